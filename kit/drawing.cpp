@@ -217,7 +217,8 @@ void Drawing::ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, Arr
 // through them, and their bodies copied into each word would only make the
 // program larger.
 [[gnu::noinline]] double Drawing::X(int i) const {
-    return (units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i])) + shift_.x;
+    const double x = xs_[i] + laidOffAcross_;
+    return (units_ == DesignUnits ? Sx(x) : DevX(x)) + shift_.x;
 }
 
 [[gnu::noinline]] double Drawing::Y(int i) const {
@@ -226,7 +227,8 @@ void Drawing::ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, Arr
 
 Pt Drawing::At(int i) const { return {X(i), Y(i)}; }
 
-Pt Drawing::At(Pt p) const {
+Pt Drawing::At(Pt design) const {
+    const Pt p = {design.x + laidOffAcross_, design.y};
     const Pt d = units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
     return {d.x + shift_.x, d.y + shift_.y};
 }

@@ -86,9 +86,12 @@ struct FreeLabel {
 class Drawing {
 public:
     // The entries are the arrays' own (any length): an illustration's table of
-    // its named points, as its enum indexes them.
-    constexpr explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {})
-        : units_(units), xs_(xs), ys_(ys) {}
+    // its named points, as its enum indexes them.  Every point the drawing
+    // places, entry or free, is moved `laidOffAcross` design units across
+    // before it is scaled (View's constructor says when).
+    constexpr explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {},
+                               float laidOffAcross = 0)
+        : units_(units), laidOffAcross_(laidOffAcross), xs_(xs), ys_(ys) {}
 
     // ---- entries, as stored
     Pt Stored(int i) const;
@@ -235,6 +238,7 @@ protected:
     // kit's routines that draw through a drawing's points on the device and
     // the tests' reader of them, its friends here.
     friend Pt DrawnAt(const Drawing& drawing, int i);  // tests/browser_harness.h
+    friend Pt DrawnAt(const Drawing& drawing, Pt p);
     friend void TwoViewLink(const Drawing& from, const Drawing& to, int i);
     friend void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
     friend void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
@@ -284,6 +288,9 @@ private:
     Pt CurveRadii(double rx, double ry) const { return {Sx(rx), Sy(ry)}; }
 
     PointUnits units_;
+    // The design distance every point is moved across before it is scaled
+    // (a float, which keeps a Drawing as small as it was).
+    float laidOffAcross_;
     CheckedSpan<double> xs_;
     CheckedSpan<double> ys_;
     // Where every place this drawing gives on the device is moved, in device

@@ -299,8 +299,8 @@ void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(cor
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
-    if (place == BySample::Plumb) c.x = Trunc(c.x);
-    else c.y = Trunc(c.y);
+    if (place != BySample::Level) c.x = Trunc(c.x);
+    if (place != BySample::Plumb) c.y = Trunc(c.y);
     return c;
 }
 

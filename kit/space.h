@@ -337,8 +337,9 @@ struct FontLabel {
 // Where a mark stands beside a curve that is drawn through the whole device
 // pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
 // column, its y as the view scales it), or Level, with one (its y cut to the
-// whole pixel row, its x as scaled), so that it meets the curve as drawn.
-enum class BySample { Plumb, Level };
+// whole pixel row, its x as scaled), so that it meets the curve as drawn;
+// or At one, both cut, so that it sits on the curve's corner there.
+enum class BySample { Plumb, Level, At };
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -444,10 +445,15 @@ class View : public Drawing {
 public:
     // -------------------------- the view and the words of a Drawing it keeps
     constexpr explicit View(PointUnits units) : Drawing(units) {}
+    // A view of the table's projection `seen`, each point it draws (entry
+    // or free point, given in the projection's coordinates) moved
+    // `laidOffAcross` design units across: a profile view beside the front
+    // one, its depths laid off right of its own axis as far as the plan
+    // lays them off below the projection axis.
     template <std::size_t N>
-    constexpr View(PointUnits units, PointTable<N>& table, Projection seen)
+    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
-                  seen == Projection::Plan ? table.y_ : table.z_) {}
+                  seen == Projection::Plan ? table.y_ : table.z_, laidOffAcross) {}
     // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
     // Line, Path, Dot, Dots, Labels, Label, Polygon, Rectangle,
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
@@ -938,7 +944,7 @@ public:
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (BySample: plumb under a sample or level with one), each centre then
+    // (BySample: plumb under a sample, level with one or at one), each centre then
     // moved by a design offset, scaled and added on the device (a dot set a
     // unit off a sample), in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;

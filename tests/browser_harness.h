@@ -72,3 +72,5 @@ int FindTexts(const std::vector<headless::TextRecord>& log, const std::vector<st
 // looks at.  A device value no chapter reads, so the Drawing keeps it to its
 // own words and names this reader of the tests its friend.
 inline Pt DrawnAt(const Drawing& drawing, int i) { return drawing.At(i); }
+// The same for a free point of the drawing's units.
+inline Pt DrawnAt(const Drawing& drawing, Pt p) { return drawing.At(p); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/space.h"
+#include "tests/browser_harness.h"
 
 namespace {
 
@@ -78,6 +79,27 @@ TEST(PointTable, ViewsShowTwoCoordinatesOfOneTable) {
     EXPECT_EQ(plan.Stored(A).y, 12);
     p[B] = p[A];
     EXPECT_EQ(p[B].z, 8);
+}
+
+// A view laid off across draws every point, entry or free, where the same
+// view not laid off draws the point moved across by that design distance,
+// in both units and at a scale that rounds; what it stores is unmoved.
+TEST(PointTable, AViewLaidOffAcrossDrawsEachPointMovedSo) {
+    enum : int { A, Count };
+    PointTable<Count> p{{10, 20.25, 30.5}};
+    const float savedScale = ScaleX;
+    for (const float scale : {1.0f, 1.73f})
+        for (const PointUnits units : {DesignUnits, DesignUnitsOnPixels}) {
+            ScaleX = scale;
+            const View shown(units, p, Projection::Profile), laidOff(units, p, Projection::Profile, 115);
+            const Drawing &plain = shown, &moved = laidOff;
+            EXPECT_EQ(laidOff.Stored(A).x, 20.25);
+            EXPECT_EQ(DrawnAt(moved, A).x, DrawnAt(plain, Pt{20.25 + 115, 30.5}).x);
+            EXPECT_EQ(DrawnAt(moved, A).y, DrawnAt(plain, A).y);
+            EXPECT_EQ(DrawnAt(moved, Pt{-3, 7}).x, DrawnAt(plain, Pt{112, 7}).x);
+            EXPECT_EQ(DrawnAt(moved, Pt{-3, 7}).y, DrawnAt(plain, Pt{-3, 7}).y);
+        }
+    ScaleX = savedScale;
 }
 
 // Monge's drawing keeps a point's links: plan and front on one upright,

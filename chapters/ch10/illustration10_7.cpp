@@ -1,51 +1,38 @@
 // Illustration 10.7: the line of intersection of a profile-projecting
-// cylinder and a sphere by profile level planes.  In the profile view every
-// point of the line lies on the cylinder's circle; a profile plane cuts the
-// sphere in a circle about its centre, which meets the cylinder's circle in
-// the plane's points.  A trial plane that misses, the touching plane, seven
-// planes, the mirror images, a dense sweep of sixty planes, and the curve
-// with its visibility.
+// cylinder and a sphere, found by profile level planes.  In the profile
+// view every point of the line lies on the cylinder's circle; a profile
+// plane cuts the sphere in a circle about its centre, which meets the
+// cylinder's circle in the plane's points.  A trial plane that misses, the
+// touching plane, seven planes, the mirror images, a dense sweep of sixty
+// planes, and the curve with its visibility.
 // The steps from LevelPlane to LevelErased run once for each of the seven
 // planes.
 #include "chapters/ch10/ch10.h"
-#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <initializer_list>
 
 namespace {
 
 // ----------------------------------------------------------------- givens
-// The projection axis between the plan and the front view (design y), and
-// the axis of the profile view (design x).
+// The projection axis between the plan and the front view (a design y: the
+// plan's depths y are laid off below it, the front's heights z above it),
+// and the profile view's upright axis (a design x, the depths laid off
+// right of it).
 constexpr double AxisY = 285;
 constexpr double ProfileAxisX = 400;
 
-// The cylinder: its ends, its outlines and axis in the front view and in
-// the plan, its radius, and the centre of its circle in the profile view
-// (on the axis's front y).
-constexpr double CylinderLeftX = 20;
-constexpr double CylinderRightX = 375;
-constexpr double CylinderFrontTop = AxisY - 275;
-constexpr double CylinderFrontBottom = AxisY - 95;
-constexpr double CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
-constexpr double CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
-constexpr double CylinderPlanTop = AxisY + 35;
-constexpr double CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
-constexpr double CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
-constexpr double CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
-// The sphere: its centre's x, front and plan y and profile x, its radius.
-constexpr double SphereX = (CylinderLeftX + CylinderRightX) / 2;
-constexpr double SphereFrontY = AxisY - 145;
-constexpr double SpherePlanY = AxisY + 140;
-constexpr double SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
+// The cylinder: its axis runs along x (profile-projecting) between its
+// ends, at this depth and height; its radius.
+constexpr double CylinderLeftX = 20, CylinderRightX = 375;
+constexpr double CylinderAxisY = AxisY + 125, CylinderAxisZ = AxisY - 185;
+constexpr double CylinderRadius = 90;
+// The sphere: its centre, midway between the cylinder's ends, and radius.
+constexpr Pt3 SphereCentre = {(CylinderLeftX + CylinderRightX) / 2, AxisY + 140, AxisY - 145};
 constexpr double SphereRadius = 120;
-constexpr Pt3 SphereCentre = {SphereX, SpherePlanY, SphereFrontY};
-constexpr Pt SphereFront = ProjectionOf(SphereCentre, Projection::Front);
-constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan);
 // How far the centre lines run past an outline, across and along the axis.
 constexpr double CentreLineOverhang = 10;
 constexpr double CentreLineEndOverhang = 5;
@@ -54,38 +41,32 @@ constexpr double CentreLineEndOverhang = 5;
 // last on the sphere's central plane.
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
-// A branch of the line holds the touching point (0), the points of the
-// dense planes (1 to DensePlanes) and, last, its point on the central plane
-// where the outlines cross in the profile view (CentralPoint).  The whole
-// line runs on through the mirror images of points CentralPoint - 1 down to
-// 0 (its points CentralPoint + 1 to LinePoints - 1) about the sphere's
-// centre line.
-constexpr int CentralPoint = DensePlanes + 1;
-constexpr int LinePoints = 2 * CentralPoint + 1;
-// The line's mirror images: in the front view about the sphere's upright
-// centre line, in the plan about an upright line this far left of it (a
-// given of the drawing, which lays the plan's second half off so).
+
+// The drawing lays the mirrored half of the line's plan off about an
+// upright line this far left of the sphere's centre line (its marks, and
+// the line's front view, are mirrored about the centre line itself).
 constexpr double PlanMirrorLeft = 1;
-// Where branch B's plan comes into sight, as a point of the whole line (j
-// and its mirror image 2 CentralPoint - j): the drawing shows it seen from
-// this point to its mirror, the cylinder's far outline hidden from there to
-// the mirror of the point before.  The drawing takes it six points of the
-// sweep past the branch's own crossing of the cylinder's level outline (its
-// point 31), where branch A's plan comes into sight at its crossing
-// (LastUnderLevelOutline below).
-constexpr int BSeenFrom = 37;
-constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
+// Branch B's plan touches the cylinder's far outline where it crosses the
+// level outline and then runs within a unit of it; the drawing shows it
+// seen only from its first point that has parted from that outline by this
+// much (design units).
+constexpr double PartingFromFarOutline = 1;
+
+constexpr Pt SphereFront = ProjectionOf(SphereCentre, Projection::Front);
+constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan);
+constexpr Pt SphereProfile = ProjectionOf(SphereCentre, Projection::Profile);
+// The cylinder's circle in the profile view, about its axis (depth, height).
+constexpr Pt CylinderCircleCentre = {CylinderAxisY, CylinderAxisZ};
 
 // ----------------------------------------------------------------- points
-// The drawing's points in space (x; y in the plan; z in the front view):
-// the ends of the cylinder's generators that make its
-// outlines (the top and low ones of the front view, the near and far ones
-// of the plan) and of its axis, drawn past its ends; the point where the
-// touching plane touches the cylinder; where the sphere's front outline
+// The drawing's points in space (x; depth y, the plan's design y; height z,
+// the front's design y): the ends of the cylinder's generators that make
+// its outlines (the top and low ones of the front view, the near and far
+// ones of the plan) and of its axis, drawn past its ends; the point where
+// the touching plane touches the cylinder; where the sphere's front outline
 // meets the cylinder's low outline, and its plan outline the cylinder's
-// near and far outlines; each coarse plane's two points (A and B, from
-// plane 1 on); the line's two branches from the dense planes on to the
-// central plane.
+// near and far outlines; each coarse plane's two points (A and B); the
+// line's two branches, a point on each dense plane.
 enum : int {
     TopLeft,
     TopRight,
@@ -108,208 +89,211 @@ enum : int {
 };
 constexpr PointFamily CoarseA{SingleCount, CoarsePlanes};
 constexpr PointFamily CoarseB{CoarseA.End(), CoarsePlanes};
-constexpr PointFamily LineA{CoarseB.End(), CentralPoint};
-constexpr PointFamily LineB{LineA.End(), CentralPoint};
+constexpr PointFamily LineA{CoarseB.End(), DensePlanes};
+constexpr PointFamily LineB{LineA.End(), DensePlanes};
 PointTable<LineB.End()> P;
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The profile view's points, each its plan's depth turned about the axes'
-// crossing (ProfileX) with its front height, drawn as free points.
-const View profile(DesignUnits);
-// The coarse line's marks, each about its point's whole place as the
-// sweep's line is drawn through it, so that a mark and its mirror image
-// sit on the line.
-const View CoarseMarks(DesignUnitsOnPixels);
-constexpr double CoarseMarkRadius = 3;
+// The profile view shows a point's depth right of its own axis as far as
+// the plan shows it below AxisY.
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
+    profile(DesignUnits, P, Projection::Profile, ProfileAxisX - AxisY);
 
-void DrawFigure();
-// The profile view, with or without the arc of the cylinder's circle
-// inside the sphere.
-enum class ProfileArc { Without, With };
-void DrawProfile(ProfileArc arc);
+// A branch of the line holds the touching point (0) and its points on the
+// dense planes (1 to CentralPoint, the last on the central plane).  The
+// whole line runs on through the mirror images of the branch's points
+// CentralPoint down to 0 (its points CentralPoint + 1 to LastPoint) about
+// the sphere's upright centre line.
+constexpr int CentralPoint = DensePlanes;
+constexpr int LastPoint = 2 * CentralPoint + 1;
+// The branch's point that the whole line's point j > CentralPoint mirrors.
+constexpr int Mirrored(int j) { return LastPoint - j; }
 
 // ----------------------------------------------------------- construction
-// The profile view turns the plan's depths about the axes' crossing: a
-// point of depth y stands at profile x = y + (ProfileAxisX - AxisY), and
-// back.
-double ProfileX(double planY) { return planY + (ProfileAxisX - AxisY); }
-double PlanYOfProfile(double profileX) { return AxisY - ProfileAxisX + profileX; }
-Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
+// The x of the profile plane that cuts the sphere in a circle of radius r,
+// left of its centre.
+double PlaneX(double r) { return SphereCentre.x - HalfChordAt(SphereRadius, r); }
+// The radius of the sphere's section through a point: the plane's section
+// is a circle about the centre in the profile view.
+double SectionRadiusThrough(Pt3 p) { return Distance(ProjectionOf(p, Projection::Profile), SphereProfile); }
 
-// The point of a profile plane at x whose profile is p.
-Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
-// The x of the profile plane that cuts the sphere in a circle of radius r.
-double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
+// The ends of a generator of the cylinder (the cylinder's axis moved by dy
+// and dz), past each end by `overhang`.
+void Generator(int left, int right, double dy, double dz, double overhang = 0) {
+    P[left] = {CylinderLeftX - overhang, CylinderAxisY + dy, CylinderAxisZ + dz};
+    P[right] = {CylinderRightX + overhang, CylinderAxisY + dy, CylinderAxisZ + dz};
+}
+
+// The two points of the plane cutting the sphere in a circle of radius r:
+// where that circle meets the cylinder's in the profile view, a of the
+// smaller depth (on branch A), b of the larger (on branch B).
+void PlanePoints(double r, int a, int b) {
+    const Crossings c = CircleMeetsCircle(CylinderCircleCentre, CylinderRadius, SphereProfile, r);
+    P[a] = FromProjection(c.a, Projection::Profile, PlaneX(r));
+    P[b] = FromProjection(c.b, Projection::Profile, PlaneX(r));
+}
+
+// Where the sphere's outline in a view meets a generator of the cylinder
+// that the view shows as a level outline: the generator's points at the
+// crossings' x.
+void OutlineCuts(Projection seen, int generator, int cut1, int cut2) {
+    const Pt3 g = P[generator];
+    const Crossings c = LineMeetsCircle(ProjectionOf(SphereCentre, seen), SphereRadius, ProjectionOf(g, seen), 0);
+    P[cut1] = {c.a.x, g.y, g.z};
+    P[cut2] = {c.b.x, g.y, g.z};
+}
 
 // The radii of the sections: by the touching plane, by the trial plane that
-// misses (half the touching one), by coarse plane n and dense plane n.
-// The radius of the sphere's section through the point of depth planY and height z.
-double SectionRadiusThrough(double planY, double z) {
-    return std::hypot(ProfileX(planY) - SphereProfileX, z - SphereFrontY);
-}
-double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
+// misses (half the touching one), by coarse plane n (the space from the
+// touching plane to the central one in CoarsePlanes + 1 steps) and by dense
+// plane n (in DensePlanes steps, the last the central plane's).
+double TouchingRadius() { return SectionRadiusThrough(P[Touching]); }
 double TrialRadius() { return TouchingRadius() / 2; }
 double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
 double DenseRadius(int n) {
     return n == DensePlanes ? SphereRadius : TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / DensePlanes);
 }
 
-// The two points of the plane cutting the sphere in a circle of radius r,
-// where that circle meets the cylinder's in the profile view.
-void PlanePoints(double r, int a, int b) {
-    const Crossings planePoints = CircleMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                    {SphereProfileX, SphereFrontY}, r);
-    const double x = PlaneX(r);
-    P[a] = PointOfProfile(x, planePoints.a);
-    P[b] = PointOfProfile(x, planePoints.b);
-}
-
 void Construct() {
-    P[TopLeft] = {CylinderLeftX, CylinderPlanY, CylinderFrontTop};
-    P[TopRight] = {CylinderRightX, CylinderPlanY, CylinderFrontTop};
-    P[LowLeft] = {CylinderLeftX, CylinderPlanY, CylinderFrontBottom};
-    P[LowRight] = {CylinderRightX, CylinderPlanY, CylinderFrontBottom};
-    P[NearLeft] = {CylinderLeftX, CylinderPlanTop, CylinderFrontY};
-    P[NearRight] = {CylinderRightX, CylinderPlanTop, CylinderFrontY};
-    P[FarLeft] = {CylinderLeftX, CylinderPlanBottom, CylinderFrontY};
-    P[FarRight] = {CylinderRightX, CylinderPlanBottom, CylinderFrontY};
-    P[AxisLeft] = {CylinderLeftX - CentreLineOverhang, CylinderPlanY, CylinderFrontY};
-    P[AxisRight] = {CylinderRightX + CentreLineOverhang, CylinderPlanY, CylinderFrontY};
-    // The touching plane touches the cylinder's circle on the centres' line.
-    const double centreLineSlope = Slope(Pt{CylinderProfileX, CylinderFrontY}, Pt{SphereProfileX, SphereFrontY});
-    const Crossings touchingCrossings = LineMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                        {SphereProfileX, SphereFrontY}, centreLineSlope);
-    // Its depth and height give the radius of its section, and that the plane's x.
-    const double touchingDepth = PlanYOfProfile(touchingCrossings.b.x);
-    const double touchingHeight = touchingCrossings.b.y;
-    P[Touching] = {PlaneX(SectionRadiusThrough(touchingDepth, touchingHeight)), touchingDepth, touchingHeight};
+    Generator(TopLeft, TopRight, 0, -CylinderRadius);
+    Generator(LowLeft, LowRight, 0, CylinderRadius);
+    Generator(NearLeft, NearRight, -CylinderRadius, 0);
+    Generator(FarLeft, FarRight, CylinderRadius, 0);
+    Generator(AxisLeft, AxisRight, 0, 0, CentreLineOverhang);
+    // The touching plane's section touches the cylinder's circle from
+    // inside, on the line of the centres beyond the sphere's centre.
+    const Pt touching = PointAlong(CylinderCircleCentre, Slope(CylinderCircleCentre, SphereProfile), CylinderRadius,
+                                   LargerX);
+    P[Touching] = FromProjection(touching, Projection::Profile, PlaneX(Distance(touching, SphereProfile)));
     for (int n = 1; n <= CoarsePlanes; ++n) PlanePoints(CoarseRadius(n), CoarseA(n - 1), CoarseB(n - 1));
     for (int n = 1; n <= DensePlanes; ++n) PlanePoints(DenseRadius(n), LineA(n - 1), LineB(n - 1));
-    // On the central plane, where the outlines cross in the profile view.
-    const Crossings outlinePoints = CircleMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
-    P[LineA(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.a);
-    P[LineB(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.b);
-
-    const Crossings frontCut1And2 = LineMeetsCircle(SphereFront, SphereRadius, front.Stored(LowLeft), 0);
-    P[FrontCut1] = {frontCut1And2.a.x, CylinderPlanY, CylinderFrontBottom};
-    P[FrontCut2] = {frontCut1And2.b.x, CylinderPlanY, CylinderFrontBottom};
-    const Crossings nearCut1And2 = LineMeetsCircle(SpherePlan, SphereRadius, plan.Stored(NearLeft), 0);
-    P[NearCut1] = {nearCut1And2.a.x, CylinderPlanTop, CylinderFrontY};
-    P[NearCut2] = {nearCut1And2.b.x, CylinderPlanTop, CylinderFrontY};
-    const Crossings farCut1And2 = LineMeetsCircle(SpherePlan, SphereRadius, plan.Stored(FarLeft), 0);
-    P[FarCut1] = {farCut1And2.a.x, CylinderPlanBottom, CylinderFrontY};
-    P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
+    OutlineCuts(Projection::Front, LowLeft, FrontCut1, FrontCut2);
+    OutlineCuts(Projection::Plan, NearLeft, NearCut1, NearCut2);
+    OutlineCuts(Projection::Plan, FarLeft, FarCut1, FarCut2);
 }
 
-// A branch's last point under the cylinder's level outline (its points
-// from the touching point on, 0 the touching point): branch A's plan is
-// seen from there on, to the mirror of the next point, and the cylinder's
-// near outline is hidden between those two.
-int LastUnderLevelOutline(PointFamily line) {
-    int last = 0;
-    for (int k : line) {
-        if (P[k].z <= CylinderFrontY) break;
-        ++last;
-    }
-    return last;
-}
-
-// ------------------------------------------------------------ drawing words
-// A branch of the line as a view shows it: the touching point, then the
-// branch's points.
+// The entry of a branch's point j (0 the touching point), and the branch
+// as a view shows it.
+int BranchEntry(PointFamily line, int j) { return j == 0 ? Touching : line(j - 1); }
 using Branch = std::array<Pt, CentralPoint + 1>;
 Branch Seen(const View& v, PointFamily line) {
     Branch seen;
-    seen[0] = v.Stored(Touching);
-    for (int j = 1; j <= CentralPoint; ++j) seen[j] = v.Stored(line(j - 1));
+    for (int j = 0; j <= CentralPoint; ++j) seen[j] = v.Stored(BranchEntry(line, j));
     return seen;
 }
-SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
-SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - PlanMirrorLeft}; }
 
-// The path through points first..last of a branch of the whole line (0 to
-// LinePoints - 1), begun at its first point, in the pen in force; its
-// mirrored points about `mirror`.
-void BranchRun(const View& v, const Branch& branch, int first, int last, SampleMirror mirror) {
-    const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
-    if (first <= storedLast) v.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
-    if (mirroredFirst <= last)
-        v.PointRun(branch.data(), Mirrored(mirroredFirst), Mirrored(last),
-                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
+// A branch's last point below the cylinder's level outline (on its lower
+// half, hidden in the plan): its plan comes into sight after it.
+int LastBelowLevelOutline(PointFamily line) {
+    int last = 0;
+    while (last < CentralPoint && P[BranchEntry(line, last + 1)].z > CylinderAxisZ) ++last;
+    return last;
+}
+// Branch B's first point past its crossing of the level outline that has
+// parted from the far outline by PartingFromFarOutline: where the drawing
+// shows its plan seen.
+int BSeenFrom() {
+    int j = LastBelowLevelOutline(LineB) + 1;
+    while (j < CentralPoint && P[BranchEntry(LineB, j)].y > P[FarLeft].y - PartingFromFarOutline) ++j;
+    return j;
 }
 
-// The trace of the profile plane at x, in pen, down the plan.
-constexpr Pen PlanePen = ThickPen(Teal);
-void TraceAt(Pen pen, double x) {
-    Select(pen);
-    plan.LineDown(x);
-}
+// ------------------------------------------------------------ drawing words
+// The outlines and the seen pieces of the line, its hidden pieces, the
+// link lines.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), HiddenPen = DashedPen(Blue), LinkLinePen = ThinPen(DarkGreen);
+// The arc of the cylinder's circle the line lies on, and the line's marks and sweep.
+constexpr Pen CylinderArcPen = ThickPen(Red), CurvePen = ThinPen(Red);
+constexpr double CoarseMarkRadius = 3;
 
-constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
-// The top of the section of the plane at x of radius r, in the front view
-// (on the plane's trace) and in the profile view (on the circle): the ends
-// of the section's link line.
-struct SectionTop {
-    Pt onFront, onProfile;
+// The front view's and the marks' mirror line, the sphere's upright centre
+// line, and the plan's.
+constexpr SampleMirror AboutCentreLine = {SampleMirror::Upright, SphereCentre.x};
+constexpr SampleMirror PlanLineMirror = {SampleMirror::Upright, SphereCentre.x - PlanMirrorLeft};
+
+// One branch of the line in a view, with the line its other half is
+// mirrored about there.
+struct BranchInView {
+    const View& view;
+    Branch points;
+    SampleMirror mirror;
+    // The path through points first..last of the whole line (0 to
+    // LastPoint), begun at its first point, in the pen in force.
+    void Run(int first, int last) const {
+        const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
+        if (first <= storedLast) view.PointRun(points.data(), first, storedLast, RunStart::AtFirst);
+        if (mirroredFirst <= last)
+            view.PointRun(points.data(), Mirrored(mirroredFirst), Mirrored(last),
+                          first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
+    }
+    void Whole() const { Run(0, LastPoint); }
 };
-SectionTop TopOfSection(double x, double r) { return {{x, SphereFrontY - r}, {SphereProfileX, SphereFrontY - r}}; }
+BranchInView InFront(PointFamily line) { return {front, Seen(front, line), AboutCentreLine}; }
+BranchInView InPlan(PointFamily line) { return {plan, Seen(plan, line), PlanLineMirror}; }
 
-// The section of the plane at x of radius r: its link line, the circle in
-// the profile view and the open dots at the link's ends.
-void SphereSectionCircle(double x, double r) {
-    const SectionTop top = TopOfSection(x, r);
-    front.Line(ThinPen(DarkGreen), top.onFront, top.onProfile);
-    Select(ThickPen(Teal));
-    profile.Ellipse(SphereProfileCentre, r, r);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    front.Dot(top.onFront);
-    profile.Dot(top.onProfile);
-}
-// The section, its dots and the plane's trace wiped in white.
-void WipeSection(double x, double r) {
-    const SectionTop top = TopOfSection(x, r);
-    Select(ThickPen(White));
-    Select(ColorBrush(White));
-    front.Dot(top.onFront);
-    profile.Dot(top.onProfile);
-    profile.Ellipse(SphereProfileCentre, r, r);
-    TraceAt(ThickPen(White), x);
-    front.Line(top.onFront, top.onProfile);
-}
+// A profile plane and the circle it cuts from the sphere.
+struct PlaneCut {
+    double x, r;
+};
+PlaneCut CutOfRadius(double r) { return {PlaneX(r), r}; }
+PlaneCut TrialCut() { return CutOfRadius(TrialRadius()); }
+PlaneCut TouchingCut() { return {P[Touching].x, TouchingRadius()}; }
 
-// The three link lines of a point's profile: across to its front view, down
-// to the axis, and from the profile axis across to its plan, in pen.
-constexpr Pen LinkLinePen = ThinPen(DarkGreen);
+// How a plane and what it finds are drawn: in their pens, or wiped in a
+// thick white pen and a white brush, which cover what the pens drew.
+struct PlaneInk {
+    Pen trace;         // the plane's trace and its section of the sphere
+    Pen link;          // the link lines of the section's top and of the points found
+    Pen dot;           // the outline of every dot
+    Brush sectionTop;  // the open dots at the ends of the section's link line
+    Brush found;       // the dots of the points the plane finds
+};
+constexpr PlaneInk Drawn = {ThickPen(Teal), LinkLinePen, ThinPen(Red), ColorBrush(White), ColorBrush(Red)};
+constexpr PlaneInk Wiped = {ThickPen(White), ThickPen(White), ThickPen(White), ColorBrush(White), ColorBrush(White)};
+
+// The plane's trace down the plan.
+void Trace(const PlaneInk& ink, PlaneCut cut) {
+    Select(ink.trace);
+    plan.LineDown(cut.x);
+}
+// The section in the profile view, and the link line of its top from the
+// plane's trace in the front view, open dots at its ends.
+void SectionCircle(const PlaneInk& ink, PlaneCut cut) {
+    const double topZ = SphereCentre.z - cut.r;
+    const Pt onTrace = {cut.x, topZ}, onCircle = {SphereCentre.y, topZ};
+    LineBetweenViews(ink.link, front, onTrace, profile, onCircle);
+    Select(ink.trace);
+    profile.Circle(SphereProfile, cut.r);
+    front.Dots(ink.dot, ink.sectionTop, {onTrace});
+    profile.Dots(ink.dot, ink.sectionTop, {onCircle});
+}
+// The three link lines of a point's profile: across to its front view,
+// down to the axis, and from the profile axis across to its plan.
 void PointLinks(Pen pen, int point) {
     Select(pen);
-    const Pt p = ProfileOf(point);
-    profile.Line(p, front.Stored(point));
+    LineBetweenViews(profile, point, front, point);
+    const Pt p = profile.Stored(point);
     profile.Line(p, Pt{p.x, AxisY});
-    plan.Line(Pt{ProfileAxisX, P[point].y}, plan.Stored(point));
+    plan.Line(Pt{ProfileAxisX, p.x}, plan.Stored(point));
 }
 
-// A mark of the coarse line at p, in the front view or the plan,
-// and its mirror image about the sphere's upright centre line.
-void CoarseMark(Pt p, bool mirror) {
-    CoarseMarks.Dot(p, CoarseMarkRadius);
-    if (mirror) front.Dot(p, CoarseMarkRadius, FrontMirror());
+// The marks of the coarse line up to plane `last` in the front view and
+// the plan (the touching point first), each at its sample of the sweep's
+// line (BySample::At: on the line as drawn), and their mirror images about
+// the centre line.
+enum class Mirrors { Without, With };
+void CoarseMark(const View& v, int point, Mirrors mirrors) {
+    v.Dots({v.Stored(point)}, CoarseMarkRadius, BySample::At);
+    if (mirrors == Mirrors::With) v.Dot(v.Stored(point), CoarseMarkRadius, AboutCentreLine);
 }
-// The coarse line's points up to plane `last` (the touching point first),
-// each in the front view and the plan, and their mirrors.
-void CoarseLineMarks(int last, bool mirrors) {
-    Select(ThinPen(Red));
+void CoarseLineMarks(int last, Mirrors mirrors) {
+    Select(CurvePen);
     Select(ColorBrush(Red));
-    for (PointFamily coarse : {CoarseA, CoarseB})
-        for (const View* v : {&front, &plan}) {
-            CoarseMark(v->Stored(Touching), mirrors);
-            for (int n = 1; n <= last; ++n) CoarseMark(v->Stored(coarse(n - 1)), mirrors);
+    for (const View* v : {&front, &plan}) {
+        CoarseMark(*v, Touching, mirrors);
+        for (int n = 0; n < last; ++n) {
+            CoarseMark(*v, CoarseA(n), mirrors);
+            CoarseMark(*v, CoarseB(n), mirrors);
         }
-}
-
-void RedrawFigureAndProfile() {
-    DrawFigure();
-    DrawProfile(ProfileArc::With);
+    }
 }
 
 // clang-format off
@@ -328,63 +312,6 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("10.7", Page);
 
-// The outlines the line's visibility splits, wiped whole (in a thick white
-// pen) to be drawn again in their seen and hidden pieces: the cylinder's
-// low front outline and its near and far plan outlines, the sphere's
-// outlines.
-void WipeOutlinesTheLineSplits() {
-    Select(ThickPen(White));
-    front.Line(LowLeft, LowRight);
-    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
-    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
-    plan.Line(NearLeft, NearRight);
-    plan.Line(FarLeft, FarRight);
-}
-
-// The final picture: hidden parts, then visible ones.
-void FinalPicture() {
-    const Branch frontA = Seen(front, LineA), planA = Seen(plan, LineA), frontB = Seen(front, LineB),
-                 planB = Seen(plan, LineB);
-    ClearScreen();
-    DrawFigure();
-    DrawProfile(ProfileArc::Without);
-    WipeOutlinesTheLineSplits();
-    const int aSeenFrom = LastUnderLevelOutline(LineA), bSeenFrom = BSeenFrom;
-    const Pt nearHiddenFrom{planA[aSeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[aSeenFrom + 1].x, P[NearLeft].y};
-    const Pt farHiddenFrom{planB[bSeenFrom].x, P[FarLeft].y};
-    const Pt farHiddenTo{planB[bSeenFrom - 1].x, P[FarLeft].y};
-    Select(DashedPen(Blue));
-    front.Line(FrontCut1, FrontCut2);
-    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
-    BranchRun(front, frontA, 0, LinePoints - 1, FrontMirror());
-    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
-    plan.Line(nearHiddenFrom, nearHiddenTo, PlanMirror());
-    plan.Line(farHiddenFrom, farHiddenTo, PlanMirror());
-    Select(ThickPen(DarkBlue));
-    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
-    front.Line(LowLeft, FrontCut1);
-    front.Line(FrontCut2, LowRight);
-    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(NearCut2), plan.Stored(NearCut1));
-    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(FarCut1), plan.Stored(FarCut2));
-    plan.Line(plan.Stored(NearLeft), nearHiddenFrom);
-    plan.Line(plan.Stored(NearRight), nearHiddenTo, PlanMirror());
-    plan.Line(plan.Stored(FarLeft), farHiddenFrom);
-    plan.Line(plan.Stored(FarRight), farHiddenTo, PlanMirror());
-    // Branch B's visible front view runs from one cut of the cylinder's
-    // low front outline, through the branch, to the other.
-    front.Line(front.Stored(FrontCut1), frontB[0]);
-    BranchRun(front, frontB, 0, LinePoints - 1, FrontMirror());
-    front.PathTo(FrontCut2);
-    BranchRun(plan, planA, aSeenFrom, Mirrored(aSeenFrom + 1), PlanMirror());
-    BranchRun(plan, planB, bSeenFrom, Mirrored(bSeenFrom), PlanMirror());
-    Select(DashedPen(Blue));
-    BranchRun(plan, planA, 0, aSeenFrom + 1, PlanMirror());
-    BranchRun(plan, planA, Mirrored(aSeenFrom + 1), LinePoints - 1, PlanMirror());
-    BranchRun(plan, planB, 0, bSeenFrom, PlanMirror());
-    BranchRun(plan, planB, Mirrored(bSeenFrom), LinePoints - 1, PlanMirror());
-    Text10_7Page1();
-}
-
 }  // namespace
 
 void Text10_7Page1() { PrintPage(Page); }
@@ -401,18 +328,27 @@ void CentreLines(const View& v, Pt centre, double r) {
     v.Line(Pt{centre.x, centre.y - r - CentreLineEndOverhang}, Pt{centre.x, centre.y + r + CentreLineEndOverhang});
 }
 
-void DrawFigure() {
-    Select(ThickPen(DarkBlue));
-    front.Line(TopLeft, TopRight);
+// The outlines the line's visibility splits into seen and hidden pieces,
+// in the pen in force: the cylinder's low front outline and its near and
+// far plan outlines, the sphere's outlines in both views.
+void OutlinesTheLineSplits() {
     front.Line(LowLeft, LowRight);
-    front.Line(TopLeft, LowLeft);
-    front.Line(TopRight, LowRight);
+    front.Circle(SphereFront, SphereRadius);
+    plan.Circle(SpherePlan, SphereRadius);
     plan.Line(NearLeft, NearRight);
     plan.Line(FarLeft, FarRight);
+}
+
+// The cylinder and the sphere in the front view and the plan, with their
+// centre lines.
+void DrawFigure() {
+    Select(OutlinePen);
+    front.Line(TopLeft, TopRight);
+    front.Line(TopLeft, LowLeft);
+    front.Line(TopRight, LowRight);
     plan.Line(NearLeft, FarLeft);
     plan.Line(NearRight, FarRight);
-    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
-    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
+    OutlinesTheLineSplits();
     Select(AxisPen);
     LevelCentreLine(front, SphereFront, SphereRadius);
     front.Line(AxisLeft, AxisRight);
@@ -423,22 +359,50 @@ void DrawFigure() {
                Pt{SpherePlan.x, SpherePlan.y + SphereRadius + CentreLineEndOverhang});
 }
 
-constexpr Pt CylinderProfileCentre = {CylinderProfileX, CylinderFrontY};
-void DrawProfile(ProfileArc arc) {
+// The axes of the views and the profile view: the sphere's and the
+// cylinder's circles with their centre lines.
+void DrawProfile() {
     Select(ThinPen(Black));
-    profile.LineAcross(AxisY);
-    profile.LineDown(ProfileAxisX);
-    Select(ThickPen(DarkBlue));
-    profile.Ellipse(SphereProfileCentre, SphereRadius, SphereRadius);
-    profile.Ellipse(CylinderProfileCentre, CylinderRadius, CylinderRadius);
+    front.LineAcross(AxisY);
+    front.LineDown(ProfileAxisX);
+    Select(OutlinePen);
+    profile.Circle(SphereProfile, SphereRadius);
+    profile.Circle(CylinderCircleCentre, CylinderRadius);
     Select(AxisPen);
-    CentreLines(profile, SphereProfileCentre, SphereRadius);
-    CentreLines(profile, CylinderProfileCentre, CylinderRadius);
-    if (arc == ProfileArc::With) {
-        Select(ThickPen(Red));
-        profile.Arc(CylinderProfileCentre, CylinderRadius, CylinderRadius, ProfileOf(LineA(CentralPoint - 1)),
-                    ProfileOf(LineB(CentralPoint - 1)));
-    }
+    CentreLines(profile, SphereProfile, SphereRadius);
+    CentreLines(profile, CylinderCircleCentre, CylinderRadius);
+}
+
+// The arc of the cylinder's circle inside the sphere's outline in the
+// profile view, between the central plane's points.
+void CylinderArcInsideSphere() {
+    Select(CylinderArcPen);
+    profile.Arc(CylinderCircleCentre, CylinderRadius, CylinderRadius, profile.Stored(BranchEntry(LineA, CentralPoint)),
+                profile.Stored(BranchEntry(LineB, CentralPoint)));
+}
+
+// The plane wiped with its section and the link lines and profile dots of
+// the points it found, then the figure drawn again.
+void PlaneErased(PlaneCut cut, std::initializer_list<int> found) {
+    for (int k : found) PointLinks(Wiped.link, k);
+    Trace(Wiped, cut);
+    SectionCircle(Wiped, cut);
+    profile.Dots(Wiped.dot, Wiped.found, found);
+    DrawFigure();
+    DrawProfile();
+    CylinderArcInsideSphere();
+}
+
+// The coarse plane the running pass of the cycle shows (1 to
+// CoarsePlanes), its cut and its two points.
+struct CoarsePass {
+    int plane;
+    PlaneCut cut;
+    int a, b;
+};
+CoarsePass RunningPass() {
+    const int n = StepRepeat();
+    return {n + 1, CutOfRadius(CoarseRadius(n + 1)), CoarseA(n), CoarseB(n)};
 }
 
 // ------------------------------------------------------------------ steps
@@ -449,116 +413,117 @@ void GivenCylinderAndSphere() {
     Text10_7Page1();
 }
 
-void ProfileView() { DrawProfile(ProfileArc::Without); }
+void ProfileView() { DrawProfile(); }
 
-void OutlineCrossings() { DrawProfile(ProfileArc::With); }
+void OutlineCrossings() { CylinderArcInsideSphere(); }
 
-void TrialPlane() { TraceAt(PlanePen, PlaneX(TrialRadius())); }
+void TrialPlane() { Trace(Drawn, TrialCut()); }
 
-void TrialSection() { SphereSectionCircle(PlaneX(TrialRadius()), TrialRadius()); }
+void TrialSection() { SectionCircle(Drawn, TrialCut()); }
 
-void TrialErased() {
-    WipeSection(PlaneX(TrialRadius()), TrialRadius());
-    RedrawFigureAndProfile();
-}
+void TrialErased() { PlaneErased(TrialCut(), {}); }
 
-void TouchingPlane() { TraceAt(PlanePen, P[Touching].x); }
+void TouchingPlane() { Trace(Drawn, TouchingCut()); }
 
-void TouchingSection() { SphereSectionCircle(P[Touching].x, TouchingRadius()); }
+void TouchingSection() { SectionCircle(Drawn, TouchingCut()); }
 
-void TouchingPointDot() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    profile.Dot(ProfileOf(Touching));
-}
+void TouchingPointDot() { profile.Dots(Drawn.dot, Drawn.found, {Touching}); }
 
 void TouchingPointLinks() {
-    PointLinks(LinkLinePen, Touching);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    profile.Dot(ProfileOf(Touching));
-    front.Dot(Touching);
-    plan.Dot(Touching);
+    PointLinks(Drawn.link, Touching);
+    for (const View* v : {&profile, &front, &plan}) v->Dots(Drawn.dot, Drawn.found, {Touching});
 }
 
-// Wipes the plane at x with its section of radius r and the link lines and
-// profile dots of the points it found, then draws the figure again.
-void WipePlaneAndItsPoints(double x, double r, std::initializer_list<int> points) {
-    Select(ThickPen(White));
-    Select(ColorBrush(White));
-    for (int k : points) PointLinks(ThickPen(White), k);
-    WipeSection(x, r);
-    for (int k : points) profile.Dot(ProfileOf(k));
-    RedrawFigureAndProfile();
-}
-
+// The touching plane erased; its point stays in the front view and the plan.
 void TouchingErased() {
-    WipePlaneAndItsPoints(P[Touching].x, TouchingRadius(), {Touching});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.Dot(Touching);
-    plan.Dot(Touching);
+    PlaneErased(TouchingCut(), {Touching});
+    for (const View* v : {&front, &plan}) v->Dots(Drawn.dot, Drawn.found, {Touching});
 }
 
-// The coarse plane the running pass of the cycle shows (1 to CoarsePlanes),
-// its x, the radius of its section and its two points.
-struct CoarsePass {
-    int plane;
-    double x, r;
-    int a, b;
-};
-CoarsePass RunningPass() {
-    const int n = StepRepeat();
-    return {n + 1, P[CoarseA(n)].x, CoarseRadius(n + 1), CoarseA(n), CoarseB(n)};
-}
+void LevelPlane() { Trace(Drawn, RunningPass().cut); }
 
-void LevelPlane() { TraceAt(PlanePen, RunningPass().x); }
-
-void LevelSection() {
-    const CoarsePass pass = RunningPass();
-    SphereSectionCircle(pass.x, pass.r);
-}
+void LevelSection() { SectionCircle(Drawn, RunningPass().cut); }
 
 void LevelPoints() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
     const CoarsePass pass = RunningPass();
-    profile.Dot(ProfileOf(pass.a));
-    profile.Dot(ProfileOf(pass.b));
+    profile.Dots(Drawn.dot, Drawn.found, {pass.a, pass.b});
 }
 
 void LevelPointLinks() {
     const CoarsePass pass = RunningPass();
-    const int a = pass.a, b = pass.b;
-    PointLinks(LinkLinePen, a);
-    PointLinks(LinkLinePen, b);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (const View* v : {&front, &plan}) {
-        v->Dot(a);
-        v->Dot(b);
-    }
-    profile.Dot(ProfileOf(a));
-    profile.Dot(ProfileOf(b));
+    PointLinks(Drawn.link, pass.a);
+    PointLinks(Drawn.link, pass.b);
+    for (const View* v : {&front, &plan, &profile}) v->Dots(Drawn.dot, Drawn.found, {pass.a, pass.b});
 }
 
+// The plane erased; the coarse line's marks so far stay.
 void LevelErased() {
     const CoarsePass pass = RunningPass();
-    WipePlaneAndItsPoints(pass.x, pass.r, {pass.a, pass.b});
-    CoarseLineMarks(pass.plane, false);
+    PlaneErased(pass.cut, {pass.a, pass.b});
+    CoarseLineMarks(pass.plane, Mirrors::Without);
 }
 
-void MirrorImages() { CoarseLineMarks(CoarsePlanes, true); }
+void MirrorImages() { CoarseLineMarks(CoarsePlanes, Mirrors::With); }
 
 void DenseSweep() {
-    Select(ThinPen(Red));
-    BranchRun(front, Seen(front, LineA), 0, LinePoints - 1, FrontMirror());
-    BranchRun(plan, Seen(plan, LineA), 0, LinePoints - 1, PlanMirror());
-    BranchRun(front, Seen(front, LineB), 0, LinePoints - 1, FrontMirror());
-    BranchRun(plan, Seen(plan, LineB), 0, LinePoints - 1, PlanMirror());
+    Select(CurvePen);
+    InFront(LineA).Whole();
+    InPlan(LineA).Whole();
+    InFront(LineB).Whole();
+    InPlan(LineB).Whole();
 }
 
-void LineWithVisibility() { FinalPicture(); }
+// The final picture: the outlines the line splits wiped, then the hidden
+// pieces dashed and the seen ones drawn over them.  Branch A's front view
+// is hidden, B's seen.  In the plan (points of the whole line) branch A is
+// seen from its last point below the level outline to the mirror image of
+// the next, its dashed half reaching that next point, and the near outline
+// is hidden between the x of those ends; branch B is seen from BSeenFrom to
+// its mirror image, and the far outline hidden from the x of BSeenFrom to
+// the mirror image of the point before it.
+void LineWithVisibility() {
+    const BranchInView frontA = InFront(LineA), planA = InPlan(LineA), frontB = InFront(LineB), planB = InPlan(LineB);
+    const int aSeenFrom = LastBelowLevelOutline(LineA), aSeenTo = Mirrored(aSeenFrom + 1);
+    const int bSeenFrom = BSeenFrom(), bSeenTo = Mirrored(bSeenFrom);
+    const double nearY = P[NearLeft].y, farY = P[FarLeft].y;
+    const Pt nearHiddenFrom{planA.points[aSeenFrom].x, nearY}, nearHiddenTo{planA.points[aSeenFrom + 1].x, nearY};
+    const Pt farHiddenFrom{planB.points[bSeenFrom].x, farY}, farHiddenTo{planB.points[bSeenFrom - 1].x, farY};
+    ClearScreen();
+    DrawFigure();
+    DrawProfile();
+    Select(ThickPen(White));
+    OutlinesTheLineSplits();
+    Select(HiddenPen);
+    front.Line(FrontCut1, FrontCut2);
+    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
+    frontA.Whole();
+    plan.Circle(SpherePlan, SphereRadius);
+    plan.Line(nearHiddenFrom, nearHiddenTo, PlanLineMirror);
+    plan.Line(farHiddenFrom, farHiddenTo, PlanLineMirror);
+    Select(OutlinePen);
+    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
+    front.Line(LowLeft, FrontCut1);
+    front.Line(FrontCut2, LowRight);
+    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(NearCut2), plan.Stored(NearCut1));
+    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(FarCut1), plan.Stored(FarCut2));
+    plan.Line(plan.Stored(NearLeft), nearHiddenFrom);
+    plan.Line(plan.Stored(NearRight), nearHiddenTo, PlanLineMirror);
+    plan.Line(plan.Stored(FarLeft), farHiddenFrom);
+    plan.Line(plan.Stored(FarRight), farHiddenTo, PlanLineMirror);
+    // Branch B's seen front view runs from one cut of the cylinder's low
+    // front outline, through the branch, to the other.
+    front.Line(front.Stored(FrontCut1), frontB.points[0]);
+    frontB.Whole();
+    front.PathTo(FrontCut2);
+    planA.Run(aSeenFrom, aSeenTo);
+    planB.Run(bSeenFrom, bSeenTo);
+    Select(HiddenPen);
+    planA.Run(0, aSeenFrom + 1);
+    planA.Run(aSeenTo, LastPoint);
+    planB.Run(0, bSeenFrom);
+    planB.Run(bSeenTo, LastPoint);
+    Text10_7Page1();
+}
 
 constexpr StepRoutine Opening[] = {GivenCylinderAndSphere, ProfileView,        OutlineCrossings, TrialPlane,
                                    TrialSection,           TrialErased,        TouchingPlane,    TouchingSection,
