@@ -112,9 +112,11 @@ constexpr TickOffsets TickAcrossAD = {-6, 4, 6, -4};
 constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
 // ------------------------------------------------------- pens and dots
-// The given angle and sphere, BD and the plane sought on П5; b; the height
-// of 1 carried to П4 and of L carried back; the links that carry b and O to
-// П5 and L back from it.
+// The axes and the marks of equal lengths; the given angle and sphere, BD
+// and the plane sought on П5; b; the height of 1 carried to П4 and of L
+// carried back; the links that carry b and O to П5 and L back from it.
+constexpr Pen AxisLinePen = ThinPen(Black);
+constexpr Pen EqualMarkPen = ThinPen(Black);
 constexpr Pen OutlinePen = GivenPen;
 constexpr Pen PlaneSoughtPen = GivenPen;
 constexpr Pen BPen = RedBisectorPen;
@@ -155,17 +157,18 @@ const View front(DesignUnits, P, Projection::Front);
 const View newPlanes(DesignUnits, Turned, Projection::Plan);
 
 // П4 stands parallel to b, on the axis x1 along b' through Ā.  A point's
-// image on П4 stands on the perpendicular to x1 through its plan, as far
-// from x1 as the point is above x in the front (its z short of AxisY laid
-// off on the side of smaller x).
+// image on П4 stands on the perpendicular to x1 through its plan (its link
+// from the plan), as far from x1 on the side away from the plan as the
+// point is above x in the front.
 double X1Slope() { return plan.Slope(A, One); }
 Pt FootOnX1(int i) { return Meet(plan.Stored(i), -1 / X1Slope(), newPlanes.Stored(AOnPi4), X1Slope()); }
 Pt OnPi4(int i) { return PointAlong(FootOnX1(i), -1 / X1Slope(), P[i].z - AxisY, SmallerX); }
 
 // П5 stands perpendicular to b, on the axis x2 square to b on П4 through
 // 3.  A point's image on П5, laid out over the copy of x2: as far along
-// the copy from 2 as the foot of its image on П4 is along x2 from 2, as far
-// above the copy as its plan is from x1.
+// the copy from 2 as the foot of its image on П4 is along x2 from 2 (the
+// points carried lie on 3's side of it), as far above the copy as its plan
+// is from x1.
 double BSlopeOnPi4() { return newPlanes.Slope(AOnPi4, OneOnPi4); }
 double X2Slope() { return -1 / BSlopeOnPi4(); }
 Pt FootOnX2(int i) { return Meet(OnPi4(i), BSlopeOnPi4(), newPlanes.Stored(ThreeOnX2), X2Slope()); }
@@ -198,15 +201,15 @@ void Construct() {
     front.Set(BFrontEnd, PointAlong(front.Stored(A), front.Slope(A, One), BFrontReach, LargerX));
     plan.Set(BPlanEnd, PointAt(plan.Stored(A), plan.Stored(One), BPlanReach));
 
-    // П4: Ā on A's link NewAxisFromA off A', the axis x1 through it; 1̄ and
-    // Ō (on x1, as O lies on П1).
+    // П4: Ā on A's link NewAxisFromA off A' (A lies on П1), the axis x1
+    // through it; 1̄ and Ō.
     newPlanes.Set(AOnPi4, PointAlong(plan.Stored(A), -1 / X1Slope(), NewAxisFromA, SmallerX));
     newPlanes.Set(X1Start, PointAlong(newPlanes.Stored(AOnPi4), X1Slope(), X1Before, SmallerX));
     newPlanes.Set(X1End, PointAlong(newPlanes.Stored(AOnPi4), X1Slope(), X1After, LargerX));
     newPlanes.Set(FootOf1OnX1, FootOnX1(One));
     newPlanes.Set(OneOnPi4, OnPi4(One));
     newPlanes.Set(BOnPi4End, PointAt(newPlanes.Stored(AOnPi4), newPlanes.Stored(OneOnPi4), 1 + BNewBeyond));
-    newPlanes.Set(OOnPi4, FootOnX1(O));
+    newPlanes.Set(OOnPi4, OnPi4(O));
 
     // П5: the axis x2 square to b on П4, O's point 3 on it X2FromO beyond Ō
     // and b's point 2; on П5 b's point view and Ō, and their feet 2 and 3
@@ -226,9 +229,7 @@ void Construct() {
     // П4 on 4's link, level with Ō (L lies in the plane through O square to
     // b); L in plan as far from x1 as L̄ is from the copy, in front at L̄'s
     // distance from x1 above x.
-    newPlanes.Set(LOnPi5, EllipseTangentsFromPoint({Turned[OOnPi5].x, Turned[OOnPi5].y}, SphereRadius, SphereRadius,
-                                                   {Turned[BOnPi5].x, Turned[BOnPi5].y})
-                              .b);
+    newPlanes.Set(LOnPi5, CircleTangentsFromPoint(newPlanes.Stored(OOnPi5), SphereRadius, newPlanes.Stored(BOnPi5)).b);
     newPlanes.Set(FourOnCopy, OnCopyOfX2(LOnPi5));
     newPlanes.Set(FourOnX2, PointAlong(newPlanes.Stored(TwoOnX2), X2Slope(), Turned[LOnPi5].x - X2Copy.x, LargerX));
     const Crossings newCentreLine = PointsAlong(newPlanes.Stored(OOnPi4), X2Slope(), SphereRadius + NewCentreOverhang);
@@ -301,7 +302,7 @@ void Given() {
 
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
-    Select(ThinPen(Black));
+    Select(EqualMarkPen);
     front.Tick(TickOnAB, TickAcrossAB);
     plan.Tick(TickOnAD, TickAcrossAD);
     plan.Dots(GivenMarkPen, RingFill, {D}, DotRadius);
@@ -326,7 +327,7 @@ void SegmentBD() {
 
 // 1, the midpoint of BD, its halves ticked.
 void PointOneFront() {
-    Select(ThinPen(Black));
+    Select(EqualMarkPen);
     for (int t : {TickOnB1, TickOn1D})
         for (const TickOffsets& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
     front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
@@ -353,16 +354,15 @@ void BisectorB() {
 
 // The new axis x1 parallel to b', and Ā on it.
 void NewAxisX1() {
-    Select(ThinPen(Black));
+    Select(AxisLinePen);
     newPlanes.Line(X1Start, X1End);
     LineBetweenViews(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
-    newPlanes.LabelBar(AOnPi4, AName.at.x + AName.barFrom, AName.at.x + AName.barTo, AName.at.y);
     LineBetweenViews(LinkPen, plan, A, newPlanes, AOnPi4);
     RingsInBothViews(GivenMarkPen, {A});
     newPlanes.Dots(GivenMarkPen, RingFill, {AOnPi4}, DotRadius);
     plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {newPlanes.Stored(X1Start), -5, -25, "X"}});
     newPlanes.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
-    newPlanes.Labels(AName.height, Times, AName.style, {{AOnPi4, AName.at.x, AName.at.y, AName.text}});
+    NameWithBar(AOnPi4, AName);
 }
 
 // The links of 1 and O from the plan to П4.
@@ -393,7 +393,7 @@ void NewAxisX2() {
     Select(LinkPen);
     newPlanes.Line(BOnPi4End, TwoOnX2);
     newPlanes.Line(OOnPi4, ThreeOnX2);
-    newPlanes.Line(ThinPen(Black), X2Start, X2End);
+    newPlanes.Line(AxisLinePen, X2Start, X2End);
     newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
     newPlanes.Labels(NameHeight, Times, Regular, {{X2End, 0, 5, "X"}});
     newPlanes.Labels(IndexHeight, Times, Regular, {{X2End, 14, 15, "2"}});
@@ -404,7 +404,7 @@ void NewAxisX2() {
 // The copy of x2 at the lower right, run on under the page to the right
 // edge, 2 and 3 on it as far apart as on x2.
 void PointsTwoThreeOnCopy() {
-    newPlanes.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
+    newPlanes.LineToRightEdge(AxisLinePen, Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
     newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
     newPlanes.Labels(
         NumberHeight, Times, Regular,
