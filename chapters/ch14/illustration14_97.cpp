@@ -6,8 +6,8 @@
 // P holds the points in space (names in ch14_97.h), in design units: x, the
 // horizontal projection's y as y, the frontal one's as z.  П4 and П5 lie
 // turned onto the sheet: their points are flat points of the sheet, in a
-// table of their own, each image of a point of P found by OnPi4 or OnPi5
-// from that point.
+// table of their own, each image of a point of P found from that point by
+// OnPi4 or OnPi5, but L's, which are found first and carry L back.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -98,13 +98,17 @@ constexpr BarredName PhiNameOnPi5 = {NameHeight, Regular, "Ф'", {PhiName.x, Phi
 constexpr BarredName LNameOnPi5 = {LetterHeight, Italic, "L'", {9, -3}, 0, 17};
 constexpr BarredName LNameOnPi4 = {LetterHeight, Italic, "L''", {13, -10}, 1, 18};
 // The names off their points: O's in both given views, of the numbered
-// points on x2 and on its copy (below them), of the axis x2 and of its
-// index at the right edge, off the copy of x2.
+// points on x2 and on its copy (below them); x2's name at the right edge,
+// its distance left of the edge and its place off the copy of x2.
 constexpr Pt OName = {8, 3};
 constexpr Pt NumberOnX2 = {10, -8};
 constexpr Pt NumberOnCopy = {-3, 4};
 constexpr Pt X2NameByRightEdge = {40, -25};
-constexpr Pt X2IndexByRightEdge = {26, -15};
+// The names of the new axes off their ends (x1's start, x2's end), and
+// each axis's index off its name X, to the right and lower.
+constexpr Pt X1Name = {-5, -25};
+constexpr Pt X2Name = {0, 5};
+constexpr Pt AxisIndexFromName = {14, 10};
 // The marks of equal lengths, strokes about their points: one across AB''
 // and one across A'D', two across each half of B''D''.
 constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2};
@@ -248,6 +252,13 @@ void NameWithBar(int point, const BarredName& name) {
     newPlanes.Labels(name.height, Times, name.style, {{point, name.at.x, name.at.y, name.text}});
 }
 
+// A new axis's name X off its end, and its index.
+void NewAxisName(int end, Pt name, const char* index) {
+    newPlanes.Labels(NameHeight, Times, Regular, {{end, name.x, name.y, "X"}});
+    newPlanes.Labels(IndexHeight, Times, Regular,
+                     {{end, name.x + AxisIndexFromName.x, name.y + AxisIndexFromName.y, index}});
+}
+
 // Where the link of entry i between plan and front crosses the axis x.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
@@ -360,8 +371,8 @@ void NewAxisX1() {
     LineBetweenViews(LinkPen, plan, A, newPlanes, AOnPi4);
     RingsInBothViews(GivenMarkPen, {A});
     newPlanes.Dots(GivenMarkPen, RingFill, {AOnPi4}, DotRadius);
-    plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {newPlanes.Stored(X1Start), -5, -25, "X"}});
-    newPlanes.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
+    plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}});
+    NewAxisName(X1Start, X1Name, "1");
     NameWithBar(AOnPi4, AName);
 }
 
@@ -395,8 +406,7 @@ void NewAxisX2() {
     newPlanes.Line(OOnPi4, ThreeOnX2);
     newPlanes.Line(AxisLinePen, X2Start, X2End);
     newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
-    newPlanes.Labels(NameHeight, Times, Regular, {{X2End, 0, 5, "X"}});
-    newPlanes.Labels(IndexHeight, Times, Regular, {{X2End, 14, 15, "2"}});
+    NewAxisName(X2End, X2Name, "2");
     newPlanes.Labels(NumberHeight, Times, Regular,
                      {{TwoOnX2, NumberOnX2.x, NumberOnX2.y, "2"}, {ThreeOnX2, NumberOnX2.x, NumberOnX2.y, "3"}});
 }
@@ -412,8 +422,12 @@ void PointsTwoThreeOnCopy() {
     // The axis's name x2 at the right edge, above the axis.
     newPlanes.LabelsByRightEdge(NameHeight, Times, Regular,
                                 {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
-    newPlanes.LabelsByRightEdge(IndexHeight, Times, Regular,
-                                {{{X2IndexByRightEdge.x, X2Copy.y + X2IndexByRightEdge.y}, 0, 0, "2"}});
+    newPlanes.LabelsByRightEdge(
+        IndexHeight, Times, Regular,
+        {{{X2NameByRightEdge.x - AxisIndexFromName.x, X2Copy.y + X2NameByRightEdge.y + AxisIndexFromName.y},
+          0,
+          0,
+          "2"}});
 }
 
 // b's point view and the sphere's outline on П5, the links that carry b and
