@@ -28,8 +28,10 @@ constexpr Pt3 Origin = {LeftX, AxisY, AxisY};
 constexpr Pt3 SFromOrigin = {0, 45, -50};
 constexpr Pt3 KFromS = {40, -40, 50};
 constexpr Pt3 AStartFromS = {-10, 5, 35};
-constexpr Pt3 AEndFromAStart = {0, 30, -25};  // x from K, by AEndXFromK
+// The end of a: its x from K's, its depth and height from a's start.
 constexpr double AEndXFromK = 5;
+constexpr double AEndYFromAStart = 30;
+constexpr double AEndZFromAStart = -25;
 // Ф's base plane cuts SK at E, EParts of SKParts equal parts from S.
 constexpr double SKParts = 5;
 constexpr double EParts = 4;
@@ -44,7 +46,8 @@ constexpr double Incline = 30;  // b's angle to the horizontal plane, in degrees
 // How far the drawing carries its lines, in design units: the horizontal h
 // and the frontal f of Σ from S's x, point 4 this share of A's frontal f,
 // h1 from 4, b's ends as shares of A5 (and back from A), b̄ from A, the
-// angle arc's arrowheads about A'' and the arc just outside them.
+// angle arc's arrowheads about A'' and the arc ArcOutsideArrows outside
+// their tips, as the figure draws it.
 constexpr double HReach = 140;
 constexpr double FReach = 150;
 constexpr double FourAlongF = 0.9;
@@ -54,7 +57,8 @@ constexpr double BPlanReach = 1.3;
 constexpr double BBackReach = 0.3;
 constexpr double FrontalReach = 220;
 constexpr double AngleArrowRadius = 95;
-constexpr double AngleArcRadius = AngleArrowRadius + 1;
+constexpr double ArcOutsideArrows = 1;
+constexpr double AngleArcRadius = AngleArrowRadius + ArcOutsideArrows;
 constexpr double CentreMarkHalf = 20;  // the short centre line through S'
 // The axes i'' and j'' above the apex, the centre line of Ф' past its base
 // circle, the trace of the base plane from the left of the drawing past the
@@ -66,12 +70,12 @@ constexpr double BasePlaneOverhang = 30;
 constexpr double HFrontOverhang = 70;
 constexpr double FootSignSide = 11;   // the right-angle signs at the feet on k
 constexpr double FootMarkReach = 25;  // the perpendicular from A' and k' drawn past the foot on k'
-// The arrowheads: of the dimension 10 across Ф and Ф1, of the angle's arc;
-// the arc's lower arrowhead stands where the arc leaves the horizontal, on
-// its tangent there, near upright.
+// The arrowheads: of the dimension 10 across Ф and Ф1, of the angle's arc
+// (its lower one where the arc leaves the horizontal, on its tangent
+// there, upright: UprightSlope); the dots of the right-angle signs.
 constexpr double DimensionArrow = 9;
 constexpr double AngleArrow = 7;
-constexpr double UprightTangent = 200;
+constexpr double SignDotRadius = 2;
 
 // The names that stand off the points they name, in design units from them:
 // Ф'' inside Ф's outline from its left end, Ф' below S'; Ф1'' and Ф1' (the
@@ -107,11 +111,25 @@ constexpr double BBarLength = 18;
 // A is sought, and before it once A stands on a; b'' and b' before the ends
 // of b.
 constexpr Pt ANameFront = {6, 2};
+constexpr Pt ANameFrontInResult = {5, -1};  // beside b'' in the result
 constexpr Pt ANamePlan = {5, -22};
 constexpr Pt ALineNameWhileSought = {10, -12};
 constexpr Pt ALineNameOnceFound = {-15, 5};
 constexpr Pt BLineNameFront = {-17, -15};
 constexpr Pt BLineNamePlan = {-15, -25};
+
+// The pens of the construction's roles: the lines that find a point (a
+// drawn to 1 and 2, 5̄'s turning arc), the trace 1-3 and the frontal b̄,
+// the perpendicular from A' to k' and the mark of 3 on Ф1; the fill of
+// the points' rings.
+constexpr Pen FindingPen = ThinPen(Red);
+constexpr Pen TracePen = ThickPen(Red);
+constexpr Pen FrontalBPen = ThickPen(Red);
+constexpr Pen PerpendicularPen = ThinPen(Teal);
+constexpr Pen InnerMarkPen = ThinPen(Teal);
+constexpr Brush MarkFill = ColorBrush(White);
+// A line taken back, drawn over in white.
+constexpr Pen WipePen = ThinPen(White);
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -129,8 +147,8 @@ void Construct() {
     P[S] = Origin + Unit * SFromOrigin;
     P[K] = P[S] + Unit * KFromS;
     P[LineAStart] = P[S] + Unit * AStartFromS;
-    P[LineAEnd] = {P[K].x + AEndXFromK * Unit, P[LineAStart].y + AEndFromAStart.y * Unit,
-                   P[LineAStart].z + AEndFromAStart.z * Unit};
+    P[LineAEnd] = {P[K].x + AEndXFromK * Unit, P[LineAStart].y + AEndYFromAStart * Unit,
+                   P[LineAStart].z + AEndZFromAStart * Unit};
 
     // Ф: its base through E on k, its outline in front.
     P[E] = ((SKParts - EParts) / SKParts) * P[S] + (EParts / SKParts) * P[K];
@@ -140,8 +158,8 @@ void Construct() {
     // Ф1: its left generator InnerDistance inside Ф's, its apex S1 on i.
     const double generator = GeneratorSlope();
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / generator, InnerDistance, LargerX));
-    P[S1] = {P[S].x, P[S].y, PointAtX({P[InsideLeft].x, P[InsideLeft].z}, generator, P[S].x).y};
-    front.Set(InnerLeft, PointAtY({P[S1].x, P[S1].z}, generator, P[E].z));
+    P[S1] = {P[S].x, P[S].y, PointAtX(front.Stored(InsideLeft), generator, P[S].x).y};
+    front.Set(InnerLeft, PointAtY(front.Stored(S1), generator, P[E].z));
     P[InnerLeft].y = P[S].y;  // in the frontal plane of the axis
     P[InnerRight] = {P[S1].x + InnerRadius(), P[S1].y, P[InnerLeft].z};
     P[DimStart] = 0.5 * (P[S1] + P[InnerLeft]);
@@ -151,20 +169,20 @@ void Construct() {
     // trace 1-2 of the plane (S1, a) meets Ф1's base circle in 3; S1-3 meets a.
     const double frontSlopeA = front.Slope(LineAStart, LineAEnd), planSlopeA = plan.Slope(LineAStart, LineAEnd);
     const auto onAAtHeight = [&](double z) {  // on a'' at z, on a' at that x
-        const double x = PointAtY({P[LineAEnd].x, P[LineAEnd].z}, frontSlopeA, z).x;
-        return Pt3{x, PointAtX({P[LineAStart].x, P[LineAStart].y}, planSlopeA, x).y, z};
+        const double x = PointAtY(front.Stored(LineAEnd), frontSlopeA, z).x;
+        return Pt3{x, PointAtX(plan.Stored(LineAStart), planSlopeA, x).y, z};
     };
     P[One] = onAAtHeight(P[InnerLeft].z);
     P[Two] = onAAtHeight(P[S1].z);
-    plan.Set(Three, LineMeetsCircle({P[S1].x, P[S1].y}, InnerRadius(), {P[One].x, P[One].y}, plan.Slope(S1, Two)).b);
+    plan.Set(Three, LineMeetsCircle(plan.Stored(S1), InnerRadius(), plan.Stored(One), plan.Slope(S1, Two)).b);
     plan.Meet(A, S1, plan.Slope(S1, Three), LineAEnd, planSlopeA);
-    P[A].z = PointAtX({P[LineAEnd].x, P[LineAEnd].z}, frontSlopeA, P[A].x).y;
+    P[A].z = PointAtX(front.Stored(LineAEnd), frontSlopeA, P[A].x).y;
 
     // Σ(h, f) through A perpendicular to k: h' and f'' square to k' and k'';
     // and the feet of A's perpendiculars on k.
     const double frontSlopeK = front.Slope(S, K), planSlopeK = plan.Slope(S, K);
-    const Pt hEnd = PointAtX({P[A].x, P[A].y}, -1 / planSlopeK, P[S].x + HReach);
-    const Pt fEnd = PointAtX({P[A].x, P[A].z}, -1 / frontSlopeK, P[S].x + FReach);
+    const Pt hEnd = PointAtX(plan.Stored(A), -1 / planSlopeK, P[S].x + HReach);
+    const Pt fEnd = PointAtX(front.Stored(A), -1 / frontSlopeK, P[S].x + FReach);
     P[HEnd] = {hEnd.x, hEnd.y, P[A].z};
     P[FEnd] = {fEnd.x, P[A].y, fEnd.y};
     front.Meet(FootFront, A, -1 / frontSlopeK, S, frontSlopeK);
@@ -179,12 +197,12 @@ void Construct() {
 
     // The horizontal h1 of Σ through 4 on f, and 5̄ of b̄ at its level.
     P[Four] = P[A] + FourAlongF * (P[FEnd] - P[A]);
-    const Pt h1End = PointAtX({P[Four].x, P[Four].y}, -1 / planSlopeK, P[Four].x + H1Reach);
+    const Pt h1End = PointAtX(plan.Stored(Four), -1 / planSlopeK, P[Four].x + H1Reach);
     P[H1End] = {h1End.x, h1End.y, P[Four].z};
-    P[FiveBar] = {PointAtY({P[A].x, P[A].z}, front.Slope(A, BBarEnd), P[Four].z).x, P[A].y, P[Four].z};
+    P[FiveBar] = {PointAtY(front.Stored(A), front.Slope(A, BBarEnd), P[Four].z).x, P[A].y, P[Four].z};
 
     // 5̄ turned about the vertical j through A onto h1 at 5; b = A5.
-    plan.Set(Five, LineMeetsCircle({P[A].x, P[A].y}, TurnRadius(), {P[Four].x, P[Four].y}, -1 / planSlopeK).b);
+    plan.Set(Five, LineMeetsCircle(plan.Stored(A), TurnRadius(), plan.Stored(Four), -1 / planSlopeK).b);
     P[Five].z = P[Four].z;
     P[BFrontEnd] = P[A] + BFrontReach * (P[Five] - P[A]);
     P[BPlanEnd] = P[A] + BPlanReach * (P[Five] - P[A]);
@@ -282,8 +300,8 @@ void SignArrowHead(const View& view, Pt tip, double k, double l, View::ArrowHead
 
 // A point marked in both views, as the drawing marks its points.
 void MarkInBothViews(int i) {
-    plan.Dots(MarkPen, ColorBrush(White), {i});
-    front.Dots(MarkPen, ColorBrush(White), {i});
+    plan.Dots(MarkPen, MarkFill, {i});
+    front.Dots(MarkPen, MarkFill, {i});
 }
 
 // The short centre mark through S', until the centre line across the base
@@ -329,7 +347,7 @@ void PointE() {
 void OutlineOfCone() {
     const double r = BaseRadius();
     const Pt s = plan.Stored(S), right = plan.Stored(ContourRight);
-    CentreMarkThroughS(ThinPen(White));
+    CentreMarkThroughS(WipePen);
     plan.Line(AxisPen, Pt{s.x - r - BaseOverhang, s.y}, Pt{s.x + r + BaseOverhang, s.y});
     front.Line(SignPen, Pt{BasePlaneStart, P[E].z}, Pt{P[ContourRight].x + BasePlaneOverhang, P[E].z});
     LineBetweenViews(LinkPen, plan, right, front, front.Stored(ContourRight));
@@ -346,9 +364,9 @@ void BaseCirclePlan() {
     Select(AuxPen);
     plan.Arc(plan.Stored(S), r, r, plan.Stored(E), plan.Stored(ContourRight));
     front.Line(S, ContourLeft);
-    plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Labels(NameHeight, Times, Regular, {{front.Stored(ContourLeft) + ConeNameFront, 0, 0, "Ф''"}});
-    plan.Labels(NameHeight, Times, Regular, {{plan.Stored(S), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
+    plan.Dots(MarkPen, MarkFill, {E});
+    front.Labels(NameHeight, Times, Regular, {{ContourLeft, ConeNameFront.x, ConeNameFront.y, "Ф''"}});
+    plan.Labels(NameHeight, Times, Regular, {{S, ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
@@ -362,21 +380,21 @@ void AuxiliaryCone() {
     SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, View::BackTowardsLargerX);
     front.Labels(DimensionValueHeight, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(NameHeight, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    plan.Labels(NameHeight, Times, Regular, {{plan.Stored(InnerLeft) + InnerNamePlan, 0, 0, "Ф'"}});
+    plan.Labels(NameHeight, Times, Regular, {{InnerLeft, InnerNamePlan.x, InnerNamePlan.y, "Ф'"}});
     front.Labels(IndexHeight, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    plan.Labels(IndexHeight, Times, Regular, {{plan.Stored(InnerLeft) + InnerIndexPlan, 0, 0, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {{InnerLeft, InnerIndexPlan.x, InnerIndexPlan.y, "1"}});
 }
 
 // A point of the line a found in the front view (a drawn to it from `from`,
 // the point marked and named), then carried down to the plan.
 void OnLineAInFront(int from, int point, const char* name) {
-    front.Line(ThinPen(Red), from, point);
-    front.Dots(MarkPen, ColorBrush(White), {point});
+    front.Line(FindingPen, from, point);
+    front.Dots(MarkPen, MarkFill, {point});
     front.Labels(NumberHeight, Times, Regular, {{point, 5, 2, name}});
 }
 void OnLineAInPlan(int from, int point, TableLabel name) {
     TwoViewLink(LinkPen, plan, front, point);
-    plan.Line(ThinPen(Red), from, point);
+    plan.Line(FindingPen, from, point);
     MarkInBothViews(point);
     plan.Labels(NumberHeight, Times, Regular, {name});
 }
@@ -391,17 +409,17 @@ void PointTwoPlan() { OnLineAInPlan(S1, Two, {Two, -9, 3, "2'"}); }
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void PointThree() {
-    plan.Line(ThickPen(Red), One, Three);
-    plan.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
+    plan.Line(TracePen, One, Three);
+    plan.Dots(MarkPen, MarkFill, {One});
+    plan.Dots(InnerMarkPen, MarkFill, {Three});
     plan.Labels(NumberHeight, Times, Regular, {{Three, -7, 3, "3'"}});
 }
 
 // A: the generator S1-3 meets a.
 void PointAPlan() {
     plan.Line(AuxPen, Three, S1);
-    plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
-    plan.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(InnerMarkPen, MarkFill, {Three});
+    plan.Dots(MarkPen, MarkFill, {A});
     plan.Labels(APlanNameHeight, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
@@ -436,20 +454,20 @@ void PlaneSigma() {
     front.RightAngleSign(
         SignOnRoots{
             front.Stored(FootFront), -1 / frontSlopeK, frontSlopeK, FootSignSide, {LargerX, SmallerX, SmallerX}},
-        2);
+        SignDotRadius);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(FootPlan), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
-        2);
+        SignDotRadius);
     front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + HFrontOverhang, P[A].z});
     plan.Line(A, HEnd);
     plan.Line(FrontalPen, A, FEnd);
     front.Line(A, FEnd);
-    plan.Line(ThinPen(Teal), A, PerpendicularEnd);
+    plan.Line(PerpendicularPen, A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     MarkInBothViews(A);
-    front.Labels(NameHeight, Times, Italic, {{front.Stored(HEnd) + HNameFront, 0, 0, "h''"}});
+    front.Labels(NameHeight, Times, Italic, {{HEnd, HNameFront.x, HNameFront.y, "h''"}});
     plan.Labels(NameHeight, Times, Italic, {{HEnd, -5, -30, "h'"}});
-    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[FEnd].z}, FNameFront.x, FNameFront.y, "f''"}});
     plan.Labels(NameHeight, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
 }
 
@@ -457,20 +475,19 @@ void PlaneSigma() {
 // dimension of its angle.
 void FrontalAt30() {
     const Pt aFront = front.Stored(A);
-    front.Line(ThickPen(Red), A, BBarEnd);
+    front.Line(FrontalBPen, A, BBarEnd);
     plan.Line(FEnd, BBarEnd);
-    front.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, MarkFill, {A});
     Select(SignPen);
     Select(ColorBrush(Black));
     front.Arc(aFront, AngleArcRadius, AngleArcRadius, Pt{aFront.x + AngleArcRadius, aFront.y}, front.Stored(ArcEnd30));
     SignArrowHead(front, front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, View::BackTowardsLargerX);
-    SignArrowHead(front, {aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow,
-                  View::BackTowardsSmallerX);
+    SignArrowHead(front, {aFront.x + AngleArrowRadius, aFront.y}, UprightSlope, AngleArrow, View::BackTowardsSmallerX);
     const Pt ring = aFront + DegreeRingFromA;
     DegreeSign(ring.x, ring.y, DegreeRingSize);
     front.LabelBar(BBarEnd, BNameFront.x, BNameFront.x + BBarLength, BNameFront.y);
     plan.LabelBar(BBarEnd, BNamePlan.x, BNamePlan.x + BBarLength, BNamePlan.y);
-    front.Labels(NumberHeight, Times, Regular, {{aFront + AngleValueFromA, 0, 0, "30"}});
+    front.Labels(NumberHeight, Times, Regular, {{aFront, AngleValueFromA.x, AngleValueFromA.y, "30"}});
     front.Labels(NameHeight, Times, Italic, {{BBarEnd, BNameFront.x, BNameFront.y, "b''"}});
     plan.Labels(NameHeight, Times, Italic, {{BBarEnd, BNamePlan.x, BNamePlan.y, "b'"}});
 }
@@ -481,19 +498,19 @@ void HorizontalH1AndAxisJ() {
     front.Line(AuxPen, Four, H1End);
     plan.Line(Four, H1End);
     front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
-    plan.Dots(MarkPen, ColorBrush(White), {Four});
-    front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    front.Labels(NameHeight, Times, Italic, {{front.Stored(H1End) + H1NameFront, 0, 0, "h''"}});
+    plan.Dots(MarkPen, MarkFill, {Four});
+    front.Dots(MarkPen, MarkFill, {Four, A});
+    front.Labels(NameHeight, Times, Italic, {{H1End, H1NameFront.x, H1NameFront.y, "h''"}});
     plan.Labels(NameHeight, Times, Italic, {{H1End, -10, 1, "h'"}});
-    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z} + JNameFront, 0, 0, "j''"}});
-    front.Labels(IndexHeight, Times, Regular, {{front.Stored(H1End) + H1IndexFront, 0, 0, "1"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z}, JNameFront.x, JNameFront.y, "j''"}});
+    front.Labels(IndexHeight, Times, Regular, {{H1End, H1IndexFront.x, H1IndexFront.y, "1"}});
     plan.Labels(IndexHeight, Times, Regular, {{H1End, 0, 12, "1"}});
     front.Labels(NumberHeight, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(NumberHeight, Times, Regular, {{Four, 5, -19, "4'"}});
 }
 
-// The names of 5̄ off their point, each under a bar from its left as long
-// as the name is wide.
+// The names of 5̄ off their point, each under a bar from its left, as long
+// as the name is wide in the figure.
 constexpr Pt FiveNameFront = {5, 5};
 constexpr Pt FiveNamePlan = {5, -19};
 constexpr double FiveBarFrontLength = 13;
@@ -501,7 +518,7 @@ constexpr double FiveBarPlanLength = 12;
 
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
-    front.Dots(MarkPen, ColorBrush(White), {FiveBar});
+    front.Dots(MarkPen, MarkFill, {FiveBar});
     front.LabelBar(FiveBar, FiveNameFront.x, FiveNameFront.x + FiveBarFrontLength, FiveNameFront.y);
     front.Labels(NumberHeight, Times, Regular, {{FiveBar, FiveNameFront.x, FiveNameFront.y, "5''"}});
 }
@@ -516,9 +533,9 @@ void PointFivePlan() {
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void PointFiveTurned() {
-    Select(ThinPen(Red));
+    Select(FindingPen);
     plan.Arc(plan.Stored(A), TurnRadius(), TurnRadius(), plan.Stored(Five), plan.Stored(FiveBar));
-    plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
+    plan.Dots(MarkPen, MarkFill, {Five, FiveBar});
     plan.Labels(NumberHeight, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
@@ -549,7 +566,8 @@ void Result() {
     MarkInBothViews(A);
     LabelsOfLinesIKA(ALineNameOnceFound);
     front.Labels(NameHeight, Times, Italic,
-                 {{A, 5, -1, "A''"}, {BFrontEnd, BLineNameFront.x, BLineNameFront.y, "b''"}});
+                 {{A, ANameFrontInResult.x, ANameFrontInResult.y, "A''"},
+                  {BFrontEnd, BLineNameFront.x, BLineNameFront.y, "b''"}});
     plan.Labels(NameHeight, Times, Italic,
                 {{A, ANamePlan.x, ANamePlan.y, "A'"}, {BPlanEnd, BLineNamePlan.x, BLineNamePlan.y, "b'"}});
     PrintPages1To3();

@@ -4,9 +4,10 @@
 // to b) shows it as a point, from which the tangent to the sphere's circle
 // gives the point of contact L, carried back to both views.  The point table
 // P holds the points in space (names in ch14_97.h), in design units: x, the
-// horizontal projection's y as y, the frontal one's as z; the points of the
-// new planes П4 and П5 (barred) are points of the sheet, in a table of
-// their own.
+// horizontal projection's y as y, the frontal one's as z.  П4 and П5 lie
+// turned onto the sheet: their points are flat points of the sheet, in a
+// table of their own, each image of a point of P found from that point by
+// OnPi4 or OnPi5, but L's, which are found first and carry L back.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -38,7 +39,7 @@ constexpr double SphereRadius = 27 * Unit;
 // How far the drawing carries its lines, in design units: b'' from A'', b'
 // as a share of A'1' (from A'); the axis x1 at NewAxisFromA off A' (through
 // Ā, as A lies on П1), drawn from X1Before before Ā to X1After beyond it; b
-// on П4 past 1̄ by a share of ĀK̄1; the axis x2 across O's link line
+// on П4 past 1̄ by a share of Ā1̄; the axis x2 across O's link line
 // X2FromO beyond Ō on П4, X2Half each side of it.
 constexpr double BFrontReach = 290;
 constexpr double BPlanReach = 2.9;
@@ -48,13 +49,14 @@ constexpr double X1After = 335;
 constexpr double BNewBeyond = 0.3;
 constexpr double X2FromO = 70;
 constexpr double X2Half = 125;
-// The axis x2 is drawn again at the lower right, with 2 of b's point view at
-// X2Copy and the axis from X2CopyLeft to the right edge: П5 is built over
-// it.  The ticks of BD's equal halves stand TickShare of the way from B to
-// 1 and from 1 to D; the axis x is drawn from AxisStart, its name X at
-// XNameAt.
+// П5 is laid out over a level copy of the axis x2 at the lower right, b's
+// point 2 at X2Copy, the copy drawn from X2CopyLeft on to the right edge,
+// X2CopyShortOfEdge short of it.  The ticks of BD's equal halves stand
+// TickShare of the way from B to 1 and from 1 to D; the axis x is drawn
+// from AxisStart, its name X at XNameAt.
 constexpr Pt X2Copy = {570, 530};
 constexpr double X2CopyLeft = 470;
+constexpr double X2CopyShortOfEdge = 20;
 constexpr double TickShare = 0.6;
 constexpr double AxisStart = 10;
 constexpr Pt XNameAt = {15, AxisY - 21};
@@ -62,66 +64,69 @@ constexpr Pt XNameAt = {15, AxisY - 21};
 // centre line of П4's outline past it.
 constexpr double CentreOverhang = 5;
 constexpr double NewCentreOverhang = 10;
-// The sphere's name Ф off its centre: by the outline's upper right in the
-// given views (2 in from its right, 12 down from its top) and on П5, there
-// PhiBarRoom lower for the bar over it; by its left on П4; each bar from the
-// name's left to its right end, at its height.
-constexpr Pt PhiName = {SphereRadius - 2, -SphereRadius + 12};
-constexpr double PhiBarRoom = 3;
-constexpr Pt PhiNameOnPi5 = {PhiName.x, PhiName.y + PhiBarRoom};
-constexpr Pt PhiNameOnPi4 = {-SphereRadius - 25, 5};
-constexpr double PhiBarOnPi5End = SphereRadius + 14;
-constexpr double PhiBarOnPi4End = -SphereRadius - 7;
-// The names of the axis x2 and of its index at the right edge, off the copy
-// of x2.
-constexpr Pt X2NameByRightEdge = {40, -25};
-constexpr Pt X2IndexByRightEdge = {26, -15};
-// A name with a bar over it: where its letter stands off its point, and
-// the bar's ends across from there (at the letter's height).
-struct BarredName {
-    Pt at;
-    double barFrom, barTo;
-};
-constexpr BarredName AbarName = {{-15, 7}, 0, 17};
-constexpr BarredName OneNameOnPi4 = {{8, -13}, 0, 15};
-constexpr BarredName BNameOnPi4 = {{-60, -27}, 0, 18};
-constexpr BarredName ONameOnPi4 = {{13, -13}, 1, 19};
-constexpr BarredName BNameOnPi5 = {{-22, -12}, 0, 16};
-constexpr BarredName ONameOnPi5 = {{8, -20}, 0, 16};
-constexpr BarredName LNameOnPi5 = {{9, -3}, 0, 17};
-constexpr BarredName LNameOnPi4 = {{13, -10}, 1, 18};
-// The marks of equal lengths, strokes about their points: one across AB''
-// and one across A'D', two across each half of B''D''.
-constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2};
-constexpr TickOffsets TickAcrossAD = {-6, 4, 6, -4};
-constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
-// The points of the sheet that the new planes П4 and П5 show: on П4 Ā, the
-// ends of the axis x1, 1's foot on x1, 1̄, the end of b, Ō; the points 3
-// and 2 of x2 and its ends; on the copy of x2 the points 2 and 3, b's point
-// view B̄ and Ō on П5, L̄ on П5, 4; 4 on x2, the ends of Ō's centre line on
-// П4, L̄ on П4 and L's foot on x1.
-// clang-format off
-enum SheetPoint : int {
-    Abar, X1Start, X1End, FootOf1OnX1, OneOnPi4, BOnPi4End, ObarOnPi4,
-    ThreeOnX2, X2Start, X2End, TwoOnX2, TwoOnCopy, ThreeOnCopy, Bbar, ObarOnPi5, LbarOnPi5, FourOnCopy,
-    FourOnX2, CentreLineOnPi4Start, CentreLineOnPi4End, LbarOnPi4, FootOfLOnX1,
-    SheetPointCount,
-};
-// clang-format on
-
-PointTable<PointCount> P;
-PointTable<SheetPointCount> Sheet;
-const View plan(DesignUnits, P, Projection::Plan);
-const View front(DesignUnits, P, Projection::Front);
-const View sheet(DesignUnits, Sheet, Projection::Plan);  // П4 and П5 as the sheet shows them
-
+// ----------------------------------------------------------- names
 // The heights of the points' letters, of the names of lines, axes and the
 // sphere, of the numbered points and of the indices.
 constexpr double LetterHeight = 19;
 constexpr double NameHeight = 20;
 constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 15;
+// A name on a new plane, with the bar over it: its height, its style, its
+// text, where it stands off its point, and the bar's ends across from
+// there (at the name's height), over its letters as they are drawn.
+struct BarredName {
+    double height;
+    FontStyle style;
+    const char* text;
+    Pt at;
+    double barFrom, barTo;
+};
+// The sphere's name Ф off its centre: by the outline's upper right in the
+// given views (2 in from its right, 12 down from its top) and on П5, there
+// PhiBarRoom lower for the bar over it; by its left on П4.
+constexpr Pt PhiName = {SphereRadius - 2, -SphereRadius + 12};
+constexpr double PhiBarRoom = 3;
+constexpr BarredName AName = {LetterHeight, Italic, "A''", {-15, 7}, 0, 17};
+constexpr BarredName OneNameOnPi4 = {NumberHeight, Regular, "1''", {8, -13}, 0, 15};
+constexpr BarredName BNameOnPi4 = {NameHeight, Italic, "b''", {-60, -27}, 0, 18};
+constexpr BarredName ONameOnPi4 = {LetterHeight, Italic, "O''", {13, -13}, 1, 19};
+constexpr BarredName PhiNameOnPi4 = {NameHeight, Regular, "Ф''", {-SphereRadius - 25, 5}, 0, 18};
+constexpr BarredName BNameOnPi5 = {NameHeight, Italic, "b'", {-22, -12}, 0, 16};
+constexpr BarredName ONameOnPi5 = {LetterHeight, Italic, "O'", {8, -20}, 0, 16};
+constexpr BarredName PhiNameOnPi5 = {NameHeight, Regular, "Ф'", {PhiName.x, PhiName.y + PhiBarRoom}, 0, 16};
+constexpr BarredName LNameOnPi5 = {LetterHeight, Italic, "L'", {9, -3}, 0, 17};
+constexpr BarredName LNameOnPi4 = {LetterHeight, Italic, "L''", {13, -10}, 1, 18};
+// The names off their points: O's in both given views, of the numbered
+// points on x2 and on its copy (below them); x2's name at the right edge,
+// its distance left of the edge and its place off the copy of x2.
+constexpr Pt OName = {8, 3};
+constexpr Pt NumberOnX2 = {10, -8};
+constexpr Pt NumberOnCopy = {-3, 4};
+constexpr Pt X2NameByRightEdge = {40, -25};
+// The names of the new axes off their ends (x1's start, x2's end), and
+// each axis's index off its name X, to the right and lower.
+constexpr Pt X1Name = {-5, -25};
+constexpr Pt X2Name = {0, 5};
+constexpr Pt AxisIndexFromName = {14, 10};
+// The marks of equal lengths, strokes about their points: one across AB''
+// and one across A'D', two across each half of B''D''.
+constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2};
+constexpr TickOffsets TickAcrossAD = {-6, 4, 6, -4};
+constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
+
+// ------------------------------------------------------- pens and dots
+// The axes and the marks of equal lengths; the given angle and sphere, BD
+// and the plane sought on П5; b; the height of 1 carried to П4 and of L
+// carried back; the links that carry b and O to П5 and L back from it.
+constexpr Pen AxisLinePen = ThinPen(Black);
+constexpr Pen EqualMarkPen = ThinPen(Black);
+constexpr Pen OutlinePen = GivenPen;
+constexpr Pen PlaneSoughtPen = GivenPen;
+constexpr Pen BPen = RedBisectorPen;
+constexpr Pen HeightToPi4Pen = HeightPen;
+constexpr Pen HeightBackPen = LegPen;
+constexpr Pen CarryingPen = ThickPen(Purple);
 // The dots of the points, and the smaller ones of the points on x2 and its
 // copy: rings filled white, dark blue for the given points and D, red for
 // the points found; red discs for the points on x2 and its copy and for L
@@ -132,8 +137,51 @@ constexpr Pen GivenMarkPen = ThinPen(DarkBlue);
 constexpr Pen FoundMarkPen = ThinPen(Red);
 constexpr Brush RingFill = ColorBrush(White);
 constexpr Brush DiscFill = ColorBrush(Red);
-// The copy of x2 runs on to the right edge, this far short of it.
-constexpr double X2CopyShortOfEdge = 20;
+
+// ------------------------------------------------------ the new planes
+// The points of П4 and П5 as they lie on the sheet: on П4 the images of A,
+// 1 and O, the ends of the axis x1, 1's foot on x1, the end of b; on x2
+// the points 3 (O's) and 2 (b's) and its ends; on П5 the images of b (a
+// point), O and L, the points 2, 3 and 4 of the copy of x2; back on П4 4
+// on x2, the ends of Ō's centre line, the image of L and its foot on x1.
+// clang-format off
+enum NewPlanePoint : int {
+    AOnPi4, X1Start, X1End, FootOf1OnX1, OneOnPi4, BOnPi4End, OOnPi4,
+    ThreeOnX2, X2Start, X2End, TwoOnX2, BOnPi5, OOnPi5, TwoOnCopy, ThreeOnCopy, LOnPi5, FourOnCopy,
+    FourOnX2, CentreLineOnPi4Start, CentreLineOnPi4End, LOnPi4, FootOfLOnX1,
+    NewPlanePointCount,
+};
+// clang-format on
+
+PointTable<PointCount> P;
+PointTable<NewPlanePointCount> Turned;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
+// П4 and П5 as the sheet shows them, the sheet's x across and y down.
+const View newPlanes(DesignUnits, Turned, Projection::Plan);
+
+// П4 stands parallel to b, on the axis x1 along b' through Ā.  A point's
+// image on П4 stands on the perpendicular to x1 through its plan (its link
+// from the plan), as far from x1 on the side away from the plan as the
+// point is above x in the front.
+double X1Slope() { return plan.Slope(A, One); }
+Pt FootOnX1(int i) { return Meet(plan.Stored(i), -1 / X1Slope(), newPlanes.Stored(AOnPi4), X1Slope()); }
+Pt OnPi4(int i) { return PointAlong(FootOnX1(i), -1 / X1Slope(), P[i].z - AxisY, SmallerX); }
+
+// П5 stands perpendicular to b, on the axis x2 square to b on П4 through
+// 3.  A point's image on П5, laid out over the copy of x2: as far along
+// the copy from 2 as the foot of its image on П4 is along x2 from 2 (the
+// points carried lie on 3's side of it), as far above the copy as its plan
+// is from x1.
+double BSlopeOnPi4() { return newPlanes.Slope(AOnPi4, OneOnPi4); }
+double X2Slope() { return -1 / BSlopeOnPi4(); }
+Pt FootOnX2(int i) { return Meet(OnPi4(i), BSlopeOnPi4(), newPlanes.Stored(ThreeOnX2), X2Slope()); }
+Pt OnPi5(int i) {
+    return {X2Copy.x + Distance(newPlanes.Stored(TwoOnX2), FootOnX2(i)),
+            X2Copy.y - Distance(FootOnX1(i), plan.Stored(i))};
+}
+// The foot of a point of П5 on the copy of x2.
+Pt OnCopyOfX2(int onPi5) { return {Turned[onPi5].x, X2Copy.y}; }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -154,55 +202,61 @@ void Construct() {
     front.Midpoint(One, B, D);
     front.Set(TickOnB1, PointAt(front.Stored(B), front.Stored(One), TickShare));
     front.Set(TickOn1D, PointAt(front.Stored(One), front.Stored(D), TickShare));
-    const double planSlopeB = plan.Slope(A, One);
     front.Set(BFrontEnd, PointAlong(front.Stored(A), front.Slope(A, One), BFrontReach, LargerX));
     plan.Set(BPlanEnd, PointAt(plan.Stored(A), plan.Stored(One), BPlanReach));
 
-    // П4 parallel to b: the axis x1 through Ā; 1̄ at 1's height off x1, Ō.
-    sheet.Set(Abar, PointAlong(plan.Stored(A), -1 / planSlopeB, NewAxisFromA, SmallerX));
-    sheet.Set(X1Start, PointAlong(sheet.Stored(Abar), planSlopeB, X1Before, SmallerX));
-    sheet.Set(X1End, PointAlong(sheet.Stored(Abar), planSlopeB, X1After, LargerX));
-    sheet.Set(FootOf1OnX1, Meet(plan.Stored(One), -1 / planSlopeB, sheet.Stored(Abar), planSlopeB));
-    sheet.Set(OneOnPi4, PointAlong(sheet.Stored(FootOf1OnX1), -1 / planSlopeB, P[One].z - AxisY, SmallerX));
-    sheet.Set(BOnPi4End, PointAt(sheet.Stored(Abar), sheet.Stored(OneOnPi4), 1 + BNewBeyond));
-    sheet.Set(ObarOnPi4, Meet(plan.Stored(O), -1 / planSlopeB, sheet.Stored(Abar), planSlopeB));
+    // П4: Ā on A's link NewAxisFromA off A' (A lies on П1), the axis x1
+    // through it; 1̄ and Ō.
+    newPlanes.Set(AOnPi4, PointAlong(plan.Stored(A), -1 / X1Slope(), NewAxisFromA, SmallerX));
+    newPlanes.Set(X1Start, PointAlong(newPlanes.Stored(AOnPi4), X1Slope(), X1Before, SmallerX));
+    newPlanes.Set(X1End, PointAlong(newPlanes.Stored(AOnPi4), X1Slope(), X1After, LargerX));
+    newPlanes.Set(FootOf1OnX1, FootOnX1(One));
+    newPlanes.Set(OneOnPi4, OnPi4(One));
+    newPlanes.Set(BOnPi4End, PointAt(newPlanes.Stored(AOnPi4), newPlanes.Stored(OneOnPi4), 1 + BNewBeyond));
+    newPlanes.Set(OOnPi4, OnPi4(O));
 
-    // П5 perpendicular to b: the axis x2 square to b on П4, b's point 2 on it
-    // and O's 3; on the copy of x2, 2 and 3 as far apart, b's point view and
-    // Ō at their heights over x2.
-    const double newSlopeB = sheet.Slope(Abar, OneOnPi4);
-    sheet.Set(ThreeOnX2, PointAlong(sheet.Stored(ObarOnPi4), newSlopeB, X2FromO, LargerX));
-    const Crossings x2Ends = PointsAlong(sheet.Stored(ThreeOnX2), -1 / newSlopeB, X2Half);
-    sheet.Set(X2Start, x2Ends.a);
-    sheet.Set(X2End, x2Ends.b);
-    sheet.Meet(TwoOnX2, OneOnPi4, newSlopeB, ThreeOnX2, -1 / newSlopeB);
-    sheet.Set(TwoOnCopy, X2Copy);
-    sheet.Set(ThreeOnCopy, X2Copy.x + Distance(sheet, TwoOnX2, ThreeOnX2), X2Copy.y);
-    sheet.Set(Bbar, X2Copy.x, X2Copy.y - Distance(sheet.Stored(FootOf1OnX1), plan.Stored(One)));
-    sheet.Set(ObarOnPi5, Sheet[ThreeOnCopy].x, X2Copy.y - Distance(sheet.Stored(ObarOnPi4), plan.Stored(O)));
+    // П5: the axis x2 square to b on П4, O's point 3 on it X2FromO beyond Ō
+    // and b's point 2; on П5 b's point view and Ō, and their feet 2 and 3
+    // on the copy of x2.
+    newPlanes.Set(ThreeOnX2, PointAlong(newPlanes.Stored(OOnPi4), BSlopeOnPi4(), X2FromO, LargerX));
+    const Crossings x2Ends = PointsAlong(newPlanes.Stored(ThreeOnX2), X2Slope(), X2Half);
+    newPlanes.Set(X2Start, x2Ends.a);
+    newPlanes.Set(X2End, x2Ends.b);
+    newPlanes.Set(TwoOnX2, FootOnX2(One));
+    newPlanes.Set(BOnPi5, OnPi5(One));
+    newPlanes.Set(OOnPi5, OnPi5(O));
+    newPlanes.Set(TwoOnCopy, OnCopyOfX2(BOnPi5));
+    newPlanes.Set(ThreeOnCopy, OnCopyOfX2(OOnPi5));
 
-    // L̄ on П5: the tangent from b's point view to the sphere's outline; its
-    // 4 on the copy of x2, 4 on x2, L̄ on П4 level with Ō; L back in plan
-    // (as far from x1 as L̄ is from x2) and in front (at L̄'s height over x1).
-    sheet.Set(LbarOnPi5, EllipseTangentsFromPoint({Sheet[ObarOnPi5].x, Sheet[ObarOnPi5].y}, SphereRadius, SphereRadius,
-                                                  {Sheet[Bbar].x, Sheet[Bbar].y})
-                             .b);
-    sheet.Set(FourOnCopy, Sheet[LbarOnPi5].x, X2Copy.y);
-    sheet.Set(FourOnX2, PointAlong(sheet.Stored(TwoOnX2), -1 / newSlopeB, Sheet[LbarOnPi5].x - X2Copy.x, LargerX));
-    const Crossings newCentreLine = PointsAlong(sheet.Stored(ObarOnPi4), -1 / newSlopeB,
-                                                SphereRadius + NewCentreOverhang);
-    sheet.Set(CentreLineOnPi4Start, newCentreLine.a);
-    sheet.Set(CentreLineOnPi4End, newCentreLine.b);
-    sheet.Meet(LbarOnPi4, CentreLineOnPi4Start, -1 / newSlopeB, FourOnX2, newSlopeB);
-    sheet.Meet(FootOfLOnX1, Abar, planSlopeB, LbarOnPi4, -1 / planSlopeB);
-    plan.Set(L, PointsAlong(sheet.Stored(FootOfLOnX1), -1 / planSlopeB, X2Copy.y - Sheet[LbarOnPi5].y).b);
-    P[L].z = AxisY - Distance(sheet, FootOfLOnX1, LbarOnPi4);
+    // L̄ on П5: the tangent from b's point view to the sphere's outline; L
+    // carried back: its 4 on the copy of x2, 4 on x2 as far from 2, L̄ on
+    // П4 on 4's link, level with Ō (L lies in the plane through O square to
+    // b); L in plan as far from x1 as L̄ is from the copy, in front at L̄'s
+    // distance from x1 above x.
+    newPlanes.Set(LOnPi5, CircleTangentsFromPoint(newPlanes.Stored(OOnPi5), SphereRadius, newPlanes.Stored(BOnPi5)).b);
+    newPlanes.Set(FourOnCopy, OnCopyOfX2(LOnPi5));
+    newPlanes.Set(FourOnX2, PointAlong(newPlanes.Stored(TwoOnX2), X2Slope(), Turned[LOnPi5].x - X2Copy.x, LargerX));
+    const Crossings newCentreLine = PointsAlong(newPlanes.Stored(OOnPi4), X2Slope(), SphereRadius + NewCentreOverhang);
+    newPlanes.Set(CentreLineOnPi4Start, newCentreLine.a);
+    newPlanes.Set(CentreLineOnPi4End, newCentreLine.b);
+    newPlanes.Meet(LOnPi4, OOnPi4, X2Slope(), FourOnX2, BSlopeOnPi4());
+    newPlanes.Meet(FootOfLOnX1, AOnPi4, X1Slope(), LOnPi4, -1 / X1Slope());
+    plan.Set(L, PointsAlong(newPlanes.Stored(FootOfLOnX1), -1 / X1Slope(), X2Copy.y - Turned[LOnPi5].y).b);
+    P[L].z = AxisY - Distance(newPlanes, FootOfLOnX1, LOnPi4);
 }
 
 // ------------------------------------------------------------- steps
-// The bar over a barred name of a point.
-void BarOver(int point, const BarredName& name) {
-    sheet.LabelBar(point, name.at.x + name.barFrom, name.at.x + name.barTo, name.at.y);
+// A point's name on a new plane, and the bar over it.
+void NameWithBar(int point, const BarredName& name) {
+    newPlanes.LabelBar(point, name.at.x + name.barFrom, name.at.x + name.barTo, name.at.y);
+    newPlanes.Labels(name.height, Times, name.style, {{point, name.at.x, name.at.y, name.text}});
+}
+
+// A new axis's name X off its end, and its index.
+void NewAxisName(int end, Pt name, const char* index) {
+    newPlanes.Labels(NameHeight, Times, Regular, {{end, name.x, name.y, "X"}});
+    newPlanes.Labels(IndexHeight, Times, Regular,
+                     {{end, name.x + AxisIndexFromName.x, name.y + AxisIndexFromName.y, index}});
 }
 
 // Where the link of entry i between plan and front crosses the axis x.
@@ -218,46 +272,48 @@ void RingsInBothViews(Pen pen, std::initializer_list<int> points) {
     }
 }
 
-// The level centre line of a sphere's outline about o, across it and past it.
-void CentreLineAcross(Pt o) {
-    plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+// The level centre line of a sphere's outline about entry o of a view,
+// across it and past it, in the pen in force.
+void CentreLineAcross(const View& view, int o) {
+    const Pt c = view.Stored(o);
+    view.Line(Pt{c.x - SphereRadius - CentreOverhang, c.y}, Pt{c.x + SphereRadius + CentreOverhang, c.y});
 }
 
-// The centre lines of a sphere's outline about o, across it and past it.
-void CentreLines(Pt o) {
-    plan.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
-    CentreLineAcross(o);
+// Both centre lines of a sphere's outline about entry o of a view, upright
+// and level, across it and past it, in the pen in force.
+void CentreLines(const View& view, int o) {
+    const Pt c = view.Stored(o);
+    view.Line(Pt{c.x, c.y - SphereRadius - CentreOverhang}, Pt{c.x, c.y + SphereRadius + CentreOverhang});
+    CentreLineAcross(view, o);
 }
 
 void Given() {
     Construct();
     SetCaption("    14.97  Касательная  плоскость");
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Path({B, A, C});
     plan.Path({B, A, C});
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
     Select(CentreLine);
-    CentreLines(front.Stored(O));
-    CentreLines(plan.Stored(O));
+    CentreLines(front, O);
+    CentreLines(plan, O);
     Select(LinkPen);
     for (int i : {B, C, A}) TwoViewLink(front, plan, i);
     RingsInBothViews(GivenMarkPen, {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic,
-                 {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
+                 {{O, OName.x, OName.y, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
     plan.Labels(LetterHeight, Times, Italic,
-                {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
-    LabelFont(NameHeight, Times, Regular);
-    front.Label(front.Stored(O), PhiName.x, PhiName.y, "Ф''");
-    plan.Label(plan.Stored(O), PhiName.x, PhiName.y, "Ф'");
-    ReleaseFont();
+                {{O, OName.x, OName.y, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
+    front.Labels(NameHeight, Times, Regular, {{O, PhiName.x, PhiName.y, "Ф''"}});
+    plan.Labels(NameHeight, Times, Regular, {{O, PhiName.x, PhiName.y, "Ф'"}});
     Text14_97Page1();
 }
 
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
-    Select(ThinPen(Black));
+    Select(EqualMarkPen);
     front.Tick(TickOnAB, TickAcrossAB);
     plan.Tick(TickOnAD, TickAcrossAD);
     plan.Dots(GivenMarkPen, RingFill, {D}, DotRadius);
@@ -274,7 +330,7 @@ void PointDFront() {
 
 // BD in both views.
 void SegmentBD() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Line(B, D);
     plan.Line(B, D);
     RingsInBothViews(GivenMarkPen, {B, D});
@@ -282,7 +338,7 @@ void SegmentBD() {
 
 // 1, the midpoint of BD, its halves ticked.
 void PointOneFront() {
-    Select(ThinPen(Black));
+    Select(EqualMarkPen);
     for (int t : {TickOnB1, TickOn1D})
         for (const TickOffsets& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
     front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
@@ -298,7 +354,7 @@ void PointOnePlan() {
 
 // The bisector b = A1 in both views.
 void BisectorB() {
-    Select(ThickPen(Red));
+    Select(BPen);
     front.Line(A, BFrontEnd);
     plan.Line(A, BPlanEnd);
     RingsInBothViews(FoundMarkPen, {One});
@@ -309,151 +365,144 @@ void BisectorB() {
 
 // The new axis x1 parallel to b', and Ā on it.
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    sheet.Line(X1Start, X1End);
+    Select(AxisLinePen);
+    newPlanes.Line(X1Start, X1End);
     LineBetweenViews(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
-    BarOver(Abar, AbarName);
-    LineBetweenViews(LinkPen, plan, A, sheet, Abar);
+    LineBetweenViews(LinkPen, plan, A, newPlanes, AOnPi4);
     RingsInBothViews(GivenMarkPen, {A});
-    sheet.Dots(GivenMarkPen, RingFill, {Abar}, DotRadius);
-    plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {sheet.Stored(X1Start), -5, -25, "X"}});
-    sheet.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{Abar, AbarName.at.x, AbarName.at.y, "A''"}});
+    newPlanes.Dots(GivenMarkPen, RingFill, {AOnPi4}, DotRadius);
+    plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}});
+    NewAxisName(X1Start, X1Name, "1");
+    NameWithBar(AOnPi4, AName);
 }
 
 // The links of 1 and O from the plan to П4.
 void LinksToPi4(Pen pen) {
     Select(pen);
-    LineBetweenViews(plan, One, sheet, FootOf1OnX1);
-    LineBetweenViews(plan, O, sheet, ObarOnPi4);
+    LineBetweenViews(plan, One, newPlanes, FootOf1OnX1);
+    LineBetweenViews(plan, O, newPlanes, OOnPi4);
 }
 
 // b on П4 in true length, and the sphere's outline there.
 void BisectorOnPi4() {
     LinksToPi4(LinkPen);
-    Select(ThickPen(Green));
-    sheet.Line(FootOf1OnX1, OneOnPi4);
+    Select(HeightToPi4Pen);
+    newPlanes.Line(FootOf1OnX1, OneOnPi4);
     LineBetweenViews(plan, OnAxisX(One), front, front.Stored(One));
-    sheet.Line(ThickPen(Red), Abar, BOnPi4End);
-    Select(ThickPen(DarkBlue));
-    sheet.Circle(ObarOnPi4, SphereRadius);
+    newPlanes.Line(BPen, AOnPi4, BOnPi4End);
+    Select(OutlinePen);
+    newPlanes.Circle(OOnPi4, SphereRadius);
     RingsInBothViews(FoundMarkPen, {One});
-    sheet.Dots(FoundMarkPen, RingFill, {OneOnPi4}, DotRadius);
-    sheet.Dots(GivenMarkPen, RingFill, {Abar}, DotRadius);
-    BarOver(OneOnPi4, OneNameOnPi4);
-    BarOver(OneOnPi4, BNameOnPi4);
-    BarOver(ObarOnPi4, ONameOnPi4);
-    sheet.LabelBar(ObarOnPi4, PhiNameOnPi4.x, PhiBarOnPi4End, PhiNameOnPi4.y);
-    sheet.Labels(NumberHeight, Times, Regular, {{OneOnPi4, OneNameOnPi4.at.x, OneNameOnPi4.at.y, "1''"}});
-    sheet.Labels(NameHeight, Times, Italic, {{OneOnPi4, BNameOnPi4.at.x, BNameOnPi4.at.y, "b''"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi4, ONameOnPi4.at.x, ONameOnPi4.at.y, "O''"}});
-    sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi4, PhiNameOnPi4.x, PhiNameOnPi4.y, "Ф''"}});
+    newPlanes.Dots(FoundMarkPen, RingFill, {OneOnPi4}, DotRadius);
+    newPlanes.Dots(GivenMarkPen, RingFill, {AOnPi4}, DotRadius);
+    for (const BarredName* name : {&OneNameOnPi4, &BNameOnPi4}) NameWithBar(OneOnPi4, *name);
+    for (const BarredName* name : {&ONameOnPi4, &PhiNameOnPi4}) NameWithBar(OOnPi4, *name);
 }
 
 // The new axis x2 square to b on П4, b's point 2 and O's 3 on it.
 void NewAxisX2() {
     Select(LinkPen);
-    sheet.Line(BOnPi4End, TwoOnX2);
-    sheet.Line(ObarOnPi4, ThreeOnX2);
-    sheet.Line(ThinPen(Black), X2Start, X2End);
-    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
-    sheet.Labels(NameHeight, Times, Regular, {{X2End, 0, 5, "X"}});
-    sheet.Labels(IndexHeight, Times, Regular, {{X2End, 14, 15, "2"}});
-    sheet.Labels(NumberHeight, Times, Regular, {{TwoOnX2, 10, -8, "2"}, {ThreeOnX2, 10, -8, "3"}});
+    newPlanes.Line(BOnPi4End, TwoOnX2);
+    newPlanes.Line(OOnPi4, ThreeOnX2);
+    newPlanes.Line(AxisLinePen, X2Start, X2End);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
+    NewAxisName(X2End, X2Name, "2");
+    newPlanes.Labels(NumberHeight, Times, Regular,
+                     {{TwoOnX2, NumberOnX2.x, NumberOnX2.y, "2"}, {ThreeOnX2, NumberOnX2.x, NumberOnX2.y, "3"}});
 }
 
-// The copy of x2 at the lower right, 2 and 3 on it as far apart as on x2.
+// The copy of x2 at the lower right, run on under the page to the right
+// edge, 2 and 3 on it as far apart as on x2.
 void PointsTwoThreeOnCopy() {
-    sheet.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
-    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{TwoOnCopy, -3, 4, "2"}, {ThreeOnCopy, -3, 4, "3"}});
+    newPlanes.LineToRightEdge(AxisLinePen, Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
+    newPlanes.Labels(
+        NumberHeight, Times, Regular,
+        {{TwoOnCopy, NumberOnCopy.x, NumberOnCopy.y, "2"}, {ThreeOnCopy, NumberOnCopy.x, NumberOnCopy.y, "3"}});
     // The axis's name x2 at the right edge, above the axis.
-    sheet.LabelsByRightEdge(NameHeight, Times, Regular,
-                            {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
-    sheet.LabelsByRightEdge(IndexHeight, Times, Regular,
-                            {{{X2IndexByRightEdge.x, X2Copy.y + X2IndexByRightEdge.y}, 0, 0, "2"}});
+    newPlanes.LabelsByRightEdge(NameHeight, Times, Regular,
+                                {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
+    newPlanes.LabelsByRightEdge(
+        IndexHeight, Times, Regular,
+        {{{X2NameByRightEdge.x - AxisIndexFromName.x, X2Copy.y + X2NameByRightEdge.y + AxisIndexFromName.y},
+          0,
+          0,
+          "2"}});
 }
 
 // b's point view and the sphere's outline on П5, the links that carry b and
-// O there, from the plan through П4, in purple.
+// O there, from the plan through П4.
 void SphereOnPi5ByItsLinks() {
-    Select(ThickPen(Purple));
-    sheet.Line(TwoOnCopy, Bbar);
-    sheet.Line(ThreeOnCopy, ObarOnPi5);
-    LinksToPi4(ThickPen(Purple));
-    Select(ThickPen(DarkBlue));
-    sheet.Circle(ObarOnPi5, SphereRadius);
+    Select(CarryingPen);
+    newPlanes.Line(TwoOnCopy, BOnPi5);
+    newPlanes.Line(ThreeOnCopy, OOnPi5);
+    LinksToPi4(CarryingPen);
+    Select(OutlinePen);
+    newPlanes.Circle(OOnPi5, SphereRadius);
     // The upright centre line only from the centre up: below it lies O's
     // link from 3.
     Select(CentreLine);
-    const Pt o = sheet.Stored(ObarOnPi5);
-    CentreLineAcross(o);
-    sheet.Line(o, Pt{o.x, o.y - SphereRadius});
-    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
-    sheet.Dots(FoundMarkPen, RingFill, {Bbar}, DotRadius);
+    CentreLineAcross(newPlanes, OOnPi5);
+    const Pt o = newPlanes.Stored(OOnPi5);
+    newPlanes.Line(o, Pt{o.x, o.y - SphereRadius});
+    newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
+    newPlanes.Dots(FoundMarkPen, RingFill, {BOnPi5}, DotRadius);
     plan.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
-    BarOver(Bbar, BNameOnPi5);
-    BarOver(ObarOnPi5, ONameOnPi5);
-    sheet.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
-    sheet.Labels(NameHeight, Times, Italic, {{Bbar, BNameOnPi5.at.x, BNameOnPi5.at.y, "b'"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi5, ONameOnPi5.at.x, ONameOnPi5.at.y, "O'"}});
-    sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi5, PhiNameOnPi5.x, PhiNameOnPi5.y, "Ф'"}});
+    NameWithBar(BOnPi5, BNameOnPi5);
+    for (const BarredName* name : {&ONameOnPi5, &PhiNameOnPi5}) NameWithBar(OOnPi5, *name);
 }
 
 // The plane sought on П5: the tangent from b's point view touching at L̄.
 void ContactOnPi5() {
-    sheet.Line(ThickPen(DarkBlue), Bbar, LbarOnPi5);
-    sheet.Dots(FoundMarkPen, RingFill, {Bbar}, DotRadius);
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
-    BarOver(LbarOnPi5, LNameOnPi5);
-    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi5, LNameOnPi5.at.x, LNameOnPi5.at.y, "L'"}});
+    newPlanes.Line(PlaneSoughtPen, BOnPi5, LOnPi5);
+    newPlanes.Dots(FoundMarkPen, RingFill, {BOnPi5}, DotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi5}, DotRadius);
+    NameWithBar(LOnPi5, LNameOnPi5);
 }
 
 // 4, the foot of L̄ on the copy of x2.
 void PointFourOnCopy() {
-    sheet.Line(LinkPen, LbarOnPi5, FourOnCopy);
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
-    sheet.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
+    newPlanes.Line(LinkPen, LOnPi5, FourOnCopy);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi5}, DotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
+    newPlanes.Labels(NumberHeight, Times, Regular, {{FourOnCopy, NumberOnCopy.x, NumberOnCopy.y, "4"}});
 }
 
 // 4 on x2, as far from 2 as on the copy.
 void PointFourOnPi4() {
-    sheet.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{FourOnX2, 10, -8, "4"}});
+    newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
+    newPlanes.Labels(NumberHeight, Times, Regular, {{FourOnX2, NumberOnX2.x, NumberOnX2.y, "4"}});
 }
 
 // L̄ on П4, level with Ō.
 void ContactOnPi4() {
-    sheet.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
-    sheet.Line(LinkPen, FourOnX2, LbarOnPi4);
-    sheet.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
-    BarOver(LbarOnPi4, LNameOnPi4);
-    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, LNameOnPi4.at.x, LNameOnPi4.at.y, "L''"}});
+    newPlanes.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
+    newPlanes.Line(LinkPen, FourOnX2, LOnPi4);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
+    NameWithBar(LOnPi4, LNameOnPi4);
 }
 
-// L in plan, and the links that carry it back from П5 through П4, in
-// purple.
+// L in plan, and the links that carry it back from П5 through П4.
 void ContactPlanByItsLinks() {
-    sheet.Line(LinkPen, LbarOnPi4, FootOfLOnX1);
-    Select(ThickPen(Purple));
-    LineBetweenViews(sheet, FootOfLOnX1, plan, L);
-    sheet.Line(LbarOnPi5, FourOnCopy);
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
-    sheet.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
+    newPlanes.Line(LinkPen, LOnPi4, FootOfLOnX1);
+    Select(CarryingPen);
+    LineBetweenViews(newPlanes, FootOfLOnX1, plan, L);
+    newPlanes.Line(LOnPi5, FourOnCopy);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi5}, DotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
     plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     plan.Labels(LetterHeight, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
 // L'' on its link, at L̄'s height over x1.
 void ContactFront() {
-    Select(ThickPen(DarkGreen));
-    sheet.Line(LbarOnPi4, FootOfLOnX1);
+    Select(HeightBackPen);
+    newPlanes.Line(LOnPi4, FootOfLOnX1);
     LineBetweenViews(plan, OnAxisX(L), front, front.Stored(L));
     plan.Line(LinkPen, plan.Stored(L), OnAxisX(L));
-    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
+    newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
     plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     front.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     front.Labels(LetterHeight, Times, Italic, {{L, -25, -9, "L''"}});
