@@ -97,10 +97,10 @@ void Construct() {
     // slope from its ends, the principal ray the normal slope.
     sheet.PointAlong(P1, TraceMiddle, TraceSlope, P1AlongTrace * Unit, LargerX);
     const double kSlope = sheet.Slope(TraceStart, TraceEnd);
-    const double n = -1 / kSlope;
-    sheet.PointAlong(S1, P1, n, StandpointDistance * Unit, LargerX);
+    const double normalSlope = -1 / kSlope;
+    sheet.PointAlong(S1, P1, normalSlope, StandpointDistance * Unit, LargerX);
     sheet.PointAlong(SignOnTrace, P1, kSlope, SignSide, LargerX);
-    sheet.PointAlong(SignOnRay, P1, n, SignSide, LargerX);
+    sheet.PointAlong(SignOnRay, P1, normalSlope, SignSide, LargerX);
     sheet.PointAlong(SignCorner, SignOnRay, kSlope, SignSide, LargerX);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     sheet.Set(L1, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(S1), 0) + Pt{L1PastTrace, 0});
@@ -109,9 +109,9 @@ void Construct() {
     sheet.Meet(Ref2Plan, TraceMiddle, kSlope, CornerE, sheet.Slope(CornerE, S1));
     sheet.Meet(Ref3Plan, TraceMiddle, kSlope, CornerB, 0);
     sheet.Set(Ref3OnCB, P[Ref3Plan].x, P[CornerC].y);
-    sheet.Set(Ref4Plan, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(CornerG), n));
+    sheet.Set(Ref4Plan, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(CornerG), normalSlope));
     sheet.PointAlong(Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
-    sheet.PointAlong(Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
+    sheet.PointAlong(Sign4OnRay, Ref4Plan, normalSlope, SignSide, SmallerX);
     sheet.PointAlong(Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
     // The picture: base line, horizon, P and the carried points.
     sheet.Set(BaseStart, PictureLeft, BaseY);
@@ -125,6 +125,7 @@ void Construct() {
     sheet.Set(Ref1OnBase, Carried(Ref1Plan), BaseY);
     sheet.Set(Ref2OnBase, Carried(Ref2Plan), BaseY);
     sheet.Set(Ref3OnBase, Carried(Ref3Plan), BaseY);
+    // The true height of the upper side CE over the lower side BG, stood up at 3.
     sheet.Set(Ref3Raised, P[Ref3OnBase].x, BaseY - (P[CornerG].z - P[CornerC].z));
     sheet.Set(Ref4OnBase, Carried(Ref4Plan), BaseY);
     const Pt l = sheet.Stored(LOnHorizon);
@@ -196,6 +197,13 @@ constexpr Pt LOnHorizonLabel = {-5, -20};
 constexpr Pt FOnHorizonLabel = {7, -20};
 constexpr Pt NumberLabel = {-2, 5};
 constexpr Pt NumberFromALabel = {-2, 4};
+// The names of the base line and the horizon at their starts, the indices
+// of P and F on the base line, the numbers 6 and 7 carried back onto k.
+constexpr Pt LineNameLabel = {5, 3};
+constexpr Pt BaseIndexLabel = {5, 16};
+constexpr Pt NumberOnTraceLabel = {2, 4};
+// A label of entry `point` at a named offset from it.
+constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 // The true height of A in the front view, beside E'': its foot at the
 // level of E'' and its top at A''s (places of the front view).
 View::Offset HeightFoot() { return View::Offset(CornerE, HeightBesideE, 0); }
@@ -216,17 +224,15 @@ void RightAngleSignAt(int onTrace, int corner, int onRay, Pt dotOffset) {
 }
 
 // A rectangle of a view between two entries as opposite corners, whichever
-// way round they come.
-void RectBetween(const View& v, int i, int j) {
+// way round they come, in the pen and brush given.
+void RectBetween(const View& v, Pen pen, Brush brush, int i, int j) {
     const Pt a = v.Stored(i), b = v.Stored(j);
-    v.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    v.Rectangle(pen, brush, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-// Trace k, axis X, base line, horizon and the sign at P1 (ThinPen(Black), black
-// brush).
+// Trace k, axis X, base line, horizon and the sign at P1, in ThinPen(Black).
 void TraceAxisAndLines() {
     Select(ThinPen(Black));
-    Select(ColorBrush(Black));
     sheet.Line(TraceStart, TraceEnd);
     // The axis X a unit above the front view's base, broken about the view.
     sheet.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
@@ -237,12 +243,10 @@ void TraceAxisAndLines() {
     RightAngleSignAt(SignOnTrace, SignCorner, SignOnRay, SignDotOffsetAtP1);
 }
 
-// The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
+// The plan B'C'E'G' and the front view.
 void GivenViews() {
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
-    RectBetween(sheet, CornerB, CornerE);
-    RectBetween(front, CornerG, CornerC);
+    RectBetween(sheet, ThickPen(DarkBlue), ColorBrush(White), CornerB, CornerE);
+    RectBetween(front, ThickPen(DarkBlue), ColorBrush(White), CornerG, CornerC);
 }
 
 void GivenCorners() {
@@ -266,8 +270,8 @@ constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
 
 // The labels of a corner's front view and plan, each at its offset.
 void CornerLabels(int corner, Pt frontOffset, const char* frontName, Pt planOffset, const char* planName) {
-    front.Labels(LetterHeight, Times, Italic, {{corner, frontOffset.x, frontOffset.y, frontName}});
-    sheet.Labels(LetterHeight, Times, Italic, {{corner, planOffset.x, planOffset.y, planName}});
+    front.Labels(LetterHeight, Times, Italic, {NameAt(corner, frontOffset, frontName)});
+    sheet.Labels(LetterHeight, Times, Italic, {NameAt(corner, planOffset, planName)});
 }
 
 void DataLabels(const DataLabelPlaces& places) {
@@ -280,16 +284,16 @@ void DataLabels(const DataLabelPlaces& places) {
                  {{TraceStart, -10, -20, "k"},
                   {S1, -4, 5, "S"},
                   {P1, -5, 7, "P"},
-                  {BaseStart, 5, 3, "k"},
-                  {HorizonStart, 5, 3, "h"},
-                  {POnHorizon, places.pOnHorizon.x, places.pOnHorizon.y, "P"},
-                  {POnBase, BaseLabel.x, BaseLabel.y, "P"}});
+                  NameAt(BaseStart, LineNameLabel, "k"),
+                  NameAt(HorizonStart, LineNameLabel, "h"),
+                  NameAt(POnHorizon, places.pOnHorizon, "P"),
+                  NameAt(POnBase, BaseLabel, "P")});
     if (places.withPerspective)
         sheet.Labels(LetterHeight, Times, Italic,
-                     {{LOnHorizon, LOnHorizonLabel.x, LOnHorizonLabel.y, "L"},
-                      {FOnHorizon, FOnHorizonLabel.x, FOnHorizonLabel.y, "F"},
-                      {FBar, FBarLabel.x, FBarLabel.y, "F"}});
-    sheet.Labels(IndexHeight, Times, Regular, {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, {POnBase, 5, 16, "1"}});
+                     {NameAt(LOnHorizon, LOnHorizonLabel, "L"), NameAt(FOnHorizon, FOnHorizonLabel, "F"),
+                      NameAt(FBar, FBarLabel, "F")});
+    sheet.Labels(IndexHeight, Times, Regular,
+                 {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, NameAt(POnBase, BaseIndexLabel, "1")});
     if (places.withPerspective)
         sheet.Labels(CornerLetterHeight, Times, Italic,
                      {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
@@ -332,12 +336,12 @@ void ViewsLinked() {
     sheet.Labels(LetterHeight, Times, Italic,
                  {{L1, -4, 7, "L"},
                   {F1, -23, -15, "F"},
-                  {LOnBase, BaseLabel.x, BaseLabel.y, "L"},
-                  {FOnBase, BaseLabel.x, BaseLabel.y, "F"},
-                  {LOnHorizon, LOnHorizonLabel.x, LOnHorizonLabel.y, "L"},
-                  {FOnHorizon, FOnHorizonLabel.x, FOnHorizonLabel.y, "F"}});
+                  NameAt(LOnBase, BaseLabel, "L"),
+                  NameAt(FOnBase, BaseLabel, "F"),
+                  NameAt(LOnHorizon, LOnHorizonLabel, "L"),
+                  NameAt(FOnHorizon, FOnHorizonLabel, "F")});
     sheet.Labels(IndexHeight, Times, Regular,
-                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, {FOnBase, 5, 16, "1"}});
+                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, NameAt(FOnBase, BaseIndexLabel, "1")});
     Text15_29Page2();
 }
 
@@ -346,10 +350,8 @@ void RaysFromS1() {
     sheet.Line(CornerE, S1);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref1Plan, NumberLabel.x, NumberLabel.y, "1"},
-                  {Ref1OnBase, NumberLabel.x, NumberLabel.y, "1"},
-                  {Ref2Plan, NumberLabel.x, NumberLabel.y, "2"},
-                  {Ref2OnBase, NumberLabel.x, NumberLabel.y, "2"}});
+                 {NameAt(Ref1Plan, NumberLabel, "1"), NameAt(Ref1OnBase, NumberLabel, "1"),
+                  NameAt(Ref2Plan, NumberLabel, "2"), NameAt(Ref2OnBase, NumberLabel, "2")});
 }
 
 void ReferencePoint3() {
@@ -357,7 +359,7 @@ void ReferencePoint3() {
     sheet.Line(ThinPen(DarkBlue), CornerC, Ref3OnCB);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref3OnCB, NumberLabel.x, NumberLabel.y, "3"}, {Ref3OnBase, NumberLabel.x, NumberLabel.y, "3"}});
+                 {NameAt(Ref3OnCB, NumberLabel, "3"), NameAt(Ref3OnBase, NumberLabel, "3")});
 }
 
 void ReferencePoint4() {
@@ -365,7 +367,7 @@ void ReferencePoint4() {
     sheet.Line(ThinPen(DarkBlue), CornerG, Ref4Plan);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref4Plan, NumberLabel.x, NumberLabel.y, "4"}, {Ref4OnBase, NumberLabel.x, NumberLabel.y, "4"}});
+                 {NameAt(Ref4Plan, NumberLabel, "4"), NameAt(Ref4OnBase, NumberLabel, "4")});
 }
 
 // L and F wiped from the base line with their labels and connectors: white
@@ -437,7 +439,7 @@ void FBarOverF() {
     sheet.Line(ThinPen(DarkGreen), FBar, FOnHorizon);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, FOnHorizon}, MarkRadius);
     FBarLabelBar();
-    sheet.Labels(LetterHeight, Times, Italic, {{FBar, FBarLabel.x, FBarLabel.y, "F"}});
+    sheet.Labels(LetterHeight, Times, Italic, {NameAt(FBar, FBarLabel, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -473,14 +475,14 @@ void LineFromFBarTo5() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, FBar, Ref5);
     sheet.Dots(pen, ColorBrush(White), {Ref5, FBar}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref5, NumberFromALabel.x, NumberFromALabel.y, "5"}});
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref5, NumberFromALabel, "5")});
 }
 
 void LineFrom6ToF() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, Ref6OnBase, FOnHorizon);
     sheet.Dots(pen, ColorBrush(White), {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref6OnBase, NumberFromALabel.x, NumberFromALabel.y, "6"}});
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref6OnBase, NumberFromALabel, "6")});
 }
 
 void SecondaryProjectionOfA() {
@@ -493,7 +495,7 @@ void SecondaryProjectionOfA() {
 void LineFromLTo7() {
     sheet.Line(ThinPen(DarkBlue), LOnHorizon, Ref7OnBase);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref7OnBase, LOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref7OnBase, NumberFromALabel.x, NumberFromALabel.y, "7"}});
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref7OnBase, NumberFromALabel, "7")});
 }
 
 void TrueHeightOfA() {
@@ -505,7 +507,8 @@ void TrueHeightOfA() {
 
 void ReferencePoints6And7() {
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref6Plan, 2, 4, "6"}, {Ref7Plan, 2, 4, "7"}});
+    sheet.Labels(NumberHeight, Times, Regular,
+                 {NameAt(Ref6Plan, NumberOnTraceLabel, "6"), NameAt(Ref7Plan, NumberOnTraceLabel, "7")});
 }
 
 void PlanOfA() {
