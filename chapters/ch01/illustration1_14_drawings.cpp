@@ -556,18 +556,22 @@ constexpr Pt3 LeftA = {55, 60, -14};
 constexpr Pt3 LeftB = {55, 14, -60};
 constexpr Pt3 RightA = {145, 14, -14};
 constexpr Pt3 RightB = {145, 60, -60};
+// The names stand right of the lines, the lower point's of a view a little
+// higher over its point than the upper one's.
+constexpr Pt LowerPointName = {8, -11};
+constexpr Pt UpperPointName = {8, -9};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, LeftStart, LeftEnd}, {DrawnPen, RightStart, RightEnd}},
     .marks = {{LeftA, PaleMark, SegmentPointMark}, {LeftB, PaleMark, SegmentPointMark},
               {RightA, PaleMark, SegmentPointMark}, {RightB, PaleMark, SegmentPointMark}},
-    .names = {NameOf(SmallPointNames, LeftA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, LeftB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, LeftA, InPlan, {8, -11}, "A'"),
-              NameOf(SmallPointNames, LeftB, InPlan, {8, -9}, "B'"),
-              NameOf(SmallPointNames, RightA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, RightB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, RightB, InPlan, {8, -11}, "B'"),
-              NameOf(SmallPointNames, RightA, InPlan, {8, -9}, "A'")}};
+    .names = {NameOf(SmallPointNames, LeftA, InFront, LowerPointName, "A''"),
+              NameOf(SmallPointNames, LeftB, InFront, UpperPointName, "B''"),
+              NameOf(SmallPointNames, LeftA, InPlan, LowerPointName, "A'"),
+              NameOf(SmallPointNames, LeftB, InPlan, UpperPointName, "B'"),
+              NameOf(SmallPointNames, RightA, InFront, LowerPointName, "A''"),
+              NameOf(SmallPointNames, RightB, InFront, UpperPointName, "B''"),
+              NameOf(SmallPointNames, RightB, InPlan, LowerPointName, "B'"),
+              NameOf(SmallPointNames, RightA, InPlan, UpperPointName, "A'")}};
 }  // namespace box7_1
 // Box 2: the plans h'1 and h'2 of two horizontal lines under the axis,
 // their heights not shown (left at 0).
