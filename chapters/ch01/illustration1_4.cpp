@@ -254,19 +254,18 @@ Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 // side along Y, by which the turn of a plane carries it.
 double DepthShare(int corner) { return P[corner].y / PlaneSide; }
 
-// A face of the box in the oblique picture, filled in the brush given.
-void FaceSeen(Brush brush, const Face& face) {
-    Select(brush);
-    v.Polygon({Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
+// A face of the box in the oblique picture, outlined and filled in the pen
+// and brush given.
+void FaceSeen(Pen pen, Brush brush, const Face& face) {
+    v.Polygon(pen, brush, {Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
 }
 
 // The box's faces that the oblique picture shows, outlined in thin white:
 // the edges drawn over them stand alone.
 void BoxFaces() {
-    Select(FaceOutlinePen);
-    FaceSeen(LavenderGreyBrush, TopFace);
-    FaceSeen(LavenderGreyBrush, NearFace);
-    FaceSeen(MistBrush, OuterFace);
+    FaceSeen(FaceOutlinePen, LavenderGreyBrush, TopFace);
+    FaceSeen(FaceOutlinePen, LavenderGreyBrush, NearFace);
+    FaceSeen(FaceOutlinePen, MistBrush, OuterFace);
 }
 
 void Edge(int a, int b) { v.Line(Seen(a), Seen(b)); }
@@ -587,10 +586,9 @@ void ProjectionsOfBox() {
 // The box in the oblique view wiped in white: its faces with their edges,
 // and the projecting lines.
 void BoxInSpaceWiped() {
-    Select(WipePen);
-    FaceSeen(WipeBrush, TopFace);
-    FaceSeen(WipeBrush, NearFace);
-    FaceSeen(WipeBrush, OuterFace);
+    FaceSeen(WipePen, WipeBrush, TopFace);
+    FaceSeen(WipePen, WipeBrush, NearFace);
+    FaceSeen(WipePen, WipeBrush, OuterFace);
     ProjectingLines(FineWipePen);
 }
 
@@ -678,9 +676,7 @@ void YAxesOfMongeDrawing() {
 // The three views of the origin (Base1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1), UnfoldedPlan(Base1), UnfoldedProfile(Base1)}, OriginDotRadius);
 }
 
 // The edges of the box's views away from Base1, in the pen given.
@@ -832,6 +828,7 @@ void LinkLinesOfAB(Pen pen) {
     v.Line(ProfileView(NearSide(A)), OnMongeLine(NearSide(A)) + Pt{0, LinkOverrun});
 }
 
+// The figure's front view and its profile view with the slot's outline.
 void FigureInTwoViews() {
     ClearScreen();
     Select(ProjectionPen);
@@ -839,7 +836,7 @@ void FigureInTwoViews() {
             FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
             ProfileView(FarSide(A))});
-    v.Rectangle(ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
+    v.Rectangle(ProjectionPen, ColorBrush(White), ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
     Text1_4Page6();
 }
 
