@@ -107,7 +107,7 @@ constexpr PointFamily NeckArc{SingleCount, ArcSamples + 1};
 constexpr PointFamily NeckArcBelow{NeckArc.End(), ArcSamples - 1};
 // The belly arc's first entries before its samples: 3'' on the belly, A''
 // and 2'' above the equator.
-constexpr int BellyArcLeadIn = 3;
+enum : int { LeadIn3OnBelly, LeadInA, LeadIn2AboveEquator, BellyArcLeadIn };
 constexpr PointFamily BellyArc{NeckArcBelow.End(), BellyArcLeadIn + ArcSamples + 1};
 constexpr PointFamily BellyArcBelow{BellyArc.End(), ArcSamples};
 constexpr PointFamily HalfMeridian{NeckArc.first, BellyArcBelow.End() - NeckArc.first};
@@ -208,9 +208,9 @@ Table Construct() {
     SampleArc(p, NeckArc, 1, p[Point3OnTopEdge], p[Point4OnNeck], ArcSamples - 1, {leftNeckX, NeckY}, RadiusOfNeckArc);
     p[NeckArc(ArcSamples)] = p[Point4OnNeck];
     MirrorArc(p, NeckArc, NeckArcBelow);
-    p[BellyArc(0)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
-    p[BellyArc(1)] = p[A];
-    p[BellyArc(2)] = p[Point2AboveEquator];
+    p[BellyArc(LeadIn3OnBelly)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
+    p[BellyArc(LeadInA)] = p[A];
+    p[BellyArc(LeadIn2AboveEquator)] = p[Point2AboveEquator];
     SampleArc(p, BellyArc, BellyArcLeadIn, p[Point2OnBase], p[Point1OnEquator], ArcSamples, leftBelly,
               RadiusOfBellyArc);
     p[BellyArc(BellyArcLeadIn + ArcSamples)] = p[Point1OnEquator];
