@@ -287,10 +287,12 @@ void ComputeProblem() {
     d.Set(L, PlanXOf(P[LImage1].x), P[A].y);
 }
 
-// The link of a point of the plan: a stub up from its plan, and down from
-// its front view (frontHeight above the axis) past the axis.
+// The link of a point of the plan in the link pen: a stub up from its
+// plan, and down from its front view (frontHeight above the axis) past the
+// axis.
 void LinkStubs(int point, double frontHeight) {
     using namespace TwoViewProblem;
+    Select(LinkPen);
     d.Tick(point, 0, 0, 0, -PlanLinkStub);
     front.Tick(point, 0, 0, 0, frontHeight + FrontLinkPastAxis);
 }
@@ -307,7 +309,6 @@ void GivenViews() {
     d.Line(B, BOnLine);
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
-    Select(LinkPen);
     LinkStubs(A, FrontHeightOfA);
     LinkStubs(B, FrontHeightOfB);
     d.Line(RayPen, PlanP1, S1);
@@ -383,8 +384,7 @@ void HorizonPlane() {
 
 void MarksLinked() {
     using namespace TwoViewProblem;
-    Select(LinkPen);
-    d.Line(front.Stored(Mark2), d.Stored(Mark2));
+    d.Line(LinkPen, front.Stored(Mark2), d.Stored(Mark2));
     d.Line(front.Stored(Mark1), d.Stored(Mark1));
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     d.Dots(PointPen, OpenMark, {Mark2, Mark1});
