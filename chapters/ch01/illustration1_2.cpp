@@ -51,9 +51,10 @@ constexpr Pen SegmentPen = ThickPen(Red);
 
 // The back point of the head of an arrow of slope k at its tip, on the
 // tail's side: the first solver point when the arrow points right.
-Pt ArrowHeadBack(Pt tip, double k, bool pointsRight) {
+enum class Pointing { Right, Left };
+Pt ArrowHeadBack(Pt tip, double k, Pointing pointing) {
     const Crossings alongShaft = PointsAlong(tip, k, ArrowHeadLength);
-    return pointsRight ? alongShaft.a : alongShaft.b;
+    return pointing == Pointing::Right ? alongShaft.a : alongShaft.b;
 }
 
 // The projection of a point A along s, the competing points A1-A3 on its
@@ -92,7 +93,7 @@ void Construct() {
     d.Set(AImage, GivenAImage);
     d.Set(STail, SArrowTail);
     d.PointAtX(STip, STail, DirectionS(), P[STail].x + SArrowRun);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), true));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Right));
     d.PointAtX(A1, A, DirectionS(), P[A].x + A1Run);
     d.PointAtX(A2, A, DirectionS(), P[A].x + A2Run);
     d.PointAtX(A3, A, DirectionS(), P[A].x + A3Run);
@@ -140,7 +141,7 @@ double SlopeOfImage() { return d.Slope(AImage, BImage); }
 void Construct() {
     d.Set(STail, SArrowTail);
     d.Set(STip, SArrowTip);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Left));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
     d.PointAtX(AImage, A, DirectionS(), P[A].x - AImageRun);
@@ -178,7 +179,7 @@ double DirectionS() { return d.Slope(STail, STip); }
 void Construct() {
     d.Set(STail, SArrowTail);
     d.Set(STip, SArrowTip);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Left));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
     d.Set(AImage, PointAtY(d.Stored(A), DirectionS(), AImageY));

@@ -78,7 +78,7 @@ constexpr double AxisNameAbove = 20;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
-double Carried(int i) {
+double CarriedX(int i) {
     return P[i].x < P[P1].x ? PictureP - Distance(sheet, P1, i) : PictureP + Distance(sheet, P1, i);
 }
 
@@ -118,16 +118,16 @@ void Construct() {
     sheet.Set(HorizonStart, PictureLeft, HorizonY);
     sheet.Set(POnBase, PictureP, BaseY);
     sheet.Set(POnHorizon, PictureP, HorizonY);
-    sheet.Set(LOnBase, Carried(L1), BaseY);
+    sheet.Set(LOnBase, CarriedX(L1), BaseY);
     sheet.Set(LOnHorizon, P[LOnBase].x, HorizonY);
-    sheet.Set(FOnBase, Carried(F1), BaseY);
+    sheet.Set(FOnBase, CarriedX(F1), BaseY);
     sheet.Set(FOnHorizon, P[FOnBase].x, HorizonY);
-    sheet.Set(Ref1OnBase, Carried(Ref1Plan), BaseY);
-    sheet.Set(Ref2OnBase, Carried(Ref2Plan), BaseY);
-    sheet.Set(Ref3OnBase, Carried(Ref3Plan), BaseY);
+    sheet.Set(Ref1OnBase, CarriedX(Ref1Plan), BaseY);
+    sheet.Set(Ref2OnBase, CarriedX(Ref2Plan), BaseY);
+    sheet.Set(Ref3OnBase, CarriedX(Ref3Plan), BaseY);
     // The true height of the upper side CE over the lower side BG, stood up at 3.
     sheet.Set(Ref3Raised, P[Ref3OnBase].x, BaseY - (P[CornerG].z - P[CornerC].z));
-    sheet.Set(Ref4OnBase, Carried(Ref4Plan), BaseY);
+    sheet.Set(Ref4OnBase, CarriedX(Ref4Plan), BaseY);
     const Pt l = sheet.Stored(LOnHorizon);
     const Pt f = sheet.Stored(FOnHorizon);
     const Pt p = sheet.Stored(POnHorizon);
