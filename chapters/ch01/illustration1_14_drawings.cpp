@@ -469,7 +469,8 @@ constexpr BoxDrawing Picture = CrossingOnOneLinkPicture(aStart, aEnd, NamesOfA, 
 namespace box5_4 {
 // a meets the profile line w at K, the point of w at the height where a's
 // front reaches w's x; a's plan runs from its end through K's plan on to
-// its start, whose front is given.
+// its start, whose front is given (a's ends to the half and the tenth, as
+// the drawing sets them).
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
@@ -668,7 +669,8 @@ constexpr BoxDrawing Picture = {
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
-// below that line.
+// below that line.  B's height is given to the tenth, as the drawing sets
+// it.
 constexpr Pt3 A = {40, 17, -17};
 constexpr Pt3 B = {100, 59, -39.9};
 // C's front stands on the line A''B''.
