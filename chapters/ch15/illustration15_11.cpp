@@ -58,16 +58,16 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-// The names of k and h right of their left ends; A'1 and B'1 named above
-// right, their indices after the letters.
-constexpr Pt LineNameAtLeft = {8, 3};
-constexpr Pt SecondaryName = {8, -12};
-constexpr Pt SecondaryIndex = {18, -2};
 // The views place every point about the one pixel the kit gives it
 // (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
 // stand about that pixel, so that the lines meet at their dots' centres at
 // every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The names of k and h right of their left ends; A'1 and B'1 named above
+// right, their indices after the letters.
+constexpr Pt LineNameAtLeft = {8, 3};
+constexpr Pt SecondaryName = {8, -12};
+constexpr Pt SecondaryIndex = {18, -2};
 }  // namespace BareFrame
 
 void ComputeFrame() {
@@ -195,6 +195,7 @@ enum : int {
 // whole pixels, as the bare frame's does.
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
 // The places of the names shared by points of one role: below left of a
 // point of the plan and its index after it; k at the right ends of its
 // lines; A2 and B2 left of their points and their indices; A'1 and B'1
@@ -210,7 +211,6 @@ constexpr Pt SecondaryIndex = {3, 14};
 constexpr Pt TraceNumber = {5, 3};
 constexpr Pt TraceIndex = {13, 10};
 constexpr Pt LName = {2, 3};
-const View front(DesignUnitsOnPixels, P, Projection::Front);
 }  // namespace TwoViewProblem
 
 // A point of k in the plan carried onto the picture's k, and back: the
