@@ -323,6 +323,7 @@ void HalfParallelInPlan(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0
 constexpr double PointNameHeight = 20;
 constexpr double PlanNumberHeight = 15;
 constexpr double PlanEndNumberHeight = 16;
+// A point's name in black Times italic.
 void PointName(int i, const View& view, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(PointNameHeight, Times, Italic, {TableLabel{i, dx, dy, text}});
@@ -334,6 +335,7 @@ constexpr Pt MeridianNameBelowA = {-3, 70};
 void MeridianFrontName() { PointName(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''"); }
 // The drawing's band, left of the pages, ends at this x.
 constexpr double DrawingBandRightX = 400;
+// A point's number (1', 2'' ...) in black Times at height h.
 void PointNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
@@ -386,7 +388,8 @@ struct Leader {
     double elbowDx, elbowDy, shelfEndDx, nameAlong;
 };
 // The leaders of A'' and A' (up right and down left), of m' from where it
-// is named, and of 3'' on the belly.
+// is named, and of 3'' on the belly (whose name its carried point's names
+// place, none on the shelf).
 constexpr Leader LeaderOfAFront = {35, -15, 55, 6};
 constexpr Leader LeaderOfAPlan = {-20, 80, -40, 5};
 constexpr Leader LeaderOfMPlan = {50, -40, 70, 5};
