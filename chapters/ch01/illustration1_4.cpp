@@ -338,12 +338,8 @@ constexpr PlaneName TurnedProfilePlaneName{{-31, 4}, {-14, 16}, "3"};
 
 // A plane's name at a corner of its plane, in the text colour in force.
 void NamePlane(Pt corner, const PlaneName& name) {
-    LabelFont(PlaneLetterHeight, Times, Regular);
-    v.Label(corner, name.letter.x, name.letter.y, "П");
-    ReleaseFont();
-    LabelFont(PlaneSubscriptHeight, Times, Regular);
-    v.Label(corner, name.subscript.x, name.subscript.y, name.digit);
-    ReleaseFont();
+    v.Labels(PlaneLetterHeight, Times, Regular, {{corner, name.letter.x, name.letter.y, "П"}});
+    v.Labels(PlaneSubscriptHeight, Times, Regular, {{corner, name.subscript.x, name.subscript.y, name.digit}});
 }
 
 // A plane's name taken back: the white box over its letter's and digit's
@@ -351,12 +347,6 @@ void NamePlane(Pt corner, const PlaneName& name) {
 void PlaneNameWiped(Pt corner, const PlaneName& name) {
     v.WhiteBox(corner, {{name.letter.x, name.letter.y, PlaneLetterHeight, Regular, "П"},
                         {name.subscript.x, name.subscript.y, PlaneSubscriptHeight, Regular, name.digit}});
-}
-
-void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
-    LabelFont(h, Times, Italic);
-    v.Label(at, dx, dy, text);
-    ReleaseFont();
 }
 
 // An arrowhead at the tip of an axis, filled with the brush in force: its
@@ -565,11 +555,10 @@ void BoundingBoxInTrihedral() {
             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
     LabelOrigin();
-    LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X");
-    v.Label(Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z");
-    v.Label(Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y");
-    ReleaseFont();
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X"},
+              {Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z"},
+              {Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y"}});
     NamePlane(Seen(FrontalCorner), FrontalPlaneName);
     NamePlane(Seen(ProfileCorner), ProfilePlaneName);
     NamePlane(Seen(HorizontalCorner), HorizontalPlaneName);
@@ -636,7 +625,8 @@ void HorizontalPlaneTurned() {
     HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y");
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y"}});
     NamePlane(UnfoldedPlan(HorizontalCorner), TurnedHorizontalPlaneName);
 }
 
@@ -661,8 +651,8 @@ void ProfilePlaneTurned() {
     ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y,
-             "Y");
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y, "Y"}});
     NamePlane(UnfoldedProfile(ProfileCorner), TurnedProfilePlaneName);
 }
 
@@ -917,10 +907,10 @@ void PlanByLinks() {
     constexpr double NamePastBend = 5;
     constexpr double NameAboveLeader = 19;
     const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
-    Select(LeaderPen);
-    v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
+    v.Path(LeaderPen, {leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
-    ItalicAt(ViewAxisNameHeight, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
+    v.Labels(ViewAxisNameHeight, Times, Italic,
+             {{leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа"}});
     Text1_4Page7();
 }
 
