@@ -899,45 +899,61 @@ void DrawName(const Name& name, Pt origin) {
     Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
 }
 
+// A face in each view it is seen in, outlined and filled in its pen and
+// brush.
+void DrawFace(const Face& face, Pt origin) {
+    const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
+    const int count = face.shape == Shape::Triangle ? 3 : 4;
+    const SeenIn seen = Views(face.seen);
+    for (int v = 0; v < seen.count; ++v) {
+        Pt seenCorners[std::size(corners)];
+        for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
+        Select(face.outline);
+        Select(face.fill);
+        Box.Polygon(seenCorners, count);
+    }
+}
+
+// A segment between points in space in each view it is seen in.
+void DrawSegment(const Segment& s, Pt origin) {
+    const SeenIn seen = Views(s.seen);
+    for (int v = 0; v < seen.count; ++v)
+        Box.Line(s.pen, InBox(origin, ProjectionOf(s.from, seen.views[v])),
+                 InBox(origin, ProjectionOf(s.to, seen.views[v])));
+}
+
+// The link line where one line's front crosses the other's plan, from the
+// one front to the other.
+void DrawCrossingLink(const CrossingLink& link, Pt origin) {
+    const CrossingLink::Line &f = link.frontSeen, &p = link.planSeen;
+    const double x = Meet(Front(f.start), FrontSlope(f.start, f.end), Plan(p.start), PlanSlope(p.start, p.end)).x;
+    Box.Line(ConstructionPen, InBox(origin, FrontAtX(f.start, f.end, x)), InBox(origin, FrontAtX(p.start, p.end, x)));
+}
+
+// A point's mark in each view it is seen in.
+void DrawMark(const Mark& m, Pt origin) {
+    const SeenIn seen = Views(m.seen);
+    for (int v = 0; v < seen.count; ++v)
+        Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
+}
+
+// A trace's name: its letter, its index 0 and the plane's name.
+void DrawTraceName(const TraceName& trace, Pt origin) {
+    DrawName({LineNames, trace.at, trace.letter}, origin);
+    DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
+    DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
+}
+
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
-    for (const Face& face : box.faces) {
-        const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
-        const int count = face.shape == Shape::Triangle ? 3 : 4;
-        const SeenIn seen = Views(face.seen);
-        for (int v = 0; v < seen.count; ++v) {
-            Pt seenCorners[std::size(corners)];
-            for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
-            Select(face.outline);
-            Select(face.fill);
-            Box.Polygon(seenCorners, count);
-        }
-    }
-    for (const Segment& s : box.segments) {
-        const SeenIn seen = Views(s.seen);
-        for (int v = 0; v < seen.count; ++v)
-            Box.Line(s.pen, InBox(origin, ProjectionOf(s.from, seen.views[v])),
-                     InBox(origin, ProjectionOf(s.to, seen.views[v])));
-    }
+    for (const Face& face : box.faces) DrawFace(face, origin);
+    for (const Segment& s : box.segments) DrawSegment(s, origin);
     for (const BoxSegment& s : box.boxSegments) Box.Line(s.pen, InBox(origin, s.from), InBox(origin, s.to));
-    for (const CrossingLink& link : box.crossingLinks) {
-        const CrossingLink::Line &f = link.frontSeen, &p = link.planSeen;
-        const double x = Meet(Front(f.start), FrontSlope(f.start, f.end), Plan(p.start), PlanSlope(p.start, p.end)).x;
-        Box.Line(ConstructionPen, InBox(origin, FrontAtX(f.start, f.end, x)),
-                 InBox(origin, FrontAtX(p.start, p.end, x)));
-    }
-    for (const Mark& m : box.marks) {
-        const SeenIn seen = Views(m.seen);
-        for (int v = 0; v < seen.count; ++v)
-            Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
-    }
+    for (const CrossingLink& link : box.crossingLinks) DrawCrossingLink(link, origin);
+    for (const Mark& m : box.marks) DrawMark(m, origin);
     SelectTextColour(BlackText);
     for (const Name& name : box.names) DrawName(name, origin);
-    for (const TraceName& trace : box.traceNames) {
-        DrawName({LineNames, trace.at, trace.letter}, origin);
-        DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
-        DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
-    }
+    for (const TraceName& trace : box.traceNames) DrawTraceName(trace, origin);
 }
 
 }  // namespace
