@@ -178,6 +178,10 @@ constexpr double FrontLinkPastAxis = 15;
 constexpr double PictureSignInset = 70;
 constexpr double PictureSignLeaderHeight = 60;
 constexpr double PictureSignLeaderLength = 50;
+// The name PP of the picture plane and its index 1 over the leader, from
+// the leader's start.
+constexpr Pt PictureSignName = {20, -25};
+constexpr Pt PictureSignIndex = {38, -15};
 
 namespace TwoViewProblem {
 // clang-format off
@@ -369,17 +373,20 @@ void PerspectivesOverSecondary() {
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
+    // The sign of the picture plane: its edge and the leader off it, from
+    // the leader's start (offsets from the axis's right end).
+    const Pt leaderStart = {-PictureSignInset, -PictureSignLeaderHeight};
     Select(ThinPen(Black));
     front.Line({front.Stored(AxisRight), -PictureSignInset, 0}, {front.Stored(TraceRight), -PictureSignInset, 0});
-    front.Tick(AxisRight, -PictureSignInset, -PictureSignLeaderHeight, -PictureSignInset + PictureSignLeaderLength,
-               -PictureSignLeaderHeight);
+    front.Tick(AxisRight, leaderStart.x, leaderStart.y, leaderStart.x + PictureSignLeaderLength, leaderStart.y);
     front.Line(ThickPen(Black), TraceLeft, TraceRight);
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     front.Labels(GreekLetterHeight, Symbol, Regular, {{TraceLeft, 10, -22, "S"}});
-    front.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
+    front.Labels(PointLabelHeight, Times, Italic, {NameAt(AxisRight, leaderStart + PictureSignName, "PP")});
     front.Labels(PlanNumberHeight, Times, Regular, {NameAt(Mark2, TraceNumber, "2"), NameAt(Mark1, TraceNumber, "1")});
     front.Labels(IndexHeight, Times, Regular,
-                 {NameAt(Mark2, TraceIndex, "2"), NameAt(Mark1, TraceIndex, "2"), {AxisRight, -32, -75, "1"}});
+                 {NameAt(Mark2, TraceIndex, "2"), NameAt(Mark1, TraceIndex, "2"),
+                  NameAt(AxisRight, leaderStart + PictureSignIndex, "1")});
 }
 
 void MarksLinked() {
