@@ -30,6 +30,19 @@ constexpr double NumberHeight = 16;        // the reference points' numbers, Tim
 constexpr double IndexHeight = 13;         // indices, Times
 constexpr double SignDotRadius = 2;        // the dots of the right-angle signs
 
+// The pens and brushes by role: the given rectangle's views and the
+// perspective's outlines thick, the construction lines thin, the links and
+// connectors green, the true heights thick purple (the rising heights of C
+// and B thin); the points' marks open or filled.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen ConstructionPen = ThinPen(DarkBlue);
+constexpr Pen ConnectorPen = ThinPen(DarkGreen);
+constexpr Pen TrueHeightPen = ThickPen(Purple);
+constexpr Pen HeightPen = ThinPen(Purple);
+constexpr Pen MarkPen = ThinPen(DarkBlue);
+constexpr Brush OpenMark = ColorBrush(White);
+constexpr Brush FilledMark = ColorBrush(DarkBlue);
+
 // ------------------------------------------------------------ givens
 // The Monge drawing's unit.  The rectangle: its plan's corner B', its sides
 // along x and y, the heights of its lower side BG and its upper side CE over
@@ -245,13 +258,13 @@ void TraceAxisAndLines() {
 
 // The plan B'C'E'G' and the front view.
 void GivenViews() {
-    RectBetween(sheet, ThickPen(DarkBlue), ColorBrush(White), CornerB, CornerE);
-    RectBetween(front, ThickPen(DarkBlue), ColorBrush(White), CornerG, CornerC);
+    RectBetween(sheet, OutlinePen, ColorBrush(White), CornerB, CornerE);
+    RectBetween(front, OutlinePen, ColorBrush(White), CornerG, CornerC);
 }
 
 void GivenCorners() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerB, CornerG, CornerE, CornerC}, MarkRadius);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, CornerB, CornerC, CornerE}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {CornerB, CornerG, CornerE, CornerC}, MarkRadius);
+    front.Dots(MarkPen, OpenMark, {CornerG, CornerB, CornerC, CornerE}, MarkRadius);
 }
 
 void FBarLabelBar() { sheet.LabelBar(FBar, FBarLabel.x + BarFrom, FBarLabel.x + BarTo, FBarLabel.y); }
@@ -319,8 +332,8 @@ void RectangleInTwoViews() {
     Construct();
     TraceAxisAndLines();
     GivenViews();
-    sheet.Line(ThinPen(DarkBlue), S1, P1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, S1, POnBase, POnHorizon}, MarkRadius);
+    sheet.Line(ConstructionPen, S1, P1);
+    sheet.Dots(MarkPen, OpenMark, {P1, S1, POnBase, POnHorizon}, MarkRadius);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(FirstDataLabels);
@@ -328,11 +341,10 @@ void RectangleInTwoViews() {
 }
 
 void ViewsLinked() {
-    Connectors(ThinPen(DarkGreen));
-    sheet.Line(ThinPen(DarkBlue), S1, L1);
+    Connectors(ConnectorPen);
+    sheet.Line(ConstructionPen, S1, L1);
     sheet.Line(S1, F1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon},
-               MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic,
                  {{L1, -4, 7, "L"},
                   {F1, -23, -15, "F"},
@@ -346,9 +358,9 @@ void ViewsLinked() {
 }
 
 void RaysFromS1() {
-    sheet.Line(ThinPen(DarkBlue), CornerE, Ref1Plan);
+    sheet.Line(ConstructionPen, CornerE, Ref1Plan);
     sheet.Line(CornerE, S1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
                  {NameAt(Ref1Plan, NumberLabel, "1"), NameAt(Ref1OnBase, NumberLabel, "1"),
                   NameAt(Ref2Plan, NumberLabel, "2"), NameAt(Ref2OnBase, NumberLabel, "2")});
@@ -356,16 +368,16 @@ void RaysFromS1() {
 
 void ReferencePoint3() {
     // The line C'B' drawn on to k, at the level of C'.
-    sheet.Line(ThinPen(DarkBlue), CornerC, Ref3OnCB);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
+    sheet.Line(ConstructionPen, CornerC, Ref3OnCB);
+    sheet.Dots(MarkPen, OpenMark, {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
                  {NameAt(Ref3OnCB, NumberLabel, "3"), NameAt(Ref3OnBase, NumberLabel, "3")});
 }
 
 void ReferencePoint4() {
     RightAngleSignAt(Sign4OnTrace, Sign4Corner, Sign4OnRay, SignDotOffsetAt4);
-    sheet.Line(ThinPen(DarkBlue), CornerG, Ref4Plan);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
+    sheet.Line(ConstructionPen, CornerG, Ref4Plan);
+    sheet.Dots(MarkPen, OpenMark, {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
                  {NameAt(Ref4Plan, NumberLabel, "4"), NameAt(Ref4OnBase, NumberLabel, "4")});
 }
@@ -380,64 +392,63 @@ void LAndFWipedFromBaseLine() {
         sheet.WhiteBox(View::Offset(i, BaseLabel.x, BaseLabel.y),
                        View::Offset(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
     sheet.LineToRightEdge(ThinPen(Black), sheet.Stored(BaseStart));
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase}, MarkRadius);
-}
-
-void LinesToFAndE() {
-    sheet.Line(ThinPen(DarkBlue), Ref1OnBase, FOnHorizon);
-    sheet.Line(Ref2OnBase, E);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
-}
-
-void LineFrom3ToL() {
-    sheet.Line(ThinPen(DarkBlue), Ref3OnBase, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, LOnHorizon, CPlanImage}, MarkRadius);
-}
-
-void LinesToPAndL() {
-    sheet.Line(ThinPen(DarkBlue), Ref4OnBase, POnHorizon);
-    sheet.Line(E, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
-}
-
-void LineFromGToF() {
-    sheet.Line(ThinPen(DarkBlue), G, FOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlanImage, G, FOnHorizon}, MarkRadius);
-}
-
-void PlanOfRectangleInPicture() {
-    sheet.Path(ThickPen(DarkBlue), {E, CPlanImage, BPlanImage, G});
-    sheet.Line(G, E);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, CPlanImage, BPlanImage, G}, MarkRadius);
-}
-
-void TrueHeightAt3() {
-    sheet.Line(ThickPen(Purple), Ref3OnBase, Ref3Raised);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, Ref3Raised}, MarkRadius);
-}
-
-void HeightsOfCAndB() {
-    sheet.Line(ThinPen(Purple), CPlanImage, C);
-    sheet.Line(BPlanImage, B);
-    sheet.Line(ThinPen(DarkBlue), Ref3Raised, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B},
+    sheet.Dots(MarkPen, OpenMark, {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase},
                MarkRadius);
 }
 
+void LinesToFAndE() {
+    sheet.Line(ConstructionPen, Ref1OnBase, FOnHorizon);
+    sheet.Line(Ref2OnBase, E);
+    sheet.Dots(MarkPen, OpenMark, {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
+}
+
+void LineFrom3ToL() {
+    sheet.Line(ConstructionPen, Ref3OnBase, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref3OnBase, LOnHorizon, CPlanImage}, MarkRadius);
+}
+
+void LinesToPAndL() {
+    sheet.Line(ConstructionPen, Ref4OnBase, POnHorizon);
+    sheet.Line(E, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
+}
+
+void LineFromGToF() {
+    sheet.Line(ConstructionPen, G, FOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {BPlanImage, G, FOnHorizon}, MarkRadius);
+}
+
+void PlanOfRectangleInPicture() {
+    sheet.Path(OutlinePen, {E, CPlanImage, BPlanImage, G});
+    sheet.Line(G, E);
+    sheet.Dots(MarkPen, OpenMark, {E, CPlanImage, BPlanImage, G}, MarkRadius);
+}
+
+void TrueHeightAt3() {
+    sheet.Line(TrueHeightPen, Ref3OnBase, Ref3Raised);
+    sheet.Dots(MarkPen, OpenMark, {Ref3OnBase, Ref3Raised}, MarkRadius);
+}
+
+void HeightsOfCAndB() {
+    sheet.Line(HeightPen, CPlanImage, C);
+    sheet.Line(BPlanImage, B);
+    sheet.Line(ConstructionPen, Ref3Raised, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B}, MarkRadius);
+}
+
 void RectanglePerspective() {
-    sheet.Path(ThickPen(DarkBlue), {E, C, B, G});
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, C, B}, MarkRadius);
+    sheet.Path(OutlinePen, {E, C, B, G});
+    sheet.Dots(MarkPen, OpenMark, {E, G, C, B}, MarkRadius);
 }
 
 void RisingSidesToFBar() {
-    sheet.Path(ThinPen(DarkBlue), {C, FBar, B});
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, FBar}, MarkRadius);
+    sheet.Path(ConstructionPen, {C, FBar, B});
+    sheet.Dots(MarkPen, OpenMark, {C, B, FBar}, MarkRadius);
 }
 
 void FBarOverF() {
-    sheet.Line(ThinPen(DarkGreen), FBar, FOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, FOnHorizon}, MarkRadius);
+    sheet.Line(ConnectorPen, FBar, FOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {FBar, FOnHorizon}, MarkRadius);
     FBarLabelBar();
     sheet.Labels(LetterHeight, Times, Italic, {NameAt(FBar, FBarLabel, "F")});
 }
@@ -448,20 +459,19 @@ void PointAGiven() {
     TraceAxisAndLines();
     FBarLabelBar();
     GivenViews();
-    sheet.Path(ThickPen(DarkBlue), {E, C, B, G, E});
-    ConnectorStubs(ThinPen(DarkGreen), FOnHorizon, FBar);
-    sheet.Line(ThinPen(DarkBlue), S1, P1);
+    sheet.Path(OutlinePen, {E, C, B, G, E});
+    ConnectorStubs(ConnectorPen, FOnHorizon, FBar);
+    sheet.Line(ConstructionPen, S1, P1);
     sheet.Line(G, LOnHorizon);
     sheet.Line(B, FBar);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon},
-               MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon}, MarkRadius);
     GivenCorners();
     DataLabels(DataLabelsAgain);
     Text15_29Page1();
 }
 
 void PointA() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {View::Offset(A, ADotAcross, 0)}, MarkRadius);
+    sheet.Dots(MarkPen, FilledMark, {View::Offset(A, ADotAcross, 0)}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{A, -18, -3, "A"}});
     Text15_29Page3();
 }
@@ -469,65 +479,65 @@ void PointA() {
 // The line through A from F-bar to 5 and the line from 6 to F are drawn
 // black beside the page that names them (in the pen of its barred F), blue
 // where no page is shown.
-Pen LinesOfAPen(bool pageShown) { return pageShown ? ThinPen(Black) : ThinPen(DarkBlue); }
+Pen LinesOfAPen(bool pageShown) { return pageShown ? ThinPen(Black) : ConstructionPen; }
 
 void LineFromFBarTo5() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, FBar, Ref5);
-    sheet.Dots(pen, ColorBrush(White), {Ref5, FBar}, MarkRadius);
+    sheet.Dots(pen, OpenMark, {Ref5, FBar}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref5, NumberFromALabel, "5")});
 }
 
 void LineFrom6ToF() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, Ref6OnBase, FOnHorizon);
-    sheet.Dots(pen, ColorBrush(White), {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
+    sheet.Dots(pen, OpenMark, {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref6OnBase, NumberFromALabel, "6")});
 }
 
 void SecondaryProjectionOfA() {
-    sheet.Line(ThinPen(DarkGreen), A, A1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, MarkRadius);
+    sheet.Line(ConnectorPen, A, A1);
+    sheet.Dots(MarkPen, FilledMark, {A, A1}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{A1, -5, 3, "A"}});
     sheet.Labels(IndexHeight, Times, Regular, {{A1, 5, 13, "1"}});
 }
 
 void LineFromLTo7() {
-    sheet.Line(ThinPen(DarkBlue), LOnHorizon, Ref7OnBase);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref7OnBase, LOnHorizon}, MarkRadius);
+    sheet.Line(ConstructionPen, LOnHorizon, Ref7OnBase);
+    sheet.Dots(MarkPen, OpenMark, {Ref7OnBase, LOnHorizon}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref7OnBase, NumberFromALabel, "7")});
 }
 
 void TrueHeightOfA() {
-    sheet.Line(ThickPen(Purple), Ref7OnBase, AHeightTop);
-    sheet.Line(ThinPen(DarkBlue), LOnHorizon, AHeightTop);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon, Ref7OnBase}, MarkRadius);
+    sheet.Line(TrueHeightPen, Ref7OnBase, AHeightTop);
+    sheet.Line(ConstructionPen, LOnHorizon, AHeightTop);
+    sheet.Dots(MarkPen, OpenMark, {LOnHorizon, Ref7OnBase}, MarkRadius);
     TrueHeightName(sheet, AHeightTop, 0, HeightNameDownInPicture);
 }
 
 void ReferencePoints6And7() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
                  {NameAt(Ref6Plan, NumberOnTraceLabel, "6"), NameAt(Ref7Plan, NumberOnTraceLabel, "7")});
 }
 
 void PlanOfA() {
-    sheet.Line(ThinPen(DarkBlue), Ref6Plan, AFound);
+    sheet.Line(ConstructionPen, Ref6Plan, AFound);
     sheet.Line(Ref7Plan, AFound);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFound}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
+    sheet.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{AFound, -20, -10, "A'"}});
 }
 
 void HeightOfA() {
-    front.Line(ThickPen(Purple), HeightFoot(), HeightTop());
+    front.Line(TrueHeightPen, HeightFoot(), HeightTop());
     TrueHeightName(front, AHeightFront, HeightBesideE, HeightNameDownInFront);
 }
 
 void FrontViewOfA() {
-    LineBetweenViews(ThinPen(DarkGreen), sheet, AFound, front, AFound);
-    front.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(AFound, 0, 0));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFound}, MarkRadius);
+    LineBetweenViews(ConnectorPen, sheet, AFound, front, AFound);
+    front.Line(ConstructionPen, HeightTop(), View::Offset(AFound, 0, 0));
+    front.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     front.Labels(LetterHeight, Times, Italic, {{AFound, -25, -10, "A''"}});
 }
 
