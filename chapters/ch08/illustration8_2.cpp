@@ -221,8 +221,12 @@ Table Construct() {
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The rings where a parallel meets the outline, smaller than the points'.
+// The rings of the points and of where a parallel meets the outline (those
+// smaller), and the pen of the link lines.
+constexpr Pen RingPen = ThinPen(Red);
+constexpr Brush RingFill = ColorBrush(White);
 constexpr double OutlineRingRadius = 2;
+constexpr Pen LinkLinePen = ThinPen(DarkGreen);
 // The point of a parallel of radius r on the body's left outline, at height
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
@@ -433,20 +437,20 @@ void ParallelLevels(const CarriedPoint& c) {
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
     const double r = c.radius(P);
-    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
+    d.Dots(RingPen, RingFill, {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
     for (int i : c.frontal)
-        if (i != NoPoint) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
+        if (i != NoPoint) d.Dots(RingPen, RingFill, {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
     for (int i : c.frontal)
-        if (i != NoPoint) front.Dots(ThinPen(Red), ColorBrush(White), {i});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
+        if (i != NoPoint) front.Dots(RingPen, RingFill, {i});
+    plan.Dots(RingPen, RingFill, {c.frontal[0]});
 }
 
 void ParallelStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     ParallelLink(c);
     ParallelLevels(c);
     ParallelRings(c);
@@ -454,7 +458,7 @@ void ParallelStep(int k) {
 
 void PointFrontStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     PointLink(c);
     for (int i : c.frontal)
         if (i == LedToItsName) DrawLeader(front.Stored(i), LeaderOf3OnBelly);
@@ -491,13 +495,13 @@ void RedrawStanding(int found) {
     for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
     for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
     for (int k = 0; k < found; ++k) PointRings(Carried[k]);
-    for (int k = 0; k < found; ++k) plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
+    for (int k = 0; k < found; ++k) plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
     DotsOfA();
 }
 
 // The frontal projections of the six points, and A''.
 void FrontalRings() {
-    front.Dots(ThinPen(Red), ColorBrush(White),
+    front.Dots(RingPen, RingFill,
                {Point5AboveNeck, Point5BelowNeck, Point6AboveEquator, Point6BelowEquator, Point3OnTopEdge,
                 Point3OnBelly, Point4OnNeck, Point2OnBase, Point2AboveEquator, Point1OnEquator});
     front.Dot(A, DarkBlue);
@@ -526,20 +530,19 @@ void GivenVaseAndPointA() {
 }
 
 void ParallelOfA() {
-    d.Line(ThinPen(DarkGreen), LeftOutlineAt(RadiusOfParallelA, AFrontY),
-           LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
+    d.Line(LinkLinePen, LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
     Select(ThickPen(Teal));
     ParallelLevel(RadiusOfParallelA, AFrontY);
     HalfParallelInPlan(RadiusOfParallelA);
     front.Dot(A, DarkBlue);
-    d.Dots(ThinPen(Red), ColorBrush(White),
+    d.Dots(RingPen, RingFill,
            {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
            OutlineRingRadius);
     Text8_2Page2();
 }
 
 void PointAPlan() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     d.Line(front.Stored(A), plan.Stored(A));
     DrawLeader(plan.Stored(A), LeaderOfAPlan);
     DotsOfA();
@@ -562,7 +565,7 @@ void HalfMeridianPlan() {
 }
 
 void PointsOnMeridianPlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
+    plan.Dots(RingPen, RingFill, {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
     PointNumber(PlanEndNumberHeight, Point1OnEquator, plan, 6, -3, "1'");
     PointNumber(PlanEndNumberHeight, Point4OnNeck, plan, -15, -14, "4'");
     PointNumber(PlanNumberHeight, Point2OnBase, plan, -6, 3, "2'");
@@ -588,7 +591,7 @@ void FirstLinksErased() {
 void ParallelInPlan(int k) {
     Select(ThickPen(Olive));
     HalfParallelInPlan(Carried[k].radius(P));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
+    plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
 }
 
 void Point5Plan() {
@@ -624,7 +627,6 @@ void BrokenLineWipedHalfMeridianFront() {
     BrokenLineThrough();
     RedrawStanding(CarriedCount);
     Select(ThickPen(Red));
-    Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);
     FrontalRings();
     MeridianFrontName();
