@@ -251,8 +251,8 @@ constexpr BoxDrawing Picture = {
 namespace box2_3 {
 // P is where the profile line a crosses AB.  The names of P and of a
 // stand right of the line a, a's in the height of the points' names: P'' a
-// little below P'' and P' clear above P', a's beside a's upper end, each at
-// the fraction of a unit it was set at.
+// little below P'' and P' clear above P', a's beside a's upper end (a'' at
+// the fraction of a unit it was set at).
 constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
@@ -263,12 +263,12 @@ constexpr BoxDrawing Picture = {
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
     .names = {NameOf(PointNames, A, InFront, {-26, -8}, "A''"),
               NameOf(PointNames, B, InFront, {8, -10}, "B''"),
-              NameOf(PointNames, P, InFront, {5, 2.95}, "P''"),
+              NameOf(PointNames, P, InFront, {5, 3}, "P''"),
               NameOf(PointNames, A, InPlan, {-22, -8}, "A'"),
               NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
-              NameOf(PointNames, P, InPlan, {5, -18.95}, "P'"),
+              NameOf(PointNames, P, InPlan, {5, -19}, "P'"),
               NameOf(PointNames, aStart, InFront, {6, 1.7}, "a''"),
-              NameOf(PointNames, aStart, InPlan, {6, -16.2}, "a'")}};
+              NameOf(PointNames, aStart, InPlan, {6, -16}, "a'")}};
 }  // namespace box2_3
 namespace box2_4 {
 constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
@@ -469,7 +469,8 @@ constexpr BoxDrawing Picture = CrossingOnOneLinkPicture(aStart, aEnd, NamesOfA, 
 namespace box5_4 {
 // a meets the profile line w at K, the point of w at the height where a's
 // front reaches w's x; a's plan runs from its end through K's plan on to
-// its start, whose front is given.
+// its start, whose front is given (a's ends to the half and the tenth, as
+// the drawing sets them).
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
@@ -556,18 +557,22 @@ constexpr Pt3 LeftA = {55, 60, -14};
 constexpr Pt3 LeftB = {55, 14, -60};
 constexpr Pt3 RightA = {145, 14, -14};
 constexpr Pt3 RightB = {145, 60, -60};
+// The names stand right of the lines, the lower point's of a view a little
+// higher over its point than the upper one's.
+constexpr Pt LowerPointName = {8, -11};
+constexpr Pt UpperPointName = {8, -9};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, LeftStart, LeftEnd}, {DrawnPen, RightStart, RightEnd}},
     .marks = {{LeftA, PaleMark, SegmentPointMark}, {LeftB, PaleMark, SegmentPointMark},
               {RightA, PaleMark, SegmentPointMark}, {RightB, PaleMark, SegmentPointMark}},
-    .names = {NameOf(SmallPointNames, LeftA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, LeftB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, LeftA, InPlan, {8, -11}, "A'"),
-              NameOf(SmallPointNames, LeftB, InPlan, {8, -9}, "B'"),
-              NameOf(SmallPointNames, RightA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, RightB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, RightB, InPlan, {8, -11}, "B'"),
-              NameOf(SmallPointNames, RightA, InPlan, {8, -9}, "A'")}};
+    .names = {NameOf(SmallPointNames, LeftA, InFront, LowerPointName, "A''"),
+              NameOf(SmallPointNames, LeftB, InFront, UpperPointName, "B''"),
+              NameOf(SmallPointNames, LeftA, InPlan, LowerPointName, "A'"),
+              NameOf(SmallPointNames, LeftB, InPlan, UpperPointName, "B'"),
+              NameOf(SmallPointNames, RightA, InFront, LowerPointName, "A''"),
+              NameOf(SmallPointNames, RightB, InFront, UpperPointName, "B''"),
+              NameOf(SmallPointNames, RightB, InPlan, LowerPointName, "B'"),
+              NameOf(SmallPointNames, RightA, InPlan, UpperPointName, "A'")}};
 }  // namespace box7_1
 // Box 2: the plans h'1 and h'2 of two horizontal lines under the axis,
 // their heights not shown (left at 0).
@@ -664,7 +669,8 @@ constexpr BoxDrawing Picture = {
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
-// below that line.
+// below that line.  B's height is given to the tenth, as the drawing sets
+// it.
 constexpr Pt3 A = {40, 17, -17};
 constexpr Pt3 B = {100, 59, -39.9};
 // C's front stands on the line A''B''.
@@ -893,45 +899,61 @@ void DrawName(const Name& name, Pt origin) {
     Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
 }
 
+// A face in each view it is seen in, outlined and filled in its pen and
+// brush.
+void DrawFace(const Face& face, Pt origin) {
+    const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
+    const int count = face.shape == Shape::Triangle ? 3 : 4;
+    const SeenIn seen = Views(face.seen);
+    for (int v = 0; v < seen.count; ++v) {
+        Pt seenCorners[std::size(corners)];
+        for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
+        Select(face.outline);
+        Select(face.fill);
+        Box.Polygon(seenCorners, count);
+    }
+}
+
+// A segment between points in space in each view it is seen in.
+void DrawSegment(const Segment& s, Pt origin) {
+    const SeenIn seen = Views(s.seen);
+    for (int v = 0; v < seen.count; ++v)
+        Box.Line(s.pen, InBox(origin, ProjectionOf(s.from, seen.views[v])),
+                 InBox(origin, ProjectionOf(s.to, seen.views[v])));
+}
+
+// The link line where one line's front crosses the other's plan, from the
+// one front to the other.
+void DrawCrossingLink(const CrossingLink& link, Pt origin) {
+    const CrossingLink::Line &f = link.frontSeen, &p = link.planSeen;
+    const double x = Meet(Front(f.start), FrontSlope(f.start, f.end), Plan(p.start), PlanSlope(p.start, p.end)).x;
+    Box.Line(ConstructionPen, InBox(origin, FrontAtX(f.start, f.end, x)), InBox(origin, FrontAtX(p.start, p.end, x)));
+}
+
+// A point's mark in each view it is seen in.
+void DrawMark(const Mark& m, Pt origin) {
+    const SeenIn seen = Views(m.seen);
+    for (int v = 0; v < seen.count; ++v)
+        Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
+}
+
+// A trace's name: its letter, its index 0 and the plane's name.
+void DrawTraceName(const TraceName& trace, Pt origin) {
+    DrawName({LineNames, trace.at, trace.letter}, origin);
+    DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
+    DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
+}
+
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
-    for (const Face& face : box.faces) {
-        const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
-        const int count = face.shape == Shape::Triangle ? 3 : 4;
-        const SeenIn seen = Views(face.seen);
-        for (int v = 0; v < seen.count; ++v) {
-            Pt seenCorners[std::size(corners)];
-            for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
-            Select(face.outline);
-            Select(face.fill);
-            Box.Polygon(seenCorners, count);
-        }
-    }
-    for (const Segment& s : box.segments) {
-        const SeenIn seen = Views(s.seen);
-        for (int v = 0; v < seen.count; ++v)
-            Box.Line(s.pen, InBox(origin, ProjectionOf(s.from, seen.views[v])),
-                     InBox(origin, ProjectionOf(s.to, seen.views[v])));
-    }
+    for (const Face& face : box.faces) DrawFace(face, origin);
+    for (const Segment& s : box.segments) DrawSegment(s, origin);
     for (const BoxSegment& s : box.boxSegments) Box.Line(s.pen, InBox(origin, s.from), InBox(origin, s.to));
-    for (const CrossingLink& link : box.crossingLinks) {
-        const CrossingLink::Line &f = link.frontSeen, &p = link.planSeen;
-        const double x = Meet(Front(f.start), FrontSlope(f.start, f.end), Plan(p.start), PlanSlope(p.start, p.end)).x;
-        Box.Line(ConstructionPen, InBox(origin, FrontAtX(f.start, f.end, x)),
-                 InBox(origin, FrontAtX(p.start, p.end, x)));
-    }
-    for (const Mark& m : box.marks) {
-        const SeenIn seen = Views(m.seen);
-        for (int v = 0; v < seen.count; ++v)
-            Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
-    }
+    for (const CrossingLink& link : box.crossingLinks) DrawCrossingLink(link, origin);
+    for (const Mark& m : box.marks) DrawMark(m, origin);
     SelectTextColour(BlackText);
     for (const Name& name : box.names) DrawName(name, origin);
-    for (const TraceName& trace : box.traceNames) {
-        DrawName({LineNames, trace.at, trace.letter}, origin);
-        DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
-        DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
-    }
+    for (const TraceName& trace : box.traceNames) DrawTraceName(trace, origin);
 }
 
 }  // namespace

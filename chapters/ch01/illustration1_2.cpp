@@ -40,6 +40,9 @@ constexpr double FirstSceneSBarWidth = 10;
 // lower.
 constexpr Pt NameBesidePoint = {15, -12};
 constexpr Pt IndexAfterA = {14, 11};
+// A name standing left of its point, and one above it.
+constexpr Pt NameLeftOfPoint = {-27, -8};
+constexpr Pt NameAbovePoint = {4, -23};
 // The name s beside the back of an arrow's head.
 constexpr Pt SNameAtHead = {20, -10};
 // The projecting lines and the arrows, and the segments with their images.
@@ -48,9 +51,10 @@ constexpr Pen SegmentPen = ThickPen(Red);
 
 // The back point of the head of an arrow of slope k at its tip, on the
 // tail's side: the first solver point when the arrow points right.
-Pt ArrowHeadBack(Pt tip, double k, bool pointsRight) {
+enum class Pointing { Right, Left };
+Pt ArrowHeadBack(Pt tip, double k, Pointing pointing) {
     const Crossings alongShaft = PointsAlong(tip, k, ArrowHeadLength);
-    return pointsRight ? alongShaft.a : alongShaft.b;
+    return pointing == Pointing::Right ? alongShaft.a : alongShaft.b;
 }
 
 // The projection of a point A along s, the competing points A1-A3 on its
@@ -89,7 +93,7 @@ void Construct() {
     d.Set(AImage, GivenAImage);
     d.Set(STail, SArrowTail);
     d.PointAtX(STip, STail, DirectionS(), P[STail].x + SArrowRun);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), true));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Right));
     d.PointAtX(A1, A, DirectionS(), P[A].x + A1Run);
     d.PointAtX(A2, A, DirectionS(), P[A].x + A2Run);
     d.PointAtX(A3, A, DirectionS(), P[A].x + A3Run);
@@ -116,8 +120,8 @@ constexpr Pt GivenB = {290, 280};
 constexpr double AImageRun = 100;
 constexpr double BImageRun = 80;
 constexpr Pt GivenC = {280, 170};
-constexpr double DX = 420;
-constexpr double CImageX = 175;
+constexpr double DAtX = 420;
+constexpr double CImageAtX = 175;
 constexpr double NShare = 0.75;
 // The names of a segment's ends and of their images, for AB and CD alike:
 // the first end's left of it and above, the second's right of it.
@@ -137,14 +141,14 @@ double SlopeOfImage() { return d.Slope(AImage, BImage); }
 void Construct() {
     d.Set(STail, SArrowTail);
     d.Set(STip, SArrowTip);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Left));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
     d.PointAtX(AImage, A, DirectionS(), P[A].x - AImageRun);
     d.PointAtX(BImage, B, DirectionS(), P[B].x - BImageRun);
     d.Set(C, GivenC);
-    d.PointAtX(D, C, SlopeOfAB(), DX);
-    d.PointAtX(CImage, C, DirectionS(), CImageX);
+    d.PointAtX(D, C, SlopeOfAB(), DAtX);
+    d.PointAtX(CImage, C, DirectionS(), CImageAtX);
     d.Meet(DImage, CImage, SlopeOfImage(), D, DirectionS());
     d.PointAt(N, C, D, NShare);
     d.PointAt(NImage, CImage, DImage, NShare);
@@ -175,7 +179,7 @@ double DirectionS() { return d.Slope(STail, STip); }
 void Construct() {
     d.Set(STail, SArrowTail);
     d.Set(STip, SArrowTip);
-    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), Pointing::Left));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
     d.Set(AImage, PointAtY(d.Stored(A), DirectionS(), AImageY));
@@ -398,7 +402,7 @@ void SegmentParallelToPlane() {
               {BImage, 9, -6, "B'"},
               {OrthoA, -20, -10, "A"},
               {OrthoB, 9, -10, "B"},
-              {OrthoAImage, -27, -8, "A'"},
+              NameAt(OrthoAImage, NameLeftOfPoint, "A'"),
               {OrthoBImage, 8, -8, "B'"}});
     VectorNameS(d, SHeadBack, SNameAtHead);
     VectorNameS(d, ArrowTip, SNameLeftOfArrow);
@@ -432,10 +436,10 @@ void RightAngle() {
     d.Line(A, C);
     d.Line(AImage, CImage);
     Names(d, {{A, 10, -6, "A"},
-              {B, 4, -23, "B"},
-              {C, 4, -23, "C"},
+              NameAt(B, NameAbovePoint, "B"),
+              NameAt(C, NameAbovePoint, "C"),
               {AImage, 7, -3, "A'"},
-              {BImage, -27, -8, "B'"},
+              NameAt(BImage, NameLeftOfPoint, "B'"),
               {CImage, 10, -10, "C'"}});
     VectorNameS(arrowOverTheAngle, ArrowTip, SNameLeftOfArrow);
     Text1_2Page9();
@@ -457,9 +461,8 @@ void Illustration1_2() { RunStep(Steps); }
 
 namespace {
 
-// The body lines' height: 21 pixels up to the scale 1.15, then 22, 23, 21.5
-// and 20.5 units over the scales 1.15, 1.35, 1.5 and 1.65; page 6 keeps 22
-// over 1.35 too.
+// The body lines' height by band (Height15From): 22, 23, 21.5 and 20.5
+// over the scales 1.15, 1.35, 1.5 and 1.65; page 6 keeps 22 over 1.35 too.
 constexpr Banded BodyHeightOver135(double over135) { return Height15From(21, 22, over135, 21.5, 20.5); }
 constexpr Banded Body = BodyHeightOver135(23);
 constexpr Banded Page6Body = BodyHeightOver135(22);

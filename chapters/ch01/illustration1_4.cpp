@@ -254,19 +254,18 @@ Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 // side along Y, by which the turn of a plane carries it.
 double DepthShare(int corner) { return P[corner].y / PlaneSide; }
 
-// A face of the box in the oblique picture, filled in the brush given.
-void FaceSeen(Brush brush, const Face& face) {
-    Select(brush);
-    v.Polygon({Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
+// A face of the box in the oblique picture, outlined and filled in the pen
+// and brush given.
+void FaceSeen(Pen pen, Brush brush, const Face& face) {
+    v.Polygon(pen, brush, {Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
 }
 
 // The box's faces that the oblique picture shows, outlined in thin white:
 // the edges drawn over them stand alone.
 void BoxFaces() {
-    Select(FaceOutlinePen);
-    FaceSeen(LavenderGreyBrush, TopFace);
-    FaceSeen(LavenderGreyBrush, NearFace);
-    FaceSeen(MistBrush, OuterFace);
+    FaceSeen(FaceOutlinePen, LavenderGreyBrush, TopFace);
+    FaceSeen(FaceOutlinePen, LavenderGreyBrush, NearFace);
+    FaceSeen(FaceOutlinePen, MistBrush, OuterFace);
 }
 
 void Edge(int a, int b) { v.Line(Seen(a), Seen(b)); }
@@ -339,12 +338,8 @@ constexpr PlaneName TurnedProfilePlaneName{{-31, 4}, {-14, 16}, "3"};
 
 // A plane's name at a corner of its plane, in the text colour in force.
 void NamePlane(Pt corner, const PlaneName& name) {
-    LabelFont(PlaneLetterHeight, Times, Regular);
-    v.Label(corner, name.letter.x, name.letter.y, "П");
-    ReleaseFont();
-    LabelFont(PlaneSubscriptHeight, Times, Regular);
-    v.Label(corner, name.subscript.x, name.subscript.y, name.digit);
-    ReleaseFont();
+    v.Labels(PlaneLetterHeight, Times, Regular, {{corner, name.letter.x, name.letter.y, "П"}});
+    v.Labels(PlaneSubscriptHeight, Times, Regular, {{corner, name.subscript.x, name.subscript.y, name.digit}});
 }
 
 // A plane's name taken back: the white box over its letter's and digit's
@@ -352,12 +347,6 @@ void NamePlane(Pt corner, const PlaneName& name) {
 void PlaneNameWiped(Pt corner, const PlaneName& name) {
     v.WhiteBox(corner, {{name.letter.x, name.letter.y, PlaneLetterHeight, Regular, "П"},
                         {name.subscript.x, name.subscript.y, PlaneSubscriptHeight, Regular, name.digit}});
-}
-
-void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
-    LabelFont(h, Times, Italic);
-    v.Label(at, dx, dy, text);
-    ReleaseFont();
 }
 
 // An arrowhead at the tip of an axis, filled with the brush in force: its
@@ -566,11 +555,10 @@ void BoundingBoxInTrihedral() {
             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
     LabelOrigin();
-    LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X");
-    v.Label(Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z");
-    v.Label(Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y");
-    ReleaseFont();
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X"},
+              {Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z"},
+              {Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y"}});
     NamePlane(Seen(FrontalCorner), FrontalPlaneName);
     NamePlane(Seen(ProfileCorner), ProfilePlaneName);
     NamePlane(Seen(HorizontalCorner), HorizontalPlaneName);
@@ -587,10 +575,9 @@ void ProjectionsOfBox() {
 // The box in the oblique view wiped in white: its faces with their edges,
 // and the projecting lines.
 void BoxInSpaceWiped() {
-    Select(WipePen);
-    FaceSeen(WipeBrush, TopFace);
-    FaceSeen(WipeBrush, NearFace);
-    FaceSeen(WipeBrush, OuterFace);
+    FaceSeen(WipePen, WipeBrush, TopFace);
+    FaceSeen(WipePen, WipeBrush, NearFace);
+    FaceSeen(WipePen, WipeBrush, OuterFace);
     ProjectingLines(FineWipePen);
 }
 
@@ -638,7 +625,8 @@ void HorizontalPlaneTurned() {
     HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y");
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y"}});
     NamePlane(UnfoldedPlan(HorizontalCorner), TurnedHorizontalPlaneName);
 }
 
@@ -663,8 +651,8 @@ void ProfilePlaneTurned() {
     ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y,
-             "Y");
+    v.Labels(TrihedralNameHeight, Times, Italic,
+             {{UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y, "Y"}});
     NamePlane(UnfoldedProfile(ProfileCorner), TurnedProfilePlaneName);
 }
 
@@ -678,9 +666,7 @@ void YAxesOfMongeDrawing() {
 // The three views of the origin (Base1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1), UnfoldedPlan(Base1), UnfoldedProfile(Base1)}, OriginDotRadius);
 }
 
 // The edges of the box's views away from Base1, in the pen given.
@@ -832,6 +818,7 @@ void LinkLinesOfAB(Pen pen) {
     v.Line(ProfileView(NearSide(A)), OnMongeLine(NearSide(A)) + Pt{0, LinkOverrun});
 }
 
+// The figure's front view and its profile view with the slot's outline.
 void FigureInTwoViews() {
     ClearScreen();
     Select(ProjectionPen);
@@ -839,7 +826,7 @@ void FigureInTwoViews() {
             FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
             ProfileView(FarSide(A))});
-    v.Rectangle(ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
+    v.Rectangle(ProjectionPen, ColorBrush(White), ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
     Text1_4Page6();
 }
 
@@ -920,10 +907,10 @@ void PlanByLinks() {
     constexpr double NamePastBend = 5;
     constexpr double NameAboveLeader = 19;
     const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
-    Select(LeaderPen);
-    v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
+    v.Path(LeaderPen, {leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
-    ItalicAt(ViewAxisNameHeight, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
+    v.Labels(ViewAxisNameHeight, Times, Italic,
+             {{leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа"}});
     Text1_4Page7();
 }
 

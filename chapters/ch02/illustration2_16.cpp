@@ -253,14 +253,19 @@ constexpr double UpperPartErasedDownTo = 240;
 constexpr Pt Caption{150, 293};
 }  // namespace PrismScene
 
+// A name set just below its point, a little to the left (the base's B, C
+// and E, the prismatoid's 5).
+constexpr Pt BelowPoint = {-3, 4};
+constexpr TableLabel NameBelow(int entry, const char* text) { return {entry, BelowPoint.x, BelowPoint.y, text}; }
+
 // The names of a base ABCDE.
 void BaseLabels(const View& view, const Pentagon& base) {
     BlackLabels(view, LetterHeight, Italic,
                 {{base.a, -19, -11, "A"},
-                 {base.b, -3, 4, "B"},
-                 {base.c, -3, 4, "C"},
+                 NameBelow(base.b, "B"),
+                 NameBelow(base.c, "C"),
                  {base.d, 7, -11, "D"},
-                 {base.e, -3, 4, "E"}});
+                 NameBelow(base.e, "E")});
 }
 void PyramidLabels() { BaseLabels(PyramidScene::picture, PyramidScene::Base); }
 
@@ -297,7 +302,7 @@ void PyramidFaces() {
     DrawFace(ThinPen(DarkBlue), MiddleFaceFill, picture, {S, B, C});
     DrawFace(ThinPen(DarkBlue), RightFaceFill, picture, {S, C, D});
     PyramidOutlineAndHiddenEdges();
-    BlackLabels(picture, LetterHeight, Italic, {{E, -3, 4, "E"}});
+    BlackLabels(picture, LetterHeight, Italic, {NameBelow(E, "E")});
 }
 
 // A top corner's name: its letter at its offset from the corner, and the
@@ -467,7 +472,7 @@ void PrismatoidPage() {
                        {Vertex2, -14, -8, "2"},
                        NumberOf3,
                        {Vertex4, 7, -11, "4"},
-                       {Vertex5, -3, 4, "5"},
+                       NameBelow(Vertex5, "5"),
                        {Vertex9, 9, -10, "9"},
                        NumberOf6,
                        {Vertex7, -14, -10, "7"},

@@ -107,7 +107,7 @@ constexpr PointFamily NeckArc{SingleCount, ArcSamples + 1};
 constexpr PointFamily NeckArcBelow{NeckArc.End(), ArcSamples - 1};
 // The belly arc's first entries before its samples: 3'' on the belly, A''
 // and 2'' above the equator.
-constexpr int BellyArcLeadIn = 3;
+enum : int { LeadIn3OnBelly, LeadInA, LeadIn2AboveEquator, BellyArcLeadIn };
 constexpr PointFamily BellyArc{NeckArcBelow.End(), BellyArcLeadIn + ArcSamples + 1};
 constexpr PointFamily BellyArcBelow{BellyArc.End(), ArcSamples};
 constexpr PointFamily HalfMeridian{NeckArc.first, BellyArcBelow.End() - NeckArc.first};
@@ -185,7 +185,7 @@ Table Construct() {
     p[MName] = {mName.x, mName.y};
     // 2'' on the base and mirrored above the equator.
     p[Point2OnBase] = {point2.x, point2.y, BaseY};
-    p[Point2AboveEquator] = {point2.x, point2.y, 2 * EquatorY - BaseY};
+    p[Point2AboveEquator] = MirroredAbout(EquatorY, p[Point2OnBase]);
     // 3'' at the top edge and on the belly below the top edge's parallel.
     p[Point3OnTopEdge] = {point3.x, point3.y, TopEdgeY};
     p[Point3OnBelly] = {point3.x, point3.y, UpperArcY(rightBelly, RadiusOfBellyArc, AxisX + RadiusOfTopEdge(p))};
@@ -193,12 +193,12 @@ Table Construct() {
     const Pt point5 = PointAt(point4, point3, ShareOf5From4);
     p[Point5AboveNeck] = {point5.x, point5.y};
     p[Point5AboveNeck].z = UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - RadiusInPlan(p[Point5AboveNeck]));
-    p[Point5BelowNeck] = {point5.x, point5.y, 2 * NeckY - p[Point5AboveNeck].z};
+    p[Point5BelowNeck] = MirroredAbout(NeckY, p[Point5AboveNeck]);
     // 6' halfway between 1' and 2', its parallel on the belly.
     const Pt point6 = Midpoint(point1, point2);
     p[Point6AboveEquator] = {point6.x, point6.y};
     p[Point6AboveEquator].z = UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - RadiusInPlan(p[Point6AboveEquator]));
-    p[Point6BelowEquator] = {point6.x, point6.y, 2 * EquatorY - p[Point6AboveEquator].z};
+    p[Point6BelowEquator] = MirroredAbout(EquatorY, p[Point6AboveEquator]);
     p[Name5At] = {point4.x, point5.y};
 
     // m: down the neck arc from 3 at the top edge to 4 and mirrored about
@@ -208,9 +208,9 @@ Table Construct() {
     SampleArc(p, NeckArc, 1, p[Point3OnTopEdge], p[Point4OnNeck], ArcSamples - 1, {leftNeckX, NeckY}, RadiusOfNeckArc);
     p[NeckArc(ArcSamples)] = p[Point4OnNeck];
     MirrorArc(p, NeckArc, NeckArcBelow);
-    p[BellyArc(0)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
-    p[BellyArc(1)] = p[A];
-    p[BellyArc(2)] = p[Point2AboveEquator];
+    p[BellyArc(LeadIn3OnBelly)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
+    p[BellyArc(LeadInA)] = p[A];
+    p[BellyArc(LeadIn2AboveEquator)] = p[Point2AboveEquator];
     SampleArc(p, BellyArc, BellyArcLeadIn, p[Point2OnBase], p[Point1OnEquator], ArcSamples, leftBelly,
               RadiusOfBellyArc);
     p[BellyArc(BellyArcLeadIn + ArcSamples)] = p[Point1OnEquator];
@@ -221,8 +221,12 @@ Table Construct() {
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The rings where a parallel meets the outline, smaller than the points'.
+// The rings of the points and of where a parallel meets the outline (those
+// smaller), and the pen of the link lines.
+constexpr Pen RingPen = ThinPen(Red);
+constexpr Brush RingFill = ColorBrush(White);
 constexpr double OutlineRingRadius = 2;
+constexpr Pen LinkLinePen = ThinPen(DarkGreen);
 // The point of a parallel of radius r on the body's left outline, at height
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
@@ -242,7 +246,7 @@ namespace {
 
 // A name of a point in the front: its height, the entry, its offset, the
 // text.
-struct IndexName {
+struct NumberName {
     double height;
     int point;
     double dx, dy;
@@ -261,7 +265,7 @@ struct CarriedPoint {
     int frontal[2];
     int onEdge = NoPoint;
     bool inPlan = false;
-    IndexName names[3];
+    NumberName names[3];
 };
 enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
 
@@ -273,8 +277,8 @@ constexpr double BaseNameHeight = 15;
 constexpr double LedIndexHeight = 14;
 // The names of 2'' on the base, written again after the later links are
 // erased.
-constexpr IndexName NamesOf2OnBase[] = {{BaseNameHeight, Point2OnBase, 3, 2, "2''"},
-                                        {IndexHeight, Point2OnBase, 10, 10, "1"}};
+constexpr NumberName NamesOf2OnBase[] = {{BaseNameHeight, Point2OnBase, 3, 2, "2''"},
+                                         {IndexHeight, Point2OnBase, 10, 10, "1"}};
 
 constexpr CarriedPoint Carried[CarriedCount] = {
     {.radius = RadiusOfEquatorParallel,
@@ -315,14 +319,16 @@ constexpr CarriedPoint Carried[CarriedCount] = {
 // 3'' on the belly is named at the end of a leader.
 constexpr int LedToItsName = Point3OnBelly;
 
-void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
+// The seen half of the parallel of radius r in the plan, about O.
+void HalfParallelInPlan(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
 // The heights of the points' names, and of the numbers of the points of m'
 // in the plan (those at its ends a size larger).
 constexpr double PointNameHeight = 20;
 constexpr double PlanNumberHeight = 15;
 constexpr double PlanEndNumberHeight = 16;
-void PointNames(int i, const View& view, double dx, double dy, const char* text) {
+// A point's name in black Times italic.
+void PointName(int i, const View& view, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(PointNameHeight, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
@@ -330,13 +336,15 @@ void PointNames(int i, const View& view, double dx, double dy, const char* text)
 // its curve this far below and left of A''.
 constexpr double ShelfNameRise = 20;
 constexpr Pt MeridianNameBelowA = {-3, 70};
+void MeridianFrontName() { PointName(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''"); }
 // The drawing's band, left of the pages, ends at this x.
 constexpr double DrawingBandRightX = 400;
-void IndexNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
+// A point's number (1', 2'' ...) in black Times at height h.
+void PointNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
-void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
+void PointNumber(const NumberName& n) { PointNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
 
 // The level line of the parallel of radius r at height z, right end first.
 void ParallelLevel(double r, double z) { d.Line(Pt{AxisX + r, z}, Pt{AxisX - r, z}); }
@@ -356,48 +364,45 @@ void BodyOutline() {
                 front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
     d.Line(front.Stored(BaseRight), front.Stored(BaseLeft));
     d.Line(front.Stored(TopLeft), front.Stored(TopRight));
-    MeridianHalf(RadiusOfEquator);
-    MeridianHalf(RadiusOfTopEdge(P));
-    MeridianHalf(RadiusOfNeck(P));
+    HalfParallelInPlan(RadiusOfEquator);
+    HalfParallelInPlan(RadiusOfTopEdge(P));
+    HalfParallelInPlan(RadiusOfNeck(P));
 }
 
 // The hidden bottom circle and the centre lines.
 void VaseCentreLines() {
     const Pt o = {PlanCentreX, PlanCentreY};
-    const double equator = RadiusOfEquator;
     Select(DashedPen(Blue));
-    MeridianHalf(RadiusOfBottom(P));
+    HalfParallelInPlan(RadiusOfBottom(P));
     Select(CentrePen);
-    d.Line(o, Pt{AxisX - equator - PlanLevelOverhang, PlanCentreY});
-    d.Line(o, Pt{AxisX + equator + PlanLevelOverhang, PlanCentreY});
+    d.Line(o, Pt{AxisX - RadiusOfEquator - PlanLevelOverhang, PlanCentreY});
+    d.Line(o, Pt{AxisX + RadiusOfEquator + PlanLevelOverhang, PlanCentreY});
     d.Line(Pt{AxisX, BaseY + AxisBelowBase}, Pt{AxisX, TopEdgeY - AxisAboveTopEdge});
-    d.Line(Pt{AxisX, PlanCentreY - PlanUprightAboveCentre}, Pt{AxisX, PlanCentreY + equator + PlanUprightBelowEquator});
+    d.Line(Pt{AxisX, PlanCentreY - PlanUprightAboveCentre},
+           Pt{AxisX, PlanCentreY + RadiusOfEquator + PlanUprightBelowEquator});
 }
 
 // A's two projections, dotted.
 void DotsOfA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(A), front.Stored(A)}); }
 
 // A leader from a point to the shelf its name stands on: the elbow at
-// (elbowDx, elbowDy) from the point, the shelf level from there to shelfEndDx.
+// (elbowDx, elbowDy) from the point, the shelf level from there to
+// shelfEndDx, the name nameAlong right of the shelf's left end.
 struct Leader {
-    double elbowDx, elbowDy, shelfEndDx;
+    double elbowDx, elbowDy, shelfEndDx, nameAlong;
 };
 // The leaders of A'' and A' (up right and down left), of m' from where it
-// is named, and of 3'' on the belly.
-constexpr Leader LeaderOfAFront = {35, -15, 55};
-constexpr Leader LeaderOfAPlan = {-20, 80, -40};
-constexpr Leader LeaderOfMPlan = {50, -40, 70};
-constexpr Leader LeaderOf3OnBelly = {40, -40, 60};
+// is named, and of 3'' on the belly (whose name its carried point's names
+// place, none on the shelf).
+constexpr Leader LeaderOfAFront = {35, -15, 55, 6};
+constexpr Leader LeaderOfAPlan = {-20, 80, -40, 5};
+constexpr Leader LeaderOfMPlan = {50, -40, 70, 5};
+constexpr Leader LeaderOf3OnBelly = {40, -40, 60, 0};
 void DrawLeader(Pt p, const Leader& l) { LeaderToShelf(d, p, l.elbowDx, l.elbowDy, l.shelfEndDx); }
-// A name's offset on the shelf of a leader: `along` right of the shelf's
-// left end, `rise` above the shelf.
-Pt OnShelf(const Leader& l, double along, double rise) {
-    return {std::min(l.elbowDx, l.shelfEndDx) + along, l.elbowDy - rise};
-}
-// The name of a point of a table on a leader's shelf.
-void NameOnShelf(int i, const View& view, const Leader& l, double along, const char* text) {
-    const Pt at = OnShelf(l, along, ShelfNameRise);
-    PointNames(i, view, at.x, at.y, text);
+// The name of a point of a table on its leader's shelf.
+void NameOnShelf(int i, const View& view, const Leader& l, const char* text) {
+    const Pt at = {std::min(l.elbowDx, l.shelfEndDx) + l.nameAlong, l.elbowDy - ShelfNameRise};
+    PointName(i, view, at.x, at.y, text);
 }
 void LeaderOfA() { DrawLeader(front.Stored(A), LeaderOfAFront); }
 void LeaderOfM() { DrawLeader(plan.Stored(MName), LeaderOfMPlan); }
@@ -432,20 +437,20 @@ void ParallelLevels(const CarriedPoint& c) {
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
     const double r = c.radius(P);
-    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
+    d.Dots(RingPen, RingFill, {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
     for (int i : c.frontal)
-        if (i != NoPoint) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
+        if (i != NoPoint) d.Dots(RingPen, RingFill, {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
     for (int i : c.frontal)
-        if (i != NoPoint) front.Dots(ThinPen(Red), ColorBrush(White), {i});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
+        if (i != NoPoint) front.Dots(RingPen, RingFill, {i});
+    plan.Dots(RingPen, RingFill, {c.frontal[0]});
 }
 
 void ParallelStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     ParallelLink(c);
     ParallelLevels(c);
     ParallelRings(c);
@@ -453,13 +458,13 @@ void ParallelStep(int k) {
 
 void PointFrontStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     PointLink(c);
     for (int i : c.frontal)
         if (i == LedToItsName) DrawLeader(front.Stored(i), LeaderOf3OnBelly);
     PointRings(c);
-    for (const IndexName& n : c.names)
-        if (n.text) IndexNumber(n);
+    for (const NumberName& n : c.names)
+        if (n.text) PointNumber(n);
 }
 
 // The links of the carried points [first, end) drawn white, last first.
@@ -480,26 +485,23 @@ void RedrawStanding(int found) {
     VaseCentreLines();
     Select(ThickPen(Teal));
     ParallelLevel(RadiusOfParallelA, AFrontY);
-    MeridianHalf(RadiusOfParallelA);
-    if (found > 0) {
-        Select(ThickPen(Red));
-        plan.Line(Point1OnEquator, Point4OnNeck);
-    }
+    HalfParallelInPlan(RadiusOfParallelA);
+    if (found > 0) plan.Line(ThickPen(Red), Point1OnEquator, Point4OnNeck);
     for (int k = 0; k < found; ++k)
         if (Carried[k].inPlan) {
             Select(ThickPen(Olive));
-            MeridianHalf(Carried[k].radius(P));
+            HalfParallelInPlan(Carried[k].radius(P));
         }
     for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
     for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
     for (int k = 0; k < found; ++k) PointRings(Carried[k]);
-    for (int k = 0; k < found; ++k) plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
+    for (int k = 0; k < found; ++k) plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
     DotsOfA();
 }
 
 // The frontal projections of the six points, and A''.
 void FrontalRings() {
-    front.Dots(ThinPen(Red), ColorBrush(White),
+    front.Dots(RingPen, RingFill,
                {Point5AboveNeck, Point5BelowNeck, Point6AboveEquator, Point6BelowEquator, Point3OnTopEdge,
                 Point3OnBelly, Point4OnNeck, Point2OnBase, Point2AboveEquator, Point1OnEquator});
     front.Dot(A, DarkBlue);
@@ -523,29 +525,28 @@ void GivenVaseAndPointA() {
     LeaderOfA();
     front.Dot(A, DarkBlue);
     VaseCentreLines();
-    NameOnShelf(A, front, LeaderOfAFront, 6, "A''");
+    NameOnShelf(A, front, LeaderOfAFront, "A''");
     Text8_2Page1();
 }
 
 void ParallelOfA() {
-    d.Line(ThinPen(DarkGreen), LeftOutlineAt(RadiusOfParallelA, AFrontY),
-           LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
+    d.Line(LinkLinePen, LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
     Select(ThickPen(Teal));
     ParallelLevel(RadiusOfParallelA, AFrontY);
-    MeridianHalf(RadiusOfParallelA);
+    HalfParallelInPlan(RadiusOfParallelA);
     front.Dot(A, DarkBlue);
-    d.Dots(ThinPen(Red), ColorBrush(White),
+    d.Dots(RingPen, RingFill,
            {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
            OutlineRingRadius);
     Text8_2Page2();
 }
 
 void PointAPlan() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkLinePen);
     d.Line(front.Stored(A), plan.Stored(A));
     DrawLeader(plan.Stored(A), LeaderOfAPlan);
     DotsOfA();
-    NameOnShelf(A, plan, LeaderOfAPlan, 5, "A'");
+    NameOnShelf(A, plan, LeaderOfAPlan, "A'");
 }
 
 void ParallelLinksErased() {
@@ -559,16 +560,16 @@ void HalfMeridianPlan() {
     LeaderOfM();
     plan.Line(ThickPen(Red), Point1OnEquator, Point4OnNeck);
     plan.Dot(A, DarkBlue);
-    NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
+    NameOnShelf(MName, plan, LeaderOfMPlan, "m'");
     Text8_2Page3();
 }
 
 void PointsOnMeridianPlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
-    IndexNumber(PlanEndNumberHeight, Point1OnEquator, plan, 6, -3, "1'");
-    IndexNumber(PlanEndNumberHeight, Point4OnNeck, plan, -15, -14, "4'");
-    IndexNumber(PlanNumberHeight, Point2OnBase, plan, -6, 3, "2'");
-    IndexNumber(PlanNumberHeight, Point3OnTopEdge, plan, -17, -7, "3'");
+    plan.Dots(RingPen, RingFill, {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
+    PointNumber(PlanEndNumberHeight, Point1OnEquator, plan, 6, -3, "1'");
+    PointNumber(PlanEndNumberHeight, Point4OnNeck, plan, -15, -14, "4'");
+    PointNumber(PlanNumberHeight, Point2OnBase, plan, -6, 3, "2'");
+    PointNumber(PlanNumberHeight, Point3OnTopEdge, plan, -17, -7, "3'");
 }
 
 void Parallel1() { ParallelStep(Point1); }
@@ -589,20 +590,20 @@ void FirstLinksErased() {
 // plan's ring.
 void ParallelInPlan(int k) {
     Select(ThickPen(Olive));
-    MeridianHalf(Carried[k].radius(P));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
+    HalfParallelInPlan(Carried[k].radius(P));
+    plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
 }
 
 void Point5Plan() {
     ParallelInPlan(Point5);
-    IndexNumber(PlanNumberHeight, Name5At, plan, 13, -9, "5'");
+    PointNumber(PlanNumberHeight, Name5At, plan, 13, -9, "5'");
 }
 void Parallel5() { ParallelStep(Point5); }
 void Point5Front() { PointFrontStep(Point5); }
 
 void Point6Plan() {
     ParallelInPlan(Point6);
-    IndexNumber(PlanNumberHeight, Point6AboveEquator, plan, -6, 3, "6'");
+    PointNumber(PlanNumberHeight, Point6AboveEquator, plan, -6, 3, "6'");
 }
 void Parallel6() { ParallelStep(Point6); }
 void Point6Front() { PointFrontStep(Point6); }
@@ -610,7 +611,7 @@ void Point6Front() { PointFrontStep(Point6); }
 void LaterLinksErased() {
     LinksErased(Point5, CarriedCount);
     RedrawStanding(CarriedCount);
-    for (const IndexName& n : NamesOf2OnBase) IndexNumber(n);
+    for (const NumberName& n : NamesOf2OnBase) PointNumber(n);
 }
 
 void BrokenLineThroughPoints() {
@@ -626,10 +627,9 @@ void BrokenLineWipedHalfMeridianFront() {
     BrokenLineThrough();
     RedrawStanding(CarriedCount);
     Select(ThickPen(Red));
-    Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);
     FrontalRings();
-    PointNames(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''");
+    MeridianFrontName();
 }
 
 // The drawing's band wiped to its foot, and the result drawn clean on it.
@@ -637,15 +637,14 @@ void DrawingWipedCleanResult() {
     WhiteToBottomEdge(0, 0, DrawingBandRightX);
     LeaderOfM();
     BodyOutline();
-    Select(BodyPen);
-    plan.Line(Point1OnEquator, Point4OnNeck);
+    plan.Line(BodyPen, Point1OnEquator, Point4OnNeck);
     d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();
     DotsOfA();
-    NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
-    PointNames(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''");
-    PointNames(A, front, -26, -5, "A''");
-    PointNames(A, plan, -20, -3, "A'");
+    NameOnShelf(MName, plan, LeaderOfMPlan, "m'");
+    MeridianFrontName();
+    PointName(A, front, -26, -5, "A''");
+    PointName(A, plan, -20, -3, "A'");
 }
 
 const StepRoutine Steps[] = {

@@ -27,6 +27,9 @@ constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush OpenMark = ColorBrush(White);
 constexpr Brush FilledMark = ColorBrush(DarkBlue);
 
+// A label of a table's entry at a named offset from it.
+constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
+
 // ------------------------------------------------ the first construction
 // The givens: k from its left end to its right, h the eye height above it;
 // the secondary projections A'1 and B'1, L on h; the true heights of A
@@ -60,6 +63,11 @@ PointTable<PointCount> P;
 // stand about that pixel, so that the lines meet at their dots' centres at
 // every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The names of k and h right of their left ends; A'1 and B'1 named above
+// right, their indices after the letters.
+constexpr Pt LineNameAtLeft = {8, 3};
+constexpr Pt SecondaryName = {8, -12};
+constexpr Pt SecondaryIndex = {18, -2};
 }  // namespace BareFrame
 
 void ComputeFrame() {
@@ -89,8 +97,9 @@ void GivenFrame() {
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
     d.Labels(PointLabelHeight, Times, Italic,
-             {{BaseLeft, 8, 3, "k"}, {HorizonLeft, 8, 3, "h"}, {AImage1, 8, -12, "A'"}, {BImage1, 8, -12, "B'"}});
-    d.Labels(IndexHeight, Times, Regular, {{AImage1, 18, -2, "1"}, {BImage1, 18, -2, "1"}});
+             {NameAt(BaseLeft, LineNameAtLeft, "k"), NameAt(HorizonLeft, LineNameAtLeft, "h"),
+              NameAt(AImage1, SecondaryName, "A'"), NameAt(BImage1, SecondaryName, "B'")});
+    d.Labels(IndexHeight, Times, Regular, {NameAt(AImage1, SecondaryIndex, "1"), NameAt(BImage1, SecondaryIndex, "1")});
     Text15_11Page1();
 }
 
@@ -169,6 +178,10 @@ constexpr double FrontLinkPastAxis = 15;
 constexpr double PictureSignInset = 70;
 constexpr double PictureSignLeaderHeight = 60;
 constexpr double PictureSignLeaderLength = 50;
+// The name PP of the picture plane and its index 1 over the leader, from
+// the leader's start.
+constexpr Pt PictureSignName = {20, -25};
+constexpr Pt PictureSignIndex = {38, -15};
 
 namespace TwoViewProblem {
 // clang-format off
@@ -187,6 +200,21 @@ enum : int {
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 const View front(DesignUnitsOnPixels, P, Projection::Front);
+// The places of the names shared by points of one role: below left of a
+// point of the plan and its index after it; k at the right ends of its
+// lines; A2 and B2 left of their points and their indices; A'1 and B'1
+// below their points and their indices; the numbers 2 and 1 on the horizon
+// plane's trace and their indices; L beside its point.
+constexpr Pt NameBelow = {-5, 4};
+constexpr Pt IndexBelow = {5, 14};
+constexpr Pt KNameAtRight = {-10, -20};
+constexpr Pt FrontName = {-23, -15};
+constexpr Pt FrontIndex = {-12, -5};
+constexpr Pt SecondaryName = {-8, 4};
+constexpr Pt SecondaryIndex = {3, 14};
+constexpr Pt TraceNumber = {5, 3};
+constexpr Pt TraceIndex = {13, 10};
+constexpr Pt LName = {2, 3};
 }  // namespace TwoViewProblem
 
 // A point of k in the plan carried onto the picture's k, and back: the
@@ -210,14 +238,14 @@ void ComputeProblem() {
     d.Set(PlanBaseRight, P[AxisRight].x, P[PlanBaseLeft].y);
     d.Set(A, P[AxisLeft].x + ARightOfAxis, P[PlanBaseLeft].y);
     d.Set(AOnLine, P[A].x + LinesRun, P[AxisLeft].y + A1LineEndBelowAxis);
-    const double m1 = d.Slope(A, AOnLine);  // a1 and b1
+    const double slopeInPlan = d.Slope(A, AOnLine);  // of a1 and b1
     d.Set(B, P[A].x + BRightOfA, P[PlanBaseLeft].y);
-    d.PointAtX(BOnLine, B, m1, P[B].x + LinesRun);
+    d.PointAtX(BOnLine, B, slopeInPlan, P[B].x + LinesRun);
     front.Set(A, P[A].x, P[AxisLeft].z - FrontHeightOfA);
     front.Set(AOnLine, P[AOnLine].x, P[AxisLeft].z - A2LineMidHeight);
-    const double m2 = front.Slope(A, AOnLine);  // a2 and b2
+    const double slopeInFront = front.Slope(A, AOnLine);  // of a2 and b2
     front.Set(B, P[B].x, P[AxisLeft].z - FrontHeightOfB);
-    front.PointAtX(BOnLine, B, m2, P[BOnLine].x);
+    front.PointAtX(BOnLine, B, slopeInFront, P[BOnLine].x);
     front.Set(AOnAxis, P[A].x, P[AxisLeft].z);
     front.Set(BOnAxis, P[B].x, P[AxisLeft].z);
     // a2 and b2 drawn on past their middle points by a share of their length so far.
@@ -236,16 +264,18 @@ void ComputeProblem() {
     d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
     d.Set(BImage1, PictureXOf(P[B].x), P[PictureBaseLeft].y);
     d.Set(AImage1, PictureXOf(P[A].x), P[PictureBaseLeft].y);
+    // A and B lie in the picture plane (on k): their perspectives stand over
+    // their secondary projections by their true heights above the axis.
     d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].z - P[B].z));
     d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].z - P[A].z));
     // The horizon plane's trace, the eye height above the axis; 2 and 1
     // where a2 and b2 meet it.
     front.Set(TraceLeft, P[AxisLeft].x, P[AxisLeft].z - EyeHeight);
     front.Set(TraceRight, P[AxisRight].x, P[TraceLeft].z);
-    front.Meet(Mark2, B, m2, TraceLeft, 0);
-    front.Meet(Mark1, A, m2, TraceLeft, 0);
-    d.PointAtX(Mark2, B, m1, P[Mark2].x);
-    d.PointAtX(Mark1, A, m1, P[Mark1].x);
+    front.Meet(Mark2, B, slopeInFront, TraceLeft, 0);
+    front.Meet(Mark1, A, slopeInFront, TraceLeft, 0);
+    d.PointAtX(Mark2, B, slopeInPlan, P[Mark2].x);
+    d.PointAtX(Mark1, A, slopeInPlan, P[Mark1].x);
     // The rays from S1 to 2 and 1 meet k, each set on k's line exactly.
     d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2), PlanBaseLeft, 0);
     P[Mark2OnBase].y = P[PlanBaseLeft].y;
@@ -261,10 +291,12 @@ void ComputeProblem() {
     d.Set(L, PlanXOf(P[LImage1].x), P[A].y);
 }
 
-// The link of a point of the plan: a stub up from its plan, and down from
-// its front view (frontHeight above the axis) past the axis.
+// The link of a point of the plan in the link pen: a stub up from its
+// plan, and down from its front view (frontHeight above the axis) past the
+// axis.
 void LinkStubs(int point, double frontHeight) {
     using namespace TwoViewProblem;
+    Select(LinkPen);
     d.Tick(point, 0, 0, 0, -PlanLinkStub);
     front.Tick(point, 0, 0, 0, frontHeight + FrontLinkPastAxis);
 }
@@ -281,7 +313,6 @@ void GivenViews() {
     d.Line(B, BOnLine);
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
-    Select(LinkPen);
     LinkStubs(A, FrontHeightOfA);
     LinkStubs(B, FrontHeightOfB);
     d.Line(RayPen, PlanP1, S1);
@@ -290,28 +321,28 @@ void GivenViews() {
     front.Dots(PointPen, OpenMark, {A, B});
     d.Labels(PointLabelHeight, Times, Italic,
              {
-                 {A, -5, 4, "A"},
-                 {B, -5, 4, "B"},
-                 {PlanBaseRight, -10, -20, "k"},
-                 {PictureBaseRight, -10, -20, "k"},
+                 NameAt(A, NameBelow, "A"),
+                 NameAt(B, NameBelow, "B"),
+                 NameAt(PlanBaseRight, KNameAtRight, "k"),
+                 NameAt(PictureBaseRight, KNameAtRight, "k"),
                  {PictureHorizonRight, -10, 4, "h"},
-                 {S1, -5, 4, "S"},
+                 NameAt(S1, NameBelow, "S"),
                  {PlanP1, -9, -26, "P"},
                  {PictureP1, -8, 3, "P"},
              });
     // In the order the reader meets them: A2, B2, then a1, b1, then a2, b2.
-    front.Labels(PointLabelHeight, Times, Italic, {{A, -23, -15, "A"}, {B, -23, -15, "B"}});
+    front.Labels(PointLabelHeight, Times, Italic, {NameAt(A, FrontName, "A"), NameAt(B, FrontName, "B")});
     d.Labels(PointLabelHeight, Times, Italic, {{AOnLine, -58, 60, "a"}, {BOnLine, -54, 55, "b"}});
     front.Labels(PointLabelHeight, Times, Italic, {{ALineEnd, -35, 5, "a"}, {BLineEnd, -35, 10, "b"}});
     d.Labels(IndexHeight, Times, Regular,
              {
-                 {A, 5, 14, "1"},
-                 {B, 5, 14, "1"},
+                 NameAt(A, IndexBelow, "1"),
+                 NameAt(B, IndexBelow, "1"),
                  {S1, 4, 14, "1"},
                  {PlanP1, -1, -16, "1"},
                  {PictureP1, 0, 13, "1"},
              });
-    front.Labels(IndexHeight, Times, Regular, {{A, -12, -5, "2"}, {B, -12, -5, "2"}});
+    front.Labels(IndexHeight, Times, Regular, {NameAt(A, FrontIndex, "2"), NameAt(B, FrontIndex, "2")});
     d.Labels(IndexHeight, Times, Regular, {{AOnLine, -48, 70, "1"}, {BOnLine, -46, 65, "1"}});
     front.Labels(IndexHeight, Times, Regular, {{ALineEnd, -25, 15, "2"}, {BLineEnd, -27, 20, "2"}});
     Text15_11Page3();
@@ -323,8 +354,9 @@ void SecondaryProjectionOfA() {
     d.Line(PlanP1, A);
     d.Dots(PointPen, FilledMark, {PlanP1, PictureP1});
     d.Dots(PointPen, OpenMark, {A, B, BImage1, AImage1});
-    d.Labels(PointLabelHeight, Times, Italic, {{BImage1, -8, 4, "B'"}, {AImage1, -8, 4, "A'"}});
-    d.Labels(IndexHeight, Times, Regular, {{BImage1, 3, 14, "1"}, {AImage1, 3, 14, "1"}});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {NameAt(BImage1, SecondaryName, "B'"), NameAt(AImage1, SecondaryName, "A'")});
+    d.Labels(IndexHeight, Times, Regular, {NameAt(BImage1, SecondaryIndex, "1"), NameAt(AImage1, SecondaryIndex, "1")});
     Text15_11Page4();
 }
 
@@ -341,22 +373,25 @@ void PerspectivesOverSecondary() {
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
+    // The sign of the picture plane: its edge and the leader off it, from
+    // the leader's start (offsets from the axis's right end).
+    const Pt leaderStart = {-PictureSignInset, -PictureSignLeaderHeight};
     Select(ThinPen(Black));
     front.Line({front.Stored(AxisRight), -PictureSignInset, 0}, {front.Stored(TraceRight), -PictureSignInset, 0});
-    front.Tick(AxisRight, -PictureSignInset, -PictureSignLeaderHeight, -PictureSignInset + PictureSignLeaderLength,
-               -PictureSignLeaderHeight);
+    front.Tick(AxisRight, leaderStart.x, leaderStart.y, leaderStart.x + PictureSignLeaderLength, leaderStart.y);
     front.Line(ThickPen(Black), TraceLeft, TraceRight);
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     front.Labels(GreekLetterHeight, Symbol, Regular, {{TraceLeft, 10, -22, "S"}});
-    front.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
-    front.Labels(PlanNumberHeight, Times, Regular, {{Mark2, 5, 3, "2"}, {Mark1, 5, 3, "1"}});
-    front.Labels(IndexHeight, Times, Regular, {{Mark2, 13, 10, "2"}, {Mark1, 13, 10, "2"}, {AxisRight, -32, -75, "1"}});
+    front.Labels(PointLabelHeight, Times, Italic, {NameAt(AxisRight, leaderStart + PictureSignName, "PP")});
+    front.Labels(PlanNumberHeight, Times, Regular, {NameAt(Mark2, TraceNumber, "2"), NameAt(Mark1, TraceNumber, "1")});
+    front.Labels(IndexHeight, Times, Regular,
+                 {NameAt(Mark2, TraceIndex, "2"), NameAt(Mark1, TraceIndex, "2"),
+                  NameAt(AxisRight, leaderStart + PictureSignIndex, "1")});
 }
 
 void MarksLinked() {
     using namespace TwoViewProblem;
-    Select(LinkPen);
-    d.Line(front.Stored(Mark2), d.Stored(Mark2));
+    d.Line(LinkPen, front.Stored(Mark2), d.Stored(Mark2));
     d.Line(front.Stored(Mark1), d.Stored(Mark1));
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     d.Dots(PointPen, OpenMark, {Mark2, Mark1});
@@ -400,7 +435,7 @@ void LinesToL() {
     d.Line(AImage, LImage);
     d.Dots(PointPen, OpenMark, {BImage, AImage, Mark2Image, Mark1Image, LImage});
     d.Labels(PointLabelHeight, Times, Italic,
-             {{AImage, NameOfA.x, NameOfA.y, "a'"}, {LImage, NameOfB.x, NameOfB.y, "b'"}, {LImage, 9, -12, "L'"}});
+             {NameAt(AImage, NameOfA, "a'"), NameAt(LImage, NameOfB, "b'"), {LImage, 9, -12, "L'"}});
 }
 
 void SecondaryLineToL1() {
@@ -409,25 +444,23 @@ void SecondaryLineToL1() {
     d.Line(LinePen, BImage1, LImage1);
     d.Line(AImage1, LImage1);
     d.Dots(PointPen, OpenMark, {BImage1, AImage1, LImage1});
-    d.Labels(
-        PointLabelHeight, Times, Italic,
-        {{AImage1, NameOfA1.x, NameOfA1.y, "a'"}, {PictureP1, NameOfB1.x, NameOfB1.y, "b'"}, {LImage1, 5, 3, "L'"}});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {NameAt(AImage1, NameOfA1, "a'"), NameAt(PictureP1, NameOfB1, "b'"), {LImage1, 5, 3, "L'"}});
     d.Labels(IndexHeight, Times, Regular, {{LImage1, 15, 13, "1"}, {AImage1, 62, -80, "1"}, {PictureP1, -1, -50, "1"}});
 }
 
 void L1OnBase() {
     using namespace TwoViewProblem;
     d.Line(RayPen, LImage1, LOnPictureBase);
-    d.Dots(PointPen, OpenMark, {LImage1});
-    d.Dot(LOnPictureBase);
-    d.Labels(PointLabelHeight, Times, Italic, {{LOnPictureBase, 2, 3, "L"}});
+    d.Dots(PointPen, OpenMark, {LImage1, LOnPictureBase});
+    d.Labels(PointLabelHeight, Times, Italic, {NameAt(LOnPictureBase, LName, "L")});
 }
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
     d.Line(RayPen, S1, L);
     d.Dots(PointPen, OpenMark, {L});
-    d.Labels(PointLabelHeight, Times, Italic, {{L, 2, 3, "L"}});
+    d.Labels(PointLabelHeight, Times, Italic, {NameAt(L, LName, "L")});
 }
 
 const StepRoutine Steps[] = {GivenFrame,

@@ -30,6 +30,19 @@ constexpr double NumberHeight = 16;        // the reference points' numbers, Tim
 constexpr double IndexHeight = 13;         // indices, Times
 constexpr double SignDotRadius = 2;        // the dots of the right-angle signs
 
+// The pens and brushes by role: the given rectangle's views and the
+// perspective's outlines thick, the construction lines thin, the links and
+// connectors green, the true heights thick purple (the rising heights of C
+// and B thin); the points' marks open or filled.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen ConstructionPen = ThinPen(DarkBlue);
+constexpr Pen ConnectorPen = ThinPen(DarkGreen);
+constexpr Pen TrueHeightPen = ThickPen(Purple);
+constexpr Pen HeightPen = ThinPen(Purple);
+constexpr Pen MarkPen = ThinPen(DarkBlue);
+constexpr Brush OpenMark = ColorBrush(White);
+constexpr Brush FilledMark = ColorBrush(DarkBlue);
+
 // ------------------------------------------------------------ givens
 // The Monge drawing's unit.  The rectangle: its plan's corner B', its sides
 // along x and y, the heights of its lower side BG and its upper side CE over
@@ -78,7 +91,7 @@ constexpr double AxisNameAbove = 20;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
-double Carried(int i) {
+double CarriedX(int i) {
     return P[i].x < P[P1].x ? PictureP - Distance(sheet, P1, i) : PictureP + Distance(sheet, P1, i);
 }
 
@@ -97,10 +110,10 @@ void Construct() {
     // slope from its ends, the principal ray the normal slope.
     sheet.PointAlong(P1, TraceMiddle, TraceSlope, P1AlongTrace * Unit, LargerX);
     const double kSlope = sheet.Slope(TraceStart, TraceEnd);
-    const double n = -1 / kSlope;
-    sheet.PointAlong(S1, P1, n, StandpointDistance * Unit, LargerX);
+    const double normalSlope = -1 / kSlope;
+    sheet.PointAlong(S1, P1, normalSlope, StandpointDistance * Unit, LargerX);
     sheet.PointAlong(SignOnTrace, P1, kSlope, SignSide, LargerX);
-    sheet.PointAlong(SignOnRay, P1, n, SignSide, LargerX);
+    sheet.PointAlong(SignOnRay, P1, normalSlope, SignSide, LargerX);
     sheet.PointAlong(SignCorner, SignOnRay, kSlope, SignSide, LargerX);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     sheet.Set(L1, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(S1), 0) + Pt{L1PastTrace, 0});
@@ -109,24 +122,25 @@ void Construct() {
     sheet.Meet(Ref2Plan, TraceMiddle, kSlope, CornerE, sheet.Slope(CornerE, S1));
     sheet.Meet(Ref3Plan, TraceMiddle, kSlope, CornerB, 0);
     sheet.Set(Ref3OnCB, P[Ref3Plan].x, P[CornerC].y);
-    sheet.Set(Ref4Plan, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(CornerG), n));
+    sheet.Set(Ref4Plan, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(CornerG), normalSlope));
     sheet.PointAlong(Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
-    sheet.PointAlong(Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
+    sheet.PointAlong(Sign4OnRay, Ref4Plan, normalSlope, SignSide, SmallerX);
     sheet.PointAlong(Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
     // The picture: base line, horizon, P and the carried points.
     sheet.Set(BaseStart, PictureLeft, BaseY);
     sheet.Set(HorizonStart, PictureLeft, HorizonY);
     sheet.Set(POnBase, PictureP, BaseY);
     sheet.Set(POnHorizon, PictureP, HorizonY);
-    sheet.Set(LOnBase, Carried(L1), BaseY);
+    sheet.Set(LOnBase, CarriedX(L1), BaseY);
     sheet.Set(LOnHorizon, P[LOnBase].x, HorizonY);
-    sheet.Set(FOnBase, Carried(F1), BaseY);
+    sheet.Set(FOnBase, CarriedX(F1), BaseY);
     sheet.Set(FOnHorizon, P[FOnBase].x, HorizonY);
-    sheet.Set(Ref1OnBase, Carried(Ref1Plan), BaseY);
-    sheet.Set(Ref2OnBase, Carried(Ref2Plan), BaseY);
-    sheet.Set(Ref3OnBase, Carried(Ref3Plan), BaseY);
+    sheet.Set(Ref1OnBase, CarriedX(Ref1Plan), BaseY);
+    sheet.Set(Ref2OnBase, CarriedX(Ref2Plan), BaseY);
+    sheet.Set(Ref3OnBase, CarriedX(Ref3Plan), BaseY);
+    // The true height of the upper side CE over the lower side BG, stood up at 3.
     sheet.Set(Ref3Raised, P[Ref3OnBase].x, BaseY - (P[CornerG].z - P[CornerC].z));
-    sheet.Set(Ref4OnBase, Carried(Ref4Plan), BaseY);
+    sheet.Set(Ref4OnBase, CarriedX(Ref4Plan), BaseY);
     const Pt l = sheet.Stored(LOnHorizon);
     const Pt f = sheet.Stored(FOnHorizon);
     const Pt p = sheet.Stored(POnHorizon);
@@ -196,6 +210,13 @@ constexpr Pt LOnHorizonLabel = {-5, -20};
 constexpr Pt FOnHorizonLabel = {7, -20};
 constexpr Pt NumberLabel = {-2, 5};
 constexpr Pt NumberFromALabel = {-2, 4};
+// The names of the base line and the horizon at their starts, the indices
+// of P and F on the base line, the numbers 6 and 7 carried back onto k.
+constexpr Pt LineNameLabel = {5, 3};
+constexpr Pt BaseIndexLabel = {5, 16};
+constexpr Pt NumberOnTraceLabel = {2, 4};
+// A label of entry `point` at a named offset from it.
+constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 // The true height of A in the front view, beside E'': its foot at the
 // level of E'' and its top at A''s (places of the front view).
 View::Offset HeightFoot() { return View::Offset(CornerE, HeightBesideE, 0); }
@@ -216,17 +237,15 @@ void RightAngleSignAt(int onTrace, int corner, int onRay, Pt dotOffset) {
 }
 
 // A rectangle of a view between two entries as opposite corners, whichever
-// way round they come.
-void RectBetween(const View& v, int i, int j) {
+// way round they come, in the pen and brush given.
+void RectBetween(const View& v, Pen pen, Brush brush, int i, int j) {
     const Pt a = v.Stored(i), b = v.Stored(j);
-    v.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    v.Rectangle(pen, brush, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-// Trace k, axis X, base line, horizon and the sign at P1 (ThinPen(Black), black
-// brush).
+// Trace k, axis X, base line, horizon and the sign at P1, in ThinPen(Black).
 void TraceAxisAndLines() {
     Select(ThinPen(Black));
-    Select(ColorBrush(Black));
     sheet.Line(TraceStart, TraceEnd);
     // The axis X a unit above the front view's base, broken about the view.
     sheet.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
@@ -237,17 +256,15 @@ void TraceAxisAndLines() {
     RightAngleSignAt(SignOnTrace, SignCorner, SignOnRay, SignDotOffsetAtP1);
 }
 
-// The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
+// The plan B'C'E'G' and the front view.
 void GivenViews() {
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
-    RectBetween(sheet, CornerB, CornerE);
-    RectBetween(front, CornerG, CornerC);
+    RectBetween(sheet, OutlinePen, ColorBrush(White), CornerB, CornerE);
+    RectBetween(front, OutlinePen, ColorBrush(White), CornerG, CornerC);
 }
 
 void GivenCorners() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerB, CornerG, CornerE, CornerC}, MarkRadius);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, CornerB, CornerC, CornerE}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {CornerB, CornerG, CornerE, CornerC}, MarkRadius);
+    front.Dots(MarkPen, OpenMark, {CornerG, CornerB, CornerC, CornerE}, MarkRadius);
 }
 
 void FBarLabelBar() { sheet.LabelBar(FBar, FBarLabel.x + BarFrom, FBarLabel.x + BarTo, FBarLabel.y); }
@@ -266,8 +283,8 @@ constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
 
 // The labels of a corner's front view and plan, each at its offset.
 void CornerLabels(int corner, Pt frontOffset, const char* frontName, Pt planOffset, const char* planName) {
-    front.Labels(LetterHeight, Times, Italic, {{corner, frontOffset.x, frontOffset.y, frontName}});
-    sheet.Labels(LetterHeight, Times, Italic, {{corner, planOffset.x, planOffset.y, planName}});
+    front.Labels(LetterHeight, Times, Italic, {NameAt(corner, frontOffset, frontName)});
+    sheet.Labels(LetterHeight, Times, Italic, {NameAt(corner, planOffset, planName)});
 }
 
 void DataLabels(const DataLabelPlaces& places) {
@@ -280,16 +297,16 @@ void DataLabels(const DataLabelPlaces& places) {
                  {{TraceStart, -10, -20, "k"},
                   {S1, -4, 5, "S"},
                   {P1, -5, 7, "P"},
-                  {BaseStart, 5, 3, "k"},
-                  {HorizonStart, 5, 3, "h"},
-                  {POnHorizon, places.pOnHorizon.x, places.pOnHorizon.y, "P"},
-                  {POnBase, BaseLabel.x, BaseLabel.y, "P"}});
+                  NameAt(BaseStart, LineNameLabel, "k"),
+                  NameAt(HorizonStart, LineNameLabel, "h"),
+                  NameAt(POnHorizon, places.pOnHorizon, "P"),
+                  NameAt(POnBase, BaseLabel, "P")});
     if (places.withPerspective)
         sheet.Labels(LetterHeight, Times, Italic,
-                     {{LOnHorizon, LOnHorizonLabel.x, LOnHorizonLabel.y, "L"},
-                      {FOnHorizon, FOnHorizonLabel.x, FOnHorizonLabel.y, "F"},
-                      {FBar, FBarLabel.x, FBarLabel.y, "F"}});
-    sheet.Labels(IndexHeight, Times, Regular, {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, {POnBase, 5, 16, "1"}});
+                     {NameAt(LOnHorizon, LOnHorizonLabel, "L"), NameAt(FOnHorizon, FOnHorizonLabel, "F"),
+                      NameAt(FBar, FBarLabel, "F")});
+    sheet.Labels(IndexHeight, Times, Regular,
+                 {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, NameAt(POnBase, BaseIndexLabel, "1")});
     if (places.withPerspective)
         sheet.Labels(CornerLetterHeight, Times, Italic,
                      {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
@@ -315,8 +332,8 @@ void RectangleInTwoViews() {
     Construct();
     TraceAxisAndLines();
     GivenViews();
-    sheet.Line(ThinPen(DarkBlue), S1, P1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, S1, POnBase, POnHorizon}, MarkRadius);
+    sheet.Line(ConstructionPen, S1, P1);
+    sheet.Dots(MarkPen, OpenMark, {P1, S1, POnBase, POnHorizon}, MarkRadius);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(FirstDataLabels);
@@ -324,48 +341,45 @@ void RectangleInTwoViews() {
 }
 
 void ViewsLinked() {
-    Connectors(ThinPen(DarkGreen));
-    sheet.Line(ThinPen(DarkBlue), S1, L1);
+    Connectors(ConnectorPen);
+    sheet.Line(ConstructionPen, S1, L1);
     sheet.Line(S1, F1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon},
-               MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic,
                  {{L1, -4, 7, "L"},
                   {F1, -23, -15, "F"},
-                  {LOnBase, BaseLabel.x, BaseLabel.y, "L"},
-                  {FOnBase, BaseLabel.x, BaseLabel.y, "F"},
-                  {LOnHorizon, LOnHorizonLabel.x, LOnHorizonLabel.y, "L"},
-                  {FOnHorizon, FOnHorizonLabel.x, FOnHorizonLabel.y, "F"}});
+                  NameAt(LOnBase, BaseLabel, "L"),
+                  NameAt(FOnBase, BaseLabel, "F"),
+                  NameAt(LOnHorizon, LOnHorizonLabel, "L"),
+                  NameAt(FOnHorizon, FOnHorizonLabel, "F")});
     sheet.Labels(IndexHeight, Times, Regular,
-                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, {FOnBase, 5, 16, "1"}});
+                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, NameAt(FOnBase, BaseIndexLabel, "1")});
     Text15_29Page2();
 }
 
 void RaysFromS1() {
-    sheet.Line(ThinPen(DarkBlue), CornerE, Ref1Plan);
+    sheet.Line(ConstructionPen, CornerE, Ref1Plan);
     sheet.Line(CornerE, S1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref1Plan, NumberLabel.x, NumberLabel.y, "1"},
-                  {Ref1OnBase, NumberLabel.x, NumberLabel.y, "1"},
-                  {Ref2Plan, NumberLabel.x, NumberLabel.y, "2"},
-                  {Ref2OnBase, NumberLabel.x, NumberLabel.y, "2"}});
+                 {NameAt(Ref1Plan, NumberLabel, "1"), NameAt(Ref1OnBase, NumberLabel, "1"),
+                  NameAt(Ref2Plan, NumberLabel, "2"), NameAt(Ref2OnBase, NumberLabel, "2")});
 }
 
 void ReferencePoint3() {
     // The line C'B' drawn on to k, at the level of C'.
-    sheet.Line(ThinPen(DarkBlue), CornerC, Ref3OnCB);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
+    sheet.Line(ConstructionPen, CornerC, Ref3OnCB);
+    sheet.Dots(MarkPen, OpenMark, {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref3OnCB, NumberLabel.x, NumberLabel.y, "3"}, {Ref3OnBase, NumberLabel.x, NumberLabel.y, "3"}});
+                 {NameAt(Ref3OnCB, NumberLabel, "3"), NameAt(Ref3OnBase, NumberLabel, "3")});
 }
 
 void ReferencePoint4() {
     RightAngleSignAt(Sign4OnTrace, Sign4Corner, Sign4OnRay, SignDotOffsetAt4);
-    sheet.Line(ThinPen(DarkBlue), CornerG, Ref4Plan);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
+    sheet.Line(ConstructionPen, CornerG, Ref4Plan);
+    sheet.Dots(MarkPen, OpenMark, {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {{Ref4Plan, NumberLabel.x, NumberLabel.y, "4"}, {Ref4OnBase, NumberLabel.x, NumberLabel.y, "4"}});
+                 {NameAt(Ref4Plan, NumberLabel, "4"), NameAt(Ref4OnBase, NumberLabel, "4")});
 }
 
 // L and F wiped from the base line with their labels and connectors: white
@@ -378,66 +392,65 @@ void LAndFWipedFromBaseLine() {
         sheet.WhiteBox(View::Offset(i, BaseLabel.x, BaseLabel.y),
                        View::Offset(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
     sheet.LineToRightEdge(ThinPen(Black), sheet.Stored(BaseStart));
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase}, MarkRadius);
-}
-
-void LinesToFAndE() {
-    sheet.Line(ThinPen(DarkBlue), Ref1OnBase, FOnHorizon);
-    sheet.Line(Ref2OnBase, E);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
-}
-
-void LineFrom3ToL() {
-    sheet.Line(ThinPen(DarkBlue), Ref3OnBase, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, LOnHorizon, CPlanImage}, MarkRadius);
-}
-
-void LinesToPAndL() {
-    sheet.Line(ThinPen(DarkBlue), Ref4OnBase, POnHorizon);
-    sheet.Line(E, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
-}
-
-void LineFromGToF() {
-    sheet.Line(ThinPen(DarkBlue), G, FOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlanImage, G, FOnHorizon}, MarkRadius);
-}
-
-void PlanOfRectangleInPicture() {
-    sheet.Path(ThickPen(DarkBlue), {E, CPlanImage, BPlanImage, G});
-    sheet.Line(G, E);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, CPlanImage, BPlanImage, G}, MarkRadius);
-}
-
-void TrueHeightAt3() {
-    sheet.Line(ThickPen(Purple), Ref3OnBase, Ref3Raised);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, Ref3Raised}, MarkRadius);
-}
-
-void HeightsOfCAndB() {
-    sheet.Line(ThinPen(Purple), CPlanImage, C);
-    sheet.Line(BPlanImage, B);
-    sheet.Line(ThinPen(DarkBlue), Ref3Raised, LOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B},
+    sheet.Dots(MarkPen, OpenMark, {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase},
                MarkRadius);
 }
 
+void LinesToFAndE() {
+    sheet.Line(ConstructionPen, Ref1OnBase, FOnHorizon);
+    sheet.Line(Ref2OnBase, E);
+    sheet.Dots(MarkPen, OpenMark, {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
+}
+
+void LineFrom3ToL() {
+    sheet.Line(ConstructionPen, Ref3OnBase, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref3OnBase, LOnHorizon, CPlanImage}, MarkRadius);
+}
+
+void LinesToPAndL() {
+    sheet.Line(ConstructionPen, Ref4OnBase, POnHorizon);
+    sheet.Line(E, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
+}
+
+void LineFromGToF() {
+    sheet.Line(ConstructionPen, G, FOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {BPlanImage, G, FOnHorizon}, MarkRadius);
+}
+
+void PlanOfRectangleInPicture() {
+    sheet.Path(OutlinePen, {E, CPlanImage, BPlanImage, G});
+    sheet.Line(G, E);
+    sheet.Dots(MarkPen, OpenMark, {E, CPlanImage, BPlanImage, G}, MarkRadius);
+}
+
+void TrueHeightAt3() {
+    sheet.Line(TrueHeightPen, Ref3OnBase, Ref3Raised);
+    sheet.Dots(MarkPen, OpenMark, {Ref3OnBase, Ref3Raised}, MarkRadius);
+}
+
+void HeightsOfCAndB() {
+    sheet.Line(HeightPen, CPlanImage, C);
+    sheet.Line(BPlanImage, B);
+    sheet.Line(ConstructionPen, Ref3Raised, LOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B}, MarkRadius);
+}
+
 void RectanglePerspective() {
-    sheet.Path(ThickPen(DarkBlue), {E, C, B, G});
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, C, B}, MarkRadius);
+    sheet.Path(OutlinePen, {E, C, B, G});
+    sheet.Dots(MarkPen, OpenMark, {E, G, C, B}, MarkRadius);
 }
 
 void RisingSidesToFBar() {
-    sheet.Path(ThinPen(DarkBlue), {C, FBar, B});
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, FBar}, MarkRadius);
+    sheet.Path(ConstructionPen, {C, FBar, B});
+    sheet.Dots(MarkPen, OpenMark, {C, B, FBar}, MarkRadius);
 }
 
 void FBarOverF() {
-    sheet.Line(ThinPen(DarkGreen), FBar, FOnHorizon);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, FOnHorizon}, MarkRadius);
+    sheet.Line(ConnectorPen, FBar, FOnHorizon);
+    sheet.Dots(MarkPen, OpenMark, {FBar, FOnHorizon}, MarkRadius);
     FBarLabelBar();
-    sheet.Labels(LetterHeight, Times, Italic, {{FBar, FBarLabel.x, FBarLabel.y, "F"}});
+    sheet.Labels(LetterHeight, Times, Italic, {NameAt(FBar, FBarLabel, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -446,20 +459,19 @@ void PointAGiven() {
     TraceAxisAndLines();
     FBarLabelBar();
     GivenViews();
-    sheet.Path(ThickPen(DarkBlue), {E, C, B, G, E});
-    ConnectorStubs(ThinPen(DarkGreen), FOnHorizon, FBar);
-    sheet.Line(ThinPen(DarkBlue), S1, P1);
+    sheet.Path(OutlinePen, {E, C, B, G, E});
+    ConnectorStubs(ConnectorPen, FOnHorizon, FBar);
+    sheet.Line(ConstructionPen, S1, P1);
     sheet.Line(G, LOnHorizon);
     sheet.Line(B, FBar);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon},
-               MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon}, MarkRadius);
     GivenCorners();
     DataLabels(DataLabelsAgain);
     Text15_29Page1();
 }
 
 void PointA() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {View::Offset(A, ADotAcross, 0)}, MarkRadius);
+    sheet.Dots(MarkPen, FilledMark, {View::Offset(A, ADotAcross, 0)}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{A, -18, -3, "A"}});
     Text15_29Page3();
 }
@@ -467,64 +479,65 @@ void PointA() {
 // The line through A from F-bar to 5 and the line from 6 to F are drawn
 // black beside the page that names them (in the pen of its barred F), blue
 // where no page is shown.
-Pen LinesOfAPen(bool pageShown) { return pageShown ? ThinPen(Black) : ThinPen(DarkBlue); }
+Pen LinesOfAPen(bool pageShown) { return pageShown ? ThinPen(Black) : ConstructionPen; }
 
 void LineFromFBarTo5() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, FBar, Ref5);
-    sheet.Dots(pen, ColorBrush(White), {Ref5, FBar}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref5, NumberFromALabel.x, NumberFromALabel.y, "5"}});
+    sheet.Dots(pen, OpenMark, {Ref5, FBar}, MarkRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref5, NumberFromALabel, "5")});
 }
 
 void LineFrom6ToF() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, Ref6OnBase, FOnHorizon);
-    sheet.Dots(pen, ColorBrush(White), {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref6OnBase, NumberFromALabel.x, NumberFromALabel.y, "6"}});
+    sheet.Dots(pen, OpenMark, {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref6OnBase, NumberFromALabel, "6")});
 }
 
 void SecondaryProjectionOfA() {
-    sheet.Line(ThinPen(DarkGreen), A, A1);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, MarkRadius);
+    sheet.Line(ConnectorPen, A, A1);
+    sheet.Dots(MarkPen, FilledMark, {A, A1}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{A1, -5, 3, "A"}});
     sheet.Labels(IndexHeight, Times, Regular, {{A1, 5, 13, "1"}});
 }
 
 void LineFromLTo7() {
-    sheet.Line(ThinPen(DarkBlue), LOnHorizon, Ref7OnBase);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref7OnBase, LOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref7OnBase, NumberFromALabel.x, NumberFromALabel.y, "7"}});
+    sheet.Line(ConstructionPen, LOnHorizon, Ref7OnBase);
+    sheet.Dots(MarkPen, OpenMark, {Ref7OnBase, LOnHorizon}, MarkRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref7OnBase, NumberFromALabel, "7")});
 }
 
 void TrueHeightOfA() {
-    sheet.Line(ThickPen(Purple), Ref7OnBase, AHeightTop);
-    sheet.Line(ThinPen(DarkBlue), LOnHorizon, AHeightTop);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon, Ref7OnBase}, MarkRadius);
+    sheet.Line(TrueHeightPen, Ref7OnBase, AHeightTop);
+    sheet.Line(ConstructionPen, LOnHorizon, AHeightTop);
+    sheet.Dots(MarkPen, OpenMark, {LOnHorizon, Ref7OnBase}, MarkRadius);
     TrueHeightName(sheet, AHeightTop, 0, HeightNameDownInPicture);
 }
 
 void ReferencePoints6And7() {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {{Ref6Plan, 2, 4, "6"}, {Ref7Plan, 2, 4, "7"}});
+    sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
+    sheet.Labels(NumberHeight, Times, Regular,
+                 {NameAt(Ref6Plan, NumberOnTraceLabel, "6"), NameAt(Ref7Plan, NumberOnTraceLabel, "7")});
 }
 
 void PlanOfA() {
-    sheet.Line(ThinPen(DarkBlue), Ref6Plan, AFound);
+    sheet.Line(ConstructionPen, Ref6Plan, AFound);
     sheet.Line(Ref7Plan, AFound);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFound}, MarkRadius);
+    sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
+    sheet.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{AFound, -20, -10, "A'"}});
 }
 
 void HeightOfA() {
-    front.Line(ThickPen(Purple), HeightFoot(), HeightTop());
+    front.Line(TrueHeightPen, HeightFoot(), HeightTop());
     TrueHeightName(front, AHeightFront, HeightBesideE, HeightNameDownInFront);
 }
 
 void FrontViewOfA() {
-    LineBetweenViews(ThinPen(DarkGreen), sheet, AFound, front, AFound);
-    front.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(AFound, 0, 0));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFound}, MarkRadius);
+    LineBetweenViews(ConnectorPen, sheet, AFound, front, AFound);
+    front.Line(ConstructionPen, HeightTop(), View::Offset(AFound, 0, 0));
+    front.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     front.Labels(LetterHeight, Times, Italic, {{AFound, -25, -10, "A''"}});
 }
 
