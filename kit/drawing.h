@@ -11,8 +11,9 @@
 // scales them once, when it draws.  An illustration says once how its
 // table is drawn, by the units of its views: scaled (DesignUnits), or each
 // point at its whole device pixel with its marks and labels placed about
-// that pixel (DesignUnitsOnPixels).  A view given no table draws free
-// points only.  README.md's "Adding a chapter" shows a whole illustration.
+// that pixel (DesignUnitsMarksAboutDrawnPoints: the lines through a point
+// then meet at its dot's centre at every size).  A view given no table
+// draws free points only.  README.md's "Adding a chapter" shows a whole illustration.
 //
 // Included here, so that a view's words come with the geometry they take:
 // the geometry of design numbers (kit/geometry.h: slopes, where lines meet,
@@ -57,7 +58,7 @@ enum PointUnits {
     // Entries in design units, each scaled and truncated to its whole device
     // pixel when drawn, before a mark's offset or radius is added to it: the
     // drawings whose marks sit about the pixel of their point.
-    DesignUnitsOnPixels,
+    DesignUnitsMarksAboutDrawnPoints,
 };
 
 // One label of a table point: the entry, the design offset of the text's

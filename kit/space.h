@@ -4,9 +4,9 @@
 // (x, y, z) in design units, indexed by its enum, and draws them through
 // views of that table: the plan (x, y), the front (x, z), the profile
 // (y, z).  Only a view turns design units into device pixels, by the
-// rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
-// each point at its whole device pixel, its marks and labels about that
-// pixel).  A view's words take entries, design points, points moved by
+// rounding its drawing keeps (DesignUnits: scaled;
+// DesignUnitsMarksAboutDrawnPoints: each point at its whole device pixel,
+// its marks and labels about that pixel).  A view's words take entries, design points, points moved by
 // design offsets (OffsetPoint, LabelPlace), design lengths and palette
 // colours by name, grouped below by what they do: lines and paths, arcs
 // and curves, polygons and regions, labels and indices, dots and signs,
@@ -694,8 +694,8 @@ public:
     // The cubic Bezier curve (as Bezier) through corners each set as an
     // Offset (a point and a design offset scaled and added to the point as
     // the view places it), each sum truncated to its whole device pixel: in
-    // a view of DesignUnitsOnPixels a corner a design offset away from the
-    // whole pixel of a point of the curve.
+    // a view of DesignUnitsMarksAboutDrawnPoints a corner a design offset
+    // away from the whole pixel of a point of the curve.
     void Bezier(std::initializer_list<Offset> corners) const;
     // The parabola of vertex `vertex` and focus `focus` (free points of the
     // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from

@@ -125,7 +125,7 @@ void SphereInThreeViews() {
     }
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{views[1], 9, 4, "C''"}, {views[0], 9, 4, "C'"}, {views[2], 9, 4, "C'''"}});
-    View(DesignUnitsOnPixels).Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
+    View(DesignUnitsMarksAboutDrawnPoints).Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
     picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
     Text2_17Page1();
 }

@@ -45,7 +45,7 @@ const View d(DesignUnits, P, Projection::Plan);
 
 // The same points drawn at their whole device pixels: the marks on the
 // branches.
-const View OnPixels(DesignUnitsOnPixels);
+const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
 
 // The inner and outer points of ray n, point n of `inner` and `outer`: the
 // meeting points of the ray with the circle of radius d about the ray's

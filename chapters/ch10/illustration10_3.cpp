@@ -69,7 +69,7 @@ using namespace cone_and_cylinder;
 namespace {
 
 // The pass's dots stand about the whole device pixels of their points.
-const View OnPixels(DesignUnitsOnPixels);
+const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
 
 // ----------------------------------------------------------- construction
 double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }

@@ -53,7 +53,7 @@ constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
 PointTable<CoarsePoint.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The line's marks stand about the whole device pixels of its points.
-const View OnPixels(DesignUnitsOnPixels);
+const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
 
 void DrawFigure(bool given);
 

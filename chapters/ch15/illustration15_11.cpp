@@ -58,11 +58,10 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-// The views place every point about the one pixel the kit gives it
-// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
-// stand about that pixel, so that the lines meet at their dots' centres at
-// every size of the window.
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The views draw a point's dot, its labels and the lines through it about
+// the one place the kit draws the point (DesignUnitsMarksAboutDrawnPoints),
+// so that the lines meet at their dots' centres at every size of the window.
+const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
 // The names of k and h right of their left ends; A'1 and B'1 named above
 // right, their indices after the letters.
 constexpr Pt LineNameAtLeft = {8, 3};
@@ -198,8 +197,8 @@ enum : int {
 // (x, z); the axis stands at one place in both.  Both views stand about
 // whole pixels, as the bare frame's does.
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-const View front(DesignUnitsOnPixels, P, Projection::Front);
+const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
 // The places of the names shared by points of one role: below left of a
 // point of the plan and its index after it; k at the right ends of its
 // lines; A2 and B2 left of their points and their indices; A'1 and B'1

@@ -99,9 +99,10 @@ PointTable<PicturePointCount> Picture;
 // The plan and the front view of the points in space, and the picture, a
 // flat drawing of its own table.  A point's dot, its ticks and the rays
 // through it stand about the one place the kit gives the point
-// (DesignUnitsOnPixels), so that the rays meet at their dots' centres.
-const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
-const View picture(DesignUnitsOnPixels, Picture, Projection::Plan);
+// (DesignUnitsMarksAboutDrawnPoints), so that the rays meet at their dots' centres.
+const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan),
+    front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View picture(DesignUnitsMarksAboutDrawnPoints, Picture, Projection::Plan);
 
 // --------------------------------------------------------- the construction
 void ComputePyramid() {

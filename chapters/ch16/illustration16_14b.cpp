@@ -31,8 +31,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsOnPixels, P, Projection::Plan);
-const View front(DesignUnitsOnPixels, P, Projection::Front);
+const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
 // The rays' ends, free points scaled and not truncated.
 const View scaled(DesignUnits);
 }  // namespace CylindricalNiche

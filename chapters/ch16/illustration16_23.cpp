@@ -24,7 +24,7 @@ namespace {
 
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
 
 void ComputePatchAndSolids() {
     const double s = 1.2;

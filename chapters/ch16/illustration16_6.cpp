@@ -71,12 +71,11 @@ constexpr double LightPlanSlope = -1;
 // shadow on the frontal plane.
 enum : int { AxisLeft, AxisRight, A, B, D, C, S, ImaginaryShadow, RealShadow, BreakOfA, BreakOfC, K, PointCount };
 PointTable<PointCount> P;
-// The views place every point about the one pixel the kit gives it
-// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
-// stand about that pixel, so that the lines meet at their dots' centres at
-// every size of the window.
-const View plan(DesignUnitsOnPixels, P, Projection::Plan);
-const View front(DesignUnitsOnPixels, P, Projection::Front);
+// The views draw a point's dot, its labels and the lines through it about
+// the one place the kit draws the point (DesignUnitsMarksAboutDrawnPoints),
+// so that the lines meet at their dots' centres at every size of the window.
+const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
 
 // -------------------------------------------------------------- construction
 // A break of a cast shadow lies on the axis, where the shadow's line in the
@@ -293,7 +292,7 @@ enum : int {
 };
 PointTable<PointCount> P;
 // Drawn about whole pixels, as the pyramid's views are.
-const View picture(DesignUnitsOnPixels, P, Projection::Plan);
+const View picture(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
 // The light's rays in the picture, at 45 degrees.

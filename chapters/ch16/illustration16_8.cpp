@@ -219,8 +219,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsOnPixels, P, Projection::Plan);
-const View front(DesignUnitsOnPixels, P, Projection::Front);
+const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
 
 // The cone's base centre, right of the axis X's left end; the segment's
 // x, right of the base's left end, and its distance in front of the base;
@@ -461,8 +461,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsOnPixels, P, Projection::Plan);
-const View front(DesignUnitsOnPixels, P, Projection::Front);
+const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
 
 // The cone's base centre, right of the axis X's left end; the segment's
 // distance left of the base, its height and its length in front of the
@@ -639,7 +639,7 @@ constexpr PointFamily PassBase{SingleCount, Passes};
 constexpr PointFamily PassMeeting{PassBase.End(), Passes};
 constexpr PointFamily PassOnGenerator{PassMeeting.End(), Passes};
 PointTable<PassOnGenerator.End()> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 // The names that more than one step writes.
