@@ -251,8 +251,8 @@ constexpr BoxDrawing Picture = {
 namespace box2_3 {
 // P is where the profile line a crosses AB.  The names of P and of a
 // stand right of the line a, a's in the height of the points' names: P'' a
-// little below P'' and P' clear above P', a's beside a's upper end (a'' at
-// the fraction of a unit it was set at).
+// little below P'' and P' clear above P', a's beside a's upper end, each at
+// the fraction of a unit it was set at.
 constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
@@ -263,12 +263,12 @@ constexpr BoxDrawing Picture = {
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
     .names = {NameOf(PointNames, A, InFront, {-26, -8}, "A''"),
               NameOf(PointNames, B, InFront, {8, -10}, "B''"),
-              NameOf(PointNames, P, InFront, {5, 3}, "P''"),
+              NameOf(PointNames, P, InFront, {5, 2.95}, "P''"),
               NameOf(PointNames, A, InPlan, {-22, -8}, "A'"),
               NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
-              NameOf(PointNames, P, InPlan, {5, -19}, "P'"),
+              NameOf(PointNames, P, InPlan, {5, -18.95}, "P'"),
               NameOf(PointNames, aStart, InFront, {6, 1.7}, "a''"),
-              NameOf(PointNames, aStart, InPlan, {6, -16}, "a'")}};
+              NameOf(PointNames, aStart, InPlan, {6, -16.2}, "a'")}};
 }  // namespace box2_3
 namespace box2_4 {
 constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
