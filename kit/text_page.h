@@ -29,9 +29,10 @@
 // PrintPieceOnRow, the measures of ink, the rings and bars placed by
 // measure) are not page lines: each writes, measures or draws one piece at
 // a device place its caller computes (PrintLines: TextLines outside any
-// page, in a font its caller selects).  The page model is built on them; a
-// drawing's labels set by measure, a program that selects its own fonts
-// and the few pages that continue a printed line (PageTextX) use them.
+// page, in a font its caller gives).  The page model is built on them; a
+// drawing's labels set by measure, a program that selects its own fonts,
+// and the kit's marks over a page's printed letters (which find the
+// letters' x by PageTextX) use them.
 //
 // How a chapter writes a page
 //
