@@ -90,14 +90,10 @@ constexpr BarredName NewOutlineName = {{-70, -140, "Ф''"}, 22};
 // parallel to X (BaseLeft, BaseRight) and to X1 (BaseEnd1, BaseEnd2); A's
 // foot on the plane of the base, where A's linking line meets X;
 // M1 and M2, the ends of the parallel m'' of the sphere S(A, R) through B''
-// (M1 also the left end of m' in the plan);
-// the foot G of the perpendicular from A'' to the cone's outline and the
-// ends of the cone's axis line in the new frontal view; where the leader of
-// m' starts; the ends of the new axis; the ends of the cone's centre lines,
-// the upright one from above the apex in the front view to below the base
-// circle in the plan, the level one across the plan.  The new system (axis X1 parallel to
-// A'K') holds the views on the new frontal plane and the feet on X1 (K's
-// foot is the base's centre there).
+// (M1 also the left end of m' in the plan); where the leader of m' starts;
+// the ends of the cone's centre lines, the upright one from above the apex
+// in the front view to below the base circle in the plan, the level one
+// across the plan.
 enum : int {
     K,
     A,
@@ -112,12 +108,7 @@ enum : int {
     BaseEnd2,
     M1,
     M2,
-    G,
-    ConeAxisEnd1,
-    ConeAxisEnd2,
     MLeaderStart,
-    AxisStart,
-    AxisEnd,
     CentreLineTop,
     CentreLineBottom,
     CentreLineLeft,
@@ -126,18 +117,39 @@ enum : int {
 };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-NewSystem<PointCount> System1;
-const View &newFront = System1.view, &footOnX1 = System1.foot;
+
+// The new system (axis X1 parallel to A'K'), each point where it stands on
+// the sheet (x across, y down): the ends of X1; the feet on X1 of the links
+// from K' (the base's centre in the new view) and from A'; the new frontal
+// views of the apex, of A and of the base's ends BaseEnd1, BaseEnd2; the
+// foot G of the perpendicular from A to the cone's outline there; the ends
+// of the cone's axis line in the new view, past the base and past the apex.
+enum : int {
+    X1Start,
+    X1End,
+    BaseCentreOnX1,
+    AFootOnX1,
+    NewApex,
+    NewA,
+    NewBaseEnd1,
+    NewBaseEnd2,
+    G,
+    NewConeAxisPastApex,
+    NewConeAxisPastBase,
+    NewPointCount
+};
+PointTable<NewPointCount> NewPoints;
+const View newFront(DesignUnits, NewPoints, Projection::Plan);
 // The sheet: the linking lines and names drawn between stored points of
 // the views.
 const View sheet(DesignUnits);
 
 // The slopes of A'K' (along X1) and of the cone's outline in the new view.
 double AKPlanSlope() { return plan.Slope(A, K); }
-double GeneratorNewFrontSlope() { return Slope(newFront.Stored(BaseEnd1), newFront.Stored(K)); }
+double GeneratorNewFrontSlope() { return newFront.Slope(NewBaseEnd1, NewApex); }
 // The radius R of the sphere about A touching the cone, and that of its
 // parallel m through B.
-double SphereRadius() { return Distance(newFront.Stored(A), newFront.Stored(G)); }
+double SphereRadius() { return Distance(newFront.Stored(NewA), newFront.Stored(G)); }
 double ParallelMRadius() { return (P[M2].x - P[M1].x) / 2; }
 
 void Construct() {
@@ -157,22 +169,22 @@ void Construct() {
     const Pt kPlan = plan.Stored(K);
     // The base's centre stands on X1 in the new view, the apex the cone's
     // height above it.
-    footOnX1.Set(K, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
-    const Pt baseCentre = footOnX1.Stored(K);
-    footOnX1.Set(AxisStart, PointAlong(baseCentre, ak, X1Before, SmallerX));
-    footOnX1.Set(AxisEnd, PointAlong(baseCentre, ak, X1After, LargerX));
-    newFront.Set(BaseEnd1, PointAlong(baseCentre, ak, BaseRadius, SmallerX));
-    newFront.Set(BaseEnd2, PointAlong(baseCentre, ak, BaseRadius, LargerX));
+    newFront.Set(BaseCentreOnX1, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
+    const Pt baseCentre = newFront.Stored(BaseCentreOnX1);
+    newFront.Set(X1Start, PointAlong(baseCentre, ak, X1Before, SmallerX));
+    newFront.Set(X1End, PointAlong(baseCentre, ak, X1After, LargerX));
+    newFront.Set(NewBaseEnd1, PointAlong(baseCentre, ak, BaseRadius, SmallerX));
+    newFront.Set(NewBaseEnd2, PointAlong(baseCentre, ak, BaseRadius, LargerX));
     plan.Set(BaseEnd1, PointAlong(kPlan, ak, BaseRadius, SmallerX));
     plan.Set(BaseEnd2, PointAlong(kPlan, ak, BaseRadius, LargerX));
-    newFront.Set(K, PointAlong(baseCentre, -1 / ak, AxisY - P[K].z, LargerX));
-    newFront.Set(ConeAxisEnd1, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
-    newFront.Set(ConeAxisEnd2, PointAlong(newFront.Stored(K), -1 / ak, CentreLineOverhang, LargerX));
+    newFront.Set(NewApex, PointAlong(baseCentre, -1 / ak, AxisY - P[K].z, LargerX));
+    newFront.Set(NewConeAxisPastBase, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
+    newFront.Set(NewConeAxisPastApex, PointAlong(newFront.Stored(NewApex), -1 / ak, CentreLineOverhang, LargerX));
     // A in the new view, and its distance R to the outline there.
-    footOnX1.Set(A, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
-    newFront.Set(A, PointAlong(footOnX1.Stored(A), -1 / ak, AxisY - P[A].z, LargerX));
+    newFront.Set(AFootOnX1, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
+    newFront.Set(NewA, PointAlong(newFront.Stored(AFootOnX1), -1 / ak, AxisY - P[A].z, LargerX));
     const double generator = GeneratorNewFrontSlope();
-    newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
+    newFront.Set(G, Meet(newFront.Stored(NewA), -1 / generator, newFront.Stored(NewApex), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
     const double r = SphereRadius();
     const Crossings level = LineMeetsCircle(front.Stored(A), r, front.Stored(B), 0);
@@ -241,14 +253,14 @@ void BarLabel(Pt p, const BarredName& name, double h, FontStyle style) {
 void DottedLinks(Pen pen) {
     Select(pen);
     sheet.Line(front.Stored(BaseCentre), plan.Stored(K));
-    sheet.PathTo(footOnX1.Stored(K));
-    sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(BaseEnd1));
-    sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(BaseEnd2));
+    sheet.PathTo(newFront.Stored(BaseCentreOnX1));
+    sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(NewBaseEnd1));
+    sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(NewBaseEnd2));
 }
 void Heights(Pen pen) {
     Select(pen);
-    sheet.Line(front.Stored(K), front.Stored(BaseCentre));
-    sheet.Line(footOnX1.Stored(K), newFront.Stored(K));
+    front.Line(K, BaseCentre);
+    newFront.Line(BaseCentreOnX1, NewApex);
 }
 // The cone's axis, one upright line on the sheet across both views: from
 // above the apex in the front view to below the base circle in the plan.
@@ -256,9 +268,9 @@ void VerticalCentre() { sheet.Line(CentrePen, front.Stored(CentreLineTop), plan.
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     sheet.Line(front.Stored(AOnBasePlane), plan.Stored(A));
-    sheet.PathTo(footOnX1.Stored(A));
-    sheet.Line(green, front.Stored(A), front.Stored(AOnBasePlane));
-    sheet.Line(green, footOnX1.Stored(A), newFront.Stored(A));
+    sheet.PathTo(newFront.Stored(AFootOnX1));
+    front.Line(green, A, AOnBasePlane);
+    newFront.Line(green, AFootOnX1, NewA);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -370,18 +382,18 @@ void LineAKInPlan() {
 }
 
 void NewAxis() {
-    footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
+    newFront.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    BarLabel(footOnX1.Stored(AxisStart), NewAxisName, NewAxisNameHeight, Regular);
+    BarLabel(newFront.Stored(X1Start), NewAxisName, NewAxisNameHeight, Regular);
 }
 
 void ConeInNewFront() {
     DottedLinks(NewLinkPen);
     Heights(LinkPen);
-    newFront.Path(OutlinePen, {BaseEnd1, BaseEnd2, K, BaseEnd1});
+    newFront.Path(OutlinePen, {NewBaseEnd1, NewBaseEnd2, NewApex, NewBaseEnd1});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(K), NewApexName, PointNameHeight, Italic);
-    BarLabel(newFront.Stored(K), NewOutlineName, FigureNameHeight, Regular);
+    BarLabel(newFront.Stored(NewApex), NewApexName, PointNameHeight, Italic);
+    BarLabel(newFront.Stored(NewApex), NewOutlineName, FigureNameHeight, Regular);
 }
 
 // The links and heights of the cone wiped in white, and what the wipe
@@ -392,19 +404,19 @@ void ConeLinksWipedAxisInNewFront() {
     Heights(ThinPen(White));
     plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
     VerticalCentre();
-    newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
+    newFront.Line(CentrePen, NewConeAxisPastBase, NewConeAxisPastApex);
 }
 
 void AInNewFront() {
     ALinks(NewLinkPen, LinkPen);
-    newFront.Dots(PointPen, PointBrush, {A});
+    newFront.Dots(PointPen, PointBrush, {NewA});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(A), NewAName, PointNameHeight, Italic);
+    BarLabel(newFront.Stored(NewA), NewAName, PointNameHeight, Italic);
 }
 
 void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
-    sheet.Dots(PointPen, PointBrush, {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
+    sheet.Dots(PointPen, PointBrush, {newFront.Stored(NewA), front.Stored(A), plan.Stored(A)});
 }
 
 void DistanceToGenerator() {
@@ -414,8 +426,8 @@ void DistanceToGenerator() {
     newFront.RightAngleSign(SignCornersOnCircles(newFront.Stored(G), SignSide, -1 / k, k, {SmallerX, LargerX, LargerX},
                                                  SignDotRightOfMiddle),
                             SignDotRadius);
-    newFront.Line(FoundPen, A, G);
-    newFront.Dots(PointPen, PointBrush, {A});
+    newFront.Line(FoundPen, NewA, G);
+    newFront.Dots(PointPen, PointBrush, {NewA});
     newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
     SelectTextColour(BlackText);
     newFront.Labels(PointNameHeight, Times, Italic, {{G, -24, 18, "R"}});
