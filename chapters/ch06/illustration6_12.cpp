@@ -242,35 +242,54 @@ const TextLine Page5Lines[] = {
 // The rule under the statement, from its left end to the window's edge.
 constexpr Pt RuleStart = {455, 103};
 void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
-// A name of the new system in Times of height h at its offset from p, with
-// its bar along its top edge.
-void BarLabel(Pt p, const BarredName& name, double h, FontStyle style) {
+// The solution's pages stand under the rule, which is drawn first; while
+// the text is hidden neither shows.  True when the page is printed.
+bool PrintedUnderRule(const PageDescription& page) {
+    if (TextHidden) return false;
+    PageRule();
+    PrintPage(page);
+    return true;
+}
+// A name of the new system in Times of height h at its offset from the
+// point i of the new view, with its bar along its top edge.
+void BarLabel(int i, const BarredName& name, double h, FontStyle style) {
     const PointLabel& label = name.label;
     const double barFrom = label.dx + name.barIndent;
-    sheet.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    sheet.LabelBar(p, barFrom, barFrom + name.barLength, label.dy);
+    newFront.Labels(h, Times, style, {{i, label.dx, label.dy, label.text}});
+    newFront.LabelBar(i, barFrom, barFrom + name.barLength, label.dy);
 }
-void DottedLinks(Pen pen) {
-    Select(pen);
+// The links of a construction are drawn in their pens, and wiped once they
+// have served by drawing them again in white: the dotted links to the new
+// axis X1 and the links within a view's pair.
+struct LinkPens {
+    Pen toNewAxis, withinPair;
+};
+constexpr LinkPens LinksDrawn = {NewLinkPen, LinkPen};
+constexpr LinkPens LinksWiped = {ThinPen(White), ThinPen(White)};
+// The cone's links: from its base's centre down to K' and on to X1, from
+// the ends of its base in the plan to the new view; its heights in the
+// front view and in the new one.
+void ConeLinks(const LinkPens& pens) {
+    Select(pens.toNewAxis);
     sheet.Line(front.Stored(BaseCentre), plan.Stored(K));
     sheet.PathTo(newFront.Stored(BaseCentreOnX1));
     sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(NewBaseEnd1));
     sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(NewBaseEnd2));
-}
-void Heights(Pen pen) {
-    Select(pen);
+    Select(pens.withinPair);
     front.Line(K, BaseCentre);
     newFront.Line(BaseCentreOnX1, NewApex);
 }
 // The cone's axis, one upright line on the sheet across both views: from
 // above the apex in the front view to below the base circle in the plan.
 void VerticalCentre() { sheet.Line(CentrePen, front.Stored(CentreLineTop), plan.Stored(CentreLineBottom)); }
-void ALinks(Pen dotted, Pen green) {
-    Select(dotted);
+// A's links: from its foot on the base's plane down to A' and on to X1;
+// its heights in the front view and in the new one.
+void ALinks(const LinkPens& pens) {
+    Select(pens.toNewAxis);
     sheet.Line(front.Stored(AOnBasePlane), plan.Stored(A));
     sheet.PathTo(newFront.Stored(AFootOnX1));
-    front.Line(green, A, AOnBasePlane);
-    newFront.Line(green, AFootOnX1, NewA);
+    front.Line(pens.withinPair, A, AOnBasePlane);
+    newFront.Line(pens.withinPair, AFootOnX1, NewA);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -323,16 +342,9 @@ MORLIN_PAGE("6.12", Page4);
 }  // namespace
 
 void Text6_12Page1() { PrintPage(Page1); }
-// Each under the rule, which is drawn first.
-void Text6_12Page2(bool dimmed) {
-    if (TextHidden) return;
-    PageRule();
-    PrintPage(dimmed ? Page2Dimmed : Page2);
-}
+void Text6_12Page2(bool dimmed) { PrintedUnderRule(dimmed ? Page2Dimmed : Page2); }
 void Text6_12Page3() {
-    if (TextHidden) return;
-    PageRule();
-    PrintPage(Page3);
+    if (!PrintedUnderRule(Page3)) return;
     // The bars over the new axis X, over A'' and over Ф'' of the formula.
     const TextLine& formula = Page3Formula[0];
     const double h = PageBody.Height();
@@ -353,7 +365,9 @@ void GivenConeAndPoints() {
     sheet.ProjectionAxis(AxisY, AxisEndX, ThinPen(Black));
     plan.Line(CentrePen, CentreLineLeft, CentreLineRight);
     VerticalCentre();
-    sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, PointBrush, {A});
+    plan.Dots(PointPen, PointBrush, {A});
+    front.Dots(PointPen, PointBrush, {B});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     front.Path(OutlinePen, {BaseLeft, BaseRight, K, BaseLeft});
     plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
@@ -384,39 +398,39 @@ void LineAKInPlan() {
 void NewAxis() {
     newFront.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(X1Start), NewAxisName, NewAxisNameHeight, Regular);
+    BarLabel(X1Start, NewAxisName, NewAxisNameHeight, Regular);
 }
 
 void ConeInNewFront() {
-    DottedLinks(NewLinkPen);
-    Heights(LinkPen);
+    ConeLinks(LinksDrawn);
     newFront.Path(OutlinePen, {NewBaseEnd1, NewBaseEnd2, NewApex, NewBaseEnd1});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(NewApex), NewApexName, PointNameHeight, Italic);
-    BarLabel(newFront.Stored(NewApex), NewOutlineName, FigureNameHeight, Regular);
+    BarLabel(NewApex, NewApexName, PointNameHeight, Italic);
+    BarLabel(NewApex, NewOutlineName, FigureNameHeight, Regular);
 }
 
 // The links and heights of the cone wiped in white, and what the wipe
 // crossed drawn again: the base circle, the axis; the cone's axis in the new
 // view.
 void ConeLinksWipedAxisInNewFront() {
-    DottedLinks(ThinPen(White));
-    Heights(ThinPen(White));
+    ConeLinks(LinksWiped);
     plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
     VerticalCentre();
     newFront.Line(CentrePen, NewConeAxisPastBase, NewConeAxisPastApex);
 }
 
 void AInNewFront() {
-    ALinks(NewLinkPen, LinkPen);
+    ALinks(LinksDrawn);
     newFront.Dots(PointPen, PointBrush, {NewA});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(NewA), NewAName, PointNameHeight, Italic);
+    BarLabel(NewA, NewAName, PointNameHeight, Italic);
 }
 
 void LinksOfAWiped() {
-    ALinks(ThinPen(White), ThinPen(White));
-    sheet.Dots(PointPen, PointBrush, {newFront.Stored(NewA), front.Stored(A), plan.Stored(A)});
+    ALinks(LinksWiped);
+    newFront.Dots(PointPen, PointBrush, {NewA});
+    front.Dots(PointPen, PointBrush, {A});
+    plan.Dots(PointPen, PointBrush, {A});
 }
 
 void DistanceToGenerator() {
@@ -460,7 +474,9 @@ void ParallelInPlan() {
 
 void PointsOfB() {
     sheet.Line(LinkPen, front.Stored(B), plan.Stored(B1));
-    sheet.Dots(PointPen, PointBrush, {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
+    plan.Dots(PointPen, PointBrush, {B1});
+    front.Dots(PointPen, PointBrush, {B});
+    plan.Dots(PointPen, PointBrush, {B2});
     SelectTextColour(BlackText);
     plan.Labels(AnswerNameHeight, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
     plan.Labels(AnswerIndexHeight, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
