@@ -70,7 +70,9 @@ constexpr Pt FrontLeaderEnd = {5, -35};
 constexpr Pt PlanLeaderBend = {25, 40};
 constexpr Pt PlanLeaderEnd = {42, 40};
 // The names of the new system carry a bar over their letters (BarLabel),
-// barLength long from barIndent right of the name's left: the axis X1 by
+// barLength long from barIndent right of the name's left, in design units
+// as the figure draws them (about the letters' width at the name's height,
+// the prime strokes of A'' short of their end): the axis X1 by
 // its start, the apex K'' and A'' beside their points, and the name Ф'' of
 // the cone's outline in the new frontal view, set above its side from the
 // base to the apex K'', this far from K''.
@@ -140,8 +142,8 @@ enum : int {
 };
 PointTable<NewPointCount> NewPoints;
 const View newFront(DesignUnits, NewPoints, Projection::Plan);
-// The sheet: the linking lines and names drawn between stored points of
-// the views.
+// The sheet: the axis X, the rule under the statement, and the lines and
+// names that join a point of one view to a point of another.
 const View sheet(DesignUnits);
 
 // The slopes of A'K' (along X1) and of the cone's outline in the new view.
@@ -199,16 +201,19 @@ void Construct() {
     P[B2] = {P[B].x, P[A].y - delta, P[B].z};
 }
 
+// The left margin of the text pages: their headings, item numbers and
+// full-width lines start there, as does the rule under the statement.
+constexpr double TextMargin = 455;
 const TextLine Page1Lines[] = {
     {520, 20, "Найти горизонтальную проекцию"},
-    {455, 40, "точки  B, если точка  A  одинаково удале-"},
-    {455, 60, "на от поверхности конуса и от точки  B."},
+    {TextMargin, 40, "точки  B, если точка  A  одинаково удале-"},
+    {TextMargin, 60, "на от поверхности конуса и от точки  B."},
     {475, 80, "Сколько  имеется  решений?"},
 };
 const TextLine Page2Lines[] = {
     {535, 110, "Точка  B  лежит  на  поверхности"},
-    {455, 133, "сферы  S(A, R)  с  центром  в  точке  A,"},
-    {455, 156, "касающейся  поверхности  конуса  Ф."},
+    {TextMargin, 133, "сферы  S(A, R)  с  центром  в  точке  A,"},
+    {TextMargin, 156, "касающейся  поверхности  конуса  Ф."},
 };
 const TextLine Page3Lines[] = {
     {478, 182, "Заменой  фронтальной  плоскости"},
@@ -240,7 +245,7 @@ const TextLine Page5Lines[] = {
 };
 
 // The rule under the statement, from its left end to the window's edge.
-constexpr Pt RuleStart = {455, 103};
+constexpr Pt RuleStart = {TextMargin, 103};
 void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
 // The solution's pages stand under the rule, which is drawn first; while
 // the text is hidden neither shows.  True when the page is printed.
@@ -292,7 +297,7 @@ void ALinks(const LinkPens& pens) {
     newFront.Line(pens.withinPair, AFootOnX1, NewA);
 }
 
-const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
+const TextLine Page1Heading[] = {{TextMargin, 20, "Задача:"}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -302,7 +307,7 @@ MORLIN_PAGE("6.12", Page1);
 
 // The solution: its heading in blue, its lines in black or, dimmed, in
 // grey (the text colour black again afterwards).
-const TextLine Page2Heading[] = {{455, 110, "Решение:"}};
+const TextLine Page2Heading[] = {{TextMargin, 110, "Решение:"}};
 constexpr PageDescription SolutionPage(COLORREF colour, TableColour colourAfter) {
     return {.height = PageBody,
             .colour = colour,
@@ -316,7 +321,7 @@ const PageDescription Page2Dimmed = SolutionPage(MidGreyText, BlackText);
 MORLIN_PAGE("6.12", Page2);
 MORLIN_PAGE("6.12", Page2Dimmed);
 // The item and its formula, whose bars are measured (Text6_12Page3).
-const TextLine Page3Number[] = {{455, 182, "1)"}};
+const TextLine Page3Number[] = {{TextMargin, 182, "1)"}};
 const PageBlock Page3Rows[] = {{PageBody, BlackText, Page3Formula}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -329,7 +334,7 @@ MORLIN_PAGE("6.12", Page3);
 const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
-const TextLine Page4Number[] = {{455, 304, "2)"}};
+const TextLine Page4Number[] = {{TextMargin, 304, "2)"}};
 // The item in black, its row of names and signs set after its lines.
 const PageBlock Page4Item[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};
 const PageDescription Page4 = {.height = PageBody,
