@@ -71,11 +71,10 @@ constexpr Pt PlanLeaderBend = {25, 40};
 constexpr Pt PlanLeaderEnd = {42, 40};
 // The names of the new system carry a bar over their letters (BarLabel),
 // barLength long from barIndent right of the name's left, in design units
-// as the figure draws them (about the letters' width at the name's height,
-// the prime strokes of A'' short of their end): the axis X1 by
-// its start, the apex K'' and A'' beside their points, and the name Ф'' of
-// the cone's outline in the new frontal view, set above its side from the
-// base to the apex K'', this far from K''.
+// as the figure draws them (about the letters' width at the name's
+// height): the axis X1 by its start, the apex K'' and A'' beside their
+// points, and the name Ф'' of the cone's outline in the new frontal view,
+// set above its side from the base to the apex K'', this far from K''.
 struct BarredName {
     PointLabel label;
     double barLength, barIndent = 0;
@@ -228,8 +227,9 @@ const TextLine Page4Lines[] = {
     {463, 350, "с  помощью  параллели  сферы,  прохо-"},
     {463, 373, "дящей  через  B'',  находим  B'."},
 };
-// B'' ∈ m'' => m' => B' ∈ m': the names and the element signs at their own
-// places in the row (the Symbol face shows the sign for the letter О).
+// B'' ∈ m'' => m' => B' ∈ m': B'' after the row's start, then each element
+// sign and the names after it at its own design x in the row, as the figure
+// sets them (the Symbol face shows the sign for the letter О).
 constexpr SetFont ElementSign = SetFont(FixedHeight(23), Symbol, Regular);
 // clang-format off
 const SetLine Page4Row[] = {
