@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "kit/space.h"
 
 namespace {
@@ -351,12 +350,7 @@ void Text6_12Page2(bool dimmed) { PrintedUnderRule(dimmed ? Page2Dimmed : Page2)
 void Text6_12Page3() {
     if (!PrintedUnderRule(Page3)) return;
     // The bars over the new axis X, over A'' and over Ф'' of the formula.
-    const TextLine& formula = Page3Formula[0];
-    const double h = PageBody.Height();
-    for (const char* name : {"X", "A''", "Ф''"}) {
-        const std::size_t at = static_cast<std::size_t>(std::strstr(formula.text, name) - formula.text);
-        BarOverPageLetters(Page3, formula, h, at, std::strlen(name));
-    }
+    for (const char* name : {"X", "A''", "Ф''"}) BarOverPageLetters(Page3, Page3Formula[0], PageBody.Height(), name);
 }
 void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
