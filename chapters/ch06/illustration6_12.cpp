@@ -167,22 +167,28 @@ void Construct() {
     plan.Set(CentreLineRight, P[K].x + centreLineReach, P[K].y);
     const double ak = AKPlanSlope();
     const Pt kPlan = plan.Stored(K);
-    // The base's centre stands on X1 in the new view, the apex the cone's
-    // height above it.
+    const Pt baseEnd1 = PointAlong(kPlan, ak, BaseRadius, SmallerX),
+             baseEnd2 = PointAlong(kPlan, ak, BaseRadius, LargerX);
+    P[BaseEnd1] = {baseEnd1.x, baseEnd1.y, AxisY};
+    P[BaseEnd2] = {baseEnd2.x, baseEnd2.y, AxisY};
+    // X1 runs along A'K' through the base's centre in the new view, which
+    // stands on it.
     newFront.Set(BaseCentreOnX1, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
     const Pt baseCentre = newFront.Stored(BaseCentreOnX1);
     newFront.Set(X1Start, PointAlong(baseCentre, ak, X1Before, SmallerX));
     newFront.Set(X1End, PointAlong(baseCentre, ak, X1After, LargerX));
-    newFront.Set(NewBaseEnd1, PointAlong(baseCentre, ak, BaseRadius, SmallerX));
-    newFront.Set(NewBaseEnd2, PointAlong(baseCentre, ak, BaseRadius, LargerX));
-    plan.Set(BaseEnd1, PointAlong(kPlan, ak, BaseRadius, SmallerX));
-    plan.Set(BaseEnd2, PointAlong(kPlan, ak, BaseRadius, LargerX));
-    newFront.Set(NewApex, PointAlong(baseCentre, -1 / ak, AxisY - P[K].z, LargerX));
+    // A point's new frontal view: the foot on X1 of its link from the plan,
+    // then its height above the base's plane laid off along that link.
+    const auto footOnX1 = [&](int i) { return Meet(plan.Stored(i), -1 / ak, baseCentre, ak); };
+    const auto onNewFront = [&](int i) { return PointAlong(footOnX1(i), -1 / ak, AxisY - P[i].z, LargerX); };
+    newFront.Set(NewBaseEnd1, onNewFront(BaseEnd1));
+    newFront.Set(NewBaseEnd2, onNewFront(BaseEnd2));
+    newFront.Set(NewApex, onNewFront(K));
     newFront.Set(NewConeAxisPastBase, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
     newFront.Set(NewConeAxisPastApex, PointAlong(newFront.Stored(NewApex), -1 / ak, CentreLineOverhang, LargerX));
     // A in the new view, and its distance R to the outline there.
-    newFront.Set(AFootOnX1, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
-    newFront.Set(NewA, PointAlong(newFront.Stored(AFootOnX1), -1 / ak, AxisY - P[A].z, LargerX));
+    newFront.Set(AFootOnX1, footOnX1(A));
+    newFront.Set(NewA, onNewFront(A));
     const double generator = GeneratorNewFrontSlope();
     newFront.Set(G, Meet(newFront.Stored(NewA), -1 / generator, newFront.Stored(NewApex), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
