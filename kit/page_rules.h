@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "kit/drawing.h"
 
@@ -44,3 +45,6 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 // those barred: the bar over a letter of a formula the page sets.
 void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
                         std::size_t len);
+// The same bar over the first occurrence of `letters` in the line (which
+// holds them): a name of a formula barred by what it reads.
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::string_view letters);

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "kit/curves.h"
@@ -538,6 +539,10 @@ void BarOverPageLetters(const PageDescription& page, const TextLine& line, doubl
     ReleaseFont();
     Select(ThinPen(Black));
     DrawLine(x + head.cx, y, x + upTo.cx, y);
+}
+
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::string_view letters) {
+    BarOverPageLetters(page, line, fontH, std::string_view(line.text).find(letters), letters.size());
 }
 
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "kit/space.h"
 
 namespace {
@@ -70,10 +69,11 @@ constexpr Pt FrontLeaderEnd = {5, -35};
 constexpr Pt PlanLeaderBend = {25, 40};
 constexpr Pt PlanLeaderEnd = {42, 40};
 // The names of the new system carry a bar over their letters (BarLabel),
-// barLength long from barIndent right of the name's left: the axis X1 by
-// its start, the apex K'' and A'' beside their points, and the name Ф'' of
-// the cone's outline in the new frontal view, set above its side from the
-// base to the apex K'', this far from K''.
+// barLength long from barIndent right of the name's left, in design units
+// as the figure draws them (about the letters' width at the name's
+// height): the axis X1 by its start, the apex K'' and A'' beside their
+// points, and the name Ф'' of the cone's outline in the new frontal view,
+// set above its side from the base to the apex K'', this far from K''.
 struct BarredName {
     PointLabel label;
     double barLength, barIndent = 0;
@@ -90,14 +90,10 @@ constexpr BarredName NewOutlineName = {{-70, -140, "Ф''"}, 22};
 // parallel to X (BaseLeft, BaseRight) and to X1 (BaseEnd1, BaseEnd2); A's
 // foot on the plane of the base, where A's linking line meets X;
 // M1 and M2, the ends of the parallel m'' of the sphere S(A, R) through B''
-// (M1 also the left end of m' in the plan);
-// the foot G of the perpendicular from A'' to the cone's outline and the
-// ends of the cone's axis line in the new frontal view; where the leader of
-// m' starts; the ends of the new axis; the ends of the cone's centre lines,
-// the upright one from above the apex in the front view to below the base
-// circle in the plan, the level one across the plan.  The new system (axis X1 parallel to
-// A'K') holds the views on the new frontal plane and the feet on X1 (K's
-// foot is the base's centre there).
+// (M1 also the left end of m' in the plan); where the leader of m' starts;
+// the ends of the cone's centre lines, the upright one from above the apex
+// in the front view to below the base circle in the plan, the level one
+// across the plan.
 enum : int {
     K,
     A,
@@ -112,12 +108,7 @@ enum : int {
     BaseEnd2,
     M1,
     M2,
-    G,
-    ConeAxisEnd1,
-    ConeAxisEnd2,
     MLeaderStart,
-    AxisStart,
-    AxisEnd,
     CentreLineTop,
     CentreLineBottom,
     CentreLineLeft,
@@ -126,18 +117,39 @@ enum : int {
 };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-NewSystem<PointCount> System1;
-const View &newFront = System1.view, &footOnX1 = System1.foot;
-// The sheet: the linking lines and names drawn between stored points of
-// the views.
+
+// The new system (axis X1 parallel to A'K'), each point where it stands on
+// the sheet (x across, y down): the ends of X1; the feet on X1 of the links
+// from K' (the base's centre in the new view) and from A'; the new frontal
+// views of the apex, of A and of the base's ends BaseEnd1, BaseEnd2; the
+// foot G of the perpendicular from A to the cone's outline there; the ends
+// of the cone's axis line in the new view, past the base and past the apex.
+enum : int {
+    X1Start,
+    X1End,
+    BaseCentreOnX1,
+    AFootOnX1,
+    NewApex,
+    NewA,
+    NewBaseEnd1,
+    NewBaseEnd2,
+    G,
+    NewConeAxisPastApex,
+    NewConeAxisPastBase,
+    NewPointCount
+};
+PointTable<NewPointCount> NewPoints;
+const View newFront(DesignUnits, NewPoints, Projection::Plan);
+// The sheet: the axis X, the rule under the statement, and the lines and
+// names that join a point of one view to a point of another.
 const View sheet(DesignUnits);
 
 // The slopes of A'K' (along X1) and of the cone's outline in the new view.
 double AKPlanSlope() { return plan.Slope(A, K); }
-double GeneratorNewFrontSlope() { return Slope(newFront.Stored(BaseEnd1), newFront.Stored(K)); }
+double GeneratorNewFrontSlope() { return newFront.Slope(NewBaseEnd1, NewApex); }
 // The radius R of the sphere about A touching the cone, and that of its
 // parallel m through B.
-double SphereRadius() { return Distance(newFront.Stored(A), newFront.Stored(G)); }
+double SphereRadius() { return Distance(newFront.Stored(NewA), newFront.Stored(G)); }
 double ParallelMRadius() { return (P[M2].x - P[M1].x) / 2; }
 
 void Construct() {
@@ -155,24 +167,30 @@ void Construct() {
     plan.Set(CentreLineRight, P[K].x + centreLineReach, P[K].y);
     const double ak = AKPlanSlope();
     const Pt kPlan = plan.Stored(K);
-    // The base's centre stands on X1 in the new view, the apex the cone's
-    // height above it.
-    footOnX1.Set(K, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
-    const Pt baseCentre = footOnX1.Stored(K);
-    footOnX1.Set(AxisStart, PointAlong(baseCentre, ak, X1Before, SmallerX));
-    footOnX1.Set(AxisEnd, PointAlong(baseCentre, ak, X1After, LargerX));
-    newFront.Set(BaseEnd1, PointAlong(baseCentre, ak, BaseRadius, SmallerX));
-    newFront.Set(BaseEnd2, PointAlong(baseCentre, ak, BaseRadius, LargerX));
-    plan.Set(BaseEnd1, PointAlong(kPlan, ak, BaseRadius, SmallerX));
-    plan.Set(BaseEnd2, PointAlong(kPlan, ak, BaseRadius, LargerX));
-    newFront.Set(K, PointAlong(baseCentre, -1 / ak, AxisY - P[K].z, LargerX));
-    newFront.Set(ConeAxisEnd1, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
-    newFront.Set(ConeAxisEnd2, PointAlong(newFront.Stored(K), -1 / ak, CentreLineOverhang, LargerX));
+    const Pt baseEnd1 = PointAlong(kPlan, ak, BaseRadius, SmallerX),
+             baseEnd2 = PointAlong(kPlan, ak, BaseRadius, LargerX);
+    P[BaseEnd1] = {baseEnd1.x, baseEnd1.y, AxisY};
+    P[BaseEnd2] = {baseEnd2.x, baseEnd2.y, AxisY};
+    // X1 runs along A'K' through the base's centre in the new view, which
+    // stands on it.
+    newFront.Set(BaseCentreOnX1, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
+    const Pt baseCentre = newFront.Stored(BaseCentreOnX1);
+    newFront.Set(X1Start, PointAlong(baseCentre, ak, X1Before, SmallerX));
+    newFront.Set(X1End, PointAlong(baseCentre, ak, X1After, LargerX));
+    // A point's new frontal view: the foot on X1 of its link from the plan,
+    // then its height above the base's plane laid off along that link.
+    const auto footOnX1 = [&](int i) { return Meet(plan.Stored(i), -1 / ak, baseCentre, ak); };
+    const auto onNewFront = [&](int i) { return PointAlong(footOnX1(i), -1 / ak, AxisY - P[i].z, LargerX); };
+    newFront.Set(NewBaseEnd1, onNewFront(BaseEnd1));
+    newFront.Set(NewBaseEnd2, onNewFront(BaseEnd2));
+    newFront.Set(NewApex, onNewFront(K));
+    newFront.Set(NewConeAxisPastBase, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
+    newFront.Set(NewConeAxisPastApex, PointAlong(newFront.Stored(NewApex), -1 / ak, CentreLineOverhang, LargerX));
     // A in the new view, and its distance R to the outline there.
-    footOnX1.Set(A, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
-    newFront.Set(A, PointAlong(footOnX1.Stored(A), -1 / ak, AxisY - P[A].z, LargerX));
+    newFront.Set(AFootOnX1, footOnX1(A));
+    newFront.Set(NewA, onNewFront(A));
     const double generator = GeneratorNewFrontSlope();
-    newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
+    newFront.Set(G, Meet(newFront.Stored(NewA), -1 / generator, newFront.Stored(NewApex), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
     const double r = SphereRadius();
     const Crossings level = LineMeetsCircle(front.Stored(A), r, front.Stored(B), 0);
@@ -187,16 +205,19 @@ void Construct() {
     P[B2] = {P[B].x, P[A].y - delta, P[B].z};
 }
 
+// The left margin of the text pages: their headings, item numbers and
+// full-width lines start there, as does the rule under the statement.
+constexpr double TextMargin = 455;
 const TextLine Page1Lines[] = {
     {520, 20, "Найти горизонтальную проекцию"},
-    {455, 40, "точки  B, если точка  A  одинаково удале-"},
-    {455, 60, "на от поверхности конуса и от точки  B."},
+    {TextMargin, 40, "точки  B, если точка  A  одинаково удале-"},
+    {TextMargin, 60, "на от поверхности конуса и от точки  B."},
     {475, 80, "Сколько  имеется  решений?"},
 };
 const TextLine Page2Lines[] = {
     {535, 110, "Точка  B  лежит  на  поверхности"},
-    {455, 133, "сферы  S(A, R)  с  центром  в  точке  A,"},
-    {455, 156, "касающейся  поверхности  конуса  Ф."},
+    {TextMargin, 133, "сферы  S(A, R)  с  центром  в  точке  A,"},
+    {TextMargin, 156, "касающейся  поверхности  конуса  Ф."},
 };
 const TextLine Page3Lines[] = {
     {478, 182, "Заменой  фронтальной  плоскости"},
@@ -211,8 +232,9 @@ const TextLine Page4Lines[] = {
     {463, 350, "с  помощью  параллели  сферы,  прохо-"},
     {463, 373, "дящей  через  B'',  находим  B'."},
 };
-// B'' ∈ m'' => m' => B' ∈ m': the names and the element signs at their own
-// places in the row (the Symbol face shows the sign for the letter О).
+// B'' ∈ m'' => m' => B' ∈ m': B'' after the row's start, then each element
+// sign and the names after it at its own design x in the row, as the figure
+// sets them (the Symbol face shows the sign for the letter О).
 constexpr SetFont ElementSign = SetFont(FixedHeight(23), Symbol, Regular);
 // clang-format off
 const SetLine Page4Row[] = {
@@ -228,40 +250,59 @@ const TextLine Page5Lines[] = {
 };
 
 // The rule under the statement, from its left end to the window's edge.
-constexpr Pt RuleStart = {455, 103};
+constexpr Pt RuleStart = {TextMargin, 103};
 void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
-// A name of the new system in Times of height h at its offset from p, with
-// its bar along its top edge.
-void BarLabel(Pt p, const BarredName& name, double h, FontStyle style) {
+// The solution's pages stand under the rule, which is drawn first; while
+// the text is hidden neither shows.  True when the page is printed.
+bool PrintedUnderRule(const PageDescription& page) {
+    if (TextHidden) return false;
+    PageRule();
+    PrintPage(page);
+    return true;
+}
+// A name of the new system in Times of height h at its offset from the
+// point i of the new view, with its bar along its top edge.
+void BarLabel(int i, const BarredName& name, double h, FontStyle style) {
     const PointLabel& label = name.label;
     const double barFrom = label.dx + name.barIndent;
-    sheet.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    sheet.LabelBar(p, barFrom, barFrom + name.barLength, label.dy);
+    newFront.Labels(h, Times, style, {{i, label.dx, label.dy, label.text}});
+    newFront.LabelBar(i, barFrom, barFrom + name.barLength, label.dy);
 }
-void DottedLinks(Pen pen) {
-    Select(pen);
+// The links of a construction are drawn in their pens, and wiped once they
+// have served by drawing them again in white: the dotted links to the new
+// axis X1 and the links within a view's pair.
+struct LinkPens {
+    Pen toNewAxis, withinPair;
+};
+constexpr LinkPens LinksDrawn = {NewLinkPen, LinkPen};
+constexpr LinkPens LinksWiped = {ThinPen(White), ThinPen(White)};
+// The cone's links: from its base's centre down to K' and on to X1, from
+// the ends of its base in the plan to the new view; its heights in the
+// front view and in the new one.
+void ConeLinks(const LinkPens& pens) {
+    Select(pens.toNewAxis);
     sheet.Line(front.Stored(BaseCentre), plan.Stored(K));
-    sheet.PathTo(footOnX1.Stored(K));
-    sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(BaseEnd1));
-    sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(BaseEnd2));
-}
-void Heights(Pen pen) {
-    Select(pen);
-    sheet.Line(front.Stored(K), front.Stored(BaseCentre));
-    sheet.Line(footOnX1.Stored(K), newFront.Stored(K));
+    sheet.PathTo(newFront.Stored(BaseCentreOnX1));
+    sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(NewBaseEnd1));
+    sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(NewBaseEnd2));
+    Select(pens.withinPair);
+    front.Line(K, BaseCentre);
+    newFront.Line(BaseCentreOnX1, NewApex);
 }
 // The cone's axis, one upright line on the sheet across both views: from
 // above the apex in the front view to below the base circle in the plan.
 void VerticalCentre() { sheet.Line(CentrePen, front.Stored(CentreLineTop), plan.Stored(CentreLineBottom)); }
-void ALinks(Pen dotted, Pen green) {
-    Select(dotted);
+// A's links: from its foot on the base's plane down to A' and on to X1;
+// its heights in the front view and in the new one.
+void ALinks(const LinkPens& pens) {
+    Select(pens.toNewAxis);
     sheet.Line(front.Stored(AOnBasePlane), plan.Stored(A));
-    sheet.PathTo(footOnX1.Stored(A));
-    sheet.Line(green, front.Stored(A), front.Stored(AOnBasePlane));
-    sheet.Line(green, footOnX1.Stored(A), newFront.Stored(A));
+    sheet.PathTo(newFront.Stored(AFootOnX1));
+    front.Line(pens.withinPair, A, AOnBasePlane);
+    newFront.Line(pens.withinPair, AFootOnX1, NewA);
 }
 
-const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
+const TextLine Page1Heading[] = {{TextMargin, 20, "Задача:"}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -271,7 +312,7 @@ MORLIN_PAGE("6.12", Page1);
 
 // The solution: its heading in blue, its lines in black or, dimmed, in
 // grey (the text colour black again afterwards).
-const TextLine Page2Heading[] = {{455, 110, "Решение:"}};
+const TextLine Page2Heading[] = {{TextMargin, 110, "Решение:"}};
 constexpr PageDescription SolutionPage(COLORREF colour, TableColour colourAfter) {
     return {.height = PageBody,
             .colour = colour,
@@ -285,7 +326,7 @@ const PageDescription Page2Dimmed = SolutionPage(MidGreyText, BlackText);
 MORLIN_PAGE("6.12", Page2);
 MORLIN_PAGE("6.12", Page2Dimmed);
 // The item and its formula, whose bars are measured (Text6_12Page3).
-const TextLine Page3Number[] = {{455, 182, "1)"}};
+const TextLine Page3Number[] = {{TextMargin, 182, "1)"}};
 const PageBlock Page3Rows[] = {{PageBody, BlackText, Page3Formula}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -298,7 +339,7 @@ MORLIN_PAGE("6.12", Page3);
 const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
-const TextLine Page4Number[] = {{455, 304, "2)"}};
+const TextLine Page4Number[] = {{TextMargin, 304, "2)"}};
 // The item in black, its row of names and signs set after its lines.
 const PageBlock Page4Item[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};
 const PageDescription Page4 = {.height = PageBody,
@@ -311,23 +352,11 @@ MORLIN_PAGE("6.12", Page4);
 }  // namespace
 
 void Text6_12Page1() { PrintPage(Page1); }
-// Each under the rule, which is drawn first.
-void Text6_12Page2(bool dimmed) {
-    if (TextHidden) return;
-    PageRule();
-    PrintPage(dimmed ? Page2Dimmed : Page2);
-}
+void Text6_12Page2(bool dimmed) { PrintedUnderRule(dimmed ? Page2Dimmed : Page2); }
 void Text6_12Page3() {
-    if (TextHidden) return;
-    PageRule();
-    PrintPage(Page3);
+    if (!PrintedUnderRule(Page3)) return;
     // The bars over the new axis X, over A'' and over Ф'' of the formula.
-    const TextLine& formula = Page3Formula[0];
-    const double h = PageBody.Height();
-    for (const char* name : {"X", "A''", "Ф''"}) {
-        const std::size_t at = static_cast<std::size_t>(std::strstr(formula.text, name) - formula.text);
-        BarOverPageLetters(Page3, formula, h, at, std::strlen(name));
-    }
+    for (const char* name : {"X", "A''", "Ф''"}) BarOverPageLetters(Page3, Page3Formula[0], PageBody.Height(), name);
 }
 void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
@@ -341,7 +370,9 @@ void GivenConeAndPoints() {
     sheet.ProjectionAxis(AxisY, AxisEndX, ThinPen(Black));
     plan.Line(CentrePen, CentreLineLeft, CentreLineRight);
     VerticalCentre();
-    sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, PointBrush, {A});
+    plan.Dots(PointPen, PointBrush, {A});
+    front.Dots(PointPen, PointBrush, {B});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     front.Path(OutlinePen, {BaseLeft, BaseRight, K, BaseLeft});
     plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
@@ -370,41 +401,41 @@ void LineAKInPlan() {
 }
 
 void NewAxis() {
-    footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
+    newFront.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    BarLabel(footOnX1.Stored(AxisStart), NewAxisName, NewAxisNameHeight, Regular);
+    BarLabel(X1Start, NewAxisName, NewAxisNameHeight, Regular);
 }
 
 void ConeInNewFront() {
-    DottedLinks(NewLinkPen);
-    Heights(LinkPen);
-    newFront.Path(OutlinePen, {BaseEnd1, BaseEnd2, K, BaseEnd1});
+    ConeLinks(LinksDrawn);
+    newFront.Path(OutlinePen, {NewBaseEnd1, NewBaseEnd2, NewApex, NewBaseEnd1});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(K), NewApexName, PointNameHeight, Italic);
-    BarLabel(newFront.Stored(K), NewOutlineName, FigureNameHeight, Regular);
+    BarLabel(NewApex, NewApexName, PointNameHeight, Italic);
+    BarLabel(NewApex, NewOutlineName, FigureNameHeight, Regular);
 }
 
 // The links and heights of the cone wiped in white, and what the wipe
 // crossed drawn again: the base circle, the axis; the cone's axis in the new
 // view.
 void ConeLinksWipedAxisInNewFront() {
-    DottedLinks(ThinPen(White));
-    Heights(ThinPen(White));
+    ConeLinks(LinksWiped);
     plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
     VerticalCentre();
-    newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
+    newFront.Line(CentrePen, NewConeAxisPastBase, NewConeAxisPastApex);
 }
 
 void AInNewFront() {
-    ALinks(NewLinkPen, LinkPen);
-    newFront.Dots(PointPen, PointBrush, {A});
+    ALinks(LinksDrawn);
+    newFront.Dots(PointPen, PointBrush, {NewA});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(A), NewAName, PointNameHeight, Italic);
+    BarLabel(NewA, NewAName, PointNameHeight, Italic);
 }
 
 void LinksOfAWiped() {
-    ALinks(ThinPen(White), ThinPen(White));
-    sheet.Dots(PointPen, PointBrush, {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
+    ALinks(LinksWiped);
+    newFront.Dots(PointPen, PointBrush, {NewA});
+    front.Dots(PointPen, PointBrush, {A});
+    plan.Dots(PointPen, PointBrush, {A});
 }
 
 void DistanceToGenerator() {
@@ -414,8 +445,8 @@ void DistanceToGenerator() {
     newFront.RightAngleSign(SignCornersOnCircles(newFront.Stored(G), SignSide, -1 / k, k, {SmallerX, LargerX, LargerX},
                                                  SignDotRightOfMiddle),
                             SignDotRadius);
-    newFront.Line(FoundPen, A, G);
-    newFront.Dots(PointPen, PointBrush, {A});
+    newFront.Line(FoundPen, NewA, G);
+    newFront.Dots(PointPen, PointBrush, {NewA});
     newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
     SelectTextColour(BlackText);
     newFront.Labels(PointNameHeight, Times, Italic, {{G, -24, 18, "R"}});
@@ -448,7 +479,9 @@ void ParallelInPlan() {
 
 void PointsOfB() {
     sheet.Line(LinkPen, front.Stored(B), plan.Stored(B1));
-    sheet.Dots(PointPen, PointBrush, {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
+    plan.Dots(PointPen, PointBrush, {B1});
+    front.Dots(PointPen, PointBrush, {B});
+    plan.Dots(PointPen, PointBrush, {B2});
     SelectTextColour(BlackText);
     plan.Labels(AnswerNameHeight, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
     plan.Labels(AnswerIndexHeight, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
