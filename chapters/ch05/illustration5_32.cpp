@@ -193,9 +193,17 @@ void GivenLabels() {
     plan.Labels(NameHeight, Times, Italic, {{MEnd, -30, -7, "m'"}});
 }
 
+// Where the names of B and C stand off their points, the same for both
+// ends: in the plan (left of them), in the second new view and in the first
+// (right of them).
+constexpr Pt EndNameInPlan = {-22, -5}, EndNameInSecondView = {7, -5}, EndNameInFirstView = {9, -10};
+
 // The names of the segments' ends B and C in the front view and in the plan.
 void SegmentEndNamesInFront() { front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}}); }
-void SegmentEndNamesInPlan() { plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}}); }
+void SegmentEndNamesInPlan() {
+    plan.Labels(NameHeight, Times, Italic,
+                {{B, EndNameInPlan.x, EndNameInPlan.y, "B'"}, {C, EndNameInPlan.x, EndNameInPlan.y, "C'"}});
+}
 
 // The given line m in both views, and the given point A.
 void LineM() {
@@ -315,7 +323,9 @@ void SegmentsAtTheAngle() {
     GivenDots(front, {A2});
     FoundDots(front, {B2, C2});
     front.Labels(NameHeight, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
-    front.Labels(NameHeight, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
+    front.Labels(NameHeight, Times, Italic,
+                 {{B2, EndNameInSecondView.x, EndNameInSecondView.y, "B''"},
+                  {C2, EndNameInSecondView.x, EndNameInSecondView.y, "C''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
@@ -323,7 +333,9 @@ void SegmentsInFirstNewView() {
     front.Line(EmeraldPen, B2, B1);
     front.Line(EmeraldPen, C2, C1);
     FoundDots(front, {B2, C2, B1, C1});
-    front.Labels(NameHeight, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
+    front.Labels(NameHeight, Times, Italic,
+                 {{B1, EndNameInFirstView.x, EndNameInFirstView.y, "B'"},
+                  {C1, EndNameInFirstView.x, EndNameInFirstView.y, "C'"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
