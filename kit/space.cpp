@@ -66,6 +66,10 @@ void View::CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
     Select(pen);
     CircleArc(centre, r, from, to);
 }
+void View::CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+    Select(pen);
+    CircleArc(centre, r, k1, k2, ends);
+}
 
 void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
     Select(pen);

@@ -577,6 +577,9 @@ public:
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
     void CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
+    // The arc between slopes about a free point (as CircleArc), after
+    // selecting pen.
+    void CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled

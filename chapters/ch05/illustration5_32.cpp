@@ -55,12 +55,13 @@ constexpr double ViewIndexHeight = 14;
 constexpr double NumberHeight = 16;
 
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
-// perpendicular to it) and of the plane's edge view in the first new view
-// (the axis X2 runs parallel to it).
+// perpendicular to it), of the plane's edge view in the first new view (the
+// axis X2 runs parallel to it) and of m in the true shape.
 double MFrontSlope() { return front.Slope(MStart, MEnd); }
 double MPlanSlope() { return plan.Slope(MStart, MEnd); }
 double FrontalSlope() { return front.Slope(One, A); }
 double EdgeSlope() { return front.Slope(MEnd1, MStart1); }
+double MTrueShapeSlope() { return front.Slope(MStart2, MEnd2); }
 
 // Every point from the givens: the frontal through A meets m at 1; X1 square
 // to f'' and the first new views at their depths; X2 along the edge view and
@@ -98,7 +99,7 @@ void Construct() {
     front.PointAlong(MEnd2, MEnd1OnX2, -1 / slopeEdge, depthM2, LargerX);
     front.PointAlong(A2, A1OnX2, -1 / slopeEdge, depthA, LargerX);
 
-    const double slopeM2 = segments_inclined_to_line::TrueShapeSlopeOfM();
+    const double slopeM2 = MTrueShapeSlope();
     front.Meet(AFootOnM2, A2, -1 / slopeM2, MEnd2, slopeM2);
     const double tanAngle = std::tan(Radians(SegmentAngle));
     const double heightA = Distance(front, A2, AFootOnM2);
@@ -116,7 +117,9 @@ void Construct() {
     }
 }
 
-const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
+// The heading and the rule under the statement start at its left edge.
+constexpr double StatementLeft = 385;
+const TextLine Page1Heading[] = {{StatementLeft, 20, "Задача:"}};
 const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
 
 const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и  строим  отрезки."}};
@@ -128,7 +131,7 @@ constexpr Banded NarrowShift = Shift15(-NarrowShiftLeft);
 constexpr Banded Page2Shift = Shift15(-(NarrowShiftLeft + Page2FurtherLeft));
 // The rule under the statement, from its left end (moved with the page) to
 // the window's edge.
-constexpr Pt RuleStart = {385, 70};
+constexpr Pt RuleStart = {StatementLeft, 70};
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
 // and the full stop the ring.
@@ -190,9 +193,17 @@ void GivenLabels() {
     plan.Labels(NameHeight, Times, Italic, {{MEnd, -30, -7, "m'"}});
 }
 
+// Where the names of B and C stand off their points, the same for both
+// ends: in the plan (left of them), in the second new view and in the first
+// (right of them).
+constexpr Pt EndNameInPlan = {-22, -5}, EndNameInSecondView = {7, -5}, EndNameInFirstView = {9, -10};
+
 // The names of the segments' ends B and C in the front view and in the plan.
 void SegmentEndNamesInFront() { front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}}); }
-void SegmentEndNamesInPlan() { plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}}); }
+void SegmentEndNamesInPlan() {
+    plan.Labels(NameHeight, Times, Italic,
+                {{B, EndNameInPlan.x, EndNameInPlan.y, "B'"}, {C, EndNameInPlan.x, EndNameInPlan.y, "C'"}});
+}
 
 // The given line m in both views, and the given point A.
 void LineM() {
@@ -204,16 +215,20 @@ void PointA() {
     GivenDots(plan, {A});
 }
 
+// The two segments AB and AC in one of the given views, with the dots of
+// their ends.
+void SegmentsIn(const View& v) {
+    v.Line(SegmentPen, A, B);
+    v.Line(SegmentPen, A, C);
+    GivenDots(v, {A});
+    FoundDots(v, {B, C});
+}
+
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
     LineM();
-    plan.Line(SegmentPen, A, B);
-    plan.Line(SegmentPen, A, C);
-    front.Line(SegmentPen, A, B);
-    front.Line(SegmentPen, A, C);
-    FoundDots(front, {C, B});
-    FoundDots(plan, {B, C});
-    PointA();
+    SegmentsIn(plan);
+    SegmentsIn(front);
     GivenLabels();
     SegmentEndNamesInFront();
     SegmentEndNamesInPlan();
@@ -221,7 +236,7 @@ void DrawFinalPicture() {
 
 }  // namespace
 
-double segments_inclined_to_line::TrueShapeSlopeOfM() { return front.Slope(MStart2, MEnd2); }
+double segments_inclined_to_line::TrueShapeSlopeOfM() { return MTrueShapeSlope(); }
 double segments_inclined_to_line::TrueShapeSlopeOfAB() { return front.Slope(B2, A2); }
 double segments_inclined_to_line::TrueShapeSlopeOfAC() { return front.Slope(C2, A2); }
 
@@ -303,13 +318,14 @@ void SegmentsAtTheAngle() {
     const double slopeM2 = TrueShapeSlopeOfM();
     front.Line(SegmentPen, A2, B2);
     front.Line(SegmentPen, A2, C2);
-    Select(ThinPen(Black));
-    front.CircleArc(front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
-    front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
+    front.CircleArc(ThinPen(Black), front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
+    front.CircleArc(ThinPen(Black), front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
     GivenDots(front, {A2});
     FoundDots(front, {B2, C2});
     front.Labels(NameHeight, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
-    front.Labels(NameHeight, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
+    front.Labels(NameHeight, Times, Italic,
+                 {{B2, EndNameInSecondView.x, EndNameInSecondView.y, "B''"},
+                  {C2, EndNameInSecondView.x, EndNameInSecondView.y, "C''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
@@ -317,29 +333,27 @@ void SegmentsInFirstNewView() {
     front.Line(EmeraldPen, B2, B1);
     front.Line(EmeraldPen, C2, C1);
     FoundDots(front, {B2, C2, B1, C1});
-    front.Labels(NameHeight, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
+    front.Labels(NameHeight, Times, Italic,
+                 {{B1, EndNameInFirstView.x, EndNameInFirstView.y, "B'"},
+                  {C1, EndNameInFirstView.x, EndNameInFirstView.y, "C'"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void SegmentsInFront() {
     front.Line(EmeraldPen, B1, B);
     front.Line(EmeraldPen, C1, C);
-    front.Line(SegmentPen, A, B);
-    front.Line(SegmentPen, A, C);
-    GivenDots(front, {A});
-    FoundDots(front, {C, B, B1, C1});
+    SegmentsIn(front);
+    FoundDots(front, {B1, C1});
     SegmentEndNamesInFront();
 }
 
 void SegmentsInPlan() {
     TwoViewLink(EmeraldPen, front, plan, B);
     TwoViewLink(EmeraldPen, front, plan, C);
-    plan.Line(SegmentPen, A, B);
-    plan.Line(SegmentPen, A, C);
-    GivenDots(plan, {A});
-    // The links start inside the front view's dots: those drawn again.
-    FoundDots(front, {C, B});
-    FoundDots(plan, {B, C});
+    SegmentsIn(plan);
+    // The links run from the centres of B'' and C'': their dots drawn over
+    // the links' ends.
+    FoundDots(front, {B, C});
     SegmentEndNamesInPlan();
 }
 

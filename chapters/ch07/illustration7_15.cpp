@@ -262,10 +262,10 @@ constexpr DimensionLine VertexDimension = {ByFoci::V1, 470, 35, "a"};
 void Dimension(const DimensionLine& d) {
     using namespace ByFoci;
     const Pt from = fociPlane.Stored(d.measured);
-    Select(ThinPen(Black));
+    fociPlane.Line(ThinPen(Black), from, Pt{from.x, d.y + ExtensionPastDimension});
+    fociPlane.Line(ThinPen(Black), Pt{from.x, d.y}, Pt{CentreO.x, d.y});
+    // The heads outlined in the lines' pen and filled in black.
     Select(ColorBrush(Black));
-    fociPlane.Line(from, Pt{from.x, d.y + ExtensionPastDimension});
-    fociPlane.Line(Pt{from.x, d.y}, Pt{CentreO.x, d.y});
     fociPlane.ArrowHead(Pt{from.x, d.y}, HeadSlope, HeadLength, View::BackTowardsSmallerX, View::WholeHead);
     fociPlane.ArrowHead(Pt{CentreO.x, d.y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
 }
@@ -321,8 +321,7 @@ void FocalLabels(int k) {
 constexpr Pen BranchPen = ThickPen(DarkBlue);
 void Quarter(PointFamily points, Pt (*mirror)(Pt)) {
     using namespace ByFoci;
-    Select(BranchPen);
-    fociPlane.Line(mirror(fociPlane.Stored(V1)), mirror(fociPlane.Stored(points(0))));
+    fociPlane.Line(BranchPen, mirror(fociPlane.Stored(V1)), mirror(fociPlane.Stored(points(0))));
     for (int k = 1; k < points.count; ++k) fociPlane.PathTo(mirror(fociPlane.Stored(points(k))));
 }
 void Branches(PointFamily points) {
@@ -759,18 +758,26 @@ void Foci() {
     Text7_15Page1();
 }
 
-void FocalDistance() {
+// The axes and the focal distance c, the lines and marks then the names.
+void FocalDistanceFigure() {
     Axes(DashDotPen(Black));
     Dimension(FocalDimension);
     FocalMarks();
+}
+void FocalDistance() {
+    FocalDistanceFigure();
     CentreLabel();
     DimensionLetter(FocalDimension);
     AxisNames();
 }
 
-void Vertices() {
+// The vertices and the semi-axis a, the lines and rings then the names.
+void VerticesFigure() {
     Dimension(VertexDimension);
     VertexRings();
+}
+void Vertices() {
+    VerticesFigure();
     DimensionLetter(VertexDimension);
     HyperbolaVertexLabels();
 }
@@ -788,11 +795,8 @@ void FirstFocalPoint() { FocalPointOnFigure(0); }
 // lines, marks and rings first, then its names.
 void FocalPoints() {
     ClearScreen();
-    Axes(DashDotPen(Black));
-    Dimension(FocalDimension);
-    Dimension(VertexDimension);
-    FocalMarks();
-    VertexRings();
+    FocalDistanceFigure();
+    VerticesFigure();
     FociLabels();
     CentreLabel();
     DimensionLetter(FocalDimension);
@@ -926,8 +930,7 @@ void GivenLines() {
 
 void AsymptoteBranch() {
     using namespace ByAsymptotes;
-    Select(BranchPen);
-    pencilPlane.Line(BranchPoint(0), BranchPoint(1));
+    pencilPlane.Line(BranchPen, BranchPoint(0), BranchPoint(1));
     for (int k = 2; k < BranchPoint.count; ++k) {
         if (k == RaysDrawnToL1) pencilPlane.PathTo(M);
         pencilPlane.PathTo(BranchPoint(k));
@@ -979,8 +982,7 @@ void Divisions() {
 
 void VertexBranch() {
     using namespace ByVertex;
-    Select(BranchPen);
-    vertexPlane.Line(A, BranchPoint(BranchPoint.count - 1));
+    vertexPlane.Line(BranchPen, A, BranchPoint(BranchPoint.count - 1));
     for (int k = BranchPoint.count - 2; k >= 0; --k) vertexPlane.PathTo(BranchPoint(k));
     vertexPlane.PathTo(M);
     vertexPlane.Dot(A, Red);

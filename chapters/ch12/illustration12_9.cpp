@@ -33,7 +33,7 @@ constexpr double YAxisDegrees = 42 + 5.0 / 12;
 constexpr double XAxisLength = 340;
 constexpr double YAxisLength = 345;
 constexpr double ZAxisLength = 315;
-// The result's z axis stops shorter.
+// The result draws its z axis ten units shorter, as the figure does.
 constexpr double ResultZAxisLength = 305;
 // The plane Σ by its traces: K on the x axis, L on the y axis, M on the z axis.
 constexpr double KOnX = 300;
@@ -56,6 +56,11 @@ constexpr Pt ZNameFromB = {-26, -65};
 constexpr Pt ZIndexFromName = {8, 11};
 // N's name, left of it, in the step that finds it and in the result.
 constexpr Pt NNameFromN = {-23, -2};
+// The names of A and B above their points: in the given figure A's stands
+// two units higher than B's and B's a unit further right; in the result
+// both stand at one offset, as the figure draws them.
+constexpr Pt ANameFromA = {-4, -25}, BNameFromB = {-3, -23};
+constexpr Pt ResultNameFromPoint = {-4, -23};
 
 // The heights of the names: letters of points, the Greek names of the
 // planes, the numbers of points and indices, the letter z of a height.
@@ -130,9 +135,7 @@ void Construct() {
 constexpr Pen ProjectorPen = ThickPen(DarkGreen);
 
 void PlaneKLM() {
-    Select(ThickPen(DarkBlue));
-    Select(PaleGreenBrush);
-    picture.Polygon({K, L, M});
+    picture.Polygon(ThickPen(DarkBlue), PaleGreenBrush, {picture.Stored(K), picture.Stored(L), picture.Stored(M)});
 }
 void AxesFromOrigin(int zEnd) {
     picture.Line(ThinPen(Black), O, XAxisEnd);
@@ -157,7 +160,8 @@ void Given() {
     AxesFromOrigin(ZAxisEnd);
     GivenDots();
     SelectTextColour(BlackText);
-    picture.Labels(LetterHeight, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
+    picture.Labels(LetterHeight, Times, Italic,
+                   {{A, ANameFromA.x, ANameFromA.y, "A"}, {B, BNameFromB.x, BNameFromB.y, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
@@ -216,7 +220,9 @@ void Visibility() {
     GivenDots();
     picture.Dot(N, Red);
     picture.Labels(LetterHeight, Times, Italic,
-                   {{N, NNameFromN.x, NNameFromN.y, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+                   {{N, NNameFromN.x, NNameFromN.y, "N"},
+                    {A, ResultNameFromPoint.x, ResultNameFromPoint.y, "A"},
+                    {B, ResultNameFromPoint.x, ResultNameFromPoint.y, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
