@@ -6,25 +6,28 @@
 // (y, z).  Only a view turns design units into device pixels, by the
 // rounding its drawing keeps (DesignUnits: scaled;
 // DesignUnitsMarksAboutDrawnPoints: each point at its whole device pixel,
-// its marks and labels about that pixel).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace), design lengths and palette
-// colours by name, grouped below by what they do: lines and paths, arcs
-// and curves, polygons and regions, labels and indices, dots and signs,
-// erasing, and last the views moved on the screen and the points and
-// lengths taken back as drawn.
+// its marks and labels about that pixel).  A view's words take entries,
+// design points, points moved by design offsets (OffsetPoint, LabelPlace),
+// design lengths and palette colours by name, grouped below by what they
+// do: lines and paths, arcs and curves, polygons and regions, labels and
+// indices, dots and signs, erasing, and last the views moved on the screen
+// and the points and lengths taken back as drawn.
 //
-// Two kinds of word keep to the device and say so.  The page-text words
-// write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
-// whose height is whole pixels, as the page beside the drawing sets its
-// type).  WhereDrawn gives a point back cut to the whole pixel it is drawn at,
-// in design units, for a construction that goes on from a sampled point.
-// Where a drawing keeps to the pixels it draws, the word names the rule it
-// keeps: a curve's box cut at the design sums (BoxCut), a mark set a step
-// beside its point or a distance fixed on the screen (MovedOnScreen,
-// ScreenOffset, ScreenLength, DesignLength), a rule that follows a page's
-// shift (ShiftedWithPage, ShiftedWithTextPages), a curve's sampled corners
-// kept at the pixels they are drawn at (SampledPoint, SymmetricHalf), marks
-// placed beside such a curve (MarkOnCurve).
+// Some words keep to the screen or to the pixels a drawing is made of, and
+// their names or types say so.  The page's type: TextAt, PrintText and
+// LabelAfterInk take a PageFont, whose height is whole pixels, as the page
+// beside the drawing sets it.  The window: its edges (LineToRightEdge,
+// LineDown, WindowLine, RectangleToBottomEdge, RectangleAcross,
+// WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
+// (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
+// screen, the same at every size (ScreenOffset, ScreenLength:
+// MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen,
+// SignOfScreenSides, DesignLength).  A curve's box cut at the design sums
+// (BoxCut).  Curves drawn through the whole pixels of their samples, and
+// what is set on them: their kept corners (SampledPoint, AboutCorner), the
+// other half of a symmetric one (SymmetricHalf), marks that meet one as
+// drawn (MarkOnCurve), and a point taken back where it is drawn
+// (WhereDrawn), for a construction that goes on from it.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -48,11 +51,10 @@
 //       plan.LabelBar(M, -2, 8, -3);               // the bar over its name
 //   }
 //
-// A view is a Drawing (kit/drawing.h) that redeclares the device words of
-// a Drawing (X, Y, At, ...) private, so that a call of them through a view
-// does not compile.  The hiding is by name only: a view handed on as a
-// Drawing (as the kit's routines over drawings, TwoViewLink, Distance,
-// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and
+// A view is a Drawing (kit/drawing.h), whose device words (X, Y, At, ...)
+// are protected: a chapter reaches none of them, through a view or as a
+// Drawing; the kit's routines over drawings (TwoViewLink, Distance,
+// MeetInBothViews, ...) take a view as a Drawing.  Beside the views, and
 // included here: the lines between two views (kit/view_links.h), the rules
 // and shifts of the pages beside a drawing (kit/page_rules.h), curves
 // sampled on the design grid (kit/design_grid.h) and the window's regions a
@@ -1071,14 +1073,6 @@ public:
     friend class ShadeUnderLink;
 
 private:
-    // The device words of a Drawing, for the kit only.
-    using Drawing::At;
-    using Drawing::Length;
-    using Drawing::PixelLength;
-    using Drawing::PixelPoint;
-    using Drawing::Radii;
-    using Drawing::X;
-    using Drawing::Y;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
