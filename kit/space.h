@@ -336,18 +336,19 @@ struct FontLabel {
 };
 
 // ------------------------------------------------------- sampled curves, sketches
-// Where a mark stands beside a curve that is drawn through the whole device
-// pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
-// column, its y as the view scales it), or Level, with one (its y cut to the
-// whole pixel row, its x as scaled), so that it meets the curve as drawn;
-// or At one, both cut, so that it sits on the curve's corner there.
+// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
+// through its samples, so that it meets the curve where the curve is drawn,
+// not where it was computed: Plumb under a sample (its x the sample's whole
+// pixel column, its y as the view scales it), Level with one (its y the
+// sample's whole pixel row, its x as scaled), or At one (both cut: on the
+// curve's corner there).
 enum class MarkOnCurve { Plumb, Level, At };
-// A sampled line's mirror image as its drawing takes it in whole device
-// pixels: each point's whole pixel mirrored about the device place of the
+// The other half of a symmetric curve, drawn as the mirror image of the
+// half computed, so that the two halves match pixel for pixel: each point's
+// whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
 // it, then moved back across that line by `lift` design units (scaled, not
-// truncated): the other half of a symmetric curve drawn from the pixels of
-// the half computed.  Not `cut`, the mirror image is left as reflected
+// truncated).  Not `cut`, the mirror image is left as reflected
 // (twice the axis less the pixel, not truncated): the place of a label.
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
@@ -1052,17 +1053,18 @@ public:
     View ShiftedWithPage(const Banded& shift) const;
     View ShiftedWithTextPages() const;
     View ShiftedWithTextPages(const Banded& more) const;
-    // A free point cut to the whole device pixel it is drawn at, back in
-    // design units (each coordinate its pixel divided by the scale): a
-    // construction that goes on from the pixel of a sampled point.
+    // A free point where this view draws it, back in design units (each
+    // coordinate its whole device pixel divided by the scale): a
+    // construction that goes on from a sampled point as it is drawn, so that
+    // what it adds meets the curve on the screen.
     Pt WhereDrawn(Pt p) const;
     // The design length across that a length fixed on the screen spans at
     // this size of the window: a curve kept a step inside an outline of
     // radius r, whose ends touch it at every size, has the semi-axis
     // r - DesignLength(ScreenLength{1}).
     double DesignLength(ScreenLength l) const;
-    // A free point taken back so from the mirror image of its whole pixel
-    // (SymmetricHalf): the place of a point of a line's mirrored half.
+    // The same for the point's image on a symmetric curve's other half
+    // (SymmetricHalf): where the mirrored half draws it.
     Pt WhereDrawn(Pt p, SymmetricHalf mirror) const;
 
     friend void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
