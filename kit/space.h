@@ -17,11 +17,11 @@
 // their names or types say so.  The page's type: TextAt, PrintText and
 // LabelAfterInk take a PageFont, whose height is whole pixels, as the page
 // beside the drawing sets it.  The window: its edges (LineToRightEdge,
-// LineDown, WindowLine, RectangleToBottomEdge, RectangleAcross,
-// WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
-// (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
-// screen, the same at every size (ScreenOffset, ScreenLength:
-// MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen,
+// LineDown, PathDownToBottomEdge, WindowLine, RectangleToBottomEdge,
+// RectangleAcross, WhiteBoxToWindowEdge, LabelsByRightEdge) and a view
+// moved with a page (ShiftedWithPage, ShiftedWithTextPages).  Steps and
+// lengths fixed on the screen, the same at every size (ScreenOffset,
+// ScreenLength: MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen,
 // SignOfScreenSides, DesignLength).  A curve's box cut at the design sums
 // (BoxCut).  Curves drawn through the whole pixels of their samples, and
 // what is set on them: their kept corners (SampledPoint, AboutCorner), the
@@ -806,10 +806,12 @@ public:
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
                 SymmetricHalf mirror) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const;
-    // A label at the free point `at`, placed at the point plus its design
-    // offset (dx, dy) truncated, as a label is, in the font and text colour
-    // in force; and a bar along the top edge of its text cell over the
-    // text's whole width, in pen: the name of a point carried to a new plane.
+    // A barred label whose bar spans its text as written (where LabelBar
+    // takes the bar's ends as offsets): the label at the free point `at`
+    // plus its design offset (dx, dy), truncated as a label's place is, in
+    // the font and text colour in force, and a bar along the top edge of its
+    // text cell over the text's whole width, in pen: the name of a point
+    // carried to a new plane.
     void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
     // A text at entry i: its font, the design offset of its place from the
     // entry, the text.
@@ -818,8 +820,9 @@ public:
         Pt offset;
         const char* text;
     };
-    // A subscript after a label's ink (the index of a plane's name after a
-    // sign whose width varies from face to face): the subscript written at
+    // An index kept clear of its label's ink, as LabelAndIndex keeps it, for
+    // a label in a page's font (the index of a plane's name after a sign
+    // whose width varies from face to face): the subscript written at
     // entry i plus its offset, moved right only as far as it takes to clear
     // the ink of `label` (as a label is placed at entry i plus its offset,
     // truncated) by `gap` design units, and kept within `slack` units of
