@@ -1078,7 +1078,9 @@ public:
     friend class ShadeUnderLink;
 
 private:
-    // (struct: a chapter's routine of that name may be declared before.)
+    // Where this view places an entry, a free point, an Offset or a mark on
+    // a sampled curve on the device, for its own words (struct: a chapter's
+    // routine named DevicePoint may be declared before).
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
