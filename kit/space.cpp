@@ -302,10 +302,10 @@ void View::PointPath(const SampledPoint* corners, int n) const {
 void View::Line(Pt from, SampledPoint corner) const { DrawLine(Handed(OnDevice(from)), PixelPt(PixelOf(corner))); }
 void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
 
-[[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
+[[gnu::noinline]] DevicePoint View::OnDevice(Pt p, MarkOnCurve place) const {
     DevicePoint c = OnDevice(p);
-    if (place != BySample::Level) c.x = Trunc(c.x);
-    if (place != BySample::Plumb) c.y = Trunc(c.y);
+    if (place != MarkOnCurve::Level) c.x = Trunc(c.x);
+    if (place != MarkOnCurve::Plumb) c.y = Trunc(c.y);
     return c;
 }
 
@@ -606,13 +606,13 @@ void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.length, ScreenHeight);
 }
 
-[[gnu::noinline]] DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {
+[[gnu::noinline]] DevicePoint View::MirroredSampleOf(Pt p, SymmetricHalf mirror) const {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
     const auto reflected = [&mirror](int coordinate, double line) {
         return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
     };
-    if (mirror.line == SampleMirror::Upright)
+    if (mirror.line == SymmetricHalf::Upright)
         return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
     return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
 }
@@ -628,7 +628,7 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start) const
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
 }
 
-void View::PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const {
+void View::PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const {
     const int step = last >= first ? 1 : -1;
     int k = first;
     if (start == RunStart::AtFirst) {
@@ -639,19 +639,19 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start, Sampl
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredSampleOf(points[k], mirror)));
 }
 
-Pt View::AsDrawn(Pt p) const {
+Pt View::WhereDrawn(Pt p) const {
     const POINT pixel = ::PixelPoint(At(p));
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
 double View::DesignLength(ScreenLength l) const { return l.length / Sx(); }
 
-Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
+Pt View::WhereDrawn(Pt p, SymmetricHalf mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-void View::Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset) const {
+void View::Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset) const {
     const Pt shift = MovedBy({0, 0}, offset.x, offset.y);
     for (const Pt& p : points) {
         const DevicePoint c = OnDevice(p, place);
@@ -662,7 +662,7 @@ void View::Dots(std::initializer_list<Pt> points, double r, BySample place, Pt o
 void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                  SampleMirror mirror) const {
+                  SymmetricHalf mirror) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
         const DevicePoint p = MirroredSampleOf(l.at, mirror);
@@ -671,12 +671,12 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void View::LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const {
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const {
     ::LabelBar(Handed(MirroredSampleOf(p, mirror)), dx1, dx2, dy);
 }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                  BySample place) const {
+                  MarkOnCurve place) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
         const DevicePoint p = OnDevice(l.at, place);
@@ -685,14 +685,14 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void View::Line(Pt from, Pt to, SampleMirror mirror) const {
+void View::Line(Pt from, Pt to, SymmetricHalf mirror) const {
     DrawLine(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 
 
-void View::Dot(Pt p, double r, SampleMirror mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
+void View::Dot(Pt p, double r, SymmetricHalf mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const {
+void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
             Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }
@@ -959,7 +959,7 @@ void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, dou
 }
 
 
-void View::Ellipse(Pt centre, double rx, double ry, BySample place) const {
+void View::Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const {
     const Pt radii = Radii(rx, ry);
     ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
 }

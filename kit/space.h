@@ -6,25 +6,28 @@
 // (y, z).  Only a view turns design units into device pixels, by the
 // rounding its drawing keeps (DesignUnits: scaled;
 // DesignUnitsMarksAboutDrawnPoints: each point at its whole device pixel,
-// its marks and labels about that pixel).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace), design lengths and palette
-// colours by name, grouped below by what they do: lines and paths, arcs
-// and curves, polygons and regions, labels and indices, dots and signs,
-// erasing, and last the views moved on the screen and the points and
-// lengths taken back as drawn.
+// its marks and labels about that pixel).  A view's words take entries,
+// design points, points moved by design offsets (OffsetPoint, LabelPlace),
+// design lengths and palette colours by name, grouped below by what they
+// do: lines and paths, arcs and curves, polygons and regions, labels and
+// indices, dots and signs, erasing, and last the views moved on the screen
+// and the points and lengths taken back as drawn.
 //
-// Two kinds of word keep to the device and say so.  The page-text words
-// write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
-// whose height is whole pixels, as the page beside the drawing sets its
-// type).  AsDrawn gives a point back cut to the whole pixel it is drawn at,
-// in design units, for a construction that goes on from a sampled point.
-// Where a drawing keeps to the pixels it draws, the word names the rule it
-// keeps: a curve's box cut at the design sums (BoxCut), a mark set a step
-// beside its point or a distance fixed on the screen (MovedOnScreen,
-// ScreenOffset, ScreenLength, DesignLength), a rule that follows a page's
-// shift (ShiftedWithPage, ShiftedWithTextPages), a curve's sampled corners
-// kept at the pixels they are drawn at (SampledPoint, SampleMirror), marks
-// placed beside such a curve (BySample).
+// Some words keep to the screen or to the pixels a drawing is made of, and
+// their names or types say so.  The page's type: TextAt, PrintText and
+// LabelAfterInk take a PageFont, whose height is whole pixels, as the page
+// beside the drawing sets it.  The window: its edges (LineToRightEdge,
+// LineDown, PathDownToBottomEdge, WindowLine, RectangleToBottomEdge,
+// RectangleAcross, WhiteBoxToWindowEdge, LabelsByRightEdge) and a view
+// moved with a page (ShiftedWithPage, ShiftedWithTextPages).  Steps and
+// lengths fixed on the screen, the same at every size (ScreenOffset,
+// ScreenLength: MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen,
+// SignOfScreenSides, DesignLength).  A curve's box cut at the design sums
+// (BoxCut).  Curves drawn through the whole pixels of their samples, and
+// what is set on them: their kept corners (SampledPoint, AboutCorner), the
+// other half of a symmetric one (SymmetricHalf), marks that meet one as
+// drawn (MarkOnCurve), and a point taken back where it is drawn
+// (WhereDrawn), for a construction that goes on from it.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -48,11 +51,10 @@
 //       plan.LabelBar(M, -2, 8, -3);               // the bar over its name
 //   }
 //
-// A view is a Drawing (kit/drawing.h) that redeclares the device words of
-// a Drawing (X, Y, At, ...) private, so that a call of them through a view
-// does not compile.  The hiding is by name only: a view handed on as a
-// Drawing (as the kit's routines over drawings, TwoViewLink, Distance,
-// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and
+// A view is a Drawing (kit/drawing.h), whose device words (X, Y, At, ...)
+// are protected: a chapter reaches none of them, through a view or as a
+// Drawing; the kit's routines over drawings (TwoViewLink, Distance,
+// MeetInBothViews, ...) take a view as a Drawing.  Beside the views, and
 // included here: the lines between two views (kit/view_links.h), the rules
 // and shifts of the pages beside a drawing (kit/page_rules.h), curves
 // sampled on the design grid (kit/design_grid.h) and the window's regions a
@@ -334,20 +336,21 @@ struct FontLabel {
 };
 
 // ------------------------------------------------------- sampled curves, sketches
-// Where a mark stands beside a curve that is drawn through the whole device
-// pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
-// column, its y as the view scales it), or Level, with one (its y cut to the
-// whole pixel row, its x as scaled), so that it meets the curve as drawn;
-// or At one, both cut, so that it sits on the curve's corner there.
-enum class BySample { Plumb, Level, At };
-// A sampled line's mirror image as its drawing takes it in whole device
-// pixels: each point's whole pixel mirrored about the device place of the
+// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
+// through its samples, so that it meets the curve where the curve is drawn,
+// not where it was computed: Plumb under a sample (its x the sample's whole
+// pixel column, its y as the view scales it), Level with one (its y the
+// sample's whole pixel row, its x as scaled), or At one (both cut: on the
+// curve's corner there).
+enum class MarkOnCurve { Plumb, Level, At };
+// The other half of a symmetric curve, drawn as the mirror image of the
+// half computed, so that the two halves match pixel for pixel: each point's
+// whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
 // it, then moved back across that line by `lift` design units (scaled, not
-// truncated): the other half of a symmetric curve drawn from the pixels of
-// the half computed.  Not `cut`, the mirror image is left as reflected
+// truncated).  Not `cut`, the mirror image is left as reflected
 // (twice the axis less the pixel, not truncated): the place of a label.
-struct SampleMirror {
+struct SymmetricHalf {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
@@ -548,9 +551,9 @@ public:
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     void HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const;
     // The segment from a free point to the mirror image of another's whole
-    // device pixel (SampleMirror), in the pen in force: an outline that ends
+    // device pixel (SymmetricHalf), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
-    void Line(Pt from, Pt to, SampleMirror mirror) const;
+    void Line(Pt from, Pt to, SymmetricHalf mirror) const;
 
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
@@ -612,9 +615,9 @@ public:
     // is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
     // to the whole pixel of `from` to the ray to that pixel's mirror image
-    // (SampleMirror), in the pen in force: an arc that closes a sampled line
+    // (SymmetricHalf), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
-    void Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const;
+    void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (each Offset's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
@@ -686,10 +689,10 @@ public:
     }
     // The path through the sampled points first..last (either direction) of
     // a line, each at its whole device pixel or, given a mirror, at that
-    // pixel's mirror image (SampleMirror), begun as `start` says, in the pen
+    // pixel's mirror image (SymmetricHalf), begun as `start` says, in the pen
     // in force.
     void PointRun(const Pt* points, int first, int last, RunStart start) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
     // The cubic Bezier curve through n design corners (a start, then three a
     // segment), each at its whole device pixel (DrawBezier), in the pen in
     // force.
@@ -716,10 +719,10 @@ public:
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
     // The whole outline of the ellipse of radii rx, ry (as Ellipse)
-    // about a centre placed by a sampled curve (BySample, as Dots places a
+    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
     // dot), in the pen in force: a section's plan about a point found plumb
     // under a sample.
-    void Ellipse(Pt centre, double rx, double ry, BySample place) const;
+    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
@@ -800,16 +803,18 @@ public:
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points' whole pixels (SampleMirror): the names of
+    // mirror images of free points' whole pixels (SymmetricHalf): the names of
     // the points of a line's mirrored half.
     using Drawing::Labels;
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                SampleMirror mirror) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const;
-    // A label at the free point `at`, placed at the point plus its design
-    // offset (dx, dy) truncated, as a label is, in the font and text colour
-    // in force; and a bar along the top edge of its text cell over the
-    // text's whole width, in pen: the name of a point carried to a new plane.
+                SymmetricHalf mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const;
+    // A barred label whose bar spans its text as written (where LabelBar
+    // takes the bar's ends as offsets): the label at the free point `at`
+    // plus its design offset (dx, dy), truncated as a label's place is, in
+    // the font and text colour in force, and a bar along the top edge of its
+    // text cell over the text's whole width, in pen: the name of a point
+    // carried to a new plane.
     void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
     // A text at entry i: its font, the design offset of its place from the
     // entry, the text.
@@ -818,8 +823,9 @@ public:
         Pt offset;
         const char* text;
     };
-    // A subscript after a label's ink (the index of a plane's name after a
-    // sign whose width varies from face to face): the subscript written at
+    // An index kept clear of its label's ink, as LabelAndIndex keeps it, for
+    // a label in a page's font (the index of a plane's name after a sign
+    // whose width varies from face to face): the subscript written at
     // entry i plus its offset, moved right only as far as it takes to clear
     // the ink of `label` (as a label is placed at entry i plus its offset,
     // truncated) by `gap` design units, and kept within `slack` units of
@@ -914,10 +920,10 @@ public:
     // Labels places a label, in a font of height h.
     void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // Labels (as Labels) whose points are placed by a sampled curve
-    // (BySample, as Dots places dots): names plumb under the samples of a
+    // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                BySample place) const;
+                MarkOnCurve place) const;
     // The names of shadow points (::ShadowNames: the letters in Times
     // italic of height nameH, then the indices in Times upright of height
     // indexH), each name's point a design point of the view.
@@ -939,18 +945,18 @@ public:
     // in force.
     void Dot(const Offset& p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
-    // point's whole device pixel (SampleMirror), in the pen and brush in
+    // point's whole device pixel (SymmetricHalf), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
-    void Dot(Pt p, double r, SampleMirror mirror) const;
+    void Dot(Pt p, double r, SymmetricHalf mirror) const;
     // Dots of radius r design units at Offsets, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (BySample: plumb under a sample, level with one or at one), each centre then
+    // (MarkOnCurve: plumb under a sample, level with one or at one), each centre then
     // moved by a design offset, scaled and added on the device (a dot set a
     // unit off a sample), in the pen and brush in force.
-    void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
+    void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units (scaled as a
@@ -1053,18 +1059,19 @@ public:
     View ShiftedWithPage(const Banded& shift) const;
     View ShiftedWithTextPages() const;
     View ShiftedWithTextPages(const Banded& more) const;
-    // A free point cut to the whole device pixel it is drawn at, back in
-    // design units (each coordinate its pixel divided by the scale): a
-    // construction that goes on from the pixel of a sampled point.
-    Pt AsDrawn(Pt p) const;
+    // A free point where this view draws it, back in design units (each
+    // coordinate its whole device pixel divided by the scale): a
+    // construction that goes on from a sampled point as it is drawn, so that
+    // what it adds meets the curve on the screen.
+    Pt WhereDrawn(Pt p) const;
     // The design length across that a length fixed on the screen spans at
     // this size of the window: a curve kept a step inside an outline of
     // radius r, whose ends touch it at every size, has the semi-axis
     // r - DesignLength(ScreenLength{1}).
     double DesignLength(ScreenLength l) const;
-    // A free point taken back so from the mirror image of its whole pixel
-    // (SampleMirror): the place of a point of a line's mirrored half.
-    Pt AsDrawn(Pt p, SampleMirror mirror) const;
+    // The same for the point's image on a symmetric curve's other half
+    // (SymmetricHalf): where the mirrored half draws it.
+    Pt WhereDrawn(Pt p, SymmetricHalf mirror) const;
 
     friend void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
     friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
@@ -1074,22 +1081,16 @@ public:
     friend class ShadeUnderLink;
 
 private:
-    // The device words of a Drawing, for the kit only.
-    using Drawing::At;
-    using Drawing::Length;
-    using Drawing::PixelLength;
-    using Drawing::PixelPoint;
-    using Drawing::Radii;
-    using Drawing::X;
-    using Drawing::Y;
-    // (struct: a chapter's routine of that name may be declared before.)
+    // Where this view places an entry, a free point, an Offset or a mark on
+    // a sampled curve on the device, for its own words (struct: a chapter's
+    // routine named DevicePoint may be declared before).
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
-    // The mirror image of a free point's whole device pixel (SampleMirror).
-    struct DevicePoint MirroredSampleOf(Pt p, SampleMirror mirror) const;
+    // The mirror image of a free point's whole device pixel (SymmetricHalf).
+    struct DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
     struct DevicePoint OnDevice(const Offset& p) const;
-    // A free point as a mark beside a sampled curve stands (BySample).
-    struct DevicePoint OnDevice(Pt p, BySample place) const;
+    // A free point as a mark beside a sampled curve stands (MarkOnCurve).
+    struct DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;

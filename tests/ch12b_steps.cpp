@@ -110,8 +110,8 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
                                             for (pp::Point onT : {pp::B1, pp::H1}) {
                                                 EXPECT_NEAR(pp::P[onT].x, t.x, 1e-9) << onT;
                                                 EXPECT_NEAR(pp::P[onT].y, t.y, 1e-9) << onT;
-                                                EXPECT_EQ(d.AsDrawn(d.Stored(onT)).x, d.AsDrawn(t).x) << onT;
-                                                EXPECT_EQ(d.AsDrawn(d.Stored(onT)).y, d.AsDrawn(t).y) << onT;
+                                                EXPECT_EQ(d.WhereDrawn(d.Stored(onT)).x, d.WhereDrawn(t).x) << onT;
+                                                EXPECT_EQ(d.WhereDrawn(d.Stored(onT)).y, d.WhereDrawn(t).y) << onT;
                                             }
                                             for (int i = 0; i < 8; ++i) {
                                                 const Pt given = d.Stored(pp::A + i), image = d.Stored(pp::A1 + i);

@@ -200,7 +200,7 @@ void OpenGenerator(int k) {
     helixPixels.Line(outer, inner);
     helixPixels.Line(outerPlan, innerPlan);
     helixPixels.Dots({outer, inner});
-    d.Dots({outerPlan, innerPlan}, 3, BySample::Plumb);
+    d.Dots({outerPlan, innerPlan}, 3, MarkOnCurve::Plumb);
 }
 
 void OpenPicture(bool oblique) {

@@ -182,7 +182,7 @@ void PlanBranch(bool mirror) {
     const auto run = [mirror](const PlanRun& r) {
         if (mirror)
             Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start,
-                          {SampleMirror::Level, P[Apex].y, r.mirrorLift});
+                          {SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
         else Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start);
     };
     Select(ThickPen(DarkBlue));
@@ -191,8 +191,8 @@ void PlanBranch(bool mirror) {
     Select(ThinPen(DarkBlue));
     for (const PlanRun& r : HiddenRuns) run(r);
     const double down = mirror ? 1 : -1;
-    const Pt runEnd = mirror ? Plan.AsDrawn(Built.firstPlan[DenseCount], {SampleMirror::Level, P[Apex].y})
-                             : Plan.AsDrawn(Built.firstPlan[DenseCount]);
+    const Pt runEnd = mirror ? Plan.WhereDrawn(Built.firstPlan[DenseCount], {SymmetricHalf::Level, P[Apex].y})
+                             : Plan.WhereDrawn(Built.firstPlan[DenseCount]);
     Plan.PathTo(Pt{P[ContourB].x - BranchEndShift.x, runEnd.y + BranchEndShift.y * down});
     Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, BStroke * down});
 }
@@ -263,7 +263,7 @@ void DrawFigure(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
     const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
-    const Pt equatorC = Plan.AsDrawn(Built.shownPoints[0]), equatorCMirror = Plan.AsDrawn(Built.shownPoints[1]);
+    const Pt equatorC = Plan.WhereDrawn(Built.shownPoints[0]), equatorCMirror = Plan.WhereDrawn(Built.shownPoints[1]);
     const double planSlopeC = Slope(centrePlan, equatorC);
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = CircleMeetsCircle(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
@@ -401,10 +401,10 @@ void WholeLineAndVisibility() {
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
         const Pt c = Built.firstPlan[EquatorSample];
-        const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
+        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, false};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
-        Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, BySample::Plumb);
+        Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, MarkOnCurve::Plumb);
         Plan.LabelBar(c, -25, -10, -10, mirrored);
     }
 }

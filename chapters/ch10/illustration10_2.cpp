@@ -226,7 +226,7 @@ void DrawFigure(int mode) {
         // meets the plan line of the cylinder's outline through C', at C''s
         // pixel.
         const Pt cPlan = Plan.Stored(LeftCutUpper(0)), cMirror = Plan.Stored(LeftCutLower(0));
-        const Pt c = Plan.AsDrawn(cPlan);
+        const Pt c = Plan.WhereDrawn(cPlan);
         const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
         const double baseSlopeNear = Slope(apexPlan, Pt{c.x, apexPlan.y - halfChord});
         const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
@@ -314,7 +314,7 @@ void LevelPlanes() {
     case 1: {
         // The plane's plan points, on the upright of the pixel of its points.
         const double x = P[leftLower].x;
-        Plan.Dots({{x, P[leftUpper].y}, {x, P[leftLower].y}}, 3, BySample::Plumb);
+        Plan.Dots({{x, P[leftUpper].y}, {x, P[leftLower].y}}, 3, MarkOnCurve::Plumb);
         if (j == LastPlane) Plan.Dots({rightUpper, RightCutLower(j)});
         break;
     }
@@ -382,8 +382,8 @@ void WholeLineAndVisibility() {
     const Pt cOnAxis{P[LeftCutUpper(0)].x, P[SurfaceCentre].z};
     const Pt dOnGenerator{d.x, P[SurfaceCentre].z + SurfaceRadius};
     if (!wholeLine) {
-        Plan.Dots({cOnAxis}, 3, BySample::Plumb, {1, 0});
-        Plan.Dots({dOnGenerator}, 3, BySample::Plumb, {0, -1});
+        Plan.Dots({cOnAxis}, 3, MarkOnCurve::Plumb, {1, 0});
+        Plan.Dots({dOnGenerator}, 3, MarkOnCurve::Plumb, {0, -1});
     }
     ApexFrontAndPlanLabels();
     FrontEndLabels();
@@ -392,11 +392,11 @@ void WholeLineAndVisibility() {
         // C' at the pixel of its sample, its mirror image about the axis of
         // the plan; D' and its mirror at the pixels of their section points.
         const Pt cPlan = f.leftFirst[CSample];
-        const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
-        Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, BySample::Plumb);
+        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, false};
+        Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, MarkOnCurve::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
-        Plan.Labels(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}}, BySample::Plumb);
+        Plan.Labels(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}}, MarkOnCurve::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{d, -20, 3, "D'"}, FreeLabel{Plan.Stored(d2), -20, -15, "D'"}});
         OnPixels.LabelBar(cPlan, -24, -9, 2);
         OnPixels.LabelBar(d, -20, -5, 3);

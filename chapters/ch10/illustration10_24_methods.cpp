@@ -138,7 +138,7 @@ void ConeEllipsoid7(const AnswerBox& box) {
     d.Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
     for (const auto* branch : {&fromQ, &fromP}) d.PointPath(*branch);
     for (const auto* branch : {&fromQ, &fromP})
-        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {SampleMirror::Upright, ox});
+        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {SymmetricHalf::Upright, ox});
     Select(Hidden);
     d.Line({px, py}, {qx, qy});
     d.Line({2 * ox - px, py}, {2 * ox - qx, qy});

@@ -206,15 +206,15 @@ constexpr double CoarseMarkRadius = 3;
 
 // The front view's and the marks' mirror line, the sphere's upright centre
 // line, and the plan's.
-constexpr SampleMirror AboutCentreLine = {SampleMirror::Upright, SphereCentre.x};
-constexpr SampleMirror PlanLineMirror = {SampleMirror::Upright, SphereCentre.x - PlanMirrorLeft};
+constexpr SymmetricHalf AboutCentreLine = {SymmetricHalf::Upright, SphereCentre.x};
+constexpr SymmetricHalf PlanLineMirror = {SymmetricHalf::Upright, SphereCentre.x - PlanMirrorLeft};
 
 // One branch of the line in a view, with the line its other half is
 // mirrored about there.
 struct BranchInView {
     const View& view;
     Branch points;
-    SampleMirror mirror;
+    SymmetricHalf mirror;
     // The path through points first..last of the whole line (0 to
     // LastPoint), begun at its first point, in the pen in force.
     void Run(int first, int last) const {
@@ -277,11 +277,11 @@ void PointLinks(Pen pen, int point) {
 
 // The marks of the coarse line up to plane `last` in the front view and
 // the plan (the touching point first), each at its sample of the sweep's
-// line (BySample::At: on the line as drawn), and their mirror images about
+// line (MarkOnCurve::At: on the line as drawn), and their mirror images about
 // the centre line.
 enum class Mirrors { Without, With };
 void CoarseMark(const View& v, int point, Mirrors mirrors) {
-    v.Dots({v.Stored(point)}, CoarseMarkRadius, BySample::At);
+    v.Dots({v.Stored(point)}, CoarseMarkRadius, MarkOnCurve::At);
     if (mirrors == Mirrors::With) v.Dot(v.Stored(point), CoarseMarkRadius, AboutCentreLine);
 }
 void CoarseLineMarks(int last, Mirrors mirrors) {

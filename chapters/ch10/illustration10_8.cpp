@@ -153,13 +153,13 @@ void DrawLineAndTip() {
     // The arc's centre lies on the axis, on the perpendicular bisector of
     // the chord from the pixel of the upper branch's last point to the tip;
     // it runs from that pixel to the pixel's mirror image about the axis.
-    const Pt chordStart = d.AsDrawn(Dense.planUpper[Divisions - 1]);
+    const Pt chordStart = d.WhereDrawn(Dense.planUpper[Divisions - 1]);
     const double px = chordStart.x, py = chordStart.y;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     const Pt chordMiddle = {(px + ContourEndX) / 2, (py + AxisY) / 2};
     const double tipArcCentreX = Meet(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
     d.Arc({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, Dense.planUpper[Divisions - 1],
-          {SampleMirror::Level, AxisY});
+          {SymmetricHalf::Level, AxisY});
 }
 
 // clang-format off

@@ -11,7 +11,7 @@ void Illustration12_15();
 void Illustration12_16();
 void Illustration12_18();
 // 12.12's corners of the cut faces as its steps draw them (each at its
-// whole device pixel, in design units: View::AsDrawn), named by their
+// whole device pixel, in design units: View::WhereDrawn), named by their
 // model points (X, Y, Z); the slot's end lies at X 190.6.
 namespace housing {
 struct CutFaceCorners {
@@ -28,10 +28,10 @@ struct CutFaceCorners {
                 X200Y70Z42,   X200Y70Z90,  SlotEndY70Z110, X100Y70Z110, X100Y90Z110};
     }
 };
-// The cut faces' corners as the steps draw them (View::AsDrawn).
+// The cut faces' corners as the steps draw them (View::WhereDrawn).
 CutFaceCorners CutCorners();
 // The top corner of the face X = 200 at Y 140 (its end towards X 0 is the
-// cut's corner X200Y70Z90), as the steps draw it (View::AsDrawn).
+// cut's corner X200Y70Z90), as the steps draw it (View::WhereDrawn).
 Pt FaceX200TopEnd();
 }  // namespace housing
 

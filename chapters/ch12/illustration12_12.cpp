@@ -687,12 +687,12 @@ void SectionAndViews() {
 // reads them, and the corner U of CornerXY where the face X = 200's top
 // edge ends.
 housing::CutFaceCorners housing::CutCorners() {
-    auto at = [](int n) { return T.AsDrawn(T.Stored(n)); };
+    auto at = [](int n) { return T.WhereDrawn(T.Stored(n)); };
     return {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
             at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
             at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
 }
-Pt housing::FaceX200TopEnd() { return U.AsDrawn(U.Stored(CornerXY)); }
+Pt housing::FaceX200TopEnd() { return U.WhereDrawn(U.Stored(CornerXY)); }
 
 namespace {
 

@@ -685,7 +685,7 @@ void CylinderCastShadow() {
            {d.Stored(CCentre), TopCentreFront(), d.Stored(CTangentE), d.Stored(CTangentB), AxisBelow(CTangentE),
             AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB)},
            2.5);
-    scaled.Dots({Pt{breakTop.x, Given[AxisLeft].y}}, 2.5, BySample::Level);
+    scaled.Dots({Pt{breakTop.x, Given[AxisLeft].y}}, 2.5, MarkOnCurve::Level);
     scaled.Dots({breakTop}, 2.5);
     CylinderLabels();
     DStarLabels();

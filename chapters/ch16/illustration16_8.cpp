@@ -340,7 +340,7 @@ void PointKFront() {
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
     front.Dots(RayPen, FoundMarkBrush, {K}, FoundMarkRadius);
-    scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, BySample::Plumb);
+    scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, MarkOnCurve::Plumb);
     plan.Dot(KMark, FoundMarkRadius);
     plan.Dot(Cut, FoundMarkRadius);
 }
@@ -358,7 +358,7 @@ void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
     TwoViewLink(LinkPen, front, plan, Mid);
     plan.Dots(RayPen, FoundMarkBrush, {Mid}, FoundMarkRadius);
-    scaled.Dots({front.Stored(Mid)}, FoundMarkRadius, BySample::Plumb);
+    scaled.Dots({front.Stored(Mid)}, FoundMarkRadius, MarkOnCurve::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
@@ -372,7 +372,7 @@ void SectionPoint(int cut) {
     TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
     Select(FoundMarkBrush);
-    scaled.Dots({front.Stored(cut)}, FoundMarkRadius, BySample::Plumb);
+    scaled.Dots({front.Stored(cut)}, FoundMarkRadius, MarkOnCurve::Plumb);
     plan.Dot(cut, FoundMarkRadius);
 }
 void ThirdSectionPoint() { SectionPoint(Cut3); }
@@ -528,7 +528,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.Ellipse(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
+    scaled.Ellipse(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), MarkOnCurve::Plumb);
 }
 void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(BStar), plan.Stored(BStar)}); }
 
@@ -556,7 +556,7 @@ void ShadowEndsInPlan() {
     TwoViewLink(LinkPen, front, plan, LeftEnd);
     TwoViewLink(front, plan, RightEnd);
     front.Dots(RayPen, FoundMarkBrush, {LeftEnd, RightEnd}, MarkRadius);
-    scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, MarkRadius, BySample::Plumb);
+    scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, MarkRadius, MarkOnCurve::Plumb);
 }
 void SectionByRayPlane() {
     front.Line(BuildPen, SectionLeft, SectionRight);
@@ -568,14 +568,14 @@ void SectionInPlan() {
     Select(BuildPen);
     plan.Circle(S, SectionRadius());
     front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
-    scaled.Dots({plan.Stored(Centre)}, MarkRadius, BySample::Plumb);
+    scaled.Dots({plan.Stored(Centre)}, MarkRadius, MarkOnCurve::Plumb);
 }
 void EllipseSemiAxis() {
     const Pt centre = plan.Stored(Centre);
     const Pt end = {centre.x, centre.y - ShadowEllipseHalfHeight()};
     Select(FoundMarkBrush);
     plan.Line(RayPen, centre, end);
-    scaled.Dots({end}, MarkRadius, BySample::Plumb);
+    scaled.Dots({end}, MarkRadius, MarkOnCurve::Plumb);
 }
 
 // The right part of the drawing wiped from design x WipeLeft (so that the
