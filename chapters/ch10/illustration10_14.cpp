@@ -720,18 +720,8 @@ constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         G
 constexpr StepRoutine ShownPlanePresses[] = {ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar};
 constexpr StepRoutine Closing[] = {LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility};
 
-constexpr std::size_t StepCount = std::size(Opening) + ShownPlanes * std::size(ShownPlanePresses) + std::size(Closing);
-
 // The opening, the shown planes' presses once per plane, the closing.
-constexpr std::array<StepRoutine, StepCount> Steps = [] {
-    std::array<StepRoutine, StepCount> all{};
-    std::size_t i = 0;
-    for (StepRoutine s : Opening) all[i++] = s;
-    for (int plane = 0; plane < ShownPlanes; ++plane)
-        for (StepRoutine s : ShownPlanePresses) all[i++] = s;
-    for (StepRoutine s : Closing) all[i++] = s;
-    return all;
-}();
+constexpr auto Steps = StepsWithRepeatedGroup<ShownPlanes>(Opening, ShownPlanePresses, Closing);
 
 }  // namespace
 
