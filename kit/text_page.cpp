@@ -471,6 +471,53 @@ double LineX(PageRows rows, const PageDescription& page, const LineBlock& block,
     return x;
 }
 
+// Where the fit sets the page lower, how many pixels less far right a
+// heading on the set line's row, left of it, inks than at the page's banded
+// height: the line continuing the heading's sentence moves left by them, so
+// that it keeps the room from the heading's ink it has at every other size.
+// A line printed outside its page (rows nullptr) has no heading beside it.
+double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& line, const PageHeights& fit) {
+    if (!rows || fit.body == fit.banded) return 0;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
+        const double x = Trunc(RowX(rows, heading.x, heading.y));
+        return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
+               TextInk({fit.body, page.face, page.style}, x, heading.text).right;
+    }
+    return 0;
+}
+
+// The device x where the ink of the page's heading on the set line's row,
+// left of it, ends, where the nearest such is a heading word ("Задача:"),
+// or none (an item's number, "1)", keeps its place).  A line printed outside its
+// page (rows nullptr) has no heading beside it.
+std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& page, const SetLine& line,
+                                       const PageFont& body) {
+    if (!rows) return std::nullopt;
+    const TextLine* nearest = nullptr;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
+            nearest = &heading;
+    }
+    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
+    return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
+}
+
+// The device x of a set line's first run, by the same rule as a line of a
+// single text: at its place by the row (RowX from the line's column) and
+// the page's shift; where it continues a heading word on its row and holds
+// no wide space, as a statement after its heading (XAfterHeading: from a
+// blank to its own word space and two blanks after the heading's ink), so
+// that no size opens a hole after "Задача:" or closes the blank.
+double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
+                     double shift, const PageHeights& fit, const PageFont& font, const char* text) {
+    const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
+    const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
+    return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
+}
+
 // Prints a block's lines, each where LineX puts it, in the block's colour
 // (left selected, with no lines too) and font (released).
 void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock& block, const PageFont& body) {
@@ -1013,40 +1060,6 @@ struct PlacedRun {
     double right;       // the right end of what the run inks, in pixels
 };
 
-// Where the fit sets the page lower, how many pixels less far right a
-// heading on the set line's row, left of it, inks than at the page's banded
-// height: the line continuing the heading's sentence moves left by them, so
-// that it keeps the room from the heading's ink it has at every other size.
-// A line printed outside its page (rows nullptr) has no heading beside it.
-double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& line, const PageHeights& fit) {
-    if (!rows || fit.body == fit.banded) return 0;
-    for (int h = 0; h < page.heading.count; ++h) {
-        const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
-        const double x = Trunc(RowX(rows, heading.x, heading.y));
-        return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
-               TextInk({fit.body, page.face, page.style}, x, heading.text).right;
-    }
-    return 0;
-}
-
-// The device x where the ink of the page's heading on the set line's row,
-// left of it, ends, where the nearest such is a heading word ("Задача:"),
-// or none (an item's number, "1)", keeps its place).  A line printed outside its
-// page (rows nullptr) has no heading beside it.
-std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& page, const SetLine& line,
-                                       const PageFont& body) {
-    if (!rows) return std::nullopt;
-    const TextLine* nearest = nullptr;
-    for (int h = 0; h < page.heading.count; ++h) {
-        const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
-            nearest = &heading;
-    }
-    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
-    return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
-}
-
 // The layout of one set line: its runs placed in printing order, each from
 // the ink of the runs before it.  `inkRight` is where the ink of the line so
 // far ends (after its last text, ring, dot or sign: bars and degree rings
@@ -1228,19 +1241,10 @@ private:
     }
 
     // The device x a text run is written at: the line's place for the
-    // first run (less the shrink of a heading left of it), else by its
-    // place after the ink before, under a run before, within blanks, or at
-    // its own x.  A first run that continues the sentence of a heading on
-    // its row stands by the heading's ink (XAfterHeading: from a blank to
-    // its own word space and two blanks after it, its place where that
-    // lies in the room), so that no size opens a hole after "Задача:" or
-    // closes the blank.
+    // first run (SetLineStartX), else by its place after the ink before,
+    // under a run before, within blanks, or at its own x.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
-        if (Opens()) {
-            const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
-            const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
-            return heading && !HoldsWideSpace(t) ? XAfterHeading(*heading, body, font, t, x) : x;
-        }
+        if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.runsBack).x;
