@@ -77,28 +77,29 @@
 // starts a row where no text of the page begins left of it on its row, or
 // where texts of the page begin at its x on two rows or more (a margin, a
 // second column beside the first).  A line that continues a row stands by
-// the row's rule, the first of these three that holds for it.
+// the row's rule, the first of these three that holds for it:
 //
-// A statement after its heading: where the text before it on its row is a
-// heading (for a body line, a line of the page's heading, its row holding no
-// other text; for a set line, a heading line that is a word ending in a
-// colon, "Задача:", and not an item's number; for a block's line of a page
-// without a heading, a body line that is such a word, or below 800x600 any
-// body line), its ink begins a blank of the body after the heading's ink at
-// least and at most two blanks after it (a body line) or its own word space
-// and two blanks (a set line or a block's line; two below 800x600), its
-// place by the row (below) where that lies in that room.  A line whose words
-// hold a wide space (three blanks, left for a name or a sign set into it at
-// its own x) is never such a statement, so that what is set into it keeps
-// its room.
+// A statement after its heading.  A line that goes on after a heading on its
+// row stands by the heading's ink: its ink begins a blank of the body after
+// the heading's ink at least and no further than its room (below), at its
+// place by the row where that lies in the room.  Which text is its heading,
+// and its room: for a body line, a line of the page's heading on its row
+// where the row holds no other text, and two blanks; for a set line, a
+// heading line that is a word ending in a colon ("Задача:"; an item's
+// number, "1)", is none), and its own word space and two blanks (two below
+// 800x600); for a block's line of a page without a heading, a body line that
+// is such a word (below 800x600 any body line), and the room of a set line.
+// A line whose words hold a wide space (three blanks, left for a name or a
+// sign set into it at its own x) is never such a statement: it stands by the
+// row, so that what is set into it keeps its room.
 //
-// After a marker: a body line, or a block's line of a page without a
+// After a marker.  A body line, or a block's line of a page without a
 // heading, that opens with blanks held for an item's marker ("1)", a line of
 // the heading or a block at the same place): below 800x600, where a blank
 // shrinks faster than the marker's ink, its words begin one to two blanks
 // after that ink.
 //
-// By the row, every other line: in the middle bands (InMiddleBands), where
+// By the row, every other line.  In the middle bands (InMiddleBands), where
 // the heights are 0.95 of the scale, and below 800x600, where they shrink
 // faster than the places, its distance from the row's leftmost text (below
 // 800x600, from the nearest text before it on the row that begins at a
