@@ -196,6 +196,7 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 }  // namespace
 
+// ------------------------------------------------- lines of a single text
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
     SelectFont(0, font.height, font.face, font.style);
     for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
@@ -436,15 +437,15 @@ struct LineBlock {
     double shift;
 };
 
-// The device x a line of a block is written at.  A line that starts a row
-// stands at its place by the row (RowX) and its block's shift.  A line that
-// continues a row stands by the row's rule: a body line after its heading
-// (HeadingBeforeBodyLine) one to two blanks after the heading's ink, and on
-// a page without a heading a block's line after a body line (BodyLineBefore)
-// as a statement after its heading (XAfterHeading), its own x where that
-// lies in the room; a line that keeps blanks for an item's marker after the
-// marker's ink (XAfterMarker).  A body line then keeps clear of the page's
-// links.
+// The device x a line of a block is written at, by the rule of "Where a
+// line stands" (kit/text_page.h): at its place by the row (RowX) and its
+// block's shift; a body line after its heading (HeadingBeforeBodyLine) one
+// to two blanks after the heading's ink, and on a page without a heading a
+// block's line after a body line (BodyLineBefore) as a statement after its
+// heading (XAfterHeading), each at its own x where that lies in the room;
+// otherwise a body line or a block's line of a page without a heading after
+// its item's marker (XAfterMarker).  A body line then keeps clear of the
+// page's links.
 double LineX(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
              const PageFont& body) {
     const double x = RowX(rows, line.x, line.y) + block.shift;

@@ -739,7 +739,9 @@ struct PageDescription {
     // set lines leave the colour they found).
     TableColour colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
-    // the body ("Задача:" in blue, then the black statement).
+    // the body ("Задача:" in blue, then the black statement): its lines
+    // stand by the row, a body line after one on its row as a statement
+    // after its heading.
     PageItems<TextLine> heading = {};
     COLORREF headingColour = BlackText;
     // A filled box drawn before any text (a source reference's box).
@@ -751,11 +753,11 @@ struct PageDescription {
     // Printed while the text is hidden too: a page that is all its
     // illustration shows.
     bool shownWhenHidden = false;
-    // Lines set by their gaps, printed after the body and blocks above and
-    // before the rule, in the fonts and colours of their runs; the text colour selected
-    // before them is selected again after them (a page whose text ends with
-    // them says the colour it leaves in colourAfter), while the pens and
-    // brush of their last ring or bar stay selected.
+    // Lines of runs, printed after the body and blocks above and before
+    // the rule, in the fonts and colours of their runs; the text colour
+    // selected before them is selected again after them (a page whose text
+    // ends with them says the colour it leaves in colourAfter), while the
+    // pens and brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
     // How far its set lines alone stand lower than its other lines, in
     // design units, moved as whole device pixels (trunc(setLinesLower *
@@ -785,12 +787,13 @@ bool PrintPage(const PageDescription& page);
 // later stage of its drawing prints again higher.
 bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
-// elsewhere): every line moved by design (dx, dy), its first run by shift
-// device pixels (in place of the page's shift), in the page's body and run
-// fonts (false and nothing when the text is hidden, unless the page is
-// shownWhenHidden); TextFontHeight := the body height where the page says
-// so.  The text colour is left as the set lines leave it, the pens and
-// brush of their last mark selected.
+// elsewhere): every line moved by design (dx, dy) and standing there as a
+// line that starts a row (no other text of the page beside it), its first
+// run by shift device pixels (in place of the page's shift), in the page's
+// body and run fonts (false and nothing when the text is hidden, unless the
+// page is shownWhenHidden); TextFontHeight := the body height where the
+// page says so.  The text colour is left as the set lines leave it, the
+// pens and brush of their last mark selected.
 bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
