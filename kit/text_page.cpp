@@ -196,30 +196,11 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 }  // namespace
 
-// ------------------------------------------------------------------- lines
-namespace {
-double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x);
-
-// The lines of a page (in its rows) or alone; the body lines of `page`, if
-// given, after the markers written into their opening blanks.
-void WriteLines(PageRows rows, const TextLine* lines, int count, int height, FontFace face, FontStyle style,
-                double shift, const PageDescription* page = nullptr) {
-    SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i) {
-        double x = RowX(rows, lines[i].x, lines[i].y) + shift;
-        if (page) {
-            x = XAfterMarker(rows, *page, lines[i], {height, face, style}, x);
-            x = ClearOfLinks(*page, {height, face, style}, x, lines[i].y * Sy(), lines[i].text);
-        }
-        PageTextAt(WrittenPixel(x), Trunc(lines[i].y * Sy()), lines[i].text);
-    }
-    ReleaseFont();
-}
-
-}  // namespace
-
+// ------------------------------------------------- lines of a single text
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
-    WriteLines(nullptr, lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
+    SelectFont(0, font.height, font.face, font.style);
+    for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
+    ReleaseFont();
 }
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
@@ -308,11 +289,15 @@ int WordSpaceOf(const char* text) {
     return longest;
 }
 // Whether a text is a heading: a word that ends in a colon ("Задача:",
-// "Решение:"), after which the sentence goes on on its row.
+// "Решение:"), after which the statement goes on on its row.
 bool IsHeading(const char* text) {
     const std::size_t n = std::strlen(text);
     return n > 1 && text[n - 1] == ':' && !std::strchr(text, ' ');
 }
+// Whether a text leaves a wide space (three blanks) among its words for a
+// name or a sign set into it at its own x: such a line never follows the
+// ink before it, so that what is set into it keeps its room.
+bool HoldsWideSpace(const char* text) { return std::strstr(text, "   ") != nullptr; }
 // The x at which a text that continues the sentence of a heading on its
 // row begins: its ink a blank of the body after the heading's ink at least,
 // and no further than the text's own word space (the blanks it sets
@@ -351,15 +336,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
     return SelectedTextInk(lineX, line, len).right + GapAfterInk(gap) + r;
 }
 
-// ------------------------------------------------------ page descriptions
-namespace {
-void PrintBlock(PageRows rows, int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face,
-                FontStyle style, double shift, const PageDescription* page = nullptr) {
-    SetTextColor(ScreenDC, colour);
-    if (lines.count) WriteLines(rows, lines.items, lines.count, height, face, style, shift, page);
-}
-}  // namespace
-
+// ------------------------------------------------ where a page line stands
 namespace {
 // Whether any text of the page but its heading and the body line `own`
 // stands on the row of design y (within a few design units, where a letter
@@ -410,85 +387,149 @@ double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& 
     return x;
 }
 
-// The body of a page with a heading.  A body line on a heading's row, right
-// of it, continues the heading as the next word of its sentence: its ink
-// begins one to two blanks after the heading's ink (its own x where that
-// lies in the room, else moved the least way into it).  A line whose row
-// holds more texts, set from their own x, or that keeps blanks for a name
-// set into it from the line's x, stays where they expect it, as do the
-// other lines.
-void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
-    const double shift = page.shift.Pixels();
-    const PageRows rows = &RowsOf(page);
-    SetTextColor(ScreenDC, page.colour);
-    for (int i = 0; i < page.lines.count; ++i) {
-        const TextLine& line = page.lines.items[i];
-        const double x = RowX(rows, line.x, line.y) + shift, y = line.y * Sy();
-        const TextLine* heading = nullptr;
-        for (int h = 0; h < page.heading.count; ++h) {
-            const TextLine& candidate = page.heading.items[h];
-            if (candidate.y == line.y && candidate.x < line.x && !RowHoldsOtherText(page, line) &&
-                !std::strstr(line.text, "   "))
-                heading = &candidate;
-        }
-        if (heading) {
-            const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
-            PrintPiece(body,
-                       ClearOfLinks(page, body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text), y,
-                       line.text);
-        } else {
-            PrintPiece(body, ClearOfLinks(page, body, XAfterMarker(rows, page, line, body, x), y, line.text), y,
-                       line.text);
-        }
+// The heading a body line continues as the next word of its statement: a
+// line of the page's heading on its design row, left of it (the last such),
+// where the row holds no other text (a name, an index or words set at their
+// own x) and the line no wide space.
+const TextLine* HeadingBeforeBodyLine(const PageDescription& page, const TextLine& line) {
+    const TextLine* heading = nullptr;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& candidate = page.heading.items[h];
+        if (candidate.y == line.y && candidate.x < line.x) heading = &candidate;
     }
+    if (!heading || HoldsWideSpace(line.text) || RowHoldsOtherText(page, line)) return nullptr;
+    return heading;
 }
 
-// A block of a page without a heading.  A block's line that continues a
-// body line on its row ("Решение:" in blue, then the black text of a block
-// at its own x) stands by the ink of that line: after a heading (a body
-// line that is a word ending in a colon) as a set line after the page's
-// heading does at every size (XAfterHeading), since the page's fonts grow
-// by other steps than its places (slower in the middle bands) and at its
-// own x it would stand too far from the colon at some sizes and too close
-// at others; after any other body line below 800x600, where the page's
-// fonts shrink faster than its places, a heading's larger font the most,
-// one to two blanks after its ink (its own x where that lies in the room),
-// as a body line after a page's heading does.  A line that keeps blanks for
-// a name set into it, or whose row holds another text right of the body
-// line (a name, an index or words set at their own x after it), stays at
-// its place, as does a line after words other than a heading from 800x600
-// up, where the places were set for the fonts.  The body line may stand a
-// unit or two higher or lower (a heading in a larger font).
-void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageBlock& block, const PageFont& body,
-                         const PageFont& font) {
-    const bool belowDesignSize = BelowDesignSize();
-    const double shift = block.shift.Pixels(), bodyShift = page.shift.Pixels();
+// The body line a block's line continues on its row ("Решение:" in blue,
+// then the black text of a block at its own x): the nearest body line left
+// of it within a unit or two of its design y (a heading in a larger font
+// stands a little higher or lower), where that is a heading, or below
+// 800x600 any body line (where the page's fonts shrink faster than its
+// places, a heading's larger font the most).  None where the line holds a
+// wide space or the row holds another text right of that body line (a
+// name, an index or words set at their own x after it): from 800x600 up
+// the places were set for the fonts.
+const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const TextLine& line) {
+    if (HoldsWideSpace(line.text)) return nullptr;
+    const TextLine* before = nullptr;
+    for (int b = 0; b < page.lines.count; ++b) {
+        const TextLine& candidate = page.lines.items[b];
+        if (std::fabs(candidate.y - line.y) < HeadingRowTolerance && candidate.x < line.x &&
+            (!before || candidate.x > before->x))
+            before = &candidate;
+    }
+    if (!before || (!BelowDesignSize() && !IsHeading(before->text))) return nullptr;
+    for (const TextStart& t : *rows)
+        if (std::fabs(t.y - line.y) < RowTolerance && t.x > before->x && t.x != line.x) return nullptr;
+    return before;
+}
+
+// The blocks of a page's lines of a single text, printed in this order:
+// its heading, its body and its PageBlocks, each in a font, colour and
+// device shift of its own.
+enum class BlockKind : unsigned char { Heading, Body, AfterBody };
+struct LineBlock {
+    BlockKind kind;
+    PageFont font;
+    COLORREF colour;
+    PageItems<TextLine> lines;
+    double shift;
+};
+
+// The device x a line of a block is written at, by the rule of "Where a
+// line stands" (kit/text_page.h): at its place by the row (RowX) and its
+// block's shift; a body line after its heading (HeadingBeforeBodyLine) one
+// to two blanks after the heading's ink, and on a page without a heading a
+// block's line after a body line (BodyLineBefore) as a statement after its
+// heading (XAfterHeading), each at its own x where that lies in the room;
+// otherwise a body line or a block's line of a page without a heading after
+// its item's marker (XAfterMarker).  A body line then keeps clear of the
+// page's links.
+double LineX(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+             const PageFont& body) {
+    const double x = RowX(rows, line.x, line.y) + block.shift;
+    switch (block.kind) {
+    case BlockKind::Heading: break;
+    case BlockKind::Body: {
+        double placed = x;
+        if (const TextLine* heading = HeadingBeforeBodyLine(page, line)) {
+            const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
+            placed = XWithinBlanks(headingInk, body, body, line.text, x);
+        } else {
+            placed = XAfterMarker(rows, page, line, body, x);
+        }
+        return ClearOfLinks(page, body, placed, line.y * Sy(), line.text);
+    }
+    case BlockKind::AfterBody:
+        if (page.heading.count) break;
+        if (const TextLine* before = BodyLineBefore(rows, page, line)) {
+            const double bodyX = Trunc(RowX(rows, before->x, before->y) + page.shift.Pixels());
+            return XAfterHeading(TextInk(body, bodyX, before->text).right, body, block.font, line.text, x);
+        }
+        return XAfterMarker(rows, page, line, block.font, x);
+    }
+    return x;
+}
+
+// Where the fit sets the page lower, how many pixels less far right a
+// heading on the set line's row, left of it, inks than at the page's banded
+// height: the line continuing the heading's sentence moves left by them, so
+// that it keeps the room from the heading's ink it has at every other size.
+// A line printed outside its page (rows nullptr) has no heading beside it.
+double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& line, const PageHeights& fit) {
+    if (!rows || fit.body == fit.banded) return 0;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
+        const double x = Trunc(RowX(rows, heading.x, heading.y));
+        return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
+               TextInk({fit.body, page.face, page.style}, x, heading.text).right;
+    }
+    return 0;
+}
+
+// The device x where the ink of the page's heading on the set line's row,
+// left of it, ends, where the nearest such is a heading word ("Задача:"),
+// or none (an item's number, "1)", keeps its place).  A line printed outside its
+// page (rows nullptr) has no heading beside it.
+std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& page, const SetLine& line,
+                                       const PageFont& body) {
+    if (!rows) return std::nullopt;
+    const TextLine* nearest = nullptr;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
+            nearest = &heading;
+    }
+    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
+    return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
+}
+
+// The device x of a set line's first run, by the same rule as a line of a
+// single text: at its place by the row (RowX from the line's column) and
+// the page's shift; where it continues a heading word on its row and holds
+// no wide space, as a statement after its heading (XAfterHeading: from a
+// blank to its own word space and two blanks after the heading's ink), so
+// that no size opens a hole after "Задача:" or closes the blank.
+double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
+                     double shift, const PageHeights& fit, const PageFont& font, const char* text) {
+    const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
+    const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
+    return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
+}
+
+// Prints a block's lines, each where LineX puts it, in the block's colour
+// (left selected, with no lines too) and font (released).
+void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock& block, const PageFont& body) {
     SetTextColor(ScreenDC, block.colour);
+    if (!block.lines.count) return;
+    SelectFont(0, block.font.height, block.font.face, block.font.style);
     for (int i = 0; i < block.lines.count; ++i) {
         const TextLine& line = block.lines.items[i];
-        double x = RowX(rows, line.x, line.y) + shift;
-        const TextLine* before = nullptr;
-        if (!std::strstr(line.text, "   "))
-            for (int b = 0; b < page.lines.count; ++b) {
-                const TextLine& candidate = page.lines.items[b];
-                if (std::fabs(candidate.y - line.y) < HeadingRowTolerance && candidate.x < line.x &&
-                    (!before || candidate.x > before->x))
-                    before = &candidate;
-            }
-        if (before && !belowDesignSize && !IsHeading(before->text)) before = nullptr;
-        if (before) {
-            const double from = before->x;
-            for (const TextStart& t : *rows)
-                if (std::fabs(t.y - line.y) < RowTolerance && t.x > from && t.x != line.x) before = nullptr;
-        }
-        if (before) {
-            const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
-            x = XAfterHeading(ink, body, font, line.text, x);
-        } else {
-            x = XAfterMarker(rows, page, line, font, x);
-        }
-        PrintPiece(font, x, line.y * Sy(), line.text);
+        PageTextAt(WrittenPixel(LineX(rows, page, block, line, body)), Trunc(line.y * Sy()), line.text);
     }
+    ReleaseFont();
 }
 }  // namespace
 
@@ -574,23 +615,17 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const PageHeights heights = HeightsOf(page, &owner);
-    const int body = heights.body;
-    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
-    if (page.heading.count) {
-        PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0);
-        PrintHeadedBody(page, {body, page.face, page.style});
-    } else {
-        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), &page);
-    }
+    const PageFont body = {heights.body, page.face, page.style};
+    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
+    if (page.heading.count)
+        PrintLineBlock(rows, page, {BlockKind::Heading, body, page.headingColour, page.heading, 0}, body);
+    PrintLineBlock(rows, page, {BlockKind::Body, body, page.colour, page.lines, page.shift.Pixels()}, body);
     for (int i = 0; i < page.blocks.count; ++i) {
         const PageBlock& block = page.blocks.items[i];
         const PageFont font = {heights.Of(block.height.Height()), block.face, block.style};
-        if (page.heading.count)
-            PrintBlock(rows, font.height, block.colour, block.lines, block.face, block.style, block.shift.Pixels());
-        else PrintBlockAfterBody(rows, page, block, {body, page.face, page.style}, font);
+        PrintLineBlock(rows, page, {BlockKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()}, body);
     }
-    if (page.setLines.count)
-        PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
+    if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         const double ruleY = page.rule.y * Sy() + ruleDown;
@@ -1026,40 +1061,6 @@ struct PlacedRun {
     double right;       // the right end of what the run inks, in pixels
 };
 
-// Where the fit sets the page lower, how many pixels less far right a
-// heading on the set line's row, left of it, inks than at the page's banded
-// height: the line continuing the heading's sentence moves left by them, so
-// that it keeps the room from the heading's ink it has at every other size.
-// A line printed outside its page (rows nullptr) has no heading beside it.
-double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& line, const PageHeights& fit) {
-    if (!rows || fit.body == fit.banded) return 0;
-    for (int h = 0; h < page.heading.count; ++h) {
-        const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
-        const double x = Trunc(RowX(rows, heading.x, heading.y));
-        return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
-               TextInk({fit.body, page.face, page.style}, x, heading.text).right;
-    }
-    return 0;
-}
-
-// The device x where the ink of the page's heading on the set line's row,
-// left of it, ends, where the nearest such is a heading word ("Задача:"),
-// or none (an item's number, "1)", keeps its place).  A line printed outside its
-// page (rows nullptr) has no heading beside it.
-std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& page, const SetLine& line,
-                                       const PageFont& body) {
-    if (!rows) return std::nullopt;
-    const TextLine* nearest = nullptr;
-    for (int h = 0; h < page.heading.count; ++h) {
-        const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
-            nearest = &heading;
-    }
-    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
-    return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
-}
-
 // The layout of one set line: its runs placed in printing order, each from
 // the ink of the runs before it.  `inkRight` is where the ink of the line so
 // far ends (after its last text, ring, dot or sign: bars and degree rings
@@ -1241,19 +1242,10 @@ private:
     }
 
     // The device x a text run is written at: the line's place for the
-    // first run (less the shrink of a heading left of it), else by its
-    // place after the ink before, under a run before, within blanks, or at
-    // its own x.  A first run that continues the sentence of a heading on
-    // its row stands by the heading's ink (XAfterHeading: from a blank to
-    // its own word space and two blanks after it, its place where that
-    // lies in the room), so that no size opens a hole after "Задача:" or
-    // closes the blank.
+    // first run (SetLineStartX), else by its place after the ink before,
+    // under a run before, within blanks, or at its own x.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
-        if (Opens()) {
-            const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
-            const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
-            return heading && !std::strstr(t, "   ") ? XAfterHeading(*heading, body, font, t, x) : x;
-        }
+        if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.runsBack).x;

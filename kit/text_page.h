@@ -3,21 +3,22 @@
 // write or measure one text (or draw one sign) at a device place.
 //
 // The model of a page.  A page is a description (PageDescription), printed
-// by one routine in this order: its box, its title, its heading, its body,
-// its blocks, its set lines and its rule.  A page line is one thing: its
-// design place, its colour and its runs, each a text or a mark (a sign, a
-// degree ring, a bar, a dot) in a font, placed after the ink of the run
-// before it by a gap in design units, or at the design x its page gives it,
-// or under a run before (a formula's second row); that is a SetLine, and
-// its runs are under "lines of runs" below.  A line that is a single run in
-// the font and colour of its block is written short, as a TextLine (its
-// place and its text), the font and colour said once for the block: the
-// body (the description's height, colour, face, style and shift), its
-// heading (in the body's font and its own colour, printed before it:
+// by one routine (PrintPage) in this order: its box, its title, its heading,
+// its body, its blocks, its set lines and its rule.  A page line is one
+// thing: its design place, its colour and its runs, each a text or a mark (a
+// sign, a degree ring, a bar, a dot) in a font.  Its first run stands where
+// the line stands, by the one rule under "Where a line stands" below; each
+// later run after the ink of the run before it by a gap in design units, or
+// at the design x its page gives it, or under a run before (a formula's
+// second row).  The whole form is a SetLine ("lines of runs" below).  A line
+// of a single run in the font and colour of its block is written short, as
+// a TextLine (its place and its text), the block saying its font and colour
+// once: the body (the description's height, colour, face, style and shift),
+// its heading (in the body's font and its own colour, printed before it:
 // "Задача:" in blue before a black statement) and the PageBlocks after it
 // (each in a height, colour, face and shift of its own).  The title
 // (TitleLine) is one line of its own, Times bold of its own height and
-// colour.
+// colour, at its place.
 //
 // A page moves in two ways: PrintPageLower prints the whole page lower (a
 // later stage prints it again higher), PrintSetLinesAlone prints its set
@@ -66,20 +67,49 @@
 // one or two pixels smaller where a line would otherwise ink past its margin
 // (PageDescription::right), and its other fonts follow.
 //
-// Positions.  A line at design (x, y) is written at device
-// (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is the page's
-// device correction by band (PageDescription::shift), 0 where it gives
-// none.  In the middle bands (InMiddleBands), where the
-// heights are 0.95 of the scale, and below 800x600, where they shrink
-// faster than the places, a text of a printed page that continues a row of
-// the page (a statement after its heading, a name or a piece at its own x
-// after the words before it) stands at PageX of the row's leftmost text
-// (below 800x600, of the nearest text before it on the row that begins at
-// a margin), so that it keeps its room after the words before it; a text
-// that begins where the page's texts begin on two rows or more starts a row
-// and keeps its place.  Below 800x600 a block's line that continues a body
-// line on its row (a heading) begins one to two blanks after that line's
-// ink, as a body line after the page's heading does at every size.
+// Where a line stands.  One rule places every line of a page, a TextLine and
+// a SetLine alike.  A line that starts a row keeps its design place: it is
+// written at device (trunc(PageX(columnX, x) + shift), trunc(y * ScaleY)),
+// where columnX is the x its column starts at (a SetLine's own columnX; a
+// TextLine's own x, where PageX is x * ScaleX) and `shift` its block's
+// device correction by band (the body's and the set lines' the page's
+// PageDescription::shift, a block's its own, the heading's none).  A line
+// starts a row where no text of the page begins left of it on its row, or
+// where texts of the page begin at its x on two rows or more (a margin, a
+// second column beside the first).  A line that continues a row stands by
+// the row's rule, the first of these three that holds for it:
+//
+// A statement after its heading.  A line that goes on after a heading on its
+// row stands by the heading's ink: its ink begins a blank of the body after
+// the heading's ink at least and no further than its room (below), at its
+// place by the row where that lies in the room.  Which text is its heading,
+// and its room: for a body line, a line of the page's heading on its row
+// where the row holds no other text, and two blanks; for a set line, a
+// heading line that is a word ending in a colon ("Задача:"; an item's
+// number, "1)", is none), and its own word space and two blanks (two below
+// 800x600); for a block's line of a page without a heading, a body line that
+// is such a word (below 800x600 any body line), and the room of a set line.
+// A line whose words hold a wide space (three blanks, left for a name or a
+// sign set into it at its own x) is never such a statement: it stands by the
+// row, so that what is set into it keeps its room.
+//
+// After a marker.  A body line, or a block's line of a page without a
+// heading, that opens with blanks held for an item's marker ("1)", a line of
+// the heading or a block at the same place): below 800x600, where a blank
+// shrinks faster than the marker's ink, its words begin one to two blanks
+// after that ink.
+//
+// By the row, every other line.  In the middle bands (InMiddleBands), where
+// the heights are 0.95 of the scale, and below 800x600, where they shrink
+// faster than the places, its distance from the row's leftmost text (below
+// 800x600, from the nearest text before it on the row that begins at a
+// margin; for a set line, from its columnX where that lies further left)
+// follows the page's text (PageX), so that it keeps its room after the words
+// before it; a row that holds a block with a shift of its own keeps its
+// design places in the middle bands, as every row does at every other size.
+//
+// A body line then moves right as far as it needs to keep clear of the
+// page's links (PageLink).
 //
 // Fonts are never nested: every routine here selects the fonts it needs and
 // releases them.  The text colour, pens and brushes each leaves selected are
@@ -110,7 +140,8 @@ void PrepareTextFonts();
 // ------------------------------------------------- lines of a single text
 // A page line that is a single text, written short: its design place
 // (x, y) and its text, in the font and colour of the block it belongs to (a
-// page's body, heading or PageBlock).
+// page's body, heading or PageBlock); it stands where the rule of "Where a
+// line stands" above puts it.
 struct TextLine {
     double x, y;
     const char* text;
@@ -468,12 +499,13 @@ constexpr RunStyle DefaultRunStyle = {};
 
 // ---------------------------------------------------------- lines of runs
 // A line of a page whose runs stand where the line's author set them, each
-// by its own gap after the ink of the run before: the first run at the
-// line's place (a SetLine's columnX, x and y; 524 below continues the row
-// of "Задача:" in the column of 460), run k with its ink `gap` design units (times ScaleX) after
-// the ink of run k - 1, `dy` design units below the line (a Symbol sign two
-// units up, an index ten units down).  The line states its place and colour
-// once; a run in another colour says so.
+// by its own gap after the ink of the run before: the first run where the
+// line stands (its columnX, x and y, by the rule of "Where a line stands";
+// 524 below continues the row of "Задача:" in the column of 460, a
+// statement after its heading), run k with its ink `gap` design units
+// (times ScaleX) after the ink of run k - 1, `dy` design units below the
+// line (a Symbol sign two units up, an index ten units down).  The line
+// states its place and colour once; a run in another colour says so.
 //
 //   const SetLine Page1Lines[] = {
 //       {460, 460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
@@ -486,18 +518,17 @@ constexpr RunStyle DefaultRunStyle = {};
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Device places: the line's first run at (PageX(columnX, x) + the page's
-// shift, Sy(y) + Sy(dy)); a run at gap after the one before at
-// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy), where below
-// 800x600 a gap (of a text, a ring or a dot) is never less than its pixels
-// at 800x600, so that a unit's gap keeps its pixel; but there a run that
-// opens with a stop, comma, colon, semicolon or closing bracket keeps only
-// a pixel of a unit's gap and follows its word by the scaled gap, and a
-// text whose gap spans a degree ring set after the ink before counts the
-// part beyond the ring from the ring's right edge.  Fonts: a RunFont kind
-// names the font of the description's runs (its body height and
-// `runStyle`), or a run names a font of its own (SetFont from a height
-// rule); every offset is the run's dy.
+// Device places: the line's first run where the line stands, Sy(dy) lower; a
+// run at gap after the one before at inkRight + Sx(gap) - its own ink's
+// left, on Sy(y) + Sy(dy), where below 800x600 a gap (of a text, a ring or a
+// dot) is never less than its pixels at 800x600, so that a unit's gap keeps
+// its pixel; but there a run that opens with a stop, comma, colon, semicolon
+// or closing bracket keeps only a pixel of a unit's gap and follows its word
+// by the scaled gap, and a text whose gap spans a degree ring set after the
+// ink before counts the part beyond the ring from the ring's right edge.
+// Fonts: a RunFont kind names the font of the description's runs (its body
+// height and `runStyle`), or a run names a font of its own (SetFont from a
+// height rule); every offset is the run's dy.
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
@@ -661,7 +692,8 @@ constexpr SetRun InPen(Pen pen, SetRun mark) {
 // x the line's distance into the column is measured from (PageX: the
 // column's start follows ScaleX, the distance the page's text); x, y the
 // design place of its first run, columnX itself for a line that begins the
-// column, right of it for an indented one or one that continues a row.
+// column, right of it for an indented one or one that continues a row; its
+// colour, and its runs.  It stands by the rule of "Where a line stands".
 struct SetLine {
     double columnX, x, y;
     TableColour colour;
@@ -687,8 +719,9 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
 
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
-// and set lines, its title.  One routine prints every description; a page
-// staged by steps prints one description a stage.
+// and set lines, its title.  One routine prints every description, each
+// line where "Where a line stands" puts it; a page staged by steps prints
+// one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
     COLORREF colour;            // the body's text colour
@@ -706,7 +739,9 @@ struct PageDescription {
     // set lines leave the colour they found).
     TableColour colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
-    // the body ("Задача:" in blue, then the black statement).
+    // the body ("Задача:" in blue, then the black statement): its lines
+    // stand by the row, a body line after one on its row as a statement
+    // after its heading.
     PageItems<TextLine> heading = {};
     COLORREF headingColour = BlackText;
     // A filled box drawn before any text (a source reference's box).
@@ -718,11 +753,11 @@ struct PageDescription {
     // Printed while the text is hidden too: a page that is all its
     // illustration shows.
     bool shownWhenHidden = false;
-    // Lines set by their gaps, printed after the body and blocks above and
-    // before the rule, in the fonts and colours of their runs; the text colour selected
-    // before them is selected again after them (a page whose text ends with
-    // them says the colour it leaves in colourAfter), while the pens and
-    // brush of their last ring or bar stay selected.
+    // Lines of runs, printed after the body and blocks above and before
+    // the rule, in the fonts and colours of their runs; the text colour
+    // selected before them is selected again after them (a page whose text
+    // ends with them says the colour it leaves in colourAfter), while the
+    // pens and brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
     // How far its set lines alone stand lower than its other lines, in
     // design units, moved as whole device pixels (trunc(setLinesLower *
@@ -752,18 +787,21 @@ bool PrintPage(const PageDescription& page);
 // later stage of its drawing prints again higher.
 bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
-// elsewhere): every line moved by design (dx, dy), its first run by shift
-// device pixels (in place of the page's shift), in the page's body and run
-// fonts (false and nothing when the text is hidden, unless the page is
-// shownWhenHidden); TextFontHeight := the body height where the page says
-// so.  The text colour is left as the set lines leave it, the pens and
-// brush of their last mark selected.
+// elsewhere): every line moved by design (dx, dy) and standing there as a
+// line that starts a row (no other text of the page beside it), its first
+// run by shift device pixels (in place of the page's shift), in the page's
+// body and run fonts (false and nothing when the text is hidden, unless the
+// page is shownWhenHidden); TextFontHeight := the body height where the
+// page says so.  The text colour is left as the set lines leave it, the
+// pens and brush of their last mark selected.
 bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
-// The device x at which PrintPage writes a text of the page at design
-// (x, y), the page's shift aside: where a routine that measures a printed
-// line, or continues it, after PrintPage finds it.
+// The device x of a text of the page at design (x, y) by its row, the
+// page's shift aside: where PrintPage writes a line there that starts a row
+// or stands by the row ("Where a line stands"; not a statement after its
+// heading or a line after a marker), and where the kit's bars over a
+// page's printed letters find them (BarOverPageLetters, kit/page_rules.h).
 double PageTextX(const PageDescription& page, double x, double y);
 
 // ------------------------------------------------------- the page registry
