@@ -164,7 +164,7 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
 // ----------------------------------------------------------- figures
 // The half square's far side at the level of entry i: its x half a design
 // unit left of HalfSquareSide's pixel (the offset scaled, not truncated).
-View::Offset HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
+OffsetPoint HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
 
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
@@ -173,7 +173,7 @@ void HalfCircleOnCE() {
 
 // The swing of SL about L: the arc from the radial through the corner
 // below P at the level of S counterclockwise to the radial through `to`.
-void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), {AtLevelOf(d, P, S), 0, 0}, to); }
+void Swing(OffsetPoint to) { d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), {AtLevelOf(d, P, S), 0, 0}, to); }
 
 void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
