@@ -219,12 +219,12 @@ void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
+void View::Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const {
     const Pt radii = Radii(rx, ry);
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut) const {
+void View::Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
@@ -698,7 +698,7 @@ void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const
 }
 
 
-void View::WhiteBoxToWindowEdge(const Offset& from) const {
+void View::WhiteBoxToWindowEdge(const OffsetPoint& from) const {
     WhiteRectPx(Handed(OnDevice(from)), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
 }
 
@@ -721,9 +721,9 @@ void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) 
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
 
-// Kept out of line: a dozen words below place their Offsets through it, and
+// Kept out of line: a dozen words below place their OffsetPoints through it, and
 // its body copied into each of them would only make the program larger.
-[[gnu::noinline]] DevicePoint View::OnDevice(const Offset& p) const {
+[[gnu::noinline]] DevicePoint View::OnDevice(const OffsetPoint& p) const {
     const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
     if (p.atLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
@@ -732,47 +732,51 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
     return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
 }
 
-void View::Line(const Offset& a, const Offset& b) const { DrawLine(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::Line(const OffsetPoint& a, const OffsetPoint& b) const {
+    DrawLine(Handed(OnDevice(a)), Handed(OnDevice(b)));
+}
 
-void View::Line(Pen pen, const Offset& a, const Offset& b) const {
+void View::Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const {
     Select(pen);
     Line(a, b);
 }
 
-void View::Path(std::initializer_list<Offset> points) const {
+void View::Path(std::initializer_list<OffsetPoint> points) const {
     std::vector<Pt> corners;
-    for (const Offset& p : points) corners.push_back(Handed(OnDevice(p)));
+    for (const OffsetPoint& p : points) corners.push_back(Handed(OnDevice(p)));
     if (corners.size() < 2) return;
     DrawLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     for (std::size_t k = 2; k < corners.size(); ++k) LineTo(ScreenDC, Trunc(corners[k].x), Trunc(corners[k].y));
 }
 
-void View::Path(Pen pen, std::initializer_list<Offset> points) const {
+void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
     Select(pen);
     Path(points);
 }
 
-void View::Dot(const Offset& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+void View::Dot(const OffsetPoint& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
-void View::WhiteBox(const Offset& a, const Offset& b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const {
+    WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b)));
+}
 
-void View::WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const {
+void View::WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const {
     const DevicePoint a = OnDevice(from), b = OnDevice(to);
     if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
     else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
 }
 
 
-void View::FilledCircle(const Offset& centre, double r) const {
+void View::FilledCircle(const OffsetPoint& centre, double r) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircle(c.x, c.y, Length(r));
 }
 
 
-void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r) const {
+void View::Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r) const {
     Select(pen);
     if (brush != NoBrush) Select(brush);
-    for (const Offset& p : points) Dot(p, r);
+    for (const OffsetPoint& p : points) Dot(p, r);
 }
 
 
@@ -866,7 +870,7 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 
 void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
+void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -916,15 +920,15 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
 }
 
 
-void View::Bezier(std::initializer_list<Offset> corners) const {
+void View::Bezier(std::initializer_list<OffsetPoint> corners) const {
     std::vector<POINT> pixels;
-    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    for (const OffsetPoint& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
     DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
 }
 
-void View::Polygon(std::initializer_list<Offset> corners) const {
+void View::Polygon(std::initializer_list<OffsetPoint> corners) const {
     std::vector<POINT> pixels;
-    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    for (const OffsetPoint& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
     DrawPolygon(pixels);
 }
 
@@ -952,7 +956,7 @@ void View::WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> lab
 }
 
 
-void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+void View::EllipseArc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);

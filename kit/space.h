@@ -383,7 +383,7 @@ struct AboutCorner {
 };
 
 // ---------------------------------------------- points moved by design offsets
-// An entry or a free point moved by a design offset (dx, dy) (View::Offset),
+// An entry or a free point moved by a design offset (dx, dy),
 // the offset scaled and added to the point on the device, not truncated (as
 // a Tick's ends are): the end of a line, a dot or a white box set a given
 // way off its point; an offset of (0, 0) is the point itself.  Made by
@@ -467,10 +467,6 @@ public:
     using Drawing::Path;
     using Drawing::Polygon;
 
-    // ---------------------------------------- points moved by design offsets
-    // (OffsetPoint, LabelPlace: above the view)
-    using Offset = OffsetPoint;
-
     // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
     // the pen in force (after a Line, so that a dashed pen runs on).
@@ -490,13 +486,13 @@ public:
     // The same stroke with its two ends' offsets as one value (TickOffsets):
     // a mark given once and drawn at several points.
     void Tick(int i, TickOffsets t) const { Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
-    // The segment between two Offsets and the polyline through them, in
+    // The segment between two OffsetPoints and the polyline through them, in
     // the pen in force or after selecting pen; the device sums truncated only
     // by the drawing call.
-    void Line(const Offset& a, const Offset& b) const;
-    void Line(Pen pen, const Offset& a, const Offset& b) const;
-    void Path(std::initializer_list<Offset> points) const;
-    void Path(Pen pen, std::initializer_list<Offset> points) const;
+    void Line(const OffsetPoint& a, const OffsetPoint& b) const;
+    void Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const;
+    void Path(std::initializer_list<OffsetPoint> points) const;
+    void Path(Pen pen, std::initializer_list<OffsetPoint> points) const;
     // The segment between entries i and j in a pen of the style and colour
     // of the palette pen `pattern`, `width` design units wide (truncated to
     // whole pixels), made for the line and released after it, `pattern`
@@ -587,7 +583,7 @@ public:
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
     // (DrawEllipse), their box cut by the rule `cut` names (BoxCut); Arc
-    // between the rays to two Offsets (an arc that ends on a ray set a
+    // between the rays to two OffsetPoints (an arc that ends on a ray set a
     // given way off a point); in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
@@ -595,16 +591,16 @@ public:
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const;
+    void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const;
+    void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about an Offset (as EllipseArc about a free point): a
+    // about an OffsetPoint (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
-    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    void EllipseArc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     // The arc of the ellipse of radii rx, ry (design units, each scaled as
     // a length is) boxed about a free point on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen between two
@@ -619,12 +615,12 @@ public:
     // on its mirrored half.
     void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (each Offset's device sum truncated to its whole
+    // the corner bottomRight (each OffsetPoint's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
     // to `from` to the ray to `to` (DrawArc; equal rays draw the whole
     // outline), in the pen in force: a circle boxed by points of its
     // construction rather than by its centre and radius.
-    void Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
+    void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // An arc of the circle about a free point between two slopes from its
     // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
     // the angle mark of a figure, the same size at every scale.
@@ -698,11 +694,11 @@ public:
     // force.
     void Bezier(const Pt* corners, int n) const;
     // The cubic Bezier curve (as Bezier) through corners each set as an
-    // Offset (a point and a design offset scaled and added to the point as
+    // OffsetPoint (a point and a design offset scaled and added to the point as
     // the view places it), each sum truncated to its whole device pixel: in
     // a view of DesignUnitsMarksAboutDrawnPoints a corner a design offset
     // away from the whole pixel of a point of the curve.
-    void Bezier(std::initializer_list<Offset> corners) const;
+    void Bezier(std::initializer_list<OffsetPoint> corners) const;
     // The parabola of vertex `vertex` and focus `focus` (free points of the
     // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
     // the vertex, the radius h design units longer a point, side picking the
@@ -740,11 +736,11 @@ public:
     // device, the sum truncated as a label's place is (an arrowhead set by
     // its barbs' offsets from its tip); the pen and brush in force.
     void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
-    // A polygon through points each moved by a design offset (Offset: the
+    // A polygon through points each moved by a design offset (OffsetPoint: the
     // offset scaled and added to the point on the device, each corner then
     // truncated to its whole pixel), in the pen and brush in force: a strip
     // raised a given height above its foot.
-    void Polygon(std::initializer_list<Offset> corners) const;
+    void Polygon(std::initializer_list<OffsetPoint> corners) const;
     // The closed region through a construction's sampled points in order,
     // each at its whole device pixel (FillPointPath), filled in the brush
     // in force: a section's face, outlined after by PointPath.
@@ -762,8 +758,8 @@ public:
     // the pen and brush in force.
     void FilledCircle(Pt centre, double r) const;
     // The filled circle of radius r design units (as FilledCircle) about
-    // an Offset, in the pen and brush in force.
-    void FilledCircle(const Offset& centre, double r) const;
+    // an OffsetPoint, in the pen and brush in force.
+    void FilledCircle(const OffsetPoint& centre, double r) const;
     // One face through design corners (each at its whole device pixel) or
     // through entries, filled in a solid brush of `colour` made for it
     // (FilledFaces) and edged in the pen in force, the white brush selected
@@ -941,17 +937,17 @@ public:
     // a point found by the construction, Dot(A, Red).
     void Dot(int i, Colour colour, double r = 3) const;
     void Dot(Pt p, Colour colour, double r = 3) const;
-    // A dot of radius r design units at an Offset, in the pen and brush
+    // A dot of radius r design units at an OffsetPoint, in the pen and brush
     // in force.
-    void Dot(const Offset& p, double r = 3) const;
+    void Dot(const OffsetPoint& p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
     // point's whole device pixel (SymmetricHalf), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
     void Dot(Pt p, double r, SymmetricHalf mirror) const;
-    // Dots of radius r design units at Offsets, after selecting pen
+    // Dots of radius r design units at OffsetPoints, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
-    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
     // (MarkOnCurve: plumb under a sample, level with one or at one), each centre then
     // moved by a design offset, scaled and added on the device (a dot set a
@@ -998,9 +994,9 @@ public:
     // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
     // left selected.
     //
-    // A white box from the corner a to the corner b (free points or Offsets).
+    // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
-    void WhiteBox(const Offset& a, const Offset& b) const;
+    void WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const;
     // A white box about entry i or a free point, its sides at design offsets
     // from the point on the device (BoxSides), its edge in ThinPen(White) or
     // in `edge` (a wider pen whitens past the box).
@@ -1032,8 +1028,8 @@ public:
     // or down to its bottom edge, the right side at the x of `to`
     // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
     // corner: a picture cleared beside its page or down to the window's foot.
-    void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
-    void WhiteBoxToWindowEdge(const Offset& from) const;
+    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
+    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
     // The segment from the free point a to the free point b in the pen in
@@ -1081,14 +1077,14 @@ public:
     friend class ShadeUnderLink;
 
 private:
-    // Where this view places an entry, a free point, an Offset or a mark on
+    // Where this view places an entry, a free point, an OffsetPoint or a mark on
     // a sampled curve on the device, for its own words (struct: a chapter's
     // routine named DevicePoint may be declared before).
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
     struct DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
-    struct DevicePoint OnDevice(const Offset& p) const;
+    struct DevicePoint OnDevice(const OffsetPoint& p) const;
     // A free point as a mark beside a sampled curve stands (MarkOnCurve).
     struct DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The white box from a to b widened over the labels set about the
