@@ -62,13 +62,13 @@ void View::Ellipse(Pen pen, Pt centre, double rx, double ry) const {
     Select(pen);
     Ellipse(centre, rx, ry);
 }
-void View::CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
+void View::Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
     Select(pen);
-    CircleArc(centre, r, from, to);
+    Arc(centre, r, from, to);
 }
-void View::CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+void View::Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     Select(pen);
-    CircleArc(centre, r, k1, k2, ends);
+    Arc(centre, r, k1, k2, ends);
 }
 
 void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
@@ -481,7 +481,7 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 }
 
 
-void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
+void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
@@ -956,7 +956,7 @@ void View::WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> lab
 }
 
 
-void View::EllipseArc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+void View::Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);

@@ -552,39 +552,40 @@ public:
     void Line(Pt from, Pt to, SymmetricHalf mirror) const;
 
     // ------------------------------------------------------- arcs and curves
-    // The whole outline of a circle of radius r or of an ellipse of radii
-    // rx, ry (design units) about entry i or a free point, and arcs of them
-    // between slopes (kit/curves.h: ArcEnds names which ends of the two
-    // diameters an arc runs between) or between the rays to two points, in
-    // the pen in force.
+    // Circles, ellipses and their arcs about entry i or a free point, radii
+    // in design units, in the pen in force or after selecting pen.  A curve
+    // is boxed about its centre as the view places it, its radii scaled as
+    // lengths; given BoxCut, its box is cut at the design sums instead.  An
+    // arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
-    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
-        Drawing::CircleArc(centre, r, k1, k2, ends);
-    }
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
-    }
-    // An arc of the circle of radius r about a free point, counterclockwise
-    // from the ray to `from` to the ray to `to`, drawn as an arc between the
-    // slopes of those rays is.
-    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
-    // The whole circle and ellipse about a free point and the arc between
-    // the rays to two points, as above, after selecting pen.
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    void CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc between slopes about a free point (as CircleArc), after
-    // selecting pen.
-    void CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
-    // of radius r) about a free point, from the ray to `from` to the ray to
-    // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
-    // (DrawEllipse), their box cut by the rule `cut` names (BoxCut); Arc
-    // between the rays to two OffsetPoints (an arc that ends on a ray set a
-    // given way off a point); in the pen (and brush) in force.
+    // The arc of a circle or of an ellipse between two slopes from its
+    // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
+    // runs between), about a free point or an OffsetPoint; a circle's radius
+    // may be fixed on the screen (ScreenLength: the angle mark of a figure,
+    // the same size at every scale).
+    void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+        Drawing::CircleArc(centre, r, k1, k2, ends);
+    }
+    void Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
+    void Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
+    }
+    void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    // The arc of a circle counterclockwise from the ray to `from` to the ray
+    // to `to`, drawn as the arc between the slopes of those rays.
+    void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
+    void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
+    // The arc, chord and pie of an ellipse of radii rx, ry (or of a circle of
+    // radius r) counterclockwise from the ray to `from` to the ray to `to`
+    // (equal rays: the whole outline), the rays to free points or to
+    // OffsetPoints (an arc that ends on a ray set a given way off a point),
+    // and the whole ellipse filled, in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::FilledEllipse;
@@ -596,35 +597,19 @@ public:
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
-    // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about an OffsetPoint (as EllipseArc about a free point): a
-    // half-plan whose centre stands a design length off the whole pixel of
-    // the axis.
-    void EllipseArc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of the ellipse of radii rx, ry (design units, each scaled as
-    // a length is) boxed about a free point on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen between two
-    // angles (ArcAngles); equal angles draw the whole outline.  In the pen
-    // in force.
+    // The arc of an ellipse counterclockwise between two angles
+    // (ArcAngles); equal angles draw the whole outline.
     void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
-    // The arc of the circle of radius r design units (scaled as a length
-    // is) about a free point, boxed about the centre on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
-    // to the whole pixel of `from` to the ray to that pixel's mirror image
-    // (SymmetricHalf), in the pen in force: an arc that closes a sampled line
-    // on its mirrored half.
+    // The arc of a circle counterclockwise from the ray to `from` as drawn
+    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
+    // sampled line on its mirrored half.
     void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (each OffsetPoint's device sum truncated to its whole
-    // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
-    // to `from` to the ray to `to` (DrawArc; equal rays draw the whole
-    // outline), in the pen in force: a circle boxed by points of its
+    // the corner bottomRight (two OffsetPoints in place of a centre and its
+    // radii), counterclockwise from the ray to `from` to the ray to `to`
+    // (equal rays: the whole outline): a circle boxed by points of its
     // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
-    // An arc of the circle about a free point between two slopes from its
-    // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
-    // the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
     // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
     // design units, a along slope k, about entry i, 2n + 1 points) drawn as
     // a path in the pen in force.
@@ -1077,6 +1062,9 @@ public:
     friend class ShadeUnderLink;
 
 private:
+    // An arc is the view's one word Arc, whatever its ends.
+    using Drawing::CircleArc;
+    using Drawing::EllipseArc;
     // Where this view places an entry, a free point, an OffsetPoint or a mark on
     // a sampled curve on the device, for its own words (struct: a chapter's
     // routine named DevicePoint may be declared before).
