@@ -122,7 +122,7 @@ void DeltaZ(Pt at, double dx, double dy, const DeltaZLabel& z) {
 // the vertex at height h.
 void MarkAlpha(Pt vertex, double r, double from, double to, double dx, double dy, double h) {
     Select(ThinPen(Black));
-    d.CircleArc(vertex, r, from, to, FirstToFirst);
+    d.Arc(vertex, r, from, to, FirstToFirst);
     SelectTextColour(BlackText);
     d.Labels(h, Symbol, Italic, {{vertex, dx, dy, "a"}});
 }

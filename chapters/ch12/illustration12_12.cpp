@@ -200,7 +200,7 @@ void FrontOfHousing() {
                 {HousingLeft, FrontBase},
                 {HousingLeft + HousingWidth, FrontBase},
                 {HousingLeft + HousingWidth, BaseTopY}});
-    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
+    views.Arc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
     views.Path({{HousingCentreX - NotchRadius, CradleTopY}, {CradleLeftX, CradleTopY}, {HousingLeft, BaseTopY}});
     views.Path({{HousingCentreX + NotchRadius, CradleTopY},
                 {CradleRightX, CradleTopY},
@@ -478,7 +478,7 @@ void WallEnds() {
 void Notches() {
     Select(ThickPen(Red));
     FourNotchArcs();
-    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
+    views.Arc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
 }
 
 // The shoulder tops Q1-Q4, filled white in the pen in force.

@@ -417,7 +417,7 @@ void PictureAndVanishingPoints() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, PointOnK(0), PointOnK(1), PointOnK(2)}, 2);
     Select(ThinPen(Black));
-    d.EllipseArc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
+    d.Arc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
     d.FilledCircle(OffsetPoint(L1, 42, -16), 2.3);
     d.Tick(L1, 43, -35, 37, -45);

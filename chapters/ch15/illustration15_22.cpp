@@ -271,7 +271,7 @@ const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
 Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
-void CylinderCircleArc(int centre, double r, ArcEnds which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
+void CylinderCircleArc(int centre, double r, ArcEnds which) { d.Arc(d.Stored(centre), r, r, 0, 0, which); }
 
 // ------------------------------------------------------ figure 1's steps
 void SquareFrontGiven() {

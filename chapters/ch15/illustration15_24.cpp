@@ -554,7 +554,7 @@ struct ParaboloidScene {
     // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of
     // design semi-axes about a design point, in the pen in force.
     void EllipseAbout(double x, double y, double a, double b, ArcEnds which) const {
-        scaled.EllipseArc({x, y}, a, b, 0, 0, which);
+        scaled.Arc({x, y}, a, b, 0, 0, which);
     }
     void BaseEllipseHalf(ArcEnds which) const {
         EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);

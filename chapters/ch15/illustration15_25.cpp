@@ -39,7 +39,7 @@ void SymbolAt(const View& d, FreeLabel label) { d.Labels(15, Symbol, Regular, {l
 
 // The upper half of the circle of radius r (design units) about a point:
 // an arch.
-void Arch(const View& d, Pt centre, double r) { d.EllipseArc(centre, r, r, 0, 0, FirstToSecond); }
+void Arch(const View& d, Pt centre, double r) { d.Arc(centre, r, r, 0, 0, FirstToSecond); }
 // The arc of radius r (design units, the box cut about the centre's pixel)
 // about a point, counter-clockwise from the ray to one point to the ray to
 // another.

@@ -105,7 +105,7 @@ void Niche() {
     Select(ColorBrush(White));
     plan.FilledEllipse(plan.Stored(AxisFoot), NicheRadius, NicheRadius);
     plan.Line(OutlinePen, WallFrontLeft, A);
-    plan.EllipseArc(plan.Stored(AxisFoot), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
+    plan.Arc(plan.Stored(AxisFoot), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
     plan.Line(B, WallFrontRight);
     front.Path(OutlinePen, {AFoot, BFoot, B, A, AFoot});
 }
