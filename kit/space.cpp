@@ -827,7 +827,7 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
 }
 }  // namespace
 
-template <SignFoundOnDevice Sign>
+template <SignByConstruction Sign>
 void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
     // The view's device places, lent to the corner finders above.
     struct Device {
