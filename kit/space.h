@@ -27,8 +27,8 @@
 // LabelsByRightEdge) and a view moved with a page (ShiftedWithPage,
 // ShiftedWithTextPages).  Steps and lengths fixed on the screen
 // (ScreenOffset, ScreenLength: MovedOnScreen, PointMovedOnScreen,
-// CornerMovedOnScreen, SignOfScreenSides, HatchLines, Arc, RightAngleSign,
-// ArrowHead, DesignLength).  A curve's box cut at the design sums (BoxCut).
+// SignOfScreenSides, HatchLines, Arc, RightAngleSign, ArrowHead,
+// DesignLength).  A curve's box cut at the design sums (BoxCut).
 // Curves drawn through their samples as the screen holds them, and what is
 // set on them: their kept corners (SampledPoint, AboutCorner), the other
 // half of a symmetric one (SymmetricHalf), marks that meet one as drawn
@@ -301,17 +301,6 @@ struct SignOfScreenSides {
     ScreenLength side;
     double dotDx = 0, dotDy = 0;
 };
-// The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by an offset fixed on the screen, (dx,
-// dy) as the design size shows it, kept so at every size (as ScreenOffset
-// moves a view): a sign whose sides meet a step off the construction's
-// corner at every scale.
-struct CornerMovedOnScreen {
-    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
-        : corners(c), dx(cornerDx), dy(cornerDy) {}
-    RightAngleCorners corners;
-    double dx, dy;
-};
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
 // sides `side` design units long): the end of its first side on the line
 // of slope k1 through the vertex, the end of its second on the line of
@@ -327,8 +316,7 @@ struct SignOnRoots {
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
-    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
