@@ -515,12 +515,9 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
-    HatchLines(a, b, spacing, sense, ScreenLength{OnDevice(Pt{reachX, 0}).x});
-}
-
-void View::HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const {
+    const double reach = OnDevice(Pt{reachX, 0}).x;
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
-    for (int i = 0; i <= reach.length;) {
+    for (int i = 0; i <= reach;) {
         DrawLine({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
         const int next = i + PixelLength(spacing);
         i = next > i ? next : i + 1;

@@ -27,13 +27,13 @@
 // LabelsByRightEdge) and a view moved with a page (ShiftedWithPage,
 // ShiftedWithTextPages).  Steps and lengths fixed on the screen
 // (ScreenOffset, ScreenLength: MovedOnScreen, PointMovedOnScreen,
-// SignOfScreenSides, HatchLines, Arc, RightAngleSign, ArrowHead,
-// DesignLength).  A curve's box cut at the design sums (BoxCut).
-// Curves drawn through their samples as the screen holds them, and what is
-// set on them: their kept corners (SampledPoint, AboutCorner), the other
-// half of a symmetric one (SymmetricHalf), marks that meet one as drawn
-// (MarkOnCurve), and a point taken back where it is drawn (WhereDrawn), for
-// a construction that goes on from it.
+// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength).  A
+// curve's box cut at the design sums (BoxCut).  Curves drawn through their
+// samples as the screen holds them, and what is set on them: their kept
+// corners (SampledPoint, AboutCorner), the other half of a symmetric one
+// (SymmetricHalf), marks that meet one as drawn (MarkOnCurve), and a point
+// taken back where it is drawn (WhereDrawn), for a construction that goes
+// on from it.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -528,11 +528,9 @@ public:
     // Hatch lines parallel to the segment from a to b (free points), the
     // first on it and each next moved the way of sense (+1 right, -1 left)
     // by `spacing` design units, never less than one step of the screen, as
-    // long as the move is at most `reachX` design units across, or `reach`
-    // on the screen; in the pen in force, which the clip in force cuts to a
-    // face.
+    // long as the move is at most `reachX` design units across; in the pen
+    // in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    void HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const;
     // The segment from a free point to the mirror image of another as drawn
     // (SymmetricHalf), in the pen in force: an outline that ends on the
     // mirrored half of a sampled line.
