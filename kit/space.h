@@ -332,18 +332,17 @@ struct FontLabel {
 // ------------------------------------------------------- sampled curves, sketches
 // Where a mark (a dot, a name, a section's outline) stands on a curve drawn
 // through its samples, so that it meets the curve where the curve is drawn,
-// not where it was computed: Plumb under a sample (its x the sample's whole
-// pixel column, its y as the view scales it), Level with one (its y the
-// sample's whole pixel row, its x as scaled), or At one (both cut: on the
-// curve's corner there).
+// not where it was computed: Plumb under a sample (across where the sample
+// is drawn, down where the point is placed), Level with one (down where the
+// sample is drawn, across as placed), or At one (on the curve's corner as
+// drawn).
 enum class MarkOnCurve { Plumb, Level, At };
 // The other half of a symmetric curve, drawn as the mirror image of the
-// half computed, so that the two halves match pixel for pixel: each point's
-// whole pixel mirrored about the device place of the
-// design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
-// it, then moved back across that line by `lift` design units (scaled, not
-// truncated).  Not `cut`, the mirror image is left as reflected
-// (twice the axis less the pixel, not truncated): the place of a label.
+// half computed, so that the two halves match exactly: each point as drawn
+// mirrored about the design line x = at (Upright) or y = at (Level) as the
+// view places that line, then moved back across it by `lift` design units.
+// Not `cut`, the image is kept as the reflection gives it, not set on the
+// screen's grid again: the place of a label.
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
     double at;
@@ -355,12 +354,11 @@ struct SymmetricHalf {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// A point of a curve that a view sampled on the device
-// (View::TiltedEllipseCorners), in design units: the whole device pixel it
-// is drawn at, divided by the scale.  A view's words take it back to that
-// very pixel (rounded to the nearest, so that the division costs none),
-// wherever the view itself is moved: the corners a drawing keeps of a
-// curve whose parts and tangents it draws later.
+// A point of a curve that a view sampled as it draws it
+// (View::TiltedEllipseCorners), kept in design units: a view's words draw
+// it again exactly where it was drawn, wherever the view itself is moved:
+// the corners a drawing keeps of a curve whose parts and tangents it draws
+// later.
 struct SampledPoint {
     SampledPoint() = default;
     explicit SampledPoint(Pt sampled) : at(sampled) {}
@@ -368,8 +366,7 @@ struct SampledPoint {
 };
 
 // A point of a sketch drawn about a sampled corner of a curve
-// (SampledPoint): the corner moved by a design offset, scaled and added on
-// the device.
+// (SampledPoint): the corner moved by a design offset.
 struct AboutCorner {
     AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
     SampledPoint corner;
@@ -377,12 +374,12 @@ struct AboutCorner {
 };
 
 // ---------------------------------------------- points moved by design offsets
-// An entry or a free point moved by a design offset (dx, dy),
-// the offset scaled and added to the point on the device, not truncated (as
-// a Tick's ends are): the end of a line, a dot or a white box set a given
-// way off its point; an offset of (0, 0) is the point itself.  Made by
-// LabelPlace, the sum is truncated to its whole pixel as a label's place
-// is: a disc that wipes a label, an arc that ends where a label stands.
+// An entry or a free point moved by a design offset (dx, dy), the offset
+// added to the point as placed (as a Tick's ends are): the end of a line, a
+// dot or a white box set a given way off its point; an offset of (0, 0) is
+// the point itself.  Made by LabelPlace, the point stands where a label set
+// at that offset stands: a disc that wipes a label, an arc that ends where
+// a label stands.
 struct OffsetPoint {
     OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
     OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
@@ -404,7 +401,7 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 
 // --------------------------------------- the rules a view's words take by name
 // How a path through a run of points is stroked: segment by segment, each
-// drawn on from the last (MoveToEx, LineTo), or as one figure.
+// drawn on from the last, or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 
 // The angles an arc runs between, in degrees from +x, counterclockwise on
@@ -414,9 +411,9 @@ struct ArcAngles {
 };
 
 // The box of a curve that closes on points computed in design units
-// (BoxCut::AtDesignSums): its sides the centre less and plus the radii, each
-// scaled and truncated.  A curve word given no BoxCut boxes its curve about
-// its centre as the view places it.
+// (BoxCut::AtDesignSums): its sides at the centre less and plus the radii,
+// each placed as a point is.  A curve word given no BoxCut boxes its curve
+// about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
