@@ -859,7 +859,10 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 }
 
 
-void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::WhiteLineUpTo(Pt from, Pt to) const {
+    Select(ThinPen(White));
+    ::LineSparingEnd(Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
 
 void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));

@@ -982,11 +982,11 @@ public:
     void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
-    // The segment from the free point a up to the free point b in the pen in
-    // force (ThinPen(White) to take a line back), b itself left as it was: a
-    // line painted over from the end it was drawn from, sparing the point or
-    // the kept line it runs into.
-    void LineSparingEnd(Pt a, Pt b) const;
+    // A line taken back: the segment from the free point `from` up to the
+    // free point `to` in ThinPen(White), left selected, the point `to`
+    // itself left as it was: a line painted over from the end it was drawn
+    // from, sparing the point or the kept line it runs into.
+    void WhiteLineUpTo(Pt from, Pt to) const;
 
     // -------------- views moved on the screen, points and lengths as drawn
     // The same view with its points moved by an offset fixed on the screen
