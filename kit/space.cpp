@@ -62,13 +62,13 @@ void View::Ellipse(Pen pen, Pt centre, double rx, double ry) const {
     Select(pen);
     Ellipse(centre, rx, ry);
 }
-void View::CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
+void View::Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
     Select(pen);
-    CircleArc(centre, r, from, to);
+    Arc(centre, r, from, to);
 }
-void View::CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+void View::Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     Select(pen);
-    CircleArc(centre, r, k1, k2, ends);
+    Arc(centre, r, k1, k2, ends);
 }
 
 void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
@@ -219,12 +219,12 @@ void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
+void View::Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const {
     const Pt radii = Radii(rx, ry);
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut) const {
+void View::Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
@@ -481,7 +481,7 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 }
 
 
-void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
+void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
@@ -515,12 +515,9 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
-    HatchLines(a, b, spacing, sense, ScreenLength{OnDevice(Pt{reachX, 0}).x});
-}
-
-void View::HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const {
+    const double reach = OnDevice(Pt{reachX, 0}).x;
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
-    for (int i = 0; i <= reach.length;) {
+    for (int i = 0; i <= reach;) {
         DrawLine({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
         const int next = i + PixelLength(spacing);
         i = next > i ? next : i + 1;
@@ -698,7 +695,7 @@ void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const
 }
 
 
-void View::WhiteBoxToWindowEdge(const Offset& from) const {
+void View::WhiteBoxToWindowEdge(const OffsetPoint& from) const {
     WhiteRectPx(Handed(OnDevice(from)), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
 }
 
@@ -721,9 +718,9 @@ void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) 
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
 
-// Kept out of line: a dozen words below place their Offsets through it, and
+// Kept out of line: a dozen words below place their OffsetPoints through it, and
 // its body copied into each of them would only make the program larger.
-[[gnu::noinline]] DevicePoint View::OnDevice(const Offset& p) const {
+[[gnu::noinline]] DevicePoint View::OnDevice(const OffsetPoint& p) const {
     const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
     if (p.atLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
@@ -732,47 +729,51 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
     return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
 }
 
-void View::Line(const Offset& a, const Offset& b) const { DrawLine(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::Line(const OffsetPoint& a, const OffsetPoint& b) const {
+    DrawLine(Handed(OnDevice(a)), Handed(OnDevice(b)));
+}
 
-void View::Line(Pen pen, const Offset& a, const Offset& b) const {
+void View::Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const {
     Select(pen);
     Line(a, b);
 }
 
-void View::Path(std::initializer_list<Offset> points) const {
+void View::Path(std::initializer_list<OffsetPoint> points) const {
     std::vector<Pt> corners;
-    for (const Offset& p : points) corners.push_back(Handed(OnDevice(p)));
+    for (const OffsetPoint& p : points) corners.push_back(Handed(OnDevice(p)));
     if (corners.size() < 2) return;
     DrawLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     for (std::size_t k = 2; k < corners.size(); ++k) LineTo(ScreenDC, Trunc(corners[k].x), Trunc(corners[k].y));
 }
 
-void View::Path(Pen pen, std::initializer_list<Offset> points) const {
+void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
     Select(pen);
     Path(points);
 }
 
-void View::Dot(const Offset& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+void View::Dot(const OffsetPoint& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
-void View::WhiteBox(const Offset& a, const Offset& b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const {
+    WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b)));
+}
 
-void View::WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const {
+void View::WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const {
     const DevicePoint a = OnDevice(from), b = OnDevice(to);
     if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
     else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
 }
 
 
-void View::FilledCircle(const Offset& centre, double r) const {
+void View::FilledCircle(const OffsetPoint& centre, double r) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircle(c.x, c.y, Length(r));
 }
 
 
-void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r) const {
+void View::Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r) const {
     Select(pen);
     if (brush != NoBrush) Select(brush);
-    for (const Offset& p : points) Dot(p, r);
+    for (const OffsetPoint& p : points) Dot(p, r);
 }
 
 
@@ -808,11 +809,6 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOfScreenSides& s
     return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
 }
 template <class Device>
-RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
-    const RightAngleCorners& c = sign.corners;
-    return {view.At(c.from), MovedByPixels(view.At(c.corner), sign.dx, sign.dy), view.At(c.to), view.At(c.dot)};
-}
-template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
     const Pt v = view.At(sign.vertex);
     const double side = view.Length(sign.side);
@@ -823,7 +819,7 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
 }
 }  // namespace
 
-template <SignFoundOnDevice Sign>
+template <SignByConstruction Sign>
 void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
     // The view's device places, lent to the corner finders above.
     struct Device {
@@ -840,7 +836,6 @@ template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
-template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
@@ -864,9 +859,12 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 }
 
 
-void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::WhiteLineUpTo(Pt from, Pt to) const {
+    Select(ThinPen(White));
+    ::LineSparingEnd(Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
 
-void View::Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
+void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -916,15 +914,15 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
 }
 
 
-void View::Bezier(std::initializer_list<Offset> corners) const {
+void View::Bezier(std::initializer_list<OffsetPoint> corners) const {
     std::vector<POINT> pixels;
-    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    for (const OffsetPoint& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
     DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
 }
 
-void View::Polygon(std::initializer_list<Offset> corners) const {
+void View::Polygon(std::initializer_list<OffsetPoint> corners) const {
     std::vector<POINT> pixels;
-    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    for (const OffsetPoint& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
     DrawPolygon(pixels);
 }
 
@@ -952,7 +950,7 @@ void View::WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> lab
 }
 
 
-void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+void View::Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);

@@ -3,31 +3,37 @@
 // A construction keeps its named points in one table of points in space,
 // (x, y, z) in design units, indexed by its enum, and draws them through
 // views of that table: the plan (x, y), the front (x, z), the profile
-// (y, z).  Only a view turns design units into device pixels, by the
-// rounding its drawing keeps (DesignUnits: scaled;
-// DesignUnitsMarksAboutDrawnPoints: each point at its whole device pixel,
-// its marks and labels about that pixel).  A view's words take entries,
-// design points, points moved by design offsets (OffsetPoint, LabelPlace),
-// design lengths and palette colours by name, grouped below by what they
-// do: lines and paths, arcs and curves, polygons and regions, labels and
-// indices, dots and signs, erasing, and last the views moved on the screen
-// and the points and lengths taken back as drawn.
+// (y, z).  A view's words take entries, design points, points moved by
+// design offsets (OffsetPoint, LabelPlace), design lengths and palette
+// colours by name, grouped below by what they do: lines and paths, arcs and
+// curves, polygons and regions, labels and indices, dots and signs, erasing,
+// and last the views moved on the screen and the points and lengths taken
+// back as drawn.
 //
-// Some words keep to the screen or to the pixels a drawing is made of, and
+// Only a view takes design units to the screen, and it places what its
+// words are given by one rule, which the words below do not repeat: a point
+// (an entry, a free point, a corner, a point plus a design offset) is scaled
+// and drawn where the screen's grid holds it, a length (a radius, a side, a
+// pen's width, a sign's size) is scaled as the view scales lengths, a curve
+// is boxed about its centre as the view places it.  Its units say where the
+// marks of a point stand (DesignUnits: about the point as scaled;
+// DesignUnitsMarksAboutDrawnPoints: about the point as drawn).
+//
+// Some words keep to the screen, the same at every size of the window, and
 // their names or types say so.  The page's type: TextAt, PrintText and
-// LabelAfterInk take a PageFont, whose height is whole pixels, as the page
-// beside the drawing sets it.  The window: its edges (LineToRightEdge,
-// LineDown, PathDownToBottomEdge, WindowLine, RectangleToBottomEdge,
-// RectangleAcross, WhiteBoxToWindowEdge, LabelsByRightEdge) and a view
-// moved with a page (ShiftedWithPage, ShiftedWithTextPages).  Steps and
-// lengths fixed on the screen, the same at every size (ScreenOffset,
-// ScreenLength: MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen,
-// SignOfScreenSides, DesignLength).  A curve's box cut at the design sums
-// (BoxCut).  Curves drawn through the whole pixels of their samples, and
-// what is set on them: their kept corners (SampledPoint, AboutCorner), the
-// other half of a symmetric one (SymmetricHalf), marks that meet one as
-// drawn (MarkOnCurve), and a point taken back where it is drawn
-// (WhereDrawn), for a construction that goes on from it.
+// LabelAfterInk take a PageFont, as the page beside the drawing sets it.
+// The window: its edges (LineToRightEdge, LineDown, PathDownToBottomEdge,
+// WindowLine, RectangleToBottomEdge, RectangleAcross, WhiteBoxToWindowEdge,
+// LabelsByRightEdge) and a view moved with a page (ShiftedWithPage,
+// ShiftedWithTextPages).  Steps and lengths fixed on the screen
+// (ScreenOffset, ScreenLength: MovedOnScreen, PointMovedOnScreen,
+// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength).  A
+// curve's box cut at the design sums (BoxCut).  Curves drawn through their
+// samples as the screen holds them, and what is set on them: their kept
+// corners (SampledPoint, AboutCorner), the other half of a symmetric one
+// (SymmetricHalf), marks that meet one as drawn (MarkOnCurve), and a point
+// taken back where it is drawn (WhereDrawn), for a construction that goes
+// on from it.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -258,7 +264,7 @@ struct MongeDrawing {
 // The sign of a right angle along the axes at a foot: its corner at
 // (foot.x + sx size, foot.y + sy size) in design units, its sides from the
 // point level with the foot to the one plumb with it, its dot at the foot
-// moved by (dotDx, dotDy) (CornersOnAxes about the foot on the device).
+// moved by (dotDx, dotDy) (CornersOnAxes about the foot as placed).
 struct SignOnAxes {
     Pt foot;
     int sx, sy;
@@ -266,7 +272,7 @@ struct SignOnAxes {
 };
 
 // The sign of a right angle along two slopes at a vertex (CornersAlongSlopes
-// about the vertex on the device): sides of `side` design units along kn
+// about the vertex as placed): sides of `side` design units along kn
 // and kw, taken su and sw times (+1 or -1), the corner raised by `lift`
 // units, the dot midway between the side ends moved by (dotDx, dotDy).
 struct SignAlongSlopes {
@@ -276,8 +282,8 @@ struct SignAlongSlopes {
     double side, lift = 0, dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle along the vectors of two sides at a vertex
-// (CornersOfSlopeVectors about the vertex on the device): each side
-// `side` design units long, as a height is scaled, its dot moved by
+// (CornersOfSlopeVectors about the vertex as placed): each side `side`
+// design units long, its dot moved by
 // (dotDx, dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
@@ -285,7 +291,7 @@ struct SignOfSlopeVectors {
     double side, dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle whose sides are fixed on the screen: from the
-// vertex on the device, sides `side` long on the screen along the two
+// vertex as placed, sides `side` long on the screen along the two
 // slopes in their senses, the corner at their sum less the vertex; the dot
 // midway between the vertex and the corner, moved by (dotDx, dotDy) design
 // units.
@@ -294,17 +300,6 @@ struct SignOfScreenSides {
     SideOnSlope first, second;
     ScreenLength side;
     double dotDx = 0, dotDy = 0;
-};
-// The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by an offset fixed on the screen, (dx,
-// dy) as the design size shows it, kept so at every size (as ScreenOffset
-// moves a view): a sign whose sides meet a step off the construction's
-// corner at every scale.
-struct CornerMovedOnScreen {
-    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
-        : corners(c), dx(cornerDx), dy(cornerDy) {}
-    RightAngleCorners corners;
-    double dx, dy;
 };
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
 // sides `side` design units long): the end of its first side on the line
@@ -318,11 +313,10 @@ struct SignOnRoots {
     SignCornerPicks picks;
 };
 // The ways of giving a right-angle sign whose corners a view finds about
-// its vertex or foot on the device (View::RightAngleSign).
+// its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
-concept SignFoundOnDevice = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
-    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
+concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
@@ -338,18 +332,17 @@ struct FontLabel {
 // ------------------------------------------------------- sampled curves, sketches
 // Where a mark (a dot, a name, a section's outline) stands on a curve drawn
 // through its samples, so that it meets the curve where the curve is drawn,
-// not where it was computed: Plumb under a sample (its x the sample's whole
-// pixel column, its y as the view scales it), Level with one (its y the
-// sample's whole pixel row, its x as scaled), or At one (both cut: on the
-// curve's corner there).
+// not where it was computed: Plumb under a sample (across where the sample
+// is drawn, down where the point is placed), Level with one (down where the
+// sample is drawn, across as placed), or At one (on the curve's corner as
+// drawn).
 enum class MarkOnCurve { Plumb, Level, At };
 // The other half of a symmetric curve, drawn as the mirror image of the
-// half computed, so that the two halves match pixel for pixel: each point's
-// whole pixel mirrored about the device place of the
-// design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
-// it, then moved back across that line by `lift` design units (scaled, not
-// truncated).  Not `cut`, the mirror image is left as reflected
-// (twice the axis less the pixel, not truncated): the place of a label.
+// half computed, so that the two halves match exactly: each point as drawn
+// mirrored about the design line x = at (Upright) or y = at (Level) as the
+// view places that line, then moved back across it by `lift` design units.
+// Not `cut`, the image is kept as the reflection gives it, not set on the
+// screen's grid again: the place of a label.
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
     double at;
@@ -361,12 +354,11 @@ struct SymmetricHalf {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// A point of a curve that a view sampled on the device
-// (View::TiltedEllipseCorners), in design units: the whole device pixel it
-// is drawn at, divided by the scale.  A view's words take it back to that
-// very pixel (rounded to the nearest, so that the division costs none),
-// wherever the view itself is moved: the corners a drawing keeps of a
-// curve whose parts and tangents it draws later.
+// A point of a curve that a view sampled as it draws it
+// (View::TiltedEllipseCorners), kept in design units: a view's words draw
+// it again exactly where it was drawn, wherever the view itself is moved:
+// the corners a drawing keeps of a curve whose parts and tangents it draws
+// later.
 struct SampledPoint {
     SampledPoint() = default;
     explicit SampledPoint(Pt sampled) : at(sampled) {}
@@ -374,8 +366,7 @@ struct SampledPoint {
 };
 
 // A point of a sketch drawn about a sampled corner of a curve
-// (SampledPoint): the corner moved by a design offset, scaled and added on
-// the device.
+// (SampledPoint): the corner moved by a design offset.
 struct AboutCorner {
     AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
     SampledPoint corner;
@@ -383,12 +374,12 @@ struct AboutCorner {
 };
 
 // ---------------------------------------------- points moved by design offsets
-// An entry or a free point moved by a design offset (dx, dy) (View::Offset),
-// the offset scaled and added to the point on the device, not truncated (as
-// a Tick's ends are): the end of a line, a dot or a white box set a given
-// way off its point; an offset of (0, 0) is the point itself.  Made by
-// LabelPlace, the sum is truncated to its whole pixel as a label's place
-// is: a disc that wipes a label, an arc that ends where a label stands.
+// An entry or a free point moved by a design offset (dx, dy), the offset
+// added to the point as placed (as a Tick's ends are): the end of a line, a
+// dot or a white box set a given way off its point; an offset of (0, 0) is
+// the point itself.  Made by LabelPlace, the point stands where a label set
+// at that offset stands: a disc that wipes a label, an arc that ends where
+// a label stands.
 struct OffsetPoint {
     OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
     OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
@@ -410,7 +401,7 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 
 // --------------------------------------- the rules a view's words take by name
 // How a path through a run of points is stroked: segment by segment, each
-// drawn on from the last (MoveToEx, LineTo), or as one figure.
+// drawn on from the last, or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 
 // The angles an arc runs between, in degrees from +x, counterclockwise on
@@ -420,9 +411,9 @@ struct ArcAngles {
 };
 
 // The box of a curve that closes on points computed in design units
-// (BoxCut::AtDesignSums): its sides the centre less and plus the radii, each
-// scaled and truncated.  A curve word given no BoxCut boxes its curve about
-// its centre as the view places it.
+// (BoxCut::AtDesignSums): its sides at the centre less and plus the radii,
+// each placed as a point is.  A curve word given no BoxCut boxes its curve
+// about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
@@ -467,10 +458,6 @@ public:
     using Drawing::Path;
     using Drawing::Polygon;
 
-    // ---------------------------------------- points moved by design offsets
-    // (OffsetPoint, LabelPlace: above the view)
-    using Offset = OffsetPoint;
-
     // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
     // the pen in force (after a Line, so that a dashed pen runs on).
@@ -483,58 +470,51 @@ public:
     // the start of a path that PathTo runs on, or of a clip path's figure.
     void PathFrom(Pt p) const;
     // A short stroke from the point plus (dx1, dy1) to the point plus
-    // (dx2, dy2), design offsets scaled and added on the device, in the pen
-    // in force: a tick, a barb, an equal-length mark.
+    // (dx2, dy2), in the pen in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
     // The same stroke with its two ends' offsets as one value (TickOffsets):
     // a mark given once and drawn at several points.
     void Tick(int i, TickOffsets t) const { Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
-    // The segment between two Offsets and the polyline through them, in
-    // the pen in force or after selecting pen; the device sums truncated only
-    // by the drawing call.
-    void Line(const Offset& a, const Offset& b) const;
-    void Line(Pen pen, const Offset& a, const Offset& b) const;
-    void Path(std::initializer_list<Offset> points) const;
-    void Path(Pen pen, std::initializer_list<Offset> points) const;
+    // The segment between two OffsetPoints and the polyline through them, in
+    // the pen in force or after selecting pen.
+    void Line(const OffsetPoint& a, const OffsetPoint& b) const;
+    void Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const;
+    void Path(std::initializer_list<OffsetPoint> points) const;
+    void Path(Pen pen, std::initializer_list<OffsetPoint> points) const;
     // The segment between entries i and j in a pen of the style and colour
-    // of the palette pen `pattern`, `width` design units wide (truncated to
-    // whole pixels), made for the line and released after it, `pattern`
-    // then left selected: a line that widens with the window.
+    // of the palette pen `pattern`, `width` design units wide, made for the
+    // line and released after it, `pattern` then left selected: a line that
+    // widens with the window.
     void Line(Pen pattern, double width, int i, int j) const;
     // The segment from entry `from` the fraction f of the way to entry
-    // `toward`, the fraction taken between the two places on the device, in
-    // pen: a construction line drawn part of its length.
+    // `toward`, the fraction taken between the two points as placed, in pen:
+    // a construction line drawn part of its length.
     void LinePartway(Pen pen, int from, int toward, double f) const;
-    // The horizontal line from a free point to the window's right edge
-    // (::LineToRightEdge of the point on the device), in the pen in force
-    // or after selecting pen: a rule that runs on under a page.
+    // The horizontal line from a free point to the window's right edge, in
+    // the pen in force or after selecting pen: a rule that runs on under a
+    // page.
     void LineToRightEdge(Pt from) const;
     void LineToRightEdge(Pen pen, Pt from) const;
     // The horizontal line from a free point towards the window's right
-    // edge, in pen, stopping shortBy design units (scaled across) before the
-    // edge: a rule under a page that keeps clear of the window's border.
+    // edge, in pen, stopping shortBy design units before the edge: a rule
+    // under a page that keeps clear of the window's border.
     void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
     // A polyline through points at design offsets from a free point (the
-    // point itself at {0, 0}), each offset scaled and added to the point on
-    // the device, in the pen in force or after selecting pen: a leader from
-    // a point to its label, the head of an arrow.
+    // point itself at {0, 0}), in the pen in force or after selecting pen: a
+    // leader from a point to its label, the head of an arrow.
     void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
     void PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
-    // An upright line at design x down the whole window, from its top edge
-    // to its bottom edge (::LineDown of the scaled x), in the pen in force.
+    // An upright line at design x, or through a free point, down the whole
+    // window, from its top edge to its bottom edge, in the pen in force.
     void LineDown(double x) const;
-    // The upright line through a free point down the whole window, from its
-    // top edge to its bottom edge (::LineDown at the point's x on the
-    // device), in the pen in force.
     void LineDown(Pt at) const;
     // The path on from the pen position straight down to the window's
-    // bottom edge, plumb under the whole device pixel of a free point: a
-    // curve run on off the screen.
+    // bottom edge, plumb under a free point: a curve run on off the screen.
     void PathDownToBottomEdge(Pt above) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
-    // design offset, scaled and added on the device.
+    // design offset.
     struct WindowPoint {
         Pt fraction;
         Pt offset;
@@ -544,111 +524,92 @@ public:
     void WindowLine(WindowPoint from, WindowPoint to) const;
     // Hatch lines parallel to the segment from a to b (free points), the
     // first on it and each next moved the way of sense (+1 right, -1 left)
-    // by `spacing` design units taken in whole device pixels (at least one
-    // pixel further, on the smallest clients), as long as the move is at
-    // most the device x of design x `reachX`, or at most `reach` on the
-    // screen; in the pen in force, which the clip in force cuts to a face.
+    // by `spacing` design units, never less than one step of the screen, as
+    // long as the move is at most `reachX` design units across; in the pen
+    // in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    void HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const;
-    // The segment from a free point to the mirror image of another's whole
-    // device pixel (SymmetricHalf), in the pen in force: an outline that ends
-    // on the mirrored half of a sampled line.
+    // The segment from a free point to the mirror image of another as drawn
+    // (SymmetricHalf), in the pen in force: an outline that ends on the
+    // mirrored half of a sampled line.
     void Line(Pt from, Pt to, SymmetricHalf mirror) const;
 
     // ------------------------------------------------------- arcs and curves
-    // The whole outline of a circle of radius r or of an ellipse of radii
-    // rx, ry (design units) about entry i or a free point, and arcs of them
-    // between slopes (kit/curves.h: ArcEnds names which ends of the two
-    // diameters an arc runs between) or between the rays to two points, in
-    // the pen in force.
+    // Circles, ellipses and their arcs about entry i or a free point, radii
+    // in design units, in the pen in force or after selecting pen.  A curve
+    // is boxed about its centre as the view places it, its radii scaled as
+    // lengths; given BoxCut, its box is cut at the design sums instead.  An
+    // arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
-    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
-        Drawing::CircleArc(centre, r, k1, k2, ends);
-    }
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
-    }
-    // An arc of the circle of radius r about a free point, counterclockwise
-    // from the ray to `from` to the ray to `to`, drawn as an arc between the
-    // slopes of those rays is.
-    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
-    // The whole circle and ellipse about a free point and the arc between
-    // the rays to two points, as above, after selecting pen.
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    void CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc between slopes about a free point (as CircleArc), after
-    // selecting pen.
-    void CircleArc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
-    // of radius r) about a free point, from the ray to `from` to the ray to
-    // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
-    // (DrawEllipse), their box cut by the rule `cut` names (BoxCut); Arc
-    // between the rays to two Offsets (an arc that ends on a ray set a
-    // given way off a point); in the pen (and brush) in force.
+    // The arc of a circle or of an ellipse between two slopes from its
+    // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
+    // runs between), about a free point or an OffsetPoint; a circle's radius
+    // may be fixed on the screen (ScreenLength: the angle mark of a figure,
+    // the same size at every scale).
+    void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+        Drawing::CircleArc(centre, r, k1, k2, ends);
+    }
+    void Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
+    void Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
+    }
+    void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    // The arc of a circle counterclockwise from the ray to `from` to the ray
+    // to `to`, drawn as the arc between the slopes of those rays.
+    void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
+    void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
+    // The arc, chord and pie of an ellipse of radii rx, ry (or of a circle of
+    // radius r) counterclockwise from the ray to `from` to the ray to `to`
+    // (equal rays: the whole outline), the rays to free points or to
+    // OffsetPoints (an arc that ends on a ray set a given way off a point),
+    // and the whole ellipse filled, in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::FilledEllipse;
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const;
+    void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const;
+    void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
-    // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about an Offset (as EllipseArc about a free point): a
-    // half-plan whose centre stands a design length off the whole pixel of
-    // the axis.
-    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of the ellipse of radii rx, ry (design units, each scaled as
-    // a length is) boxed about a free point on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen between two
-    // angles (ArcAngles); equal angles draw the whole outline.  In the pen
-    // in force.
+    // The arc of an ellipse counterclockwise between two angles
+    // (ArcAngles); equal angles draw the whole outline.
     void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
-    // The arc of the circle of radius r design units (scaled as a length
-    // is) about a free point, boxed about the centre on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
-    // to the whole pixel of `from` to the ray to that pixel's mirror image
-    // (SymmetricHalf), in the pen in force: an arc that closes a sampled line
-    // on its mirrored half.
+    // The arc of a circle counterclockwise from the ray to `from` as drawn
+    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
+    // sampled line on its mirrored half.
     void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (each Offset's device sum truncated to its whole
-    // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
-    // to `from` to the ray to `to` (DrawArc; equal rays draw the whole
-    // outline), in the pen in force: a circle boxed by points of its
+    // the corner bottomRight (two OffsetPoints in place of a centre and its
+    // radii), counterclockwise from the ray to `from` to the ray to `to`
+    // (equal rays: the whole outline): a circle boxed by points of its
     // construction rather than by its centre and radius.
-    void Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
-    // An arc of the circle about a free point between two slopes from its
-    // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
-    // the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
+    void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
     // design units, a along slope k, about entry i, 2n + 1 points) drawn as
     // a path in the pen in force.
     void TiltedEllipse(int i, double a, double b, double k, int n) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
-    // slope k) about a free point, as 2n + 1 points of it sampled on the
-    // device about the scaled centre (EllipsePoints), drawn through in the
-    // pen in force (DrawPointPath): FilledTiltedEllipse's outline.
+    // slope k) about a free point, as 2n + 1 points of it sampled about the
+    // centre as placed (EllipsePoints), drawn through in the pen in force:
+    // FilledTiltedEllipse's outline.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
     // A part of the outline of TiltedEllipse(centre, a, b, k, n): its
-    // corners first to first + count - 1 of the 2n + 1, sampled about the
-    // scaled centre with both semi-axes scaled as a height is (as
+    // corners first to first + count - 1 of the 2n + 1 (as
     // TiltedEllipseCorners samples them), drawn through in the pen in force.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
     // The ellipse of semi-axes a, b design units (a along slope k) about a
-    // free point, sampled as EllipsePoints samples it about the centre and
-    // semi-axes on the device: 2n + 1 corners at their whole device pixels
-    // (SampledPoint), into `into` or returned; the corners a drawing keeps of
-    // a curve whose parts and tangents it draws later (Line,
-    // PointPath).
+    // free point, sampled as EllipsePoints samples it about the centre as
+    // placed: 2n + 1 corners as drawn (SampledPoint), into `into` or
+    // returned; the corners a drawing keeps of a curve whose parts and
+    // tangents it draws later (Line, PointPath).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
     std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
     // The segment from a free point to a sampled corner of a curve, or from
@@ -657,65 +618,56 @@ public:
     void Line(Pt from, SampledPoint corner) const;
     void Line(SampledPoint corner, Pt to) const;
     // The path through points of a sketch set about the sampled corners of
-    // its curves (SampledPoint), each a corner moved by a
-    // design offset scaled and added on the device, not truncated; a segment
+    // its curves (AboutCorner: a corner moved by a design offset); a segment
     // between two of them; dots of radius r design units at them; in the pen
     // in force or after selecting pen (and brush).
     void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
-    // The path through a construction's sampled points in order, each at
-    // its whole device pixel, in the pen in force: segment by segment
-    // (DrawPointPath), or stroked as one figure, its corners joined and a
-    // dashed pen's pattern run on through them (PathStroke::AsOneFigure,
-    // DrawPolyline).
+    // The path through a construction's sampled points in order, in the pen
+    // in force: segment by segment, or stroked as one figure, its corners
+    // joined and a dashed pen's pattern run on through them
+    // (PathStroke::AsOneFigure).
     void PointPath(const Pt* points, int n) const;
     void PointPath(const Pt* points, int n, PathStroke stroke) const;
-    // The path through sampled corners of a curve in order, each at its
-    // pixel (DrawPointPath), in the pen in force: a part of a sampled curve.
+    // The path through sampled corners of a curve in order, in the pen in
+    // force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
     template <class Points>
     void PointPath(const Points& points) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)));
     }
-    // The mirror image of PointPath about the level line at design y axisY:
-    // each point at its whole device pixel, its y mirrored about the axis's
-    // y on the device and truncated again (MirroredPixel), so that the
-    // image is the path's pixels turned over, in the pen in force.
+    // The mirror image of PointPath about the level line at design y axisY,
+    // each point mirrored as drawn, so that the image is the drawn path
+    // turned over, in the pen in force.
     void MirroredPointPath(const Pt* points, int n, double axisY) const;
     template <class Points>
     void MirroredPointPath(const Points& points, double axisY) const {
         MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
     }
     // The path through the sampled points first..last (either direction) of
-    // a line, each at its whole device pixel or, given a mirror, at that
-    // pixel's mirror image (SymmetricHalf), begun as `start` says, in the pen
-    // in force.
+    // a line, or through their mirror images as drawn (SymmetricHalf), begun
+    // as `start` says, in the pen in force.
     void PointRun(const Pt* points, int first, int last, RunStart start) const;
     void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
     // The cubic Bezier curve through n design corners (a start, then three a
-    // segment), each at its whole device pixel (DrawBezier), in the pen in
-    // force.
+    // segment), in the pen in force.
     void Bezier(const Pt* corners, int n) const;
     // The cubic Bezier curve (as Bezier) through corners each set as an
-    // Offset (a point and a design offset scaled and added to the point as
-    // the view places it), each sum truncated to its whole device pixel: in
-    // a view of DesignUnitsMarksAboutDrawnPoints a corner a design offset
-    // away from the whole pixel of a point of the curve.
-    void Bezier(std::initializer_list<Offset> corners) const;
+    // OffsetPoint: in a view of DesignUnitsMarksAboutDrawnPoints a corner a
+    // design offset away from a point of the curve as drawn.
+    void Bezier(std::initializer_list<OffsetPoint> corners) const;
     // The parabola of vertex `vertex` and focus `focus` (free points of the
     // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
     // the vertex, the radius h design units longer a point, side picking the
-    // solve's root; each point's design coordinates scaled and truncated to
-    // its whole device pixel, each branch drawn through them (DrawPointPath)
-    // in the pen in force.  Nothing is drawn for fewer than two points.
+    // solve's root; each branch drawn through its points in the pen in
+    // force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
     // The terminator of a sphere of radius r about a free point, in the
     // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
-    // along slope k, as 2n + 1 points sampled about the centre on the
-    // device (EllipsePoints), the minor semi-axis the scaled radius divided
-    // by sqrt 3; its points first to first + count - 1 drawn through in the
-    // pen in force, or its region filled in the brush in force.
+    // along slope k, as 2n + 1 points sampled about the centre as placed
+    // (EllipsePoints); its points first to first + count - 1 drawn through
+    // in the pen in force, or its region filled in the brush in force.
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
     // The whole outline of the ellipse of radii rx, ry (as Ellipse)
@@ -736,18 +688,17 @@ public:
     // pen and brush in force.
     void Polygon(const Pt* corners, int n) const;
     // A polygon whose corners are the point `at` and points at design
-    // offsets from it, each offset scaled and added to the point on the
-    // device, the sum truncated as a label's place is (an arrowhead set by
-    // its barbs' offsets from its tip); the pen and brush in force.
+    // offsets from it, each placed as a label's place is (LabelPlace: an
+    // arrowhead set by its barbs' offsets from its tip); the pen and brush
+    // in force.
     void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
-    // A polygon through points each moved by a design offset (Offset: the
-    // offset scaled and added to the point on the device, each corner then
-    // truncated to its whole pixel), in the pen and brush in force: a strip
-    // raised a given height above its foot.
-    void Polygon(std::initializer_list<Offset> corners) const;
+    // A polygon through points each moved by a design offset (OffsetPoint),
+    // in the pen and brush in force: a strip raised a given height above its
+    // foot.
+    void Polygon(std::initializer_list<OffsetPoint> corners) const;
     // The closed region through a construction's sampled points in order,
-    // each at its whole device pixel (FillPointPath), filled in the brush
-    // in force: a section's face, outlined after by PointPath.
+    // filled in the brush in force: a section's face, outlined after by
+    // PointPath.
     void FilledPointPath(const Pt* points, int n) const;
     template <class Points>
     void FilledPointPath(const Points& points) const {
@@ -757,15 +708,14 @@ public:
     // about entry i, as 2n + 1 points of its outline (EllipsePoints),
     // filled in the brush in force.
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
-    // The filled circle of radius r design units about a free point, its
-    // box cut about the centre and radius on the device (DrawCircle), in
-    // the pen and brush in force.
+    // The filled circle of radius r design units about a free point, in the
+    // pen and brush in force.
     void FilledCircle(Pt centre, double r) const;
     // The filled circle of radius r design units (as FilledCircle) about
-    // an Offset, in the pen and brush in force.
-    void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners (each at its whole device pixel) or
-    // through entries, filled in a solid brush of `colour` made for it
+    // an OffsetPoint, in the pen and brush in force.
+    void FilledCircle(const OffsetPoint& centre, double r) const;
+    // One face through design corners or through entries, filled in a solid
+    // brush of `colour` made for it
     // (FilledFaces) and edged in the pen in force, the white brush selected
     // afterwards; or, through design corners, edged in its own colour too
     // (FaceEdge::InItsColour: a solid pen made for it as well, the pen and
@@ -775,26 +725,25 @@ public:
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
-    // window's bottom edge (ScreenHeight), its corners at whole device
-    // pixels, in the pen and brush in force: a plane's region or a blank
-    // that runs down to the foot of the window.
+    // window's bottom edge, in the pen and brush in force: a plane's region
+    // or a blank that runs down to the foot of the window.
     void RectangleToBottomEdge(Pt topLeft, double right) const;
     // The rectangle across the whole window from design y top to design y
-    // bottom, each at its whole device pixel, in the pen and brush in force:
-    // a plane seen edge to edge as a band.
+    // bottom, in the pen and brush in force: a plane seen edge to edge as a
+    // band.
     void RectangleAcross(double top, double bottom) const;
     // The clip region narrowed to the closed polygon through free points,
-    // each moved by an offset fixed on the screen (ScreenOffset) after
-    // scaling (::ClipToPolygon of the moved points): a strip a few steps
-    // about a line, a box that takes in its far row and column, redrawn.
+    // each moved by an offset fixed on the screen (ScreenOffset): a strip a
+    // few steps about a line, a box that takes in its far row and column,
+    // redrawn.
     struct PointMovedOnScreen {
         Pt at;
         ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
     // A polygon through the entries of a family in order (PointFamily: a
-    // regular polygon's corners, a face's), each at its whole device pixel,
-    // after selecting pen and brush (NoBrush keeps the brush in force).
+    // regular polygon's corners, a face's), after selecting pen and brush
+    // (NoBrush keeps the brush in force).
     void Polygon(Pen pen, Brush brush, PointFamily corners) const;
 
     // ---------------------------------------------------- labels and indices
@@ -941,55 +890,54 @@ public:
     // a point found by the construction, Dot(A, Red).
     void Dot(int i, Colour colour, double r = 3) const;
     void Dot(Pt p, Colour colour, double r = 3) const;
-    // A dot of radius r design units at an Offset, in the pen and brush
+    // A dot of radius r design units at an OffsetPoint, in the pen and brush
     // in force.
-    void Dot(const Offset& p, double r = 3) const;
-    // A dot of radius r design units about the mirror image of a free
-    // point's whole device pixel (SymmetricHalf), in the pen and brush in
-    // force: a mark of the mirrored half of a sampled line.
+    void Dot(const OffsetPoint& p, double r = 3) const;
+    // A dot of radius r design units about the mirror image of a free point
+    // as drawn (SymmetricHalf), in the pen and brush in force: a mark of the
+    // mirrored half of a sampled line.
     void Dot(Pt p, double r, SymmetricHalf mirror) const;
-    // Dots of radius r design units at Offsets, after selecting pen
+    // Dots of radius r design units at OffsetPoints, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
-    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (MarkOnCurve: plumb under a sample, level with one or at one), each centre then
-    // moved by a design offset, scaled and added on the device (a dot set a
-    // unit off a sample), in the pen and brush in force.
+    // (MarkOnCurve: plumb under a sample, level with one or at one), each
+    // centre then moved by a design offset (a dot set a unit off a sample),
+    // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
-    // ColorBrush(Black)), the dot's radius dotR in design units (scaled as a
-    // height is) or fixed on the screen (ScreenLength).  One word in two
+    // ColorBrush(Black)), the dot's radius dotR in design units or fixed on
+    // the screen (ScreenLength).  One word in two
     // forms, by how the sign is given.  Through its design corners
     // (RightAngleCorners: the ends of its sides, its corner, its dot):
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // By a construction of its corners about its vertex or foot on the
-    // device, one type a way (SignFoundOnDevice), the dot's radius as the
-    // sign's sides are measured (ScreenLength for SignOfScreenSides):
-    template <SignFoundOnDevice Sign>
+    // By a construction of its corners about its vertex or foot as placed,
+    // one type a way (SignByConstruction), the dot's radius as the sign's
+    // sides are measured (ScreenLength for SignOfScreenSides):
+    template <SignByConstruction Sign>
     using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
-    template <SignFoundOnDevice Sign>
+    template <SignByConstruction Sign>
     void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
-    // design units (times ScaleY), in the pen in force.
+    // The sign of perpendicularity at a free point, `size` design units, in
+    // the pen in force.
     void PerpSign(Pt at, double size) const;
-    // The triangle sign (DrawTriangleSign) with its left base corner at the
-    // whole device pixel of a free point and a side of `size` design units.
+    // The triangle sign with its left base corner at a free point and a side
+    // of `size` design units.
     void TriangleSign(Pt at, double size) const;
-    // The sign of a diameter (DrawCircleWithDiameter): the circle of radius
-    // r design units about a free point, its diameter along slope k.
+    // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
     void CircleWithDiameter(Pt centre, double k, double r) const;
     // The sight arrow on the vertical through entry i (::SightArrow: tip,
     // tail, wing and half in design units, signed), in the pen in force.
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
-    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as it
-    // lies on the device, `length` long on the screen at every size of the
-    // window, in the pen and brush in force.
+    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
+    // drawn, `length` long on the screen at every size of the window, in the
+    // pen and brush in force.
     using Drawing::ArrowHead;
     void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
@@ -998,11 +946,11 @@ public:
     // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
     // left selected.
     //
-    // A white box from the corner a to the corner b (free points or Offsets).
+    // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
-    void WhiteBox(const Offset& a, const Offset& b) const;
+    void WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const;
     // A white box about entry i or a free point, its sides at design offsets
-    // from the point on the device (BoxSides), its edge in ThinPen(White) or
+    // from the point (BoxSides), its edge in ThinPen(White) or
     // in `edge` (a wider pen whitens past the box).
     struct BoxSides {
         BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
@@ -1012,12 +960,10 @@ public:
     void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
     void WhiteBox(Pt p, const BoxSides& sides) const;
     // A label's place taken back: the white box about entry i (BoxSides)
-    // widened to take in the ink and the text cell of each label (its text
-    // written at the entry plus its own offset, truncated as a label's place
-    // is, in Times of height h design units), one device pixel past the ink
-    // left and right and past the cell below: the ink is measured to whole
-    // pixels, and the margin takes in a glyph's column or row cut at its
-    // edge, so no crumb of it stays.
+    // widened to take in the whole ink and text cell of each label (its text
+    // written at the entry plus its own offset as a label's place is set, in
+    // Times of height h design units), the glyphs at the ink's edges and the
+    // cell's foot included, so that nothing of the label stays.
     struct LabelInk {
         double dx, dy, h;
         FontStyle style;
@@ -1032,46 +978,45 @@ public:
     // or down to its bottom edge, the right side at the x of `to`
     // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
     // corner: a picture cleared beside its page or down to the window's foot.
-    void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
-    void WhiteBoxToWindowEdge(const Offset& from) const;
+    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
+    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
-    // The segment from the free point a to the free point b in the pen in
-    // force (ThinPen(White) to take a line back), the pixel at b left as it
-    // was (::LineSparingEnd): a line painted over from the end it was drawn
+    // A line taken back: the segment from the free point `from` up to the
+    // free point `to` in ThinPen(White), left selected, the point `to`
+    // itself left as it was: a line painted over from the end it was drawn
     // from, sparing the point or the kept line it runs into.
-    void LineSparingEnd(Pt a, Pt b) const;
+    void WhiteLineUpTo(Pt from, Pt to) const;
 
     // -------------- views moved on the screen, points and lengths as drawn
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
-    // view takes its entries and free points to the device moved so): a dot
+    // view places its entries and free points moved so): a dot
     // or a link set a step beside the line it would sit on, a line that ends
     // a step short of its point or inside an outline, a leader, a label, a
     // sign or a centre line that keeps its place or its length on the
-    // screen; moved half a step, a place that then rounds to its nearest
-    // whole pixel where a view truncates.
+    // screen; moved half a step, a point drawn at the nearest step of the
+    // screen rather than at the step that holds it.
     View MovedOnScreen(ScreenOffset move) const;
     // The same view moved across with the page beside it: by a banded shift
-    // in its whole pixels (as the page's lines take it), by the shift of the
+    // (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and
     // marks that follow a page's lines.
     View ShiftedWithPage(const Banded& shift) const;
     View ShiftedWithTextPages() const;
     View ShiftedWithTextPages(const Banded& more) const;
-    // A free point where this view draws it, back in design units (each
-    // coordinate its whole device pixel divided by the scale): a
+    // A free point where this view draws it, back in design units: a
     // construction that goes on from a sampled point as it is drawn, so that
-    // what it adds meets the curve on the screen.
+    // what it adds meets the curve on the screen; and the same for the
+    // point's image on a symmetric curve's other half (SymmetricHalf): where
+    // the mirrored half draws it.
     Pt WhereDrawn(Pt p) const;
+    Pt WhereDrawn(Pt p, SymmetricHalf mirror) const;
     // The design length across that a length fixed on the screen spans at
     // this size of the window: a curve kept a step inside an outline of
     // radius r, whose ends touch it at every size, has the semi-axis
     // r - DesignLength(ScreenLength{1}).
     double DesignLength(ScreenLength l) const;
-    // The same for the point's image on a symmetric curve's other half
-    // (SymmetricHalf): where the mirrored half draws it.
-    Pt WhereDrawn(Pt p, SymmetricHalf mirror) const;
 
     friend void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
     friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
@@ -1081,14 +1026,17 @@ public:
     friend class ShadeUnderLink;
 
 private:
-    // Where this view places an entry, a free point, an Offset or a mark on
-    // a sampled curve on the device, for its own words (struct: a chapter's
+    // An arc is the view's one word Arc, whatever its ends.
+    using Drawing::CircleArc;
+    using Drawing::EllipseArc;
+    // Where this view places an entry, a free point, an OffsetPoint or a
+    // mark on a sampled curve on the device, for its own words (struct: a chapter's
     // routine named DevicePoint may be declared before).
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
     struct DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
-    struct DevicePoint OnDevice(const Offset& p) const;
+    struct DevicePoint OnDevice(const OffsetPoint& p) const;
     // A free point as a mark beside a sampled curve stands (MarkOnCurve).
     struct DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The white box from a to b widened over the labels set about the

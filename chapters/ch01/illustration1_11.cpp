@@ -251,8 +251,8 @@ void DrawCubeView(int n) {
         d.Labels(18, Times, Regular, {{o, v.textDx, 25, v.angleText}});
         circleDy = 29;
     } else {
-        d.CircleArc(o, 15, UprightSlope, slopeX, SecondToSecond);
-        d.CircleArc(o, 22, slopeX, UprightSlope, SecondToSecond);
+        d.Arc(o, 15, UprightSlope, slopeX, SecondToSecond);
+        d.Arc(o, 22, slopeX, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         d.Labels(18, Times, Regular, {{o, v.textDx, -28, v.angleText}});

@@ -357,7 +357,7 @@ void ArcsOfTheTurn() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
+    v.Arc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.RightAngleSign(SignOnAxes{{f.axX, f.oy}, -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
@@ -381,12 +381,12 @@ void MongeLine() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
+    v.Arc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     v.Line(ThickPen(Blue), Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     Select(ThinPen(Red));
     v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
     v.Circle(Pt{f.ox + 58, f.oy + 10}, 3);
-    v.CircleArc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
+    v.Arc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
     v.Line(Pt{f.ox, f.oy + f.y}, Pt{f.ox + f.y, f.oy + f.y});
     v.Line(Pt{f.ox + f.y, f.oy}, Pt{f.ox + f.y, f.oy + f.y});

@@ -526,7 +526,7 @@ void TurnProfile() {
     v.Line(UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
-    v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
+    v.Arc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
     BoxProjection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
 

@@ -99,9 +99,9 @@ void SphereInThreeViews() {
     Select(OutlinePen);
     picture.Ellipse(PictorialShadow, 50, 25);
     const Pt centre = picture.Stored(PictorialCentre);
-    picture.EllipseArc(centre, 50, 25, 0, 0, SecondToFirst);
+    picture.Arc(centre, 50, 25, 0, 0, SecondToFirst);
     Select(HiddenPen);
-    picture.EllipseArc(centre, 50, 25, 0, 0, FirstToSecond);
+    picture.Arc(centre, 50, 25, 0, 0, FirstToSecond);
     picture.Line(ProjectingPen, Pt{570, 80}, Pt{570, 215});
     picture.Line(ProjectingPen, Pt{670, 80}, Pt{670, 215});
     Select(ThinPen(Red));

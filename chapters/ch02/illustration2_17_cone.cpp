@@ -83,9 +83,9 @@ void FirstCone() {
     plan.Circle(S, BaseRadius);
     picture.Line(OutlinePen, outline.right, apex);
     picture.Line(outline.left, apex);
-    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, FirstToFirst);
+    picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, FirstToFirst);
     Select(HiddenPen);
-    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, SecondToSecond);
+    picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, SecondToSecond);
     plan.Line(CentrePen, Pt{20, 410}, Pt{240, 410});
     plan.Line(Pt{130, 300}, Pt{130, 520});
     front.Line(Pt{130, 50}, Pt{130, 280});
@@ -169,8 +169,8 @@ void ConeParallels() {
     for (ArcEnds which : {FirstToFirst, SecondToSecond}) {
         for (double s : {0.75, 0.52}) {
             Select(which == FirstToFirst ? OutlinePen : HiddenPen);
-            picture.EllipseArc({centre.x, s * centre.y + (1 - s) * apex.y}, s * PictorialAxisX, s * PictorialAxisY,
-                               -tangentSlope, tangentSlope, which);
+            picture.Arc({centre.x, s * centre.y + (1 - s) * apex.y}, s * PictorialAxisX, s * PictorialAxisY,
+                        -tangentSlope, tangentSlope, which);
         }
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {

@@ -180,12 +180,12 @@ void InclinedSetUp() {
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     const Pt lowerCentre = plan.Stored(LowerCentre);
     const double baseAxisX = BaseAxisX();
-    plan.EllipseArc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
+    plan.Arc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
     plan.Ellipse(UpperCentre, baseAxisX, BaseAxisY);
     plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y - BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y - BaseAxisY});
     plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y + BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y + BaseAxisY});
     Select(HiddenPen);
-    plan.EllipseArc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
+    plan.Arc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
     plan.Line(CentrePen, Pt{P[Corner1].x - 10, P[LowerCentre].y}, Pt{P[Corner3].x + 10, P[LowerCentre].y});
     front.Line(CentrePen, Pt{P[LowerCentre].x - 10, P[LowerCentre].z + 10 / axisSlope},
                Pt{P[UpperCentre].x + 10, P[UpperCentre].z - 10 / axisSlope});

@@ -255,7 +255,7 @@ void ProjectingSectionAnswer() {
     front.Rectangle(Pt{P[Generator1].x, ProjectionAxisY}, Pt{P[Generator2].x, TopY});
     Select(ColorBrush(White));
     front.Rectangle(Pt{P[Generator2].x, ProjectionAxisY}, Pt{RightContourX(), TopY});
-    plan.CircleArc(PlanCentre(), Radius, toGenerator2, toGenerator1, FirstToSecond);
+    plan.Arc(PlanCentre(), Radius, toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();

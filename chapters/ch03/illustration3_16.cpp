@@ -99,7 +99,7 @@ void Construct() {
 void VisibleEllipseHalf() {
     using namespace SpheresScene;
     Select(OutlinePen);
-    plan.EllipseArc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, FirstToSecond);
+    plan.Arc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, FirstToSecond);
 }
 
 void GivenSpheres() {
@@ -143,13 +143,13 @@ void SpheresVisibility() {
     front.Circle(sphere2Front, Sphere2Radius);
     plan.Circle(sphere1Plan, Sphere1Radius);
     Select(OutlinePen);
-    front.CircleArc(sphere1Front, Sphere1Radius, front.Stored(Point1), front.Stored(Point2));
-    front.CircleArc(sphere2Front, Sphere2Radius, front.Stored(Point2), front.Stored(Point1));
-    plan.CircleArc(sphere1Plan, Sphere1Radius, plan.Stored(B), plan.Stored(A));
+    front.Arc(sphere1Front, Sphere1Radius, front.Stored(Point1), front.Stored(Point2));
+    front.Arc(sphere2Front, Sphere2Radius, front.Stored(Point2), front.Stored(Point1));
+    plan.Arc(sphere1Plan, Sphere1Radius, plan.Stored(B), plan.Stored(A));
     Select(HiddenPen);
-    front.CircleArc(sphere1Front, Sphere1Radius, front.Stored(Point2), front.Stored(Point1));
-    front.CircleArc(sphere2Front, Sphere2Radius, front.Stored(Point1), front.Stored(Point2));
-    plan.CircleArc(sphere1Plan, Sphere1Radius, plan.Stored(A), plan.Stored(B));
+    front.Arc(sphere1Front, Sphere1Radius, front.Stored(Point2), front.Stored(Point1));
+    front.Arc(sphere2Front, Sphere2Radius, front.Stored(Point1), front.Stored(Point2));
+    plan.Arc(sphere1Plan, Sphere1Radius, plan.Stored(A), plan.Stored(B));
     Marks(front, {Point1});
     Marks(front, {Point2});
 }
@@ -202,7 +202,7 @@ void CommonEllipseVisibility() {
     plan.Ellipse(plan.Stored(C), EllipseAcross(), EllipseAlong());
     VisibleEllipseHalf();
     Select(HiddenPen);
-    plan.EllipseArc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, SecondToFirst);
+    plan.Arc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, SecondToFirst);
     Marks(plan, {Point3, Point4, Point1, Point2});
 }
 
@@ -212,10 +212,10 @@ void SecondSphereVisibilityInPlan() {
     Select(ErasePen);
     plan.Circle(sphere2Plan, Sphere2Radius);
     Select(OutlinePen);
-    plan.CircleArc(sphere2Plan, Sphere2Radius, plan.Stored(Point3), plan.Stored(Point4));
+    plan.Arc(sphere2Plan, Sphere2Radius, plan.Stored(Point3), plan.Stored(Point4));
     VisibleEllipseHalf();
     Select(HiddenPen);
-    plan.CircleArc(sphere2Plan, Sphere2Radius, plan.Stored(Point4), plan.Stored(Point3));
+    plan.Arc(sphere2Plan, Sphere2Radius, plan.Stored(Point4), plan.Stored(Point3));
     Marks(plan, {Point3, Point4, Point1});
 }
 
@@ -324,13 +324,13 @@ void ConeAndSphereVisibilityInFront() {
     front.Line(Apex, UpperCircleLeft);
     front.Line(BaseRight, LowerCircleRight);
     front.Line(Apex, UpperCircleRight);
-    front.CircleArc(sphereFront, SphereRadius, at(UpperCircleLeft), at(LowerCircleLeft));
-    front.CircleArc(sphereFront, SphereRadius, at(LowerCircleRight), at(UpperCircleRight));
+    front.Arc(sphereFront, SphereRadius, at(UpperCircleLeft), at(LowerCircleLeft));
+    front.Arc(sphereFront, SphereRadius, at(LowerCircleRight), at(UpperCircleRight));
     Select(HiddenPen);
     front.Line(LowerCircleLeft, UpperCircleLeft);
     front.Line(LowerCircleRight, UpperCircleRight);
-    front.CircleArc(sphereFront, SphereRadius, at(UpperCircleRight), at(UpperCircleLeft));
-    front.CircleArc(sphereFront, SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
+    front.Arc(sphereFront, SphereRadius, at(UpperCircleRight), at(UpperCircleLeft));
+    front.Arc(sphereFront, SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order the given drawing and
@@ -539,11 +539,11 @@ void ConesVisibilityInPlan() {
     plan.Line(Apex, T1);
     plan.Line(Apex, T2);
     Select(OutlinePen);
-    plan.CircleArc(cone2Plan, Cone2Radius, p2, p1);
-    plan.CircleArc(apexPlan, Cone1Radius, p1, p2);
+    plan.Arc(cone2Plan, Cone2Radius, p2, p1);
+    plan.Arc(apexPlan, Cone1Radius, p1, p2);
     Select(HiddenPen);
-    plan.CircleArc(apexPlan, Cone1Radius, p2, p1);
-    plan.CircleArc(cone2Plan, Cone2Radius, p1, p2);
+    plan.Arc(apexPlan, Cone1Radius, p2, p1);
+    plan.Arc(cone2Plan, Cone2Radius, p1, p2);
     plan.Line(Apex, T1);
     plan.Line(Apex, T2);
     // The white lines also took pixels of the linking lines where they

@@ -250,7 +250,7 @@ void TrueLengthAndBeta() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -55, -5);
     Select(ThinPen(Black));
-    d.CircleArc(front.Stored(A), 25, front.Slope(A, B), front.Slope(A, DepthLegEnd), FirstToFirst);
+    d.Arc(front.Stored(A), 25, front.Slope(A, B), front.Slope(A, DepthLegEnd), FirstToFirst);
     front.Labels(21, Symbol, Italic, {{A, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
@@ -271,7 +271,7 @@ void TrueLengthAndAlpha() {
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 30, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
+    d.Arc(plan.Stored(B), 30, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     TrueLength(plan.Stored(HeightLegEnd), plan.Stored(B), -45, 5);
     plan.Labels(22, Symbol, Italic, {{B, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
@@ -358,7 +358,7 @@ void HeightSumLeg() {
 void TrueLengthAndAlpha() {
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 70, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
+    d.Arc(plan.Stored(B), 70, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     TrueLength(plan.Stored(B), plan.Stored(HeightLegEnd), 5, 75);
     plan.Labels(22, Symbol, Italic, {{B, -30, 65, "a"}});

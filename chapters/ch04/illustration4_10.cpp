@@ -87,11 +87,11 @@ void DeltaLabel2(const View& view, Pt sign, Pt letterAt, const char* letter) {
 
 void ArcAlpha() {
     Select(ThinPen(Black));
-    plan.CircleArc(plan.Stored(N), 37, -1 / SlopeH(), plan.Slope(N, HeightLegEnd), FirstToFirst);
+    plan.Arc(plan.Stored(N), 37, -1 / SlopeH(), plan.Slope(N, HeightLegEnd), FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(L), 27, front.Slope(L, DepthLegEnd), -1 / SlopeF(), FirstToFirst);
+    front.Arc(front.Stored(L), 27, front.Slope(L, DepthLegEnd), -1 / SlopeF(), FirstToFirst);
 }
 
 // A link line of point p from the plan to the frontal view.

@@ -121,7 +121,7 @@ void HypotenuseAt40() {
     front.Line(ThickPen(Red), front.Stored(A), ends.b);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(A), AngleArcRadius, slopeAB, slopeHypotenuse, FirstToFirst);
+    front.Arc(front.Stored(A), AngleArcRadius, slopeAB, slopeHypotenuse, FirstToFirst);
     // The degree ring after the 40, in the white brush of the dots.
     front.Dots({front.Stored(A) + Pt{46, -27}}, 3);
     front.Labels(19, Times, Regular, {{A, 25, -32, "40"}});

@@ -183,7 +183,7 @@ void Hypotenuse() {
     const Pt ap = Midpoint(front.Stored(A), front.Stored(P));
     front.Line(ap + Pt{-6, -3}, ap + Pt{6, 3});
     Select(ThinPen(Red));
-    front.CircleArc(front.Stored(A), GivenDistance, -0.1, -1.0, FirstToFirst);
+    front.Arc(front.Stored(A), GivenDistance, -0.1, -1.0, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
     front.Labels(21, Times, Italic, {{P, 5, -20, "P"}});
     Text4_19Page2();

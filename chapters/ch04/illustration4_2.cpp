@@ -304,7 +304,7 @@ void AngleInSpace() {
     picture.Line(C, A);
     picture.Line(C, B);
     Select(ThinPen(Black));
-    picture.CircleArc(picture.Stored(C), 40, SlopeCA(), SlopeCB(), SecondToSecond);
+    picture.Arc(picture.Stored(C), 40, SlopeCA(), SlopeCB(), SecondToSecond);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
     SelectTextColour(BlackText);
     picture.Labels(22, Times, Italic, {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}});
@@ -320,9 +320,9 @@ void ProjectedAngle() {
     picture.Line(CPrime, B);
     picture.Line(ThinPen(DarkGreen), C, CPrime);
     Select(ThinPen(Black));
-    picture.EllipseArc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA(), SlopeCPrimeB(), SecondToSecond);
-    picture.EllipseArc(picture.Stored(A), 25, 50, SlopeCPrimeA(), SlopeCA(), FirstToFirst);
-    picture.EllipseArc(picture.Stored(B), 25, 50, SlopeCPrimeB(), SlopeCB(), FirstToFirst);
+    picture.Arc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA(), SlopeCPrimeB(), SecondToSecond);
+    picture.Arc(picture.Stored(A), 25, 50, SlopeCPrimeA(), SlopeCA(), FirstToFirst);
+    picture.Arc(picture.Stored(B), 25, 50, SlopeCPrimeB(), SlopeCB(), FirstToFirst);
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
@@ -367,8 +367,8 @@ void ObliqueAngleWithFrontal() {
     LinesOfDrawing(front, plan);
     Select(ThinPen(Black));
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
-    front.EllipseArc(vertexFront, 12, 12, SlopeOfFFront(front), SlopeOfFFront(front), FirstToSecond);
-    plan.EllipseArc(vertexPlan, 12, 12, 0, 0, SecondToFirst);
+    front.Arc(vertexFront, 12, 12, SlopeOfFFront(front), SlopeOfFFront(front), FirstToSecond);
+    plan.Arc(vertexPlan, 12, 12, 0, 0, SecondToFirst);
     DrawTheta(vertexFront, {-40, -20, "''", -26, -21, "2", -27, -6});
     DrawTheta(vertexFront, {-7, -45, "''", 7, -46, "1", 6, -31});
     DrawTheta(vertexPlan, {5, 5, "'", 19, 4, "1", 18, 19});
@@ -387,8 +387,8 @@ void RightAngleWithFrontal() {
     Select(ThinPen(Black));
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
     const double f = SlopeOfFFront(front);
-    front.EllipseArc(vertexFront, 12, 12, -1 / f, f, FirstToSecond);
-    plan.EllipseArc(vertexPlan, 12, 12, 0, plan.Slope(Vertex, LineAEnd), SecondToSecond);
+    front.Arc(vertexFront, 12, 12, -1 / f, f, FirstToSecond);
+    plan.Arc(vertexPlan, 12, 12, 0, plan.Slope(Vertex, LineAEnd), SecondToSecond);
     front.Labels(
         22, Times, Italic,
         {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});

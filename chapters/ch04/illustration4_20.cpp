@@ -128,11 +128,11 @@ void RedrawCrossed(bool withSection) {
     plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
     front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     Select(ThickPen(Red));
-    front.CircleArc(front.Stored(A), SphereRadius(), 0, 0, SecondToFirst);
-    plan.CircleArc(plan.Stored(A), SphereRadius() + 1, 0, 0, SecondToFirst);
+    front.Arc(front.Stored(A), SphereRadius(), 0, 0, SecondToFirst);
+    plan.Arc(plan.Stored(A), SphereRadius() + 1, 0, 0, SecondToFirst);
     if (withSection) {
         Select(ThickPen(Olive));
-        front.CircleArc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
+        front.Arc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
@@ -300,8 +300,8 @@ void DistanceToTheFrontal() {
 void SphereOfRadiusR() {
     const double r = SphereRadius();
     Select(ThickPen(Red));
-    front.CircleArc(front.Stored(A), r, 0.1, -0.1, SecondToFirst);
-    plan.CircleArc(plan.Stored(A), r + 1, 0.1, -0.1, SecondToFirst);
+    front.Arc(front.Stored(A), r, 0.1, -0.1, SecondToFirst);
+    plan.Arc(plan.Stored(A), r + 1, 0.1, -0.1, SecondToFirst);
     const Pt offset = {std::cos(Radians(50)) * r, std::sin(Radians(50)) * r};
     for (double y : {P[A].z, P[A].y}) {
         const Pt p = Pt{P[A].x, y} + offset;
@@ -331,7 +331,7 @@ void CentreOfTheSection() {
 
 void SectionCircle() {
     Select(ThickPen(Olive));
-    front.CircleArc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
+    front.Arc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 

@@ -83,11 +83,11 @@ void AuxiliaryFigure() {
     front.RightAngleSign({l + Pt{-13, 0}, l + Pt{-13, -13}, l + Pt{0, -13}, l + Pt{-6, -6}}, 2);
     const double slopeNA = Slope(n, a);
     const double slopeNB = Slope(n, b);
-    front.CircleArc(n, 25, slopeNA, 0, SecondToSecond);
-    front.CircleArc(n, 25, 0, slopeNB, FirstToFirst);
+    front.Arc(n, 25, slopeNA, 0, SecondToSecond);
+    front.Arc(n, 25, 0, slopeNB, FirstToFirst);
     for (double r : {22.0, 28.0}) {
-        front.CircleArc(a, r, 100, slopeNA, FirstToFirst);
-        front.CircleArc(b, r, slopeNB, 100, SecondToFirst);
+        front.Arc(a, r, 100, slopeNA, FirstToFirst);
+        front.Arc(b, r, slopeNB, 100, SecondToFirst);
     }
     front.Labels(21, Times, Italic,
                  {{a, -5, -25, "A"}, {b, -5, -25, "B"}, {k, -5, 5, "K"}, {l, -5, 5, "L"}, {n, -5, 5, "N"}});

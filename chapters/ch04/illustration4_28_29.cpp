@@ -383,7 +383,7 @@ void Given() {
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
+    front.Arc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
     TracesAtEdge(front, AxisY, S, E, W);
     front.Line(ThickPen(Red), A, B);
     plan.Line(A, B);

@@ -307,7 +307,7 @@ void PlaneStep(int n, int k) {
         using TrueShape::A, TrueShape::B, TrueShape::C;
         if (n == 0) shape.Dots(ThinPen(Red), ColorBrush(Red), {A, B, C});
         Select(ThinPen(Black));
-        d.CircleArc(shape.Stored(A), Plane->arcR, shape.Slope(A, B), shape.Slope(A, C), SecondToFirst);
+        d.Arc(shape.Stored(A), Plane->arcR, shape.Slope(A, B), shape.Slope(A, C), SecondToFirst);
         if (n == 0) PointLabels(shape, {{A, -2, -24, "A"}, {B, -18, -10, "B"}, {C, 8, -10, "C"}});
         Sigma({{shape.Stored(A), Plane->alpha.dx, Plane->alpha.dy, "a"}});
         break;
@@ -326,7 +326,7 @@ void ProjectingPlane() {
     d.ProjectionAxis(AxisY, DrawingRight);
     d.Path(ThickPen(DarkBlue), {front.Stored(FrontTraceEnd), plan.Stored(A), plan.Stored(PlanTraceEnd)});
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), ProjectingArcRadius, UprightSlope, front.Slope(A, FrontTraceEnd), FirstToFirst);
+    d.Arc(plan.Stored(A), ProjectingArcRadius, UprightSlope, front.Slope(A, FrontTraceEnd), FirstToFirst);
     const PlaneSpec& third = Planes[PlaneCount - 1];
     NamesOfTraces(plan, front, third.hName, third.hZero, third.hSigma);
 }

@@ -175,8 +175,7 @@ void ProjectionOfA() {
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    pictorial.EllipseArc(pictorial.Stored(A), 20, 50, pictorial.Slope(A, BProjected), pictorial.Slope(A, B),
-                         FirstToFirst);
+    pictorial.Arc(pictorial.Stored(A), 20, 50, pictorial.Slope(A, BProjected), pictorial.Slope(A, B), FirstToFirst);
     pictorial.Labels(23, Symbol, Italic, {{A, 20, -45, "a"}});
 }
 
@@ -211,7 +210,7 @@ void AlphaByTheRightTriangle() {
     EqualSegmentMark(BPlan, BFront, -6, -2, 6, 2);
     views.Line(ThickPen(Red), APlan, LegEnd);
     Select(ThinPen(Black));
-    views.CircleArc(views.Stored(APlan), 30, views.Slope(APlan, LegEnd), -1 / SlopeH(), FirstToFirst);
+    views.Arc(views.Stored(APlan), 30, views.Slope(APlan, LegEnd), -1 / SlopeH(), FirstToFirst);
     views.Labels(20, Symbol, Italic, {{APlan, 30, -30, "a"}});
 }
 
@@ -252,8 +251,7 @@ void ProjectionOfAOnFrontal() {
 
 void AngleBeta() {
     Select(ThinPen(Black));
-    pictorial.EllipseArc(pictorial.Stored(A), 110, 40, pictorial.Slope(A, B), pictorial.Slope(A, BProjected),
-                         SecondToSecond);
+    pictorial.Arc(pictorial.Stored(A), 110, 40, pictorial.Slope(A, B), pictorial.Slope(A, BProjected), SecondToSecond);
     pictorial.Labels(19, Symbol, Italic, {{A, 80, 27, "b"}});
 }
 
@@ -288,7 +286,7 @@ void BetaByTheRightTriangle() {
     EqualSegmentMark(BFront, BPlan, -6, -2, 6, 2);
     views.Line(ThickPen(Red), AFront, LegEnd);
     Select(ThinPen(Black));
-    views.CircleArc(views.Stored(AFront), 20, -1 / SlopeF(), views.Slope(AFront, LegEnd), FirstToFirst);
+    views.Arc(views.Stored(AFront), 20, -1 / SlopeF(), views.Slope(AFront, LegEnd), FirstToFirst);
     views.Labels(20, Symbol, Italic, {{AFront, 20, 5, "b"}});
 }
 

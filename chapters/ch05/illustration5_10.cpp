@@ -282,7 +282,7 @@ void NewAxisTurnedOntoX() {
         plan.Set(v.turned, Points[P].x + radius, AxisY);
         Points[v.turned].z = Points[v.point].z;
         Select(ThinLinkPen);
-        plan.CircleArc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
+        plan.Arc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
     }
     for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
@@ -400,7 +400,7 @@ void FootCarriedBack() {
     const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
     Select(ThinLinkPen);
     TwoViewLink(front, plan, L1);
-    plan.CircleArc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
+    plan.Arc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
     Arrow(Pt{Points[L1].x, 0.7 * AxisY + 0.3 * Points[L1].z}, Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
     plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});

@@ -187,8 +187,8 @@ void PointViewOfA() {
     Select(AxisPen);
     plan.Circle(plan.Stored(MarkA), 5);
     plan.Circle(plan.Stored(MarkA2), 5);
-    plan.CircleArc(plan.Stored(MarkP1), 6, 0, 0, SecondToFirst);
-    plan.CircleArc(plan.Stored(MarkNewP1), 6, -100, 100, FirstToFirst);
+    plan.Arc(plan.Stored(MarkP1), 6, 0, 0, SecondToFirst);
+    plan.Arc(plan.Stored(MarkNewP1), 6, -100, 100, FirstToFirst);
     plan.Labels(21, Times, Italic, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
     plan.Labels(15, Times, Regular, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }

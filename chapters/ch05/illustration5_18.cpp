@@ -131,7 +131,7 @@ void TurnedFrontalInPlan() {
     plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.CircleArc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
+    plan.Arc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
     plan.Dot(A, Red);
     front.Dots({A});
     plan.Line(DashDotPen(Red), Pt{P[A].x, 50}, Pt{P[A].x, AxisY});
@@ -161,7 +161,7 @@ void TrueLengthInFront() {
     front.Line(ThickPen(Teal), A, BTurned);
     Select(ThinPen(DarkBlue));
     // The arc runs a unit outside the turned B''.
-    front.CircleArc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
+    front.Arc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dot(A, Red);
     front.LabelBar(BTurned, 10, 28, -10);

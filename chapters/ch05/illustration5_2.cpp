@@ -237,8 +237,8 @@ void EqualInclinations() {
     const double slopeFirst = Slope(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
     const double slopeSecond = Slope(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
     Select(LeaderPen);
-    picture.CircleArc(picture.Stored(A), 20, slopeFirst, SlopeFirstH(), FirstToFirst);
-    picture.CircleArc(picture.Stored(A1), 20, SlopeSecondH(), slopeSecond, SecondToSecond);
+    picture.Arc(picture.Stored(A), 20, slopeFirst, SlopeFirstH(), FirstToFirst);
+    picture.Arc(picture.Stored(A1), 20, SlopeSecondH(), slopeSecond, SecondToSecond);
     picture.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 

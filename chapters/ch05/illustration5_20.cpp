@@ -379,7 +379,7 @@ void TurnedM() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.Line(O, MTurned);
-    plan.CircleArc(plan.Stored(O), TurnRadiusOfM(), -1 / SlopeLN(), slopeTurned, SecondToFirst);
+    plan.Arc(plan.Stored(O), TurnRadiusOfM(), -1 / SlopeLN(), slopeTurned, SecondToFirst);
     plan.Dot(O, 3);
     OpenPoint(plan, MTurned);
     Select(ThinPen(Black));
@@ -403,7 +403,7 @@ void AngleAlpha() {
     const double slopeToN = plan.Slope(MTurned, N);
     Select(ThinPen(Black));
     plan.Line(MTurned, AngleSideEnd);
-    plan.CircleArc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
+    plan.Arc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
     plan.RightAngleSign(SignAtFoot(plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);

@@ -56,8 +56,7 @@ void LabelsOfTracesAB() {
 // its rabatted position).
 void RabatmentArc(double r) {
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(),
-                   RabattedLeft() ? FirstToSecond : FirstToFirst);
+    plan.Arc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(), RabattedLeft() ? FirstToSecond : FirstToFirst);
 }
 // The rabatted leg B̄C̄ and side B̄A'' (A on the frontal trace stays where
 // it is), in the pen in force.
@@ -356,7 +355,7 @@ void LinksAndConstruction() {
     TwoViewLink(plan, front, B);
     TwoViewLink(plan, front, One);
     plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted) * 0.8 + OnAxis(B) * 0.2);
-    plan.CircleArc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
+    plan.Arc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
     Select(ThickPen(Olive));
     front.Line(One, FEnd);
     plan.Line(One, FEnd);

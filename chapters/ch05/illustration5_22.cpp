@@ -319,7 +319,7 @@ void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
     const Pt midRadius = 0.55 * o + 0.45 * front.Stored(YLegEnd), midTurnedRadius = Midpoint(o, lTurned);
     Select(ThinPen(Red));
-    front.CircleArc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
+    front.Arc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
     front.Line(O, LTurned);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     // The bar over the turned L and the equal-length strokes on both radii.
@@ -340,7 +340,7 @@ void AngleBetweenPerpendiculars() {
     const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(Black));
     front.Line(LTurned, AngleSideEnd);
-    front.CircleArc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
+    front.Arc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     front.Labels(21, Symbol, Regular, {{LTurned, -70, 15, "a"}});
 }

@@ -277,7 +277,7 @@ void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
-    plan.CircleArc(plan.Stored(A2), 25, slopeFaceD, slopeFaceC, SecondToFirst);
+    plan.Arc(plan.Stored(A2), 25, slopeFaceD, slopeFaceC, SecondToFirst);
     plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
 }
 

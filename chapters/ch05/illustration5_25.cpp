@@ -221,9 +221,9 @@ void Given() {
     front.Line(GivenA, GivenBetaEnd);
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt givenA = front.Stored(GivenA);
-    front.CircleArc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
-    front.CircleArc(givenA, 37, slopeBeta, 0, FirstToFirst);
-    front.CircleArc(givenA, 42, slopeBeta, 0, FirstToFirst);
+    front.Arc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
+    front.Arc(givenA, 37, slopeBeta, 0, FirstToFirst);
+    front.Arc(givenA, 42, slopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
     front.Labels(21, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}, {A, -5, -27, "A''"}});
@@ -248,9 +248,9 @@ void SegmentsAtAlphaAndBeta() {
     // the red one of Given while the text is hidden.
     MarkInBoth(ThinPen(Red), A);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
-    plan.CircleArc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
-    plan.CircleArc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
+    front.Arc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
+    plan.Arc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
+    plan.Arc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);

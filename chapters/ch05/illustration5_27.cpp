@@ -308,7 +308,7 @@ void FrontalAt45Degrees() {
     MarkAt(plan, A);
     WhiteMark(front, One);
     Select(ThinPen(Black));
-    front.CircleArc(foot, 20, 0, -1, FirstToFirst);
+    front.Arc(foot, 20, 0, -1, FirstToFirst);
     front.Path({foot + Pt{18, -7}, foot + Pt{26, -45}, foot + Pt{5, -45}});
     Select(ColorBrush(White));
     front.Dots({foot + Pt{26, -57}});
@@ -330,7 +330,7 @@ void PlanOfFrontal() {
 
 void FrontalTurnedAboutEdgeA() {
     Select(ThinPen(DarkGreen));
-    plan.CircleArc(plan.Stored(A), FrontalTurnRadius(), 0, SlopeACPlan(), SecondToSecond);
+    plan.Arc(plan.Stored(A), FrontalTurnRadius(), 0, SlopeACPlan(), SecondToSecond);
     plan.Line(ThickPen(Red), A, OneTurned);
     RedMarkAt(plan, A);
     MarkAt(plan, C);

@@ -169,7 +169,7 @@ void TurnedA() {
     const double slopeOA = plan.Slope(O, ZLegEnd);
     plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / slopeH, radiusR).b);
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(O), radiusR, -1 / slopeH, slopeOA, FirstToFirst);
+    plan.Arc(plan.Stored(O), radiusR, -1 / slopeH, slopeOA, FirstToFirst);
     plan.Line(ThickPen(Purple), A, ATurned);
     PointRing(ThinPen(DarkBlue), plan, ATurned);
     PointRing(ThinPen(DarkBlue), plan, A);
@@ -202,7 +202,7 @@ void TrueAngle() {
     plan.Set(AngleSideB, PointsAlong(plan.Stored(AngleVertex), slopeTurnedB, 60).b);
     plan.Path(ThickPen(DarkBlue), {AngleSideA, AngleVertex, AngleSideB});
     Select(ThinPen(Black));
-    plan.CircleArc(plan.Stored(AngleVertex), 30, slopeTurnedB, slopeTurnedA, FirstToSecond);
+    plan.Arc(plan.Stored(AngleVertex), 30, slopeTurnedB, slopeTurnedA, FirstToSecond);
     plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
 }
 

@@ -143,7 +143,7 @@ void EdgeViewAndInclination() {
     VertexDots(front, {B1, C1, One1});
     Select(ThinPen(Black));
     front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{45, 0});
-    front.CircleArc(front.Stored(AlphaVertex), 28, 0, slopeEdge, FirstToFirst);
+    front.Arc(front.Stored(AlphaVertex), 28, 0, slopeEdge, FirstToFirst);
     front.Labels(21, Symbol, Regular, {{AlphaVertex, 30, -25, "a"}});
     front.Labels(19, Times, Italic, {{A1, 5, -5, "A''"}, {B1, -5, -23, "B''"}, {C1, 5, -2, "C''"}});
     front.Labels(14, Times, Regular, {{A1, 15, 5, "1"}, {B1, 5, -13, "1"}, {C1, 16, 8, "1"}});

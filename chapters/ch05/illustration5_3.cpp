@@ -880,7 +880,7 @@ void TrueLengthAndInclination() {
     using namespace TrueLength;
     const double slopeTrue = front.Slope(B1, A);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(B1), 30, slopeTrue, 0, SecondToSecond);
+    front.Arc(front.Stored(B1), 30, slopeTrue, 0, SecondToSecond);
     front.Labels(21, Times, Italic, {{B1, -80, -100, "|AB|"}});
     front.Labels(21, Symbol, Regular, {{B1, -46, -27, "a"}});
 }
@@ -1020,7 +1020,7 @@ void TrueShapeAndInclination() {
     front.Line(ThickPen(DarkBlue), B1, C2);
     Select(ThinPen(Black));
     front.Line(front.Stored(C1), front.Stored(C1) + Pt{28, 0});
-    front.CircleArc(front.Stored(C1), 17, 0, slopeB1C1, FirstToFirst);
+    front.Arc(front.Stored(C1), 17, 0, slopeB1C1, FirstToFirst);
     front.Labels(20, Symbol, Regular, {{C1, 19, -24, "a"}});
 }
 

@@ -128,7 +128,7 @@ void SegmentAt30Degrees() {
     front.Line(A, One);
     plan.Line(A, One);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
+    front.Arc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     TwoViewLink(EmeraldPen, plan, front, One);
@@ -152,7 +152,7 @@ void ConeBaseMeetsH() {
     plan.Set(ArcEnd, arcEndCrossings.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));
-    plan.CircleArc(plan.Stored(A), baseRadius, 0, slopeToC, SecondToFirst);
+    plan.Arc(plan.Stored(A), baseRadius, 0, slopeToC, SecondToFirst);
     front.Dots(ThinPen(Teal), ColorBrush(White), {One});
     plan.Dots({One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});

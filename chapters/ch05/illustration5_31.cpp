@@ -145,8 +145,8 @@ void SegmentsAtAlpha1AndBeta1() {
     front.Line(front.Stored(FrontalEnd), Pt{2 * P[A].x - P[FrontalEnd].x, P[FrontalEnd].z});
     plan.Line(plan.Stored(HorizontalEnd), Pt{2 * P[A].x - P[HorizontalEnd].x, P[HorizontalEnd].y});
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
-    plan.CircleArc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
+    front.Arc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
+    plan.Arc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     front.Labels(21, Times, Italic, {{A, -45, 12, "d"}});

@@ -318,8 +318,8 @@ void SegmentsAtTheAngle() {
     const double slopeM2 = TrueShapeSlopeOfM();
     front.Line(SegmentPen, A2, B2);
     front.Line(SegmentPen, A2, C2);
-    front.CircleArc(ThinPen(Black), front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
-    front.CircleArc(ThinPen(Black), front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
+    front.Arc(ThinPen(Black), front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
+    front.Arc(ThinPen(Black), front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
     GivenDots(front, {A2});
     FoundDots(front, {B2, C2});
     front.Labels(NameHeight, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});

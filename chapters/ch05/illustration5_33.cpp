@@ -175,8 +175,7 @@ void DrawQuestion2Picture() {
     plan.Line(X1Start, X1End);
     Page.Path({InFront(One), OnAxis(One), InPlan(One1)});
     for (const Edge& e : Edges) plan.Line(e.sectionNew, e.section);
-    for (const Edge& e : Edges)
-        Page.CircleArc(InPlan(X1OnH), TurnRadius(e), -1 / SlopeNewAxis(), SlopeEdge(), SecondToFirst);
+    for (const Edge& e : Edges) Page.Arc(InPlan(X1OnH), TurnRadius(e), -1 / SlopeNewAxis(), SlopeEdge(), SecondToFirst);
     for (const Edge& e : Edges) plan.Path({e.arcOnX1, e.sectionTrue, e.section});
     Page.Dots({InFront(One)});
     plan.Dots({Section1True, Section2True, Section3True});

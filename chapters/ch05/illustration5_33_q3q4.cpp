@@ -26,8 +26,8 @@ void Q3Sphere() {
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
     box.Dots(ThinPen(Black), PaleLavenderBrush, {f1}, rho);  // the sphere's plan outline, filled
     Select(ThickPen(Black));
-    box.CircleArc(f2, r, 0, 0, FirstToFirst);
-    box.CircleArc(f1, r, 0, 0, FirstToFirst);
+    box.Arc(f2, r, 0, 0, FirstToFirst);
+    box.Arc(f1, r, 0, 0, FirstToFirst);
     box.Line(n2a, q1);
     box.Line(e, n2b);
     box.Line(n1a, p1);
@@ -81,7 +81,7 @@ void Q3Rabatment() {
     box.Line(slot.At(10, -20), slot.At(230, -20));
     box.Path({t2[0], m[0], k[0], t1[0]});
     box.Line(k[0], n[0]);
-    box.CircleArc(x, r, kf, kr, FirstToFirst);
+    box.Arc(x, r, kf, kr, FirstToFirst);
     box.Path({n[0], tb[0], t1[0]});
     for (int i = 1; i < 3; ++i) box.Path({k[i], n[i], tb[i], t1[i]});
     for (int i = 1; i < 3; ++i) box.Path({t2[i], m[i], k[i]});
@@ -110,7 +110,7 @@ void Q3Cylinder() {
     const Pt p1 = OnCircle(centre, r, a1a, k1, false), p2 = OnCircle(centre, r, a1a, k1, true);
     const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(Black));
-    box.CircleArc(centre, r, 0, 0, FirstToFirst);
+    box.Arc(centre, r, 0, 0, FirstToFirst);
     box.Path({{left, slot.V(-85)}, {left, slot.V(0)}, {right, slot.V(0)}, {right, slot.V(-85)}, {left, slot.V(-85)}});
     box.Line(a2a, q1);
     box.Line(g, a2b);
@@ -163,16 +163,16 @@ void Q3Distance() {
     box.Path({s, o, {o.x, slot.V(-15)}});
     box.Line(v1[1], f2);
     box.Line(v1[2], f3);
-    for (double r : {d1, d2, d3}) box.CircleArc(o, r, -1 / kh, 0, SecondToFirst);
+    for (double r : {d1, d2, d3}) box.Arc(o, r, -1 / kh, 0, SecondToFirst);
     box.Path({v2[0], w1, down(w1)});
     box.Path({v2[1], w2, {w2.x, slot.V(-62)}});
     box.Line({w2.x, slot.V(-43)}, down(w2));
     box.Path({v2[2], w3, down(w3)});
     box.Path({p2, pb, down(pb)});
     box.Line(p1, fp);
-    box.CircleArc(o, dp, -1 / kh, 0, SecondToFirst);
-    box.CircleArc(h, 6, kh, -1 / kh, SecondToSecond);
-    box.CircleArc(d, 6, -1 / ks, ks, SecondToSecond);
+    box.Arc(o, dp, -1 / kh, 0, SecondToFirst);
+    box.Arc(h, 6, kh, -1 / kh, SecondToSecond);
+    box.Arc(d, 6, -1 / ks, ks, SecondToSecond);
     box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1, pb});
     for (int i = 0; i < 3; ++i) {
         box.Dots(ThinPen(Black), ColorBrush(White), {v1[i]}, 2);
@@ -234,7 +234,7 @@ void Q4Changes() {
     box.Line(w[1], z1);
     box.Line(w[3], z3);
     box.Line(x2a, x2b);
-    box.CircleArc(z02, 15, Slope(z02, z3), Slope(z02, z1), FirstToFirst);
+    box.Arc(z02, 15, Slope(z02, z3), Slope(z02, z1), FirstToFirst);
     box.Labels(18, Symbol, Regular, {{z02, 15, 0, "a"}});
 }
 
@@ -314,7 +314,7 @@ void Q4Parallelogram() {
     Select(ThinPen(Black));
     box.Line(b2, bb);
     box.Line(c2, cb);
-    box.CircleArc(a2, l, k7, k6, FirstToSecond);
+    box.Arc(a2, l, k7, k6, FirstToSecond);
     box.Line(m1 + Pt{-6, 0}, m1 + Pt{6, 0});
     box.Line(m2 + Pt{-5, -5}, m2 + Pt{5, 5});
     box.Labels(18, Times, Italic,
@@ -389,7 +389,7 @@ void Q4Displacements() {
     box.Path({m[1], n1h, n[1]});
     box.Path({m[3], n3h, {n3h.x, n3h.y - 20}});
     box.Line(n[3], {n[3].x, n[3].y + 50});
-    box.CircleArc(n0h, 15, k8, k9, FirstToFirst);
+    box.Arc(n0h, 15, k8, k9, FirstToFirst);
     box.Labels(18, Symbol, Regular, {{n0h, 17, -9, "a"}});
 }
 

@@ -58,10 +58,10 @@ void Q5Prism() {
     box.Line(slot.At(8, 0), slot.At(232, 0));
     for (int i = 0; i < 3; ++i) box.Line(slot.At(edges[i], -73), onEdge[i]);
     box.Line(slot.At(145, -73), slot.At(205, -73));
-    box.CircleArc(x, r[0], kf, 0, FirstToSecond);
-    box.CircleArc(x, r[1], kf, 0, FirstToSecond);
-    box.CircleArc(x, r[2], kf, k2, FirstToFirst);
-    box.CircleArc(x, r[2], k3, 0, SecondToSecond);
+    box.Arc(x, r[0], kf, 0, FirstToSecond);
+    box.Arc(x, r[1], kf, 0, FirstToSecond);
+    box.Arc(x, r[2], kf, k2, FirstToFirst);
+    box.Arc(x, r[2], k3, 0, SecondToSecond);
     for (int i = 0; i < 3; ++i) box.Path({base[i], tb[i], t[i]});
     for (int i = 0; i < 3; ++i) box.Dots(ThinPen(Black), ColorBrush(White), {base[i], onEdge[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
@@ -204,8 +204,8 @@ void Q5Turn() {
     Select(ThinPen(Black));
     box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Path({bb1, bb2, b2});
-    box.CircleArc(a1, l, 0, kb, FirstToSecond);
-    box.CircleArc(bb2, 20, k4, 0, SecondToSecond);
+    box.Arc(a1, l, 0, kb, FirstToSecond);
+    box.Arc(bb2, 20, k4, 0, SecondToSecond);
     box.Dots(ThinPen(Black), ColorBrush(White), {b1, a1, b2, a2, bb2, bb1});
     box.Labels(18, Times, Italic,
                {{b2, -25, -9, "B''"},
@@ -241,13 +241,13 @@ void Q6Point() {
     Select(ColorBrush(Black));
     box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Line(p2, slot.At(20, -40));
-    box.CircleArc(n, r, 0, 0, FirstToFirst);
+    box.Arc(n, r, 0, 0, FirstToFirst);
     box.Line(n, p1);
     box.Line(n, pb2);
     box.Line(n, pb1);
     box.Line(PointAtX(h1, kh, slot.U(20)), PointAtX(h1, kh, pb2.x + 10));
-    box.CircleArc(n, 12, k6, k5, FirstToFirst);
-    box.CircleArc(n, 17, k7, k5, SecondToFirst);
+    box.Arc(n, 12, k6, k5, FirstToFirst);
+    box.Arc(n, 17, k7, k5, SecondToFirst);
     box.Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
     box.Dot(p2, Black);
     box.Dot(p1, Black);
@@ -302,12 +302,12 @@ void Q6Triangle() {
     box.Line(o, d);
     box.Line(o, cb);
     box.Line(f, bb);
-    box.CircleArc(o, r, -1 / kh, k6, SecondToFirst);
+    box.Arc(o, r, -1 / kh, k6, SecondToFirst);
     box.Path({c1, c1 + Pt{-10, -40}, c1 + Pt{10, -40}});
     box.Line({c2.x + 10, slot.V(-30)}, {c2.x + 20, slot.V(-26)});
     box.Line(m + Pt{-2, 4}, m + Pt{2, -4});
-    box.CircleArc(c1, 8, -1 / kh, kh, SecondToFirst);
-    box.CircleArc(f, 8, -1 / kh, kh, FirstToSecond);
+    box.Arc(c1, 8, -1 / kh, kh, SecondToFirst);
+    box.Arc(f, 8, -1 / kh, kh, FirstToSecond);
     box.Dots(ThinPen(Black), ColorBrush(White), {a2, b2, c2, a1, b1, c1}, 2);
     box.Dots(ThinPen(Black), ColorBrush(White), {q1, q2, o}, 2.5);
     box.Dots(ThinPen(Black), ColorBrush(White), {cb}, 2);
@@ -370,14 +370,14 @@ void Q6Planes() {
     box.Line(l2, o);
     box.Path({l2, d, o});
     box.Line(o, lb);
-    box.CircleArc(o, r, turnRadiusSlope, -1 / line12Slope, FirstToSecond);
-    box.CircleArc(footOnF1, s, f1Slope, -1 / f1Slope, FirstToSecond);
-    box.CircleArc(footOnH1, s, h1Slope, -1 / h1Slope, SecondToSecond);
-    box.CircleArc(footOnF2, s, f2Slope, -1 / f2Slope, FirstToFirst);
-    box.CircleArc(footOnH2, s, h2Slope, -1 / h2Slope, SecondToFirst);
-    box.CircleArc(o, s, -1 / line12Slope, line12Slope, SecondToSecond);
-    box.CircleArc(lb, 15, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
-    box.CircleArc(lb, 19, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
+    box.Arc(o, r, turnRadiusSlope, -1 / line12Slope, FirstToSecond);
+    box.Arc(footOnF1, s, f1Slope, -1 / f1Slope, FirstToSecond);
+    box.Arc(footOnH1, s, h1Slope, -1 / h1Slope, SecondToSecond);
+    box.Arc(footOnF2, s, f2Slope, -1 / f2Slope, FirstToFirst);
+    box.Arc(footOnH2, s, h2Slope, -1 / h2Slope, SecondToFirst);
+    box.Arc(o, s, -1 / line12Slope, line12Slope, SecondToSecond);
+    box.Arc(lb, 15, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
+    box.Arc(lb, 19, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
     box.Line(l1, {l1.x, p1.y});
     box.Line(l1 + Pt{-5, 22}, l1 + Pt{5, 18});
     box.Line(m + Pt{-2, 5}, m + Pt{2, -5});
@@ -435,8 +435,8 @@ void Q6Skew() {
         box.Line(a2[i], a1[i]);
         box.Line(b2[i], b1[i]);
     }
-    box.CircleArc(kk, 8, kb, -1 / kb, FirstToSecond);
-    box.CircleArc(j1, 8, ka, -1 / ka, SecondToFirst);
+    box.Arc(kk, 8, kb, -1 / kb, FirstToSecond);
+    box.Arc(j1, 8, ka, -1 / ka, SecondToFirst);
     box.Dots(ThinPen(Black), ColorBrush(White), {kk, k1, j1, k2, j2});
     for (int i = 0; i < 2; ++i) box.Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i]}, 2);
     box.Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);

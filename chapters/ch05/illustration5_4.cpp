@@ -387,7 +387,7 @@ void TurnedC() {
     plan.Line(AxisLinePen, O, C1);
     OpenPoint(plan, O, ThinPen(Red));
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
+    plan.Arc(plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
     OpenPoint(plan, C1);
     OpenPoint(plan, C);
     plan.LabelBar(C1, -5, 17, -27);
@@ -505,8 +505,8 @@ void TurnedParallelogramByRadius() {
     const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
     front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
-    front.CircleArc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
-    front.CircleArc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.Arc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     Select(FacePen);
     front.Line(A, B1);
     front.Line(D, C1);
@@ -531,7 +531,7 @@ void PathsAgain() {
     Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     front.Line(AxisLinePen, B, BPathEnd);
     Select(ThinPen(Red));
-    front.CircleArc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     RotationArrow(B, BPathEnd);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     Example2Ticks();

@@ -104,7 +104,7 @@ void LeaderAt(Pt p, double dx1, double dy1, double dx2, double dy2) {
 // trace) down to the axis, radius r.
 void RotationArc(const CuttingPlane& cut, double r) {
     Select(ThinPen(DarkGreen));
-    sheet.CircleArc(cut.pivot, r, cut.TraceSlope(), 0, FirstToSecond);
+    sheet.Arc(cut.pivot, r, cut.TraceSlope(), 0, FirstToSecond);
 }
 // The green dot on the axis below a turned point, radius r.
 void AxisFootDot(double x, double r) { sheet.Dots(ThinPen(Green), ColorBrush(Green), {OnAxis(x)}, r); }
@@ -510,11 +510,11 @@ void SectionOfCylinderInPlan() {
     const Pt centre{CylinderX, CylinderPlanY};
     BeginClipPath();
     sheet.Line(OnePlan(), TwoPlan());
-    sheet.CircleArc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
+    sheet.Arc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
     Select(ThickPen(Red));
     sheet.Line(OnePlan(), TwoPlan());
-    sheet.CircleArc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
+    sheet.Arc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     PointMark(CylF(One));
     PointMark(OnePlan(), 1);
     PointMark(TwoPlan());

@@ -175,7 +175,7 @@ void HeightOfA() {
     const double height = AxisY - P[A].z;
     plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, height, LargerX));
     plan.Line(ThickPen(Green), A, HeightLegEnd);
-    plan.CircleArc(plan.Stored(A), height, SlopeH0, -20, FirstToFirst);
+    plan.Arc(plan.Stored(A), height, SlopeH0, -20, FirstToFirst);
     OpenRed(plan, A);
     Select(ThickPen(Black));
     front.Tick(Pt{P[A].x, (AxisY + P[A].z) / 2}, -9, 4, 9, -4);
@@ -199,7 +199,7 @@ void CoincidedA() {
     const Pt o = plan.Stored(OA);
     const Pt midR = 0.3 * o + 0.7 * plan.Stored(HeightLegEnd), midRCoincided = 0.3 * o + 0.7 * plan.Stored(ACoincided);
     Select(ThickPen(Magenta));
-    plan.CircleArc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
+    plan.Arc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
     // The ring stands one unit right of the coincided A here.
     OpenPoint(plan, plan.Stored(ACoincided) + Pt{1, 0}, ThinPen(Red));
     Select(ThickPen(Black));
@@ -231,7 +231,7 @@ void EqualDistancesFromTracesMeet() {
 void ArcAboutTracesMeet() {
     using namespace FromPointOfTrace;
     Select(ThickPen(Red));
-    plan.CircleArc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
+    plan.Arc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(plan, ACoincided);
     OpenRed(front, A);
 }
@@ -245,7 +245,7 @@ void CoincidedTraceByArc() {
     TwoViewLink(ThickPen(Green), front, plan, A);
     plan.Line(PathEnd, A);
     Select(ThickPen(Red));
-    plan.CircleArc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
+    plan.Arc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(front, A);
     OpenRed(plan, A);
     OpenRed(plan, ACoincided);
@@ -313,7 +313,7 @@ void CoincidedHorizontalTracePoint() {
     plan.Line(ThickPen(Green), One, OnePathEnd);
     Select(ThickPen(Red));
     // The arc runs one unit outside the point it turns.
-    plan.CircleArc(TracesMeet, radiusOne + 1, SlopeF0, slopeF0Turned, FirstToSecond);
+    plan.Arc(TracesMeet, radiusOne + 1, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(Black));
     front.Tick(midXOne, -8, -4, 8, 4);
     plan.Tick(midXOneCoincided, -8, -3, 9, 3);

@@ -153,7 +153,7 @@ void FrontOfTriangle() {
 void TurnedPointThree() {
     plan.Line(LinkPen, Three, ThreeTurned);
     Select(ThinPen(Magenta));
-    plan.CircleArc(plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
+    plan.Arc(plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     RedDots({ThreeTurned, Three});
     BarLabel(ThreeTurned, 6, -4, "3", 7);
 }

@@ -355,7 +355,7 @@ void PointAOfFrontalTrace() {
 
 void CoincidedA() {
     Select(PathPen);
-    plan.CircleArc(plan.Stored(TracesMeet), RadiusOfA(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
+    plan.Arc(plan.Stored(TracesMeet), RadiusOfA(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     plan.Line(A, ACoincided);
     RedDots(plan, {ACoincided});
     RedDots(front, {A});

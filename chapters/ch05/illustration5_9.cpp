@@ -315,9 +315,9 @@ void TurnedAInNewView() {
     front.Meet(A1FootOnF, A1, -1 / slopeF, FStart, slopeF);
     front.PointAlong(PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
     Select(ThickPen(Teal));
-    plan.CircleArc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
+    plan.Arc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(FNew), 20, slopeToA, slopeTurned, SecondToFirst);
+    plan.Arc(plan.Stored(FNew), 20, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(FNew, ANew);
     plan.Line(FNew, A1New);
     RedDots(plan, {A1New, ANew});
@@ -500,8 +500,8 @@ void TurnedSegmentInSecondView() {
     plan.Meet(BFootOnN, BView1, -1 / slopeN1, NStartView1, slopeN1);
     plan.Line(ThickPen(Teal), A1View2, B1View2);
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
-    plan.CircleArc(plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
+    plan.Arc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
+    plan.Arc(plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
     plan.Tick(NView2, -5, -26, -5, -110);
     plan.PathTo(plan.Stored(NView2) - Pt{25, 110});

@@ -397,7 +397,7 @@ void BisectorInNewPlan() {
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    sheet.CircleArc(newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
+    sheet.Arc(newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
     sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
     Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});

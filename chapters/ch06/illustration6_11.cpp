@@ -357,7 +357,7 @@ void Bisector() {
     newPlan.Line(ThickPen(Red), Point2, BisectorEnd);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point2}, 3);
     Select(ThinPen(Black));
-    newPlan.CircleArc(newPlan.Stored(Point2), 38, newPlan.Slope(C, D), newPlan.Slope(A, B), SecondToSecond);
+    newPlan.Arc(newPlan.Stored(Point2), 38, newPlan.Slope(C, D), newPlan.Slope(A, B), SecondToSecond);
     newPlan.LabelBar(newPlan.Stored(BisectorEnd), 3, 18, -21);
     SelectTextColour(BlackText);
     newPlan.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});

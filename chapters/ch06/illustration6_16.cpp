@@ -358,7 +358,7 @@ void LinksToNewFront() {
     for (int i : {B, C, A, D}) {
         d.Line(front.Stored(i), newFront.Stored(i));
         d.Line(OnLevel(newFront.Stored(i), AxisY), newFront.Stored(i));
-        d.CircleArc(X1Origin, (i == C ? ArcReachOfC : ArcReach) * AlongX1(i), -1 / HPlanSlope(), 0, FirstToFirst);
+        d.Arc(X1Origin, (i == C ? ArcReachOfC : ArcReach) * AlongX1(i), -1 / HPlanSlope(), 0, FirstToFirst);
     }
     newFront.Line(ThickPen(DarkBlue), B, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(D), front.Stored(D)}, 3);

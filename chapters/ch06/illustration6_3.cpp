@@ -258,7 +258,7 @@ void ArcCutByAxis(Pt centre, double r, double cut, CutBy axis, bool fromLarger, 
     const double k = axis == AlongX1 ? -1 / HPlanSlope() : EdgeSlope();
     const Pt a = LineCircleCrossing(centre, cut, p, k, false);
     const Pt b = LineCircleCrossing(centre, cut, p, k, true);
-    sheet.CircleArc(centre, r, Slope(centre, fromLarger ? b : a), Slope(centre, fromLarger ? a : b), which);
+    sheet.Arc(centre, r, Slope(centre, fromLarger ? b : a), Slope(centre, fromLarger ? a : b), which);
 }
 
 void FinalLabels() {
@@ -441,8 +441,8 @@ void CentreInNewFront() {
     sheet.Dots(ThinPen(DarkBlue), NoBrush, {newFront.Stored(MidCD2) + MidCD2DotOffset}, 2);
     Select(ThinPen(Black));
     for (double t : {ArcMarkNearC, ArcMarkNearD}) {
-        sheet.CircleArc(PointAt(newFront.Stored(ChordC2), newFront.Stored(ChordD2), t) + ArcMarkDrop, ArcMarkRadius,
-                        ArcMarkFrom, ArcMarkTo, FirstToFirst);
+        sheet.Arc(PointAt(newFront.Stored(ChordC2), newFront.Stored(ChordD2), t) + ArcMarkDrop, ArcMarkRadius,
+                  ArcMarkFrom, ArcMarkTo, FirstToFirst);
     }
     sheet.RightAngleSign(SignCornersAlongNormal(newFront.Stored(MidCD2), slopeChordCD2, {LargerX, LargerX, SmallerX}),
                          0);

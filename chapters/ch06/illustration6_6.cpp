@@ -133,12 +133,12 @@ MORLIN_PAGE("6.6", Page3);
 // tangents from S' that outline its plan, each in the pen in force.
 void FrontalTriangle() { front.Path({BaseLeft, BaseRight, S, BaseLeft}); }
 void VisibleBase() {
-    sheet.CircleArc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T1, BaseCentre), plan.Slope(T2, BaseCentre),
-                    FirstToFirst);
+    sheet.Arc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T1, BaseCentre), plan.Slope(T2, BaseCentre),
+              FirstToFirst);
 }
 void HiddenBase() {
-    sheet.CircleArc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T2, BaseCentre), plan.Slope(T1, BaseCentre),
-                    FirstToFirst);
+    sheet.Arc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T2, BaseCentre), plan.Slope(T1, BaseCentre),
+              FirstToFirst);
 }
 void Tangents() {
     plan.Line(S, T1);
@@ -146,7 +146,7 @@ void Tangents() {
 }
 void RedAngleArc() {
     Select(ThinPen(Red));
-    sheet.CircleArc(front.Stored(RightConeRight), AngleArcRadius, std::tan(Radians(AlphaDegrees)), 0, SecondToSecond);
+    sheet.Arc(front.Stored(RightConeRight), AngleArcRadius, std::tan(Radians(AlphaDegrees)), 0, SecondToSecond);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);

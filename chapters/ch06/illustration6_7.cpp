@@ -566,7 +566,7 @@ void TrueLengths() {
 
 void ArcOfEqualLength() {
     Select(ThickPen(Red));
-    front.CircleArc(front.Stored(A), EqualLength(), 0, 0.36, SecondToFirst);
+    front.Arc(front.Stored(A), EqualLength(), 0, 0.36, SecondToFirst);
 }
 
 void EqualLengthsMarked() {

@@ -258,7 +258,7 @@ void View2Dots() {
 void BaseCircle() {
     const Pt m2 = newPlan.Stored(M), b2 = newPlan.Stored(B);
     Select(ThickPen(Magenta));
-    d.CircleArc(m2, BaseRadius(), Slope(m2, b2 + BaseArcFromB), Slope(m2, b2 + BaseArcToB), SecondToSecond);
+    d.Arc(m2, BaseRadius(), Slope(m2, b2 + BaseArcFromB), Slope(m2, b2 + BaseArcToB), SecondToSecond);
 }
 // The given plane and axes as the wipes leave them to be drawn again.
 void AxisX() { d.Line(ThinPen(Black), {0, AxisY}, {AxisRight, AxisY}); }
@@ -452,7 +452,7 @@ void ConeOfTheAngleInNewFront() {
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, 3);
     Select(ThinPen(Black));
-    d.CircleArc(newFront.Stored(BaseEnd1), AngleArcRadius, newFront.Slope(M, BaseEnd1), EdgeSlope(), FirstToFirst);
+    d.Arc(newFront.Stored(BaseEnd1), AngleArcRadius, newFront.Slope(M, BaseEnd1), EdgeSlope(), FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, Symbol, Regular);
     d.Label(newFront.Stored(BaseEnd1), 13, -7, "a");

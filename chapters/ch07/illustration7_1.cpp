@@ -89,8 +89,8 @@ void SpatialAxes() {
 void Projections() {
     Select(ThickPen(DarkBlue));
     CurvePath(Spatial.planCurve.data(), 0, AOnPlanCurve + 1);
-    d.EllipseArc(Spatial.frontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
-                 Slope(Spatial.frontCentre, Spatial.bFront), Slope(Spatial.frontCentre, Spatial.aFront), FirstToFirst);
+    d.Arc(Spatial.frontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
+          Slope(Spatial.frontCentre, Spatial.bFront), Slope(Spatial.frontCentre, Spatial.aFront), FirstToFirst);
 }
 void ProjectionLinks() {
     Select(ThinPen(DarkGreen));
@@ -206,8 +206,8 @@ void FrontalArrow() {
     using namespace CurveInViews;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    front.EllipseArc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, front.Stored(ArrowTail)),
-                     Slope(ArrowFrontCentre, front.Stored(ArrowHead)), FirstToFirst);
+    front.Arc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, front.Stored(ArrowTail)),
+              Slope(ArrowFrontCentre, front.Stored(ArrowHead)), FirstToFirst);
     front.ArrowHead(front.Stored(ArrowHead), -1.1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
 }
 void EraseDrawingSide() { WhiteToBottomEdge(0, 0, DrawingSideRight); }
@@ -383,8 +383,8 @@ void PointAOnTheCurve() {
 void DirectionArrows() {
     using namespace CurveInViews;
     FrontalArrow();
-    plan.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, plan.Stored(ArrowTail)),
-                    Slope(ArrowPlanCentre, plan.Stored(ArrowHead)), FirstToFirst);
+    plan.Arc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, plan.Stored(ArrowTail)),
+             Slope(ArrowPlanCentre, plan.Stored(ArrowHead)), FirstToFirst);
     // The head stands a unit above its arc's end.
     plan.ArrowHead(plan.Stored(ArrowHead) - Pt{0, 1}, -1.35, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
 }
@@ -396,9 +396,9 @@ void ReversedDirection() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, ReversedA);
     PointADots(ReversedA);
     FrontalArrow();
-    plan.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY,
-                    Slope(ReversedArrowPlanCentre, plan.Stored(ReversedHead)),
-                    Slope(ReversedArrowPlanCentre, plan.Stored(ReversedTail)), SecondToSecond);
+    plan.Arc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY,
+             Slope(ReversedArrowPlanCentre, plan.Stored(ReversedHead)),
+             Slope(ReversedArrowPlanCentre, plan.Stored(ReversedTail)), SecondToSecond);
     plan.ArrowHead(plan.Stored(ReversedHead), 1.45, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     CurveProjectionLabels();
     PointALabels(ReversedA);

@@ -59,7 +59,7 @@ const View PentagonFigure(DesignUnits, PentagonScene::P, Projection::Plan);
 // Free points of every construction are drawn through Figure.
 const View Figure(DesignUnits);
 
-void DesignCircle(Pt centre, double r) { Figure.EllipseArc(centre, r, r, 0, 0, FirstToFirst); }
+void DesignCircle(Pt centre, double r) { Figure.Arc(centre, r, r, 0, 0, FirstToFirst); }
 // The arc of the circle (centre, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt centre, double r, Pt from, Pt to) { Figure.Arc(centre, r, r, from, to); }

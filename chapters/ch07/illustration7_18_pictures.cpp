@@ -199,12 +199,12 @@ void SelectOutlinePen() {
 
 // The whole circle, its left or right half, or its upper half.
 void LeftSemicircle(double cx, double cy, double r) {
-    pic.CircleArc({cx, cy}, r, -std::tan(Pi / 2), std::tan(Pi / 2), FirstToFirst);
+    pic.Arc({cx, cy}, r, -std::tan(Pi / 2), std::tan(Pi / 2), FirstToFirst);
 }
 void RightSemicircle(double cx, double cy, double r) {
-    pic.CircleArc({cx, cy}, r, -std::tan(Pi / 2), std::tan(Pi / 2), SecondToSecond);
+    pic.Arc({cx, cy}, r, -std::tan(Pi / 2), std::tan(Pi / 2), SecondToSecond);
 }
-void UpperSemicircle(double cx, double cy, double r) { pic.CircleArc({cx, cy}, r, 0, 0, FirstToSecond); }
+void UpperSemicircle(double cx, double cy, double r) { pic.Arc({cx, cy}, r, 0, 0, FirstToSecond); }
 
 // 1: a vertical cylinder cut by an inclined frontal-projecting plane (no).
 void CylinderCut(double L, double M) {

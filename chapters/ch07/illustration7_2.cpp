@@ -548,10 +548,10 @@ void ThreeCones() {
     Select(DashDotPen(Black));
     for (double a : ConeAxes) cones.Line(Pt{a, ApexHeight - 10}, Pt{a, BaseY + 10});
     Select(ThinPen(Black));
-    for (double a : ConeAxes) cones.CircleArc(Pt{a, ApexHeight}, 35, k0, UprightSlope, SecondToFirst);
-    cones.CircleArc(cones.Stored(EllipseCutOnAxis), 25, ellipseCut, UprightSlope, SecondToFirst);
-    cones.CircleArc(cones.Stored(ParabolaCutOnAxis), 35, k0, UprightSlope, SecondToFirst);
-    cones.CircleArc(cones.Stored(HyperbolaCutOnAxis), 55, hyperbolaCut, UprightSlope, SecondToFirst);
+    for (double a : ConeAxes) cones.Arc(Pt{a, ApexHeight}, 35, k0, UprightSlope, SecondToFirst);
+    cones.Arc(cones.Stored(EllipseCutOnAxis), 25, ellipseCut, UprightSlope, SecondToFirst);
+    cones.Arc(cones.Stored(ParabolaCutOnAxis), 35, k0, UprightSlope, SecondToFirst);
+    cones.Arc(cones.Stored(HyperbolaCutOnAxis), 55, hyperbolaCut, UprightSlope, SecondToFirst);
     SelectTextColour(RedText);
     LabelFont(20, Times, Italic);
     cones.Label(Pt{EllipseAxis - ConeRadius, BaseY}, 10, 3, "эллипс");
@@ -776,11 +776,11 @@ void ParabolasClosed() {
     ClearScreen();
     const double m = c.halfChord / (ConeAxisX - c.base2Front.x);
     Select(ThinPen(DarkBlue));
-    d.CircleArc(ApexTop, RadiusOfBase, m, -m, SecondToSecond);
+    d.Arc(ApexTop, RadiusOfBase, m, -m, SecondToSecond);
     d.Path({c.vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, c.base2Front});
     d.Path({Point5Profile(c), ApexProfile, Point4Profile(c)});
     Select(ThickPen(DarkBlue));
-    d.CircleArc(ApexTop, RadiusOfBase, -m, m, SecondToSecond);
+    d.Arc(ApexTop, RadiusOfBase, -m, m, SecondToSecond);
     d.Path({c.base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, c.vertex1Front, c.base2Front});
     d.Path({Point5Profile(c), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile(c)});
     d.Path({Point2Profile(c), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile(c)});

@@ -132,7 +132,7 @@ EpiPosition EpiNow() { return EpiPositionAt(RollingFrame); }
 void CentrePath(const EpiPosition& at) {
     Select(ThinPen(Green));
     d.Line(d.Stored(O), at.centreC);
-    d.CircleArc(d.Stored(O), Built.epiGuideRadius + EpiRollingRadius, at.centreC, d.Stored(P));
+    d.Arc(d.Stored(O), Built.epiGuideRadius + EpiRollingRadius, at.centreC, d.Stored(P));
 }
 
 void EpiOutlines() {
@@ -171,7 +171,7 @@ void EpiFrame() {
 void EpiConnection() {
     const EpiPosition at = EpiNow();
     Select(ThinPen(DarkGreen));
-    d.CircleArc(d.Stored(O), at.radiusOfConnection, at.curvePointE, at.startCircleD);
+    d.Arc(d.Stored(O), at.radiusOfConnection, at.curvePointE, at.startCircleD);
     d.Dot(at.curvePointE, Red);
     d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD});
 }
@@ -209,7 +209,7 @@ Pt HypoCurvePoint(int j) { return j == 0 ? d.Stored(HypoS) : HypoPositionAt(j).c
 // value.
 void HypoConnection(const HypoPosition& at) {
     Select(ThinPen(DarkGreen));
-    d.CircleArc(d.Stored(HypoO), at.radiusOfConnection, at.startCircleD, at.curvePointE);
+    d.Arc(d.Stored(HypoO), at.radiusOfConnection, at.startCircleD, at.curvePointE);
 }
 
 void HypoFigure() {

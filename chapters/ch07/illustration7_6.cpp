@@ -169,17 +169,17 @@ void HorizontalEllipse(Pen visible, Pen hidden) {
     const double slopeOTo3Plan = Plan.Slope(CentreO, Point3Behind), slopeOTo5Plan = Plan.Slope(CentreO, Point5Behind);
     const double a = SemiAxisOfPlanEllipse(), b = RadiusOfCircle345();
     Select(visible);
-    Sphere.EllipseArc(o, a, b, slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
-    Sphere.EllipseArc(o, a, b, -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
+    Sphere.Arc(o, a, b, slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
+    Sphere.Arc(o, a, b, -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
     Select(hidden);
-    Sphere.EllipseArc(o, a, b, slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
+    Sphere.Arc(o, a, b, slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
 }
 
 void ProfileEllipse() {
     const double slopeOTo3Profile = Slope(Profile(CentreO), Profile(Point3Behind));
     Select(ThickPen(DarkBlue));
-    Sphere.EllipseArc(Profile(CentreO), RadiusOfCircle345(), SemiAxisOfProfileEllipse(), slopeOTo3Profile,
-                      -slopeOTo3Profile, FirstToFirst);
+    Sphere.Arc(Profile(CentreO), RadiusOfCircle345(), SemiAxisOfProfileEllipse(), slopeOTo3Profile, -slopeOTo3Profile,
+               FirstToFirst);
 }
 
 // The parallel through 2 in the profile: its ends on the outline.

@@ -120,12 +120,12 @@ void FrontLabelsOnly(int from, int to) {
 }
 
 // The quarter of the horizontal view from the leftmost point to the front.
-void LowerLeftQuarter(double r) { Torus.CircleArc(Pt{PlanCentreX, PlanCentreY}, r, 0, -UprightSlope, SecondToSecond); }
+void LowerLeftQuarter(double r) { Torus.Arc(Pt{PlanCentreX, PlanCentreY}, r, 0, -UprightSlope, SecondToSecond); }
 
 void QuarterTorusOutline() {
     Select(DashedPen(Blue));
-    Torus.CircleArc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
-                    SecondToSecond);
+    Torus.Arc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
+              SecondToSecond);
     Front.Line(Point2, Point3);
     Select(DashDotPen(Black));
     Torus.Line(Pt{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10},
@@ -134,8 +134,8 @@ void QuarterTorusOutline() {
                Pt{AxisX + 10, GeneratingCentreY});
     LowerLeftQuarter(2 * RadiusOfGeneratingCircle);
     Select(ThickPen(DarkBlue));
-    Torus.CircleArc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
-                    FirstToFirst);
+    Torus.Arc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
+              FirstToFirst);
     Torus.Path({{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle},
                 {AxisX, GeneratingCentreY - RadiusOfGeneratingCircle},
                 {AxisX, GeneratingCentreY + RadiusOfGeneratingCircle},

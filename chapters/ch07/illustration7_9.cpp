@@ -219,16 +219,16 @@ void ConstructOvoid() {
 // of the small arcs.
 void SmallArcs(const View& v) {
     const double r = SmallRadius(v), k1 = SlopeC1O1(v), k2 = SlopeC2O1(v);
-    v.CircleArc(v.Stored(O1), r, k2, k1, SecondToSecond);
-    v.CircleArc(v.Stored(O2), r, k2, k1, FirstToFirst);
+    v.Arc(v.Stored(O1), r, k2, k1, SecondToSecond);
+    v.Arc(v.Stored(O2), r, k2, k1, FirstToFirst);
 }
 void UpperLargeArc(const View& v, double r) {
     const double k = SlopeC1O1(v);
-    v.CircleArc(v.Stored(C1), r, k, -k, SecondToFirst);
+    v.Arc(v.Stored(C1), r, k, -k, SecondToFirst);
 }
 void LowerLargeArc(const View& v, double r) {
     const double k = SlopeC2O1(v);
-    v.CircleArc(v.Stored(C2), r, -k, k, FirstToSecond);
+    v.Arc(v.Stored(C2), r, -k, k, FirstToSecond);
 }
 void SmallCircles(const View& v) {
     const double r = SmallRadius(v);
@@ -252,10 +252,10 @@ void OvoidArcs() {
     const View& v = OvoidView;
     const double k = SlopeC2O2();
     Select(ThickPen(DarkBlue));
-    v.CircleArc(v.Stored(C1), LengthAB, -k, UprightSlope, SecondToFirst);
-    v.CircleArc(v.Stored(C2), LengthAB, -UprightSlope, k, FirstToSecond);
-    v.CircleArc(v.Stored(O2), OvoidSmallRadius(), k, -k, SecondToSecond);
-    v.CircleArc(v.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, SecondToSecond);
+    v.Arc(v.Stored(C1), LengthAB, -k, UprightSlope, SecondToFirst);
+    v.Arc(v.Stored(C2), LengthAB, -UprightSlope, k, FirstToSecond);
+    v.Arc(v.Stored(O2), OvoidSmallRadius(), k, -k, SecondToSecond);
+    v.Arc(v.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
 // ------------------------------------------------------------ text pages
@@ -486,8 +486,8 @@ void SmallArcRadius() {
     Select(ThinPen(Black));
     ArcLeader(Second, LeadRR, 30, -30, 60);
     Select(ThickPen(Teal));
-    Second.CircleArc(Second.Stored(O1), LargeRadius(Second) - SmallRadius(Second), t60, -t60, FirstToFirst);
-    Second.CircleArc(Second.Stored(O2), LargeRadius(Second) - SmallRadius(Second), t60, -t60, SecondToSecond);
+    Second.Arc(Second.Stored(O1), LargeRadius(Second) - SmallRadius(Second), t60, -t60, FirstToFirst);
+    Second.Arc(Second.Stored(O2), LargeRadius(Second) - SmallRadius(Second), t60, -t60, SecondToSecond);
     Second.Line(ThickPen(Red), O2, C1);
     Second.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
     Second.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
@@ -661,8 +661,8 @@ void OvoidAxis() {
 
 void LargeArcsOfTheOvoid() {
     Select(ThinPen(Red));
-    OvoidView.CircleArc(OvoidView.Stored(C1), LengthAB, SlopeOfLargeArcEnds(), UprightSlope, SecondToFirst);
-    OvoidView.CircleArc(OvoidView.Stored(C2), LengthAB, -UprightSlope, -SlopeOfLargeArcEnds(), FirstToSecond);
+    OvoidView.Arc(OvoidView.Stored(C1), LengthAB, SlopeOfLargeArcEnds(), UprightSlope, SecondToFirst);
+    OvoidView.Arc(OvoidView.Stored(C2), LengthAB, -UprightSlope, -SlopeOfLargeArcEnds(), FirstToSecond);
     OvoidView.Dots(ThinPen(Red), NoBrush, {PC, PD}, 3);
 }
 
@@ -671,8 +671,8 @@ void SumOfTheRadii() {
     Select(ThinPen(Black));
     ArcLeader(OvoidView, LeadSum, -80, 90, -160);
     Select(ThinPen(Red));
-    OvoidView.CircleArc(OvoidView.Stored(C1), LengthAB - OvoidSmallRadius(), t135, t100, SecondToSecond);
-    OvoidView.CircleArc(OvoidView.Stored(C2), LengthAB - OvoidSmallRadius(), -t100, -t135, SecondToSecond);
+    OvoidView.Arc(OvoidView.Stored(C1), LengthAB - OvoidSmallRadius(), t135, t100, SecondToSecond);
+    OvoidView.Arc(OvoidView.Stored(C2), LengthAB - OvoidSmallRadius(), -t100, -t135, SecondToSecond);
     OvoidView.Dots(ThinPen(Red), NoBrush, {O2}, 3);
     OvoidView.Labels(19, Times, Italic, {{LeadSum, -156, 67, "OC + R − r"}});
     OvoidView.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
@@ -696,7 +696,7 @@ void CircleOfRadiusR1() {
     Select(ThickPen(White));
     OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
     Select(ThinPen(Red));
-    OvoidView.CircleArc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
+    OvoidView.Arc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
     OvoidView.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, 3);
 }

@@ -67,15 +67,15 @@ void ContourAndOutline() {
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(Blue));
-    d.EllipseArc(Pt{kx, ky}, ka, kb, -100, 100, FirstToSecond);
+    d.Arc(Pt{kx, ky}, ka, kb, -100, 100, FirstToSecond);
     Select(EmeraldPen);
     Select(ColorBrush(White));
     for (const Ray& r : VisibleRays) DrawRay(r);
     Select(ThickPen(Violet));
     d.Ellipse({MapX(449), MapY(218)}, MapA(25), MapA(34));
-    d.EllipseArc(Pt{kx, ky}, ka, kb, -100, 100, SecondToFirst);
-    d.CircleArc(Pt{kx, ky}, MapA(34), -100, 100, FirstToFirst);
-    d.EllipseArc(Pt{kx, ky}, MapA(46), MapA(34), -100, 100, SecondToFirst);
+    d.Arc(Pt{kx, ky}, ka, kb, -100, 100, SecondToFirst);
+    d.Arc(Pt{kx, ky}, MapA(34), -100, 100, FirstToFirst);
+    d.Arc(Pt{kx, ky}, MapA(46), MapA(34), -100, 100, SecondToFirst);
     Select(ThinPen(DarkBlue));
     for (const MarkedPoint& p : ContourAndOutlinePoints) d.Dots({Pt{MapX(p.u) + p.sx, MapY(p.v) + p.sy}}, 3);
     SelectTextColour(BlackText);
@@ -193,8 +193,8 @@ void DrawTorusSurfaceLines(const TorusFigure& torus) {
     for (int k = 1; k <= 20; ++k) {
         const TorusGenerator g = PlaceTorusGenerator(torus, k * 0.1 * Pi);
         d.Line(Pt{g.outer.x, g.outer.y}, Pt{g.inner.x, g.inner.y});
-        if (k < 5) d.EllipseArc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, FirstToSecond);
-        else if (k > 5 && k < 10) d.EllipseArc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, SecondToFirst);
+        if (k < 5) d.Arc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, FirstToSecond);
+        else if (k > 5 && k < 10) d.Arc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, SecondToFirst);
     }
     d.Line(Pt{torus.centreX, torus.equatorY - r}, Pt{torus.centreX, torus.equatorY + r});
     // The parallels at r/2 and at 0.86 r above and below the equator.
@@ -208,8 +208,8 @@ void DrawTorusOutline(const TorusFigure& torus) {
     const double R = torus.R, r = torus.r;
     d.Circle({torus.centreX, torus.centreY}, R + r);
     d.Circle({torus.centreX, torus.centreY}, R - r);
-    d.CircleArc(Pt{torus.centreX - R, torus.equatorY}, r, -100, 100, FirstToFirst);
-    d.CircleArc(Pt{torus.centreX + R, torus.equatorY}, r, 100, -100, FirstToFirst);
+    d.Arc(Pt{torus.centreX - R, torus.equatorY}, r, -100, 100, FirstToFirst);
+    d.Arc(Pt{torus.centreX + R, torus.equatorY}, r, 100, -100, FirstToFirst);
     d.Line(Pt{torus.centreX - R, torus.equatorY - r}, Pt{torus.centreX + R, torus.equatorY - r});
     d.Line(Pt{torus.centreX - R, torus.equatorY + r}, Pt{torus.centreX + R, torus.equatorY + r});
 }

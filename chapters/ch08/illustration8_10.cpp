@@ -68,7 +68,7 @@ Generator Make(int k, int n) {
 
 void Directrices() {
     Select(ThickPen(DarkBlue));
-    d.CircleArc(d.Stored(C), Radius, -UprightSlope, 0, FirstToSecond);
+    d.Arc(d.Stored(C), Radius, -UprightSlope, 0, FirstToSecond);
     d.Line(P0, Q0);
     d.Line(O, E0);
 }

@@ -123,17 +123,17 @@ void TurnByPhi() {
     const Pt end = HelixPoint(turned, FLast);
     const double turnSlope = Slope(O, end);
     Select(ThinPen(Red));
-    d.EllipseArc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
+    d.Arc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
     for (int p : {46, 61}) {
         const Turn t = TurnOf(FPoint(p));
-        d.EllipseArc(t.axis, 1.22 * t.rho, 0.71 * t.rho, SlopeX, turnSlope, SecondToSecond);
+        d.Arc(t.axis, 1.22 * t.rho, 0.71 * t.rho, SlopeX, turnSlope, SecondToSecond);
     }
     d.Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
     d.Line(t46.axis, HelixPoint(turned, 46));
     d.Line(t46.axis, FPoint(46));
     Select(ThinPen(Black));
-    d.EllipseArc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
+    d.Arc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
     const Pt fRLeader = HelixPoint(turned, 55);
     d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
     Select(ThinPen(DarkBlue));

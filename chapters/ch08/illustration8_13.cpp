@@ -568,13 +568,13 @@ void SketchCone() {
     const Pt o = Sheet(OSketch);
     const double slopeOU1 = d.Slope(OSketch, U1), slopeOU2 = d.Slope(OSketch, U2);
     Select(DottedPen(Blue));
-    d.EllipseArc(o, SketchA, SketchB, slopeOU1, slopeOU2, FirstToFirst);
+    d.Arc(o, SketchA, SketchB, slopeOU1, slopeOU2, FirstToFirst);
     d.Path(DottedPen(Blue), {OSketch, TouchSketch, SSketch});
     d.Line(ThickPen(Red), E, F);
     d.Line(DashDotPen(Black), OSketch, SSketch);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.EllipseArc(o, SketchA, SketchB, slopeOU2, slopeOU1, FirstToFirst);
+    d.Arc(o, SketchA, SketchB, slopeOU2, slopeOU1, FirstToFirst);
     d.Line(ThickPen(DarkBlue), SSketch, U1);
     d.Line(ThickPen(DarkBlue), SSketch, U2);
     SketchLines();

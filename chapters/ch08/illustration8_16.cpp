@@ -160,7 +160,7 @@ void RadiusR1(Pt at, double dx, double dy) {
 void ParallelThroughC() {
     d.Line(ThinPen(DarkGreen), d.Stored(D1), Pt{Points[D1].x, RimY});
     Select(ThickPen(Red));
-    d.CircleArc(Pt{AxisX, RimY}, RadiusOfParallelThroughC(), 0, 0, SecondToFirst);
+    d.Arc(Pt{AxisX, RimY}, RadiusOfParallelThroughC(), 0, 0, SecondToFirst);
     d.Labels(19, Times, Italic, {FreeLabel{{AxisX, RimY}, 52, 65, "R"}});
 }
 

@@ -64,8 +64,8 @@ double NearDepth(double centreY, double r, double offCentre) { return centreY + 
 // sight: the arc counterclockwise from the ray to `drawnFrom` to the ray to
 // `drawnTo` drawn as outline, the rest hidden.
 void BaseCircleInPartSeen(Pt c, double r, Pt drawnFrom, Pt drawnTo) {
-    sheet.CircleArc(Outline, c, r, drawnFrom, drawnTo);
-    sheet.CircleArc(Hidden, c, r, drawnTo, drawnFrom);
+    sheet.Arc(Outline, c, r, drawnFrom, drawnTo);
+    sheet.Arc(Hidden, c, r, drawnTo, drawnFrom);
 }
 
 // The horizontal view of a level tube of radius r between the circles about
@@ -239,9 +239,9 @@ void Q2Torus(AnswerBox box) {
     LineBetweenViews(CentrePen, plan, CentreLineBottom, front, CentreLineTop);
     // The upper halves of the centre circle and of the outer and inner
     // outlines.
-    sheet.CircleArc(CentrePen, o, CircleRadius, o + Rightward, o + Leftward);
-    sheet.CircleArc(Outline, o, OuterRadius, o + Rightward, o + Leftward);
-    sheet.CircleArc(Outline, o, InnerOutlineRadius, o + Rightward, o + Leftward);
+    sheet.Arc(CentrePen, o, CircleRadius, o + Rightward, o + Leftward);
+    sheet.Arc(Outline, o, OuterRadius, o + Rightward, o + Leftward);
+    sheet.Arc(Outline, o, InnerOutlineRadius, o + Rightward, o + Leftward);
     LevelTubePlan(left, right, r);
 }
 
@@ -824,9 +824,9 @@ void Q5Torus(AnswerBox box) {
     // each the quarter from straight up round to the left, closed by the
     // tube's sections at both ends.
     const Pt o = front.Stored(TorusCentre);
-    sheet.CircleArc(Outline, o, OuterRadius, o + Up, o + Leftward);
-    sheet.CircleArc(Outline, o, InnerRadius, o + Up, o + Leftward);
-    sheet.CircleArc(CentrePen, o, CircleRadius, o + Up, o + Leftward);
+    sheet.Arc(Outline, o, OuterRadius, o + Up, o + Leftward);
+    sheet.Arc(Outline, o, InnerRadius, o + Up, o + Leftward);
+    sheet.Arc(CentrePen, o, CircleRadius, o + Up, o + Leftward);
     front.Line(Outline, LeftSectionOuter, LeftSectionInner);
     front.Line(Outline, TopSectionInner, TopSectionOuter);
     ThinCross(o, CrossHalfSize);
@@ -1135,8 +1135,8 @@ void surfaces_quiz::DrawPart() {
         Outline, ColorBrush(White),
         {front.Stored(ShankTopLeft), front.Stored(EndTop), front.Stored(EndBottom), front.Stored(ShankBottomLeft)});
     const Pt grooveTop = front.Stored(GrooveTop), grooveBottom = front.Stored(GrooveBottom);
-    sheet.CircleArc(Outline, grooveTop, GrooveRadius, grooveTop + Leftward, grooveTop + Rightward);
-    sheet.CircleArc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
+    sheet.Arc(Outline, grooveTop, GrooveRadius, grooveTop + Leftward, grooveTop + Rightward);
+    sheet.Arc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
     sheet.Rectangle(Outline, ColorBrush(White), front.Stored(LeftFace(VertexUp)), front.Stored(RightFace(VertexDown)));
     for (int k = VertexDown + 1; k < VertexUp; ++k) front.Line(Outline, LeftFace(k), RightFace(k));
     // The end view: the hexagon, and the circles of the shank and of its

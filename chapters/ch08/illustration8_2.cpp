@@ -320,7 +320,7 @@ constexpr CarriedPoint Carried[CarriedCount] = {
 constexpr int LedToItsName = Point3OnBelly;
 
 // The seen half of the parallel of radius r in the plan, about O.
-void HalfParallelInPlan(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
+void HalfParallelInPlan(double r) { d.Arc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
 // The heights of the points' names, and of the numbers of the points of m'
 // in the plan (those at its ends a size larger).
@@ -354,14 +354,14 @@ void ParallelLevel(double r, double z) { d.Line(Pt{AxisX + r, z}, Pt{AxisX - r, 
 constexpr Pen BodyPen = ThickPen(DarkBlue);
 void BodyOutline() {
     Select(BodyPen);
-    d.CircleArc(front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
-                front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
-    d.CircleArc(front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
-                front.Slope(LeftBellyCentre, BaseLeft), SecondToSecond);
-    d.CircleArc(front.Stored(RightNeckCentre), RadiusOfNeckArc, front.Slope(RightNeckCentre, TopRight),
-                front.Slope(RightBellyCentre, RightNeckCentre), SecondToSecond);
-    d.CircleArc(front.Stored(LeftNeckCentre), RadiusOfNeckArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
-                front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
+    d.Arc(front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
+          front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
+    d.Arc(front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+          front.Slope(LeftBellyCentre, BaseLeft), SecondToSecond);
+    d.Arc(front.Stored(RightNeckCentre), RadiusOfNeckArc, front.Slope(RightNeckCentre, TopRight),
+          front.Slope(RightBellyCentre, RightNeckCentre), SecondToSecond);
+    d.Arc(front.Stored(LeftNeckCentre), RadiusOfNeckArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+          front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
     d.Line(front.Stored(BaseRight), front.Stored(BaseLeft));
     d.Line(front.Stored(TopLeft), front.Stored(TopRight));
     HalfParallelInPlan(RadiusOfEquator);

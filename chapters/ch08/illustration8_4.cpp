@@ -95,8 +95,8 @@ struct State {
 double GeneratorFrontHalfWidth() { return P[A].x - SPlanX; }
 
 void GeneratorViews() {
-    d.CircleArc(GeneratorArcCentre, RadiusOfGeneratorArc, Slope(GeneratorArcCentre, plan.Stored(S)),
-                Slope(GeneratorArcCentre, plan.Stored(A)), SecondToSecond);
+    d.Arc(GeneratorArcCentre, RadiusOfGeneratorArc, Slope(GeneratorArcCentre, plan.Stored(S)),
+          Slope(GeneratorArcCentre, plan.Stored(A)), SecondToSecond);
     const double halfWidth = GeneratorFrontHalfWidth();
     d.Arc({P[A].x, SFrontY}, halfWidth, GeneratorFrontHalfHeight, {P[A].x - halfWidth, SFrontY},
           {P[A].x, SFrontY + GeneratorFrontHalfHeight});
@@ -144,7 +144,7 @@ void PointDots(int k) {
 void TurnToMeridian(int k) {
     Select(ThickPen(Red));
     front.Line(Generator(k), Turned(k));
-    d.CircleArc(plan.Stored(S), P[Turned(k)].x - SPlanX, plan.Slope(S, Generator(k)), 0, FirstToFirst);
+    d.Arc(plan.Stored(S), P[Turned(k)].x - SPlanX, plan.Slope(S, Generator(k)), 0, FirstToFirst);
     PointDots(k);
 }
 
@@ -211,7 +211,7 @@ void MirroredMeridianAndParallels() {
     Select(ThickPen(DarkBlue));
     DrawMeridian(false);
     DrawMeridian(true);
-    d.CircleArc(plan.Stored(S), RadiusOfA, 0, 0, SecondToFirst);
+    d.Arc(plan.Stored(S), RadiusOfA, 0, 0, SecondToFirst);
     GeneratorViews();
     Select(CentrePen);
     FrontAxis();
@@ -220,7 +220,7 @@ void MirroredMeridianAndParallels() {
     Select(ThinPen(DarkBlue));
     for (int i : Turned) {
         const Pt turned = front.Stored(i);
-        d.CircleArc(plan.Stored(S), turned.x - SPlanX, 0, 0, SecondToFirst);
+        d.Arc(plan.Stored(S), turned.x - SPlanX, 0, 0, SecondToFirst);
         d.Line(turned, Pt{2 * SPlanX - turned.x, turned.y});
     }
     const Pt first = front.Stored(Turned(0));

@@ -35,8 +35,8 @@ void OutlineCrosses() {
 
 // The hidden inner halves of the front view's generator circles.
 void HiddenHalves() {
-    d.CircleArc(Pt{Torus.centreX - Torus.R, Torus.equatorY}, Torus.r, 100, -100, FirstToFirst);
-    d.CircleArc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -100, 100, FirstToFirst);
+    d.Arc(Pt{Torus.centreX - Torus.R, Torus.equatorY}, Torus.r, 100, -100, FirstToFirst);
+    d.Arc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -100, 100, FirstToFirst);
 }
 
 void GroundLine() { d.Line(ThinPen(Black), Pt{0, 165}, Pt{400, 165}); }

@@ -208,7 +208,7 @@ void DimetricAxes() {
 void VisibleHalfOfM() {
     Select(ThickPen(DarkBlue));
     const double k = d.Slope(M1, M2);
-    d.EllipseArc(ConeDirectrixCentre, ConeDirectrixHalfWidth, ConeDirectrixHalfHeight, k, k, SecondToFirst);
+    d.Arc(ConeDirectrixCentre, ConeDirectrixHalfWidth, ConeDirectrixHalfHeight, k, k, SecondToFirst);
 }
 
 // What stands in scene 1 besides the sweeping line.
@@ -238,8 +238,8 @@ void Arrow(Pt tail, Pt tip, double f, double k, Pt farBarbShift) {
 void Directrix2() {
     Select(ThickPen(DarkBlue));
     const double k1 = SlopeOfAxisX(), k2 = SlopeC2N2();
-    d.EllipseArc(Ellipse1Centre, Ellipse1HalfWidth, Ellipse1HalfHeight, k1, k2, FirstToSecond);
-    d.EllipseArc(d.Stored(Ellipse2Centre), Ellipse2HalfWidth, Ellipse2HalfHeight, k1, k2, SecondToFirst);
+    d.Arc(Ellipse1Centre, Ellipse1HalfWidth, Ellipse1HalfHeight, k1, k2, FirstToSecond);
+    d.Arc(d.Stored(Ellipse2Centre), Ellipse2HalfWidth, Ellipse2HalfHeight, k1, k2, SecondToFirst);
 }
 
 // The arrow s's bar over its name, off the top T1.
@@ -261,10 +261,10 @@ void CylinderStanding(bool second) {
 // The directrix's plan and front between its ends.
 void DrawDirectrix(const MongeDirectrix& m, int end2, int end3) {
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(m.planCentre, m.planHalfWidth, m.planHalfHeight, Slope(m.planCentre, plan.Stored(end3)),
-                 Slope(m.planCentre, plan.Stored(end2)), FirstToFirst);
-    d.EllipseArc(m.frontCentre, m.frontHalfWidth, m.frontHalfHeight, Slope(m.frontCentre, front.Stored(end2)),
-                 Slope(m.frontCentre, front.Stored(end3)), SecondToSecond);
+    d.Arc(m.planCentre, m.planHalfWidth, m.planHalfHeight, Slope(m.planCentre, plan.Stored(end3)),
+          Slope(m.planCentre, plan.Stored(end2)), FirstToFirst);
+    d.Arc(m.frontCentre, m.frontHalfWidth, m.frontHalfHeight, Slope(m.frontCentre, front.Stored(end2)),
+          Slope(m.frontCentre, front.Stored(end3)), SecondToSecond);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void Construct() {
 
 // The arc of an ellipse from the direction of entry i to that of entry j.
 void ArcBetween(const Ellipse& e, int i, int j, ArcEnds which) {
-    d.EllipseArc(e.Centre(), e.a, e.b, Slope(e.Centre(), d.Stored(i)), Slope(e.Centre(), d.Stored(j)), which);
+    d.Arc(e.Centre(), e.a, e.b, Slope(e.Centre(), d.Stored(i)), Slope(e.Centre(), d.Stored(j)), which);
 }
 // The tangents of the points first to last of m to one of their families of
 // ends, in the pen in force.
@@ -138,10 +138,9 @@ void AxesAndCurveM() {
     for (const Pt& end : AxisEnds) d.Line(AxesOrigin, end);
     Select(ThickPen(DarkBlue));
     const double t = Radians(CurveEndAngle);
-    d.EllipseArc(
-        CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
-        Slope({CurveM.cx, CurveM.cy}, {CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)}),
-        FirstToSecond);
+    d.Arc(CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
+          Slope({CurveM.cx, CurveM.cy}, {CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)}),
+          FirstToSecond);
 }
 
 void SheetPoints() {
@@ -218,10 +217,10 @@ void MongeDrawing() {
     ClearScreen();
     d.Line(ThinPen(Black), Pt{0, GroundY}, Pt{GroundRight, GroundY});
     Select(ThickPen(DarkBlue));
-    front.EllipseArc(MFront.Centre(), MFront.a, MFront.b, Slope(MFront.Centre(), front.Stored(MLeft)),
-                     Slope(MFront.Centre(), front.Stored(MRight)), SecondToSecond);
-    plan.EllipseArc(MPlan.Centre(), MPlan.a, MPlan.b, Slope(MPlan.Centre(), plan.Stored(MRight)),
-                    Slope(MPlan.Centre(), plan.Stored(MLeft)), FirstToFirst);
+    front.Arc(MFront.Centre(), MFront.a, MFront.b, Slope(MFront.Centre(), front.Stored(MLeft)),
+              Slope(MFront.Centre(), front.Stored(MRight)), SecondToSecond);
+    plan.Arc(MPlan.Centre(), MPlan.a, MPlan.b, Slope(MPlan.Centre(), plan.Stored(MRight)),
+             Slope(MPlan.Centre(), plan.Stored(MLeft)), FirstToFirst);
     front.Dot(A, DarkBlue);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic,

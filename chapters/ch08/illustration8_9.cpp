@@ -122,7 +122,7 @@ void ConoidAxes() {
 }
 
 void DirectrixM2() {
-    d.EllipseArc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX(), SlopeOfAxisY(), SecondToSecond);
+    d.Arc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX(), SlopeOfAxisY(), SecondToSecond);
 }
 
 void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
@@ -235,8 +235,8 @@ void GivenCylindroid() {
     d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    d.CircleArc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
-    d.CircleArc(Pt{MongeX, 400}, MongeRadius, 100, 0, SecondToSecond);
+    d.Arc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
+    d.Arc(Pt{MongeX, 400}, MongeRadius, 100, 0, SecondToSecond);
     DirectrixM1();
     d.Line(Pt{MongeX, 400}, Pt{600, 400});
     Select(ThinPen(Red));
@@ -297,7 +297,7 @@ void GivenConoid() {
     d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    d.CircleArc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
+    d.Arc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
     d.Line(Z2, X2);
     d.Line(Pt{MongeX, 330}, Pt{600, 330});
     d.Line(Pt{MongeX, 400}, Pt{600, 400});

@@ -151,8 +151,8 @@ void DrawGivenDome() {
     ADots();
     Select(ThickPen(DarkBlue));
     d.Line(Pt{RightArcCentreX - ArcRadius, ArcCentresY}, Pt{LeftArcCentreX + ArcRadius, ArcCentresY});
-    d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope(), FirstToFirst);
-    d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope(), 0, SecondToSecond);
+    d.Arc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope(), FirstToFirst);
+    d.Arc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope(), 0, SecondToSecond);
     d.Circle({AxisX, PlanCentreY}, BaseRadius);
 }
 

@@ -529,9 +529,9 @@ void MeridianFront() {
     d.Line(plan.Stored(MeridianLeft), Pt{P[MeridianLeft].x, e.frontCentreY});
     d.Line(plan.Stored(MeridianRight), Pt{P[MeridianRight].x, e.frontCentreY});
     Select(ThickPen(Red));
-    d.EllipseArc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, SecondToFirst);
+    d.Arc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(Red));
-    d.EllipseArc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, FirstToSecond);
+    d.Arc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, FirstToSecond);
     BlueDots({front.Stored(A)});
 }
 

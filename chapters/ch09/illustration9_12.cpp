@@ -246,8 +246,8 @@ void RedDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(Red), ColorBrush
 // profile view `shift` to its right.
 void MeridianOutline(double shift) {
     const double left = Torus.leftArcX + shift, right = Torus.rightArcX + shift;
-    d.CircleArc({left, FrontCentreY}, Torus.arcRadius, Torus.arcTopSlope, Torus.arcBaseSlope, SecondToSecond);
-    d.CircleArc({right, FrontCentreY}, Torus.arcRadius, -Torus.arcBaseSlope, -Torus.arcTopSlope, FirstToFirst);
+    d.Arc({left, FrontCentreY}, Torus.arcRadius, Torus.arcTopSlope, Torus.arcBaseSlope, SecondToSecond);
+    d.Arc({right, FrontCentreY}, Torus.arcRadius, -Torus.arcBaseSlope, -Torus.arcTopSlope, FirstToFirst);
     d.Line(Pt{Torus.baseLeftX + shift, AxisY}, Pt{Torus.baseRightX + shift, AxisY});
 }
 void TorusOutline() {
@@ -284,7 +284,7 @@ void PartialParallel(const GeneralSlots& g) {
     const double arcEndX = (P[g.point].x + AxisX) / 2;
     const double arcEndY = (P[g.back].y + PlanCentreY - OuterRadius) / 2;
     const double arcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
-    d.CircleArc({AxisX, PlanCentreY}, radius, -arcSlope, arcSlope, FirstToFirst);
+    d.Arc({AxisX, PlanCentreY}, radius, -arcSlope, arcSlope, FirstToFirst);
 }
 // The chords of a general point in the profile and the horizontal view,
 // and its five dots.

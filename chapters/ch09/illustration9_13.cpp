@@ -196,10 +196,10 @@ void SolidAxes(bool planUpright) {
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
     using namespace ConeCut;
-    ConePlan.CircleArc(ConePlan.Stored(Apex), BaseRadius(), -UprightSlope, UprightSlope, SecondToSecond);
-    ConePlan.CircleArc(ConePlan.Stored(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
-    ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
-    ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
+    ConePlan.Arc(ConePlan.Stored(Apex), BaseRadius(), -UprightSlope, UprightSlope, SecondToSecond);
+    ConePlan.Arc(ConePlan.Stored(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
+    ConePlan.Arc(ConePlan.Stored(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
+    ConePlan.Arc(ConePlan.Stored(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
     ConePlan.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y - BaseRadius()});
     ConePlan.Line({P[Apex].x, P[Apex].y + FloorRadius()}, {P[Apex].x, P[Apex].y + BaseRadius()});
     ConePlan.Line(WallFloorFar, WallBaseFar);
@@ -803,7 +803,7 @@ Pt ProfileK2AtLevel() { return {Sphere.profileK2X, Sphere.k3.y}; }
 // the polyline K1-K2-K3-K4.
 void SphereFrontal() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.front, s.radius, s.k4Slope, s.k1Slope, FirstToSecond);
+    SphereView.Arc(s.front, s.radius, s.k4Slope, s.k1Slope, FirstToSecond);
     SphereView.Path({s.k1, s.k2, s.k3, s.k4});
 }
 // The centre lines of the three views, beyond the outline.
@@ -816,8 +816,8 @@ void SphereCentreLines() {
 }
 void HorizontalCircleArcs() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.plan, s.levelRadius, s.levelArcK4Slope, s.levelArcK2Slope, FirstToSecond);
-    SphereView.CircleArc(s.plan, s.levelRadius, -s.levelArcK2Slope, -s.levelArcK4Slope, SecondToFirst);
+    SphereView.Arc(s.plan, s.levelRadius, s.levelArcK4Slope, s.levelArcK2Slope, FirstToSecond);
+    SphereView.Arc(s.plan, s.levelRadius, -s.levelArcK2Slope, -s.levelArcK4Slope, SecondToFirst);
 }
 void HorizontalEdges() {
     SphereView.Line(Sphere.k2Plan, NearSide(Sphere.k2Plan));
@@ -829,40 +829,38 @@ void ProfilePlaneSegments() {
 }
 void ProfilePlaneOutlineArc() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.plan, s.radius, -s.profileWallSlope, s.profileWallSlope, FirstToFirst);
+    SphereView.Arc(s.plan, s.radius, -s.profileWallSlope, s.profileWallSlope, FirstToFirst);
 }
 void InclinedOutlineArcInPlan() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.plan, s.radius, -s.inclinedArcSlope, s.inclinedArcSlope, SecondToSecond);
+    SphereView.Arc(s.plan, s.radius, -s.inclinedArcSlope, s.inclinedArcSlope, SecondToSecond);
 }
 // The inclined plane's ellipse in the horizontal view: its visible arcs and
 // the one hidden under the horizontal plane.
 void EllipseSolid() {
     const SphereCut& s = Sphere;
     const Pt centre = {s.inclinedCentre.x, s.plan.y};
-    SphereView.EllipseArc(centre, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcFrom, s.inclinedArcTo, FirstToFirst);
-    SphereView.EllipseArc(centre, s.inclinedSemiX, s.inclinedRadius, -s.inclinedArcTo, -s.inclinedArcFrom,
-                          SecondToSecond);
+    SphereView.Arc(centre, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcFrom, s.inclinedArcTo, FirstToFirst);
+    SphereView.Arc(centre, s.inclinedSemiX, s.inclinedRadius, -s.inclinedArcTo, -s.inclinedArcFrom, SecondToSecond);
 }
 void EllipseDashed() {
     const SphereCut& s = Sphere;
-    SphereView.EllipseArc({s.inclinedCentre.x, s.plan.y}, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcTo,
-                          -s.inclinedArcTo, FirstToSecond);
+    SphereView.Arc({s.inclinedCentre.x, s.plan.y}, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcTo, -s.inclinedArcTo,
+                   FirstToSecond);
 }
 // The horizontal plane's circle in the profile view: the outline arc above
 // its trace.
 void LevelProfileOutlineArc() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.profile, s.radius, -s.levelProfileSlope, s.levelProfileSlope, FirstToSecond);
+    SphereView.Arc(s.profile, s.radius, -s.levelProfileSlope, s.levelProfileSlope, FirstToSecond);
 }
 void ProfileArcUnder() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.profile, s.profileRadius, s.profileArcUnderSlope, -s.profileArcUnderSlope, SecondToFirst);
+    SphereView.Arc(s.profile, s.profileRadius, s.profileArcUnderSlope, -s.profileArcUnderSlope, SecondToFirst);
 }
 void ProfileArcVisible() {
     const SphereCut& s = Sphere;
-    SphereView.CircleArc(s.profile, s.profileRadius, s.profileArcVisibleSlope, -s.profileArcVisibleSlope,
-                         SecondToFirst);
+    SphereView.Arc(s.profile, s.profileRadius, s.profileArcVisibleSlope, -s.profileArcVisibleSlope, SecondToFirst);
 }
 // The horizontal plane's trace in the profile view: outside K2's arc, and
 // between its ends.
@@ -878,7 +876,7 @@ void SphereWithCutOut() {
     Select(ThickPen(DarkBlue));
     SphereFrontal();
     Select(ThinPen(Teal));
-    SphereView.CircleArc(s.front, s.radius, s.k1Slope, s.k4Slope, SecondToFirst);
+    SphereView.Arc(s.front, s.radius, s.k1Slope, s.k4Slope, SecondToFirst);
     SphereView.Circle(s.plan, s.radius);
     SphereView.Circle(s.profile, s.radius);
     SphereCentreLines();
@@ -961,8 +959,8 @@ void InclinedEllipseInProfile() {
     const SphereCut& s = Sphere;
     const double arcSlope = (s.k3.y - s.inclinedCentre.y) / (s.levelChordLeft.x - s.profile.x);
     Select(ThickPen(Red));
-    SphereView.EllipseArc({s.profile.x, s.inclinedCentre.y}, s.inclinedRadius, s.profileSemiY, arcSlope, -arcSlope,
-                          FirstToFirst);
+    SphereView.Arc({s.profile.x, s.inclinedCentre.y}, s.inclinedRadius, s.profileSemiY, arcSlope, -arcSlope,
+                   FirstToFirst);
 }
 
 // The horizontal plane's whole trace in the profile view wiped in white,

@@ -134,7 +134,7 @@ const TextLine Page4Lines[] = {
 double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { d.CircleArc({SphereX, AxisY}, CutRadius, -CutArcSlope(), CutArcSlope(), SecondToSecond); }
+void CutArc() { d.Arc({SphereX, AxisY}, CutRadius, -CutArcSlope(), CutArcSlope(), SecondToSecond); }
 void Branches() {
     d.PointPath(Branch.upper);
     d.PointPath(Branch.lower);
@@ -243,12 +243,12 @@ void CentreLines() {
 
 void DrawGivenSolid() {
     Select(ThickPen(DarkBlue));
-    d.CircleArc({SphereX, AxisY}, SphereRadius, ContactSlope(), -ContactSlope(), SecondToSecond);
+    d.Arc({SphereX, AxisY}, SphereRadius, ContactSlope(), -ContactSlope(), SecondToSecond);
     d.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
     d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{P[Contact].x, P[Contact].y});
     d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{P[Contact].x, P[Contact].z});
     d.Circle({ProfileAxisX, AxisY}, CylinderRadius);
-    d.CircleArc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
+    d.Arc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
     d.Line(Pt{ProfileX(), CutTopY}, Pt{ProfileX(), CutBottomY});
     CentreLines();
 }

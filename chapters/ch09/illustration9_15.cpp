@@ -169,8 +169,8 @@ void Question3Figure() {
     Page.Line(Pt{25, axis1}, Pt{210, axis1});
     Page.Line(Pt{80, axis2}, Pt{baseRight, axis2});
     Page.Path({ConeCentre, Pt{x1, axis1}, point1Front});
-    Page.CircleArc(hinge, hingeRadius, kt, 0, FirstToSecond);
-    Page.CircleArc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
+    Page.Arc(hinge, hingeRadius, kt, 0, FirstToSecond);
+    Page.Arc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
     Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
     Page.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
     Page.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
@@ -314,7 +314,7 @@ void Question4Figure() {
     plan.Polygon({plan.Stored(Apex), plan.Stored(Point5), t2});
     // 4. The cone.
     Select(ThickPen(Black));
-    plan.CircleArc(centre, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
+    plan.Arc(centre, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
     plan.Line(plan.Stored(Apex), t1);
     plan.Line(plan.Stored(Apex), t2);
     front.Path({Pt{centre.x - r, yb}, Pt{t2.x, yb}, front.Stored(Apex), Pt{centre.x - r, yb}});

@@ -123,15 +123,15 @@ void SphereOption(int k, double axisX, double m) {
     const double rc = axisX - xc;
     const Pt frontCentre{axisX, yf}, planCentre{axisX, yh};
     Select(ThickPen(Black));
-    Option.CircleArc(frontCentre, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
+    Option.Arc(frontCentre, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
     Option.Path({Pt{axisX, yf - r}, Pt{axisX, yc}, Pt{xc, yc}});
     if (k == 1) {
         Option.Circle(planCentre, r);
-        Option.CircleArc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
+        Option.Arc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
         Option.Line(Pt{axisX, yh - rc}, Pt{axisX, yh + rc});
     } else {
-        Option.CircleArc(planCentre, r, Vertical, -Vertical, FirstToFirst);
-        Option.CircleArc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
+        Option.Arc(planCentre, r, Vertical, -Vertical, FirstToFirst);
+        Option.Arc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
         Option.Line(Pt{axisX, yh - r}, Pt{axisX, yh + r});
     }
     Select(DashDotPen(Black));
@@ -157,7 +157,7 @@ void ConeOption(int k, double axisX, double m) {
     const double h = HalfChordAt(k == 3 ? cutRadius : r, xq - axisX);
     if (k == 3) {
         const double kq = -h / (xq - axisX);
-        Option.CircleArc(planCentre, cutRadius, kq, -kq, FirstToFirst);
+        Option.Arc(planCentre, cutRadius, kq, -kq, FirstToFirst);
     }
     Option.Line(planCentre, Pt{xq, yh - h});
     Option.Line(planCentre, Pt{xq, yh + h});

@@ -171,9 +171,9 @@ const TextLine PageLines[] = {
 void DrawSolid() {
     d.Line(ThinPen(Black), Pt{0, ViewAxisY}, Pt{440, ViewAxisY});
     Select(ThickPen(DarkBlue));
-    d.CircleArc({AxisX, BowlCentreY}, BowlRadius, RimSlope - BowlArcStartBelowRim, RimSlope, SecondToFirst);
-    d.CircleArc({AxisX - RimRadius, RimY - CapRadius}, CapRadius, UprightSlope, 0, FirstToFirst);
-    d.CircleArc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
+    d.Arc({AxisX, BowlCentreY}, BowlRadius, RimSlope - BowlArcStartBelowRim, RimSlope, SecondToFirst);
+    d.Arc({AxisX - RimRadius, RimY - CapRadius}, CapRadius, UprightSlope, 0, FirstToFirst);
+    d.Arc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
     d.Line(Pt{AxisX - RimRadius + CapRadius, RimY - CapRadius}, Pt{AxisX + RimRadius - CapRadius, RimY - CapRadius});
     d.Line(Pt{AxisX - RimRadius, RimY}, Pt{AxisX + RimRadius, RimY});
     d.Circle({AxisX, PlanCentreY}, RimRadius);
@@ -205,8 +205,7 @@ void MLabels() {
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
 void EllipseArc() {
-    d.EllipseArc({P[SectionCentre].x, PlanCentreY}, SectionSemiX(P), SectionSemiY(P), SectionEndSlope(P), 0,
-                 FirstToSecond);
+    d.Arc({P[SectionCentre].x, PlanCentreY}, SectionSemiX(P), SectionSemiY(P), SectionEndSlope(P), 0, FirstToSecond);
 }
 
 // The parallel through a point of the frontal view at level y of

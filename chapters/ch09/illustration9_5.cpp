@@ -216,14 +216,14 @@ void ItemNumber(double y, const char* text) {
 }
 
 // --------------------------------------------------------------- curves
-void ArcN2() { d.EllipseArc(Pt{NCentreX, CurvesFrontY}, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
-void ArcN1() { d.EllipseArc(Pt{NCentreX, CurvesPlanY}, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
+void ArcN2() { d.Arc(Pt{NCentreX, CurvesFrontY}, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
+void ArcN1() { d.Arc(Pt{NCentreX, CurvesPlanY}, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
 void ArcM2() {
-    d.EllipseArc(Pt{MCentreX - MFrontShift, CurvesFrontY + MFrontShift}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst);
+    d.Arc(Pt{MCentreX - MFrontShift, CurvesFrontY + MFrontShift}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst);
 }
-void ArcM1() { d.EllipseArc(Pt{MCentreX, CurvesPlanY}, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
-void ArcK2(double k1, double k2, ArcEnds which) { d.EllipseArc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
-void ArcK1(double k1, double k2, ArcEnds which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, KPlanB, k1, k2, which); }
+void ArcM1() { d.Arc(Pt{MCentreX, CurvesPlanY}, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
+void ArcK2(double k1, double k2, ArcEnds which) { d.Arc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
+void ArcK1(double k1, double k2, ArcEnds which) { d.Arc(Pt{KPlanX, KPlanY}, KPlanA, KPlanB, k1, k2, which); }
 void DirectingCurves(Pen pen) {
     Select(pen);
     ArcN2();

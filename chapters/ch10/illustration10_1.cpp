@@ -182,7 +182,7 @@ void PlanBranch(bool mirror) {
     const auto run = [mirror](const PlanRun& r) {
         if (mirror)
             Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start,
-                          {SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
+                          SymmetricHalf{SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
         else Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start);
     };
     Select(ThickPen(DarkBlue));
@@ -270,16 +270,16 @@ void DrawFigure(int mode) {
     const double baseSlopeNear = Slope(apexPlan, baseCrossings.a);
     const double baseSlopeMirror = Slope(apexPlan, Pt{baseCrossings.a.x, baseCrossings.b.y});
     Select(DashedPen(Blue));
-    Front.CircleArc(centreFront, SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
+    Front.Arc(centreFront, SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
     Front.Line(ContourA, ContourB);
-    Plan.CircleArc(centrePlan, SurfaceRadius, planSlopeCMirror, planSlopeC, SecondToSecond);
-    Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
+    Plan.Arc(centrePlan, SurfaceRadius, planSlopeCMirror, planSlopeC, SecondToSecond);
+    Plan.Arc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Plan.CircleArc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
+    Plan.Arc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
     Front.Path({ContourA, Apex, BaseLeft, BaseRight, ContourB});
-    Plan.CircleArc(centrePlan, SurfaceRadius, planSlopeC, planSlopeCMirror, SecondToSecond);
-    Front.CircleArc(centreFront, SurfaceRadius, frontSlopeB, frontSlopeA, FirstToSecond);
+    Plan.Arc(centrePlan, SurfaceRadius, planSlopeC, planSlopeCMirror, SecondToSecond);
+    Front.Arc(centreFront, SurfaceRadius, frontSlopeB, frontSlopeA, FirstToSecond);
     Plan.Dots({Apex}, 2);
 }
 

@@ -108,8 +108,7 @@ void Moved(const View& figure, int to, int from, Pt by) { figure.Set(to, figure.
 // The arc of the ellipse from the ray to entry `from` to the ray to entry
 // `to` (their slopes from its centre), in the current pen.
 void EllipseArcBetween(const View& figure, const EllipseOnPlane& e, int from, int to, ArcEnds which) {
-    figure.EllipseArc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)),
-                      which);
+    figure.Arc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)), which);
 }
 void Outline(const View& figure, const EllipseOnPlane& e) { figure.Ellipse(e.centre, e.a, e.b); }
 

@@ -200,16 +200,16 @@ void DrawFigure(bool withAxis) {
     d.Line((Pt{CylinderCentreX, CylinderTopY} + Pt{0, -8}), (Pt{CylinderCentreX, AxisY} + Pt{0, 5}));
     d.Line(Pt{ApexX, ApexFrontY}, Pt{BaseCentreX, AxisY});
     Select(DashedPen(Blue));
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, Built.tangentSlope, -Built.tangentSlope, SecondToSecond);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.slopeToB, Built.slopeToB, FirstToFirst);
+    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, Built.tangentSlope, -Built.tangentSlope, SecondToSecond);
+    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.slopeToB, Built.slopeToB, FirstToFirst);
     d.Line(Built.aFront, Pt{AX, AxisY});
     d.Line(Built.aFront, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
     d.Ellipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent1);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent2);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, Built.slopeToB, Built.tangentSlope, FirstToSecond);
+    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);
+    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, Built.slopeToB, Built.tangentSlope, FirstToSecond);
     d.Line(Pt{ApexX, ApexFrontY}, Built.aFront);
     d.Path({Built.aFront,
             {AX, CylinderTopY},
@@ -365,7 +365,7 @@ void LineWithVisibility() {
     BranchPath(Built.branch1);
     BranchPath(Built.branch2);
     const double slopeToB = (CylinderCentreY - Built.bPlan.y) / (CylinderCentreX - Built.bPlan.x);
-    d.EllipseArc({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
+    d.Arc({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
     LabelsS();
 }
 

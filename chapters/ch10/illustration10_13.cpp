@@ -162,7 +162,7 @@ const Construction Built = Solve();
 // ------------------------------------------------------------- drawing
 void DrawFigure();
 
-void ConeBaseEllipse(double cx, double cy, double a, double b) { d.EllipseArc({cx, cy}, a, b, 0, 0, FirstToFirst); }
+void ConeBaseEllipse(double cx, double cy, double a, double b) { d.Arc({cx, cy}, a, b, 0, 0, FirstToFirst); }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { d.Dots(pen, brush, {{x, y}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
 void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }

@@ -351,13 +351,13 @@ void DrawCylinders() {
     Select(SeenPen);
     // First cylinder: the lower base's far half, the top, the front
     // outline and the plan's outlines.
-    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, FirstToSecond);
+    plan.Arc(plan.Stored(Base1Centre), A1, B1, square1, square1, FirstToSecond);
     plan.Ellipse(Top1Centre, A1, B1);
     frontOutline(Base1Centre, Top1Centre, A1);
     plan.Line(Base1A, Top1A);
     plan.Line(Base1B, Top1B);
     // Second cylinder.
-    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, SecondToFirst);
+    plan.Arc(plan.Stored(Base2Centre), R2, R2, square2, square2, SecondToFirst);
     plan.Circle(Top2Centre, R2);
     frontOutline(Base2Centre, Top2Centre, R2);
     plan.Line(Top2A, Base2A);
@@ -367,8 +367,8 @@ void DrawCylinders() {
     // the lower bases.
     Select(HiddenPen);
     plan.Line(ContourCross, Top1Cross);
-    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, SecondToFirst);
-    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, FirstToSecond);
+    plan.Arc(plan.Stored(Base1Centre), A1, B1, square1, square1, SecondToFirst);
+    plan.Arc(plan.Stored(Base2Centre), R2, R2, square2, square2, FirstToSecond);
 }
 
 void RedrawCylinders() {

@@ -310,10 +310,10 @@ void DrawFigure() {
     front.Line(front.Stored(PointB), Pt{LowerBaseRight, BaseLineY});
     Select(DashedPen(Blue));
     front.Line(PointA, PointB);
-    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
+    front.Arc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
     front.Line(Pt{LowerBaseLeft, BaseLineY}, Pt{LowerBaseRight, BaseLineY});
-    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
+    front.Arc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
     // The plan.
     plan.Ellipse({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
     plan.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});

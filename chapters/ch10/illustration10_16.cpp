@@ -307,19 +307,19 @@ void DrawFigure() {
     Select(DashedPen(Blue));
     front.Line(PointA, PointB);
     plan.Ellipse(plan.Stored(BaseCentre), BaseA, BaseB);
-    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
+    front.Arc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
     front.Line(BaseLeft, Apex);
     front.Line(BaseLeft, BaseRight);
     front.Line(Apex, PointA);
     front.Line(PointB, BaseRight);
     const Pt base = plan.Stored(BaseCentre);
-    plan.EllipseArc(base, BaseA, BaseB, Built.cross1Slope, Built.tangent1Slope, FirstToFirst);
-    plan.EllipseArc(base, BaseA, BaseB, -Built.tangent1Slope, -Built.cross1Slope, SecondToSecond);
-    plan.EllipseArc(base, BaseA, BaseB, -Built.cross2Slope, Built.cross2Slope, SecondToFirst);
+    plan.Arc(base, BaseA, BaseB, Built.cross1Slope, Built.tangent1Slope, FirstToFirst);
+    plan.Arc(base, BaseA, BaseB, -Built.tangent1Slope, -Built.cross1Slope, SecondToSecond);
+    plan.Arc(base, BaseA, BaseB, -Built.cross2Slope, Built.cross2Slope, SecondToFirst);
     plan.Line(Apex, Tangent1);
     plan.Line(Apex, Tangent2);
-    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
+    front.Arc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
     plan.Circle(spheroidPlan, SpheroidA + PlanOutlineMargin);
 }
 
@@ -393,7 +393,7 @@ void AuxiliaryBaseCircle() {
     LineBetweenViews(front, AuxBaseCentre(k), plan, AuxBaseCentre(k));
     LineBetweenViews(front, AuxBaseEdge(k), plan, AuxBaseEdge(k));
     Select(ThickPen(Teal));
-    plan.CircleArc(plan.Stored(AuxBaseCentre(k)), AuxBaseRadius(k), -UprightSlope, UprightSlope, FirstToFirst);
+    plan.Arc(plan.Stored(AuxBaseCentre(k)), AuxBaseRadius(k), -UprightSlope, UprightSlope, FirstToFirst);
     plan.Dots(ThinPen(Red), ColorBrush(White), {AuxBaseCentre(k), AuxBaseEdge(k)});
     LabelFont(19, Times, Italic);
     plan.Label(plan.Stored(AuxBaseCentre(k)), 6, 3, "K'");

@@ -82,7 +82,7 @@ void VisibleArcsOfA() {
     d.Arc(centre, BaseRadius, BaseRadius, {P[Tangent1a].x, P[Tangent1b].y}, {P[Tangent2a].x, P[Tangent2b].y});
     d.Arc(centre, BaseRadius, BaseRadius, d.Stored(Tangent2a), d.Stored(Tangent1a));
 }
-void WholeA() { d.EllipseArc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
+void WholeA() { d.Arc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
 
 void LinkLines() {
     d.Line(d.Stored(Point1), Pt{P[Point1].x, PlanCentreY});
@@ -105,8 +105,7 @@ void LeaderOfB(double f) {
 }
 
 void VisibleArcOfB() {
-    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 1 - ConicEndSlope(), ConicEndSlope() - 1,
-                 FirstToSecond);
+    d.Arc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 1 - ConicEndSlope(), ConicEndSlope() - 1, FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -329,7 +328,7 @@ void Point3Plan() {
 
 void ConicBPlan() {
     Select(DashedPen(Red));
-    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 0, 0, FirstToFirst);
+    d.Arc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
     LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");

@@ -234,10 +234,10 @@ void DrawFigure(int mode) {
         Front.Path({Apex, BaseRight, BaseLeft});
         Front.Circle(centreFront, SurfaceRadius);
         Plan.Path({cPlan, {left, top}, {right, top}, {right, bottom}, {left, bottom}, cMirror});
-        Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
+        Plan.Arc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
         Select(DashedPen(Blue));
         Plan.Line(cPlan, cMirror);
-        Plan.CircleArc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
+        Plan.Arc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
     }
     Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
 }

@@ -308,7 +308,7 @@ void SectionsAndTouchPoints() {
 // The sphere's circle in the front view about its centre, between the
 // sections' slopes.
 void SphereArc(ArcEnds which) {
-    front.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
+    front.Arc({AxisX, SphereCentreY}, MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
 }
 
 void CylinderCutByPlanes() {
@@ -360,7 +360,7 @@ void PlaneTraces() {
 
 void SlopeOfSections() {
     Select(ThinPen(Red));
-    front.CircleArc({AxisX, SphereCentreY}, 40, UprightSlope, Built.circleSlope, SecondToSecond);
+    front.Arc({AxisX, SphereCentreY}, 40, UprightSlope, Built.circleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
     RaisedLabels(22, Symbol, Regular, {{135, 93.5, 0, "a"}});
     Text10_20Page4();

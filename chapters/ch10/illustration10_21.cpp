@@ -126,7 +126,7 @@ namespace {
 // cone's tangents.
 void PlanArc(int centre, double r, bool far) {
     const double k = Built.tangentSlope;
-    plan.CircleArc(plan.Stored(centre), r, far ? k : -k, far ? -k : k, FirstToFirst);
+    plan.Arc(plan.Stored(centre), r, far ? k : -k, far ? -k : k, FirstToFirst);
 }
 void BaseFarArc() { PlanArc(BaseCentre, BaseRadius, true); }
 void BaseNearArc() { PlanArc(BaseCentre, BaseRadius, false); }
@@ -134,8 +134,8 @@ void ParallelFarArc() { PlanArc(ParallelCentre, Built.parallelRadius, true); }
 void ParallelNearArc() { PlanArc(ParallelCentre, Built.parallelRadius, false); }
 void EllipseArc(ArcEnds which) {
     const Construction& f = Built;
-    plan.EllipseArc(plan.Stored(SecondCentre), f.secondCircleRadius, f.planSemiAxis, f.ellipseTangentSlope,
-                    -f.ellipseTangentSlope, which);
+    plan.Arc(plan.Stored(SecondCentre), f.secondCircleRadius, f.planSemiAxis, f.ellipseTangentSlope,
+             -f.ellipseTangentSlope, which);
 }
 void EllipseFarArc() { EllipseArc(FirstToSecond); }
 void EllipseNearArc() { EllipseArc(SecondToFirst); }
@@ -369,8 +369,8 @@ void FinishedPicture() {
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    front.CircleArc(o1, r, chordEndSlope1, 0, FirstToSecond);
-    front.CircleArc(o1, r, chordEndSlope2, 0, FirstToFirst);
+    front.Arc(o1, r, chordEndSlope1, 0, FirstToSecond);
+    front.Arc(o1, r, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
     front.Circle(o1, r);
     BaseNearArc();

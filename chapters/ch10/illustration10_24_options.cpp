@@ -69,7 +69,7 @@ void DrawingOfOption2() {
     // larger.
     view.Dots({plan}, sphereR);
     view.Dots({plan}, cylinderR);
-    view.CircleArc(equator, sphereR, 0, 0, FirstToSecond);
+    view.Arc(equator, sphereR, 0, 0, FirstToSecond);
     view.Line({axisX - sphereR, equator.y}, {axisX + sphereR, equator.y});
     Select(AxisPen);
     view.Line({axisX, 125}, {axisX, 525});

@@ -257,7 +257,7 @@ MORLIN_PAGE("10.6", VisibilityPage);
 }  // namespace
 
 void torus_and_cylinder::HalfCircle(double cx, double cy, double r, ArcEnds which) {
-    view.EllipseArc({cx, cy}, r, r, 0, 0, which);
+    view.Arc({cx, cy}, r, r, 0, 0, which);
 }
 
 void torus_and_cylinder::AllPoints(bool late) {

@@ -159,7 +159,7 @@ void DrawLineAndTip() {
     const Pt chordMiddle = {(px + ContourEndX) / 2, (py + AxisY) / 2};
     const double tipArcCentreX = Meet(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
     d.Arc({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, Dense.planUpper[Divisions - 1],
-          {SymmetricHalf::Level, AxisY});
+          SymmetricHalf{SymmetricHalf::Level, AxisY});
 }
 
 // clang-format off

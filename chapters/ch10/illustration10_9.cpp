@@ -138,15 +138,9 @@ const Construction concentric_spheres::Built = Construct();
 namespace {
 
 // ---------------------------------------------------------------- drawing
-void LeftMeridianArc(double k1, double k2, ArcEnds which) {
-    front.CircleArc(LeftArcCentre, MeridianRadius, k1, k2, which);
-}
-void RightMeridianArc(double k1, double k2, ArcEnds which) {
-    front.CircleArc(RightArcCentre, MeridianRadius, k1, k2, which);
-}
-void BaseCircleArc(double k1, double k2, ArcEnds which) {
-    plan.CircleArc(DomePlanCentre, DomeBaseRadius, k1, k2, which);
-}
+void LeftMeridianArc(double k1, double k2, ArcEnds which) { front.Arc(LeftArcCentre, MeridianRadius, k1, k2, which); }
+void RightMeridianArc(double k1, double k2, ArcEnds which) { front.Arc(RightArcCentre, MeridianRadius, k1, k2, which); }
+void BaseCircleArc(double k1, double k2, ArcEnds which) { plan.Arc(DomePlanCentre, DomeBaseRadius, k1, k2, which); }
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
@@ -218,7 +212,7 @@ void ArcAboveBase(double r) {
     }
     const double kl = SlopeFrom(SpheresCentre, baseLineEnds.a.x, baseLineEnds.a.y);
     const double kr = SlopeFrom(SpheresCentre, baseLineEnds.b.x, baseLineEnds.b.y);
-    front.CircleArc(SpheresCentre, r, kr, kl, FirstToSecond);
+    front.Arc(SpheresCentre, r, kr, kl, FirstToSecond);
 }
 
 void RangeOutlines() {

@@ -87,14 +87,14 @@ void CylinderAndDevelopment() {
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
+    d.Arc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
     d.Ellipse(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
     d.Line(Pt{CylinderBase.x - HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x - HalfWidthOfBase, CylinderTop.y});
     d.Line(Pt{CylinderBase.x + HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x + HalfWidthOfBase, CylinderTop.y});
     RectangleBetween(xL, top, xR, yD);
     d.Dots({lid, bottom}, RadiusOfBase);  // the two bases, filled
     Select(DashedPen(Blue));
-    d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, FirstToSecond);
+    d.Arc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, FirstToSecond);
 
     const Pt rimArrowTip = {CylinderTop.x + HalfWidthOfBase * std::cos(Radians(130)),
                             CylinderTop.y - HalfDepthOfBase * std::sin(Radians(130))};
@@ -171,16 +171,16 @@ void ConeAndDevelopment() {
     Select(PaleLavenderBrush);
     d.Line(T, S);
     d.Line(MirroredAbout(T, ConeBase.x), S);
-    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
+    d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     Sector();
     d.Dots({BaseCircleCentre}, RadiusOfBase);  // the base, filled
     Select(DashedPen(Blue));
-    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
+    d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
     Select(ThinPen(Black));
-    d.CircleArc(V, 25, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle), SecondToFirst);
+    d.Arc(V, 25, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle), SecondToFirst);
     CentreMark(BaseCircleCentre, 10, 9);
     Select(ThinPen(Black));
     d.Path({S + Pt{0, 15}, S + Pt{30, -5}, S + Pt{50, -5}});
@@ -206,7 +206,7 @@ void TruncatedCone() {
     }
     Select(ThickPen(DarkBlue));
     d.Ellipse(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
-    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
+    d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     d.Line(T, u0);
     d.Line(MirroredAbout(T, ConeBase.x), MirroredAbout(u0, ConeBase.x));
@@ -217,13 +217,13 @@ void TruncatedCone() {
     d.Dots(ThinPen(White), ColorBrush(White), {V}, rhoI);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.CircleArc(V, rhoI, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle), SecondToFirst);
+    d.Arc(V, rhoI, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle), SecondToFirst);
     d.Dots({cu}, r);  // the top, filled
     Select(DottedPen(Blue));
     d.Line(V, SectorLeftEnd);
     d.Line(V, SectorRightEnd);
     Select(DashedPen(Blue));
-    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
+    d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);

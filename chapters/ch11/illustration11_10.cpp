@@ -217,25 +217,25 @@ void Given() {
         d.Line(Pt{c.x, c.y - R - 10}, Pt{c.x, c.y + R + 10});
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(T, R, R, 0, 0, FirstToFirst);
-    d.EllipseArc(V, R, R, 0, 0, FirstToFirst);
+    d.Arc(T, R, R, 0, 0, FirstToFirst);
+    d.Arc(V, R, R, 0, 0, FirstToFirst);
     Text11_10Page1();
 }
 
 void BeltsInPlan() {
     Select(ThickPen(DarkBlue));
     Chords();
-    d.EllipseArc(T, R30, R30, 0, 0, FirstToFirst);
-    d.EllipseArc(T, R60, R60, 0, 0, FirstToFirst);
+    d.Arc(T, R30, R30, 0, 0, FirstToFirst);
+    d.Arc(T, R60, R60, 0, 0, FirstToFirst);
 }
 
 void InscribedPolygon() {
     Select(ThickPen(Teal));
     Polygon12();
     Chords();
-    d.EllipseArc(T, R30, R30, 0, 0, FirstToFirst);
-    d.EllipseArc(T, R60, R60, 0, 0, FirstToFirst);
-    d.EllipseArc(T, R, R, 0, 0, FirstToFirst);
+    d.Arc(T, R30, R30, 0, 0, FirstToFirst);
+    d.Arc(T, R60, R60, 0, 0, FirstToFirst);
+    d.Arc(T, R, R, 0, 0, FirstToFirst);
 }
 
 void DevelopmentBegins() {

@@ -246,8 +246,8 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     const Pt q = F.circlePoint[S.division];
     const double planLength = GeneratorPlanLength(q);
     Select(arcPen);
-    d.CircleArc(Pt{RectangleRightX, RectangleFrontY}, planLength, 0, (q.y - RectangleFrontY) / (q.x - RectangleRightX),
-                FirstToSecond);
+    d.Arc(Pt{RectangleRightX, RectangleFrontY}, planLength, 0, (q.y - RectangleFrontY) / (q.x - RectangleRightX),
+          FirstToSecond);
     d.Line(Pt{RectangleRightX + planLength, FrontCircleY}, Pt{q.x, FrontCircleY});
     d.Line(linkPen, Pt{RectangleRightX + planLength, RectangleFrontY}, Pt{RectangleRightX + planLength, FrontCircleY});
     Select(redPen);
@@ -260,8 +260,7 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
 // the tick at three quarters of its generator.
 void Compasses() {
     const int j = S.division;
-    d.CircleArc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)),
-                SecondToSecond);
+    d.Arc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
     d.Circle(F.frontRight[j - 1], F.chordLength);
     d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
 }
@@ -275,10 +274,10 @@ void FrontFaceMarks() {
     d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
     d.Tick(F.lastGeneratorTick, -6, -5, 5, 6);
     d.Tick(F.frontSideTick, -6, 5, 5, -6);
-    d.CircleArc(F.frontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
-                SecondToFirst);
-    d.CircleArc(F.frontRight[LastDivision], F.generatorTrueLength[LastDivision], std::tan(Radians(273)),
-                std::tan(Radians(30)), SecondToFirst);
+    d.Arc(F.frontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
+          SecondToFirst);
+    d.Arc(F.frontRight[LastDivision], F.generatorTrueLength[LastDivision], std::tan(Radians(273)),
+          std::tan(Radians(30)), SecondToFirst);
 }
 
 void DrawFormViews() { ViewsOfPart(true); }

@@ -183,7 +183,7 @@ void Fan(int from, int to, const Pt& apex) {
 }
 void FirstHighlight() {
     Select(ThickPen(Red));
-    d.CircleArc(CircleCentre(), CircleRadius, 0, UprightSlope, SecondToFirst);
+    d.Arc(CircleCentre(), CircleRadius, 0, UprightSlope, SecondToFirst);
     d.Line(A1, C1);
     d.Line(A1, Front);
     d.Path({A2, C2, FrontUp, A2});
@@ -193,7 +193,7 @@ void SecondHighlight() {
     d.Path({D2, FrontUp, F2, D2});
     d.Line(D1, Front);
     d.Line(D1, F1);
-    d.CircleArc(CircleCentre(), CircleRadius, UprightSlope, 0, FirstToFirst);
+    d.Arc(CircleCentre(), CircleRadius, UprightSlope, 0, FirstToFirst);
 }
 // The divisions of a conical piece's arc between its end generators, in
 // plan and front.
@@ -438,10 +438,10 @@ void PointD() {
     StrokesAlong(D, front, 2);
     StrokesAlong(HypotenuseFoot(0), LegEnd(Developed.planLengthOfEdgeD, 0), 2);
     Select(EmeraldPen);
-    d.CircleArc(A, SideDEX - SideABX, SlopeTo(A, D.x - reach, D.y + reach), SlopeTo(A, D.x + reach, D.y - reach),
-                FirstToFirst);
-    d.CircleArc(front, Developed.trueLengthOfEdgeD, SlopeTo(front, D.x - reach, D.y - reach),
-                SlopeTo(front, D.x + reach, D.y + reach), SecondToSecond);
+    d.Arc(A, SideDEX - SideABX, SlopeTo(A, D.x - reach, D.y + reach), SlopeTo(A, D.x + reach, D.y - reach),
+          FirstToFirst);
+    d.Arc(front, Developed.trueLengthOfEdgeD, SlopeTo(front, D.x - reach, D.y - reach),
+          SlopeTo(front, D.x + reach, D.y + reach), SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the

@@ -405,11 +405,11 @@ void Dimensions() {
 // An arc of the base's circle in the plan between two slopes from its
 // centre (`which`: the ends it runs between).
 void BasePlanArc(double fromSlope, double toSlope, ArcEnds which) {
-    d.CircleArc(BasePlanCentre, RadiusOfBase, fromSlope, toSlope, which);
+    d.Arc(BasePlanCentre, RadiusOfBase, fromSlope, toSlope, which);
 }
 // A joint's ellipse in the plan, its left or right half by `which`.
 void JointPlanArc(const Pt& centre, double halfWidth, ArcEnds which) {
-    d.EllipseArc(centre, halfWidth, RadiusOfPipe, UprightSlope, -UprightSlope, which);
+    d.Arc(centre, halfWidth, RadiusOfPipe, UprightSlope, -UprightSlope, which);
 }
 void PlanOfForm() {
     const double k = Outline.slopeOfBaseToT1;
@@ -679,7 +679,7 @@ void GeneratorTurnedToTrueLength() {
     const int m = Current.currentGenerator;
     const ConeGenerator& g = Cone.generator[m];
     Select(ThinPen(DarkGreen));
-    d.CircleArc(KPlan, g.rotationRadius, SlopeOrUpright(KPlan, Cone.baseDivision[m]), 0, SecondToSecond);
+    d.Arc(KPlan, g.rotationRadius, SlopeOrUpright(KPlan, Cone.baseDivision[m]), 0, SecondToSecond);
     d.Line(g.uRotated, g.uFront);
     d.Line(Pt{g.dRotated.x, PlanAxisY}, g.dRotated);
     d.Line(ThinPen(Red), g.uRotated, KFront);
@@ -691,8 +691,8 @@ void GeneratorDeveloped() {
     const ConeGenerator &g = Cone.generator[m], &before = Cone.generator[m - 1];
     Select(ThinPen(DarkGreen));
     d.Circle(before.dDeveloped, BaseDivisionArc);
-    d.CircleArc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
-                m == 1 ? SecondToSecond : SecondToFirst);
+    d.Arc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
+          m == 1 ? SecondToSecond : SecondToFirst);
     d.Line(ThinPen(Red), KFront, g.dDeveloped);
     d.Line(ThickPen(Red), g.dDeveloped, g.uDeveloped);
     Select(ThickPen(DarkBlue));

@@ -216,9 +216,9 @@ void developments_quiz::DrawNormalSectionDrawing() {
     // Rotation and true shape.
     d.Line(FinePen, Pt{30, T.y}, Pt{fD.x + 150, T.y});
     Select(FinePen);
-    d.CircleArc(T, r1, l1, s1);
-    d.CircleArc(T, r2, l2, s2);
-    d.CircleArc(T, r3, l3, s3);
+    d.Arc(T, r1, l1, s1);
+    d.Arc(T, r2, l2, s2);
+    d.Arc(T, r3, l3, s3);
     d.Path(FinePen, {l1, t1, hD});
     d.Path(FinePen, {l2, t2, hE});
     d.Path(FinePen, {l3, t3, hF});
@@ -359,10 +359,10 @@ void InclinedCylinder() {
     d.Line(BodyPen, Pt{lc.x, lc.y - (r - 0.5)}, Pt{uc.x, uc.y - (r - 0.5)});
     d.Line(BodyPen, Pt{lc.x, lc.y + (r - 1)}, Pt{uc.x, uc.y + (r - 1)});
     Select(BodyPen);
-    d.CircleArc(lc, r, -UprightSlope, UprightSlope, FirstToFirst);
+    d.Arc(lc, r, -UprightSlope, UprightSlope, FirstToFirst);
     d.Circle(uc, r);
     Select(HiddenPen);
-    d.CircleArc(lc, r, -UprightSlope, UprightSlope, SecondToSecond);
+    d.Arc(lc, r, -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
     d.Line(ThickPen(White), q[25], q25Top);
@@ -407,11 +407,11 @@ void SphereByCones(double L, double Ym) {
         const Pt outerEnd = {arcCentre.x + l * std::sin(half), arcCentre.y + l * std::cos(half)};
         const Pt below = Add(arcCentre, 0, l);
         Select(BodyPen);
-        d.CircleArc(arcCentre, l, below, outerEnd);
+        d.Arc(arcCentre, l, below, outerEnd);
         if (i <= 3) {
             const Pt innerEnd = {arcCentre.x + inner * std::sin(half), arcCentre.y + inner * std::cos(half)};
             Select(BodyPen);
-            d.CircleArc(arcCentre, inner, below, innerEnd);
+            d.Arc(arcCentre, inner, below, innerEnd);
             d.Line(BodyPen, outerEnd, innerEnd);
         } else {
             d.Line(BodyPen, outerEnd, arcCentre);

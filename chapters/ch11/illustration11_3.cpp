@@ -130,7 +130,7 @@ void Rotation() {
     for (int j = 0; j < 3; ++j) {
         const double r = Distance(O, SectionFront[j]);
         const Pt axis = {O.x - r, O.y};
-        d.CircleArc(O, r, SlopeOfSectionPlane, 0, FirstToSecond);
+        d.Arc(O, r, SlopeOfSectionPlane, 0, FirstToSecond);
         d.Line(SectionTrueShape[j], axis);
         d.Dots({axis}, 2);
     }

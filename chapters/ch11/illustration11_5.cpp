@@ -122,8 +122,8 @@ void GeneratorAndLinks(int j) {
 // (GeneratorRotated, LastGeneratorRotated).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    d.CircleArc(Pt{TraceFootX, BaseFrontY}, std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
-                -1 / SlopeOfGenerators, 0, SecondToSecond);
+    d.Arc(Pt{TraceFootX, BaseFrontY}, std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
+          -1 / SlopeOfGenerators, 0, SecondToSecond);
     d.Line(Pt{RotatedSectionX[j], BaseFrontY}, Pt{RotatedSectionX[j], BasePlan[j].y});
     Select(ColorBrush(White));
     d.Dots({Pt{RotatedSectionX[j], BaseFrontY}}, 2);
@@ -215,9 +215,9 @@ void DrawCylinderViews(bool withGround) {
         d.Line(Pt{0, BaseFrontY}, Pt{350, BaseFrontY});
     }
     Select(DashedPen(Blue));
-    d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
+    d.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
+    d.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
     d.Ellipse(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
     d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY - HalfDepthOfBase});
     d.Line(Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase});

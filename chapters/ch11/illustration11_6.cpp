@@ -128,9 +128,9 @@ void ConeViews(double line, bool front) {
         d.Line(Pt{0, BaseFrontY}, Pt{line, BaseFrontY});
     }
     Select(DashedPen(Blue));
-    d.EllipseArc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB, SlopeToTA, SecondToFirst);
+    d.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB, SlopeToTA, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, FirstToSecond);
+    d.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, FirstToSecond);
     d.Line(TA, SPlan);
     d.Line(TB, SPlan);
     if (front) {

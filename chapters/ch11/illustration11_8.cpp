@@ -88,7 +88,7 @@ void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
     d.Ellipse(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
-    d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
+    d.Arc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
     d.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
     d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});
     d.Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
@@ -97,7 +97,7 @@ void CylindroidOutlines() {
             {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
             {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
     Select(DashedPen(Blue));
-    d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
+    d.Arc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
     d.Line(Pt{TiltedCentreX - HalfWidthOfTiltedPlan - 10, PlanCentreY},
            Pt{LevelCentreX + RadiusOfCircles + 10, PlanCentreY});

@@ -665,8 +665,8 @@ void StandardStep(Axonometry a) {
         tick(12, -7, 22, -14);
         ring(15, 29);
     } else {
-        d.CircleArc(origin, 15, UprightSlope, xAxisSlope, SecondToSecond);
-        d.CircleArc(origin, 22, xAxisSlope, UprightSlope, SecondToSecond);
+        d.Arc(origin, 15, UprightSlope, xAxisSlope, SecondToSecond);
+        d.Arc(origin, 22, xAxisSlope, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         ring(a == Dimetry ? -45 : -15, -24);

@@ -194,9 +194,7 @@ const Figure F = BuildFigure();
 void EndFaceOutline() { d.TiltedEllipse(F.C, F.endSemiMajor, F.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples); }
 // The base ellipse's arc between the slopes k1 and k2 from O, between the
 // ends of their diameters `ends` names, in the pen in force.
-void BaseEllipseArc(double k1, double k2, ArcEnds ends) {
-    d.EllipseArc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, ends);
-}
+void BaseEllipseArc(double k1, double k2, ArcEnds ends) { d.Arc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, ends); }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
 View PixelBelow() { return d.MovedOnScreen({0, 1}); }

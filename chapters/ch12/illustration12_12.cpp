@@ -200,7 +200,7 @@ void FrontOfHousing() {
                 {HousingLeft, FrontBase},
                 {HousingLeft + HousingWidth, FrontBase},
                 {HousingLeft + HousingWidth, BaseTopY}});
-    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
+    views.Arc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
     views.Path({{HousingCentreX - NotchRadius, CradleTopY}, {CradleLeftX, CradleTopY}, {HousingLeft, BaseTopY}});
     views.Path({{HousingCentreX + NotchRadius, CradleTopY},
                 {CradleRightX, CradleTopY},
@@ -478,7 +478,7 @@ void WallEnds() {
 void Notches() {
     Select(ThickPen(Red));
     FourNotchArcs();
-    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
+    views.Arc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
 }
 
 // The shoulder tops Q1-Q4, filled white in the pen in force.
@@ -803,11 +803,10 @@ std::vector<Pt> CutFace(std::initializer_list<int> corners) {
     for (int corner : corners) outline.push_back(T.Stored(corner));
     return outline;
 }
-// A hatch family 8 units apart, moved the way of `sense` by whole pixels, as
-// far as a thousand pixels at every size.
-void HatchFamily(double x0, double x1, int sense) {
-    views.HatchLines({x0, 500}, {x1, 100}, 8, sense, ScreenLength{999});
-}
+// A hatch family 8 units apart, moved the way of `sense` as far as the
+// drawing is wide, so that it crosses any face the clip leaves.
+constexpr double DrawingWidth = 800;
+void HatchFamily(double x0, double x1, int sense) { views.HatchLines({x0, 500}, {x1, 100}, 8, sense, DrawingWidth); }
 
 void CutFaceHatched() {
     Select(ThinPen(DarkRed));

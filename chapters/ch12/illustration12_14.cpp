@@ -167,7 +167,7 @@ const Support F = BuildSupport();
 // arc between slopes, in the pen in force.
 void EllipseAt(const Pt& centre, double r) { d.Ellipse(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
 void ArcAt(const Pt& centre, double r, double k1, double k2, ArcEnds which) {
-    d.EllipseArc(centre, EllipseMajorShare * r, EllipseMinorShare * r, k1, k2, which);
+    d.Arc(centre, EllipseMajorShare * r, EllipseMinorShare * r, k1, k2, which);
 }
 void RedMarks(std::initializer_list<Pt> pts) {
     Select(ThinPen(Red));
@@ -196,8 +196,8 @@ void SupportDrawing() {
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     const double s = h / e1;
-    d.CircleArc(PlanCentre, RadiusOfFlange, s, -s, FirstToFirst);
-    d.CircleArc(PlanCentre, RadiusOfFlange, s, -s, SecondToSecond);
+    d.Arc(PlanCentre, RadiusOfFlange, s, -s, FirstToFirst);
+    d.Arc(PlanCentre, RadiusOfFlange, s, -s, SecondToSecond);
     for (double y : {PlanCentre.y - h, PlanCentre.y + h}) d.Line(Pt{PlanCentre.x - e1, y}, Pt{PlanCentre.x + e1, y});
     for (double y : {PlanCentre.y - h / 2, PlanCentre.y + h / 2})
         d.Line(Pt{PlanCentre.x - e2, y}, Pt{PlanCentre.x + e2, y});

@@ -79,7 +79,7 @@ void OutlineThrough(std::initializer_list<Pt> corners) {
 void HatchViews() {
     const double w = HalfWidthOfBar, cy = PlanCentre.y;
     BeginClipPath();
-    d.CircleArc(PlanCentre, R, SlopeToBarEdgeOnR, -SlopeToBarEdgeOnR, SecondToSecond);
+    d.Arc(PlanCentre, R, SlopeToBarEdgeOnR, -SlopeToBarEdgeOnR, SecondToSecond);
     CloseClipFigure();
     OutlineThrough({{BarEdgeOnRX, cy + w},
                     {BarEdgeOnR4X, cy + w},
@@ -110,14 +110,14 @@ void PlanOfGlass() {
     const double w = HalfWidthOfBar, cy = PlanCentre.y;
     Select(ThickPen(DarkBlue));
     d.Circle(PlanCentre, R);
-    d.CircleArc(PlanCentre, R2, UprightSlope, -UprightSlope, FirstToFirst);
-    d.CircleArc(PlanCentre, R3, UprightSlope, -UprightSlope, FirstToFirst);
+    d.Arc(PlanCentre, R2, UprightSlope, -UprightSlope, FirstToFirst);
+    d.Arc(PlanCentre, R3, UprightSlope, -UprightSlope, FirstToFirst);
     for (double s : {-1.0, 1.0}) {
         d.Line(Pt{2 * PlanCentre.x - BarEdgeOnR2X, cy + s * w}, Pt{2 * PlanCentre.x - BarEdgeOnRX, cy + s * w});
         d.Line(Pt{BarEdgeOnR4X, cy + s * w}, Pt{BarEdgeOnRX, cy + s * w});
     }
     d.Arc(PlanCentre, R4, R4, {BarEdgeOnR4X, cy - w}, {BarEdgeOnR4X, cy + w});
-    d.CircleArc(PlanCentre, R1, -SlopeToBarEdgeOnR1, SlopeToBarEdgeOnR1, FirstToFirst);
+    d.Arc(PlanCentre, R1, -SlopeToBarEdgeOnR1, SlopeToBarEdgeOnR1, FirstToFirst);
 }
 
 // The front view's outline, as segments between two heights or two x.
@@ -178,7 +178,7 @@ Pt EllipseCentre(double m) { return {Ox, Oy - m * HeightOfRing}; }
     return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderLower));
 }
 void EllipseArcAt(double rho, double m, double k1, double k2, ArcEnds which) {
-    d.EllipseArc(EllipseCentre(m), 1.22 * rho, 0.71 * rho, k1, k2, which);
+    d.Arc(EllipseCentre(m), 1.22 * rho, 0.71 * rho, k1, k2, which);
 }
 void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, FirstToFirst); }
 // The line through p of the axis X's slope met by WholeEllipseArc(rho, m):

@@ -310,7 +310,7 @@ void Construct() {
 }
 
 // ----------------------------------------------------------------- steps
-void CircleArc(int n, double r, double k1, double k2, ArcEnds which) { d.CircleArc(At(n), r, k1, k2, which); }
+void CircleArc(int n, double r, double k1, double k2, ArcEnds which) { d.Arc(At(n), r, k1, k2, which); }
 
 // The picture wiped, about the plate.
 void WipePicture() {

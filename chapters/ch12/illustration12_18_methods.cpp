@@ -90,7 +90,7 @@ void ConeAndCylinder(Pt o) {
     const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
     view.Line(AxisPen, {o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(Black));
-    view.EllipseArc(o, A, B, -tangentSlope, arcEndSlope, FirstToSecond);
+    view.Arc(o, A, B, -tangentSlope, arcEndSlope, FirstToSecond);
     view.Line(v, x[7]);
     view.Line(v, uL);
     view.Line(E(7), x[7]);

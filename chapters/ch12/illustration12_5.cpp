@@ -91,7 +91,7 @@ void ViewOutline() {
     d.Dot(OPlan, RadiusOfHole);
 }
 void UpperRim() { d.Ellipse(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
-void LowerRimVisible() { d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
+void LowerRimVisible() { d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
 
 // Equal-part ticks at the quarter points of the segment between entries a
 // and b: a stroke from (dx0, dy0) to (dx1, dy1) about each.
@@ -277,7 +277,7 @@ void LowerRimOfHole() {
     Select(ThickPen(DarkBlue));
     LowerRimVisible();
     Select(DottedPen(Blue));
-    d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, 0.44, -0.44, FirstToFirst);
+    d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, 0.44, -0.44, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

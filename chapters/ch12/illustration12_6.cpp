@@ -130,7 +130,7 @@ const Plate F = BuildPlate();
 void Fillet(const Pt& centre) { d.Ellipse(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
 void Hole(const Pt& centre) { d.Ellipse(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, ArcEnds which) {
-    d.EllipseArc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
+    d.Arc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
@@ -142,9 +142,9 @@ void TopView() {
     d.Line(F.TopEdge13At3, F.TopEdge13At1);
     d.Line(F.TopEdge12At1, F.TopEdge12At2);
     d.Line(F.TopEdge23At2, F.TopEdge23At3);
-    d.CircleArc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
-    d.CircleArc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
-    d.CircleArc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
+    d.Arc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
+    d.Arc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
+    d.Arc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
     for (const Pt& p : F.CornerCentresPlan) d.Circle(p, F.RadiusOfHole);
 }
 
@@ -225,7 +225,7 @@ void Finished() {
     for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Hole(q);
     const double kb = F.FilletSemiMinorAxis / F.FilletSemiMajorAxis;
     for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below})
-        d.EllipseArc(q, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis, -kb, kb, FirstToFirst);
+        d.Arc(q, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis, -kb, kb, FirstToFirst);
     d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
     d.Line(F.Edge13AtQ1, F.Edge13AtQ3);

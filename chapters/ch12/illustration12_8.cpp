@@ -73,11 +73,11 @@ void BodyViews() {
     d.Line(Pt{xl, top}, Pt{xr, top});
     d.Line(Pt{xl, bottom}, Pt{xr, bottom});
     const Pt left = {xl, FrontViewY}, right = {xr, FrontViewY};
-    d.CircleArc(left, RadiusOfTube, {xl, top}, {xl, bottom});
-    d.CircleArc(right, RadiusOfTube, {xr, bottom}, {xr, top});
+    d.Arc(left, RadiusOfTube, {xl, top}, {xl, bottom});
+    d.Arc(right, RadiusOfTube, {xr, bottom}, {xr, top});
     Select(DashedPen(Blue));
-    d.CircleArc(left, RadiusOfTube, {xl, bottom}, {xl, top});
-    d.CircleArc(right, RadiusOfTube, {xr, top}, {xr, bottom});
+    d.Arc(left, RadiusOfTube, {xl, bottom}, {xl, top});
+    d.Arc(right, RadiusOfTube, {xr, top}, {xr, bottom});
     Select(AxisPen);
     d.Circle(planCentre, RadiusOfAxisCircle);
     const double reach = RadiusOfAxisCircle + RadiusOfTube + 10;

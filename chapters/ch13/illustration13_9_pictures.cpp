@@ -107,7 +107,7 @@ void PrincipalDirections() {
     d.Line(ThickPen(Green), a, a1);
     Select(ThickPen(Teal));
     d.Line(mid, nEnd);
-    d.EllipseArc(o, r, r, 0, 0, FirstToFirst);
+    d.Arc(o, r, r, 0, 0, FirstToFirst);
     d.Path(ThickPen(Red), {b, a, c, a1, b});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {a, a1});
     d.Dots(ThinPen(Red), ColorBrush(Red), {mid, o});
@@ -169,7 +169,7 @@ void CylinderSection() {
 
     d.Line(ThinPen(Black), Pt{20, axisY}, Pt{430, axisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(c1, R, R, 0, 0, FirstToFirst);
+    d.Arc(c1, R, R, 0, 0, FirstToFirst);
     d.Path({Pt{256, axisY}, Pt{256, top}, Pt{400, top}, Pt{400, axisY}, Pt{256, axisY}});
     d.Path({f, p, h});
     // The section, sampled in device pixels about the scaled centre (the
@@ -194,7 +194,7 @@ void CylinderSection() {
     d.Line(c1, c2);
     d.Line(mid, o);
     Select(ThickPen(Red));
-    d.EllipseArc(o, ro, ro, 0, 0, FirstToFirst);
+    d.Arc(o, ro, ro, 0, 0, FirstToFirst);
     d.Path({b, c2, a});
     d.Path({b, c1, a});
     Select(ThickPen(Purple));

@@ -223,7 +223,7 @@ void BisectorGamma() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {B});
     h.Dot(One, Red);
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
+    h.Arc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
     h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
     Text14_14Page3();
@@ -278,7 +278,7 @@ void BisectorLambda() {
     h.LabelBar(LambdaEnd, -25, -5, 3);
     h.LabelBar(TwoNew, 8, 22, -11);
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(ACNew), 14, h.Slope(SNew, ACNew), h.Slope(BNew, ACNew), SecondToSecond);
+    h.Arc(h.Stored(ACNew), 14, h.Slope(SNew, ACNew), h.Slope(BNew, ACNew), SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
     h.Labels(16, Times, Regular, {{TwoNew, 8, -11, "2''"}});
 }
@@ -299,7 +299,7 @@ void CentreFront() {
     f.Dots(ThinPen(Red), NoBrush, {O});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    f.CircleArc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
+    f.Arc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
     f.Labels(19, Times, Italic, {{O, -6, -23, "O''"}});
     Text14_14Page5();

@@ -656,7 +656,7 @@ void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
     h.Dots(ThinPen(Red), NoBrush, {MView2});
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
+    h.Arc(h.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
     DoubleLabelBar(h, LambdaTraceEnd, 8, 24, 3, 0);
     PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
@@ -668,7 +668,7 @@ void CentreOnNormalAtB() {
     h.Dots(ThinPen(Purple), NoBrush, {OBView2});
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
+    h.Arc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
     DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
     h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});

@@ -144,7 +144,7 @@ void Construct() {
 // The angle θ, drawn for ThetaDrawnDegrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(Black));
-    h.CircleArc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
+    h.Arc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);

@@ -319,7 +319,7 @@ void SegmentTurnedAt45() {
     f.Line(f.Stored(N), Pt{P[XEnd].x, P[N].z});
     h.LabelBar(f.Stored(NTurned), -2, 18, -22);
     h.LabelBar(h.Stored(NTurned), -2, 15, -22);
-    f.CircleArc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
+    f.Arc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
     f.Circle(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
     Found({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
     h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
@@ -332,7 +332,7 @@ void SegmentTurnedAt45() {
 void PlanOfN() {
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
+    h.Arc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
     Found({h.Stored(M), h.Stored(NTurned), h.Stored(N)});
     h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
     Text14_17Page4();
@@ -408,7 +408,7 @@ void BisectorLambda() {
     Select(ColorBrush(Black));
     h.Path({SignOnChord, SignCorner, SignOnLambda});
     h.Dot(SignDot, 2);
-    for (const int i : {TickA3, TickB3}) h.CircleArc(h.Stored(i), 5, 0, 0, SecondToFirst);
+    for (const int i : {TickA3, TickB3}) h.Arc(h.Stored(i), 5, 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
     h.Line(ThinPen(Teal), ANew3, BNew3);
     h.Labels(22, Symbol, Regular, {{LambdaEnd, 8, -10, "L"}});

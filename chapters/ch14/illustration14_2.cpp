@@ -213,8 +213,8 @@ void CentreO() {
 void Sphere() {
     const double sphereRadius = SphereRadius();
     Select(ThickPen(DarkBlue));
-    front.CircleArc(front.Stored(O), sphereRadius, 1.0, -1.7, SecondToSecond);
-    plan.CircleArc(plan.Stored(O), sphereRadius, 1.43, -7.0, SecondToSecond);
+    front.Arc(front.Stored(O), sphereRadius, 1.0, -1.7, SecondToSecond);
+    plan.Arc(plan.Stored(O), sphereRadius, 1.43, -7.0, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 

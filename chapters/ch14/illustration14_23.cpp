@@ -188,7 +188,7 @@ void TriangleTurned() {
     front.Path(TurnedPen, {front.Stored(A), TurnedB(), TurnedC(), front.Stored(A)});
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
+    front.Arc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
     front.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
     front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});

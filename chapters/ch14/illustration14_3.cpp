@@ -131,7 +131,7 @@ void Construct() {
 // to T2, B2 the rest.
 void BaseArc(ArcEnds which) {
     const Pt centre = h.Stored(BaseCentre);
-    h.EllipseArc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
+    h.Arc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
 }
 void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
 void CircleWhole() { h.Circle(h.Stored(O), CircleRadius); }
@@ -149,8 +149,8 @@ void ConeOutline() {
 void VisibleArcs() {
     f.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
     const Pt o = h.Stored(O);
-    h.CircleArc(o, CircleRadius, Slope(o, h.Stored(OnePlan)), Slope(o, h.Stored(TwoPlan)), SecondToFirst);
-    h.CircleArc(o, CircleRadius, Slope(o, h.Stored(FourPlan)), Slope(o, h.Stored(ThreePlan)), FirstToSecond);
+    h.Arc(o, CircleRadius, Slope(o, h.Stored(OnePlan)), Slope(o, h.Stored(TwoPlan)), SecondToFirst);
+    h.Arc(o, CircleRadius, Slope(o, h.Stored(FourPlan)), Slope(o, h.Stored(ThreePlan)), FirstToSecond);
 }
 // The marks of 1' and 2' a unit above their points, of 3' and 4' a unit
 // below, clear of the circle's line.

@@ -228,7 +228,7 @@ void ConeAboutEdge() {
     h.Path({h.Stored(MNew1), h.Stored(BasePoint)});
     h.Path({h.Stored(MNew1), h.Stored(BaseOther), h.Stored(ANew1)});
     Select(ThinPen(Red));
-    h.CircleArc(h.Stored(BasePoint), 12, Slope(h.Stored(MNew1), h.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
+    h.Arc(h.Stored(BasePoint), 12, Slope(h.Stored(MNew1), h.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);

@@ -332,7 +332,7 @@ void NewViewLinksErased() {
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
     Select(ThinPen(Magenta));
-    f.CircleArc(f.Stored(A), Distance(f, A, C), FrontSlopeOfA(), f.Slope(C, A), FirstToFirst);
+    f.Arc(f.Stored(A), Distance(f, A, C), FrontSlopeOfA(), f.Slope(C, A), FirstToFirst);
     h.Line(CNew, CTurnedNew);
     h.Line(ThinPen(Green), f.Stored(CTurned), h.Stored(CTurnedNew));
     Select(ThickPen(Red));
@@ -353,8 +353,8 @@ void TrueLengthOfAC() {
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
-    f.CircleArc(f.Stored(AOnXbar), EdgeLength(), Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew)), NewSlopeOfA(),
-                FirstToSecond);
+    f.Arc(f.Stored(AOnXbar), EdgeLength(), Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew)), NewSlopeOfA(),
+          FirstToSecond);
     Select(ThickPen(Red));
     h.Line(f.Stored(AOnXbar), h.Stored(BNew));
     const Pt a = {530, 15}, b = {530 + EdgeLength(), 15};

@@ -174,7 +174,7 @@ void Cone() {
     plan.Line(Pt{x - r - 5, y}, Pt{P[G].x + 5, y});
     plan.Line(Pt{x, y - r - 5}, Pt{x, P[S].y + 5});
     Select(SignPen);
-    plan.CircleArc(plan.Stored(G), 25, 0, -std::tan(Radians(30)), SecondToSecond);
+    plan.Arc(plan.Stored(G), 25, 0, -std::tan(Radians(30)), SecondToSecond);
     plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);

@@ -379,8 +379,8 @@ void CompassArcs(int q1, int q2, double r) {
     using namespace FarHorizon;
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(q2), b = d.Stored(q1);
-    d.EllipseArc(a, r, r, -QSlope(), 0, FirstToSecond);
-    d.EllipseArc(b, r, r, 0, QSlope(), FirstToFirst);
+    d.Arc(a, r, r, -QSlope(), 0, FirstToSecond);
+    d.Arc(b, r, r, 0, QSlope(), FirstToFirst);
 }
 
 void FarHorizonFrame() {
@@ -438,8 +438,8 @@ void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
     const Pt n = d.Stored(N), m = d.Stored(M);
-    d.EllipseArc(n, 12, 12, 0, SidelineSlope(), SecondToSecond);
-    d.EllipseArc(m, 12, 12, -SidelineSlope(), 0, SecondToFirst);
+    d.Arc(n, 12, 12, 0, SidelineSlope(), SecondToSecond);
+    d.Arc(m, 12, 12, -SidelineSlope(), 0, SecondToFirst);
     d.Line(ThinPen(DarkBlue), STurned, N);
     d.Line(STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});

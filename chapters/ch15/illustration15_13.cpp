@@ -127,8 +127,8 @@ std::array<Pt, 37> SectionCurve() {
 // `from` counterclockwise to that of the radius to entry `to`.
 void CircleArc(int from, int to, ArcEnds which) {
     using namespace SketchPoints;
-    sketch.EllipseArc(sketch.Stored(Centre), CircleSemiX, CircleSemiY, sketch.Slope(Centre, from),
-                      sketch.Slope(Centre, to), which);
+    sketch.Arc(sketch.Stored(Centre), CircleSemiX, CircleSemiY, sketch.Slope(Centre, from), sketch.Slope(Centre, to),
+               which);
 }
 
 // Fills the region the path just made encloses with the brush: the path
@@ -310,7 +310,7 @@ Pt FootOf(int n) {
 
 void FrontHalfCircle() {
     using namespace SquarePoints;
-    square.CircleArc(square.Stored(HalfCentre), CircleRadius(), 0, 0, SecondToFirst);
+    square.Arc(square.Stored(HalfCentre), CircleRadius(), 0, 0, SecondToFirst);
     square.Path(ThinPen(DarkBlue), {FootOf(HalfSquareLeft), square.Stored(HalfSquareLeft),
                                     square.Stored(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -363,7 +363,7 @@ void SquareLinkedToBase() {
     square.Line(ThickPen(Red), B, Five1Plan);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    square.CircleArc(square.Stored(Five1Plan), 20, 0, -1, FirstToFirst);
+    square.Arc(square.Stored(Five1Plan), 20, 0, -1, FirstToFirst);
     square.Dot({Five1Plan, 41, -14}, 2.5);
     Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) square.Dot(BaseOf(i));

@@ -164,16 +164,16 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
 // ----------------------------------------------------------- figures
 // The half square's far side at the level of entry i: its x half a design
 // unit left of HalfSquareSide's pixel (the offset scaled, not truncated).
-View::Offset HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
+OffsetPoint HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
 
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
-    d.EllipseArc(d.Stored(CentreOnCE), Radius, Radius, -UprightSlope, UprightSlope, SecondToFirst);
+    d.Arc(d.Stored(CentreOnCE), Radius, Radius, -UprightSlope, UprightSlope, SecondToFirst);
 }
 
 // The swing of SL about L: the arc from the radial through the corner
 // below P at the level of S counterclockwise to the radial through `to`.
-void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), {AtLevelOf(d, P, S), 0, 0}, to); }
+void Swing(OffsetPoint to) { d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), {AtLevelOf(d, P, S), 0, 0}, to); }
 
 void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
@@ -276,7 +276,7 @@ void SwingWiped() {
     Swing({N, 0, 0});
     Select(ThinPen(Red));
     Swing({L, SwingRadius() * std::cos(Radians(60)), SwingRadius() * std::sin(Radians(60))});
-    d.EllipseArc(d.Stored(L), SwingRadius(), SwingRadius(), std::tan(Radians(18)), 0, SecondToFirst);
+    d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), std::tan(Radians(18)), 0, SecondToFirst);
     d.Line(ThickPen(Black), AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});
     d.Dot(AtLevelOf(d, P, BaseLeft));
@@ -295,7 +295,7 @@ void MeasuringPointN() {
 
 void RadiusOnBase() {
     Select(ThinPen(DarkBlue));
-    d.EllipseArc(d.Stored(Mark1), Radius, Radius, 0, 0, SecondToFirst);
+    d.Arc(d.Stored(Mark1), Radius, Radius, 0, 0, SecondToFirst);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3}, 2.5);
     d.Labels(MarkNumberHeight, Times, Regular, {{Mark2, 5, 3, "2"}, {Mark3, -12, 3, "3"}});
     d.Labels(RadiusLabelHeight, Times, Italic, {{Mark3, -36, 35, "r"}});

@@ -610,7 +610,7 @@ void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = d.Stored(SideMiddle);
-    d.EllipseArc(o, CircleRadius, CircleRadius, SquareSideSlope(), SquareSideSlope(), SecondToFirst);
+    d.Arc(o, CircleRadius, CircleRadius, SquareSideSlope(), SquareSideSlope(), SecondToFirst);
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
@@ -679,7 +679,7 @@ void CircleOnBase() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = d.Stored(CircleCentreOnBase);
-    d.EllipseArc(o, CircleRadius, CircleRadius, 0, 0, SecondToFirst);
+    d.Arc(o, CircleRadius, CircleRadius, 0, 0, SecondToFirst);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 

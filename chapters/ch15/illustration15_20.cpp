@@ -341,8 +341,8 @@ void DrawKH() {
 }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    d.WhiteBoxToWindowEdge(View::Offset(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), WindowEdge::Right,
-                           View::Offset(KLeft, 0, 2));
+    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), WindowEdge::Right,
+                           OffsetPoint(KLeft, 0, 2));
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
@@ -400,7 +400,7 @@ void PicturePlaneInPlan() {
     d.Line(C1, S1);
     d.Line(B1, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, A1}, 2);
-    d.Dot(View::Offset(Point1, 1, 0), 2);
+    d.Dot(OffsetPoint(Point1, 1, 0), 2);
     d.Dots({L1, F1, Point2, Point3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1}, 2);
     d.RightAngleSign({d.Stored(SignAt3(0)), d.Stored(SignAt3(1)), d.Stored(SignAt3(2)), d.Stored(SignAt3(3))}, 1.5);
@@ -417,9 +417,9 @@ void PictureAndVanishingPoints() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, PointOnK(0), PointOnK(1), PointOnK(2)}, 2);
     Select(ThinPen(Black));
-    d.EllipseArc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
+    d.Arc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
-    d.FilledCircle(View::Offset(L1, 42, -16), 2.3);
+    d.FilledCircle(OffsetPoint(L1, 42, -16), 2.3);
     d.Tick(L1, 43, -35, 37, -45);
     d.Tick(S1, -52, -45, -48, -55);
     DrawNumbered(14, Regular, BaseNumbers);
@@ -527,7 +527,7 @@ void TowerBase() {
     d.Line(PointOnK(7), P);
     d.Line(PointOnK(5), F);
     d.Dots({Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
-    d.WhiteBox(View::Offset(PointOnK(5), -3, -3), View::Offset(PointOnK(7), 5, 30));
+    d.WhiteBox(OffsetPoint(PointOnK(5), -3, -3), OffsetPoint(PointOnK(7), 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
 }
@@ -750,7 +750,7 @@ void VisibleOutline() {
 }
 
 void OutlineEnlarged() {
-    d.WhiteBoxToWindowEdge(View::Offset(Pt{Points[KLeft].x, 0}, -25, 0));
+    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{Points[KLeft].x, 0}, -25, 0));
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
         d.Set(i, 2 * Points[i].x - 550, 2 * Points[i].y - 600);
     }

@@ -346,7 +346,7 @@ void LineToLDoublePrime() {
 
 void Label8Cleared() {
     const Pt level8 = {P[N8].x, P[H0].y};
-    d.WhiteBox(View::Offset(level8, -15, -3), View::Offset(level8, 20, 3));
+    d.WhiteBox(OffsetPoint(level8, -15, -3), OffsetPoint(level8, 20, 3));
     d.Line(ThinPen(DarkBlue), N8, Upper(12));
     d.Dots({N8, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
     d.Labels(
@@ -387,7 +387,7 @@ void LandingLinesToF() {
 void SecondFlightLabels() {
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
-    d.WhiteBox(View::Offset(N8, -10, -12), View::Offset(Pt{P[N8].x, P[Upper(12)].y}, 16, -20));
+    d.WhiteBox(OffsetPoint(N8, -10, -12), OffsetPoint(Pt{P[N8].x, P[Upper(12)].y}, 16, -20));
     Select(ThinPen(White));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},
@@ -417,20 +417,20 @@ void WidthOnBaseLine() {
 void WidthRayToL() {
     d.Line(ThinPen(Red), L, WidthOnBase);
     Select(ThinPen(DarkBlue));
-    d.Dot(View::Offset(WidthMark, 0, -0.5), 2);
+    d.Dot(OffsetPoint(WidthMark, 0, -0.5), 2);
     d.Dots({L}, 3);
 }
 
 void SecondFlightWidth() {
     Select(ThickPen(DarkBlue));
-    d.Path({View::Offset(LandingInner, 0, 0), View::Offset(SecondWidthCorner, 0, -0.5),
-            View::Offset(SecondWidthTop, 0, 0), View::Offset(K, 0, 0)});
+    d.Path({OffsetPoint(LandingInner, 0, 0), OffsetPoint(SecondWidthCorner, 0, -0.5), OffsetPoint(SecondWidthTop, 0, 0),
+            OffsetPoint(K, 0, 0)});
 }
 
 void WidthRaysWiped() {
     d.Line(ThinPen(White), L, WidthOnBase);
     d.Line(LandingInner, InnerOnBase);
-    d.Dot(View::Offset(WidthMark, 0, -0.5), 2);
+    d.Dot(OffsetPoint(WidthMark, 0, -0.5), 2);
     d.Line(ThickPen(White), InnerOnBase, WidthOnBase);
     d.Line(C, InnerOnBase);
     for (int i : {C, InnerOnBase}) d.Tick(i, 98, -4, 102, 4);

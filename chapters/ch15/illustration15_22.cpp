@@ -241,7 +241,7 @@ void LabelsHPD() {
 // Rings of radius r about entries moved by a design offset.
 void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
     Select(pen);
-    for (int i : points) d.Dot(View::Offset(i, dx, dy), r);
+    for (int i : points) d.Dot(OffsetPoint(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
 void QuarterRange(int quarter, int a, int b) {
@@ -265,13 +265,13 @@ void ContourGenerators() {
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    d.Line(DashDotPen(Black), View::Offset(Centre, 0, 20), View::Offset(PlumbAt(Centre, ScaleFrontTop), 0, -15));
+    d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(PlumbAt(Centre, ScaleFrontTop), 0, -15));
 }
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
 Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
-void CylinderCircleArc(int centre, double r, ArcEnds which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
+void CylinderCircleArc(int centre, double r, ArcEnds which) { d.Arc(d.Stored(centre), r, r, 0, 0, which); }
 
 // ------------------------------------------------------ figure 1's steps
 void SquareFrontGiven() {
@@ -512,8 +512,8 @@ void FrontCylinder() {
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
     Select(ThickPen(Black));
-    d.Line(View::Offset(HLeft, -10, 0), View::Offset(PlumbAt(KRight, HLeft), 0, 0));
-    d.Line(View::Offset(PlumbAt(HLeft, KRight), -10, 0), View::Offset(KRight, 0, 0));
+    d.Line(OffsetPoint(HLeft, -10, 0), OffsetPoint(PlumbAt(KRight, HLeft), 0, 0));
+    d.Line(OffsetPoint(PlumbAt(HLeft, KRight), -10, 0), OffsetPoint(KRight, 0, 0));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, FirstToSecond);
     d.Line(VerticalFoot, VerticalTop);

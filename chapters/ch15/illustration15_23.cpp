@@ -219,7 +219,7 @@ void CylinderAndLine() {
     cylinder.Line(cylinder.Stored(HLeft), hRight);
     cylinder.Line(kLeft, cylinder.Stored(KRight));
     cylinder.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dbar}, 3);
-    cylinder.Line(ThinPen(Black), View::Offset(Dbar, -4, -20), View::Offset(Dbar, 7, -20));
+    cylinder.Line(ThinPen(Black), OffsetPoint(Dbar, -4, -20), OffsetPoint(Dbar, 7, -20));
     SelectTextColour(BlackText);
     cylinder.Labels(16, Times, Italic,
                     {{cylinder.Stored(HLeft), 10, -18, "h"},
@@ -262,7 +262,7 @@ void ConeAndLine() {
     Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
     cone.Line(T, TangentR);
-    cone.Line(View::Offset(T, 0, 0), View::Offset(TangentL, -1, 0));
+    cone.Line(OffsetPoint(T, 0, 0), OffsetPoint(TangentL, -1, 0));
     cone.Line(C, ConeA1End);
     cone.Line(C, ConeAEnd);
     Select(DashedPen(Blue));

@@ -147,11 +147,11 @@ std::span<const Section> SectionsThrough(int last) {
     }
     return {Sections, n};
 }
-View::Offset MarkPlaceOf(int i) { return View::Offset(i, 1, 0); }  // a mark one unit right of its point
+OffsetPoint MarkPlaceOf(int i) { return OffsetPoint(i, 1, 0); }  // a mark one unit right of its point
 
 void SphereHK() {
     Select(ThickPen(Black));
-    d.Line(View::Offset(KLeft, HorizonDrawnFrom, 0), View::Offset(PlumbAt(KRight, KLeft), 0, 0));
+    d.Line(OffsetPoint(KLeft, HorizonDrawnFrom, 0), OffsetPoint(PlumbAt(KRight, KLeft), 0, 0));
     d.Line(PlumbAt(KLeft, KRight), d.Stored(KRight));
 }
 void SphereLabels() {
@@ -219,7 +219,7 @@ void SphereRedrawnWithSections(Pt clear, int last, double poleDot) {
 // left of its points as the drawing sets it.
 constexpr double CentreRadiusLineLeft = 1;
 void CentreRadiusLine() {
-    d.Line(ThinPen(Red), View::Offset(O, -CentreRadiusLineLeft, 0), View::Offset(O1, -CentreRadiusLineLeft, 0));
+    d.Line(ThinPen(Red), OffsetPoint(O, -CentreRadiusLineLeft, 0), OffsetPoint(O1, -CentreRadiusLineLeft, 0));
 }
 
 void SphereGiven() {
@@ -265,7 +265,7 @@ void DiameterEndsToD() {
     d.Line(ThinPen(DarkBlue), RearOnK, D);
     d.Line(FrontOnK, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {View::Offset(RearOnK, 0, 0), View::Offset(FrontOnK, 0, 0), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)},
+           {OffsetPoint(RearOnK, 0, 0), OffsetPoint(FrontOnK, 0, 0), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)},
            SphereMark);
 }
 
@@ -284,13 +284,13 @@ void AuxiliaryLinesWiped() {
     d.Line(FrontOnK, D);
     d.Line(FrontPlan, FrontPole);
     d.Line(O, O1);
-    d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
+    d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), OffsetPoint(O1, 0, 0)},
            SphereMark);
     d.WhiteBox(O1, {7, 0, 24, 16});
     CentreRadiusLine();
     d.Line(ThinPen(DarkBlue), P, K);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-           {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), View::Offset(O, 0, 0)}, SphereMark);
+           {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), OffsetPoint(O, 0, 0)}, SphereMark);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, SphereGivenMark);
     Select(ThinPen(DarkBlue));
     d.Ellipse(O, CentreRadius, CentreRadius);
@@ -300,7 +300,7 @@ void AuxiliaryLinesWiped() {
 void TrueRadiusArc() {
     d.WhiteBox(K, {10, -50, 25, -35});
     Select(ThickPen(Red));
-    d.Line(View::Offset(TrueCentre, 0, 0), View::Offset(TrueEnd, -1, 0));
+    d.Line(OffsetPoint(TrueCentre, 0, 0), OffsetPoint(TrueEnd, -1, 0));
     d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
@@ -315,7 +315,7 @@ void HalfSectionsToD() {
     d.Line(ThinPen(DarkBlue), OnKBackHalf, D);
     d.Line(OnKFrontHalf, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {View::Offset(OnKBackHalf, 0, 0), View::Offset(OnKFrontHalf, 0, 0), MarkPlaceOf(PlanBackHalf),
+           {OffsetPoint(OnKBackHalf, 0, 0), OffsetPoint(OnKFrontHalf, 0, 0), MarkPlaceOf(PlanBackHalf),
             MarkPlaceOf(PlanFrontHalf)},
            SphereMark);
 }
@@ -554,7 +554,7 @@ struct ParaboloidScene {
     // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of
     // design semi-axes about a design point, in the pen in force.
     void EllipseAbout(double x, double y, double a, double b, ArcEnds which) const {
-        scaled.EllipseArc({x, y}, a, b, 0, 0, which);
+        scaled.Arc({x, y}, a, b, 0, 0, which);
     }
     void BaseEllipseHalf(ArcEnds which) const {
         EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
@@ -724,11 +724,11 @@ void ParaboloidGiven() {
                                                        Given.SegmentHeight(), ParabolaStepsPerBranch);
     ClearScreen();
     Select(ThinPen(Black));
-    d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, GroundLineOverhang, 0));
+    d.Line(OffsetPoint(GroundLeft, 0, 0), OffsetPoint(GroundRight, GroundLineOverhang, 0));
     d.Line(Pt{Given.TraceX(), Table[Vertex].y + RuleDrop}, Pt{Given.TraceX() + RuleLength, Table[Vertex].y + RuleDrop});
     Select(DashDotPen(Black));
-    d.Line(View::Offset(Vertex, 0, -AxisOverhang),
-           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + Given.BaseRadius() + AxisOverhang}, 0, 0));
+    d.Line(OffsetPoint(Vertex, 0, -AxisOverhang),
+           OffsetPoint(Pt{Table[Vertex].x, Table[PlanCentre].y + Given.BaseRadius() + AxisOverhang}, 0, 0));
     d.Line(Pt{Table[PlanCentre].x - Given.BaseRadius() - AxisOverhang, Table[PlanCentre].y},
            Pt{Table[PlanCentre].x + Given.BaseRadius() + AxisOverhang, Table[PlanCentre].y});
     d.Line(ThinPen(DarkGreen), S1, S2);

@@ -27,7 +27,7 @@ constexpr Pt BuildingBase = {200, 510};
 // finds (ColorBrush(White)), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRingMark(const View& d, View::Offset p) { d.Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
+void DegreeRingMark(const View& d, OffsetPoint p) { d.Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
@@ -39,11 +39,11 @@ void SymbolAt(const View& d, FreeLabel label) { d.Labels(15, Symbol, Regular, {l
 
 // The upper half of the circle of radius r (design units) about a point:
 // an arch.
-void Arch(const View& d, Pt centre, double r) { d.EllipseArc(centre, r, r, 0, 0, FirstToSecond); }
+void Arch(const View& d, Pt centre, double r) { d.Arc(centre, r, r, 0, 0, FirstToSecond); }
 // The arc of radius r (design units, the box cut about the centre's pixel)
 // about a point, counter-clockwise from the ray to one point to the ray to
 // another.
-void SmoothArcAbout(const View& d, Pt centre, double r, View::Offset from, View::Offset to) {
+void SmoothArcAbout(const View& d, Pt centre, double r, OffsetPoint from, OffsetPoint to) {
     d.Arc(centre, r, r, from, to);
 }
 
@@ -150,7 +150,7 @@ void PictureTraceAndViewpoint() {
     d.Line(ThickPen(Black), K1LeftEnd, K1RightEnd);
     d.Line(ThinPen(Black), d.Stored(Ground), AtLevelOf(d, Top, Ground));
     d.Line(AtLevelOf(d, Ground, H2), AtLevelOf(d, Top, H2));
-    d.Path({View::Offset{P1, 0, 0}, View::Offset{P1, 20, 40}, View::Offset{P1, 40, 40}});
+    d.Path({OffsetPoint{P1, 0, 0}, OffsetPoint{P1, 20, 40}, OffsetPoint{P1, 40, 40}});
     d.Line(ThinPen(DarkBlue), P1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P1), d.Stored(S1), AtLevelOf(d, P1, H2)}, MarkR);
     d.Labels(16, Times, Italic,
@@ -171,10 +171,10 @@ void PictureTraceAndViewpoint() {
 
 void VanishingPointsKL() {
     Select(EmeraldPen);
-    d.Line(View::Offset{L1, 0, 0}, View::Offset{L1, 0, -15});
-    d.Line(View::Offset{K1, 0, 0}, View::Offset{K1, 0, -15});
-    d.Line(View::Offset{AtLevelOf(d, L1, H2), 0, 0}, View::Offset{AtLevelOf(d, L1, H2), 0, 13});
-    d.Line(View::Offset{AtLevelOf(d, K1, H2), 0, 0}, View::Offset{AtLevelOf(d, K1, H2), 0, 13});
+    d.Line(OffsetPoint{L1, 0, 0}, OffsetPoint{L1, 0, -15});
+    d.Line(OffsetPoint{K1, 0, 0}, OffsetPoint{K1, 0, -15});
+    d.Line(OffsetPoint{AtLevelOf(d, L1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, H2), 0, 13});
+    d.Line(OffsetPoint{AtLevelOf(d, K1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, H2), 0, 13});
     d.Line(ThinPen(DarkBlue), S1, L1);
     d.Line(S1, K1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
@@ -330,8 +330,8 @@ void LowFrame() {
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
     Select(EmeraldPen);
-    d.Line(View::Offset{AtLevelOf(d, L1, LowH2), 0, 0}, View::Offset{AtLevelOf(d, L1, LowH2), 0, 13});
-    d.Line(View::Offset{AtLevelOf(d, K1, LowH2), 0, 0}, View::Offset{AtLevelOf(d, K1, LowH2), 0, 13});
+    d.Line(OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 13});
+    d.Line(OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 13});
     d.Line(ThickPen(Red), AtLevelOf(d, Front, RaisedGround), AtLevelOf(d, Front, LowGround));
     Elevation(LowGround, LowTop);
     d.Line(ThinPen(Black), d.Stored(LowGround), AtLevelOf(d, Top, LowGround));
@@ -539,14 +539,14 @@ void AnglePlan(double left) {
 // S1-L on the plan's k.
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
-    d.Line(View::Offset{AS1, 0, 0}, View::Offset{AS1, 0, -55});
-    d.Line(View::Offset{AS1, 0, -80}, View::Offset{AtLevelOf(d, AS1, PlanBaseLineRightEnd), 0, 0});
+    d.Line(OffsetPoint{AS1, 0, 0}, OffsetPoint{AS1, 0, -55});
+    d.Line(OffsetPoint{AS1, 0, -80}, OffsetPoint{AtLevelOf(d, AS1, PlanBaseLineRightEnd), 0, 0});
     d.Line(d.Stored(AS1), AtLevelOf(d, AK, PlanBaseLineRightEnd));
     d.Line(d.Stored(AS1), AtLevelOf(d, AL, PlanBaseLineRightEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(d, View::Offset{AS1, 9, -74});
+    DegreeRingMark(d, OffsetPoint{AS1, 9, -74});
     SymbolAt(d, {d.Stored(AS1), -7, -79, "30"});
     d.Labels(16, Times, Italic,
              {{d.Stored(AS1), -5, 4, "S"},
@@ -612,7 +612,7 @@ void BarsKL(int y, double dy) {
 }
 
 void AngleOfView45() {
-    d.Line(ThinPen(White), View::Offset{BS1, 0, -20}, View::Offset{BS1, 0, -45});
+    d.Line(ThinPen(White), OffsetPoint{BS1, 0, -20}, OffsetPoint{BS1, 0, -45});
     Select(ThinPen(Black));
     SmoothArcAbout(d, d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
@@ -624,9 +624,9 @@ void AngleOfView45() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, BLeftTrace, PlanBaseLineRightEnd), AtLevelOf(d, BRightTrace, PlanBaseLineRightEnd)}, MarkR);
     BarsKL(PlanBaseLineRightEnd, -19);
-    d.Line(View::Offset{BS1, 0, 0}, View::Offset{BS1, 50, 0});
+    d.Line(OffsetPoint{BS1, 0, 0}, OffsetPoint{BS1, 50, 0});
     d.LabelBar(d.Stored(BS1), 35, 45, -20);
-    DegreeRingMark(d, View::Offset{BS1, 10, -37});
+    DegreeRingMark(d, OffsetPoint{BS1, 10, -37});
     SymbolAt(d, {d.Stored(BS1), -6, -42, "45"});
     d.Labels(16, Times, Italic,
              {{d.Stored(BS1), 35, -20, "S"},
@@ -706,9 +706,9 @@ Pt CTop() { return AtLevelOf(d, CFront, CFrontTop); }
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    d.Line(View::Offset{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, 0},
-           View::Offset{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, -15});
-    d.Line(View::Offset{AtLevelOf(d, i, ABaseLine), 0, 0}, View::Offset{AtLevelOf(d, i, ABaseLine), 0, 15});
+    d.Line(OffsetPoint{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, 0},
+           OffsetPoint{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, -15});
+    d.Line(OffsetPoint{AtLevelOf(d, i, ABaseLine), 0, 0}, OffsetPoint{AtLevelOf(d, i, ABaseLine), 0, 15});
 }
 
 void PlacementGiven() {
@@ -827,7 +827,7 @@ void HighHorizonFrame() {
     d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
     for (int i : {HRightTrace, HLeftTrace, static_cast<int>(PlanFront)})
-        d.Line(View::Offset{AtLevelOf(d, i, HFoot), 0, 0}, View::Offset{AtLevelOf(d, i, HFoot), 0, 10});
+        d.Line(OffsetPoint{AtLevelOf(d, i, HFoot), 0, 0}, OffsetPoint{AtLevelOf(d, i, HFoot), 0, 10});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
@@ -1050,7 +1050,7 @@ void BuildingFrame() {
 void Points7And8() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {B7, B8}) d.Line(View::Offset{AtLevelOf(d, i, VHorizon), 0, 0}, View::Offset{i, 0, 30});
+    for (int i : {B7, B8}) d.Line(OffsetPoint{AtLevelOf(d, i, VHorizon), 0, 0}, OffsetPoint{i, 0, 30});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B7, B8}, MarkR);
 }
 

@@ -199,7 +199,7 @@ void DistancePointDPrime() {
     Select(ThinPen(Black));
     d.Tick(HalfPD, 2, 5, -2, -5);
     d.Tick(HalfPDPrime, 5, 2, -5, -2);
-    d.Line(ThinPen(DarkBlue), View::Offset(P, 0, 60), View::Offset(DPrime, 0, 0));
+    d.Line(ThinPen(DarkBlue), OffsetPoint(P, 0, 60), OffsetPoint(DPrime, 0, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, 3);
     d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D'"}});
     Text15_26Page2();

@@ -292,10 +292,10 @@ void CopiedPrimes4And5() {
 }
 
 // The mark of 4' in the plan: moved (2, 1) in the first task.
-View::Offset MarkFourPrime() { return SquareTask() ? View::Offset(FourPrime, 0, 0) : View::Offset(FourPrime, 2, 1); }
+OffsetPoint MarkFourPrime() { return SquareTask() ? OffsetPoint(FourPrime, 0, 0) : OffsetPoint(FourPrime, 2, 1); }
 
 void PlanPoints4And5() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), View::Offset(FivePrime, 0, 0)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), OffsetPoint(FivePrime, 0, 0)}, R);
     if (SquareTask()) d.Labels(N15, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -5, "5'"}});
     else d.Labels(N15, {{FourPrime, 1, -17, "4'"}, {FivePrime, -3, -20, "5'"}});
 }
@@ -304,7 +304,7 @@ void PlanViewpointS1() {
     d.Line(ThinPen(DarkBlue), A1, S1);
     d.Line(C1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {View::Offset(C1, 0, 0), MarkFourPrime(), View::Offset(FivePrime, 0, 0), View::Offset(S1, 0, 0)}, R);
+           {OffsetPoint(C1, 0, 0), MarkFourPrime(), OffsetPoint(FivePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
     d.Labels(N13, {{S1, -10, 0, "1"}});
     if (SquareTask()) return;
@@ -313,7 +313,7 @@ void PlanViewpointS1() {
 }
 
 // The mark of 6': moved (1, 0) in the first task.
-View::Offset MarkSixPrime() { return SquareTask() ? View::Offset(SixPrime, 0, 0) : View::Offset(SixPrime, 1, 0); }
+OffsetPoint MarkSixPrime() { return SquareTask() ? OffsetPoint(SixPrime, 0, 0) : OffsetPoint(SixPrime, 1, 0); }
 
 void PlanPoint6() {
     d.Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
@@ -323,8 +323,8 @@ void PlanPoint6() {
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), SixPrime, SevenPrime);
-    d.Dots(ThinPen(Red), ColorBrush(White), {View::Offset(SixPrime, 1, 0)}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(SevenPrime, 0, 1)}, R);
+    d.Dots(ThinPen(Red), ColorBrush(White), {OffsetPoint(SixPrime, 1, 0)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(SevenPrime, 0, 1)}, R);
     d.Labels(N15, {{SevenPrime, -5, 5, "7'"}});
 }
 
@@ -336,7 +336,7 @@ void PlanBase() {
 
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, EightPrime);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(EightPrime, 0, 1)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(EightPrime, 0, 1)}, R);
     d.Labels(N15, {{EightPrime, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
     if (SquareTask()) return;
     BlankRightPart();
@@ -363,7 +363,7 @@ void PlanPoint9() {
         d.Labels(N15, {{NinePrime, -2, 4, "9'"}});
     } else {
         d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {View::Offset(EightPrime, 0, 1), View::Offset(NinePrime, 0, 0), View::Offset(S1, 0, 0)}, R);
+               {OffsetPoint(EightPrime, 0, 1), OffsetPoint(NinePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
         d.Labels(N15, {{NinePrime, -2, 2, "9'"}});
     }
 }
@@ -403,8 +403,8 @@ void PrincipalPointP1() {
 void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        d.Line(ThinPen(DarkGreen), View::Offset(PointP(), 0, 0), View::Offset(PointP(), 0, 30));
-        d.Line(View::Offset(P1, 0, 0), View::Offset(P1, 0, -12));
+        d.Line(ThinPen(DarkGreen), OffsetPoint(PointP(), 0, 0), OffsetPoint(PointP(), 0, 30));
+        d.Line(OffsetPoint(P1, 0, 0), OffsetPoint(P1, 0, -12));
     } else {
         d.Line(ThinPen(DarkBlue), d.Stored(P1), PointP());
     }
@@ -533,8 +533,8 @@ void TangentTrapezium() {
     Select(ColorBrush(White));
     d.Line(P, ConeE);
     d.Line(P, ConeC);
-    d.Line(View::Offset(ConeE, 0, 0), View::Offset(ConeC, 60, 0));
-    d.Line(View::Offset(ConeA, 0, 0), View::Offset(ConeB, 60, 0));
+    d.Line(OffsetPoint(ConeE, 0, 0), OffsetPoint(ConeC, 60, 0));
+    d.Line(OffsetPoint(ConeA, 0, 0), OffsetPoint(ConeB, 60, 0));
     d.Dots({ConeE, ConeC, ConeA, ConeB}, R);
     d.Labels(18, Times, Italic, {{ConeB, 50, -20, "a"}, {ConeC, 50, -20, "b"}, {P, 14, 30, "c"}, {P, 35, 18, "d"}});
     d.Labels(I17, {{ConeA, 5, -17, "A"}, {ConeB, -6, -22, "B"}, {ConeC, -8, 3, "C"}, {ConeE, 6, 3, "E"}});
@@ -568,12 +568,12 @@ void EqualTicks() {
 
 void ConePlanViewpoint() {
     Select(ThickPen(Black));
-    d.Line(View::Offset(PlanP(), 0, 0), View::Offset(PlanP(), -30, 0));
-    d.Line(View::Offset(PlanE, 0, 0), View::Offset(PlanC, 70, 0));
+    d.Line(OffsetPoint(PlanP(), 0, 0), OffsetPoint(PlanP(), -30, 0));
+    d.Line(OffsetPoint(PlanE, 0, 0), OffsetPoint(PlanC, 70, 0));
     d.Line(ThinPen(Red), d.Stored(PlanE), PlanP());
     d.Line(PointU(), d.Stored(ConeE));
     EqualTicks();
-    d.Line(ThinPen(DarkBlue), View::Offset(PlanP(), 0, 0), View::Offset(PlanP(), -20, 0));
+    d.Line(ThinPen(DarkBlue), OffsetPoint(PlanP(), 0, 0), OffsetPoint(PlanP(), -20, 0));
     d.Line(d.Stored(P), PointU());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, ConeE, PlanC}, R);
     d.Line(PlanP(), d.Stored(PlanS));
@@ -632,7 +632,7 @@ void ConeDiameterBeyond() {
 
 void ConePictureBase() {
     d.Line(ThinPen(DarkBlue), PointU(), BaseP());
-    d.Line(ThickPen(Black), View::Offset(PlumbAt(HorizonStart, CBeyond), 0, 0), View::Offset(CBeyond, 30, 0));
+    d.Line(ThickPen(Black), OffsetPoint(PlumbAt(HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EBeyond, CBeyond}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
     d.LabelBar(BaseP(), -8, 2, 7);

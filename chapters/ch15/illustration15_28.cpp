@@ -247,7 +247,7 @@ void PlanFrontal() {
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    d.WhiteBoxToWindowEdge(View::Offset(Pt{0, 0}, 0, 0), WindowEdge::Right, View::Offset(E, 0, 10));
+    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{0, 0}, 0, 0), WindowEdge::Right, OffsetPoint(E, 0, 10));
     d.LineAcross(ThinPen(Black), Table[O].y);
     BaseRays();
     d.Line(E, One);
@@ -320,8 +320,8 @@ void PlanPoint6() {
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), Six, Seven);
-    d.Dots(ThinPen(Red), ColorBrush(White), {View::Offset(Six, 1, 0)}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(Seven, 0, 1)}, R);
+    d.Dots(ThinPen(Red), ColorBrush(White), {OffsetPoint(Six, 1, 0)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(Seven, 0, 1)}, R);
     d.Labels(N15, {{Seven, -5, 5, "7'"}});
 }
 
@@ -333,7 +333,7 @@ void PlanTrace() {
 
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, Eight1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(Eight1, 0, 1)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(Eight1, 0, 1)}, R);
     d.Labels(N15, {{Eight1, -2, 6, "8'"}});
 }
 
@@ -358,7 +358,7 @@ void Point8() {
 
 // The base line k of the picture, through 8.
 void BaseLine() {
-    d.Line(ThickPen(Black), View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), View::Offset(PlumbAt(One, Eight), 50, 0));
+    d.Line(ThickPen(Black), OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0), OffsetPoint(PlumbAt(One, Eight), 50, 0));
 }
 void BaseLabel() { d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}}); }
 
@@ -386,8 +386,8 @@ void LabelD() { d.Labels(18, Times, Italic, {{PointD(), -2, -22, "D"}}); }
 
 void PrincipalPoint() {
     Select(ThinPen(DarkGreen));
-    d.Line(View::Offset(PointP(), 0, 0), View::Offset(PointP(), 0, 30));
-    d.Line(View::Offset(P1, 0, 0), View::Offset(P1, 0, -12));
+    d.Line(OffsetPoint(PointP(), 0, 0), OffsetPoint(PointP(), 0, 30));
+    d.Line(OffsetPoint(P1, 0, 0), OffsetPoint(P1, 0, -12));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.Stored(P1)}, R);
     LabelP();
 }
@@ -478,7 +478,7 @@ void MoveBy(double dx, double dy) {
 
 namespace Layout {
 void FacadeOverPlan() {
-    d.WhiteBox(View::Offset(A1, -5, -5), View::Offset(C1, 5, 5));
+    d.WhiteBox(OffsetPoint(A1, -5, -5), OffsetPoint(C1, 5, 5));
     Elevation::Facade();
 }
 }  // namespace Layout
@@ -580,13 +580,13 @@ Pt ScaleTop() { return PlumbAt(COnBase, HeightOnBase); }
 // The mark on the height scale at the height of the facade's entry i.
 Pt ScaleMark(int i) { return {Table[COnBase].x, Elevation::Table[i].y}; }
 // The end of a line at the height of entry `level`, 35 beyond C+.
-View::Offset LineEnd(int level) { return View::Offset(PlumbAt(CPlus, level), 35, 0); }
+OffsetPoint LineEnd(int level) { return OffsetPoint(PlumbAt(CPlus, level), 35, 0); }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
     Select(ThickPen(Black));
-    d.Line(View::Offset(LeftEdgeAt(d.Stored(O)), 0, 0), LineEnd(O));
-    d.Line(View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
+    d.Line(OffsetPoint(LeftEdgeAt(d.Stored(O)), 0, 0), LineEnd(O));
+    d.Line(OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
 }
 void HLabels() {
     d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}, {LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}});
@@ -697,8 +697,8 @@ void HeightsOnCorner() {
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    Elevation::d.WhiteBoxToWindowEdge(View::Offset(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23),
-                                      WindowEdge::Bottom, View::Offset(FacadeE, -8, 0));
+    Elevation::d.WhiteBoxToWindowEdge(OffsetPoint(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23), WindowEdge::Bottom,
+                                      OffsetPoint(FacadeE, -8, 0));
 }
 
 void LeftPartRedrawn() {
@@ -807,8 +807,8 @@ void FinishedWall() {
     Elevation::d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThickPen(Black));
     d.Line(LeftEdgeAt(d.Stored(O)), OnH(A));
-    d.Line(View::Offset(OnH(C), 0, 0), LineEnd(O));
-    d.Line(View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
+    d.Line(OffsetPoint(OnH(C), 0, 0), LineEnd(O));
+    d.Line(OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
     ToL();
     d.Dots({OnH(VanishL)}, R);
     d.Labels(I16, {{OnH(VanishL), -5, -22, "L"}, {d.Stored(CPlus), -80, 23, "к  точке  F"}});

@@ -220,8 +220,8 @@ constexpr Pt NumberOnTraceLabel = {2, 4};
 constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 // The true height of A in the front view, beside E'': its foot at the
 // level of E'' and its top at A''s (places of the front view).
-View::Offset HeightFoot() { return View::Offset(CornerE, HeightBesideE, 0); }
-View::Offset HeightTop() { return View::Offset(AHeightFront, HeightBesideE, 0); }
+OffsetPoint HeightFoot() { return OffsetPoint(CornerE, HeightBesideE, 0); }
+OffsetPoint HeightTop() { return OffsetPoint(AHeightFront, HeightBesideE, 0); }
 
 // The name H with its index A of a true height whose top is entry `top`,
 // `across` and `down` from it.
@@ -249,8 +249,8 @@ void TraceAxisAndLines() {
     Select(ThinPen(Black));
     sheet.Line(TraceStart, TraceEnd);
     // The axis X a unit above the front view's base, broken about the view.
-    sheet.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
-               View::Offset(front.Stored(CornerG), 0, -AxisAbove));
+    sheet.Line(OffsetPoint(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
+               OffsetPoint(front.Stored(CornerG), 0, -AxisAbove));
     front.Tick(CornerE, 0, -AxisAbove, AxisBeyondE, -AxisAbove);
     sheet.LineToRightEdge(sheet.Stored(BaseStart));
     sheet.LineToRightEdge(sheet.Stored(HorizonStart));
@@ -316,8 +316,8 @@ void DataLabels(const DataLabelPlaces& places) {
 // The stubs of the connector between a point and the one above it, in the
 // pen given: up from the lower, down from the upper.
 void ConnectorStubs(Pen pen, int lower, int upper) {
-    sheet.Line(pen, View::Offset(lower, 0, 0), View::Offset(lower, 0, -LinkStub));
-    sheet.Line(View::Offset(upper, 0, 0), View::Offset(upper, 0, LinkStub));
+    sheet.Line(pen, OffsetPoint(lower, 0, 0), OffsetPoint(lower, 0, -LinkStub));
+    sheet.Line(OffsetPoint(upper, 0, 0), OffsetPoint(upper, 0, LinkStub));
 }
 
 // The connectors of L and F between the base line and the horizon, in the
@@ -390,8 +390,8 @@ void LAndFWipedFromBaseLine() {
     sheet.Dots(ThinPen(White), ColorBrush(White), {LOnBase, FOnBase}, MarkRadius);
     Connectors(ThinPen(White));
     for (int i : {LOnBase, FOnBase})
-        sheet.WhiteBox(View::Offset(i, BaseLabel.x, BaseLabel.y),
-                       View::Offset(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
+        sheet.WhiteBox(OffsetPoint(i, BaseLabel.x, BaseLabel.y),
+                       OffsetPoint(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
     sheet.LineToRightEdge(ThinPen(Black), sheet.Stored(BaseStart));
     sheet.Dots(MarkPen, OpenMark, {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase},
                MarkRadius);
@@ -472,7 +472,7 @@ void PointAGiven() {
 }
 
 void PointA() {
-    sheet.Dots(MarkPen, FilledMark, {View::Offset(A, ADotAcross, 0)}, MarkRadius);
+    sheet.Dots(MarkPen, FilledMark, {OffsetPoint(A, ADotAcross, 0)}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{A, -18, -3, "A"}});
     Text15_29Page3();
 }
@@ -537,7 +537,7 @@ void HeightOfA() {
 
 void FrontViewOfA() {
     LineBetweenViews(ConnectorPen, sheet, AFound, front, AFound);
-    front.Line(ConstructionPen, HeightTop(), View::Offset(AFound, 0, 0));
+    front.Line(ConstructionPen, HeightTop(), OffsetPoint(AFound, 0, 0));
     front.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     front.Labels(LetterHeight, Times, Italic, {{AFound, -25, -10, "A''"}});
 }

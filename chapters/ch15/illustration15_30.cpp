@@ -117,8 +117,8 @@ void VanishingPointFU() {
     d.Line(PointP(), PointU());
     d.Dot(PointU(), MarkR);
     Select(ThinPen(Black));
-    d.Line(View::Offset(PointD(), 98, -6), View::Offset(PointD(), 102, 6));
-    d.Line(View::Offset(Pt{PointP().x, PointU().y}, -6, 92), View::Offset(Pt{PointP().x, PointU().y}, 6, 88));
+    d.Line(OffsetPoint(PointD(), 98, -6), OffsetPoint(PointD(), 102, 6));
+    d.Line(OffsetPoint(Pt{PointP().x, PointU().y}, -6, 92), OffsetPoint(Pt{PointP().x, PointU().y}, 6, 88));
     d.Labels(18, Times, Italic, {{PointU(), -20, -11, "U"}});
 }
 
@@ -176,7 +176,7 @@ void TraceOfPlanAx() {
 }
 
 void AxRaised() {
-    d.Line(ThickPen(Teal), View::Offset(PlumbAt(P, Ax, Base), 0, 0), View::Offset(Ax, 0, -25));
+    d.Line(ThickPen(Teal), OffsetPoint(PlumbAt(P, Ax, Base), 0, 0), OffsetPoint(Ax, 0, -25));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(P, Ax, Base)}, MarkR);
     d.Labels(18, Times, Italic, {{PlumbAt(P, Ax, Base), -12, -150, "l"}});
 }
@@ -401,7 +401,7 @@ void RightAngleAtP() {
     DrawCircleNeedle(P[SwingArrow2].x, P[SwingArrow2].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     d.Line(ThinPen(DarkBlue), P2, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);
-    d.Line(ThinPen(Black), View::Offset(SBar, -5, 8), View::Offset(SBar, 7, 8));
+    d.Line(ThinPen(Black), OffsetPoint(SBar, -5, 8), OffsetPoint(SBar, 7, 8));
     d.Labels(18, Times, Italic, {{SBar, -5, 8, "S"}});
 }
 
@@ -415,8 +415,8 @@ void StationRotatedAgain() {
     d.Line(ThickPen(Red), M2, SBar2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, SBar, SBar2}, MarkR);
     Select(ThinPen(Black));
-    d.Line(View::Offset(SBar2, -20, -10), View::Offset(SBar2, -7, -10));
-    d.Line(View::Offset(SBar2, -20, -13), View::Offset(SBar2, -7, -13));
+    d.Line(OffsetPoint(SBar2, -20, -10), OffsetPoint(SBar2, -7, -10));
+    d.Line(OffsetPoint(SBar2, -20, -13), OffsetPoint(SBar2, -7, -13));
     d.Labels(18, Times, Italic, {{SBar2, -20, -10, "S"}, {SBar2, 70, 100, "R"}});
 }
 
@@ -502,8 +502,8 @@ void VerticalDistancePointU() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(PointP3(), PointU3());
-    d.Line(View::Offset(PointP3(), -60, -5), View::Offset(PointP3(), -64, 5));
-    d.Line(View::Offset(PointP3(), -5, -66), View::Offset(PointP3(), 5, -70));
+    d.Line(OffsetPoint(PointP3(), -60, -5), OffsetPoint(PointP3(), -64, 5));
+    d.Line(OffsetPoint(PointP3(), -5, -66), OffsetPoint(PointP3(), 5, -70));
     d.Dot(PointU3(), MarkR);
     d.Labels(18, Times, Italic, {{PointU3(), -21, -8, "U"}});
 }
@@ -534,7 +534,7 @@ void LineFromUToK() {
     d.Arc(PointU3(), 50, 50, d.Stored(Arc45End3), d.Stored(Arc45Start3));
     d.Arc(PointU3(), 60, 60, d.Stored(ArcRestEnd3), d.Stored(ArcRestStart3));
     Select(ColorBrush(White));
-    d.Dot(View::Offset(Arc45Start3, 0, 20), 2.5);
+    d.Dot(OffsetPoint(Arc45Start3, 0, 20), 2.5);
     d.Labels(18, Times, Italic, {{K3, 8, -20, "K"}});
     d.Labels(16, Times, Regular, {{Arc45Start3, -18, 17, "45"}});
 }

@@ -31,7 +31,7 @@ constexpr double Scale = 1, Radius = 100 * Scale;
 
 // A point half a unit to the right: where the half circles' boxes and
 // their half-rectangles stand.
-View::Offset Half(Pt p) { return View::Offset(p, 0.5, 0); }
+OffsetPoint Half(Pt p) { return OffsetPoint(p, 0.5, 0); }
 
 void UseBlue() {
     Select(ThinPen(DarkBlue));
@@ -266,8 +266,7 @@ Pt OnTop(int i) { return PlumbAt(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.Arc(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(),
-          PointG());
+    d.Arc(Half(PlumbAt(G, TopLevel)), OffsetPoint(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(), PointG());
 }
 void HalfRectangleOnGH() {
     d.Path({Half(PointH()), Half(PlumbAt(H, TopLevel)), Half(PlumbAt(G, TopLevel)), Half(PointG())});
@@ -277,8 +276,7 @@ void HalfRectangleOnGH() {
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    Select(ThinPen(White));
-    for (const auto& l : lines) d.LineSparingEnd(l.first, l.second);
+    for (const auto& l : lines) d.WhiteLineUpTo(l.first, l.second);
 }
 void EraseDot(Pt p) {
     Select(ThinPen(White));
@@ -341,10 +339,10 @@ void Points3And4() {
 }
 
 void HalfCircleOnAE() {
-    d.Line(DashDotPen(Black), View::Offset(HalfCentre(), 0, 20), View::Offset(PlumbAt(P, Corner), 0, 10));
+    d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(PlumbAt(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
-    d.Arc(View::Offset(a, 0.5, -Radius), Half(n), a, e);
+    d.Arc(OffsetPoint(a, 0.5, -Radius), Half(n), a, e);
     d.Path({Half(a), Half(t), Half(n), Half(e)});
     d.Dots({d.Stored(O), One(), Two()}, MarkR);
     d.Labels(18, Times, Italic, {{t, -6, 4, "T"}, {n, -6, 4, "N"}});
@@ -354,8 +352,8 @@ void HalfCircleOnAE() {
 
 void HalfCirclePoint5() {
     UseBlue();
-    d.Line(View::Offset(HalfCentre(), 0, 0), Half(PointN()));
-    d.Line(View::Offset(HalfCentre(), 0, 0), Half(PointT()));
+    d.Line(OffsetPoint(HalfCentre(), 0, 0), Half(PointN()));
+    d.Line(OffsetPoint(HalfCentre(), 0, 0), Half(PointT()));
     d.Dots({Two(), d.Stored(Circle5), d.Stored(Circle5Mirror)}, MarkR);
     d.Labels(16, Times, Regular, {{Circle5, -3, 4, "5"}});
 }
@@ -509,7 +507,7 @@ void ShiftedCentreCross() {
 void ShiftedHalfCircleOnGH() {
     EraseSparingEnds(
         {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), d.Stored(CentreRayOnKM)}});
-    d.Line(DashDotPen(Black), View::Offset(CentreRayOnGH, 0, 0), View::Offset(OnTop(CentreRayOnGH), 0, -10));
+    d.Line(DashDotPen(Black), OffsetPoint(CentreRayOnGH, 0, 0), OffsetPoint(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
     d.Line(A, ADPiece);
     d.Line(PointD(), d.Stored(DAPiece));

@@ -170,7 +170,7 @@ void Case1Plane() {
 // A line of the plane that misses A, in the pen and brush Case1Plane left.
 void Case1Perpendiculars() {
     using namespace Case1;
-    d.Line(View::Offset(A, -100, -65), View::Offset(PlumbAt(A, P), 170, 0));
+    d.Line(OffsetPoint(A, -100, -65), OffsetPoint(PlumbAt(A, P), 170, 0));
     d.Dot(LabelPlace(PlumbAt(A, P), 170, 0), R);
 }
 
@@ -279,8 +279,8 @@ void Case3Perpendiculars() {
     d.Line(ThickPen(DarkBlue), LineStart, P);
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(A);
-    d.Line(View::Offset(PlumbAt(PlaneTopLeft, A), 5, 0), View::Offset(PlumbAt(PlaneBottomRight, A), -5, 0));
-    d.Line(View::Offset(PlumbAt(A, PlaneTopLeft), 0, 5), View::Offset(PlumbAt(A, PlaneBottomRight), 0, -5));
+    d.Line(OffsetPoint(PlumbAt(PlaneTopLeft, A), 5, 0), OffsetPoint(PlumbAt(PlaneBottomRight, A), -5, 0));
+    d.Line(OffsetPoint(PlumbAt(A, PlaneTopLeft), 0, 5), OffsetPoint(PlumbAt(A, PlaneBottomRight), 0, -5));
     d.Line(Perp1Start, Perp1End);
     d.Line(Perp2Start, Perp2End);
     d.Line(Perp3Start, Perp3End);
@@ -685,7 +685,7 @@ void Case8SideAC() {
 
 void LineN8() {
     using namespace Case8;
-    d.Line(ThickPen(DarkBlue), View::Offset(F, 0, 180), View::Offset(F, 0, -180));
+    d.Line(ThickPen(DarkBlue), OffsetPoint(F, 0, 180), OffsetPoint(F, 0, -180));
 }
 
 void Case8LineN() {

@@ -148,7 +148,7 @@ void Problem1Given() {
     Select(RayPlaneBrush);
     d.Rectangle(d.Stored(FieldTopLeft), d.Stored(FieldBottomRight));
     d.Line(ThinPen(Black), XEnd, YEnd);
-    d.Line(View::Offset(PlumbAt(O, FieldTopLeft), 0, 0), View::Offset(PlumbAt(O, FieldBottomRight), 0, 30));
+    d.Line(OffsetPoint(PlumbAt(O, FieldTopLeft), 0, 0), OffsetPoint(PlumbAt(O, FieldBottomRight), 0, 30));
     d.Line(O, ZEnd);
     d.Line(ThickPen(Black), PlumbAt(O, FieldTopLeft), PlumbAt(O, FieldBottomRight));
     d.Line(ThickPen(DarkBlue), A2, B2);

@@ -562,7 +562,7 @@ void Scene3Lines() {
 void Scene3Labels() {
     using namespace AxisParallelToPicture;
     Select(ThickPen(Black));
-    d.EllipseArc(d.Stored(M), 20, 35, d.Slope(S, M), KSlope(d), FirstToFirst);
+    d.Arc(d.Stored(M), 20, 35, d.Slope(S, M), KSlope(d), FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
     d.Labels(22, Symbol, Regular, {{M, -28, -47, "a"}});
@@ -668,8 +668,8 @@ void AxisParallelToPicturePlanAndPicture() {
                {PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase});
     Select(ThickPen(Black));
     for (int i : {FrontTick, PlanTick}) panel.Tick(i, -2, -7, 2, 7);
-    panel.CircleArc(panel.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope(), SecondToSecond);
-    panel.CircleArc(panel.Stored(FrontSigma2OnBase), 17, -TraceSlope(), 0.01, SecondToSecond);
+    panel.Arc(panel.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope(), SecondToSecond);
+    panel.Arc(panel.Stored(FrontSigma2OnBase), 17, -TraceSlope(), 0.01, SecondToSecond);
     const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
              picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
     panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
@@ -843,7 +843,7 @@ void Scene5Marks(double dy1, double idy1) {
     d.PathAbout(ThinPen(Black), d.Stored(P1), {{0, 0}, {40, -48}, {63, -48}});
     d.PathAbout(d.Stored(N1), {{0, 0}, {-30, 60}, {-52, 60}});
     Select(ThickPen(Black));
-    d.CircleArc(d.Stored(N1), 13, KSlope(d), d.Slope(S, N), SecondToSecond);
+    d.Arc(d.Stored(N1), 13, KSlope(d), d.Slope(S, N), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -55, dy1, -38, idy1);
@@ -951,8 +951,8 @@ void AxisParallelToPlanePlanAndPicture() {
     panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, FrontN, PlanN1}, 2);
     Select(ThinPen(Black));
-    panel.CircleArc(panel.Stored(PlanN1), 12, 0, TraceSlope(), SecondToSecond);
-    panel.CircleArc(panel.Stored(PlanSigma2OnBase), 12, 0, TraceSlope(), FirstToFirst);
+    panel.Arc(panel.Stored(PlanN1), 12, 0, TraceSlope(), SecondToSecond);
+    panel.Arc(panel.Stored(PlanSigma2OnBase), 12, 0, TraceSlope(), FirstToFirst);
     const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
              picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
     panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});

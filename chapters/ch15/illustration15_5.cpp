@@ -158,7 +158,7 @@ void Lines1(int step) {
     case 4: d.Line(ThickPen(DarkBlue), CImage, CImageTop); break;
     case 5:
         Select(ThinPen(Black));
-        d.CircleArc(d.Stored(CImage), 25, 1, 0, SecondToSecond);
+        d.Arc(d.Stored(CImage), 25, 1, 0, SecondToSecond);
         Select(ThickPen(DarkBlue));
         d.Line(CImage, DImageEnd);
         d.Line(CImage, DImage1End);

@@ -218,8 +218,8 @@ void LengthOnBaseLine() {
 void AngleAtPoint1() {
     using namespace GivenLengths;
     Select(ThinPen(Black));
-    d.CircleArc(d.Stored(Point1), 15, LineDSlope(), 0, SecondToSecond);
-    d.CircleArc(d.Stored(B), 15, LineASlope(), LineDSlope(), SecondToFirst);
+    d.Arc(d.Stored(Point1), 15, LineDSlope(), 0, SecondToSecond);
+    d.Arc(d.Stored(B), 15, LineASlope(), LineDSlope(), SecondToFirst);
     d.Line(ThickPen(Red), A, B);
     d.Line(ThinPen(DarkBlue), Point1, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});

@@ -113,9 +113,9 @@ void Sketch() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, L1}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     Select(ThickPen(Black));
-    d.CircleArc(d.Stored(L1), 12, kSlope, aSlope, SecondToSecond);
-    d.CircleArc(d.Stored(A), 12, kSlope, aSlope, FirstToFirst);
-    d.CircleArc(d.Stored(L), 12, kSlope, aSlope, SecondToSecond);
+    d.Arc(d.Stored(L1), 12, kSlope, aSlope, SecondToSecond);
+    d.Arc(d.Stored(A), 12, kSlope, aSlope, FirstToFirst);
+    d.Arc(d.Stored(L), 12, kSlope, aSlope, SecondToSecond);
     SelectTextColour(BlackText);
     PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(d, d.Stored(PlaneFarCorner), -55, 22, "1", -38, 36);
@@ -176,7 +176,7 @@ void Plan() {
     d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
-    d.CircleArc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);
+    d.Arc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);
     Select(EmeraldPen);
     d.Tick(L1Image, 0, 0, 0, -35);
     d.Line(ThickPen(DarkBlue), AImage, ALineEnd);
@@ -254,7 +254,7 @@ void LineAInPlan() {
 void RadiusL1S1() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
-    d.CircleArc(d.Stored(L1Image), 15, 0, PlanLineSlope(), SecondToSecond);
+    d.Arc(d.Stored(L1Image), 15, 0, PlanLineSlope(), SecondToSecond);
     d.Line(ThinPen(DarkBlue), L1Image, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image});
     d.Labels(19, Symbol, Regular, {{L1Image, -27, 0, "a"}});
@@ -263,7 +263,7 @@ void RadiusL1S1() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    d.EllipseArc(d.Stored(L1Image), TurnRadius(), TurnRadius(), 0, PlanLineSlope(), SecondToSecond);
+    d.Arc(d.Stored(L1Image), TurnRadius(), TurnRadius(), 0, PlanLineSlope(), SecondToSecond);
 }
 
 void S1TurnedOntoK() {

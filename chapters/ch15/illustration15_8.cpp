@@ -131,7 +131,7 @@ void RadiusL1S1() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
-    d.CircleArc(d.Stored(L1), TurnRadius(), 0, TurnSlope(), SecondToSecond);
+    d.Arc(d.Stored(L1), TurnRadius(), 0, TurnSlope(), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
     d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
     d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
@@ -177,7 +177,7 @@ void TrueLength34() {
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    d.CircleArc(d.Stored(Vertex), 22, 0, TrueLengthSlope(), FirstToFirst);
+    d.Arc(d.Stored(Vertex), 22, 0, TrueLengthSlope(), FirstToFirst);
     d.Line(ThinPen(DarkBlue), Three, Vertex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     d.Labels(16, Symbol, Regular, {{Vertex, 25, -15, "a"}});

@@ -59,7 +59,7 @@ void Numbers(double h, std::initializer_list<FreeLabel> labels) {
 // left end through its lowest point to its right end.
 void Semicircle(double r) {
     Select(BuildPen);
-    d.EllipseArc(Pt{P[Top].x, P[Start].y}, r, r, 0, 0, SecondToFirst);
+    d.Arc(Pt{P[Top].x, P[Start].y}, r, r, 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone

@@ -254,7 +254,7 @@ void SemicircularNichePoints() {
 void ArchedOpening() {
     using namespace SemicircularNiche;
     d.Path(OutlinePen, {AFront, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
-    d.EllipseArc(d.Stored(BFront), ArchRadius, ArchRadius, 0, 0, FirstToSecond);  // its upper half
+    d.Arc(d.Stored(BFront), ArchRadius, ArchRadius, 0, 0, FirstToSecond);  // its upper half
 }
 void ArchShadow() {
     using namespace SemicircularNiche;

@@ -81,7 +81,7 @@ void CylinderNichePoints() {
 // A point of the top edge at the design height y of a view, from its plan
 // abscissa x: x scaled and not truncated (the design x moved from the
 // window's left edge), y at its whole pixel.
-View::Offset AtEdgeX(double x, double y) { return {Pt{0, y}, x, 0}; }
+OffsetPoint AtEdgeX(double x, double y) { return {Pt{0, y}, x, 0}; }
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
 // plan ray of slope -1 from (x, A'.y) meets C at the larger x; in the front
@@ -105,7 +105,7 @@ void Niche() {
     Select(ColorBrush(White));
     plan.FilledEllipse(plan.Stored(AxisFoot), NicheRadius, NicheRadius);
     plan.Line(OutlinePen, WallFrontLeft, A);
-    plan.EllipseArc(plan.Stored(AxisFoot), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
+    plan.Arc(plan.Stored(AxisFoot), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
     plan.Line(B, WallFrontRight);
     front.Path(OutlinePen, {AFoot, BFoot, B, A, AFoot});
 }

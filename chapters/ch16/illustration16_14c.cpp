@@ -198,7 +198,7 @@ void RectAbacusTangentRayFront() {
 
 void RectAbacusShadowArc() {
     Select(BuildPen);
-    d.EllipseArc(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, 0, 0, FirstToSecond);  // its upper half
+    d.Arc(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, 0, 0, FirstToSecond);  // its upper half
     Select(RayPen);
     d.Dots({P1Front});
 }

@@ -306,7 +306,7 @@ void LinkLine(int i, double len) { d.Line({i, 0, 0}, {i, 0, len}); }
 // The point of the lower edge under the plan x: its x scaled and not
 // truncated (moved from the window's left edge), moved down by `down`
 // design units from the edge's whole pixel: a reverse ray's end on the edge.
-View::Offset OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
+OffsetPoint OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
 
 // --------------------------------------------------------- reverse rays
 // A reverse ray from the column's plan point `foot` back to the edge point

@@ -282,9 +282,7 @@ std::array<Pt, 4> NeckShadowOnWholeCone() {
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis's whole pixel at the level
 // of entry `level`, in the pen in force.
-void HalfPlan(double rho, int level) {
-    d.EllipseArc({Plumb(BallCentre, level), 0.5, 0}, rho, rho, 0, 0, SecondToFirst);
-}
+void HalfPlan(double rho, int level) { d.Arc({Plumb(BallCentre, level), 0.5, 0}, rho, rho, 0, 0, SecondToFirst); }
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
@@ -537,8 +535,8 @@ void ConeSampleSection() {
     const ConeSample c = ConePass();
     Select(ShadowLinePen);
     // half a pixel right of the axis's whole pixel
-    d.MovedOnScreen({0.5, 0}).EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
-                                         SecondToFirst);
+    d.MovedOnScreen({0.5, 0}).Arc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
+                                  SecondToFirst);
     d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
 void ConeSampleRay() {

@@ -223,9 +223,9 @@ std::array<Pt, N> ContourPoints(const int (&entries)[N]) {
 // wing up to k = StoreysBehindWing, at the tower's left edge above) to the
 // tower's right edge, and on along its right wall.
 void TowerStorey(int k) {
-    const View::Offset start = k <= StoreysBehindWing
-                                   ? View::Offset{PlinthWingBack, 0, -k * DrawnStoreyHeight}
-                                   : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * DrawnStoreyHeight};
+    const OffsetPoint start = k <= StoreysBehindWing
+                                  ? OffsetPoint{PlinthWingBack, 0, -k * DrawnStoreyHeight}
+                                  : OffsetPoint{TowerLeftFoot, 0, -(k - StoreysBehindWing) * DrawnStoreyHeight};
     picture.Path({start, {PlinthTowerCorner, 0, -k * DrawnStoreyHeight}, {TerraceTopLeft, 0, -k * DrawnStoreyHeight}});
 }
 

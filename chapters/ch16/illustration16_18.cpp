@@ -168,7 +168,7 @@ void ShadowByParallelRays() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3Pt, A3Foot}, 3);
     Select(ThinPen(Black));
     // The arc from the ray to the secondary projection, 30 units left of A*.
-    d.Arc(d.Stored(A3Shadow), AngleArcRadius, AngleArcRadius, View::Offset(d.Stored(ArcStart), 0, 0),
+    d.Arc(d.Stored(A3Shadow), AngleArcRadius, AngleArcRadius, OffsetPoint(d.Stored(ArcStart), 0, 0),
           LabelPlace(A3Shadow, -30, 0), BoxCut::AtDesignSums);
     HorizonName3();
     d.Labels(18, Times, Italic,

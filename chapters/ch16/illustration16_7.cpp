@@ -114,7 +114,7 @@ void ComputeObliqueCone() {
 // K'', the apex in the front view.
 Pt K2() { return {P[KApex].x, P[KBaseLeft].y}; }
 // The mark of 2' set half a unit below its point, among marks at theirs.
-const View::Offset Tangent2Mark{KTangent2, 0, 0.5};
+const OffsetPoint Tangent2Mark{KTangent2, 0, 0.5};
 
 void Cone1Outline() {
     Select(OutlinePen);

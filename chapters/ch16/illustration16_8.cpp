@@ -328,7 +328,7 @@ void VerticalSegmentGiven() {
 // in the front view.
 void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
-const View::Offset KMark{K, 0, -2};
+const OffsetPoint KMark{K, 0, -2};
 void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
 // The link of Cut breaks where it would cross the apex's name S' in the
 // plan: between the heights LinkGapTop and LinkGapBottom.
