@@ -222,12 +222,17 @@ void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
     WriteLines(nullptr, lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
 }
 
+namespace {
+
+// A title: the text colour set, the text in Times bold at design (x, y).
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
     SelectFont(0, FixedHeight(h).Height(), Times, Bold);
     PageTextAt(WrittenPixel(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
+
+}  // namespace
 
 // ------------------------------------------------ pieces at their own x
 double PageX(double columnX, double x) {
@@ -1401,13 +1406,4 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         first = false;
     }
     return inkRight;
-}
-
-void InkBar(double left, double right, double designY, double overhang) {
-    InkBar(ThinPen(Black), left, right, designY, overhang);
-}
-
-void InkBar(Pen pen, double left, double right, double designY, double overhang) {
-    Select(pen);
-    DrawLine(left - Sx(overhang), Sy(designY), right + Sx(overhang), Sy(designY));
 }

@@ -327,6 +327,8 @@ const TextLine Page2Lines[] = {
     {410, 140, "уравнение параболы в виде"},
 };
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlueText, Page2Title}, {BodyText, BlackText, Page2Lines}};
+// The parabola's exponent: 15 high on every client, never scaled.
+constexpr Banded ExponentHeight = Everywhere(InPixels(15));
 // clang-format off
 const SetLine Page2SetLines[] = {
     {410, 410, 120, BlackText, {{RunFont::Body, 0, "вершину"},
@@ -335,7 +337,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ",  получим"}}},
     {550, 550, 165, BlueText, {{RunFont::Italic, 0, "y"},
-                           {SetFont(FixedPixelHeight(15), Times, Regular), 1, "2", -2},
+                           {SetFont(ExponentHeight, Times, Regular), 1, "2", -2},
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
                                 {RunFont::Italic, 5, "p", 0, BlueText},
