@@ -24,7 +24,7 @@
 // its other fonts follow.
 //
 //   constexpr Banded Body = Height15From(21, 22, 22, 21.5, 21);
-//   constexpr Banded RightColumn = Shift165(-20);
+//   constexpr Banded RightColumn = ShiftAbove165(-20);
 #pragma once
 
 #include "kit/banded.h"
@@ -51,13 +51,13 @@ constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
 
-// Heights on Bands1: Height165(f, g): of f, then of g in the last band;
+// Heights on Bands1: HeightAbove165(f, g): of f, then of g in the last band;
 // Height1From(base, f, g): base in the first band, trunc(ScaleY * f)
 // in the second, of g in the last; Height1Scaled(h, f, g): the same with of
 // h in the first; Height1Unfitted(base, f, g): trunc(ScaleY * base),
 // trunc(ScaleY * f), of g, without the fit (a page that keeps its heights
 // as plain products).
-constexpr Banded Height165(double f, double g) {
+constexpr Banded HeightAbove165(double f, double g) {
     return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
 }
 constexpr Banded Height1From(int base, double f, double g) {
@@ -70,7 +70,7 @@ constexpr Banded Height1Unfitted(double base, double f, double g) {
     return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
 // The body of most pages.
-constexpr Banded PageBody = Height165(21.5, 20.5);
+constexpr Banded PageBody = HeightAbove165(21.5, 20.5);
 
 // A height, one in every band: FixedHeight(f): of f.
 constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
@@ -88,6 +88,6 @@ constexpr Banded Shift15(double first, double b1 = 0, double b2 = 0, double b3 =
 constexpr Banded Shift12(double first, double b2, double b3, double b4) {
     return Bands12(InPixelsFrom800(first), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Shifts on Bands1: Shift165(k): none but in the last band, k times ScaleX
+// Shifts on Bands1: ShiftAbove165(k): none but in the last band, k times ScaleX
 // there.
-constexpr Banded Shift165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
+constexpr Banded ShiftAbove165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }

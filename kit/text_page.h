@@ -38,7 +38,7 @@
 //                                  {RunFont::Body, 1, ", ..."}}},
 //   };
 //   const PageDescription Page1 = {.height = Height15From(21, 22, 22, 21.5, 21), .colour = BlackText,
-//                                  .lines = Page1Lines, .shift = Shift165(-5),
+//                                  .lines = Page1Lines, .shift = ShiftAbove165(-5),
 //                                  .title = {450, 30, "Прямая общего положения", 27, BlueText},
 //                                  .setLines = Page1SetLines};
 //   MORLIN_PAGE("4.2", Page1);

@@ -95,7 +95,7 @@ const TextLine Page1Lines[] = {
 };
 // The last row's indices follow the primes they belong to, the words after
 // them their ink.
-constexpr Banded Body522 = Height165(22, 21);
+constexpr Banded Body522 = HeightAbove165(22, 21);
 constexpr SetFont Words = SetFont(Body522, Times, Regular);
 constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);

@@ -110,7 +110,7 @@ constexpr Banded ClearOfSphere = [] {
     shift.at[UpTo1] = TimesScaleX(-16);
     return shift;
 }();
-const PageDescription Page2 = {.height = Height165(21, 20),
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = ClearOfSphere,

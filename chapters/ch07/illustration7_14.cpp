@@ -298,7 +298,7 @@ const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare
 // is 15 pixels high on every client.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
-constexpr Banded BodyText = Height165(21, 19.5);
+constexpr Banded BodyText = HeightAbove165(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
@@ -354,7 +354,7 @@ MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-const PageBlock Page4Runs[] = {{Height165(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
+const PageBlock Page4Runs[] = {{HeightAbove165(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
 // clang-format off
 const SetLine Page4SetLines[] = {
     {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},
