@@ -1,17 +1,18 @@
-// The rules of the text pages' font heights and across-shifts: each builds
-// a value by band (kit/banded.h, where the thresholds and their three
-// systems are named) for a page description's body or block height, its
-// shift, or a run's own font.
+// The rules of the text pages' font heights and shifts: each builds a
+// value by band (kit/banded.h, where the thresholds, the bands and their
+// three systems are named) for a page description's body or block height,
+// its shift, or a run's own font.
 //
-// A rule's name says what it gives and on which system of bands: Height or
-// Shift, then 15 for Bands15, 12 for Bands12, 1 for Bands1, 165 for Bands1
-// with one value in its first two bands; Fixed for one value in every band.
-// A From rule's first argument is the first band's value as it stands, not
-// scaled (the height or shift the page has at 800x600); a Scaled rule's
-// first value is a product like the others.  Each value of a height is
-// trunc(TextScaleY * v) unless said ("of v" below); a shift's are times
-// ScaleX unless said, and a shift is the device correction a page adds to
-// its lines' x (PageDescription::shift).
+// A rule's name says what it gives and over which bands: Height or Shift,
+// then the system its values follow (15 for Bands15, 12 for Bands12, 1 for
+// Bands1), or Above165 for a rule whose one further value holds above 1.65
+// only (the band Above165), or Fixed for one value in every band.  A From
+// rule's first value is the height as it stands in the first band, not
+// scaled (the height of the page at 800x600); a Scaled rule's first value is
+// a product like the others.  Each value of a height is trunc(TextScaleY * v)
+// unless said ("of v" below).  A shift is the correction a page adds to its
+// lines' x on the device (PageDescription::shift); its values are times
+// ScaleX, but for its first band's, which stands as given.
 //
 // Every height rule but Height1Unfitted holds the one fit of page heights
 // (PageFit): below 800x600 every height is its height at 800x600 times
@@ -51,15 +52,15 @@ constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
 
-// Heights on Bands1: HeightAbove165(f, g): of f, then of g in the last band;
-// Height1From(base, f, g): base in the first band, trunc(ScaleY * f)
-// in the second, of g in the last; Height1Scaled(h, f, g): the same with of
-// h in the first; Height1Unfitted(base, f, g): trunc(ScaleY * base),
-// trunc(ScaleY * f), of g, without the fit (a page that keeps its heights
-// as plain products).
+// A height of f, and of g above 1.65.
 constexpr Banded HeightAbove165(double f, double g) {
     return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
 }
+// Heights on Bands1: Height1From(base, f, g): base in the first band (up to
+// 800x600), trunc(ScaleY * f) in the second, of g in the last;
+// Height1Scaled(h, f, g): the same with of h in the first;
+// Height1Unfitted(base, f, g): trunc(ScaleY * base), trunc(ScaleY * f), of
+// g, without the fit (a page that keeps its heights as plain products).
 constexpr Banded Height1From(int base, double f, double g) {
     return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
@@ -82,12 +83,10 @@ constexpr Banded Shift15(double first, double b1 = 0, double b2 = 0, double b3 =
 }
 // Shifts on Bands12 (a page of Height12From): Shift12(first, b2, b3, b4):
 // `first` as it stands in the first band (none on a client narrower than
-// 800), then b2,
-// b3, b4 times ScaleX, not truncated (the page truncates where it places a
-// line).
+// 800), then b2, b3, b4 times ScaleX, not truncated (the page truncates
+// where it places a line).
 constexpr Banded Shift12(double first, double b2, double b3, double b4) {
     return Bands12(InPixelsFrom800(first), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Shifts on Bands1: ShiftAbove165(k): none but in the last band, k times ScaleX
-// there.
+// A shift of k times ScaleX above 1.65, none below.
 constexpr Banded ShiftAbove165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }

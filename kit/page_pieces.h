@@ -2,19 +2,21 @@
 // its own fonts, writes at a place it computes, outside any page's lines: a
 // text written or measured in a font, a piece placed by the ink beside it, a
 // degree ring after a number.  The page model (kit/text_page.h) prints its
-// lines through these words, and the kit's marks over a page's printed
-// letters find those letters by them.
+// lines through these words, and a routine that measures a page's printed
+// letters, or continues its line, finds them by the page's font and places
+// (PageBodyFont, PageTextX).
 //
-// A piece keeps to the screen across: every x below is a device column (the
-// column a text is written at, or where its ink begins or ends), since ink
-// is measured on the device, and an InkSpan is such columns.  A PageFont's
-// height is a font height on the device, as SelectFont takes it.  Everything
-// else a word takes is in design units, and its comment says so: a row y
-// (times ScaleY), a gap or an overhang (times ScaleX).
+// A piece keeps to the screen: its x is a device column (where a text is
+// written, or where its ink begins or ends), since ink is measured on the
+// device, and an InkSpan is such columns; a PageFont's height is a font
+// height on the device, as SelectFont takes it.  Each word says which of its
+// other values are design values (a design row, times ScaleY; a gap in
+// design units, times ScaleX) and which keep to the device too (PrintPiece's
+// y, the ring's radius of RingAfterNumberInLine).
 //
 // Every word here that writes or measures in a PageFont selects it and
-// releases it; the text colour and pen each leaves selected are said where
-// it is declared.
+// releases it; the text colour, pen and brush a word writes or draws in are
+// said where it is declared.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +24,7 @@
 
 #include "kit/fonts.h"
 
+struct PageDescription;
 struct TextLine;
 
 // ----------------------------------------------- pieces at their own x
@@ -101,3 +104,11 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // the right edge of its ink.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
+
+// ------------------------------------------------ a printed page's letters
+// The font of a page's body at the present scale, as PrintPage prints it.
+PageFont PageBodyFont(const PageDescription& page);
+// The device x at which PrintPage writes a text of the page at design
+// (x, y), the page's shift aside: where a routine that measures a printed
+// line, or continues it, after PrintPage finds it.
+double PageTextX(const PageDescription& page, double x, double y);

@@ -1379,11 +1379,11 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 }  // namespace
 
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift) {
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page));
+    PrintSetLines(nullptr, page, body, shift.Pixels(), dx, dy, HeightsOf(page));
     return true;
 }
 

@@ -98,7 +98,7 @@ struct TextLine {
 };
 
 // ------------------------------------------------ the signs set into lines
-// The shapes of the signs set into page lines.
+// The shapes of the signs a set line draws as its runs (SignRun, below).
 enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
 // ------------------------------------------------ the parts of a description
@@ -552,19 +552,13 @@ bool PrintPage(const PageDescription& page);
 // later stage of its drawing prints again higher.
 bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
-// elsewhere): every line moved by design (dx, dy), its first run by shift
-// device pixels (in place of the page's shift), in the page's body and run
+// elsewhere): every line moved by design (dx, dy), its first run by `shift`
+// in place of the page's shift (none unless given), in the page's body and run
 // fonts (false and nothing when the text is hidden, unless the page is
 // shownWhenHidden); TextFontHeight := the body height where the page says
 // so.  The text colour is left as the set lines leave it, the pens and
 // brush of their last mark selected.
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
-// The body's font at the present scale.
-PageFont PageBodyFont(const PageDescription& page);
-// The device x at which PrintPage writes a text of the page at design
-// (x, y), the page's shift aside: where a routine that measures a printed
-// line, or continues it, after PrintPage finds it.
-double PageTextX(const PageDescription& page, double x, double y);
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift = Banded());
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,
