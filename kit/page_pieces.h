@@ -62,8 +62,8 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 
 // ------------------------------------------------ pieces placed by measure
-// Words that place a text or a sign by the ink measured beside it, and
-// write or draw it there.  A `gap` is in design units (times ScaleX; below
+// Words that find where a text or a sign stands by the ink measured beside
+// it; they write nothing.  A `gap` is in design units (times ScaleX; below
 // 800x600 never less than its pixels at 800x600, so that a unit's gap keeps
 // a pixel).
 
@@ -80,6 +80,7 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 // spans from x + a to x + b: the x to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
+// ---------------------------------------------------- pieces: writing
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated).
 void PrintPiece(const PageFont& font, double x, double y, const char* text);
@@ -91,17 +92,18 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
 // at device (trunc(x * ScaleX), trunc(y * ScaleY)).
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
+// ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r (device pixels) whose left edge
 // lies gap design units after the ink of the first occurrence of `number`
 // in a line written at device lineX in the font the caller has selected
 // (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
-// The degree ring of a printed piece: the piece `text` written at device
-// lineX on the design row lineY in the font, the ring of radius r design
+// Draws the degree ring of a piece its caller writes, `text` at device
+// lineX on the design row lineY in the font: the ring of radius r design
 // units after the ink of its first `number` (its left edge gap design units
-// clear of it), its centre on the design row ringY; in the pen and brush
+// clear of it), its centre on the design row ringY, in the pen and brush
 // selected, logged as a sign of the piece's line (MarkPageSign).  Returns
-// the right edge of its ink.
+// the device x where the ring's ink ends.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
 
