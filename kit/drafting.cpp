@@ -47,7 +47,7 @@ void WhiteRectPx(double x1, double y1, double x2, double y2) {
 void WhiteRect(double x1, double y1, double x2, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
 void ClearUpToPage(double pageX, double tallShift) {
-    WhiteRectPx(0, 0, pageX * Sx() + Shift165(tallShift).Pixels(), ScreenHeight);
+    WhiteRectPx(0, 0, pageX * Sx() + ShiftAbove165(tallShift).Pixels(), ScreenHeight);
 }
 void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, y2 * Sy()); }
 

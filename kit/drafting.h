@@ -62,7 +62,7 @@ void WhiteRectPx(double x1, double y1, double x2, double y2);
 void WhiteRect(double x1, double y1, double x2, double y2);
 // The drawing area left of a page, the client's whole height, in white (as
 // WhiteRectPx): up to design x pageX, and on tall screens (where the page
-// stands further left) tallShift design units less, Shift165's band
+// stands further left) tallShift design units less, ShiftAbove165's band
 // correction of the page's place.
 void ClearUpToPage(double pageX, double tallShift);
 // The same from the design corner (x1, y1) to the window's right edge

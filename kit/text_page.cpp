@@ -203,12 +203,17 @@ void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
     ReleaseFont();
 }
 
+namespace {
+
+// A title: the text colour set, the text in Times bold at design (x, y).
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
     SelectFont(0, FixedHeight(h).Height(), Times, Bold);
     PageTextAt(WrittenPixel(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
+
+}  // namespace
 
 // ------------------------------------------------ pieces at their own x
 double PageX(double columnX, double x) {
@@ -1366,11 +1371,11 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 }  // namespace
 
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift) {
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page));
+    PrintSetLines(nullptr, page, body, shift.Pixels(), dx, dy, HeightsOf(page));
     return true;
 }
 
@@ -1393,13 +1398,4 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         first = false;
     }
     return inkRight;
-}
-
-void InkBar(double left, double right, double designY, double overhang) {
-    InkBar(ThinPen(Black), left, right, designY, overhang);
-}
-
-void InkBar(Pen pen, double left, double right, double designY, double overhang) {
-    Select(pen);
-    DrawLine(left - Sx(overhang), Sy(designY), right + Sx(overhang), Sy(designY));
 }

@@ -1,6 +1,7 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines; and, as a layer of its own below them, the pieces: words that
-// write or measure one text (or draw one sign) at a device place.
+// their lines.  A page is printed through the pieces of kit/page_pieces.h
+// (a text written or measured at a device place) and takes its font heights
+// and shifts from the rules of kit/page_heights.h.
 //
 // The model of a page.  A page is a description (PageDescription), printed
 // by one routine (PrintPage) in this order: its box, its title, its heading,
@@ -26,15 +27,6 @@
 // within the page, setLinesLower sets its set lines alone lower than its
 // other lines.
 //
-// The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
-// PrintPieceOnRow, the measures of ink, the rings and bars placed by
-// measure) are not page lines: each writes, measures or draws one piece at
-// a device place its caller computes (PrintLines: TextLines outside any
-// page, in a font its caller gives).  The page model is built on them; a
-// drawing's labels set by measure, a program that selects its own fonts,
-// and the kit's marks over a page's printed letters (which find the
-// letters' x by PageTextX) use them.
-//
 // How a chapter writes a page
 //
 //   const TextLine Page1Lines[] = {{420, 63, "Прямая, не параллельная ни одной из"}};
@@ -47,25 +39,12 @@
 //                                  {RunFont::Body, 1, ", ..."}}},
 //   };
 //   const PageDescription Page1 = {.height = Height15From(21, 22, 22, 21.5, 21), .colour = BlackText,
-//                                  .lines = Page1Lines, .shift = Shift165(-5),
+//                                  .lines = Page1Lines, .shift = ShiftAbove165(-5),
 //                                  .title = {450, 30, "Прямая общего положения", 27, BlueText},
 //                                  .setLines = Page1SetLines};
 //   MORLIN_PAGE("4.2", Page1);
 //
 //   void Text4_2Page1() { PrintPage(Page1); }
-//
-// Heights and shifts.  A page's font heights and the device corrections of
-// its x are values by band (kit/banded.h), each built by one of the rules
-// under "heights and shifts by band" below.  Every height rule but
-// Height1Unfitted, FixedHeightUnfitted and FixedPixelHeight holds the one fit of
-// page heights (PageFit): below 800x600 every height is its height at
-// 800x600 times ScaleY and a fit a little below 1 (small glyphs are
-// relatively wider), so that a name, a sign or an index keeps the size the
-// page gives it beside the body; on a client narrower than 4:3 times ScaleX
-// / ScaleY, so that the lines stay left of the right margin.  A page never
-// wraps these in a fit of its own.  On top of its rule a page's body is set
-// one or two pixels smaller where a line would otherwise ink past its margin
-// (PageDescription::right), and its other fonts follow.
 //
 // Where a line stands.  One rule places every line of a page, a TextLine and
 // a SetLine alike.  A line that starts a row keeps its design place: it is
@@ -123,6 +102,8 @@
 
 #include "kit/banded.h"
 #include "kit/fonts.h"
+#include "kit/page_heights.h"
+#include "kit/page_pieces.h"
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "platform/win.h"
@@ -147,192 +128,9 @@ struct TextLine {
     const char* text;
 };
 
-// A title: sets the text colour, writes the text in Times bold of height
-// h at 800x600 (trunc(h * TextScaleY), fitted as the body heights are) at
-// design (x, y) and releases the font.
-void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
-
-// ----------------------------------------------- pieces at their own x
-// The device x of a piece at design x in a line whose column starts at design
-// columnX: the column's start follows ScaleX, the distance into it follows
-// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
-// clients from 800x600 up outside the middle bands).
-double PageX(double columnX, double x);
-
-// ---------------------------------------------------- pieces: measuring
-// A font of a page: pixel height, face and style as SelectFont takes them.
-struct PageFont {
-    int height;
-    FontFace face;
-    FontStyle style;
-};
-// The whole device column a text given device x is written at: the kit
-// writes every text there and measures its ink from there, so that a piece
-// placed after measured ink stands where the ink before it truly ends.
-int WrittenPixel(double x);
-// The device columns a text inks when written at device x in a font (left
-// inclusive, right exclusive), measured from WrittenPixel(x); left == right
-// == WrittenPixel(x) for a text that inks nothing.
-struct InkSpan {
-    double left, right;
-};
-InkSpan TextInk(const PageFont& font, double x, const char* text);
-// The same for the first len bytes of text (a whole UTF-8 letter at the
-// end: len never cuts one).
-InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len);
-
-// ------------------------------------------------ pieces placed by measure
-// Words that place a text or a sign by the ink measured beside it, and
-// write or draw it there.  A `gap` is in design units (times ScaleX; below
-// 800x600 never less than its pixels at 800x600, so that a unit's gap keeps
-// a pixel).
-
-// After ink: the device x at which a piece's ink begins gap design units
-// after device x inkRight (the place of a set line's run after the ink
-// before it), nothing written.
-double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// The piece at device x where its ink, written at WrittenPixel(x), lies
-// inside the room from lo to hi, otherwise moved the least way into it
-// (centred in a room too narrow for it); returns the x used, writes nothing.
-double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
-// The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
-// spans from x + a to x + b: the x to draw it at.
-double FitSpanInto(double x, double a, double b, double lo, double hi);
-
-// Writes a text in a font with its cell's top-left corner at device (x, y)
-// (both truncated) and releases the font.
-void PrintPiece(const PageFont& font, double x, double y, const char* text);
-// The same with the cell's top at design y (y * ScaleY): a piece placed by
-// measure across, on a row of the page's own design.
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
-// Lines of a single text outside any page, in a font (a pixel height, face
-// and style) its caller gives: each at device (trunc(x * ScaleX),
-// trunc(y * ScaleY)) in the current text colour, the font released.
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
-// The ink of the first len bytes of a text written at device x in the font
-// selected in ScreenDC (for a program that selects its fonts itself),
-// measured from WrittenPixel(x).
-InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
-
-// The shapes of the signs set into page lines.
+// ------------------------------------------------ the signs set into lines
+// The shapes of the signs a set line draws as its runs (SignRun, below).
 enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
-
-// The centre x of a degree ring of radius r (pixels) whose left edge lies
-// gap design units after the ink of the first occurrence of `number` in a
-// line written at device lineX in the font selected in ScreenDC (after the
-// whole line where it holds none).
-double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
-// The degree ring of a printed piece: the piece `text` written at device
-// lineX on the design row lineY in the font, the ring of radius r design
-// units after the ink of its first `number` (its left edge gap design units
-// clear of it), its centre on the design row ringY; in the pen and brush
-// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
-// the right edge of its ink.
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap);
-
-// A bar over ink measured on the device (letters of a piece placed by
-// measure): ThinPen(Black) (left selected) at design y, from `overhang`
-// design units (times ScaleX) before device x left to as far after device
-// x right.
-void InkBar(double left, double right, double designY, double overhang);
-// The same in pen (left selected): a fraction's bar in the formula's colour.
-void InkBar(Pen pen, double left, double right, double designY, double overhang);
-
-// ------------------------------------------------ heights and shifts by band
-// The font heights and the device corrections of x of the pages, each a
-// value by band (kit/banded.h, where the thresholds are named).  A rule's
-// name says the band system it is built on: 15 Bands15, 12 Bands12, 1
-// Bands1, 165 Bands1 with one value in its first two bands; Fixed one value
-// in every band.  From(base): its first band's value in device pixels;
-// Scaled: that value a product like the others.  A height takes the fit of
-// page heights but where its name says Unfitted or Pixel, and each value of
-// a height is trunc(TextScaleY * v) unless said ("of v" below).
-
-// Heights on Bands15: Height15From(base, b1, b2, b3, b4): base pixels in
-// the first band, then of b1 to b4 in the four above it;
-// Height15Scaled(b0, b1, b2, b3, b4): of b0 in the first band.
-constexpr Banded Height15From(int base, double b1, double b2, double b3, double b4) {
-    return Bands15(InPixels(base), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
-        .Fitted();
-}
-constexpr Banded Height15Scaled(double b0, double b1, double b2, double b3, double b4) {
-    return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
-        .Fitted();
-}
-
-// Heights on Bands12: Height12From(base, b2, b3, b4): base pixels in the
-// first band, then of b2, b3, b4; Height12Scaled(b1, b2, b3, b4): of b1 in
-// the first band.
-constexpr Banded Height12From(int base, double b2, double b3, double b4) {
-    return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
-}
-constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
-    return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
-}
-
-// Heights on Bands1: Height165(f, g): of f, then of g in the last band;
-// Height1From(base, f, g): base pixels in the first band, trunc(ScaleY * f)
-// in the second, of g in the last; Height1Scaled(h, f, g): the same with of
-// h in the first; Height1Unfitted(base, f, g): trunc(ScaleY * base),
-// trunc(ScaleY * f), of g, without the fit (a page that keeps its heights
-// as plain products).
-constexpr Banded Height165(double f, double g) {
-    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
-}
-constexpr Banded Height1From(int base, double f, double g) {
-    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-constexpr Banded Height1Scaled(double h, double f, double g) {
-    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-constexpr Banded Height1Unfitted(double base, double f, double g) {
-    return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
-}
-// The body of most pages.
-constexpr Banded PageBody = Height165(21.5, 20.5);
-
-// Heights, one in every band: FixedHeight(f): of f; FixedHeightUnfitted(f):
-// the same without the fit (a small raised exponent that keeps its height
-// on every client); FixedPixelHeight(px): px pixels on every client (a
-// small exponent that never scales).
-constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
-constexpr Banded FixedHeightUnfitted(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
-constexpr Banded FixedPixelHeight(int px) { return Everywhere(InPixels(px)); }
-
-// Shifts on Bands15: Shift15(px0, b1, b2, b3, b4): px0 pixels in the first
-// band, then b1 to b4 times ScaleX; Shift15ScaledBelow800: the same, but
-// px0 times ScaleX below 800x600 (the shift of a page that a drawing beside
-// it comes near, which keeps its room from the drawing as the drawing
-// shrinks: px0 pixels would bring it that much closer); Shift15Scaled:
-// every value times ScaleX, the first band's too (a piece's design offset
-// by band).
-constexpr Banded Shift15(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
-    return Bands15(InPixels(px0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
-}
-constexpr Banded Shift15ScaledBelow800(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
-    Banded shift = Shift15(px0, b1, b2, b3, b4);
-    shift.at[UpTo1] = TimesScaleX(px0);
-    return shift;
-}
-constexpr Banded Shift15Scaled(double b0, double b1, double b2, double b3, double b4) {
-    return Bands15(TimesScaleX(b0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
-}
-// Shifts on Bands12 (a page of Height12From): Shift12(px0, b2, b3, b4): px0
-// pixels in the first band (none on a client narrower than 800), then b2,
-// b3, b4 times ScaleX, not truncated (the page truncates where it places a
-// line).
-constexpr Banded Shift12(double px0, double b2, double b3, double b4) {
-    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
-}
-// Shifts on Bands1: Shift165(k): none but in the last band, k times ScaleX
-// there; ShiftBelow800(px): px pixels right on a client narrower than 800,
-// none from 800x600 up (a page beside an edge or a link of its drawing that
-// its words clear by a few pixels at 800x600: there the places' truncation
-// and the page fit's smaller fonts, whose ink stands higher in the line,
-// bring the words within a pixel of the line).
-constexpr Banded Shift165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
-constexpr Banded ShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -345,7 +143,9 @@ struct PageItems {
     constexpr PageItems(const T (&array)[N]) : items(array), count(N) {}
 };
 
-// A title printed before the body: PrintTitle(x, y, text, h, colour).
+// A title printed before the body: its text in Times bold of height h at
+// 800x600 (FixedHeight(h)) at design (x, y), in its colour, which it leaves
+// selected.
 struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
@@ -789,20 +589,12 @@ bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
 // elsewhere): every line moved by design (dx, dy) and standing there as a
 // line that starts a row (no other text of the page beside it), its first
-// run by shift device pixels (in place of the page's shift), in the page's
-// body and run fonts (false and nothing when the text is hidden, unless the
-// page is shownWhenHidden); TextFontHeight := the body height where the
-// page says so.  The text colour is left as the set lines leave it, the
-// pens and brush of their last mark selected.
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
-// The body's font at the present scale.
-PageFont PageBodyFont(const PageDescription& page);
-// The device x of a text of the page at design (x, y) by its row, the
-// page's shift aside: where PrintPage writes a line there that starts a row
-// or stands by the row ("Where a line stands"; not a statement after its
-// heading or a line after a marker), and where the kit's bars over a
-// page's printed letters find them (BarOverPageLetters, kit/page_rules.h).
-double PageTextX(const PageDescription& page, double x, double y);
+// run by `shift` in place of the page's shift (none unless given), in the
+// page's body and run fonts (false and nothing when the text is hidden,
+// unless the page is shownWhenHidden); TextFontHeight := the body height
+// where the page says so.  The text colour is left as the set lines leave
+// it, the pens and brush of their last mark selected.
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift = Banded());
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

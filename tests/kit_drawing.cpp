@@ -793,7 +793,7 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
     EXPECT_FALSE(PrintPage(linePage));
-    EXPECT_FALSE(PrintSetLinesAlone(linePage, 0, 0, 0));
+    EXPECT_FALSE(PrintSetLinesAlone(linePage, 0, 0));
     TextHidden = 0;
 }
 
@@ -883,10 +883,10 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
             return columns;
         };
         ClearScreen();
-        ASSERT_TRUE(PrintSetLinesAlone(numberPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(numberPage, 0, 0));
         const int numberEnd = inkColumns(top, bottom).back();
         ClearScreen();
-        ASSERT_TRUE(PrintSetLinesAlone(ringPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(ringPage, 0, 0));
         const std::vector<int> all = inkColumns(top, bottom);
         // The columns after the number: the ring, then "x".
         std::vector<int> after;
@@ -901,7 +901,7 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
         ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
 
         ClearScreen();
-        ASSERT_TRUE(PrintSetLinesAlone(barsPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(barsPage, 0, 0));
         const PageFont body = {FixedHeight(21).Height(), Times, Regular};
         const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
         auto barEnd = [&](double designY) {
@@ -965,11 +965,11 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintSetLinesAlone(wordsPage, 0, 0, 0));
+            ASSERT_TRUE(PrintSetLinesAlone(wordsPage, 0, 0));
             const std::vector<int> wordInk = inkColumns(0, 800);
             ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintSetLinesAlone(linePage, 0, 0, 0));
+            ASSERT_TRUE(PrintSetLinesAlone(linePage, 0, 0));
             const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - wordInk.back() - 1;
@@ -1620,7 +1620,7 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleX(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleY(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesTextScale(7)).Pixels(), 7 * s);
-    EXPECT_EQ(FixedHeightUnfitted(7).Pixels(), Trunc(7 * s));
+    EXPECT_EQ(Everywhere(TimesTextScale(7)).Truncated().Pixels(), Trunc(7 * s));
     EXPECT_EQ(Everywhere(TimesScaleX(7)).Truncated().Pixels(), 12);
     EXPECT_EQ(Everywhere(TimesScaleX(-7)).Truncated().Pixels(), -12);  // toward zero
     EXPECT_EQ(FixedHeight(21).Height(), 36);                           // 21 * 1.73
@@ -1635,16 +1635,19 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     // Below800 pixels and the shifts built of them: the page as set from
     // 800x600 up, moved on a smaller client only (by pixels, or by the
     // shift scaled with the drawing).
+    const Banded belowOnly = Bands1(InPixelsBelow800(5), InPixels(0), InPixels(0));
+    Banded scaledBelow = Shift15(-16);
+    scaledBelow.at[UpTo1] = TimesScaleX(-16);
     ScaleX = ScaleY = TextScaleY = 1.0f;
     EXPECT_EQ(Everywhere(InPixelsBelow800(5)).Pixels(), 0);
-    EXPECT_EQ(ShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16);
+    EXPECT_EQ(belowOnly.Pixels(), 0);
+    EXPECT_DOUBLE_EQ(scaledBelow.Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 1.12f;
-    EXPECT_EQ(ShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16);
+    EXPECT_EQ(belowOnly.Pixels(), 0);
+    EXPECT_DOUBLE_EQ(scaledBelow.Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 0.8f;
-    EXPECT_EQ(ShiftBelow800(5).Pixels(), 5);
-    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
+    EXPECT_EQ(belowOnly.Pixels(), 5);
+    EXPECT_DOUBLE_EQ(scaledBelow.Pixels(), -16 * static_cast<double>(0.8f));
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
@@ -1801,7 +1804,7 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
 }
 
 // A correction by band times ScaleX in every band, the first one too,
-// where Shift15 takes the first band's value in pixels.
+// where Shift15 takes the first band's value as it stands.
 TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     const struct Case {
         float scale;
@@ -1812,7 +1815,9 @@ TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const double scaled = c.value * static_cast<double>(c.scale);
-        EXPECT_DOUBLE_EQ(Shift15Scaled(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(
+            Bands15(TimesScaleX(3), TimesScaleX(2), TimesScaleX(3), TimesScaleX(3), TimesScaleX(0)).Pixels(), scaled)
+            << c.scale;
         EXPECT_DOUBLE_EQ(Shift15(3, 2, 3, 3, 0).Pixels(), c.firstBand ? c.value : scaled) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;

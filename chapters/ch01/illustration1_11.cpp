@@ -330,7 +330,7 @@ namespace {
 // The pages' words in the body (Times, 20 units) in the text column, which
 // stands 20 units further left on tall screens; a title in bold, and the
 // words of a line that a formula, a sign or a ring breaks set by their gaps.
-constexpr auto TextColumn = Shift165(-20).Truncated();
+constexpr auto TextColumn = ShiftAbove165(-20).Truncated();
 constexpr SetFont TitleFont = {FixedHeight(23), Times, Bold};
 
 // Axonometry and its angle: the words in the text column, the angle φ
@@ -522,7 +522,7 @@ MORLIN_PAGE("1.11", Page5Formula);
 const PageDescription Page5Kinds = {.height = FixedHeight(20),
                                     .colour = DarkRedText,
                                     .lines = {},
-                                    .shift = Shift165(-10).Truncated(),
+                                    .shift = ShiftAbove165(-10).Truncated(),
                                     .colourAfter = BlackText,
                                     .setLines = Page5Formulas};
 MORLIN_PAGE("1.11", Page5Kinds);

@@ -581,7 +581,7 @@ void Illustration1_3() {
 namespace {
 
 constexpr Banded Body21Rule = FixedHeight(21);
-constexpr Banded BodyHRule = Height165(21, 20);
+constexpr Banded BodyHRule = HeightAbove165(21, 20);
 
 const TextLine Page1Lines[] = {
     {440, 370, "Рассмотрим декартов координатный трёх-"},
@@ -612,7 +612,7 @@ const SetLine Page8Coordinates[] = {
 const PageDescription Page8 = {.height = BodyHRule,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .shift = Shift165(-5),
+                               .shift = ShiftAbove165(-5),
                                .setsTextFontHeight = true,
                                .setLines = Page8Coordinates};
 MORLIN_PAGE("1.3", Page8);
@@ -631,7 +631,7 @@ const SetLine Page9Positive[] = {
 const PageDescription Page9 = {.height = BodyHRule,
                                .colour = BlackText,
                                .lines = Page9Lines,
-                               .shift = Shift165(-5),
+                               .shift = ShiftAbove165(-5),
                                .setsTextFontHeight = true,
                                .setLines = Page9Positive};
 MORLIN_PAGE("1.3", Page9);
@@ -652,7 +652,7 @@ const SetLine Page10Positive[] = {
 const PageDescription Page10 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page10Lines,
-                                .shift = Shift165(-5),
+                                .shift = ShiftAbove165(-5),
                                 .setsTextFontHeight = true,
                                 .setLines = Page10Positive};
 MORLIN_PAGE("1.3", Page10);
@@ -669,7 +669,7 @@ const TextLine Page11Lines[] = {
 const PageDescription Page11 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page11Lines,
-                                .shift = Shift165(-10),
+                                .shift = ShiftAbove165(-10),
                                 .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page11);
@@ -808,12 +808,12 @@ const TextLine Page12Lines[] = {
     {410, 390, "изображать на эпюре."},
 };
 const PageBlock Page12Runs[] = {
-    {.height = BodyHRule, .colour = BlackText, .lines = HiddenProjections, .shift = Shift165(-10)},
+    {.height = BodyHRule, .colour = BlackText, .lines = HiddenProjections, .shift = ShiftAbove165(-10)},
 };
 const PageDescription Page12 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
-                                .shift = Shift165(-10),
+                                .shift = ShiftAbove165(-10),
                                 .blocks = Page12Runs,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page12);
@@ -825,7 +825,7 @@ const TextLine Page13Lines[] = {
     {410, 530, "венно здесь все его проекции – штриховые."},
 };
 const PageBlock Page13Runs[] = {
-    {.height = BodyHRule, .colour = BlackText, .lines = Page13Lines, .shift = Shift165(-10)},
+    {.height = BodyHRule, .colour = BlackText, .lines = Page13Lines, .shift = ShiftAbove165(-10)},
 };
 // clang-format off
 const SetLine Page13Crossing[] = {
@@ -837,7 +837,7 @@ const SetLine Page13Crossing[] = {
 const PageDescription Page13 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = HiddenParagraphOnPage13.lines,
-                                .shift = Shift165(-10),
+                                .shift = ShiftAbove165(-10),
                                 .blocks = Page13Runs,
                                 .setsTextFontHeight = true,
                                 .setLines = Page13Crossing};

@@ -1097,7 +1097,7 @@ const TextLine Page4Lines[] = {
     {393, 450, "щих функциональной нагрузки. Можно обойтись и"},
     {393, 470, "без внешних объекту координатных осей"},
 };
-const PageDescription Page4 = {.height = Height165(20.5, 19.5),
+const PageDescription Page4 = {.height = HeightAbove165(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .shift = Shift15(-10),
@@ -1115,7 +1115,7 @@ const TextLine Page5Lines[] = {
     {405, 490, "смотрим  стандартное  представление  на чертеже"},
     {405, 510, "трёхмерной геометрической фигуры."},
 };
-const PageDescription Page5 = {.height = Height165(20.5, 19.5),
+const PageDescription Page5 = {.height = HeightAbove165(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .title = MongeTitle,

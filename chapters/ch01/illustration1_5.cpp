@@ -275,7 +275,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.5", Page1);
 
 const TextLine Page2Lines[] = {
@@ -294,7 +294,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.5", Page2);
 
 const TextLine Page3Lines[] = {
@@ -308,7 +308,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.5", Page3);
 
 const TextLine Page4Lines[] = {
@@ -323,7 +323,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.5", Page4);
 
 }  // namespace

@@ -312,7 +312,7 @@ const TextLine Page1Tail[] = {
 };
 
 constexpr Banded Body = FixedHeight(20.5);
-constexpr Banded Shift = Shift165(-15);
+constexpr Banded Shift = ShiftAbove165(-15);
 
 const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Tail, .shift = Shift}};
 const PageDescription Page1 = {.height = Body,

@@ -780,7 +780,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.7", Page1);
 
 const TextLine Page2Lines[] = {
@@ -792,7 +792,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.7", Page2);
 
 const TextLine Page3Lines[] = {
@@ -812,7 +812,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = Shift165(-10)};
+                               .shift = ShiftAbove165(-10)};
 MORLIN_PAGE("1.7", Page3);
 
 // The page on the horizontal trace.  The subscript 1 of each П touches its
@@ -836,7 +836,7 @@ const SetLine Page5Subscripted[] = {
                                 {RunFont::Body, 5, "прямая заслоне-"}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height165(20.5, 19.5),
+const PageDescription Page5 = {.height = HeightAbove165(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
@@ -854,7 +854,7 @@ const TextLine Page6Lines[] = {
 const PageDescription Page6 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page6Lines,
-                               .shift = Shift165(-15)};
+                               .shift = ShiftAbove165(-15)};
 MORLIN_PAGE("1.7", Page6);
 
 const TextLine Page7Lines[] = {
@@ -871,7 +871,7 @@ const TextLine Page7Lines[] = {
 const PageDescription Page7 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page7Lines,
-                               .shift = Shift165(-15)};
+                               .shift = ShiftAbove165(-15)};
 MORLIN_PAGE("1.7", Page7);
 
 const TextLine Page8Lines[] = {
@@ -883,7 +883,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = FixedHeight(20.5),
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .shift = Shift165(-15)};
+                               .shift = ShiftAbove165(-15)};
 MORLIN_PAGE("1.7", Page8);
 
 const TextLine Page4Coloured[] = {
@@ -902,12 +902,12 @@ const TextLine Page4Lines[] = {
     {400, 210, "на  ось  проекций."},
 };
 const PageBlock Page4Runs[] = {
-    {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = Shift165(-15)},
+    {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = ShiftAbove165(-15)},
 };
 const PageDescription Page4 = {.height = FixedHeight(20.5),
                                .colour = OrchidText,
                                .lines = Page4Coloured,
-                               .shift = Shift165(-15),
+                               .shift = ShiftAbove165(-15),
                                .blocks = Page4Runs};
 MORLIN_PAGE("1.7", Page4);
 

@@ -135,7 +135,7 @@ namespace {
 // projections in italic, a run of the line it stands in, a word space after
 // the ink of the words before it and the words after it a word space after
 // its own ink.
-constexpr Banded Body = Height165(21, 20);
+constexpr Banded Body = HeightAbove165(21, 20);
 constexpr SetFont Letter22 = SetFont(FixedHeight(22), Times, Italic);
 constexpr SetFont Letter20 = SetFont(FixedHeight(20), Times, Italic);
 constexpr SetFont Letter23 = SetFont(FixedHeight(23), Times, Italic);

@@ -313,7 +313,8 @@ constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 // as printed puts it: the right edge of the ink of the line up to that "A",
 // less half the letter's own ink.  The letter's place and size follow the
 // text, which grows as its font height, so the bar does too: 11 pixels at
-// the body height 21 of 800x600.  The line stands at the page's shift.
+// the body height 21 of 800x600.  The line stands at the page's shift; the
+// bar is drawn in ThinPen(Black).
 void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
@@ -324,7 +325,7 @@ void PageBar(const TextLine& line, double y) {
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    InkBar(middle - half, middle + half, y, 0);
+    DrawLine(ThinPen(Black), middle - half, Sy(y), middle + half, Sy(y));
 }
 
 const TextLine Page1Lines[] = {

@@ -196,14 +196,14 @@ const SetLine Page1Formulas[] = {
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height165(21, 20),
+const PageDescription Page1 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page1Formulas};
 MORLIN_PAGE("4.1", Page1);
 
-const PageDescription Page2 = {.height = Height165(21, 20),
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = PlumText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,

@@ -136,7 +136,7 @@ const TextLine Page5Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = Height165(21, 20),
+const PageDescription Page1 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -147,7 +147,7 @@ MORLIN_PAGE("4.11", Page1);
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
 const TextLine Page2Lines[] = {{540, 370, "Из точки  A  восстановим пер-"},
                                {450, 393, "пендикуляр  к  плоскости  ABC."}};
-const PageDescription Page2 = {.height = Height165(21, 20),
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -158,7 +158,7 @@ MORLIN_PAGE("4.11", Page2);
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
 const TextLine Page4Lines[] = {{545, 370, "Из  точки  A  опустим  перпен-"},
                                {450, 393, "дикуляр на плоскость,  заданную следами."}};
-const PageDescription Page4 = {.height = Height165(21, 20),
+const PageDescription Page4 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
@@ -168,12 +168,12 @@ MORLIN_PAGE("4.11", Page4);
 
 // The remarks on the examples in dark red.
 constexpr COLORREF RemarkColour = 150;
-const PageDescription Page3 = {.height = Height165(21, 20),
+const PageDescription Page3 = {.height = HeightAbove165(21, 20),
                                .colour = RemarkColour,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page3);
-const PageDescription Page5 = {.height = Height165(21, 20),
+const PageDescription Page5 = {.height = HeightAbove165(21, 20),
                                .colour = RemarkColour,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};

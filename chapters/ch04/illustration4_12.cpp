@@ -115,14 +115,14 @@ const TextLine Page2Lines[] = {
 const SetLine Page2SetLines[] = {
     {450, 450, 205, BlackText, {{RunFont::Body, 0, "Пример:", 0, BlueText},
                                 {RunFont::Body, 5, "Через прямую m провести плос-"}}},
-    {475, 475, 375, BlackText, {{SetFont(Height165(21, 20), Times, Regular), 0, "Плоскость"},
+    {475, 475, 375, BlackText, {{SetFont(HeightAbove165(21, 20), Times, Regular), 0, "Плоскость"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
                                 {SetFont(FixedHeight(22), Times, Italic), 1, "(m,  n)", -2},
-                                {SetFont(Height165(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
+                                {SetFont(HeightAbove165(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = Height165(21, 20),
+const PageDescription Page1 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
@@ -130,8 +130,8 @@ MORLIN_PAGE("4.12", Page1);
 
 // The example's heading and the numbers of its steps in blue, the text in
 // black.
-const PageBlock Page2Text[] = {{Height165(21, 20), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = Height165(21, 20),
+const PageBlock Page2Text[] = {{HeightAbove165(21, 20), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = BlueText,
                                .lines = Page2Blue,
                                .blocks = Page2Text,

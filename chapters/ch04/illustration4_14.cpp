@@ -91,7 +91,7 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .shift = Shift165(10),
+                               .shift = ShiftAbove165(10),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.14", Page1);
 

@@ -157,13 +157,13 @@ const TextLine Page2Lines[] = {
 // solution stands below a rule.  The body height is the one later labels
 // read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
-const PageBlock Page1Text[] = {{Height165(21, 20), BlackText, Page1Lines}};
+const PageBlock Page1Text[] = {{HeightAbove165(21, 20), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .blocks = Page1Text};
 MORLIN_PAGE("4.15", Page1);
-const PageDescription Page2 = {.height = Height165(21, 20),
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -173,7 +173,7 @@ MORLIN_PAGE("4.15", Page2);
 }  // namespace
 
 void Text4_15Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(Height165(21, 20).Height());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(HeightAbove165(21, 20).Height());
 }
 
 void Text4_15Page2() { PrintPage(Page2); }

@@ -141,7 +141,7 @@ const PageDescription Page3 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("4.17", Page3);
 
 const TextLine Page4Number[] = {{465, 213, "3)"}};
-constexpr SetFont Words4 = SetFont(Height165(22, 21), Times, Regular);
+constexpr SetFont Words4 = SetFont(HeightAbove165(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page4Lines[] = {
     {489, 489, 213, BlackText, {{Words4, 0, "Искомая  прямая  принадлежит"}}},

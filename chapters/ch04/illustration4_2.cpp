@@ -173,7 +173,7 @@ const TextLine Page2Lines[] = {
 // one unit after the ink of its length, raised three units; each Greek
 // letter two units after its function, a comma or prime after it one unit;
 // the equals signs of the laws at their own x under one another.
-constexpr SetFont Formula = SetFont(Height165(22, 21), Times, Regular);
+constexpr SetFont Formula = SetFont(HeightAbove165(22, 21), Times, Regular);
 constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
@@ -194,7 +194,7 @@ const SetLine Page2Formulas[] = {
 // clang-format on
 // The number of the relation on page 1, printed with its proof.
 const TextLine Page2Number[] = {{760, 90, "(1)"}};
-const PageBlock Page2Blocks[] = {{Height165(22, 21), BlackText, Page2Number}};
+const PageBlock Page2Blocks[] = {{HeightAbove165(22, 21), BlackText, Page2Number}};
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -280,7 +280,7 @@ void Text4_2Page1() {
 
 void Text4_2Page2() {
     // The formulas' height is the one later labels read.
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(Height165(22, 21).Height());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(HeightAbove165(22, 21).Height());
 }
 
 void Text4_2Page3() {

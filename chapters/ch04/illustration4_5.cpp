@@ -110,14 +110,14 @@ const TextLine Page2Lines[] = {
 // its height is the one later labels read.  The statement continues the
 // heading a word space after its ink, the line's name after the words
 // before it.
-constexpr SetFont Words = SetFont(Height165(22, 21), Times, Regular);
+constexpr SetFont Words = SetFont(HeightAbove165(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {425, 425, 199, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, {Words, 5, "Вдоль прямой", 1},
                                 {SetFont(FixedHeight(22), Times, Italic), 5, "а"}, {Words, 5, "отложить отрезок", 1}}},
 };
 // clang-format on
-const PageBlock Page1Text[] = {{Height165(22, 21), BlackText, Page1Lines}};
+const PageBlock Page1Text[] = {{HeightAbove165(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = {},
@@ -126,7 +126,7 @@ const PageDescription Page1 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.5", Page1);
 
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
-const PageBlock Page2Text[] = {{Height165(22, 21), BlackText, Page2Lines}};
+const PageBlock Page2Text[] = {{HeightAbove165(22, 21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
@@ -136,11 +136,11 @@ MORLIN_PAGE("4.5", Page2);
 }  // namespace
 
 void Text4_5Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(Height165(22, 21).Height());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(HeightAbove165(22, 21).Height());
 }
 
 void Text4_5Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(Height165(22, 21).Height());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(HeightAbove165(22, 21).Height());
 }
 
 namespace {

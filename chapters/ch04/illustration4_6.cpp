@@ -40,7 +40,7 @@ const TextLine Page2Lines[] = {
 };
 
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
-const PageBlock Page1Text[] = {{Height165(22, 21), BlackText, Page1Lines}};
+const PageBlock Page1Text[] = {{HeightAbove165(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
@@ -48,7 +48,7 @@ const PageDescription Page1 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.6", Page1);
 
 const TextLine Page2Heading[] = {{435, 78, "Решение:"}};
-const PageBlock Page2Text[] = {{Height165(22, 21), BlackText, Page2Lines}};
+const PageBlock Page2Text[] = {{HeightAbove165(22, 21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
@@ -58,10 +58,10 @@ MORLIN_PAGE("4.6", Page2);
 }  // namespace
 
 void Text4_6Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(Height165(22, 21).Height());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(HeightAbove165(22, 21).Height());
 }
 void Text4_6Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(Height165(22, 21).Height());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(HeightAbove165(22, 21).Height());
 }
 
 namespace {

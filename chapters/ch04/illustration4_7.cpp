@@ -354,10 +354,10 @@ const TextLine Page3Lines[] = {{450, 150, "Угол  между  следами 
 const TextLine Page1Heading[] = {{452, 278, "Задача:"}};
 const TextLine Page2Heading[] = {{452, 328, "Решение:"}};
 constexpr COLORREF FadedHeading = 16760510, FadedText = 12500670;
-const PageBlock Page1Text[] = {{Height165(21, 20), BlackText, Page1Lines}};
-const PageBlock Page1FadedText[] = {{Height165(21, 20), FadedText, Page1Lines}};
-const PageBlock Page2Text[] = {{Height165(21, 20), BlackText, Page2Lines}};
-const PageBlock Page2FadedText[] = {{Height165(21, 20), FadedText, Page2Lines}};
+const PageBlock Page1Text[] = {{HeightAbove165(21, 20), BlackText, Page1Lines}};
+const PageBlock Page1FadedText[] = {{HeightAbove165(21, 20), FadedText, Page1Lines}};
+const PageBlock Page2Text[] = {{HeightAbove165(21, 20), BlackText, Page2Lines}};
+const PageBlock Page2FadedText[] = {{HeightAbove165(21, 20), FadedText, Page2Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
@@ -395,7 +395,7 @@ const SetLine Page3SetLines[] = {
                                {RunFont::Body, AfterRingGap, "или 0"}, Ring, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height165(21, 20),
+const PageDescription Page3 = {.height = HeightAbove165(21, 20),
                                .colour = PaleText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
@@ -407,10 +407,10 @@ MORLIN_PAGE("4.7", Page3);
 }  // namespace
 
 void Text4_7Page1(int faded) {
-    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(Height165(21, 20).Height());
+    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(HeightAbove165(21, 20).Height());
 }
 void Text4_7Page2(int faded) {
-    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(Height165(21, 20).Height());
+    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(HeightAbove165(21, 20).Height());
 }
 
 void Text4_7Page3() { PrintPage(Page3); }

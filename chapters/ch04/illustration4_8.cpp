@@ -99,7 +99,7 @@ const TextLine PageLines[] = {
     {440, 278, "линии  наибольшего  наклона."},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height165(21, 20),
+const PageDescription Page1 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

@@ -208,7 +208,7 @@ MORLIN_PAGE("4.9", Page2);
 // A later example's note: its lines in orange-red, leaving black selected.
 constexpr COLORREF NoteColour = RGB(200, 60, 10);
 constexpr PageDescription NotePage(PageItems<TextLine> lines) {
-    return {.height = Height165(22, 21),
+    return {.height = HeightAbove165(22, 21),
             .colour = NoteColour,
             .lines = lines,
             .setsTextFontHeight = true,
@@ -224,7 +224,7 @@ MORLIN_PAGE("4.9", Page5);
 // The statement and the solution leave the height the first example's
 // labels read.
 void PrintPageSettingLabelHeight(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(Height165(21.5, 20.5).Height());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(HeightAbove165(21.5, 20.5).Height());
 }
 
 }  // namespace

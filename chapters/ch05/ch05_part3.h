@@ -79,7 +79,7 @@ void Text5_31Page2();
 void Text5_32Page1();
 void Text5_32Page2();
 // The body of the pages of 5.28 to 5.32.
-constexpr Banded Body5_28 = Height165(21, 19.5);
+constexpr Banded Body5_28 = HeightAbove165(21, 19.5);
 
 // ------------------------------------------------------------ exercise 5.33
 extern short ExerciseMode5_33;  // 0 off, 1 answering, 2 score panel shown

@@ -41,7 +41,7 @@ const TextLine PageLines[] = {
     {368, 99, "жение  двумя  заменами  плоскостей  проекций."},
 };
 
-const PageDescription Page1 = {.height = Height165(22, 20.5),
+const PageDescription Page1 = {.height = HeightAbove165(22, 20.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

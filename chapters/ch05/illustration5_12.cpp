@@ -70,7 +70,7 @@ const TextLine PageLines[] = {
     {380, 76, "вести  их  в  проецирующее  положение  двумя"},
     {380, 99, "заменами  плоскостей  проекций."},
 };
-const PageDescription Page1 = {.height = Height165(22, 21.5),
+const PageDescription Page1 = {.height = HeightAbove165(22, 21.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

@@ -100,7 +100,7 @@ const TextLine PageLines[] = {
     {380, 145, "прямых  переводят  в  проецирующее  положение."},
 };
 
-const PageDescription Page1 = {.height = Height165(21.5, 20.5),
+const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

@@ -95,7 +95,7 @@ const TextLine Page1Lines[] = {
 };
 // The last row's indices follow the primes they belong to, the words after
 // them their ink.
-constexpr Banded Body522 = Height165(22, 21);
+constexpr Banded Body522 = HeightAbove165(22, 21);
 constexpr SetFont Words = SetFont(Body522, Times, Regular);
 constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
@@ -150,10 +150,11 @@ const PageDescription Page1 = {.height = Body522,
 const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 // Its last lines begin two units right of the corner of the lower green
 // plane: below 800x600 the page stands 2 pixels further right, clear of it.
+constexpr Banded ClearOfCorner = Bands1(InPixelsBelow800(2), InPixels(0), InPixels(0));
 const PageDescription Page3 = {.height = Body522,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = ShiftBelow800(2),
+                               .shift = ClearOfCorner,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);

@@ -123,7 +123,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = Height165(22, 21), .colour = BlackText, .lines = Page1Lines};
+const PageDescription Page1 = {.height = HeightAbove165(22, 21), .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("5.24", Page1);
 
 }  // namespace

@@ -103,11 +103,17 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("5.31", Page1);
 // The normal's angles follow the lines, their degree rings in black.  The
 // sphere about A'' reaches near the lines' left ends: below 800x600 the
-// page's shift scales with the drawing, clear of it.
-const PageDescription Page2 = {.height = Height165(21, 20),
+// page's shift scales with the drawing, clear of it, where 16 units as they
+// stand would bring the lines that much closer.
+constexpr Banded ClearOfSphere = [] {
+    Banded shift = Shift15(-16, 0, -10, 0, -10);
+    shift.at[UpTo1] = TimesScaleX(-16);
+    return shift;
+}();
+const PageDescription Page2 = {.height = HeightAbove165(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = Shift15ScaledBelow800(-16, 0, -10, 0, -10),
+                               .shift = ClearOfSphere,
                                .setsTextFontHeight = true,
                                .runStyle = {.rulePen = ThinPen(Black)},
                                .setLines = Page2Formulas};

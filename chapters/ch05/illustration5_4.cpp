@@ -236,7 +236,7 @@ const SetLine Page5SetLines[] = {
 };
 // clang-format on
 
-constexpr Banded Body54 = Height165(22, 21);
+constexpr Banded Body54 = HeightAbove165(22, 21);
 
 // The body of each page in black; the rows with subscripts are set lines:
 // a subscript one unit after its letter (or primes), the words and the

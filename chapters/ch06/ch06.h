@@ -194,6 +194,6 @@ constexpr PageDescription HeadedPage(PageItems<TextLine> heading, PageItems<Text
             .setLines = setLines};
 }
 // The body of most pages of the chapter.
-constexpr Banded Body6 = Height165(21.5, 20);
+constexpr Banded Body6 = HeightAbove165(21.5, 20);
 // The body of the pages of 6.14 to 6.17.
 constexpr Banded Body6_14 = Height1Scaled(20.5, 21, 19.9);

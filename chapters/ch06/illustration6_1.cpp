@@ -136,7 +136,7 @@ const TextLine Page5Black[] = {
 
 // The introduction: purple, then its black lines; the black example begins
 // a word space after the definition's last words.
-constexpr Banded Body = Height165(20, 20.5);
+constexpr Banded Body = HeightAbove165(20, 20.5);
 const PageBlock Page1Rows[] = {{Body, BlackText, Page1Black}};
 const SetLine Page1Joined[] = {
     {20,
@@ -154,7 +154,7 @@ const PageDescription Page1 = {.height = Body,
 
 // A list page: its purple heading, then every dark red statement, then
 // every black answer.
-constexpr Banded ListBody = Height165(18, 17.5);
+constexpr Banded ListBody = HeightAbove165(18, 17.5);
 const TextLine PointsHeading[] = {{415, 4, "Простейшие геометрические места точек"}};
 const TextLine LinesHeading[] = {{412, 4, "Простейшие геометрические места прямых"}};
 const TextLine PlanesHeading[] = {{405, 4, "Простейшие геометрические места плоскостей"}};
@@ -162,17 +162,17 @@ const PageBlock Page2Rows[] = {{ListBody, DarkRed, Page2Red}, {ListBody, BlackTe
 const PageBlock Page3Rows[] = {{ListBody, DarkRed, Page3Red}, {ListBody, BlackText, Page3Black}};
 const PageBlock Page4Rows[] = {{ListBody, DarkRed, Page4Red}, {ListBody, BlackText, Page4Black}};
 const PageBlock Page5Rows[] = {{ListBody, DarkRed, Page5Red}, {ListBody, BlackText, Page5Black}};
-const PageDescription Page2 = {.height = Height165(24, 23),
+const PageDescription Page2 = {.height = HeightAbove165(24, 23),
                                .colour = Purple,
                                .lines = PointsHeading,
                                .blocks = Page2Rows,
                                .shownWhenHidden = true};
-const PageDescription Page3 = {.height = Height165(24, 23),
+const PageDescription Page3 = {.height = HeightAbove165(24, 23),
                                .colour = Purple,
                                .lines = PointsHeading,
                                .blocks = Page3Rows,
                                .shownWhenHidden = true};
-const PageDescription Page4 = {.height = Height165(22, 21.5),
+const PageDescription Page4 = {.height = HeightAbove165(22, 21.5),
                                .colour = Purple,
                                .lines = LinesHeading,
                                .blocks = Page4Rows,

@@ -278,7 +278,7 @@ const PageDescription Page2 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = Shift15(-20, -20, -10, -12, -15).Truncated()};
-const PageDescription Page3 = {.height = Height165(21, 20), .colour = BlackText, .lines = Page3Lines};
+const PageDescription Page3 = {.height = HeightAbove165(21, 20), .colour = BlackText, .lines = Page3Lines};
 MORLIN_PAGE("6.3", Page1);
 MORLIN_PAGE("6.3", Page2);
 MORLIN_PAGE("6.3", Page3);

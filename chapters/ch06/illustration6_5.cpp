@@ -110,7 +110,7 @@ const TextLine Page2Lines[] = {
 
 // The task: the heading in blue, the statement in black a word space after
 // its ink, the line under them at its own correction of the band.
-constexpr Banded Body = Height165(21.2, 19.5);
+constexpr Banded Body = HeightAbove165(21.2, 19.5);
 constexpr Banded Page1LinesShift = Shift15(-20, -18, -6, -2, -2).Truncated();
 const SetLine Page1Heading[] = {
     {430,

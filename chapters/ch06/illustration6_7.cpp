@@ -222,7 +222,7 @@ const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равн�
 // The names of item "1)" follow the ink of its first words "На прямых" with
 // a word space of its single blanks (5 units), each subscript touching its
 // name and the comma after it touching the subscript.
-constexpr SetFont ItemOneName = SetFont(Height165(21, 20), Times, Italic);
+constexpr SetFont ItemOneName = SetFont(HeightAbove165(21, 20), Times, Italic);
 constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page4Names[] = {

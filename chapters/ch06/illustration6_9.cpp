@@ -322,7 +322,7 @@ void LabelsAgain() {
 }
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};
-const PageDescription Page6 = {.height = Height165(21.5, 20.5),
+const PageDescription Page6 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .setsTextFontHeight = true,

@@ -71,7 +71,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 
 // The title in blue, then the text in black, whose height the labels of
 // later steps take.
-constexpr Banded BodyText = Height165(22, 21.5);
+constexpr Banded BodyText = HeightAbove165(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageText};
 MORLIN_PAGE("7.10", Page1);

@@ -312,7 +312,7 @@ const TextLine CirclePage[] = {
 // black, then the blue "r = ..." formula: its italic runs, the phi in the
 // Symbol face and the sign +- put together from "+" and "_".  The labels of
 // later steps take the height of the text; the text colour stays blue.
-constexpr Banded BodyText = Height165(22, 21.5);
+constexpr Banded BodyText = HeightAbove165(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
 // The formula "r = a / cos φ ± d.": its italic runs, the phi in the Symbol

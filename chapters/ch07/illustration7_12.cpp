@@ -96,7 +96,7 @@ const TextLine PageLines[] = {
 // exponent after its letter, the fraction at its own place with its bar
 // over it, and the range (- d < x < d) in its brackets.  The fraction's bar
 // in ThinPen(DarkBlue) stays selected; the text colour is left blue.
-constexpr Banded BodyText = Height165(22, 21.5);
+constexpr Banded BodyText = HeightAbove165(22, 21.5);
 const TextLine Title[] = {{590, 15, "Строфоида"}};
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const SetFont Italic23 = SetFont(FixedHeight(23), Times, Italic);

@@ -75,7 +75,7 @@ const SetLine Formula[] = {
 };
 // clang-format on
 const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .setLines = Formula};
-const PageDescription Page1Text = {.height = Height165(22, 21.5),
+const PageDescription Page1Text = {.height = HeightAbove165(22, 21.5),
                                    .colour = BlackText,
                                    .lines = PageLines,
                                    .setsTextFontHeight = true};

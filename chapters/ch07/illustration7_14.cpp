@@ -298,7 +298,7 @@ const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare
 // is 15 pixels high on every client.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
-constexpr Banded BodyText = Height165(21, 19.5);
+constexpr Banded BodyText = HeightAbove165(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
@@ -327,6 +327,8 @@ const TextLine Page2Lines[] = {
     {410, 140, "уравнение параболы в виде"},
 };
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlueText, Page2Title}, {BodyText, BlackText, Page2Lines}};
+// The parabola's exponent: 15 high on every client, never scaled.
+constexpr Banded ExponentHeight = Everywhere(InPixels(15));
 // clang-format off
 const SetLine Page2SetLines[] = {
     {410, 410, 120, BlackText, {{RunFont::Body, 0, "вершину"},
@@ -335,7 +337,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ",  получим"}}},
     {550, 550, 165, BlueText, {{RunFont::Italic, 0, "y"},
-                           {SetFont(FixedPixelHeight(15), Times, Regular), 1, "2", -2},
+                           {SetFont(ExponentHeight, Times, Regular), 1, "2", -2},
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
                                 {RunFont::Italic, 5, "p", 0, BlueText},
@@ -352,7 +354,7 @@ MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-const PageBlock Page4Runs[] = {{Height165(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
+const PageBlock Page4Runs[] = {{HeightAbove165(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
 // clang-format off
 const SetLine Page4SetLines[] = {
     {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},

@@ -500,8 +500,8 @@ constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageIt
 }
 // The body height of the pages but the third, and of the third; the
 // height of the indices of the pages but the fourth, and of the fourth's.
-constexpr Banded PageHeight = Height165(21, 19.5);
-constexpr Banded Page3Height = Height165(21, 20);
+constexpr Banded PageHeight = HeightAbove165(21, 19.5);
+constexpr Banded Page3Height = HeightAbove165(21, 20);
 constexpr double PageIndexHeight = 15;
 constexpr double Page4IndexHeight = 14;
 

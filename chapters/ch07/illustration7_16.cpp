@@ -138,7 +138,7 @@ void ThickTick(double x1, double y1, double x2, double y2) { Figure.Line(ThickPe
 // ---------------------------------------------------------- text pages
 // The names stand 5 design units after the words before them.
 // The page text's height, which the labels of later steps take.
-constexpr Banded BodyText = Height165(21, 20);
+constexpr Banded BodyText = HeightAbove165(21, 20);
 
 const TextLine Page2Lines[] = {
     {420, 440, "Выполнив построения, как показано"},

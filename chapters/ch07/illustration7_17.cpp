@@ -275,7 +275,7 @@ void NonagonTick(int v) { ShortArc(SteppedNonagon.v[TowardTop(v)], SteppedNonago
 // degree ring (RingRun) two units after the "180", and "/ n" two units
 // after the ring.
 // The pages' plain lines, printed before the runs with names in them.
-constexpr Banded BodyText = Height165(21, 19.5);
+constexpr Banded BodyText = HeightAbove165(21, 19.5);
 
 const TextLine Page2Lines[] = {
     {410, 20, "Построение правильного шестиугольника"},

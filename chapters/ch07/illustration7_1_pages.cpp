@@ -140,7 +140,7 @@ const SetLine Page9Lines[] = {
 };
 // clang-format on
 
-// The page's body: Height165(21.5, 20.5).Height(), black, and the height
+// The page's body: HeightAbove165(21.5, 20.5).Height(), black, and the height
 // later steps' labels take (TextFontHeight); formulas in blue italic 22.
 constexpr Banded Formula = FixedHeight(22);
 

@@ -464,7 +464,7 @@ const TextLine Page4Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 
-const PageDescription Page1 = {.height = Height165(21.5, 21),
+const PageDescription Page1 = {.height = HeightAbove165(21.5, 21),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

@@ -108,9 +108,9 @@ constexpr Pen CentrePen = DashDotPen(Black);
 // ------------------------------------------------------------ text pages
 // The body heights of the chapter's pages (design units, times the text
 // scale; the second above the scale 1.65).
-constexpr Banded LargeBody8 = Height165(22, 21.5);
-constexpr Banded LargeBody8Tall21 = Height165(22, 21);
-constexpr Banded Body8Tall21 = Height165(21.5, 21);
+constexpr Banded LargeBody8 = HeightAbove165(22, 21.5);
+constexpr Banded LargeBody8Tall21 = HeightAbove165(22, 21);
+constexpr Banded Body8Tall21 = HeightAbove165(21.5, 21);
 // 21.5 up to the scale 1.15, 22 above, 20.5 above 1.65.
 constexpr Banded SteppedBody8 = Height15Scaled(21.5, 22, 22, 22, 20.5);
 

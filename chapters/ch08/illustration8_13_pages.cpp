@@ -253,7 +253,7 @@ MORLIN_PAGE("8.13", Page7);
 // TextShiftY (from the stage of page 7 on); its rule under it moves with it.
 void Text8_13Page1() {
     const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
-    if (!PrintSetLinesAlone(page, 0, 0, 0)) return;
+    if (!PrintSetLinesAlone(page, 0, 0)) return;
     SelectTextColour(BlackText);
     RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.setLinesLower);
 }
@@ -286,6 +286,6 @@ void Text8_13Page6() {
 }
 
 void Text8_13Page7() {
-    if (!PrintSetLinesAlone(RaisedStage5, 0, 0, 0)) return;
+    if (!PrintSetLinesAlone(RaisedStage5, 0, 0)) return;
     PrintPage(Page7);
 }

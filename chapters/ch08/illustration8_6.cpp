@@ -521,7 +521,7 @@ const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = NavyText, .lines = ConesHeading},
     {.height = Body8Tall21, .colour = BlackText, .lines = ConeLines},
 };
-const PageDescription Page1 = {.height = Height165(20, 19.5),
+const PageDescription Page1 = {.height = HeightAbove165(20, 19.5),
                                .colour = LightBlueText,
                                .lines = Page1Lines,
                                .blocks = Page1Runs};

@@ -643,13 +643,13 @@ void ConeFinished() {
 
 // The pages' body height: 21 design units, or 19.5 (page 1) or 20.5
 // (page 2) above a scale of 1.65.
-const PageDescription Page1 = {.height = Height165(21, 19.5),
+const PageDescription Page1 = {.height = HeightAbove165(21, 19.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("9.13", Page1);
 
-const PageDescription Page2 = {.height = Height165(21, 20.5),
+const PageDescription Page2 = {.height = HeightAbove165(21, 20.5),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};

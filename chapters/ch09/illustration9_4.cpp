@@ -218,7 +218,7 @@ void BowlParallel(double y, double r) {
 // The bar under the label of the far horizontal view of 2.
 void BarUnder2() { d.Line(ThinPen(Black), Far2() + Pt{-3, 8}, Far2() + Pt{8, 8}); }
 
-const PageDescription Page1 = {.height = Height165(21.5, 20.5),
+const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

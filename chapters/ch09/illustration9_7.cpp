@@ -372,12 +372,12 @@ void CutSolid() {
 
 namespace {
 
-const PageDescription Page1 = {.height = Height165(21.5, 20.5),
+const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("9.7", Page1);
-const PageDescription Page2 = {.height = Height165(21.5, 20.5),
+const PageDescription Page2 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};

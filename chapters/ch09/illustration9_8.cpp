@@ -431,7 +431,7 @@ void RestoreFigure() {
     }
 }
 
-const PageDescription Page1 = {.height = Height165(21.5, 20.5),
+const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

@@ -204,7 +204,7 @@ void Card10_21() {
     DrawCardStrokes(21, Sketch21, sizeof Sketch21 / sizeof Sketch21[0], 0, 0, RedBlueVioletThin);
     // The sphere's lower right arc, a unit further left on large screens,
     // where it would otherwise stand off the chord's end.
-    const double shift = Shift165(1).Pixels();
+    const double shift = ShiftAbove165(1).Pixels();
     UseCardPen('T', hovered, RedBlueVioletThin);
     DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), CardLength(23.2), 0.789, 0, FirstToFirst);
     DrawCardStrokes(21, Sketch21Marks, 1, 0, 0, RedBlueVioletThin);

@@ -47,7 +47,7 @@ void Illustration10_13();
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.1 to 10.3: trunc(TextScaleY * 22), 21 above
 // the scale 1.65.
-constexpr Banded LargeBody10 = Height165(22, 21);
+constexpr Banded LargeBody10 = HeightAbove165(22, 21);
 
 void Text10_1Page1();
 void Text10_2Page1();

@@ -109,11 +109,11 @@ extern const ConeDevelopmentPoints& ConeDevelopment;
 // ------------------------------------------------------ the page layout
 // The body heights of chapter 11's pages: trunc(TextScaleY * 21.5), 20
 // above a scale of 1.65; and the same from 20.5 up to a scale of 1.15.
-constexpr Banded Body11 = Height165(21.5, 20);
+constexpr Banded Body11 = HeightAbove165(21.5, 20);
 constexpr Banded SteppedBody11 = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20);
 // The larger bodies of 11.2 and 11.3 (22.5, 21.5 above a scale of 1.65) and
 // of 11.7 and 11.8 (21.5 up to a scale of 1.15, 22 above it, 20 above 1.65).
-constexpr Banded LargeBody11 = Height165(22.5, 21.5);
+constexpr Banded LargeBody11 = HeightAbove165(22.5, 21.5);
 constexpr Banded SteppedLargeBody11 = Height15Scaled(21.5, 22, 22, 22, 20);
 // The remark pages of the technical forms 11.16 and 11.17: slate (128, 128,
 // 150).

@@ -413,7 +413,7 @@ void Card12_11() {
                                                      -1.732, 50);
     FillPointPath(endFace);
     DrawPointPath(endFace);
-    const double dy = Shift165(1.5).Pixels();
+    const double dy = ShiftAbove165(1.5).Pixels();
     DrawLine(CardX(459), CardY(641) + dy, CardX(396), CardY(606) + dy);
     CardStrokes(11, Sketch11Outline);
 }
@@ -464,7 +464,7 @@ void Card12_14() {
 void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
     CardStrokes(15, Sketch15Face);
-    const double tall = Shift165(3).Pixels();
+    const double tall = ShiftAbove165(3).Pixels();
     BeginClipPath();
     DrawCircleArcBetweenSlopes(CardX(661), CardY(852), CardLength(42), 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();

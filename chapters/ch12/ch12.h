@@ -53,7 +53,7 @@ void Illustration12_17();
 // ------------------------------------------------------------ text pages
 // The body of most of the chapter's pages: trunc(TextScaleY * 21), 20
 // above a scale of 1.65.
-constexpr Banded Body12 = Height165(21, 20);
+constexpr Banded Body12 = HeightAbove165(21, 20);
 
 void Text12_1Page1();
 void Text12_1Page2();

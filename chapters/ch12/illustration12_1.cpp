@@ -37,7 +37,7 @@ const View d(DesignUnits, P, Projection::Plan);
 // ------------------------------------------------------------ text pages
 // The pages' body and the shift of their right column.
 constexpr Banded AxonometryBody = FixedHeight(20);
-constexpr Banded RightColumn = Shift165(-20);
+constexpr Banded RightColumn = ShiftAbove165(-20);
 const PageFont AxonometryBodyFont() { return {AxonometryBody.Height(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
 
@@ -288,7 +288,7 @@ const SetLine Page5NameLines[] = {
 const PageDescription Page5Names = {.height = AxonometryBody,
                                     .colour = DarkRedText,
                                     .lines = {},
-                                    .shift = Shift165(-10),
+                                    .shift = ShiftAbove165(-10),
                                     .colourAfter = BlackText,
                                     .setLines = Page5NameLines};
 MORLIN_PAGE("12.1", Page5Names);

@@ -218,7 +218,7 @@ void FinalStep() {
 // axonometry in the lines between and gives its formula of the radius
 // vector.  20.5 rather than 21: the quoted first line reaches the right
 // margin at 21.
-constexpr Banded FormulaPageBody = Height165(20.5, 19.5);
+constexpr Banded FormulaPageBody = HeightAbove165(20.5, 19.5);
 const TextLine Common[] = {
     {430, 10, "Для построений объектов  в  аксонометрии  по"},
     {405, 30, "координатам вершин используются координатные"},

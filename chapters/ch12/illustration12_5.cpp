@@ -224,7 +224,7 @@ const TextLine PageLines[] = {
     {420, 316, "ется  на  0.5,  а  представляющий  окружность"},
     {420, 336, "эллипс  имеет  полуоси  1.06 : 0.35."},
 };
-const PageDescription Page = {Height165(20.5, 20), BlackText, PageLines};
+const PageDescription Page = {HeightAbove165(20.5, 20), BlackText, PageLines};
 MORLIN_PAGE("12.5", Page);
 
 }  // namespace

@@ -64,9 +64,9 @@ void Text13_8Page5();
 // The body heights of the chapter's pages (trunc of the value of the
 // scale's band in force times TextScaleY): 13.1's; 13.2's to 13.4's; 13.6's
 // and 13.8's last; 13.7's and 13.8's first; 13.8's fourth.
-constexpr Banded Body13A = Height165(22, 20);
-constexpr Banded Body13B = Height165(22, 21);
-constexpr Banded Body13C = Height165(19.5, 19);
+constexpr Banded Body13A = HeightAbove165(22, 20);
+constexpr Banded Body13B = HeightAbove165(22, 21);
+constexpr Banded Body13C = HeightAbove165(19.5, 19);
 constexpr Banded Body13D = Height15Scaled(19.5, 19.5, 19.5, 19, 18.5);
 constexpr Banded Body13E = Height15Scaled(19.5, 19.5, 18.5, 18.5, 18);
 

@@ -29,7 +29,7 @@ constexpr int StepCount = 15;
 // ------------------------------------------------------------------ pages
 // Body of 22 (21 above the scale 1.65); the letters set into the lines follow
 // the measured prose one blank after it.
-constexpr Banded Body = Height165(22, 21);
+constexpr Banded Body = HeightAbove165(22, 21);
 // Names in italic at the body's height on the first page, at 22 on the
 // others; a subscript or a comma half a unit clear of the ink before it.
 constexpr RunStyle Page1Runs = {.space = RunSpace::OneBlank};

@@ -35,6 +35,9 @@ MORLIN_PAGE("16.12", Page2);
 
 // Moved right by ten units above the scale 1.5.
 constexpr Banded SphereShift = Shift12(0, 0, 10, 10);
+// The exponent's height: 13 units times TextScaleY on every client, without
+// the fit of page heights.
+constexpr Banded ExponentHeight = Everywhere(TimesTextScale(13)).Truncated();
 
 // clang-format off
 const SetLine Page3Runs[] = {
@@ -50,12 +53,11 @@ const SetLine Page3Runs[] = {
                              WithinBlanks(RunFont::Italic, "R,")}},
     {30, 30, 130, BlackText, {{RunFont::Body, 0, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
     // The line of the minor semi-axis carries the root of 3 as the exponent
-    // 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY
-    // on every client).
+    // 1/2, raised above the line in a smaller upright font (ExponentHeight).
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
                               {RunFont::Italic, 6, "R"},
                               {RunFont::Body, 1, "/3"},
-                              {SetFont(FixedHeightUnfitted(13), Times, Regular), 1, "1/2", -4},
+                              {SetFont(ExponentHeight, Times, Regular), 1, "1/2", -4},
                               {RunFont::Body, 1, "."}}},
 };
 // clang-format on
