@@ -255,7 +255,11 @@ void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen b
 }
 
 void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+    SetLabelAbout(Offset(at, dx, dy), runs);
+}
+
+void View::SetLabelAbout(const Offset& place, std::initializer_list<SetRun> runs) const {
+    PrintSetLabel(Handed(OnDevice(place)), runs);
 }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
@@ -707,11 +711,6 @@ void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(points[i])));
     DrawPolyline(pixels);
-}
-
-void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    const Pt p = Handed(OnDevice(at));
-    PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
 void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {

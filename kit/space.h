@@ -831,14 +831,13 @@ public:
     // truncated) by `gap` design units, and kept within `slack` units of
     // that; the label itself is written by the caller.
     void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
-    // A label of runs (PrintSetLabel) placed at the free point `at` plus the
-    // design offset (dx, dy), scaled and added on the device.
+    // A label of runs (PrintSetLabel: each run after the ink of the one
+    // before) whose first run stands at the free point `at` plus the design
+    // offset (dx, dy), or at an Offset (LabelPlace: its place cut as a
+    // label's is, so that the runs after it follow the first's ink as it is
+    // written).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
-    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
-    // the design offset (dx, dy), scaled and added on the device, its x then
-    // truncated as a label's place is and its y not: a relation written
-    // after a sign at a whole pixel across.
-    void SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    void SetLabelAbout(const Offset& place, std::initializer_list<SetRun> runs) const;
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
