@@ -232,9 +232,10 @@ struct SizedText {
 // within three units of it.
 void IndexedRelation(const View& view, int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
-    Relation(view, h, e, relation.offset.x, relation.offset.y, relation.text);
-    view.SubscriptAfterInk(e, {LabelPageFont(h, Symbol, Regular), relation.offset, relation.text},
-                           {LabelPageFont(subscript.height, Times, Regular), subscript.offset, subscript.text}, 1, 3);
+    view.LabelsClearOfInk(view.Stored(e),
+                          {{relation.offset, Symbol, Regular, h, relation.text},
+                           {subscript.offset, Times, Regular, subscript.height, subscript.text}},
+                          InkRoom{1, InkRoom::Fitted, 3});
 }
 void SmallLabel(const View& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Times, Regular);
