@@ -381,7 +381,7 @@ void View::PerpSign(Pt at, double size) const {
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
 void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
-                        double indexDy, double gap) const {
+                        double drop, double gap) const {
     Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
     for (const IndexedName& n : names) {
         LabelFont(h, Times, Italic);
@@ -389,7 +389,7 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
         const SIZE nameSize = TextExtent(n.name);
         ReleaseFont();
         LabelFont(ih, Times, Regular);
-        const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, indexDy);
+        const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, drop);
         if (*n.index != '\0') ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
         const SIZE indexSize = TextExtent(n.index);
         ReleaseFont();

@@ -827,7 +827,7 @@ public:
     void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
-    // offset (dx, dy), or at an Offset (LabelPlace: its place cut as a
+    // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
     // label's is, so that the runs after it follow the first's ink as it is
     // written).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
@@ -849,19 +849,19 @@ public:
     // italic letter of height h) with its corner at a free point.
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
     // Names with small indices set one after another on one line ("B'1 =
-    // A'2"): the first name's top-left corner at the free point `at` plus
-    // the design offset (dx, dy), truncated as a label's place; each name in
-    // Times italic of height h, its index in Times upright of height ih at
-    // the name's advance and indexDy design units lower (truncated again),
-    // the next name `gap` design units after the index's advance (an empty
-    // index draws nothing: "(L1)" closes its bracket after the index).  Fonts
-    // released.
+    // A'2") by their advances, as type is set, not by their inks: the first
+    // name's top-left corner at the free point `at` plus the design offset
+    // (dx, dy), placed as a label's; each name in Times italic of height h,
+    // its index in Times upright of height ih at the name's advance and
+    // `drop` design units lower, the next name `gap` design units after the
+    // index's advance (an empty index draws nothing: "(L1)" closes its
+    // bracket after the index).  Fonts released.
     struct IndexedName {
         const char* name;
         const char* index;
     };
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
-                      double indexDy, double gap = 0) const;
+                      double drop, double gap = 0) const;
     // Labels each in a font of its own, set as a formula's pieces or as a
     // label and its index, about the free point `at` (each FontLabel's `at`
     // its design offset from the point, placed as Labels places a
@@ -878,10 +878,9 @@ public:
     // Labels wrote it about the point, measured, not written again): the
     // letter of a heading after its words, the index of a relation.
     void LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const;
-    // A label midway between entries i and j as they stand on the device
-    // (the mean of their places, not cut to a pixel) plus its design offset,
-    // as Labels places it, in a font of height h: the name of a segment at
-    // its middle.
+    // A label midway between entries i and j as the view draws them (the
+    // mean of their drawn places) plus its design offset, as Labels places
+    // it, in a font of height h: the name of a segment at its middle.
     struct MidwayLabel {
         int i, j;
         double dx, dy;
@@ -889,10 +888,9 @@ public:
     };
     void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
     // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x is its design distance left of
-    // the edge (scaled as a length is, subtracted from ScreenWidth on the
-    // device), its y a design y of the view; then its design offset, as
-    // Labels places a label, in a font of height h.
+    // line run to the edge): each label's x its design distance left of
+    // that edge, scaled as a length is, its y a design y of the view; then
+    // its design offset, as Labels places a label, in a font of height h.
     void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a

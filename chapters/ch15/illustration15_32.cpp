@@ -102,9 +102,10 @@ const View Window(DesignUnitsMarksAboutDrawnPoints);
 constexpr FontFace SignFace = Symbol;
 constexpr FontStyle SignStyle = Regular;
 constexpr double IndexHeight = 15;
+constexpr InkRoom IndexRoom{1};
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
     Window.LabelsClearOfInk(p, {{labelAt, SignFace, SignStyle, h, text}, {indexAt, Times, Regular, IndexHeight, index}},
-                            InkRoom{1});
+                            IndexRoom);
 }
 
 // The fonts of the labels: Symbol signs of 20 and 18.
