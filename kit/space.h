@@ -335,6 +335,9 @@ struct FontLabel {
     double h;
     const char* text;
 };
+// A label of entry i at a design offset given as one value (an offset
+// named once and set at several entries): an entry of Labels.
+constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
 // The room a label set after another keeps from the other's ink
 // (View::LabelsClearOfInk): `units` design units, scaled as a height is,
 // or, WordSpace(), the blank of the first label's font (a word after the
