@@ -347,11 +347,12 @@ constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, of
 //              the room and the moved labels keep their places to each
 //              other;
 //   ByMeasure  moved by the room's lack as the two inks are measured, each
-//              label then placed as Labels places it (its ink up to a step
-//              nearer);
-//   Fitted     the second label's ink fitted into the room, from `units` to
+//              label then placed as Labels places it (its ink within a step
+//              of the room either way);
+//   Fitted     the second label fitted into the room, from `units` to
 //              `units` + `slack` after the first's ink (moved back where it
-//              would stand further), the labels after it moved as far.
+//              would stand further), its place then cut as a label's (its
+//              ink up to a step nearer), the labels after it moved as far.
 struct InkRoom {
     enum Kept { AtLeast, ByMeasure, Fitted };
     double units = 0;
