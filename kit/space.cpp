@@ -148,16 +148,6 @@ void View::FilledCircle(Pt centre, double r) const {
     DrawCircle(c.x, c.y, Length(r));
 }
 
-void View::SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const {
-    const double written = ShiftedBy(At(i), label.offset.x, label.offset.y).x;
-    const double clear = TextInk(label.font, written, label.text).right + Length(gap);
-    const InkSpan ink = TextInk(subscript.font, 0, subscript.text);
-    const double reach = clear + (ink.right - ink.left) + Length(slack);
-    const DevicePoint at = OnDevice(Stored(i) + subscript.offset);
-    ::PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y,
-                 subscript.text);
-}
-
 void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
     const DevicePoint p = OnDevice(i);
     ::SightArrow(p.x, p.y, tip, tail, wing, half, tipFirst);
@@ -255,7 +245,11 @@ void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen b
 }
 
 void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+    SetLabelAbout(OffsetPoint(at, dx, dy), runs);
+}
+
+void View::SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const {
+    PrintSetLabel(Handed(OnDevice(place)), runs);
 }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
@@ -339,14 +333,6 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int fir
     DrawPointPath(corners.data() + first, count);
 }
 
-void View::LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
-                         const char* label) const {
-    const double blank = TextInk(lineFont, 0, "n n").right - TextInk(lineFont, 0, "nn").right;
-    const double x = TextInk(lineFont, ::PixelPoint(At(lineAt)).x, line).right + blank -
-                     TextInk(labelFont, 0, label).left;
-    ::Label(x, At(Pt{0, y}).y, 0, 0, label);
-}
-
 void LineBetweenViews(const View& fromView, int i, const View& toView, int j) {
     DrawLine(Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
 }
@@ -395,7 +381,7 @@ void View::PerpSign(Pt at, double size) const {
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
 void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
-                        double indexDy, double gap) const {
+                        double drop, double gap) const {
     Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
     for (const IndexedName& n : names) {
         LabelFont(h, Times, Italic);
@@ -403,7 +389,7 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
         const SIZE nameSize = TextExtent(n.name);
         ReleaseFont();
         LabelFont(ih, Times, Regular);
-        const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, indexDy);
+        const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, drop);
         if (*n.index != '\0') ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
         const SIZE indexSize = TextExtent(n.index);
         ReleaseFont();
@@ -434,44 +420,54 @@ void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) cons
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 
-void View::LabelsClearOfInk(const FontLabel* labels, int n, double gap) const {
+void View::LabelsClearOfInk(Pt at, const FontLabel* labels, int n, InkRoom room) const {
     if (n < 1) return;
-    double shift = 0;
-    if (n > 1) {
-        const FontLabel &first = labels[0], &second = labels[1];
-        const double firstInk =
-            TextInk(LabelPageFont(first.h, first.face, first.style), ::PixelPoint(At(first.at)).x, first.text).right;
-        const double secondInk = TextInk(LabelPageFont(second.h, second.face, second.style),
-                                         ::PixelPoint(At(second.at)).x, second.text)
-                                     .left;
-        shift = std::max(0.0, firstInk + Length(gap) - secondInk);
-    }
-    for (int k = 0; k < n; ++k) {
-        const FontLabel& l = labels[k];
-        ::Labels(l.h, l.face, l.style, {LabelNear(MovedByPixels(At(l.at), k == 0 ? 0 : shift, 0), 0, 0, l.text)});
-    }
+    if (n > 1) return SetClearOfInk(at, labels[0], labels + 1, n - 1, room, true);
+    const FontLabel& l = labels[0];
+    ::Labels(l.h, l.face, l.style, {LabelNear(At(at), l.at.x, l.at.y, l.text)});
 }
 
-void View::LabelsClearOfInk(Pt at, const FontLabel* labels, int n, double gap) const {
-    if (n < 1) return;
+void View::LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const {
+    SetClearOfInk(at, before, &label, 1, room, false);
+}
+
+void View::SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after, int n, InkRoom room,
+                         bool writeBefore) const {
     const Pt p = At(at);
     // Where a label's cell is written across: the point plus its offset,
     // truncated as a label's place is.
     const auto writtenX = [&p](const FontLabel& l) { return Trunc(p.x + l.at.x * Sx()); };
-    double shift = 0;
-    if (n > 1) {
-        const FontLabel &first = labels[0], &second = labels[1];
-        const double firstInk =
-            TextInk(LabelPageFont(first.h, first.face, first.style), writtenX(first), first.text).right;
-        const double secondInk =
-            TextInk(LabelPageFont(second.h, second.face, second.style), writtenX(second), second.text).left;
-        // Whole pixels, so that every label after the first keeps its
-        // place to the others.
-        shift = std::max(0.0, std::ceil(firstInk + Length(gap) - secondInk));
+    const PageFont beforeFont = LabelPageFont(before.h, before.face, before.style);
+    const double gap = room.wordSpace ? TextInk(beforeFont, 0, "n n").right - TextInk(beforeFont, 0, "nn").right
+                                      : Length(room.units);
+    const double beforeInk = TextInk(beforeFont, writtenX(before), before.text).right;
+    const double afterInk =
+        TextInk(LabelPageFont(after[0].h, after[0].face, after[0].style), writtenX(after[0]), after[0].text).left;
+    if (writeBefore)
+        ::Labels(before.h, before.face, before.style, {LabelNear(p, before.at.x, before.at.y, before.text)});
+    if (room.kept != InkRoom::Fitted) {
+        // At least: whole pixels, so that every label after the first keeps
+        // its place to the others and no ink comes nearer than the room.
+        const double lack = std::max(0.0, beforeInk + gap - afterInk);
+        const double move = room.kept == InkRoom::AtLeast ? std::ceil(lack) : lack;
+        for (int k = 0; k < n; ++k) {
+            const FontLabel& l = after[k];
+            ::Labels(l.h, l.face, l.style, {LabelNear({p.x + move, p.y}, l.at.x, l.at.y, l.text)});
+        }
+        return;
     }
+    // Fitted: the second label's x fitted into the room, the rest moved as
+    // far.
+    const FontLabel& second = after[0];
+    const PageFont secondFont = LabelPageFont(second.h, second.face, second.style);
+    const InkSpan ink = TextInk(secondFont, 0, second.text);
+    const double own = p.x + second.at.x * Sx(), lo = beforeInk + gap;
+    const double hi = std::isinf(room.slack) ? room.slack : lo + (ink.right - ink.left) + Length(room.slack);
+    const double x = FitPieceInto(secondFont, second.text, own, lo, hi);
     for (int k = 0; k < n; ++k) {
-        const FontLabel& l = labels[k];
-        ::Labels(l.h, l.face, l.style, {LabelNear({p.x + (k == 0 ? 0 : shift), p.y}, l.at.x, l.at.y, l.text)});
+        const FontLabel& l = after[k];
+        const double lx = k == 0 ? x : p.x + l.at.x * Sx() + (x - own);
+        ::Labels(l.h, l.face, l.style, {LabelNear({lx, p.y}, 0, l.at.y, l.text)});
     }
 }
 
@@ -706,11 +702,6 @@ void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     DrawPolyline(pixels);
 }
 
-void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    const Pt p = Handed(OnDevice(at));
-    PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
-}
-
 void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     WhiteRectPx(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
@@ -872,32 +863,6 @@ void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt fr
 void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const {
     const DevicePoint a = OnDevice(label.i), b = OnDevice(label.j);
     ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
-}
-
-void View::LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
-                         double gap) const {
-    if (clearance == IndexClearance::AtOffsetOrAfterInk) {
-        Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
-        const Pt p = At(at);
-        const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
-                                    label.text);
-        const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
-        const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
-        LabelFont(index.h, index.face, index.style);
-        ::Label(x, p.y, 0, index.at.y, index.text);
-        ReleaseFont();
-        return;
-    }
-    const Pt p = Handed(OnDevice(at));
-    ::Labels(label.h, label.face, label.style, {LabelNear(p, label.at.x, label.at.y, label.text)});
-    const PageFont labelFont = LabelPageFont(label.h, label.face, label.style);
-    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
-    const double clear = MovedBy({TextInk(labelFont, ShiftedBy(p, label.at.x, 0).x, label.text).right, 0}, gap, 0).x;
-    const double lead = TextInk(indexFont, 0, index.text).left;
-    double x = ShiftedBy(p, index.at.x, 0).x;
-    // The label truncates x: the first whole pixel whose lead clears the ink.
-    if (x + lead < clear) x = clear - lead + 0.999;
-    ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
 }
 
 

@@ -71,6 +71,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -328,6 +329,32 @@ struct FontLabel {
     double h;
     const char* text;
 };
+// A label of entry i at a design offset given as one value (an offset
+// named once and set at several entries): an entry of Labels.
+constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
+// The room a label set after another keeps from the other's ink
+// (View::LabelsClearOfInk): `units` design units, scaled as a height is,
+// or, WordSpace(), the blank of the first label's font (a word after the
+// words before it); kept by one of three rules:
+//   AtLeast    the labels after the first moved on by whole steps of the
+//              screen as far as it takes, so that no ink comes nearer than
+//              the room and the moved labels keep their places to each
+//              other;
+//   ByMeasure  moved by the room's lack as the two inks are measured, each
+//              label then placed as Labels places it (its ink within a step
+//              of the room either way);
+//   Fitted     the second label fitted into the room, from `units` to
+//              `units` + `slack` after the first's ink (moved back where it
+//              would stand further), its place then cut as a label's (its
+//              ink up to a step nearer), the labels after it moved as far.
+struct InkRoom {
+    enum Kept { AtLeast, ByMeasure, Fitted };
+    double units = 0;
+    Kept kept = AtLeast;
+    double slack = std::numeric_limits<double>::infinity();
+    bool wordSpace = false;
+    static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
+};
 
 // ------------------------------------------------------- sampled curves, sketches
 // Where a mark (a dot, a name, a section's outline) stands on a curve drawn
@@ -418,20 +445,6 @@ enum class BoxCut { AtDesignSums };
 
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
-
-// How View::LabelAndIndex keeps an index clear of its label's ink.
-enum class IndexClearance {
-    // The index's place truncated, and moved right, where the label's ink
-    // would reach into it, to the first whole pixel at which its ink begins
-    // `gap` design units (scaled across) after the label's ink ends: the
-    // index of a sign whose width varies from face to face.
-    GapInWholePixels,
-    // The index at its offset (not truncated before it is written) or,
-    // where the label's ink reaches past that, just after the ink (no gap):
-    // an index at its letter, never into its ink (a plane's name whose
-    // letter grows faster than its place).
-    AtOffsetOrAfterInk,
-};
 
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
@@ -765,40 +778,16 @@ public:
     // text cell over the text's whole width, in pen: the name of a point
     // carried to a new plane.
     void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
-    // A text at entry i: its font, the design offset of its place from the
-    // entry, the text.
-    struct TextAt {
-        PageFont font;
-        Pt offset;
-        const char* text;
-    };
-    // An index kept clear of its label's ink, as LabelAndIndex keeps it, for
-    // a label in a page's font (the index of a plane's name after a sign
-    // whose width varies from face to face): the subscript written at
-    // entry i plus its offset, moved right only as far as it takes to clear
-    // the ink of `label` (as a label is placed at entry i plus its offset,
-    // truncated) by `gap` design units, and kept within `slack` units of
-    // that; the label itself is written by the caller.
-    void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
-    // A label of runs (PrintSetLabel) placed at the free point `at` plus the
-    // design offset (dx, dy), scaled and added on the device.
+    // A label of runs (PrintSetLabel: each run after the ink of the one
+    // before) whose first run stands at the free point `at` plus the design
+    // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
+    // label's is, so that the runs after it follow the first's ink as it is
+    // written).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
-    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
-    // the design offset (dx, dy), scaled and added on the device, its x then
-    // truncated as a label's place is and its y not: a relation written
-    // after a sign at a whole pixel across.
-    void SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
-    // A label written a word space after the ink of a line: `line` as it is
-    // written at the free point lineAt (its cell's corner at the point's
-    // whole device pixel) in lineFont, then `label`, in the font in force,
-    // at design height y, its ink (measured in labelFont) beginning the
-    // width of a blank of lineFont ("n n" less "nn") after the line's ink
-    // ends: a heading's italic letter after its words.
-    void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
-                       const char* label) const;
     // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
     // font of height h design units, face and style as Labels takes them),
     // its turned top-left corner at the free point `at` plus the design
@@ -813,49 +802,38 @@ public:
     // italic letter of height h) with its corner at a free point.
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
     // Names with small indices set one after another on one line ("B'1 =
-    // A'2"): the first name's top-left corner at the free point `at` plus
-    // the design offset (dx, dy), truncated as a label's place; each name in
-    // Times italic of height h, its index in Times upright of height ih at
-    // the name's advance and indexDy design units lower (truncated again),
-    // the next name `gap` design units after the index's advance (an empty
-    // index draws nothing: "(L1)" closes its bracket after the index).  Fonts
-    // released.
+    // A'2") by their advances, as type is set, not by their inks: the first
+    // name's top-left corner at the free point `at` plus the design offset
+    // (dx, dy), placed as a label's; each name in Times italic of height h,
+    // its index in Times upright of height ih at the name's advance and
+    // `drop` design units lower, the next name `gap` design units after the
+    // index's advance (an empty index draws nothing: "(L1)" closes its
+    // bracket after the index).  Fonts released.
     struct IndexedName {
         const char* name;
         const char* index;
     };
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
-                      double indexDy, double gap = 0) const;
-    // Labels each in its own font, set as a formula's pieces: the first at
-    // its place, the rest moved right together on the device as far as it
-    // takes for the ink of the second to stand `gap` design units (times
-    // ScaleY) clear of the ink of the first, both inks measured from the
-    // whole pixels their labels are written at; none moved where the second
-    // stands clear already.
-    void LabelsClearOfInk(const FontLabel* labels, int n, double gap) const;
+                      double drop, double gap = 0) const;
+    // Labels each in a font of its own, set as a formula's pieces or as a
+    // label and its index, about the free point `at` (each FontLabel's `at`
+    // its design offset from the point, placed as Labels places a
+    // FreeLabel): the first at its place, the rest moved right together as
+    // far as it takes for the ink of the second to keep `room` (InkRoom)
+    // after the ink of the first as it is written; none moved where the
+    // second keeps it already.  Fonts released.
+    void LabelsClearOfInk(Pt at, const FontLabel* labels, int n, InkRoom room) const;
     template <std::size_t N>
-    void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
-        LabelsClearOfInk(labels, static_cast<int>(N), gap);
+    void LabelsClearOfInk(Pt at, const FontLabel (&labels)[N], InkRoom room) const {
+        LabelsClearOfInk(at, labels, static_cast<int>(N), room);
     }
-    // The same about the free point `at`, each label's `at` its design
-    // offset from the point (placed as Labels places a FreeLabel: the
-    // offset scaled and added on the device, the sum truncated), the rest
-    // moved by whole pixels.
-    void LabelsClearOfInk(Pt at, const FontLabel* labels, int n, double gap) const;
-    template <std::size_t N>
-    void LabelsClearOfInk(Pt at, const FontLabel (&labels)[N], double gap) const {
-        LabelsClearOfInk(at, labels, static_cast<int>(N), gap);
-    }
-    // A label and its index, each in a font of its own, at design offsets
-    // from a free point (each FontLabel's `at` its offset; the label's place
-    // truncated as a label's is), the index kept clear of the label's ink by
-    // the rule `clearance` names (IndexClearance); fonts released.
-    void LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
-                       double gap = 0) const;
-    // A label midway between entries i and j as they stand on the device
-    // (the mean of their places, not cut to a pixel) plus its design offset,
-    // as Labels places it, in a font of height h: the name of a segment at
-    // its middle.
+    // The same for one label after a text written before it (`before` as
+    // Labels wrote it about the point, measured, not written again): the
+    // letter of a heading after its words, the index of a relation.
+    void LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const;
+    // A label midway between entries i and j as the view draws them (the
+    // mean of their drawn places) plus its design offset, as Labels places
+    // it, in a font of height h: the name of a segment at its middle.
     struct MidwayLabel {
         int i, j;
         double dx, dy;
@@ -863,10 +841,9 @@ public:
     };
     void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
     // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x is its design distance left of
-    // the edge (scaled as a length is, subtracted from ScreenWidth on the
-    // device), its y a design y of the view; then its design offset, as
-    // Labels places a label, in a font of height h.
+    // line run to the edge): each label's x its design distance left of
+    // that edge, scaled as a length is, its y a design y of the view; then
+    // its design offset, as Labels places a label, in a font of height h.
     void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
@@ -1042,6 +1019,10 @@ private:
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
+    // The labels `after` set clear of the ink of `before` (LabelsClearOfInk),
+    // `before` written first or only measured.
+    void SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after, int n, InkRoom room,
+                       bool writeBefore) const;
     // Dot in a colour about a device point.
     void DotInColour(struct DevicePoint at, Colour colour, double r) const;
 };

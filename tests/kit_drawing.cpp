@@ -1729,6 +1729,69 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// Labels set clear of a first label's ink (View::LabelsClearOfInk) keep
+// the room each rule of InkRoom names, at scale 1 and at a larger one: the
+// second's ink at least the room after the first's (AtLeast), within a
+// pixel of it either way (ByMeasure), inside the room and its slack (Fitted:
+// moved on from inside the first's ink, moved back from too far), a blank
+// of the first's font after it (WordSpace); and a second that keeps the
+// room already (AtLeast) stays where it is set alone.
+TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
+    const COLORREF white = Pixel(0, 0);
+    // The inked columns of the rows from design y top to bottom: the first
+    // inked and the one after the last.
+    const auto inked = [&](double top, double bottom) {
+        int left = 100000, right = -1;
+        for (int y = Trunc(Sy(top)); y < Trunc(Sy(bottom)); ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                if (Pixel(x, y) != white) left = std::min(left, x), right = std::max(right, x + 1);
+        return InkSpan{static_cast<double>(left), static_cast<double>(right)};
+    };
+    const Pt at{200, 150};
+    const FontLabel first{{0, 0}, Symbol, Regular, 20, "W ^"};
+    const struct Case {
+        InkRoom room;
+        double secondDx;     // the second's own offset across (inside the first's ink, or far after it)
+        double least, most;  // the room kept, in design units, past the scaled units (a pixel's slack aside)
+    } cases[] = {{InkRoom{3}, 2, 3, 3},
+                 {InkRoom{3, InkRoom::ByMeasure}, 2, 3, 3},
+                 {InkRoom{1, InkRoom::Fitted, 3}, 2, 1, 1},
+                 {InkRoom{1, InkRoom::Fitted, 3}, 90, 4, 4}};
+    for (const float scale : {1.0f, 1.6f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const View v(DesignUnits);
+        SetTextColor(ScreenDC, BlackText);
+        for (const Case& c : cases) {
+            ClearScreen();
+            const FontLabel pair[] = {first, {{c.secondDx, 40}, Times, Italic, 18, "U"}};
+            v.LabelsClearOfInk(at, pair, c.room);
+            const double room = inked(at.y + 40, at.y + 80).left - inked(at.y, at.y + 36).right;
+            // At least the room, or less than a pixel short of it; at most
+            // the room, or less than a pixel past it.
+            if (c.room.kept == InkRoom::AtLeast) EXPECT_GE(room, Sx(c.least)) << scale << " " << c.secondDx;
+            else EXPECT_GT(room, Sx(c.least) - 1) << scale << " " << c.secondDx;
+            if (c.room.kept == InkRoom::Fitted) EXPECT_LE(room, Sx(c.most)) << scale << " " << c.secondDx;
+            else EXPECT_LT(room, Sx(c.most) + 1) << scale << " " << c.secondDx;
+        }
+        ClearScreen();
+        const FontLabel far[] = {first, {{90, 40}, Times, Italic, 18, "U"}};
+        v.LabelsClearOfInk(at, far, InkRoom{3});
+        const double kept = inked(at.y + 40, at.y + 80).left;
+        ClearScreen();
+        v.LabelsClearOfInk(at, {far[1]}, InkRoom{3});
+        EXPECT_EQ(kept, inked(at.y + 40, at.y + 80).left) << scale;
+        ClearScreen();
+        const FontLabel line{{0, 0}, Times, Regular, 25, "Words"};
+        v.LabelsClearOfInk(at, line, {{0, 40}, Times, Italic, 25, "a"}, InkRoom::WordSpace());
+        const PageFont lineFont = LabelPageFont(25, Times, Regular);
+        const double blank = TextInk(lineFont, 0, "n n").right - TextInk(lineFont, 0, "nn").right;
+        EXPECT_EQ(inked(at.y + 40, at.y + 80).left - TextInk(lineFont, Trunc(Sx(at.x)), "Words").right, blank) << scale;
+        EXPECT_EQ(Count(0, Trunc(Sy(at.y)), ScreenWidth, Trunc(Sy(at.y + 36)), BlackText), 0)
+            << "the words before are measured, not written";
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A text given a fractional device x is written at the whole pixel
 // WrittenPixel gives, and its ink is measured from there: the span the kit
 // gives is that of the columns the text inks, its head's too.  A piece kept

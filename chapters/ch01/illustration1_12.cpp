@@ -366,7 +366,7 @@ void UndoHighlight(const SigmaTrace& trace) {
 // A trace's name and the equal trace after it ("h'0(S) = h0(S)"): the
 // second name's pieces move together until its ink stands a word space
 // after the ink of the first name's plane.
-constexpr double TraceNameSpace = 5;
+constexpr InkRoom TraceNameSpace{5};
 
 void HorizontalTrace() {
     using namespace FigureB;

@@ -230,11 +230,13 @@ struct SizedText {
 // to clear the ink of the Π by a design unit (the signs of the Symbol face
 // in use can be wider than those the fixed offsets were set for), and kept
 // within three units of it.
+constexpr InkRoom SubscriptRoom{1, InkRoom::Fitted, 3};
 void IndexedRelation(const View& view, int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
-    Relation(view, h, e, relation.offset.x, relation.offset.y, relation.text);
-    view.SubscriptAfterInk(e, {LabelPageFont(h, Symbol, Regular), relation.offset, relation.text},
-                           {LabelPageFont(subscript.height, Times, Regular), subscript.offset, subscript.text}, 1, 3);
+    view.LabelsClearOfInk(view.Stored(e),
+                          {{relation.offset, Symbol, Regular, h, relation.text},
+                           {subscript.offset, Times, Regular, subscript.height, subscript.text}},
+                          SubscriptRoom);
 }
 void SmallLabel(const View& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Times, Regular);

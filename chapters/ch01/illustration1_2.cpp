@@ -292,12 +292,11 @@ void Names(const View& d, std::initializer_list<TableLabel> names) {
     SelectTextColour(BlackText);
     d.Labels(NameHeight, Times, Italic, names);
 }
-// A name at its point's entry plus `offset`, and in the usual place beside
-// the point; the index of A1, A2, A3 after the letter A set there.
-constexpr TableLabel NameAt(int entry, Pt offset, const char* text) { return {entry, offset.x, offset.y, text}; }
-constexpr TableLabel NameBeside(int entry, const char* text) { return NameAt(entry, NameBesidePoint, text); }
+// A name in the usual place beside its point; the index of A1, A2, A3
+// after the letter A set there.
+constexpr TableLabel NameBeside(int entry, const char* text) { return LabelAt(entry, NameBesidePoint, text); }
 constexpr TableLabel IndexOfA(int entry, const char* index) {
-    return NameAt(entry, NameBesidePoint + IndexAfterA, index);
+    return LabelAt(entry, NameBesidePoint + IndexAfterA, index);
 }
 
 // A dashed part of a projecting line, in a blue dashed pen one design unit
@@ -356,8 +355,8 @@ void ProjectionOfSegment() {
     d.Line(B, BImage);
     d.Line(SegmentPen, A, B);
     d.Line(AImage, BImage);
-    Names(d, {NameAt(A, FirstEndName, "A"), NameAt(B, SecondEndName, "B"), NameAt(AImage, FirstImageName, "A'"),
-              NameAt(BImage, SecondImageName, "B'")});
+    Names(d, {LabelAt(A, FirstEndName, "A"), LabelAt(B, SecondEndName, "B"), LabelAt(AImage, FirstImageName, "A'"),
+              LabelAt(BImage, SecondImageName, "B'")});
     VectorNameS(d, SHeadBack, SNameAtHead);
     Text1_2Page4();
 }
@@ -368,8 +367,8 @@ void ParallelSegments() {
     d.Line(CImage, DImage);
     d.Line(ProjectingPen, C, CImage);
     d.Line(D, DImage);
-    Names(d, {NameAt(C, FirstEndName, "C"), NameAt(D, SecondEndName, "D"), NameAt(CImage, FirstImageName, "C'"),
-              NameAt(DImage, SecondImageName, "D'")});
+    Names(d, {LabelAt(C, FirstEndName, "C"), LabelAt(D, SecondEndName, "D"), LabelAt(CImage, FirstImageName, "C'"),
+              LabelAt(DImage, SecondImageName, "D'")});
     Text1_2Page5();
 }
 
@@ -402,7 +401,7 @@ void SegmentParallelToPlane() {
               {BImage, 9, -6, "B'"},
               {OrthoA, -20, -10, "A"},
               {OrthoB, 9, -10, "B"},
-              NameAt(OrthoAImage, NameLeftOfPoint, "A'"),
+              LabelAt(OrthoAImage, NameLeftOfPoint, "A'"),
               {OrthoBImage, 8, -8, "B'"}});
     VectorNameS(d, SHeadBack, SNameAtHead);
     VectorNameS(d, ArrowTip, SNameLeftOfArrow);
@@ -436,10 +435,10 @@ void RightAngle() {
     d.Line(A, C);
     d.Line(AImage, CImage);
     Names(d, {{A, 10, -6, "A"},
-              NameAt(B, NameAbovePoint, "B"),
-              NameAt(C, NameAbovePoint, "C"),
+              LabelAt(B, NameAbovePoint, "B"),
+              LabelAt(C, NameAbovePoint, "C"),
               {AImage, 7, -3, "A'"},
-              NameAt(BImage, NameLeftOfPoint, "B'"),
+              LabelAt(BImage, NameLeftOfPoint, "B'"),
               {CImage, 10, -10, "C'"}});
     VectorNameS(arrowOverTheAngle, ArrowTip, SNameLeftOfArrow);
     Text1_2Page9();

@@ -73,16 +73,14 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
 // last word's ink (measured from the whole pixel the first line is written
 // at).
 void Heading(const char* first, Pt secondAt, const char* second, double letterY, double lh, const char* letter) {
-    const PageFont words = LabelPageFont(25, Times, Regular), name = LabelPageFont(lh, Times, Italic);
     const Pt firstAt = {40, first[0] == '3' ? 10.0 : 9.0};
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     box.Label(firstAt, 0, 0, first);
     box.Label(secondAt, 0, 0, second);
     ReleaseFont();
-    LabelFont(lh, Times, Italic);
-    box.LabelAfterInk(words, firstAt, first, name, letterY, letter);
-    ReleaseFont();
+    box.LabelsClearOfInk(Pt{0, 0}, {firstAt, Times, Regular, 25, first},
+                         {{firstAt.x, letterY}, Times, Italic, lh, letter}, InkRoom::WordSpace());
 }
 
 // The box's left edge and middle: the layout's design values.

@@ -86,7 +86,7 @@ struct TraceName {
 
 // How far the second name of a pair stands after the first one's ink: a
 // word space.
-constexpr double TraceNameSpace = 5;
+constexpr InkRoom TraceNameSpace{5, InkRoom::ByMeasure};
 
 // clang-format off
 const TraceName Sigma[] = {
@@ -145,19 +145,19 @@ void FirstProblem() {
         const FontLabel base{{t.x, t.y}, Times, Italic, 20, t.base};
         const FontLabel sub{{t.x + t.subDx, t.y + 10}, Times, Regular, 15, "0"};
         const FontLabel plane{{t.x + t.planeDx, t.y}, Symbol, Regular, 20, t.plane};
-        plan.LabelsClearOfInk({base}, 0);
-        if (t.plane) plan.LabelsClearOfInk({sub}, 0);
+        plan.LabelsClearOfInk(Pt{0, 0}, {base}, TraceNameSpace);
+        if (t.plane) plan.LabelsClearOfInk(Pt{0, 0}, {sub}, TraceNameSpace);
         const FontLabel& last = t.plane ? plane : sub;
         if (!paired) {
-            plan.LabelsClearOfInk({last}, 0);
+            plan.LabelsClearOfInk(Pt{0, 0}, {last}, TraceNameSpace);
             continue;
         }
         const TraceName& u = Sigma[k + 1];
         const FontLabel second{{u.x, u.y}, Times, Italic, 20, u.base};
         const FontLabel secondSub{{u.x + u.subDx, u.y + 10}, Times, Regular, 15, "0"};
         const FontLabel secondPlane{{u.x + u.planeDx, u.y}, Symbol, Regular, 20, u.plane};
-        if (u.plane) plan.LabelsClearOfInk({last, second, secondSub, secondPlane}, TraceNameSpace);
-        else plan.LabelsClearOfInk({last, second, secondSub}, TraceNameSpace);
+        if (u.plane) plan.LabelsClearOfInk(Pt{0, 0}, {last, second, secondSub, secondPlane}, TraceNameSpace);
+        else plan.LabelsClearOfInk(Pt{0, 0}, {last, second, secondSub}, TraceNameSpace);
     }
     plan.Labels(20, Times, Regular, {{Pt{10, 278}, 0, 0, "X"}});
     Text2_3Page1();

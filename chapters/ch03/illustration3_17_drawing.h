@@ -86,7 +86,7 @@ struct TraceName {
     const char* plane;
     double px, py;
 };
-constexpr double PlaneAfterIndexGap = 1;
+constexpr InkRoom PlaneAfterIndexGap{1};
 inline void TraceNameLabels(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
         box.Labels(letterH, Times, Italic, {BoxLabel(n.p, n.lx, n.ly, n.letter)});

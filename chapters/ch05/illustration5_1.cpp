@@ -127,8 +127,6 @@ void OpenDots(const View& view, std::initializer_list<int> points) {
 // Where the link of entry i of a front view meets the axis X at height
 // axisY.
 Pt FootOnAxis(const View& front, int i, double axisY) { return {front.Stored(i).x, axisY}; }
-// A label of entry i at a named offset from it.
-TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {

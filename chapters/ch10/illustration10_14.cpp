@@ -291,8 +291,6 @@ constexpr double PointNumberHeight = 16;
 void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) {
     v.Labels(PointNumberHeight, Times, Regular, labels);
 }
-// A label of entry k at its offset.
-TableLabel LabelAt(int k, Pt offset, const char* text) { return {k, offset.x, offset.y, text}; }
 
 // Names with an index (K1, K2, m0): each name at its entry plus its offset
 // in Times italic of height h, its index indexRight right of the name and

@@ -107,7 +107,7 @@ Belts Develop() {
 // any) whose 2 stands at the design point `two`: π, R and the index at the
 // design's offsets after it, moved right together where the 2's ink would
 // reach the π, so that the terms keep a pixel clear at every size.
-constexpr double TermGap = 1;
+constexpr InkRoom TermGap{1};
 void ArcLength(Pt two, const char* index) {
     const FontLabel terms[] = {{{0, 0}, Times, Italic, 20, "2"},
                                {{10, 0}, Symbol, Regular, 20, "p"},

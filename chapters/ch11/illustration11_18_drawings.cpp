@@ -56,7 +56,7 @@ void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag>
 void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, Times, Italic, tags); }
 void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, Times, Regular, tags); }
 // How far a formula's term after a sign keeps clear of the sign's ink.
-constexpr double TermGap = 1;
+constexpr InkRoom TermGap{1};
 // Labels with an index, each set as a label of runs: the letter and its
 // primes in the labels' italic at the point plus the design offset, the
 // index in Times upright of height 13 a unit after their ink and ten units

@@ -336,7 +336,7 @@ void DepthDimensions() {
 // The depth differences' names "Δy" beside their dimension lines: y a
 // pixel clear of the Δ's ink (its offset from the Δ is the design's, moved
 // right only where the Δ's ink would reach it).
-constexpr double DeltaLetterGap = 1;
+constexpr InkRoom DeltaLetterGap{1};
 void DepthDifferenceNames() {
     for (int point : {K, OnB1}) {
         const FontLabel name[] = {{{22, -29}, Symbol, Regular, 22, "D"}, {{37, -29}, Times, Italic, 20, "y"}};

@@ -114,8 +114,6 @@ PointTable<PointCount> P;
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-// A label of an entry at a named offset from it.
-constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 
 // The slopes the construction and the signs read off the table.
 double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' square to it
@@ -221,8 +219,9 @@ void Given() {
     MarksInBothViews(DotPen, {A, B2});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic,
-                 {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, NameAt(A, NameRightInFront, "A''")});
-    plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, NameAt(A, NameRightInPlan, "A'")});
+                 {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, LabelAt(A, NameRightInFront, "A''")});
+    plan.Labels(LetterHeight, Times, Italic,
+                {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, LabelAt(A, NameRightInPlan, "A'")});
     front.Labels(LetterHeight, Times, Italic, {{SampleStart + GivenLengthNameFromSample, 0, 0, "|AC| ="}});
     front.Labels(LetterHeight, Times, Regular, {{SampleStart + GivenLengthValueFromSample, 0, 0, "40"}});
     Text14_72Page1();
@@ -232,10 +231,10 @@ void Given() {
 void PointB1() {
     TwoViewLink(LinkPen, front, plan, B1);
     MarksInBothViews(FoundPointPen, {B1});
-    front.Labels(LetterHeight, Times, Italic, {NameAt(B1, NameRightInFront, "B''")});
-    plan.Labels(LetterHeight, Times, Italic, {NameAt(B1, NameRightInPlan, "B'")});
-    front.Labels(IndexHeight, Times, Regular, {NameAt(B1, NameRightInFront + IndexOfBFromName, "1")});
-    plan.Labels(IndexHeight, Times, Regular, {NameAt(B1, NameRightInPlan + IndexOfBFromName, "1")});
+    front.Labels(LetterHeight, Times, Italic, {LabelAt(B1, NameRightInFront, "B''")});
+    plan.Labels(LetterHeight, Times, Italic, {LabelAt(B1, NameRightInPlan, "B'")});
+    front.Labels(IndexHeight, Times, Regular, {LabelAt(B1, NameRightInFront + IndexOfBFromName, "1")});
+    plan.Labels(IndexHeight, Times, Regular, {LabelAt(B1, NameRightInPlan + IndexOfBFromName, "1")});
     Text14_72Page2();
 }
 
@@ -267,8 +266,8 @@ void PlaneThroughA() {
 void PointOne() {
     TwoViewLink(LinkPen, front, plan, One);
     MarksInBothViews(DotPen, {One});
-    front.Labels(LambdaHeight, Symbol, Regular, {NameAt(B1, LambdaFromB1, "L")});
-    front.Labels(LetterHeight, Times, Italic, {NameAt(B1, LambdaFromB1 + PrimesFromLambda, "'' =")});
+    front.Labels(LambdaHeight, Symbol, Regular, {LabelAt(B1, LambdaFromB1, "L")});
+    front.Labels(LetterHeight, Times, Italic, {LabelAt(B1, LambdaFromB1 + PrimesFromLambda, "'' =")});
     front.Labels(NumberHeight, Times, Regular, {{One, 5, -18, "1''"}});
     plan.Labels(NumberHeight, Times, Regular, {{One, -14, -18, "1'"}});
 }
@@ -285,8 +284,8 @@ constexpr Pt C1NameInPlan = {-20, 4};
 void PointC1Plan() {
     HorizontalThroughOnePlan();
     plan.Dots(DotPen, MarkFill, {C1});
-    plan.Labels(LetterHeight, Times, Italic, {NameAt(C1, C1NameInPlan, "C'")});
-    plan.Labels(IndexHeight, Times, Regular, {NameAt(C1, C1NameInPlan + IndexOfCFromName, "1")});
+    plan.Labels(LetterHeight, Times, Italic, {LabelAt(C1, C1NameInPlan, "C'")});
+    plan.Labels(IndexHeight, Times, Regular, {LabelAt(C1, C1NameInPlan + IndexOfCFromName, "1")});
 }
 
 // C1'' on k'' above it.
@@ -294,8 +293,8 @@ constexpr Pt C1NameInFront = {-18, -28};
 void PointC1Front() {
     TwoViewLink(LinkPen, plan, front, C1);
     MarksInBothViews(DotPen, {C1});
-    front.Labels(LetterHeight, Times, Italic, {NameAt(C1, C1NameInFront, "C''")});
-    front.Labels(IndexHeight, Times, Regular, {NameAt(C1, C1NameInFront + IndexOfCFromName, "1")});
+    front.Labels(LetterHeight, Times, Italic, {LabelAt(C1, C1NameInFront, "C''")});
+    front.Labels(IndexHeight, Times, Regular, {LabelAt(C1, C1NameInFront + IndexOfCFromName, "1")});
 }
 
 // A'C1' and A''C1'', on which C lies.

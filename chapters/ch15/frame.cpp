@@ -55,8 +55,7 @@ void PlaneName(const View& d, Pt p, double dx, double dy, const char* index, dou
     // The index at its offset, but never into the Π: where the letter's ink
     // reaches past it (its glyph grows faster than the places at a size),
     // just after that ink, as it stands at 800x600.
-    d.LabelAndIndex(p, {{dx, dy}, Symbol, Regular, 25, "P"}, {{idx, idy}, Times, Regular, 14, index},
-                    IndexClearance::AtOffsetOrAfterInk);
+    d.LabelsClearOfInk(p, {{{dx, dy}, Symbol, Regular, 25, "P"}, {{idx, idy}, Times, Regular, 14, index}}, InkRoom{});
 }
 
 void PictureAndObjectPlaneNames(const View& d, double dx1, double dy1, double idx1, double idy1) {

@@ -27,8 +27,6 @@ constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush OpenMark = ColorBrush(White);
 constexpr Brush FilledMark = ColorBrush(DarkBlue);
 
-// A label of a table's entry at a named offset from it.
-constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 
 // ------------------------------------------------ the first construction
 // The givens: k from its left end to its right, h the eye height above it;
@@ -96,9 +94,10 @@ void GivenFrame() {
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
     d.Labels(PointLabelHeight, Times, Italic,
-             {NameAt(BaseLeft, LineNameAtLeft, "k"), NameAt(HorizonLeft, LineNameAtLeft, "h"),
-              NameAt(AImage1, SecondaryName, "A'"), NameAt(BImage1, SecondaryName, "B'")});
-    d.Labels(IndexHeight, Times, Regular, {NameAt(AImage1, SecondaryIndex, "1"), NameAt(BImage1, SecondaryIndex, "1")});
+             {LabelAt(BaseLeft, LineNameAtLeft, "k"), LabelAt(HorizonLeft, LineNameAtLeft, "h"),
+              LabelAt(AImage1, SecondaryName, "A'"), LabelAt(BImage1, SecondaryName, "B'")});
+    d.Labels(IndexHeight, Times, Regular,
+             {LabelAt(AImage1, SecondaryIndex, "1"), LabelAt(BImage1, SecondaryIndex, "1")});
     Text15_11Page1();
 }
 
@@ -320,28 +319,28 @@ void GivenViews() {
     front.Dots(PointPen, OpenMark, {A, B});
     d.Labels(PointLabelHeight, Times, Italic,
              {
-                 NameAt(A, NameBelow, "A"),
-                 NameAt(B, NameBelow, "B"),
-                 NameAt(PlanBaseRight, KNameAtRight, "k"),
-                 NameAt(PictureBaseRight, KNameAtRight, "k"),
+                 LabelAt(A, NameBelow, "A"),
+                 LabelAt(B, NameBelow, "B"),
+                 LabelAt(PlanBaseRight, KNameAtRight, "k"),
+                 LabelAt(PictureBaseRight, KNameAtRight, "k"),
                  {PictureHorizonRight, -10, 4, "h"},
-                 NameAt(S1, NameBelow, "S"),
+                 LabelAt(S1, NameBelow, "S"),
                  {PlanP1, -9, -26, "P"},
                  {PictureP1, -8, 3, "P"},
              });
     // In the order the reader meets them: A2, B2, then a1, b1, then a2, b2.
-    front.Labels(PointLabelHeight, Times, Italic, {NameAt(A, FrontName, "A"), NameAt(B, FrontName, "B")});
+    front.Labels(PointLabelHeight, Times, Italic, {LabelAt(A, FrontName, "A"), LabelAt(B, FrontName, "B")});
     d.Labels(PointLabelHeight, Times, Italic, {{AOnLine, -58, 60, "a"}, {BOnLine, -54, 55, "b"}});
     front.Labels(PointLabelHeight, Times, Italic, {{ALineEnd, -35, 5, "a"}, {BLineEnd, -35, 10, "b"}});
     d.Labels(IndexHeight, Times, Regular,
              {
-                 NameAt(A, IndexBelow, "1"),
-                 NameAt(B, IndexBelow, "1"),
+                 LabelAt(A, IndexBelow, "1"),
+                 LabelAt(B, IndexBelow, "1"),
                  {S1, 4, 14, "1"},
                  {PlanP1, -1, -16, "1"},
                  {PictureP1, 0, 13, "1"},
              });
-    front.Labels(IndexHeight, Times, Regular, {NameAt(A, FrontIndex, "2"), NameAt(B, FrontIndex, "2")});
+    front.Labels(IndexHeight, Times, Regular, {LabelAt(A, FrontIndex, "2"), LabelAt(B, FrontIndex, "2")});
     d.Labels(IndexHeight, Times, Regular, {{AOnLine, -48, 70, "1"}, {BOnLine, -46, 65, "1"}});
     front.Labels(IndexHeight, Times, Regular, {{ALineEnd, -25, 15, "2"}, {BLineEnd, -27, 20, "2"}});
     Text15_11Page3();
@@ -354,8 +353,9 @@ void SecondaryProjectionOfA() {
     d.Dots(PointPen, FilledMark, {PlanP1, PictureP1});
     d.Dots(PointPen, OpenMark, {A, B, BImage1, AImage1});
     d.Labels(PointLabelHeight, Times, Italic,
-             {NameAt(BImage1, SecondaryName, "B'"), NameAt(AImage1, SecondaryName, "A'")});
-    d.Labels(IndexHeight, Times, Regular, {NameAt(BImage1, SecondaryIndex, "1"), NameAt(AImage1, SecondaryIndex, "1")});
+             {LabelAt(BImage1, SecondaryName, "B'"), LabelAt(AImage1, SecondaryName, "A'")});
+    d.Labels(IndexHeight, Times, Regular,
+             {LabelAt(BImage1, SecondaryIndex, "1"), LabelAt(AImage1, SecondaryIndex, "1")});
     Text15_11Page4();
 }
 
@@ -381,11 +381,12 @@ void HorizonPlane() {
     front.Line(ThickPen(Black), TraceLeft, TraceRight);
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     front.Labels(GreekLetterHeight, Symbol, Regular, {{TraceLeft, 10, -22, "S"}});
-    front.Labels(PointLabelHeight, Times, Italic, {NameAt(AxisRight, leaderStart + PictureSignName, "PP")});
-    front.Labels(PlanNumberHeight, Times, Regular, {NameAt(Mark2, TraceNumber, "2"), NameAt(Mark1, TraceNumber, "1")});
+    front.Labels(PointLabelHeight, Times, Italic, {LabelAt(AxisRight, leaderStart + PictureSignName, "PP")});
+    front.Labels(PlanNumberHeight, Times, Regular,
+                 {LabelAt(Mark2, TraceNumber, "2"), LabelAt(Mark1, TraceNumber, "1")});
     front.Labels(IndexHeight, Times, Regular,
-                 {NameAt(Mark2, TraceIndex, "2"), NameAt(Mark1, TraceIndex, "2"),
-                  NameAt(AxisRight, leaderStart + PictureSignIndex, "1")});
+                 {LabelAt(Mark2, TraceIndex, "2"), LabelAt(Mark1, TraceIndex, "2"),
+                  LabelAt(AxisRight, leaderStart + PictureSignIndex, "1")});
 }
 
 void MarksLinked() {
@@ -434,7 +435,7 @@ void LinesToL() {
     d.Line(AImage, LImage);
     d.Dots(PointPen, OpenMark, {BImage, AImage, Mark2Image, Mark1Image, LImage});
     d.Labels(PointLabelHeight, Times, Italic,
-             {NameAt(AImage, NameOfA, "a'"), NameAt(LImage, NameOfB, "b'"), {LImage, 9, -12, "L'"}});
+             {LabelAt(AImage, NameOfA, "a'"), LabelAt(LImage, NameOfB, "b'"), {LImage, 9, -12, "L'"}});
 }
 
 void SecondaryLineToL1() {
@@ -444,7 +445,7 @@ void SecondaryLineToL1() {
     d.Line(AImage1, LImage1);
     d.Dots(PointPen, OpenMark, {BImage1, AImage1, LImage1});
     d.Labels(PointLabelHeight, Times, Italic,
-             {NameAt(AImage1, NameOfA1, "a'"), NameAt(PictureP1, NameOfB1, "b'"), {LImage1, 5, 3, "L'"}});
+             {LabelAt(AImage1, NameOfA1, "a'"), LabelAt(PictureP1, NameOfB1, "b'"), {LImage1, 5, 3, "L'"}});
     d.Labels(IndexHeight, Times, Regular, {{LImage1, 15, 13, "1"}, {AImage1, 62, -80, "1"}, {PictureP1, -1, -50, "1"}});
 }
 
@@ -452,14 +453,14 @@ void L1OnBase() {
     using namespace TwoViewProblem;
     d.Line(RayPen, LImage1, LOnPictureBase);
     d.Dots(PointPen, OpenMark, {LImage1, LOnPictureBase});
-    d.Labels(PointLabelHeight, Times, Italic, {NameAt(LOnPictureBase, LName, "L")});
+    d.Labels(PointLabelHeight, Times, Italic, {LabelAt(LOnPictureBase, LName, "L")});
 }
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
     d.Line(RayPen, S1, L);
     d.Dots(PointPen, OpenMark, {L});
-    d.Labels(PointLabelHeight, Times, Italic, {NameAt(L, LName, "L")});
+    d.Labels(PointLabelHeight, Times, Italic, {LabelAt(L, LName, "L")});
 }
 
 const StepRoutine Steps[] = {GivenFrame,

@@ -526,7 +526,7 @@ void LinesInParticularPositions() {
                                   {e, -142, "^ P", "1", -131}};
     constexpr SetFont sign = LabelRunFont(22, Symbol, Regular), index = LabelRunFont(13, Times, Regular);
     for (const Relation& r : relations) {
-        d.SetLabelBeside(r.at, 37, r.dy, {{sign, 0, r.sign}, {index, 0.5, r.index, r.indexDy - r.dy}});
+        d.SetLabelAbout(LabelPlace(r.at, 37, 0), {{sign, 0, r.sign, r.dy}, {index, 0.5, r.index, r.indexDy}});
     }
     Text15_2Page7();
 }

@@ -216,8 +216,6 @@ constexpr Pt NumberFromALabel = {-2, 4};
 constexpr Pt LineNameLabel = {5, 3};
 constexpr Pt BaseIndexLabel = {5, 16};
 constexpr Pt NumberOnTraceLabel = {2, 4};
-// A label of entry `point` at a named offset from it.
-constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
 // The true height of A in the front view, beside E'': its foot at the
 // level of E'' and its top at A''s (places of the front view).
 OffsetPoint HeightFoot() { return OffsetPoint(CornerE, HeightBesideE, 0); }
@@ -284,8 +282,8 @@ constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
 
 // The labels of a corner's front view and plan, each at its offset.
 void CornerLabels(int corner, Pt frontOffset, const char* frontName, Pt planOffset, const char* planName) {
-    front.Labels(LetterHeight, Times, Italic, {NameAt(corner, frontOffset, frontName)});
-    sheet.Labels(LetterHeight, Times, Italic, {NameAt(corner, planOffset, planName)});
+    front.Labels(LetterHeight, Times, Italic, {LabelAt(corner, frontOffset, frontName)});
+    sheet.Labels(LetterHeight, Times, Italic, {LabelAt(corner, planOffset, planName)});
 }
 
 void DataLabels(const DataLabelPlaces& places) {
@@ -298,16 +296,16 @@ void DataLabels(const DataLabelPlaces& places) {
                  {{TraceStart, -10, -20, "k"},
                   {S1, -4, 5, "S"},
                   {P1, -5, 7, "P"},
-                  NameAt(BaseStart, LineNameLabel, "k"),
-                  NameAt(HorizonStart, LineNameLabel, "h"),
-                  NameAt(POnHorizon, places.pOnHorizon, "P"),
-                  NameAt(POnBase, BaseLabel, "P")});
+                  LabelAt(BaseStart, LineNameLabel, "k"),
+                  LabelAt(HorizonStart, LineNameLabel, "h"),
+                  LabelAt(POnHorizon, places.pOnHorizon, "P"),
+                  LabelAt(POnBase, BaseLabel, "P")});
     if (places.withPerspective)
         sheet.Labels(LetterHeight, Times, Italic,
-                     {NameAt(LOnHorizon, LOnHorizonLabel, "L"), NameAt(FOnHorizon, FOnHorizonLabel, "F"),
-                      NameAt(FBar, FBarLabel, "F")});
+                     {LabelAt(LOnHorizon, LOnHorizonLabel, "L"), LabelAt(FOnHorizon, FOnHorizonLabel, "F"),
+                      LabelAt(FBar, FBarLabel, "F")});
     sheet.Labels(IndexHeight, Times, Regular,
-                 {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, NameAt(POnBase, BaseIndexLabel, "1")});
+                 {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, LabelAt(POnBase, BaseIndexLabel, "1")});
     if (places.withPerspective)
         sheet.Labels(CornerLetterHeight, Times, Italic,
                      {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
@@ -349,12 +347,12 @@ void ViewsLinked() {
     sheet.Labels(LetterHeight, Times, Italic,
                  {{L1, -4, 7, "L"},
                   {F1, -23, -15, "F"},
-                  NameAt(LOnBase, BaseLabel, "L"),
-                  NameAt(FOnBase, BaseLabel, "F"),
-                  NameAt(LOnHorizon, LOnHorizonLabel, "L"),
-                  NameAt(FOnHorizon, FOnHorizonLabel, "F")});
+                  LabelAt(LOnBase, BaseLabel, "L"),
+                  LabelAt(FOnBase, BaseLabel, "F"),
+                  LabelAt(LOnHorizon, LOnHorizonLabel, "L"),
+                  LabelAt(FOnHorizon, FOnHorizonLabel, "F")});
     sheet.Labels(IndexHeight, Times, Regular,
-                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, NameAt(FOnBase, BaseIndexLabel, "1")});
+                 {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, LabelAt(FOnBase, BaseIndexLabel, "1")});
     Text15_29Page2();
 }
 
@@ -363,8 +361,8 @@ void RaysFromS1() {
     sheet.Line(CornerE, S1);
     sheet.Dots(MarkPen, OpenMark, {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {NameAt(Ref1Plan, NumberLabel, "1"), NameAt(Ref1OnBase, NumberLabel, "1"),
-                  NameAt(Ref2Plan, NumberLabel, "2"), NameAt(Ref2OnBase, NumberLabel, "2")});
+                 {LabelAt(Ref1Plan, NumberLabel, "1"), LabelAt(Ref1OnBase, NumberLabel, "1"),
+                  LabelAt(Ref2Plan, NumberLabel, "2"), LabelAt(Ref2OnBase, NumberLabel, "2")});
 }
 
 void ReferencePoint3() {
@@ -372,7 +370,7 @@ void ReferencePoint3() {
     sheet.Line(ConstructionPen, CornerC, Ref3OnCB);
     sheet.Dots(MarkPen, OpenMark, {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {NameAt(Ref3OnCB, NumberLabel, "3"), NameAt(Ref3OnBase, NumberLabel, "3")});
+                 {LabelAt(Ref3OnCB, NumberLabel, "3"), LabelAt(Ref3OnBase, NumberLabel, "3")});
 }
 
 void ReferencePoint4() {
@@ -380,7 +378,7 @@ void ReferencePoint4() {
     sheet.Line(ConstructionPen, CornerG, Ref4Plan);
     sheet.Dots(MarkPen, OpenMark, {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {NameAt(Ref4Plan, NumberLabel, "4"), NameAt(Ref4OnBase, NumberLabel, "4")});
+                 {LabelAt(Ref4Plan, NumberLabel, "4"), LabelAt(Ref4OnBase, NumberLabel, "4")});
 }
 
 // L and F wiped from the base line with their labels and connectors: white
@@ -451,7 +449,7 @@ void FBarOverF() {
     sheet.Line(ConnectorPen, FBar, FOnHorizon);
     sheet.Dots(MarkPen, OpenMark, {FBar, FOnHorizon}, MarkRadius);
     FBarLabelBar();
-    sheet.Labels(LetterHeight, Times, Italic, {NameAt(FBar, FBarLabel, "F")});
+    sheet.Labels(LetterHeight, Times, Italic, {LabelAt(FBar, FBarLabel, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -486,14 +484,14 @@ void LineFromFBarTo5() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, FBar, Ref5);
     sheet.Dots(pen, OpenMark, {Ref5, FBar}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref5, NumberFromALabel, "5")});
+    sheet.Labels(NumberHeight, Times, Regular, {LabelAt(Ref5, NumberFromALabel, "5")});
 }
 
 void LineFrom6ToF() {
     const Pen pen = LinesOfAPen(!TextHidden);
     sheet.Line(pen, Ref6OnBase, FOnHorizon);
     sheet.Dots(pen, OpenMark, {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref6OnBase, NumberFromALabel, "6")});
+    sheet.Labels(NumberHeight, Times, Regular, {LabelAt(Ref6OnBase, NumberFromALabel, "6")});
 }
 
 void SecondaryProjectionOfA() {
@@ -506,7 +504,7 @@ void SecondaryProjectionOfA() {
 void LineFromLTo7() {
     sheet.Line(ConstructionPen, LOnHorizon, Ref7OnBase);
     sheet.Dots(MarkPen, OpenMark, {Ref7OnBase, LOnHorizon}, MarkRadius);
-    sheet.Labels(NumberHeight, Times, Regular, {NameAt(Ref7OnBase, NumberFromALabel, "7")});
+    sheet.Labels(NumberHeight, Times, Regular, {LabelAt(Ref7OnBase, NumberFromALabel, "7")});
 }
 
 void TrueHeightOfA() {
@@ -519,7 +517,7 @@ void TrueHeightOfA() {
 void ReferencePoints6And7() {
     sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
-                 {NameAt(Ref6Plan, NumberOnTraceLabel, "6"), NameAt(Ref7Plan, NumberOnTraceLabel, "7")});
+                 {LabelAt(Ref6Plan, NumberOnTraceLabel, "6"), LabelAt(Ref7Plan, NumberOnTraceLabel, "7")});
 }
 
 void PlanOfA() {

@@ -102,9 +102,10 @@ const View Window(DesignUnitsMarksAboutDrawnPoints);
 constexpr FontFace SignFace = Symbol;
 constexpr FontStyle SignStyle = Regular;
 constexpr double IndexHeight = 15;
+constexpr InkRoom IndexRoom{1};
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
-    Window.LabelAndIndex(p, {labelAt, SignFace, SignStyle, h, text}, {indexAt, Times, Regular, IndexHeight, index},
-                         IndexClearance::GapInWholePixels, 1);
+    Window.LabelsClearOfInk(p, {{labelAt, SignFace, SignStyle, h, text}, {indexAt, Times, Regular, IndexHeight, index}},
+                            IndexRoom);
 }
 
 // The fonts of the labels: Symbol signs of 20 and 18.
@@ -324,7 +325,7 @@ void Case4Given() {
 // The room a relation's right term keeps after the ink of its sign (⊥): the
 // term stands where it is, or moved right where the sign's ink would come
 // nearer, as it stands at 800x600.
-constexpr double RelationRoom = 3;
+constexpr InkRoom RelationRoom{3};
 
 void Case4AngleAtM() {
     using namespace Case4;
