@@ -20,8 +20,8 @@
 // DesignUnitsMarksAboutDrawnPoints: about the point as drawn).
 //
 // Some words keep to the screen, the same at every size of the window, and
-// their names or types say so.  The page's type: TextAt, PrintText and
-// LabelAfterInk take a PageFont, as the page beside the drawing sets it.
+// their names or types say so.  The page's type: PrintText takes a
+// PageFont, as the page beside the drawing sets it.
 // The window: its edges (LineToRightEdge, LineDown, PathDownToBottomEdge,
 // WindowLine, RectangleToBottomEdge, RectangleAcross, WhiteBoxToWindowEdge,
 // LabelsByRightEdge) and a view moved with a page (ShiftedWithPage,
