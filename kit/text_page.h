@@ -432,11 +432,9 @@ constexpr double IndexDrop = 10;
 // How far an index stands below the baseline of its line after Π, the
 // Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
 // PlaneIndexDrop a unit higher than a letter's index (the Π stands raised
-// in the line), PlaneIndexDropClose a unit closer still under the Π, and
-// PlaneIndexDropLow a unit lower than a letter's.
+// in the line), PlaneIndexDropClose a unit closer still under the Π.
 constexpr double PlaneIndexDrop = IndexDrop - 1;
 constexpr double PlaneIndexDropClose = IndexDrop - 2;
-constexpr double PlaneIndexDropLow = IndexDrop + 1;
 
 // How a page sets the runs of its set lines: the fonts of the kinds of run
 // (heights in design units, times TextScaleY), the degree ring's radius,
