@@ -186,9 +186,9 @@ struct PageHeights {
 
 // The lines set by their gaps of a page, in its rows or, outside it (rows
 // nullptr), alone and moved by design (dx, dy), at the page's heights `fit`
-// (below).
+// (below), and `down` whole pixels lower.
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
-                   const PageHeights& fit);
+                   const PageHeights& fit, int down);
 // The right end of the ink of a page's set lines in its rows, laid out
 // without drawing.
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
@@ -590,7 +590,7 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
         else PrintBlockAfterBody(rows, page, block, {body, page.face, page.style}, font);
     }
     if (page.setLines.count)
-        PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
+        PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         const double ruleY = page.rule.y * Sy() + ruleDown;
@@ -1068,7 +1068,7 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
 class SetLineLayout {
 public:
     SetLineLayout(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body, double shift,
-                  const PageHeights& fit)
+                  int down, const PageHeights& fit)
         : rows(rows),
           page(page),
           line(line),
@@ -1076,7 +1076,7 @@ public:
           shift(shift),
           fit(fit),
           fonts(body, page.runStyle),
-          down(Trunc(page.setLinesLower * Sy())) {}
+          down(down) {}
 
     // Places the run after those placed so far.  A run that needs a text
     // before it (a mark, or a formula's second row) is left out when none
@@ -1108,8 +1108,8 @@ private:
     // Whether nothing has been placed yet: the run stands at the line's place.
     bool Opens() const { return written.empty() && inkRight == 0; }
 
-    // The device row of a run dy design units below the line (the page's
-    // setLinesLower lowers its set lines by whole pixels).
+    // The device row of a run dy design units below the line (a line moved
+    // lower by whole pixels, PrintSetLinesAloneLower, `down` lower still).
     double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
@@ -1287,7 +1287,7 @@ private:
     double shift;
     const PageHeights& fit;
     const RunFontSet fonts;
-    const int down;  // the page's setLinesLower in whole pixels
+    const int down;  // how many whole pixels lower the line is moved
 
     std::vector<PlacedRun> placed;
     std::vector<std::size_t> written;  // the texts among them
@@ -1301,8 +1301,8 @@ private:
 
 // A set line laid out: its runs in printing order.
 std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
-                                     const PageFont& body, double shift, const PageHeights& fit) {
-    SetLineLayout layout(rows, page, line, body, shift, fit);
+                                     const PageFont& body, double shift, const PageHeights& fit, int down = 0) {
+    SetLineLayout layout(rows, page, line, body, shift, down, fit);
     for (const SetRun& r : line.runs) layout.Place(r);
     return std::move(layout).Runs();
 }
@@ -1317,19 +1317,18 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 }
 
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
-                   const PageHeights& fit) {
+                   const PageHeights& fit, int down) {
     // Set lines are printed after the page's other lines only because they
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const int down = Trunc(page.setLinesLower * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
         line.columnX += dx;
         line.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
-        for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit)) {
+        for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
             const SetRun& r = *p.run;
             switch (r.place) {
             case SetPlace::DegreeRing:
@@ -1374,12 +1373,22 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 }  // namespace
 
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift) {
+namespace {
+bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, double shift, int down) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page));
+    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page), down);
     return true;
+}
+}  // namespace
+
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift) {
+    return PrintSetLinesMoved(page, dx, dy, shift, 0);
+}
+
+bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY) {
+    return PrintSetLinesMoved(page, 0, 0, 0, Trunc(shiftY * Sy()));
 }
 
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {

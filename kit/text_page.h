@@ -19,11 +19,11 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour.
 //
-// A page moves in two ways: PrintPageLower prints the whole page lower (a
+// A page moves in three ways: PrintPageLower prints the whole page lower (a
 // later stage prints it again higher), PrintSetLinesAlone prints its set
-// lines alone, moved across and down (a column printed again elsewhere);
-// within the page, setLinesLower sets its set lines alone lower than its
-// other lines.
+// lines alone, moved across and down (a column printed again elsewhere),
+// and PrintSetLinesAloneLower its set lines alone lower by whole pixels, as
+// PrintPageLower moves the whole page.
 //
 // The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
 // PrintPieceOnRow, the measures of ink, the rings and bars placed by
@@ -722,11 +722,6 @@ struct PageDescription {
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
-    // How far its set lines alone stand lower than its other lines, in
-    // design units, moved as whole device pixels (trunc(setLinesLower *
-    // ScaleY)): a page whose set lines a later stage prints again higher
-    // gives a negative one.  (The whole page moves by PrintPageLower.)
-    double setLinesLower = 0;
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.
@@ -741,8 +736,7 @@ struct PageDescription {
 // font it selects is released; the text colour, pens and brushes left
 // selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
-// The two moves of a printed page (and, inside its description,
-// setLinesLower):
+// The moves of a printed page:
 // the whole page printed shiftY design units lower (higher for a negative
 // one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
 // taken in float as the scale is); its heading, body and set lines and its
@@ -757,6 +751,12 @@ bool PrintPageLower(const PageDescription& page, double shiftY);
 // so.  The text colour is left as the set lines leave it, the pens and
 // brush of their last mark selected.
 bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
+// The set lines of a page alone, at their places but shiftY design units
+// lower (higher for a negative one), moved as whole device pixels
+// (trunc(shiftY * ScaleY)) as PrintPageLower moves a whole page: a page's
+// statement that a later stage prints again higher.  Otherwise as
+// PrintSetLinesAlone with no move.
+bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 // The device x at which PrintPage writes a text of the page at design

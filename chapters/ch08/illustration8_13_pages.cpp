@@ -48,14 +48,6 @@ const PageDescription Page1 = {.height = SteppedBody8,
                                .runStyle = TaskFonts,
                                .setLines = Task};
 MORLIN_PAGE("8.13", Page1);
-// The statement from the stage of page 7 on.
-const PageDescription RaisedPage1 = {.height = SteppedBody8,
-                                     .colour = BlackText,
-                                     .lines = {},
-                                     .setsTextFontHeight = true,
-                                     .runStyle = TaskFonts,
-                                     .setLines = Task,
-                                     .setLinesLower = -StatementRise};
 
 // ------------------------------------------------------------- page 2
 const TextLine Idea[] = {
@@ -229,8 +221,7 @@ const PageDescription RaisedStage5 = {.height = SteppedBody8,
                                       .colour = BlackText,
                                       .lines = {},
                                       .setsTextFontHeight = true,
-                                      .setLines = RaisedStage5Lines,
-                                      .setLinesLower = -StatementRise};
+                                      .setLines = RaisedStage5Lines};
 MORLIN_PAGE("8.13", RaisedStage5);
 const TextLine Stage6[] = {
     {430, 465, "Малая  ось  эллипса  лежит  на  проекции"},
@@ -252,10 +243,10 @@ MORLIN_PAGE("8.13", Page7);
 // The statement stands StatementRise higher once the illustration has set
 // TextShiftY (from the stage of page 7 on); its rule under it moves with it.
 void Text8_13Page1() {
-    const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
-    if (!PrintSetLinesAlone(page, 0, 0, 0)) return;
+    const double lower = TextShiftY ? -StatementRise : 0;
+    if (!PrintSetLinesAloneLower(Page1, lower)) return;
     SelectTextColour(BlackText);
-    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.setLinesLower);
+    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, lower);
 }
 
 void Text8_13Page2() { PrintPage(Page2); }
@@ -286,6 +277,6 @@ void Text8_13Page6() {
 }
 
 void Text8_13Page7() {
-    if (!PrintSetLinesAlone(RaisedStage5, 0, 0, 0)) return;
+    if (!PrintSetLinesAloneLower(RaisedStage5, -StatementRise)) return;
     PrintPage(Page7);
 }
