@@ -1142,11 +1142,11 @@ private:
     }
 
     // A degree ring after the number before it (or after its first
-    // `toByte` bytes), in the pen its number's colour chooses; the ink before it
+    // ToByte() bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.toByte > 0 ? TextInkN(before.font, before.x, before.text, r.toByte).right : inkRight;
+        const double after = r.ToByte() > 0 ? TextInkN(before.font, before.x, before.text, r.ToByte()).right : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1158,7 +1158,7 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.toByte == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.ToByte() == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
@@ -1182,7 +1182,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.signSize);
+        m.box = SetSignBox(r.shape, m.x, m.y, r.SignSize());
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1196,23 +1196,23 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.runsBack).ink.left;
+            m.x = TextBack(r.RunsBack()).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverSign:
-            m.x = before.x + r.barFrom * Sx();
-            m.x2 = before.x + r.barTo * Sx();
+            m.x = before.x + r.BarFrom() * Sx();
+            m.x2 = before.x + r.BarTo() * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.fromByte, r.toByte - r.fromByte);
+            const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
+            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
         default:  // BarAfterBytes
-            m.x = TextInkN(before.font, before.x, before.text, r.fromByte).right + r.gap * Sx();
-            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
+            m.x = TextInkN(before.font, before.x, before.text, r.FromByte()).right + r.gap * Sx();
+            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
             break;
         }
         m.box = LineBox(m.x, m.y, m.x2, m.y);
@@ -1256,7 +1256,7 @@ private:
         }
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.runsBack).x;
+        case SetPlace::UnderRun: return TextBack(r.RunsBack()).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1272,7 +1272,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.ownX, line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.AtX(), line.y, line.columnX), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1351,7 +1351,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.signSize);
+                PageSign(r.shape, body, lineY, p.x, p.y, r.SignSize());
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

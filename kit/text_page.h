@@ -530,8 +530,11 @@ enum class SetPlace : unsigned char {
 
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement; the fields after `place` hold the
-// measures of one placement each, set only by its constructor.
+// below named for its placement.  The placement's own measures are two
+// counts (of runs or bytes) and two lengths (design units) whose meaning
+// its place gives: set only by its constructor, read by the names below
+// them, so that a run holds room for one placement's measures, not for
+// every placement's.
 struct SetRun {
     SetFont font;
     double gap;  // how far after the ink before it the run stands (design units)
@@ -539,14 +542,33 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int runsBack = 0;                       // UnderRun, BarOverRuns: the text that many runs back
-    int fromByte = 0, toByte = 0;           // BarOverLetters, BarAfterBytes, DegreeRing: bytes of the text before
-    double ownX = 0;                        // OwnX: its design x in the line
-    double signSize = 0;                    // SignRun: its width (times ScaleY)
-    double barFrom = 0, barTo = 0;          // BarOverSign: the bar's ends right of the sign's x
     SignShape shape = SignShape::Triangle;  // SignRun: its shape
-    std::optional<Pen> pen = {};            // a sign or bar's, when not its colour's (InPen)
+    short counts[2] = {};
+    std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
+    double lengths[2] = {};
+
+    // UnderRun, BarOverRuns: the text that many runs back.
+    constexpr int RunsBack() const { return counts[0]; }
+    // BarOverLetters, BarAfterBytes: the bytes of the text before from
+    // FromByte to ToByte; DegreeRing: its number's first ToByte bytes.
+    constexpr int FromByte() const { return counts[0]; }
+    constexpr int ToByte() const { return counts[1]; }
+    // OwnX: its design x in the line.
+    constexpr double AtX() const { return lengths[0]; }
+    // SignRun: its width (times ScaleY).
+    constexpr double SignSize() const { return lengths[0]; }
+    // BarOverSign: the bar's ends right of the sign's x.
+    constexpr double BarFrom() const { return lengths[0]; }
+    constexpr double BarTo() const { return lengths[1]; }
 };
+// The counts and lengths of a run's placement (above).
+constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, double length2 = 0) {
+    run.counts[0] = static_cast<short>(first);
+    run.counts[1] = static_cast<short>(second);
+    run.lengths[0] = length;
+    run.lengths[1] = length2;
+    return run;
+}
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
@@ -560,9 +582,7 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
-    run.ownX = at;
-    return run;
+    return Measured({font, gap, text, dy, colour, SetPlace::OwnX}, 0, 0, at);
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
@@ -575,7 +595,7 @@ constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, Tab
 // line: the second row of a formula under its first; the runs after it
 // follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
+    return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
 }
 
 // Rings and dots, of the radius runStyle.ring (times ScaleY), their centres
@@ -587,7 +607,7 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, 0, 0, bytes};
+    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing}, 0, bytes);
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
@@ -614,10 +634,7 @@ constexpr SetRun DotRun(double gap, double dy) {
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
-    run.signSize = size;
-    run.shape = shape;
-    return run;
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun, shape}, 0, 0, size);
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -627,26 +644,23 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    return {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
+    return Measured({RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns}, runs, 0);
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, 0, at, at + len};
+    return Measured({RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters}, at, at + len);
 }
 // from gap units after the ink of the text before's first `from` bytes to
 // the ink's right of its first `to` bytes;
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, 0, from, to};
+    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes}, from, to);
 }
 // over the text before by the sign's own measures: from `from` to `to`
 // design units (times ScaleX) right of the x it is written at (the bar of a
 // plane's sign, a Π as wide as its cell).
 constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign};
-    run.barFrom = from;
-    run.barTo = to;
-    return run;
+    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign}, 0, 0, from, to);
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
