@@ -1090,9 +1090,8 @@ public:
         case SetPlace::DotRun: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
-        case SetPlace::BarOverSign:
         case SetPlace::BarOverLetters:
-        case SetPlace::BarAfterBytes: PlaceBar(r); return;
+        case SetPlace::BarOverText: PlaceBar(r); return;
         default: PlaceText(r); return;
         }
     }
@@ -1199,10 +1198,6 @@ private:
             m.x = TextBack(r.RunsBack()).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
-        case SetPlace::BarOverSign:
-            m.x = before.x + r.BarFrom() * Sx();
-            m.x2 = before.x + r.BarTo() * Sx();
-            break;
         case SetPlace::BarOverLetters: {
             const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
@@ -1210,10 +1205,14 @@ private:
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
-        default:  // BarAfterBytes
-            m.x = TextInkN(before.font, before.x, before.text, r.FromByte()).right + r.gap * Sx();
-            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
+        default: {  // BarOverText
+            const auto place = [&before](int bytes) {
+                return bytes ? TextInkN(before.font, before.x, before.text, bytes).right : before.x;
+            };
+            m.x = place(r.FromByte()) + r.BarFrom() * Sx();
+            m.x2 = place(r.ToByte()) + r.BarTo() * Sx();
             break;
+        }
         }
         m.box = LineBox(m.x, m.y, m.x2, m.y);
         m.right = m.box.right;
@@ -1355,8 +1354,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:
-            case SetPlace::BarAfterBytes:
-            case SetPlace::BarOverSign:
+            case SetPlace::BarOverText:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 DrawLine(p.x, p.y, p.x2, p.y);
                 LogSign(body, lineY, "¯", p.box);

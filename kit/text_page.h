@@ -523,8 +523,8 @@ struct SetFont {
 // How a run is placed (the constructors below).
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, SignRun,
-    WithinBlanks, FilledRingRun, UnderRun, DotRun, BarOverSign
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarOverText, SignRun,
+    WithinBlanks, FilledRingRun, UnderRun, DotRun
 };
 // clang-format on
 
@@ -549,7 +549,7 @@ struct SetRun {
 
     // UnderRun, BarOverRuns: the text that many runs back.
     constexpr int RunsBack() const { return counts[0]; }
-    // BarOverLetters, BarAfterBytes: the bytes of the text before from
+    // BarOverLetters, BarOverText: the bytes of the text before from
     // FromByte to ToByte; DegreeRing: its number's first ToByte bytes.
     constexpr int FromByte() const { return counts[0]; }
     constexpr int ToByte() const { return counts[1]; }
@@ -557,7 +557,7 @@ struct SetRun {
     constexpr double AtX() const { return lengths[0]; }
     // SignRun: its width (times ScaleY).
     constexpr double SignSize() const { return lengths[0]; }
-    // BarOverSign: the bar's ends right of the sign's x.
+    // BarOverText: how far right of its places in the text its ends stand.
     constexpr double BarFrom() const { return lengths[0]; }
     constexpr double BarTo() const { return lengths[1]; }
 };
@@ -651,16 +651,19 @@ constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
     return Measured({RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters}, at, at + len);
 }
-// from gap units after the ink of the text before's first `from` bytes to
-// the ink's right of its first `to` bytes;
-constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes}, from, to);
+// over the text before between two places in it, each end `units` design
+// units (times ScaleX) right of the ink's right of the text's first `bytes`
+// bytes, or of the x the text is written at for none (a bar over a name
+// within a formula from a little after the words before it; the bar of a
+// plane's sign, a Π as wide as its cell);
+constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
+                             TableColour colour = LineColour) {
+    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText}, fromBytes, toBytes, fromUnits,
+                    toUnits);
 }
-// over the text before by the sign's own measures: from `from` to `to`
-// design units (times ScaleX) right of the x it is written at (the bar of a
-// plane's sign, a Π as wide as its cell).
+constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) { return BarOverText(from, gap, to, 0, dy); }
 constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign}, 0, 0, from, to);
+    return BarOverText(0, from, 0, to, dy, colour);
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
