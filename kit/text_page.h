@@ -661,10 +661,6 @@ constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, doubl
     return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText}, fromBytes, toBytes, fromUnits,
                     toUnits);
 }
-constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) { return BarOverText(from, gap, to, 0, dy); }
-constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
-    return BarOverText(0, from, 0, to, dy, colour);
-}
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
 constexpr SetRun InPen(Pen pen, SetRun mark) {
