@@ -1086,8 +1086,7 @@ public:
         switch (r.place) {
         case SetPlace::DegreeRing: PlaceDegreeRing(r); return;
         case SetPlace::RingRun:
-        case SetPlace::FilledRingRun:
-        case SetPlace::DotRun: PlaceRingRun(r); return;
+        case SetPlace::FilledRingRun: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
         case SetPlace::BarOverLetters:
@@ -1161,14 +1160,15 @@ private:
         placed.push_back(m);
     }
 
-    // A ring or a dot set as a run: it keeps at least its gap's pixels at
-    // 800x600 after the ink before (GapAfterInk), a dot's centre lies on a
-    // whole row, and the runs after it follow its right edge.
+    // A ring set as a run: it keeps at least its gap's pixels at 800x600
+    // after the ink before (GapAfterInk), a black-filled one's centre lies
+    // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
+        const bool dot = r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black;
+        m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
         inkRight = m.x + m.radius;
@@ -1334,12 +1334,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::FilledRingRun:
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, p.x, p.y, p.radius);
-                break;
-            case SetPlace::DotRun:
-                Select(ThinPen(Black));
-                Select(ColorBrush(Black));
+                Select(r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black ? ColorBrush(Black)
+                                                                                         : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::RingRun:

@@ -520,11 +520,14 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
+// What a filled ring set as a run is filled with (FilledRingRun).
+enum class RingFill : unsigned char { White, Black };
+
 // How a run is placed (the constructors below).
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarOverText, SignRun,
-    WithinBlanks, FilledRingRun, UnderRun, DotRun
+    WithinBlanks, FilledRingRun, UnderRun
 };
 // clang-format on
 
@@ -547,6 +550,8 @@ struct SetRun {
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
     double lengths[2] = {};
 
+    // FilledRingRun: what the ring is filled with.
+    constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
     // UnderRun, BarOverRuns: the text that many runs back.
     constexpr int RunsBack() const { return counts[0]; }
     // BarOverLetters, BarOverText: the bytes of the text before from
@@ -615,17 +620,16 @@ constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
 constexpr SetRun RingRun(double gap, double dy) {
     return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
-// the same ring filled with ColorBrush(White), in the rule's pen when the
-// ring is blue (a statement's) and ThinPen(Black) otherwise;
-constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour) {
-    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
+// the same ring filled, in the rule's pen when the ring is blue (a
+// statement's) and ThinPen(Black) otherwise: with ColorBrush(White) (a
+// degree), or with ColorBrush(Black) (a point's sign, a dot between
+// brackets), its centre then on the whole pixel row dy units below the line
+// so that the dot keeps its round;
+constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour,
+                               RingFill fill = RingFill::White) {
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun}, static_cast<int>(fill), 0);
 }
-// a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
-// left edge gap units after the ink before, its centre on the whole pixel
-// row dy units below the line; the runs after it follow its right edge.
-constexpr SetRun DotRun(double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DotRun};
-}
+constexpr SetRun DotRun(double gap, double dy) { return FilledRingRun(gap, dy, LineColour, RingFill::Black); }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
