@@ -629,7 +629,6 @@ constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineC
                                RingFill fill = RingFill::White) {
     return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun}, static_cast<int>(fill), 0);
 }
-constexpr SetRun DotRun(double gap, double dy) { return FilledRingRun(gap, dy, LineColour, RingFill::Black); }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
