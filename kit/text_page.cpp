@@ -724,7 +724,7 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, bold, sign, index, small, names, bodySign,
+    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, sign, index, small, names, bodySign,
         smallItalic, smallSymbol;
     RunFontSet(const PageFont& b, const RunStyle& fonts)
         : body(b),
@@ -733,7 +733,6 @@ struct RunFontSet {
           exponent(FontOf(fonts.exponent)),
           symbolLetter(FontOf(fonts.symbolLetter)),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
-          bold{b.height, Times, Bold},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
           index{FixedHeight(fonts.index).Height(), Times, Regular},
           small{FixedHeight(fonts.small).Height(), Times, Regular},
@@ -748,7 +747,6 @@ struct RunFontSet {
     const PageFont& Of(RunFont font) const {
         switch (font) {
         case RunFont::Italic: return italic;
-        case RunFont::Bold: return bold;
         case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
         case RunFont::Small: return small;

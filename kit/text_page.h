@@ -395,7 +395,6 @@ struct SeparatorRule {
 enum class RunFont : char {
     Body,    // the page's body font, upright
     Italic,  // italic at the body height: names and formulas
-    Bold,    // bold at the body height
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
     Index,   // upright at the index height (a run lowered by its own dy)
     Small,   // upright at the small height (a run lowered or raised by its own dy)
