@@ -522,11 +522,14 @@ struct SetFont {
 // What a filled ring set as a run is filled with (FilledRingRun).
 enum class RingFill : unsigned char { White, Black };
 
-// How a run is placed (the constructors below).
+// How a run is placed (the constructors below): a text after the ink
+// before, or otherwise; a ring; a sign; a bar.
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarOverText, SignRun,
-    WithinBlanks, FilledRingRun, UnderRun
+    AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
+    DegreeRing, RingRun, FilledRingRun,
+    SignRun,
+    BarOverRuns, BarOverLetters, BarOverText
 };
 // clang-format on
 
