@@ -568,7 +568,8 @@ struct SetRun {
     constexpr double BarFrom() const { return lengths[0]; }
     constexpr double BarTo() const { return lengths[1]; }
 };
-// The counts and lengths of a run's placement (above).
+// The run with its placement's counts and lengths set (above): how the
+// constructors below give a placement its measures.
 constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, double length2 = 0) {
     run.counts[0] = static_cast<short>(first);
     run.counts[1] = static_cast<short>(second);
@@ -605,8 +606,8 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
     return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
 }
 
-// Rings and dots, of the radius runStyle.ring (times ScaleY), their centres
-// dy units below the line:
+// Rings (a point's dot among them, a ring filled black), of the radius
+// runStyle.ring (times ScaleY), their centres dy units below the line:
 // a degree ring after a number, its centre gap units right of the number's
 // ink (below 800x600 the part of the gap clear of the ring keeps its
 // pixels), or with `bytes` after the ink of the number's first bytes only (a
