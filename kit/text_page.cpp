@@ -186,9 +186,9 @@ struct PageHeights {
 
 // The lines set by their gaps of a page, in its rows or, outside it (rows
 // nullptr), alone and moved by design (dx, dy), at the page's heights `fit`
-// (below).
+// (below), and `down` whole pixels lower.
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
-                   const PageHeights& fit);
+                   const PageHeights& fit, int down);
 // The right end of the ink of a page's set lines in its rows, laid out
 // without drawing.
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
@@ -630,7 +630,7 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
         const PageFont font = {heights.Of(block.height.Height()), block.face, block.style};
         PrintLineBlock(rows, page, {BlockKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()}, body);
     }
-    if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights);
+    if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         const double ruleY = page.rule.y * Sy() + ruleDown;
@@ -764,7 +764,7 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, bold, sign, index, small, names, bodySign,
+    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, sign, index, small, names, bodySign,
         smallItalic, smallSymbol;
     RunFontSet(const PageFont& b, const RunStyle& fonts)
         : body(b),
@@ -773,7 +773,6 @@ struct RunFontSet {
           exponent(FontOf(fonts.exponent)),
           symbolLetter(FontOf(fonts.symbolLetter)),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
-          bold{b.height, Times, Bold},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
           index{FixedHeight(fonts.index).Height(), Times, Regular},
           small{FixedHeight(fonts.small).Height(), Times, Regular},
@@ -788,7 +787,6 @@ struct RunFontSet {
     const PageFont& Of(RunFont font) const {
         switch (font) {
         case RunFont::Italic: return italic;
-        case RunFont::Bold: return bold;
         case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
         case RunFont::Small: return small;
@@ -1074,7 +1072,7 @@ struct PlacedRun {
 class SetLineLayout {
 public:
     SetLineLayout(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body, double shift,
-                  const PageHeights& fit)
+                  int down, const PageHeights& fit)
         : rows(rows),
           page(page),
           line(line),
@@ -1082,7 +1080,7 @@ public:
           shift(shift),
           fit(fit),
           fonts(body, page.runStyle),
-          down(Trunc(page.setLinesLower * Sy())) {}
+          down(down) {}
 
     // Places the run after those placed so far.  A run that needs a text
     // before it (a mark, or a formula's second row) is left out when none
@@ -1092,13 +1090,11 @@ public:
         switch (r.place) {
         case SetPlace::DegreeRing: PlaceDegreeRing(r); return;
         case SetPlace::RingRun:
-        case SetPlace::FilledRingRun:
-        case SetPlace::DotRun: PlaceRingRun(r); return;
+        case SetPlace::FilledRingRun: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
-        case SetPlace::BarOverSign:
         case SetPlace::BarOverLetters:
-        case SetPlace::BarAfterBytes: PlaceBar(r); return;
+        case SetPlace::BarOverText: PlaceBar(r); return;
         default: PlaceText(r); return;
         }
     }
@@ -1114,8 +1110,8 @@ private:
     // Whether nothing has been placed yet: the run stands at the line's place.
     bool Opens() const { return written.empty() && inkRight == 0; }
 
-    // The device row of a run dy design units below the line (the page's
-    // setLinesLower lowers its set lines by whole pixels).
+    // The device row of a run dy design units below the line (a line moved
+    // lower by whole pixels, PrintSetLinesAloneLower, `down` lower still).
     double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
@@ -1148,11 +1144,11 @@ private:
     }
 
     // A degree ring after the number before it (or after its first
-    // `toByte` bytes), in the pen its number's colour chooses; the ink before it
+    // ToByte() bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.toByte > 0 ? TextInkN(before.font, before.x, before.text, r.toByte).right : inkRight;
+        const double after = r.ToByte() > 0 ? TextInkN(before.font, before.x, before.text, r.ToByte()).right : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1164,18 +1160,19 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.toByte == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.ToByte() == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
-    // A ring or a dot set as a run: it keeps at least its gap's pixels at
-    // 800x600 after the ink before (GapAfterInk), a dot's centre lies on a
-    // whole row, and the runs after it follow its right edge.
+    // A ring set as a run: it keeps at least its gap's pixels at 800x600
+    // after the ink before (GapAfterInk), a black-filled one's centre lies
+    // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
+        const bool dot = r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black;
+        m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
         inkRight = m.x + m.radius;
@@ -1188,7 +1185,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.signSize);
+        m.box = SetSignBox(r.shape, m.x, m.y, r.SignSize());
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1202,24 +1199,24 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.runsBack).ink.left;
+            m.x = TextBack(r.RunsBack()).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
-        case SetPlace::BarOverSign:
-            m.x = before.x + r.barFrom * Sx();
-            m.x2 = before.x + r.barTo * Sx();
-            break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.fromByte, r.toByte - r.fromByte);
+            const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
+            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
-        default:  // BarAfterBytes
-            m.x = TextInkN(before.font, before.x, before.text, r.fromByte).right + r.gap * Sx();
-            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
+        default: {  // BarOverText
+            const auto place = [&before](int bytes) {
+                return bytes ? TextInkN(before.font, before.x, before.text, bytes).right : before.x;
+            };
+            m.x = place(r.FromByte()) + r.BarFrom() * Sx();
+            m.x2 = place(r.ToByte()) + r.BarTo() * Sx();
             break;
+        }
         }
         m.box = LineBox(m.x, m.y, m.x2, m.y);
         m.right = m.box.right;
@@ -1253,7 +1250,7 @@ private:
         if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.runsBack).x;
+        case SetPlace::UnderRun: return TextBack(r.RunsBack()).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1269,7 +1266,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.ownX, line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.AtX(), line.y, line.columnX), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1284,7 +1281,7 @@ private:
     double shift;
     const PageHeights& fit;
     const RunFontSet fonts;
-    const int down;  // the page's setLinesLower in whole pixels
+    const int down;  // how many whole pixels lower the line is moved
 
     std::vector<PlacedRun> placed;
     std::vector<std::size_t> written;  // the texts among them
@@ -1298,8 +1295,8 @@ private:
 
 // A set line laid out: its runs in printing order.
 std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
-                                     const PageFont& body, double shift, const PageHeights& fit) {
-    SetLineLayout layout(rows, page, line, body, shift, fit);
+                                     const PageFont& body, double shift, const PageHeights& fit, int down = 0) {
+    SetLineLayout layout(rows, page, line, body, shift, down, fit);
     for (const SetRun& r : line.runs) layout.Place(r);
     return std::move(layout).Runs();
 }
@@ -1314,31 +1311,26 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 }
 
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
-                   const PageHeights& fit) {
+                   const PageHeights& fit, int down) {
     // Set lines are printed after the page's other lines only because they
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const int down = Trunc(page.setLinesLower * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
         line.columnX += dx;
         line.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
-        for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit)) {
+        for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
             const SetRun& r = *p.run;
             switch (r.place) {
             case SetPlace::DegreeRing:
             case SetPlace::FilledRingRun:
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, p.x, p.y, p.radius);
-                break;
-            case SetPlace::DotRun:
-                Select(ThinPen(Black));
-                Select(ColorBrush(Black));
+                Select(r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black ? ColorBrush(Black)
+                                                                                         : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::RingRun:
@@ -1349,12 +1341,11 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.signSize);
+                PageSign(r.shape, body, lineY, p.x, p.y, r.SignSize());
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:
-            case SetPlace::BarAfterBytes:
-            case SetPlace::BarOverSign:
+            case SetPlace::BarOverText:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 DrawLine(p.x, p.y, p.x2, p.y);
                 LogSign(body, lineY, "¯", p.box);
@@ -1371,12 +1362,22 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 }  // namespace
 
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift) {
+namespace {
+bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, double shift, int down) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    PrintSetLines(nullptr, page, body, shift.Pixels(), dx, dy, HeightsOf(page));
+    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page), down);
     return true;
+}
+}  // namespace
+
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift) {
+    return PrintSetLinesMoved(page, dx, dy, shift.Pixels(), 0);
+}
+
+bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY) {
+    return PrintSetLinesMoved(page, 0, 0, 0, Trunc(shiftY * Sy()));
 }
 
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {

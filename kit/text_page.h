@@ -21,11 +21,11 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour, at its place.
 //
-// A page moves in two ways: PrintPageLower prints the whole page lower (a
+// A page moves in three ways: PrintPageLower prints the whole page lower (a
 // later stage prints it again higher), PrintSetLinesAlone prints its set
-// lines alone, moved across and down (a column printed again elsewhere);
-// within the page, setLinesLower sets its set lines alone lower than its
-// other lines.
+// lines alone, moved across and down (a column printed again elsewhere),
+// and PrintSetLinesAloneLower its set lines alone lower by whole pixels, as
+// PrintPageLower moves the whole page.
 //
 // How a chapter writes a page
 //
@@ -226,7 +226,6 @@ struct SeparatorRule {
 enum class RunFont : char {
     Body,    // the page's body font, upright
     Italic,  // italic at the body height: names and formulas
-    Bold,    // bold at the body height
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
     Index,   // upright at the index height (a run lowered by its own dy)
     Small,   // upright at the small height (a run lowered or raised by its own dy)
@@ -263,11 +262,9 @@ constexpr double IndexDrop = 10;
 // How far an index stands below the baseline of its line after Π, the
 // Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
 // PlaneIndexDrop a unit higher than a letter's index (the Π stands raised
-// in the line), PlaneIndexDropClose a unit closer still under the Π, and
-// PlaneIndexDropLow a unit lower than a letter's.
+// in the line), PlaneIndexDropClose a unit closer still under the Π.
 constexpr double PlaneIndexDrop = IndexDrop - 1;
 constexpr double PlaneIndexDropClose = IndexDrop - 2;
-constexpr double PlaneIndexDropLow = IndexDrop + 1;
 
 // How a page sets the runs of its set lines: the fonts of the kinds of run
 // (heights in design units, times TextScaleY), the degree ring's radius,
@@ -353,18 +350,27 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
-// How a run is placed (the constructors below).
+// What a filled ring set as a run is filled with (FilledRingRun).
+enum class RingFill : unsigned char { White, Black };
+
+// How a run is placed (the constructors below): a text after the ink
+// before, or otherwise; a ring; a sign; a bar.
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, SignRun,
-    WithinBlanks, FilledRingRun, UnderRun, DotRun, BarOverSign
+    AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
+    DegreeRing, RingRun, FilledRingRun,
+    SignRun,
+    BarOverRuns, BarOverLetters, BarOverText
 };
 // clang-format on
 
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement; the fields after `place` hold the
-// measures of one placement each, set only by its constructor.
+// below named for its placement.  The placement's own measures are two
+// counts (of runs or bytes) and two lengths (design units) whose meaning
+// its place gives: set only by its constructor, read by the names below
+// them, so that a run holds room for one placement's measures, not for
+// every placement's.
 struct SetRun {
     SetFont font;
     double gap;  // how far after the ink before it the run stands (design units)
@@ -372,14 +378,36 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int runsBack = 0;                       // UnderRun, BarOverRuns: the text that many runs back
-    int fromByte = 0, toByte = 0;           // BarOverLetters, BarAfterBytes, DegreeRing: bytes of the text before
-    double ownX = 0;                        // OwnX: its design x in the line
-    double signSize = 0;                    // SignRun: its width (times ScaleY)
-    double barFrom = 0, barTo = 0;          // BarOverSign: the bar's ends right of the sign's x
     SignShape shape = SignShape::Triangle;  // SignRun: its shape
-    std::optional<Pen> pen = {};            // a sign or bar's, when not its colour's (InPen)
+    short counts[2] = {};
+    std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
+    double lengths[2] = {};
+
+    // FilledRingRun: what the ring is filled with.
+    constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
+    // UnderRun, BarOverRuns: the text that many runs back.
+    constexpr int RunsBack() const { return counts[0]; }
+    // BarOverLetters, BarOverText: the bytes of the text before from
+    // FromByte to ToByte; DegreeRing: its number's first ToByte bytes.
+    constexpr int FromByte() const { return counts[0]; }
+    constexpr int ToByte() const { return counts[1]; }
+    // OwnX: its design x in the line.
+    constexpr double AtX() const { return lengths[0]; }
+    // SignRun: its width (times ScaleY).
+    constexpr double SignSize() const { return lengths[0]; }
+    // BarOverText: how far right of its places in the text its ends stand.
+    constexpr double BarFrom() const { return lengths[0]; }
+    constexpr double BarTo() const { return lengths[1]; }
 };
+// The run with its placement's counts and lengths set (above): how the
+// constructors below give a placement its measures.
+constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, double length2 = 0) {
+    run.counts[0] = static_cast<short>(first);
+    run.counts[1] = static_cast<short>(second);
+    run.lengths[0] = length;
+    run.lengths[1] = length2;
+    return run;
+}
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
@@ -393,9 +421,7 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
-    run.ownX = at;
-    return run;
+    return Measured({font, gap, text, dy, colour, SetPlace::OwnX}, 0, 0, at);
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
@@ -408,11 +434,11 @@ constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, Tab
 // line: the second row of a formula under its first; the runs after it
 // follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
+    return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
 }
 
-// Rings and dots, of the radius runStyle.ring (times ScaleY), their centres
-// dy units below the line:
+// Rings (a point's dot among them, a ring filled black), of the radius
+// runStyle.ring (times ScaleY), their centres dy units below the line:
 // a degree ring after a number, its centre gap units right of the number's
 // ink (below 800x600 the part of the gap clear of the ring keeps its
 // pixels), or with `bytes` after the ink of the number's first bytes only (a
@@ -420,7 +446,7 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, 0, 0, bytes};
+    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing}, 0, bytes);
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
@@ -428,16 +454,14 @@ constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
 constexpr SetRun RingRun(double gap, double dy) {
     return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
-// the same ring filled with ColorBrush(White), in the rule's pen when the
-// ring is blue (a statement's) and ThinPen(Black) otherwise;
-constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour) {
-    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
-}
-// a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
-// left edge gap units after the ink before, its centre on the whole pixel
-// row dy units below the line; the runs after it follow its right edge.
-constexpr SetRun DotRun(double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DotRun};
+// the same ring filled, in the rule's pen when the ring is blue (a
+// statement's) and ThinPen(Black) otherwise: with ColorBrush(White) (a
+// degree), or with ColorBrush(Black) (a point's sign, a dot between
+// brackets), its centre then on the whole pixel row dy units below the line
+// so that the dot keeps its round;
+constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour,
+                               RingFill fill = RingFill::White) {
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun}, static_cast<int>(fill), 0);
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
@@ -447,10 +471,7 @@ constexpr SetRun DotRun(double gap, double dy) {
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
-    run.signSize = size;
-    run.shape = shape;
-    return run;
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun, shape}, 0, 0, size);
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -460,26 +481,22 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    return {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
+    return Measured({RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns}, runs, 0);
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, 0, at, at + len};
+    return Measured({RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters}, at, at + len);
 }
-// from gap units after the ink of the text before's first `from` bytes to
-// the ink's right of its first `to` bytes;
-constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, 0, from, to};
-}
-// over the text before by the sign's own measures: from `from` to `to`
-// design units (times ScaleX) right of the x it is written at (the bar of a
-// plane's sign, a Π as wide as its cell).
-constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign};
-    run.barFrom = from;
-    run.barTo = to;
-    return run;
+// over the text before between two places in it, each end `units` design
+// units (times ScaleX) right of the ink's right of the text's first `bytes`
+// bytes, or of the x the text is written at for none (a bar over a name
+// within a formula from a little after the words before it; the bar of a
+// plane's sign, a Π as wide as its cell);
+constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
+                             TableColour colour = LineColour) {
+    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText}, fromBytes, toBytes, fromUnits,
+                    toUnits);
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
@@ -559,11 +576,6 @@ struct PageDescription {
     // ends with them says the colour it leaves in colourAfter), while the
     // pens and brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
-    // How far its set lines alone stand lower than its other lines, in
-    // design units, moved as whole device pixels (trunc(setLinesLower *
-    // ScaleY)): a page whose set lines a later stage prints again higher
-    // gives a negative one.  (The whole page moves by PrintPageLower.)
-    double setLinesLower = 0;
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.
@@ -578,8 +590,7 @@ struct PageDescription {
 // font it selects is released; the text colour, pens and brushes left
 // selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
-// The two moves of a printed page (and, inside its description,
-// setLinesLower):
+// The moves of a printed page:
 // the whole page printed shiftY design units lower (higher for a negative
 // one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
 // taken in float as the scale is); its heading, body and set lines and its
@@ -595,6 +606,12 @@ bool PrintPageLower(const PageDescription& page, double shiftY);
 // where the page says so.  The text colour is left as the set lines leave
 // it, the pens and brush of their last mark selected.
 bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift = Banded());
+// The set lines of a page alone, at their places but shiftY design units
+// lower (higher for a negative one), moved as whole device pixels
+// (trunc(shiftY * ScaleY)) as PrintPageLower moves a whole page: a page's
+// statement that a later stage prints again higher.  Otherwise as
+// PrintSetLinesAlone with no move.
+bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY);
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

@@ -182,13 +182,12 @@ TEST(PlaneIndicesOfChapter14, DropByThePlaneRule) {
         {"14.89", 80, "4", IndexDrop},
         {"14.89", 80, "1", IndexDrop},
         {"14.89", 225, "4", PlaneIndexDropClose},
-        {"14.94", 50, "2", PlaneIndexDropLow},
-        {"14.94", 160, "2", PlaneIndexDropLow},
-        {"14.94", 275, "4", PlaneIndexDropLow},
+        {"14.94", 50, "2", IndexDrop + 1},
+        {"14.94", 160, "2", IndexDrop + 1},
+        {"14.94", 275, "4", IndexDrop + 1},
     };
     EXPECT_EQ(PlaneIndexDrop, IndexDrop - 1);
     EXPECT_EQ(PlaneIndexDropClose, IndexDrop - 2);
-    EXPECT_EQ(PlaneIndexDropLow, IndexDrop + 1);
     int count = 0;
     const RegisteredPage* pages = RegisteredPages(&count);
     for (const Case& c : cases) {

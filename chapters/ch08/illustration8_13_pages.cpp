@@ -29,7 +29,7 @@ const SetLine Task[] = {
     {405, 405, 310, NavyText, {{RunFont::Body, 0, "Задача:"}}},
     {475, 475, 310, BlackText, {{RunFont::Body, 0, "Построить проекции прямого круго-"}}},
     {405, 405, 330, BlackText, {{RunFont::Body, 0, "вого конуса, ось которого идёт через ("},
-                                DotRun(2.5, 12),
+                                FilledRingRun(2.5, 12, LineColour, RingFill::Black),
                                 {RunFont::Body, 2.5, ")"},
                                 {RunFont::Italic, 8, "K,"}}},
     {405, 405, 350, BlackText, {{RunFont::Body, 0, "основание лежит в пл."},
@@ -48,14 +48,6 @@ const PageDescription Page1 = {.height = SteppedBody8,
                                .runStyle = TaskFonts,
                                .setLines = Task};
 MORLIN_PAGE("8.13", Page1);
-// The statement from the stage of page 7 on.
-const PageDescription RaisedPage1 = {.height = SteppedBody8,
-                                     .colour = BlackText,
-                                     .lines = {},
-                                     .setsTextFontHeight = true,
-                                     .runStyle = TaskFonts,
-                                     .setLines = Task,
-                                     .setLinesLower = -StatementRise};
 
 // ------------------------------------------------------------- page 2
 const TextLine Idea[] = {
@@ -174,10 +166,10 @@ const SetLine Stage4[] = {
                                {RunFont::Body, 1, ") с", 0, BlackText}}},
     {432, 432, 423, BlackText, {{RunFont::Body, 0, "учётом  того,  что  в  системе"},
                                 {RunFont::Symbol, 5, "P", -2},
-                                BarOverSign(0, 15, -2),
+                                BarOverText(0, 0, 0, 15, -2),
                                 {RunFont::Index, 1, "1", 8},
                                 {RunFont::Symbol, 2, "/ P", -2},
-                                BarOverSign(11, 26, -2),
+                                BarOverText(0, 11, 0, 26, -2),
                                 {RunFont::Index, 1, "2", 8},
                                 {RunFont::Body, 6, "отре-"}}},
     {432, 432, 446, BlackText, {{RunFont::Body, 0, "зок"},
@@ -229,8 +221,7 @@ const PageDescription RaisedStage5 = {.height = SteppedBody8,
                                       .colour = BlackText,
                                       .lines = {},
                                       .setsTextFontHeight = true,
-                                      .setLines = RaisedStage5Lines,
-                                      .setLinesLower = -StatementRise};
+                                      .setLines = RaisedStage5Lines};
 MORLIN_PAGE("8.13", RaisedStage5);
 const TextLine Stage6[] = {
     {430, 465, "Малая  ось  эллипса  лежит  на  проекции"},
@@ -252,10 +243,10 @@ MORLIN_PAGE("8.13", Page7);
 // The statement stands StatementRise higher once the illustration has set
 // TextShiftY (from the stage of page 7 on); its rule under it moves with it.
 void Text8_13Page1() {
-    const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
-    if (!PrintSetLinesAlone(page, 0, 0)) return;
+    const double lower = TextShiftY ? -StatementRise : 0;
+    if (!PrintSetLinesAloneLower(Page1, lower)) return;
     SelectTextColour(BlackText);
-    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.setLinesLower);
+    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, lower);
 }
 
 void Text8_13Page2() { PrintPage(Page2); }
@@ -286,6 +277,6 @@ void Text8_13Page6() {
 }
 
 void Text8_13Page7() {
-    if (!PrintSetLinesAlone(RaisedStage5, 0, 0)) return;
+    if (!PrintSetLinesAloneLower(RaisedStage5, -StatementRise)) return;
     PrintPage(Page7);
 }

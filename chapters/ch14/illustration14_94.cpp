@@ -42,6 +42,8 @@ double ConeBaseRadius() { return P[G].x - P[O].x; }
 double CircleM() { return std::hypot(P[ONew].x - P[MNewStart].x, P[ONew].y - P[MNewStart].y); }
 
 // --------------------------------------------------------------- pages
+// The index of a plane's Π stands a unit lower than a letter's here.
+constexpr double PlaneIndexDy = IndexDrop + 1;
 // clang-format off
 const SetLine Page1Runs[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
@@ -50,7 +52,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " касается сферы")}},
     {470, 470, 50, GivenBlue, {{RunFont::Body, 0, "Ф,"}, WithinBlanks(RunFont::Symbol, " Р (", -2), {RunFont::Italic, 1, "AB"},
-                               {RunFont::Symbol, 1, ", P", -2}, {RunFont::Index, 1, "2", PlaneIndexDropLow},
+                               {RunFont::Symbol, 1, ", P", -2}, {RunFont::Index, 1, "2", PlaneIndexDy},
                                {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " =  30"),
                                FilledRingRun(1, 4), WithinBlanks(RunFont::Body, " и точка", 0, BlackText),
                                WithinBlanks(RunFont::Italic, " B"), WithinBlanks(RunFont::Body, " рас-", 0, BlackText)}},
@@ -70,7 +72,7 @@ const SetLine Page2Runs[] = {
     {473, 473, 140, BlackText, {{RunFont::Body, 0, "лом  при  вершине  120"}, FilledRingRun(1, 4),
                                 WithinBlanks(RunFont::Body, " и  осью,  пер-")}},
     {473, 473, 160, BlackText, {{RunFont::Body, 0, "пендикулярной"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Index, 1, "2", PlaneIndexDropLow}, {RunFont::Symbol, 1, ".", -2}}},
+                                {RunFont::Index, 1, "2", PlaneIndexDy}, {RunFont::Symbol, 1, ".", -2}}},
     {480, 480, 185, BlackText, {{RunFont::Body, 0, "1) строим  конус,  выбрав  вершину"},
                                 WithinBlanks(RunFont::Italic, " S")}},
     {501, 501, 205, BlackText, {{RunFont::Body, 0, "произвольно"}}},
@@ -78,7 +80,7 @@ const SetLine Page2Runs[] = {
                                 {RunFont::Body, 1, ",  парал-"}}},
     {501, 501, 250, BlackText, {{RunFont::Body, 0, "лельную"}, WithinBlanks(RunFont::Italic, " AB")}},
     {480, 480, 275, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Index, 1, "4", PlaneIndexDropLow}, WithinBlanks(RunFont::Italic, " || AB  =>"),
+                                {RunFont::Index, 1, "4", PlaneIndexDy}, WithinBlanks(RunFont::Italic, " || AB  =>"),
                                 WithinBlanks(RunFont::Italic, " k''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, " m''"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " B''"),

@@ -392,7 +392,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 1, ",", -2}}},
     {485, 500, 265, BlackText, {{RunFont::Symbol, 0, "D", -2},
                                 {RunFont::Italic, 2, "y,  R  =>  O'  =>  O''"},
-                                BarAfterBytes(11, 13, 2, 0)}},
+                                BarOverText(11, 2, 13, 0, 0)}},
     {485, 485, 290, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "n"},
                                 {RunFont::Symbol, 4, "^", -2},
