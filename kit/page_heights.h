@@ -6,7 +6,7 @@
 // A rule's name says what it gives and over which bands: Height or Shift,
 // then the system its values follow (15 for Bands15, 12 for Bands12, 1 for
 // Bands1), or Above165 for a rule whose one further value holds above 1.65
-// only (the band Above165), or Fixed for one value in every band.  A From
+// only (the band Above165); FixedHeight is one value in every band.  A From
 // rule's first value is the height as it stands in the first band, not
 // scaled (the height of the page at 800x600); a Scaled rule's first value is
 // a product like the others.  Each value of a height is trunc(TextScaleY * v)
@@ -30,26 +30,29 @@
 
 #include "kit/banded.h"
 
-// Heights on Bands15: Height15From(base, b1, b2, b3, b4): base in the first
-// band, then of b1 to b4 in the four above it;
-// Height15Scaled(b0, b1, b2, b3, b4): of b0 in the first band.
-constexpr Banded Height15From(int base, double b1, double b2, double b3, double b4) {
-    return Bands15(InPixels(base), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
+// Heights on Bands15, each parameter named for its band: Height15From: base
+// as it stands up to 1.15, then of the four values above it;
+// Height15Scaled: of upTo115 there too.
+constexpr Banded Height15From(int base, double above115, double above135, double above15, double above165) {
+    return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above15),
+                   TimesTextScale(above165))
         .Fitted();
 }
-constexpr Banded Height15Scaled(double b0, double b1, double b2, double b3, double b4) {
-    return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
+constexpr Banded Height15Scaled(double upTo115, double above115, double above135, double above15, double above165) {
+    return Bands15(TimesTextScale(upTo115), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above15),
+                   TimesTextScale(above165))
         .Fitted();
 }
 
-// Heights on Bands12: Height12From(base, b2, b3, b4): base in the first
-// band, then of b2, b3, b4; Height12Scaled(b1, b2, b3, b4): of b1 in
-// the first band.
-constexpr Banded Height12From(int base, double b2, double b3, double b4) {
-    return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
+// Heights on Bands12, each parameter named for its band: Height12From: base
+// as it stands up to 1.2, then of the three values above it;
+// Height12Scaled: of upTo12 there too.
+constexpr Banded Height12From(int base, double above12, double above15, double above165) {
+    return Bands12(InPixels(base), TimesTextScale(above12), TimesTextScale(above15), TimesTextScale(above165)).Fitted();
 }
-constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
-    return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
+constexpr Banded Height12Scaled(double upTo12, double above12, double above15, double above165) {
+    return Bands12(TimesTextScale(upTo12), TimesTextScale(above12), TimesTextScale(above15), TimesTextScale(above165))
+        .Fitted();
 }
 
 // A height of f, and of g above 1.65.
@@ -60,7 +63,8 @@ constexpr Banded HeightAbove165(double f, double g) {
 // 800x600), trunc(ScaleY * f) in the second, of g in the last;
 // Height1Scaled(h, f, g): the same with of h in the first;
 // Height1Unfitted(base, f, g): trunc(ScaleY * base), trunc(ScaleY * f), of
-// g, without the fit (a page that keeps its heights as plain products).
+// g, without the fit.  Their second band is a product of the drawings'
+// ScaleY, where every other height here takes the pages' TextScaleY.
 constexpr Banded Height1From(int base, double f, double g) {
     return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
@@ -70,9 +74,6 @@ constexpr Banded Height1Scaled(double h, double f, double g) {
 constexpr Banded Height1Unfitted(double base, double f, double g) {
     return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
-// The body of most pages.
-constexpr Banded PageBody = HeightAbove165(21.5, 20.5);
-
 // A height, one in every band: FixedHeight(f): of f.
 constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
 
@@ -90,3 +91,7 @@ constexpr Banded Shift12(double first, double b2, double b3, double b4) {
 }
 // A shift of k times ScaleX above 1.65, none below.
 constexpr Banded ShiftAbove165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
+
+// ------------------------------------------------------ the usual body
+// The body height of most pages, built by the rule above.
+constexpr Banded PageBody = HeightAbove165(21.5, 20.5);
