@@ -368,13 +368,15 @@ enum class MarkOnCurve { Plumb, Level, At };
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
 // view places that line, then moved back across it by `lift` design units.
-// Not `cut`, the image is kept as the reflection gives it, not set on the
-// screen's grid again: the place of a label.
+// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
+// step of the screen that holds it, as the samples of the half it mirrors
+// are) or the reflection itself (AsReflected: the place of a label, which
+// the label then cuts as it cuts its own).
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
-    bool cut = true;
+    enum Image : bool { AsReflected, OfDrawnSample } image = OfDrawnSample;
 };
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
