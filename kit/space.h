@@ -23,7 +23,8 @@
 // Some words keep to the screen instead, or work on the places it gives;
 // all of them are named here, through the type that says so where one
 // does.  The page's type: PrintText takes a PageFont, as the page beside
-// the drawing sets it.  The window: its edges (LineToRightEdge, LineDown,
+// the drawing sets it.  The window: its edges (the Drawing's
+// ProjectionAxis and LineAcross; LineToRightEdge, LineDown,
 // PathDownToBottomEdge, WindowLine, RectangleToBottomEdge, RectangleAcross,
 // WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
 // (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
