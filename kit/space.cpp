@@ -603,7 +603,7 @@ void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
     const auto reflected = [&mirror](int coordinate, double line) {
-        return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
+        return mirror.image == SymmetricHalf::OfDrawnSample ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
     };
     if (mirror.line == SymmetricHalf::Upright)
         return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};

@@ -6,34 +6,42 @@
 // (y, z).  A view's words take entries, design points, points moved by
 // design offsets (OffsetPoint, LabelPlace), design lengths and palette
 // colours by name, grouped below by what they do: lines and paths, arcs and
-// curves, polygons and regions, labels and indices, dots and signs, erasing,
-// and last the views moved on the screen and the points and lengths taken
-// back as drawn.
+// curves, polygons, regions and fills, labels and indices, dots and signs,
+// erasing, and last the views moved on the screen and the points and lengths
+// taken back as drawn.
 //
 // Only a view takes design units to the screen, and it places what its
 // words are given by one rule, which the words below do not repeat: a point
 // (an entry, a free point, a corner, a point plus a design offset) is scaled
 // and drawn where the screen's grid holds it, a length (a radius, a side, a
 // pen's width, a sign's size) is scaled as the view scales lengths, a curve
-// is boxed about its centre as the view places it.  Its units say where the
-// marks of a point stand (DesignUnits: about the point as scaled;
+// is boxed or sampled about its centre as the view places it.  Its units
+// say where the marks of a point stand, a sign's corners and the point of a
+// design offset among them (DesignUnits: about the point as scaled;
 // DesignUnitsMarksAboutDrawnPoints: about the point as drawn).
 //
-// Some words keep to the screen, the same at every size of the window, and
-// their names or types say so.  The page's type: PrintText takes a
-// PageFont, as the page beside the drawing sets it.
-// The window: its edges (LineToRightEdge, LineDown, PathDownToBottomEdge,
-// WindowLine, RectangleToBottomEdge, RectangleAcross, WhiteBoxToWindowEdge,
-// LabelsByRightEdge) and a view moved with a page (ShiftedWithPage,
-// ShiftedWithTextPages).  Steps and lengths fixed on the screen
-// (ScreenOffset, ScreenLength: MovedOnScreen, PointMovedOnScreen,
-// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength).  A
-// curve's box cut at the design sums (BoxCut).  Curves drawn through their
-// samples as the screen holds them, and what is set on them: their kept
-// corners (SampledPoint, AboutCorner), the other half of a symmetric one
-// (SymmetricHalf), marks that meet one as drawn (MarkOnCurve), and a point
-// taken back where it is drawn (WhereDrawn), for a construction that goes
-// on from it.
+// Some words keep to the screen instead, or work on the places it gives;
+// all of them are named here, through the type that says so where one
+// does.  The page's type: PrintText takes a PageFont, as the page beside
+// the drawing sets it.  The window: its edges (the Drawing's
+// ProjectionAxis and LineAcross; LineToRightEdge, LineDown,
+// PathDownToBottomEdge, WindowLine, RectangleToBottomEdge, RectangleAcross,
+// WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
+// (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
+// screen, the same at every size of the window (ScreenOffset, ScreenLength:
+// MovedOnScreen, PointMovedOnScreen, SignOfScreenSides, Arc,
+// RightAngleSign, ArrowHead, DesignLength).  A curve's box cut at the
+// design sums (BoxCut).  Places taken between points as they are drawn: a
+// line drawn part of the way (LinePartway), a label midway (LabelMidway),
+// hatch lines at least a step of the screen apart (HatchLines), a line
+// whitened up to a drawn point, sparing it (WhiteLineUpTo).  Labels set by
+// their ink as it is written at this size (InkRoom, LabelInk,
+// LabelHeightFitting).  Curves drawn through their samples as the screen
+// holds them, and what is set on them: their kept corners (SampledPoint,
+// AboutCorner), the other half of a symmetric one (SymmetricHalf,
+// MirroredPointPath), marks that meet one as drawn (MarkOnCurve), and a
+// point taken back where it is drawn (WhereDrawn), for a construction that
+// goes on from it.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -223,8 +231,8 @@ constexpr Pt3 FromProjection(Pt p, Projection seen, double other) {
 }
 
 // ------------------------------- the trihedral in a picture, Monge's drawing
-// Two ways of showing points in space about an origin on the screen that no
-// one projection's View gives: design points for a view of free points to
+// Two ways of showing points in space about an origin of the drawing that
+// no one projection's View gives: design points for a view of free points to
 // draw through.  Both take the coordinates from the origin as the trihedral
 // of the coordinate planes holds them: x along X, which runs to the left;
 // depth y along Y, towards the onlooker; height z along Z, which runs up.
@@ -368,13 +376,15 @@ enum class MarkOnCurve { Plumb, Level, At };
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
 // view places that line, then moved back across it by `lift` design units.
-// Not `cut`, the image is kept as the reflection gives it, not set on the
-// screen's grid again: the place of a label.
+// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
+// step of the screen that holds it, as the samples of the half it mirrors
+// are) or the reflection itself (AsReflected: the place of a label, which
+// the label then cuts as it cuts its own).
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
-    bool cut = true;
+    enum Image : bool { AsReflected, OfDrawnSample } image = OfDrawnSample;
 };
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
@@ -447,7 +457,7 @@ enum class BoxCut { AtDesignSums };
 enum class WindowEdge { Right, Bottom };
 
 // One view of a construction's table, or of free points only (a view made
-// from its rounding alone, every entry outside it).
+// from its units alone, which has no entries).
 class View : public Drawing {
 public:
     // -------------------------- the view and the words of a Drawing it keeps
@@ -461,10 +471,16 @@ public:
     constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
                   seen == Projection::Plan ? table.y_ : table.z_, laidOffAcross) {}
-    // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
-    // Line, Path, Dot, Dots, Labels, Label, Polygon, Rectangle,
-    // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
-    // ArrowHead, Arc, Chord, Pie, FilledEllipse; and these:
+    // A view keeps every public word of a Drawing (kit/drawing.h), by its
+    // groups there: its entries as stored (Stored, Set, Slope), the entries
+    // its solvers find (Meet, PointAt, Midpoint, PointAlong, PointAtX),
+    // lines and paths (Line, Path, ProjectionAxis, LineAcross), dots and
+    // labels (Dot, Dots, Labels, Label), polygons and rectangles (Polygon,
+    // Rectangle, RoundRectangle, RectangleAbout), curves (Circle, Ellipse,
+    // Arc, Chord, Pie, FilledEllipse; its CircleArc and EllipseArc are forms
+    // of Arc here) and arrowheads (ArrowHead).  A word the view adds forms
+    // of its own to would hide the Drawing's forms, which are declared again
+    // for it: these five here, the rest in their groups below.
     using Drawing::Dot;
     using Drawing::Dots;
     using Drawing::Line;

@@ -401,7 +401,7 @@ void WholeLineAndVisibility() {
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
         const Pt c = Built.firstPlan[EquatorSample];
-        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, false};
+        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
         Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, MarkOnCurve::Plumb);

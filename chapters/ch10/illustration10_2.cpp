@@ -392,7 +392,7 @@ void WholeLineAndVisibility() {
         // C' at the pixel of its sample, its mirror image about the axis of
         // the plan; D' and its mirror at the pixels of their section points.
         const Pt cPlan = f.leftFirst[CSample];
-        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, false};
+        const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
         Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, MarkOnCurve::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
