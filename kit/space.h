@@ -786,15 +786,14 @@ public:
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
-    // font of height h design units, face and style as Labels takes them),
-    // its turned top-left corner at the free point `at` plus the design
-    // offset (dx, dy), scaled and added on the device; the font released.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+    // A label turned `degrees` anticlockwise (::TurnedLabel: a font of
+    // height h design units, face and style as Labels takes them, turned to
+    // the nearest tenth of a degree), its turned top-left corner at the free
+    // point `at` or at entry i plus the design offset (dx, dy), the offset
+    // scaled and added where the point is placed; the font released.
+    void TurnedLabel(double h, FontFace face, FontStyle style, double degrees, Pt at, double dx, double dy,
                      const char* text) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel) at
-    // entry i plus the design offset (dx, dy), in a font of height h.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+    void TurnedLabel(double h, FontFace face, FontStyle style, double degrees, int i, double dx, double dy,
                      const char* text) const;
     // The coordinate difference (::DeltaLabel: the delta glyph and its
     // italic letter of height h) with its corner at a free point.
