@@ -152,11 +152,6 @@ void View::FilledCircle(Pt centre, double r) const {
     DrawCircle(c.x, c.y, Length(r));
 }
 
-void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
-    const DevicePoint p = OnDevice(i);
-    ::SightArrow(p.x, p.y, tip, tail, wing, half, tipFirst);
-}
-
 void View::PointPath(const Pt* points, int n) const {
     std::vector<POINT> pixels;
     for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));

@@ -910,9 +910,6 @@ public:
     void TriangleSign(Pt at, double size) const;
     // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
     void CircleWithDiameter(Pt centre, double k, double r) const;
-    // The sight arrow on the vertical through entry i (::SightArrow: tip,
-    // tail, wing and half in design units, signed), in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
     // drawn, `length` long on the screen at every size of the window, in the
     // pen and brush in force.
