@@ -39,15 +39,6 @@ void Labels(double h, FontFace face, FontStyle style, std::initializer_list<Offs
     ReleaseFont();
 }
 
-void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst) {
-    const double tipY = y + tip * ScaleY;
-    const double tailY = y + tail * ScaleY;
-    if (tipFirst) DrawLine(x, tipY, x, tailY);
-    else DrawLine(x, tailY, x, tipY);
-    DrawLine(x - half * ScaleX, y + wing * ScaleY, x, tipY);
-    LineTo(ScreenDC, Trunc(x + half * ScaleX), Trunc(y + wing * ScaleY));
-}
-
 void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH) {
     LabelFont(textH, Times, Italic);
     Label(x, y, name.textDx, name.textDy, name.text);

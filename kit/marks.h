@@ -64,9 +64,3 @@ struct TracePieces {
     double subDx, subDy;
 };
 void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH);
-
-// A sight arrow on the vertical through x, in the current pen: the shaft from
-// y + tail * ScaleY to the tip at y + tip * ScaleY (drawn tip first when
-// tipFirst), then the head from (x - half, y + wing) through the tip to
-// (x + half, y + wing).  Offsets in design units, signed.
-void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst);

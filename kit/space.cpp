@@ -22,6 +22,10 @@ Pt Handed(DevicePoint p) { return {p.x, p.y}; }
 
 // A corner sampled on the device, kept in design units.
 [[gnu::noinline]] SampledPoint Sampled(POINT p) { return SampledPoint({DesignX(p.x), DesignY(p.y)}); }
+// A turn in degrees in the unit the platform's fonts take it, tenths of a
+// degree.
+int TenthsOfDegree(double degrees) { return static_cast<int>(std::lround(degrees * 10)); }
+
 // A sampled corner back at its whole pixel.
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
@@ -146,11 +150,6 @@ void View::Line(Pen pattern, double width, int i, int j) const {
 void View::FilledCircle(Pt centre, double r) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircle(c.x, c.y, Length(r));
-}
-
-void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
-    const DevicePoint p = OnDevice(i);
-    ::SightArrow(p.x, p.y, tip, tail, wing, half, tipFirst);
 }
 
 void View::PointPath(const Pt* points, int n) const {
@@ -361,9 +360,9 @@ void ShadeUnderLink::GiveBack() {
 }
 
 
-void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+void View::TurnedLabel(double h, FontFace face, FontStyle style, double degrees, Pt at, double dx, double dy,
                        const char* text) const {
-    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(at)), dx, dy, text);
+    ::TurnedLabel(h, face, style, TenthsOfDegree(degrees), Handed(OnDevice(at)), dx, dy, text);
 }
 
 void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
@@ -471,9 +470,9 @@ void View::SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after,
     }
 }
 
-void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+void View::TurnedLabel(double h, FontFace face, FontStyle style, double degrees, int i, double dx, double dy,
                        const char* text) const {
-    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(i)), dx, dy, text);
+    ::TurnedLabel(h, face, style, TenthsOfDegree(degrees), Handed(OnDevice(i)), dx, dy, text);
 }
 
 

@@ -648,11 +648,9 @@ public:
     void Line(SampledPoint corner, Pt to) const;
     // The path through points of a sketch set about the sampled corners of
     // its curves (AboutCorner: a corner moved by a design offset); a segment
-    // between two of them; dots of radius r design units at them; in the pen
-    // in force or after selecting pen (and brush).
+    // between two of them; after selecting pen.
     void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
-    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The path through a construction's sampled points in order, in the pen
     // in force: segment by segment, or stroked as one figure, its corners
     // joined and a dashed pen's pattern run on through them
@@ -781,7 +779,7 @@ public:
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points' whole pixels (SymmetricHalf): the names of
+    // mirror images of free points as drawn (SymmetricHalf): the names of
     // the points of a line's mirrored half.
     using Drawing::Labels;
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
@@ -804,15 +802,14 @@ public:
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
-    // font of height h design units, face and style as Labels takes them),
-    // its turned top-left corner at the free point `at` plus the design
-    // offset (dx, dy), scaled and added on the device; the font released.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+    // A label turned `degrees` anticlockwise (::TurnedLabel: a font of
+    // height h design units, face and style as Labels takes them, turned to
+    // the nearest tenth of a degree), its turned top-left corner at the free
+    // point `at` or at entry i plus the design offset (dx, dy), the offset
+    // scaled and added where the point is placed; the font released.
+    void TurnedLabel(double h, FontFace face, FontStyle style, double degrees, Pt at, double dx, double dy,
                      const char* text) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel) at
-    // entry i plus the design offset (dx, dy), in a font of height h.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+    void TurnedLabel(double h, FontFace face, FontStyle style, double degrees, int i, double dx, double dy,
                      const char* text) const;
     // The coordinate difference (::DeltaLabel: the delta glyph and its
     // italic letter of height h) with its corner at a free point.
@@ -899,6 +896,10 @@ public:
     // centre then moved by a design offset (a dot set a unit off a sample),
     // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
+    // Dots of radius r design units at points of a sketch set about the
+    // sampled corners of its curves (AboutCorner), in the pen and brush in
+    // force.
+    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units or fixed on
@@ -925,9 +926,6 @@ public:
     void TriangleSign(Pt at, double size) const;
     // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
     void CircleWithDiameter(Pt centre, double k, double r) const;
-    // The sight arrow on the vertical through entry i (::SightArrow: tip,
-    // tail, wing and half in design units, signed), in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
     // drawn, `length` long on the screen at every size of the window, in the
     // pen and brush in force.
@@ -988,9 +986,14 @@ public:
     // or a link set a step beside the line it would sit on, a line that ends
     // a step short of its point or inside an outline, a leader, a label, a
     // sign or a centre line that keeps its place or its length on the
-    // screen; moved half a step, a point drawn at the nearest step of the
-    // screen rather than at the step that holds it.
+    // screen.
     View MovedOnScreen(ScreenOffset move) const;
+    // Half a step of the screen across or down: a view moved so
+    // (MovedOnScreen) draws each point at the column or row nearest to it,
+    // where the view itself draws it at the one that holds it (a level line
+    // at the row nearest its height, an arc about the column nearest its
+    // centre).
+    static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
     // The same view moved across with the page beside it: by a banded shift
     // (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and

@@ -161,8 +161,8 @@ void BisectorLabels(double h) {
 
 // The marks of the equal halves BL and LC, turned along the base.
 void Tildes() {
-    front.TurnedLabel(30, Times, Italic, 320, TildeOnBL, -15, -14, "~");
-    front.TurnedLabel(30, Times, Italic, 320, TildeOnLC, -30, -34, "~");
+    front.TurnedLabel(30, Times, Italic, 32.0, TildeOnBL, -15, -14, "~");
+    front.TurnedLabel(30, Times, Italic, 32.0, TildeOnLC, -30, -34, "~");
 }
 
 // The isosceles triangle BAK in both views.

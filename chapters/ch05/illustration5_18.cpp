@@ -165,7 +165,7 @@ void TrueLengthInFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dot(A, Red);
     front.LabelBar(BTurned, 10, 28, -10);
-    front.TurnedLabel(21, Times, Italic, 380, front.Stored(MidTurned), -35, 30, "|AB|");
+    front.TurnedLabel(21, Times, Italic, 38.0, front.Stored(MidTurned), -35, 30, "|AB|");
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 

@@ -165,8 +165,8 @@ void NewAxis() {
     const Pt corner = PointsAlong(onX1, slopeH0, 13).b;
     plan.Path({onH, corner, onX1});
     plan.Dots({Midpoint(hEnd, corner)}, 2);
-    plan.TurnedLabel(20, Times, Regular, -300, plan.Stored(X1Start), 0, 3, "X");
-    plan.TurnedLabel(15, Times, Regular, -300, plan.Stored(X1Start), 8, 19, "1");
+    plan.TurnedLabel(20, Times, Regular, -30.0, plan.Stored(X1Start), 0, 3, "X");
+    plan.TurnedLabel(15, Times, Regular, -30.0, plan.Stored(X1Start), 8, 19, "1");
     Text5_23Page2();
 }
 

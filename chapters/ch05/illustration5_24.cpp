@@ -97,12 +97,12 @@ struct Tilde {
     double pixelsX, pixelsY, dx, dy;
 };
 // The marks about the middle of the segment from p to q, in green, turned by
-// esc tenths of a degree.
-void Tildes(int p, int q, int esc, std::initializer_list<Tilde> marks) {
+// `degrees` anticlockwise.
+void Tildes(int p, int q, double degrees, std::initializer_list<Tilde> marks) {
     const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        plan.MovedOnScreen({t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, esc, middle, t.dx, t.dy, "~");
+        plan.MovedOnScreen({t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page
@@ -262,12 +262,12 @@ void EdgeViewsOfFaces() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
-    Tildes(D2, DOnX2, 0, {{0, 0, -7, -17}});
-    Tildes(C2, COnX2, 0, {{0, 0, -7, -17}, {-4, 7, -7, -17}});
-    Tildes(A2, X2OnAB, 0, {{0, 0, -7, -17}, {-4, 7, -7, -17}, {-8, 14, -7, -17}});
-    Tildes(D, DOnX1, 600, {{0, 0, -23, -4}});
-    Tildes(C, COnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}});
-    Tildes(A, AOnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}, {0, 0, -15, 7}});
+    Tildes(D2, DOnX2, 0.0, {{0, 0, -7, -17}});
+    Tildes(C2, COnX2, 0.0, {{0, 0, -7, -17}, {-4, 7, -7, -17}});
+    Tildes(A2, X2OnAB, 0.0, {{0, 0, -7, -17}, {-4, 7, -7, -17}, {-8, 14, -7, -17}});
+    Tildes(D, DOnX1, 60.0, {{0, 0, -23, -4}});
+    Tildes(C, COnX1, 60.0, {{0, 0, -20, 0}, {0, 0, -25, -7}});
+    Tildes(A, AOnX1, 60.0, {{0, 0, -20, 0}, {0, 0, -25, -7}, {0, 0, -15, 7}});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D'"}, {C2, 7, -7, "C'"}});
     plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});

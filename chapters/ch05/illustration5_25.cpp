@@ -254,9 +254,9 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    plan.MovedOnScreen({10, -10}).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
+    plan.MovedOnScreen({10, -10}).TurnedLabel(18, Times, Italic, 45.0, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);
-    front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "|AB|");
+    front.TurnedLabel(18, Times, Italic, -27.0, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{B1, 7, -12, "B''"}});
     plan.Labels(21, Times, Italic, {{B1, 10, -11, "B'"}});

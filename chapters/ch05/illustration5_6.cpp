@@ -73,8 +73,8 @@ double ArcRadius() { return Distance(TracesMeet, FromPointOfTrace::front.Stored(
 void EqualSigns() {
     using namespace FromPointOfTrace;
     SelectTextColour(RedText);
-    front.TurnedLabel(40, Times, Regular, -300, Midpoint(TracesMeet, front.Stored(A)) + Pt{1, -25}, 0, 0, "~");
-    plan.TurnedLabel(40, Times, Regular, -300, Midpoint(TracesMeet, plan.Stored(ACoincided)) + Pt{5, -29}, 0, 0, "~");
+    front.TurnedLabel(40, Times, Regular, -30.0, Midpoint(TracesMeet, front.Stored(A)) + Pt{1, -25}, 0, 0, "~");
+    plan.TurnedLabel(40, Times, Regular, -30.0, Midpoint(TracesMeet, plan.Stored(ACoincided)) + Pt{5, -29}, 0, 0, "~");
 }
 
 const TextLine Page1Heading[] = {{468, 25, "Совмещение"}};

@@ -614,8 +614,8 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     d.Line({e2x, z}, {e1x, z});
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
-    // N's level half a pixel lower, so that its row is the nearest one.
-    const View onLevelOfN = d.MovedOnScreen({0, 0.5});
+    // N's level drawn at the row nearest to it.
+    const View onLevelOfN = d.MovedOnScreen(View::ToNearestRow);
     LineBetweenViews(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
     LineBetweenViews(d, {xe, z}, onLevelOfN, {xe, exampleNY});

@@ -253,8 +253,8 @@ void Sphere() {
 // The new axis X1 parallel to a', its name turned with it.
 void NewAxisX1() {
     h.Line(ThinPen(Black), AxisStart, AxisEnd());
-    h.TurnedLabel(21, Times, Regular, -205, AxisStart, 0, -1, "X");
-    h.TurnedLabel(15, Times, Regular, -205, AxisStart, 9, 13, "1");
+    h.TurnedLabel(21, Times, Regular, -20.5, AxisStart, 0, -1, "X");
+    h.TurnedLabel(15, Times, Regular, -20.5, AxisStart, 9, 13, "1");
     Text14_1Page4();
 }
 

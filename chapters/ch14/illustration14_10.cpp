@@ -191,7 +191,7 @@ void NormalFront() {
     f.Line(Pt{P[S].x - 6, tickZ + 3}, Pt{P[S].x + 6, tickZ});
     f.Tick(TickSN, -6, -5, 6, 5);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
-    f.TurnedLabel(19, Times, Italic, 900, f.Stored(S), -75, -40, "R");
+    f.TurnedLabel(19, Times, Italic, 90.0, f.Stored(S), -75, -40, "R");
     f.Labels(19, Times, Italic, {{N, 8, -10, "N''"}});
     Text14_10Page3();
 }

@@ -179,7 +179,7 @@ void HalfAxisBand() {
     const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
     h.ArrowHead(topTip, 200.0, 8, View::BackTowardsLargerX, View::WholeHead);
     h.ArrowHead(bottomTip, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
-    h.TurnedLabel(19, Times, Italic, 900, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
+    h.TurnedLabel(19, Times, Italic, 90.0, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
 void RadiiAtMidpoints() {

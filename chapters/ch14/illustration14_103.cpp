@@ -208,8 +208,8 @@ void PointA() {
     v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
     v.Dots({A}, 3);
     // Δz beside each of the two heights, turned upright.
-    for (double dz : {65.0, -35.0}) v.TurnedLabel(20, Symbol, Regular, 900, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "D");
-    for (double dz : {50.0, -50.0}) v.TurnedLabel(20, Times, Regular, 900, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "z");
+    for (double dz : {65.0, -35.0}) v.TurnedLabel(20, Symbol, Regular, 90.0, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "D");
+    for (double dz : {50.0, -50.0}) v.TurnedLabel(20, Times, Regular, 90.0, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "z");
 }
 
 void LinkOfA() {

@@ -284,8 +284,8 @@ void NewAxisX1() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
     front.Labels(20, Times, Regular, {FreeLabel{Pt{P[LineAStart].x - 70, P[One].z - 21}, 0, 0, "X"}});
     // X1's name turned along it.
-    plan.TurnedLabel(20, Times, Regular, 400, plan.Stored(X1Start), -10, -30, "X");
-    plan.TurnedLabel(14, Times, Regular, 450, plan.Stored(X1Start), 8, -28, "1");
+    plan.TurnedLabel(20, Times, Regular, 40.0, plan.Stored(X1Start), -10, -30, "X");
+    plan.TurnedLabel(14, Times, Regular, 45.0, plan.Stored(X1Start), 8, -28, "1");
     plan.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
     plan.LabelBar(OneNew, -3, 9, -23);
     Text14_11Page2();

@@ -163,7 +163,7 @@ void SurfaceTheta() {
     v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     v.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    v.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");
+    v.TurnedLabel(19, Times, Italic, 30.0, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");
     Text14_110Page2();
 }
 

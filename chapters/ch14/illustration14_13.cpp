@@ -195,8 +195,8 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
     f.Dots({LineAEnd});
-    h.TurnedLabel(20, Times, Regular, 500, X1Start, -20, -18, "X");
-    h.TurnedLabel(14, Times, Regular, 500, X1Start, -1, -21, "1");
+    h.TurnedLabel(20, Times, Regular, 50.0, X1Start, -20, -18, "X");
+    h.TurnedLabel(14, Times, Regular, 50.0, X1Start, -1, -21, "1");
     Text14_13Page3();
 }
 
@@ -237,7 +237,7 @@ void ChordMiddleC() {
     f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
     f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
-    f.TurnedLabel(21, Times, Italic, 500, DimensionFrom, -2, -32, "r");
+    f.TurnedLabel(21, Times, Italic, 50.0, DimensionFrom, -2, -32, "r");
     f.Labels(20, Times, Italic, {{C, -7, -25, "C''"}});
     Text14_13Page4();
 }

@@ -246,8 +246,8 @@ void NewAxisX1() {
     const double planSlopeAC = h.Slope(A, C);
     h.RightAngleSign(SignOnRoots{h.Stored(C), planSlopeAC, -1 / planSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
-    h.TurnedLabel(20, Times, Regular, 400, h.Stored(X1Start), -17, -18, "X");
-    h.TurnedLabel(14, Times, Regular, 400, h.Stored(X1Start), 0, -19, "1");
+    h.TurnedLabel(20, Times, Regular, 40.0, h.Stored(X1Start), -17, -18, "X");
+    h.TurnedLabel(14, Times, Regular, 40.0, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
 }
 
@@ -264,8 +264,8 @@ void NewView() {
     h.LabelBar(ACNew, 46, 65, -22);
     h.LabelBar(ACNew, 86, 98, -21);
     h.Dots(ThinPen(DarkBlue), NoBrush, {BNew, C, ACNew, SNew});
-    h.TurnedLabel(20, Times, Regular, -100, h.Stored(NewAxisEnd), -17, -5, "X");
-    h.TurnedLabel(14, Times, Regular, -100, h.Stored(NewAxisEnd), -5, 7, "1");
+    h.TurnedLabel(20, Times, Regular, -10.0, h.Stored(NewAxisEnd), -17, -5, "X");
+    h.TurnedLabel(14, Times, Regular, -10.0, h.Stored(NewAxisEnd), -5, 7, "1");
     h.Labels(20, Times, Italic, {{SNew, -12, -22, "S''"}, {BNew, -8, 10, "B''"}, {ACNew, 6, -22, "A'' = C'' ="}});
     h.Labels(16, Times, Regular, {{ACNew, 86, -21, "1''"}});
 }

@@ -295,8 +295,8 @@ void NameX1() {
     h.Labels(14, Times, Regular, {{X1End, 3, -12, "1"}});
 }
 void NameOfAxisX2() {
-    h.TurnedLabel(19, Times, Regular, 550, X2Start, -15, -20, "X");
-    h.TurnedLabel(14, Times, Regular, 550, X2Start, 0, -27, "2");
+    h.TurnedLabel(19, Times, Regular, 55.0, X2Start, -15, -20, "X");
+    h.TurnedLabel(14, Times, Regular, 55.0, X2Start, 0, -27, "2");
 }
 void TracesSG() {
     h.Line(MView2, BView2);

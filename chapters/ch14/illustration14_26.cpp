@@ -128,11 +128,11 @@ const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page4);
 
 // A label at a design place in Times (italic 3 or normal 0), with a bar
-// from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
-// in tenths of a degree.
-void TextAtDesign(double height, FontStyle style, Pt at, const char* text, int escapement = 0) {
+// from its x + bar0 to x + bar1 at its own y when bar1 > 0; the turn
+// in degrees anticlockwise.
+void TextAtDesign(double height, FontStyle style, Pt at, const char* text, double degrees = 0) {
     SelectTextColour(BlackText);
-    h.TurnedLabel(height, Times, style, escapement, at, 0, 0, text);
+    h.TurnedLabel(height, Times, style, degrees, at, 0, 0, text);
 }
 // The same with a bar over it from design x at.x + bar0 to at.x + bar1.
 void BarredTextAtDesign(double height, FontStyle style, Pt at, const char* text, double bar0, double bar1) {
@@ -165,8 +165,8 @@ void AxesX12() {
 
 void NamesOfX12() {
     TextAtDesign(19, Regular, {P[A].x - 60, P[One].z + 3}, "X");
-    TextAtDesign(19, Regular, {P[X1Start].x - 18, P[X1Start].y - 15}, "X", -200);
-    TextAtDesign(15, Regular, {P[X1Start].x - 9, P[X1Start].y - 3}, "1", -200);
+    TextAtDesign(19, Regular, {P[X1Start].x - 18, P[X1Start].y - 15}, "X", -20.0);
+    TextAtDesign(15, Regular, {P[X1Start].x - 9, P[X1Start].y - 3}, "1", -20.0);
 }
 
 void LabelsOfACH() {
@@ -401,8 +401,8 @@ void SecondNewAxis() {
     BarredTextAtDesign(19, Italic, {P[OSecond].x - 5, P[OSecond].y + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
     h.Dot(OSecond, Red);
-    TextAtDesign(19, Regular, {P[X2Start].x - 20, P[X2Start].y + 5}, "X", 410);
-    TextAtDesign(14, Regular, {P[X2Start].x - 2, P[X2Start].y + 5}, "2", 410);
+    TextAtDesign(19, Regular, {P[X2Start].x - 20, P[X2Start].y + 5}, "X", 41.0);
+    TextAtDesign(14, Regular, {P[X2Start].x - 2, P[X2Start].y + 5}, "2", 41.0);
     Text14_26Page4();
 }
 

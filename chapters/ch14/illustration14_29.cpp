@@ -158,10 +158,10 @@ void Given() {
 
 void Idea() {
     h.Line(ThinPen(Black), X14Start, X14End);
-    h.TurnedLabel(20, Symbol, Regular, 232, X14Start, -5, -25, "Х");
-    h.TurnedLabel(20, Symbol, Regular, 232, X14Start, 7, 0, "Х");
-    h.TurnedLabel(15, Times, Regular, 232, X14Start, 12, -23, "1");
-    h.TurnedLabel(15, Times, Regular, 232, X14Start, 24, 2, "4");
+    h.TurnedLabel(20, Symbol, Regular, 23.2, X14Start, -5, -25, "Х");
+    h.TurnedLabel(20, Symbol, Regular, 23.2, X14Start, 7, 0, "Х");
+    h.TurnedLabel(15, Times, Regular, 23.2, X14Start, 12, -23, "1");
+    h.TurnedLabel(15, Times, Regular, 23.2, X14Start, 24, 2, "4");
     Text14_29Page2();
 }
 

@@ -190,8 +190,8 @@ void AxisX12() {
 
 void NewAxisX4() {
     h.Line(ThinPen(Black), X4Start, X4End);
-    h.TurnedLabel(20, Times, Regular, 200, X4Start, -5, -30, "X");
-    h.TurnedLabel(15, Times, Regular, 200, X4Start, 12, -24, "42");
+    h.TurnedLabel(20, Times, Regular, 20.0, X4Start, -5, -30, "X");
+    h.TurnedLabel(15, Times, Regular, 20.0, X4Start, 12, -24, "42");
 }
 
 void ImagesOnPi4() {

@@ -177,8 +177,8 @@ void GivenAxis() {
 
 void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
-    h.TurnedLabel(20, Times, Regular, 600, h.Stored(X1Start), -25, -15, "X");
-    h.TurnedLabel(15, Times, Regular, 600, h.Stored(X1Start), -8, -22, "1");
+    h.TurnedLabel(20, Times, Regular, 60.0, h.Stored(X1Start), -25, -15, "X");
+    h.TurnedLabel(15, Times, Regular, 60.0, h.Stored(X1Start), -8, -22, "1");
     Text14_32Page3();
 }
 

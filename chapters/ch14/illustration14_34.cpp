@@ -222,8 +222,8 @@ void GivenAxis() {
 
 void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
-    h.TurnedLabel(20, Times, Regular, 600, X1Start, -22, -15, "X");
-    h.TurnedLabel(15, Times, Regular, 600, X1Start, -7, -22, "1");
+    h.TurnedLabel(20, Times, Regular, 60.0, X1Start, -22, -15, "X");
+    h.TurnedLabel(15, Times, Regular, 60.0, X1Start, -7, -22, "1");
     Text14_34Page3();
 }
 

@@ -175,8 +175,8 @@ void Construct() {
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
-    plan.TurnedLabel(20, Times, Regular, 770, X1End, -30, 5, "X");
-    plan.TurnedLabel(16, Times, Regular, 770, X1End, -18, -5, "1");
+    plan.TurnedLabel(20, Times, Regular, 77.0, X1End, -30, 5, "X");
+    plan.TurnedLabel(16, Times, Regular, 77.0, X1End, -18, -5, "1");
 }
 
 void Given() {

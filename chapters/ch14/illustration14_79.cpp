@@ -331,7 +331,7 @@ void TrueLengthOM() {
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(O), {-1 / PlanSlopeOM(), 1}, {PlanSlopeOM(), 1}, 7, 1, 0}, 1,
                         ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    plan.TurnedLabel(19, Times, Italic, 565, O, 27, -5, "|OM|");
+    plan.TurnedLabel(19, Times, Italic, 56.5, O, 27, -5, "|OM|");
 }
 
 // The difference of the heights of L and M.

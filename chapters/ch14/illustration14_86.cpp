@@ -154,7 +154,7 @@ void SectionMFront() {
     front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
-    front.TurnedLabel(18, Times, Regular, 900, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
+    front.TurnedLabel(18, Times, Regular, 90.0, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
     front.Labels(20, Times, Italic, {{{P[MRight].x + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
@@ -184,7 +184,7 @@ void MinorAxis() {
     front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
-    front.TurnedLabel(20, Times, Italic, 900, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
+    front.TurnedLabel(20, Times, Italic, 90.0, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
     front.Labels(19, Times, Italic,
                  {{{ox, APlanY}, 7, -21, "A'"}, {{ox, BPlanY}, 6, 3, "B'"}, {{ox, PlanAxisY}, 6, 2, "O'"}});
 }

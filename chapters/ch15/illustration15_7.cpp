@@ -120,7 +120,7 @@ void Sketch() {
     PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(d, d.Stored(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
-    d.TurnedLabel(19, Times, Italic, 50, d.Stored(FarOfA), -80, -20, "a = a");
+    d.TurnedLabel(19, Times, Italic, 5.0, d.Stored(FarOfA), -80, -20, "a = a");
     d.Labels(13, Times, Regular, {{FarOfA, -41, -10, "1"}});
     d.Labels(19, Times, Italic,
              {{A, -22, -100, "a'  = a'"},

@@ -534,9 +534,9 @@ void ConeSampleLink() {
 void ConeSampleSection() {
     const ConeSample c = ConePass();
     Select(ShadowLinePen);
-    // half a pixel right of the axis's whole pixel
-    d.MovedOnScreen({0.5, 0}).Arc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
-                                  SecondToFirst);
+    // about the column nearest to the axis
+    d.MovedOnScreen(View::ToNearestColumn)
+        .Arc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0, SecondToFirst);
     d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
 void ConeSampleRay() {
