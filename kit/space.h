@@ -29,10 +29,12 @@
 // WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
 // (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
 // screen, the same at every size of the window (ScreenOffset, ScreenLength:
-// MovedOnScreen, PointMovedOnScreen, SignOfScreenSides, Arc,
-// RightAngleSign, ArrowHead, DesignLength).  A curve's box cut at the
-// design sums (BoxCut).  Places taken between points as they are drawn: a
-// line drawn part of the way (LinePartway), a label midway (LabelMidway),
+// MovedOnScreen, PointMovedOnScreen, ToNearestColumn, ToNearestRow,
+// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength, and a
+// circle on a diameter laid off on the screen, CircleWithDiameter).  A
+// curve's box cut at the design sums (BoxCut).  Places taken between points
+// as they are drawn: a line drawn part of the way (LinePartway), a label
+// midway (LabelMidway),
 // hatch lines at least a step of the screen apart (HatchLines), a line
 // whitened up to a drawn point, sparing it (WhiteLineUpTo).  Labels set by
 // their ink as it is written at this size (InkRoom, LabelInk,
