@@ -2,9 +2,8 @@
 // its own fonts, writes at a place it computes, outside any page's lines: a
 // text written or measured in a font, a piece placed by the ink beside it, a
 // degree ring after a number.  The page model (kit/text_page.h) prints its
-// lines through these words, and a routine that measures a page's printed
-// letters, or continues its line, finds them by the page's font and places
-// (PageBodyFont, PageTextX).
+// lines through these words; it rests on them, and they know nothing of a
+// page.
 //
 // A piece keeps to the screen: its x is a device column (where a text is
 // written, or where its ink begins or ends), since ink is measured on the
@@ -20,12 +19,8 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "kit/fonts.h"
-
-struct PageDescription;
-struct TextLine;
 
 // ----------------------------------------------- pieces at their own x
 // The device x of a piece at design x in a line whose column starts at design
@@ -87,10 +82,6 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
-// Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text at its design place (x, y), written
-// at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r (device pixels) whose left edge
@@ -106,14 +97,3 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // the device x where the ring's ink ends.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
-
-// ------------------------------------------------ a printed page's letters
-// The font of a page's body at the present scale, as PrintPage prints it.
-PageFont PageBodyFont(const PageDescription& page);
-// The device x of a text of the page at design (x, y) by its row, the
-// page's shift aside: where PrintPage writes a line there that starts a row
-// or stands by the row ("Where a line stands" in kit/text_page.h; not a
-// statement after its heading or a line after a marker), and where the
-// kit's bars over a page's printed letters find them (BarOverPageLetters,
-// kit/page_rules.h).
-double PageTextX(const PageDescription& page, double x, double y);
