@@ -55,16 +55,11 @@ int WrittenPixel(double x) { return Trunc(x); }
 
 // The ink comes from the platform's layout of the text, measured from the
 // whole pixel it is written at.
-InkSpan TextInk(const PageFont& font, double x, const char* text) {
+InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len) {
     const double at = WrittenPixel(x);
-    const RECT ink = TextInkBox(font, text, text ? std::strlen(text) : 0);
+    const RECT ink = TextInkBox(font, text, text ? WholeLetters(text, len) : 0);
     if (ink.right <= ink.left) return {at, at};
     return {at + ink.left, at + ink.right};
-}
-
-InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len) {
-    const std::string head(text, WholeLetters(text, len));
-    return TextInk(font, x, head.c_str());
 }
 
 // ------------------------------------------------ pieces placed by measure
@@ -98,8 +93,8 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     PrintPiece(font, x, Sy(designY), text);
 }
 
-// ---------------------------------------- a text in the selected font
-InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
+// ------------------------------------- measuring in the selected font
+InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
     const double at = WrittenPixel(x);
     InkSpan none = {at, at};
     if (!text) return none;
@@ -112,5 +107,5 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return SelectedTextInk(lineX, line, len).right + GapAfterInk(gap) + r;
+    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + r;
 }

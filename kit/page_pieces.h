@@ -47,14 +47,15 @@ int WrittenPixel(double x);
 struct InkSpan {
     double left, right;
 };
-InkSpan TextInk(const PageFont& font, double x, const char* text);
-// The same for the first len bytes of text (a whole UTF-8 letter at the
-// end: len never cuts one).
-InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len);
-// The ink of the first len bytes of a text written at device x in the font
-// the caller has selected (a program that selects its fonts itself),
-// measured from WrittenPixel(x).
-InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
+// With a byte count len, the ink of the text's first len bytes (a whole
+// UTF-8 letter at the end: len never cuts one).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len = WholeText);
+// The same in the font the caller has selected (a program that selects its
+// fonts itself): TextInk(SelectedFont, x, text).
+constexpr struct SelectedFontTag {
+} SelectedFont;
+InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len = WholeText);
 
 // ------------------------------------------------ pieces placed by measure
 // Words that find where a text or a sign stands by the ink measured beside

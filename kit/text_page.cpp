@@ -1032,7 +1032,7 @@ private:
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.ToByte() > 0 ? TextInkN(before.font, before.x, before.text, r.ToByte()).right : inkRight;
+        const double after = r.ToByte() > 0 ? TextInk(before.font, before.x, before.text, r.ToByte()).right : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1089,13 +1089,13 @@ private:
         case SetPlace::BarOverLetters: {
             const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
+            m.x2 = TextInk(before.font, before.x, before.text, r.ToByte()).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
         default: {  // BarOverText
             const auto place = [&before](int bytes) {
-                return bytes ? TextInkN(before.font, before.x, before.text, bytes).right : before.x;
+                return bytes ? TextInk(before.font, before.x, before.text, bytes).right : before.x;
             };
             m.x = place(r.FromByte()) + r.BarFrom() * Sx();
             m.x2 = place(r.ToByte()) + r.BarTo() * Sx();
