@@ -30,3 +30,10 @@ RECT TextInkBox(const PageFont& font, const char* text, std::size_t len);
 // Every text of a page is written marked as page text, so that the
 // drivers' log tells a page's lines from the labels of the drawing.
 void PageTextAt(int x, int y, const char* text);
+
+// The whole device column a text given device x is written at.
+int WrittenPixel(double x);
+
+// Writes a text in a font with its cell's top-left corner at device (x, y)
+// (both truncated).
+void PrintPiece(const PageFont& font, double x, double y, const char* text);

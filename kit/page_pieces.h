@@ -10,8 +10,8 @@
 // device, and an InkSpan is such columns; a PageFont's height is a font
 // height on the device, as SelectFont takes it.  Each word says which of its
 // other values are design values (a design row, times ScaleY; a gap in
-// design units, times ScaleX) and which keep to the device too (PrintPiece's
-// y, the ring's radius of RingAfterNumberInLine).
+// design units, times ScaleX) and which keep to the device too (the ring's
+// radius of RingAfterNumberInLine).
 //
 // Every word here that writes or measures in a PageFont selects it and
 // releases it; the text colour, pen and brush a word writes or draws in are
@@ -37,13 +37,11 @@ struct PageFont {
     FontFace face;
     FontStyle style;
 };
-// The whole device column a text given device x is written at: the kit
-// writes every text there and measures its ink from there, so that a piece
-// placed after measured ink stands where the ink before it truly ends.
-int WrittenPixel(double x);
 // The device columns a text inks when written at device x in a font (left
-// inclusive, right exclusive), measured from WrittenPixel(x); left == right
-// == WrittenPixel(x) for a text that inks nothing.
+// inclusive, right exclusive).  The kit writes every text at x's whole
+// column (x truncated) and measures its ink from there, so that a piece
+// placed after measured ink stands where the ink before it truly ends; left
+// == right == that column for a text that inks nothing.
 struct InkSpan {
     double left, right;
 };
@@ -67,7 +65,7 @@ InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len = W
 // after device x inkRight (the place of a set line's run after the ink
 // before it), nothing written.
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// The piece at device x where its ink, written at WrittenPixel(x), lies
+// The piece at device x where its ink, written at x's whole column, lies
 // inside the device columns from lo to hi, otherwise moved the least way
 // into them (centred in a room too narrow for it); returns the x used,
 // writes nothing.
@@ -77,11 +75,9 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // ---------------------------------------------------- pieces: writing
-// Writes a text in a font with its cell's top-left corner at device (x, y)
-// (both truncated).
-void PrintPiece(const PageFont& font, double x, double y, const char* text);
-// The same with the cell's top at design y (y * ScaleY): a piece placed by
-// measure across, on a row of the page's own design.
+// Writes a text in a font with its cell's top-left corner at device x and
+// design y (y * ScaleY), both truncated: a piece placed by measure across,
+// on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 
 // ------------------------------------------- degree rings after a number

@@ -19,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/curves.h"
 #include "kit/marks.h"
+#include "kit/page_ink.h"
 #include "kit/solvers.h"
 #include "kit/space.h"
 #include "platform/internal.h"
