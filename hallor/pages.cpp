@@ -113,8 +113,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
         const double at2 = Trunc(PictureLeft[2] + (193 + LargeShift(11)) * ScaleX);
         PlaceText(1, 68 + LargeShift(4), 200, Bracket);
         PlaceText(2, 193 + LargeShift(11), 184, Bracket);
-        afterBracket[1] = SelectedTextInk(at1, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
-        afterBracket[2] = SelectedTextInk(at2, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
+        afterBracket[1] = TextInk(SelectedFont, at1, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
+        afterBracket[2] = TextInk(SelectedFont, at2, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
         ReleaseTestFont();
     }
     // The words after a bracket, in the caption font selected: dx is the
@@ -122,8 +122,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
     // with parts from the bracket in the text, not on the picture.
     auto afterText = [&](int i, double dx, double dy, const char* text) {
         const char* word = text + std::strspn(text, " ");
-        const InkSpan ink = SelectedTextInk(0, text, std::strlen(text));
-        const InkSpan wordInk = SelectedTextInk(0, word, std::strlen(word));
+        const InkSpan ink = TextInk(SelectedFont, 0, text, std::strlen(text));
+        const InkSpan wordInk = TextInk(SelectedFont, 0, word, std::strlen(word));
         double x = PictureLeft[i] + dx * ScaleX + wordInk.left - ink.left;
         if (x + ink.left < afterBracket[i]) x = afterBracket[i] - ink.left;
         TextAt(Trunc(x), Trunc(PictureTop[i] + dy * ScaleY), text);

@@ -2,17 +2,16 @@
 // its own fonts, writes at a place it computes, outside any page's lines: a
 // text written or measured in a font, a piece placed by the ink beside it, a
 // degree ring after a number.  The page model (kit/text_page.h) prints its
-// lines through these words, and a routine that measures a page's printed
-// letters, or continues its line, finds them by the page's font and places
-// (PageBodyFont, PageTextX).
+// lines through these words; it rests on them, and they know nothing of a
+// page.
 //
 // A piece keeps to the screen: its x is a device column (where a text is
 // written, or where its ink begins or ends), since ink is measured on the
 // device, and an InkSpan is such columns; a PageFont's height is a font
 // height on the device, as SelectFont takes it.  Each word says which of its
 // other values are design values (a design row, times ScaleY; a gap in
-// design units, times ScaleX) and which keep to the device too (PrintPiece's
-// y, the ring's radius of RingAfterNumberInLine).
+// design units, times ScaleX) and which keep to the device too (the ring's
+// radius of RingAfterNumberInLine).
 //
 // Every word here that writes or measures in a PageFont selects it and
 // releases it; the text colour, pen and brush a word writes or draws in are
@@ -20,12 +19,8 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "kit/fonts.h"
-
-struct PageDescription;
-struct TextLine;
 
 // ----------------------------------------------- pieces at their own x
 // The device x of a piece at design x in a line whose column starts at design
@@ -42,24 +37,23 @@ struct PageFont {
     FontFace face;
     FontStyle style;
 };
-// The whole device column a text given device x is written at: the kit
-// writes every text there and measures its ink from there, so that a piece
-// placed after measured ink stands where the ink before it truly ends.
-int WrittenPixel(double x);
 // The device columns a text inks when written at device x in a font (left
-// inclusive, right exclusive), measured from WrittenPixel(x); left == right
-// == WrittenPixel(x) for a text that inks nothing.
+// inclusive, right exclusive).  The kit writes every text at x's whole
+// column (x truncated) and measures its ink from there, so that a piece
+// placed after measured ink stands where the ink before it truly ends; left
+// == right == that column for a text that inks nothing.
 struct InkSpan {
     double left, right;
 };
-InkSpan TextInk(const PageFont& font, double x, const char* text);
-// The same for the first len bytes of text (a whole UTF-8 letter at the
-// end: len never cuts one).
-InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len);
-// The ink of the first len bytes of a text written at device x in the font
-// the caller has selected (a program that selects its fonts itself),
-// measured from WrittenPixel(x).
-InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
+// With a byte count len, the ink of the text's first len bytes (a whole
+// UTF-8 letter at the end: len never cuts one).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len = WholeText);
+// The same in the font the caller has selected (a program that selects its
+// fonts itself): TextInk(SelectedFont, x, text).
+constexpr struct SelectedFontTag {
+} SelectedFont;
+InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len = WholeText);
 
 // ------------------------------------------------ pieces placed by measure
 // Words that find where a text or a sign stands by the ink measured beside
@@ -71,7 +65,7 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 // after device x inkRight (the place of a set line's run after the ink
 // before it), nothing written.
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// The piece at device x where its ink, written at WrittenPixel(x), lies
+// The piece at device x where its ink, written at x's whole column, lies
 // inside the device columns from lo to hi, otherwise moved the least way
 // into them (centred in a room too narrow for it); returns the x used,
 // writes nothing.
@@ -81,16 +75,10 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // ---------------------------------------------------- pieces: writing
-// Writes a text in a font with its cell's top-left corner at device (x, y)
-// (both truncated).
-void PrintPiece(const PageFont& font, double x, double y, const char* text);
-// The same with the cell's top at design y (y * ScaleY): a piece placed by
-// measure across, on a row of the page's own design.
+// Writes a text in a font with its cell's top-left corner at device x and
+// design y (y * ScaleY), both truncated: a piece placed by measure across,
+// on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
-// Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text at its design place (x, y), written
-// at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r (device pixels) whose left edge
@@ -106,14 +94,3 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // the device x where the ring's ink ends.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
-
-// ------------------------------------------------ a printed page's letters
-// The font of a page's body at the present scale, as PrintPage prints it.
-PageFont PageBodyFont(const PageDescription& page);
-// The device x of a text of the page at design (x, y) by its row, the
-// page's shift aside: where PrintPage writes a line there that starts a row
-// or stands by the row ("Where a line stands" in kit/text_page.h; not a
-// statement after its heading or a line after a marker), and where the
-// kit's bars over a page's printed letters find them (BarOverPageLetters,
-// kit/page_rules.h).
-double PageTextX(const PageDescription& page, double x, double y);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/curves.h"
+#include "kit/page_ink.h"
 #include "kit/drafting.h"
 #include "kit/right_triangle.h"
 #include "kit/signs.h"

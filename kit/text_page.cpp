@@ -12,6 +12,7 @@
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/globals.h"
+#include "kit/page_ink.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 
@@ -49,13 +50,6 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 double RowX(PageRows rows, double x, double y, double columnX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
-// A gap of design units after measured ink, in device pixels: times ScaleX,
-// but below 800x600 never less than its pixels at 800x600, since a run
-// after the gap is written at its truncated x (a ring or a sign is logged by
-// its truncated box) and a unit's gap of 0.8 pixel would close there to no
-// pixel at all.
-double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
-
 // A stop, comma, colon, semicolon or closing bracket opening a run belongs
 // to the word before it, set without a blank: below 800x600 its gap follows
 // the places (times ScaleX), as the words' widths do, and keeps only a
@@ -64,53 +58,14 @@ double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : ga
 bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
 double MarkGap(double gap) { return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx(); }
 
-// The scale of a page's text: its heights grow as ScaleY times the fit
-// (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
-double TextScale() { return Sy() * PageFit(); }
-
 // Whether the client is smaller than 800x600, where the small clients' fit
 // shrinks a page's fonts faster than its places (and a gap after ink keeps
 // its pixels at 800x600 while a ring's radius scales).
 bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 
-// A Cyrillic letter takes two bytes: a length never ends inside one.
-std::size_t WholeLetters(const char* text, std::size_t len) {
-    const std::size_t n = std::strlen(text);
-    if (len >= n) return n;
-    while (len > 0 && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80) --len;
-    return len;
-}
 
 }  // namespace
 
-namespace {
-// The box of the pixels the first len bytes of a text ink in a font, from
-// the corner of its cell (the platform's layout of the text); empty (right
-// <= left) for a text that inks nothing.
-RECT TextInkBox(const PageFont& font, const char* text, std::size_t len) {
-    RECT ink = {0, 0, 0, 0};
-    if (!text || !len) return ink;
-    LOGFONTA spec;
-    DescribeFont(&spec, 0, font.height, font.face, font.style);
-    HFONT handle = CreateFontIndirectA(&spec);
-    if (!handle) return ink;
-    HGDIOBJ old = SelectObject(ScreenDC, handle);
-    const BOOL ok = GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink);
-    SelectObject(ScreenDC, old);
-    DeleteObject(handle);
-    if (!ok) ink = {0, 0, 0, 0};
-    return ink;
-}
-}  // namespace
-
-// The ink comes from the platform's layout of the text, measured from the
-// whole pixel it is written at.
-InkSpan TextInk(const PageFont& font, double x, const char* text) {
-    const double at = WrittenPixel(x);
-    const RECT ink = TextInkBox(font, text, text ? std::strlen(text) : 0);
-    if (ink.right <= ink.left) return {at, at};
-    return {at + ink.left, at + ink.right};
-}
 
 namespace {
 // The rightmost device column the pixels of a link reach in the device rows
@@ -164,14 +119,6 @@ double ClearOfLinks(const PageDescription& page, const PageFont& font, double x,
 
 namespace {
 
-// Every text of a page is written marked as page text, so that the
-// drivers' log tells a page's lines from the labels of the drawing.
-void PageTextAt(int x, int y, const char* text) {
-    MarkPageText(TRUE);
-    TextAt(x, y, text);
-    MarkPageText(FALSE);
-}
-
 
 // The heights of a page at the present size: its body's banded height and
 // the body's height fitted inside its margin (below); every other font of
@@ -214,53 +161,6 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
 }
 
 }  // namespace
-
-// ------------------------------------------------ pieces at their own x
-double PageX(double columnX, double x) {
-    const double scale = TextScale();
-    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
-    if (x == columnX || scale == Sx()) return x * Sx();
-    return columnX * Sx() + (x - columnX) * scale;
-}
-
-// ------------------------------------------------------------ measuring
-int WrittenPixel(double x) { return Trunc(x); }
-
-InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len) {
-    const std::string head(text, WholeLetters(text, len));
-    return TextInk(font, x, head.c_str());
-}
-
-// ------------------------------------------------ pieces placed by measure
-double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
-    // The piece inks from the pixel it is written at: it keeps its x where
-    // that ink lies in the room.
-    const InkSpan ink = TextInk(piece, 0, text);
-    const double at = WrittenPixel(x);
-    const double fitted = FitSpanInto(at, ink.left, ink.right, lo, hi);
-    return fitted == at ? x : fitted;
-}
-
-double FitSpanInto(double x, double a, double b, double lo, double hi) {
-    if (hi - lo < b - a) return (lo + hi) / 2 - (a + b) / 2;
-    if (x + a < lo) return lo - a;
-    if (x + b > hi) return hi - b;
-    return x;
-}
-
-double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + GapAfterInk(gap) - TextInk(piece, 0, text).left;
-}
-
-void PrintPiece(const PageFont& font, double x, double y, const char* text) {
-    SelectFont(0, font.height, font.face, font.style);
-    PageTextAt(WrittenPixel(x), Trunc(y), text);
-    ReleaseFont();
-}
-
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
-    PrintPiece(font, x, Sy(designY), text);
-}
 
 namespace {
 // A blank's advance in a font: what it adds between two letters.
@@ -324,22 +224,6 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
     return blank;
 }
 }  // namespace
-
-InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
-    const double at = WrittenPixel(x);
-    InkSpan none = {at, at};
-    if (!text) return none;
-    len = WholeLetters(text, len);
-    RECT ink = {0, 0, 0, 0};
-    if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink) || ink.right <= ink.left) return none;
-    return {at + ink.left, at + ink.right};
-}
-
-double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
-    const char* at = std::strstr(line, number);
-    const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return SelectedTextInk(lineX, line, len).right + GapAfterInk(gap) + r;
-}
 
 // ------------------------------------------------ where a page line stands
 namespace {
@@ -1148,7 +1032,7 @@ private:
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.ToByte() > 0 ? TextInkN(before.font, before.x, before.text, r.ToByte()).right : inkRight;
+        const double after = r.ToByte() > 0 ? TextInk(before.font, before.x, before.text, r.ToByte()).right : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1205,13 +1089,13 @@ private:
         case SetPlace::BarOverLetters: {
             const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.ToByte()).right;
+            m.x2 = TextInk(before.font, before.x, before.text, r.ToByte()).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
         default: {  // BarOverText
             const auto place = [&before](int bytes) {
-                return bytes ? TextInkN(before.font, before.x, before.text, bytes).right : before.x;
+                return bytes ? TextInk(before.font, before.x, before.text, bytes).right : before.x;
             };
             m.x = place(r.FromByte()) + r.BarFrom() * Sx();
             m.x2 = place(r.ToByte()) + r.BarTo() * Sx();

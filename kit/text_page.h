@@ -613,6 +613,25 @@ bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const
 // PrintSetLinesAlone with no move.
 bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY);
 
+// ------------------------------------------- a page's letters outside it
+// Words that take a page's own types for what is written or measured
+// outside PrintPage: lines of a text outside any page, and a page's printed
+// letters found by its font and places.
+//
+// Lines of a single text outside any page, in the font given, in the
+// current text colour: each line's text at its design place (x, y), written
+// at device (trunc(x * ScaleX), trunc(y * ScaleY)).
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
+// The font of a page's body at the present scale, as PrintPage prints it.
+PageFont PageBodyFont(const PageDescription& page);
+// The device x of a text of the page at design (x, y) by its row, the
+// page's shift aside: where PrintPage writes a line there that starts a row
+// or stands by the row ("Where a line stands" above; not a statement
+// after its heading or a line after a marker), and where the kit's bars
+// over a page's printed letters find them (BarOverPageLetters,
+// kit/page_rules.h).
+double PageTextX(const PageDescription& page, double x, double y);
+
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,
 // so that the tests can reach every page there is.

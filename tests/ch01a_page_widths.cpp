@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths, pw::AtSizes(Pages1_1To1_9, p
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.
-InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+InkSpan InkOf(double x, const char* text) { return TextInk(SelectedFont, x, text, std::strlen(text)); }
 
 // A subscript set after the П of a body line (as the pages of 1.3, 1.4 and
 // 1.7 set theirs) lands between the letter and what follows it in the line,

@@ -13,7 +13,7 @@ namespace {
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.
-InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+InkSpan InkOf(double x, const char* text) { return TextInk(SelectedFont, x, text, std::strlen(text)); }
 
 
 COLORREF PixelAt(double x, double y) { return GetPixel(ScreenDC, (int)x, (int)y); }

@@ -20,7 +20,7 @@ namespace {
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.
-InkSpan InkOf(double x, const char* text) { return SelectedTextInk(x, text, std::strlen(text)); }
+InkSpan InkOf(double x, const char* text) { return TextInk(SelectedFont, x, text, std::strlen(text)); }
 
 
 using Line = std::tuple<int, int, std::string>;

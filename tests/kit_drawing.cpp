@@ -19,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/curves.h"
 #include "kit/marks.h"
+#include "kit/page_ink.h"
 #include "kit/solvers.h"
 #include "kit/space.h"
 #include "platform/internal.h"
@@ -1383,7 +1384,7 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
         EXPECT_EQ(Pixel(x0, y0), white) << number;
     }
     // The bar over "B'" and nowhere over "A'".
-    const InkSpan letters = TextInkN(italic, 100, "A' B'", 5), first = TextInkN(italic, 100, "A' B'", 2);
+    const InkSpan letters = TextInk(italic, 100, "A' B'", 5), first = TextInk(italic, 100, "A' B'", 2);
     EXPECT_GT(Count(static_cast<int>(letters.right) - 3, 300, static_cast<int>(letters.right), 301, thin0), 0);
     EXPECT_EQ(Count(0, 300, static_cast<int>(first.right) + 1, 301, thin0), 0);
     // The line of marks alone draws nothing.
@@ -1823,13 +1824,13 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
         EXPECT_EQ(ink.left, drawn.left) << "x " << x;
         EXPECT_EQ(ink.right, drawn.right) << "x " << x;
         SelectFont(0, body.height, body.face, body.style);
-        const InkSpan selected = SelectedTextInk(x, line, std::strlen(line));
+        const InkSpan selected = TextInk(SelectedFont, x, line, std::strlen(line));
         ReleaseFont();
         EXPECT_EQ(selected.left, drawn.left) << "x " << x;
         EXPECT_EQ(selected.right, drawn.right) << "x " << x;
         ClearScreen();
         PrintPiece(body, x, 100, "точка");
-        EXPECT_EQ(TextInkN(body, x, line, std::strlen("точка")).right, inked(0, 400, 90, 140).right) << "x " << x;
+        EXPECT_EQ(TextInk(body, x, line, std::strlen("точка")).right, inked(0, 400, 90, 140).right) << "x " << x;
 
         const InkSpan own = TextInk(index, 0, "1");
         EXPECT_EQ(FitPieceInto(index, "1", x + 20, 30 + own.left, 200), x + 20) << "x " << x;

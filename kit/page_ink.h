@@ -1,0 +1,39 @@
+// Kit-internal: the rules a page's printing (kit/text_page.cpp) shares with
+// the pieces it prints through (kit/page_pieces.cpp).  No chapter includes
+// this header.
+#pragma once
+
+#include <cstddef>
+
+#include "kit/page_pieces.h"
+#include "platform/win.h"
+
+// A gap of design units after measured ink, in device pixels: times ScaleX,
+// but below 800x600 never less than its pixels at 800x600, since a run
+// after the gap is written at its truncated x (a ring or a sign is logged by
+// its truncated box) and a unit's gap of 0.8 pixel would close there to no
+// pixel at all.
+double GapAfterInk(double gap);
+
+// The scale of a page's text: its heights grow as ScaleY times the fit
+// (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
+double TextScale();
+
+// A Cyrillic letter takes two bytes: a length never ends inside one.
+std::size_t WholeLetters(const char* text, std::size_t len);
+
+// The box of the pixels the first len bytes of a text ink in a font, from
+// the corner of its cell (the platform's layout of the text); empty (right
+// <= left) for a text that inks nothing.
+RECT TextInkBox(const PageFont& font, const char* text, std::size_t len);
+
+// Every text of a page is written marked as page text, so that the
+// drivers' log tells a page's lines from the labels of the drawing.
+void PageTextAt(int x, int y, const char* text);
+
+// The whole device column a text given device x is written at.
+int WrittenPixel(double x);
+
+// Writes a text in a font with its cell's top-left corner at device (x, y)
+// (both truncated).
+void PrintPiece(const PageFont& font, double x, double y, const char* text);

@@ -1,0 +1,111 @@
+#include "kit/page_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "kit/banded.h"
+#include "kit/device.h"
+#include "kit/page_ink.h"
+#include "kit/surface.h"
+
+// ------------------------------------------- rules shared with the page
+double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
+
+double TextScale() { return Sy() * PageFit(); }
+
+std::size_t WholeLetters(const char* text, std::size_t len) {
+    const std::size_t n = std::strlen(text);
+    if (len >= n) return n;
+    while (len > 0 && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80) --len;
+    return len;
+}
+
+RECT TextInkBox(const PageFont& font, const char* text, std::size_t len) {
+    RECT ink = {0, 0, 0, 0};
+    if (!text || !len) return ink;
+    LOGFONTA spec;
+    DescribeFont(&spec, 0, font.height, font.face, font.style);
+    HFONT handle = CreateFontIndirectA(&spec);
+    if (!handle) return ink;
+    HGDIOBJ old = SelectObject(ScreenDC, handle);
+    const BOOL ok = GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink);
+    SelectObject(ScreenDC, old);
+    DeleteObject(handle);
+    if (!ok) ink = {0, 0, 0, 0};
+    return ink;
+}
+
+void PageTextAt(int x, int y, const char* text) {
+    MarkPageText(TRUE);
+    TextAt(x, y, text);
+    MarkPageText(FALSE);
+}
+
+// ------------------------------------------------ pieces at their own x
+double PageX(double columnX, double x) {
+    const double scale = TextScale();
+    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
+    if (x == columnX || scale == Sx()) return x * Sx();
+    return columnX * Sx() + (x - columnX) * scale;
+}
+
+// ------------------------------------------------------------ measuring
+int WrittenPixel(double x) { return Trunc(x); }
+
+// The ink comes from the platform's layout of the text, measured from the
+// whole pixel it is written at.
+InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len) {
+    const double at = WrittenPixel(x);
+    const RECT ink = TextInkBox(font, text, text ? WholeLetters(text, len) : 0);
+    if (ink.right <= ink.left) return {at, at};
+    return {at + ink.left, at + ink.right};
+}
+
+// ------------------------------------------------ pieces placed by measure
+double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
+    // The piece inks from the pixel it is written at: it keeps its x where
+    // that ink lies in the room.
+    const InkSpan ink = TextInk(piece, 0, text);
+    const double at = WrittenPixel(x);
+    const double fitted = FitSpanInto(at, ink.left, ink.right, lo, hi);
+    return fitted == at ? x : fitted;
+}
+
+double FitSpanInto(double x, double a, double b, double lo, double hi) {
+    if (hi - lo < b - a) return (lo + hi) / 2 - (a + b) / 2;
+    if (x + a < lo) return lo - a;
+    if (x + b > hi) return hi - b;
+    return x;
+}
+
+double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
+    return inkRight + GapAfterInk(gap) - TextInk(piece, 0, text).left;
+}
+
+void PrintPiece(const PageFont& font, double x, double y, const char* text) {
+    SelectFont(0, font.height, font.face, font.style);
+    PageTextAt(WrittenPixel(x), Trunc(y), text);
+    ReleaseFont();
+}
+
+void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
+    PrintPiece(font, x, Sy(designY), text);
+}
+
+// ------------------------------------- measuring in the selected font
+InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
+    const double at = WrittenPixel(x);
+    InkSpan none = {at, at};
+    if (!text) return none;
+    len = WholeLetters(text, len);
+    RECT ink = {0, 0, 0, 0};
+    if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink) || ink.right <= ink.left) return none;
+    return {at + ink.left, at + ink.right};
+}
+
+double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
+    const char* at = std::strstr(line, number);
+    const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
+    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + r;
+}
