@@ -486,9 +486,6 @@ public:
     // (dx2, dy2), in the pen in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
-    // The same stroke with its two ends' offsets as one value (TickOffsets):
-    // a mark given once and drawn at several points.
-    void Tick(int i, TickOffsets t) const { Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
     // The segment between two OffsetPoints and the polyline through them, in
     // the pen in force or after selecting pen.
     void Line(const OffsetPoint& a, const OffsetPoint& b) const;
