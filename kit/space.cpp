@@ -585,9 +585,9 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
 // Each ray is given to DrawArc by the device point 100 pixels out from the
 // centre along it.
 void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
-    const Pt c = Handed(OnDevice(centre));
+    const Pt c = Handed(OnDevice(centre)), radii = Radii(rx, ry);
     const double t1 = Radians(angles.from), t2 = Radians(angles.to);
-    DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
+    DrawArc(CurveBox::AboutDevice(c, radii.x, radii.y), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
             {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
 }
 
@@ -683,7 +683,8 @@ void View::Line(Pt from, Pt to, SymmetricHalf mirror) const {
 void View::Dot(Pt p, double r, SymmetricHalf mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
 void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const {
-    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
+    const Pt radii = Radii(r, r);
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
             Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }
 

@@ -547,7 +547,8 @@ public:
     // Circles, ellipses and their arcs about entry i or a free point, radii
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
-    // lengths; given BoxCut, its box is cut at the design sums instead.  An
+    // a curve's radii are (CurveRadii); given BoxCut, its box is cut at the
+    // design sums instead.  An
     // arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
@@ -606,7 +607,7 @@ public:
     // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
-    // slope k, scaled as a curve's radii are) about entry i or a free point,
+    // slope k, scaled as CurveRadii scales them) about entry i or a free point,
     // as 2n + 1 points of it sampled about the centre as placed
     // (EllipsePoints), drawn through in the pen in force:
     // FilledTiltedEllipse's outline.
