@@ -21,6 +21,14 @@ namespace {
 // Pt: a device point handed to them.
 Pt Handed(DevicePoint p) { return {p.x, p.y}; }
 
+// The polyline through device corners in order, in the pen in force: a
+// line from the first to the second, then on to each next.
+void PathThrough(const std::vector<Pt>& corners) {
+    if (corners.size() < 2) return;
+    DrawLine(corners[0], corners[1]);
+    for (std::size_t k = 2; k < corners.size(); ++k) ::PathTo(corners[k]);
+}
+
 // A corner sampled on the device, kept in design units.
 [[gnu::noinline]] SampledPoint Sampled(POINT p) { return SampledPoint({DesignX(p.x), DesignY(p.y)}); }
 // A turn in degrees in the unit the platform's fonts take it, tenths of a
@@ -90,13 +98,6 @@ void View::Polygon(const Pt* corners, int n) const {
     DrawPolygon(pixels);
 }
 
-void View::PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const {
-    const Pt c = Handed(OnDevice(at));
-    std::vector<POINT> corners{::PixelPoint(c)};
-    for (const Pt& o : offsets) corners.push_back(::PixelPoint(ShiftedBy(c, o.x, o.y)));
-    DrawPolygon(corners);
-}
-
 void View::PathTo(int i) const { ::PathTo(Handed(OnDevice(i))); }
 void View::PathTo(Pt p) const { ::PathTo(Handed(OnDevice(p))); }
 
@@ -115,7 +116,7 @@ void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(
 void View::WhiteDisc(Pt centre, double r) const {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    FilledCircle(centre, r);
+    Dot(centre, r);
 }
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
@@ -146,11 +147,6 @@ void View::Line(Pen pattern, double width, int i, int j) const {
     SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
     Line(i, j);
     ReleaseTempPen(SecondTemporaryPen, pattern);
-}
-
-void View::FilledCircle(Pt centre, double r) const {
-    const DevicePoint c = OnDevice(centre);
-    DrawCircle(c.x, c.y, Length(r));
 }
 
 void View::PointPath(const Pt* points, int n) const {
@@ -280,7 +276,8 @@ void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, 
 
 std::vector<SampledPoint> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
     const DevicePoint c = OnDevice(centre);
-    const std::vector<POINT> pixels = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    const Pt radii = Radii(a, b);
+    const std::vector<POINT> pixels = EllipsePoints(c.x, c.y, radii.x, radii.y, k, n);
     std::vector<SampledPoint> corners(pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) corners[i] = Sampled(pixels[i]);
     return corners;
@@ -328,7 +325,8 @@ void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
     const DevicePoint c = OnDevice(centre);
-    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    const Pt radii = Radii(a, b);
+    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, radii.x, radii.y, k, n);
     if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
     DrawPointPath(corners.data() + first, count);
 }
@@ -548,17 +546,16 @@ void View::WhiteBox(Pt p, const BoxSides& sides) const {
     WhiteRectPx(MovedBy(at, sides.left, sides.top), MovedBy(at, sides.right, sides.bottom));
 }
 
-void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
+void View::Path(Pt at, std::initializer_list<Pt> offsets) const {
     const Pt p = Handed(OnDevice(at));
-    if (offsets.size() < 2) return;
-    const Pt* o = offsets.begin();
-    DrawLine(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
-    for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
+    std::vector<Pt> corners;
+    for (const Pt& o : offsets) corners.push_back(MovedBy(p, o.x, o.y));
+    PathThrough(corners);
 }
 
-void View::PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
+void View::Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
     Select(pen);
-    PathAbout(at, offsets);
+    Path(at, offsets);
 }
 
 void View::LinePartway(Pen pen, int from, int toward, double f) const {
@@ -588,9 +585,9 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
 // Each ray is given to DrawArc by the device point 100 pixels out from the
 // centre along it.
 void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
-    const Pt c = Handed(OnDevice(centre));
+    const Pt c = Handed(OnDevice(centre)), radii = Radii(rx, ry);
     const double t1 = Radians(angles.from), t2 = Radians(angles.to);
-    DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
+    DrawArc(CurveBox::AboutDevice(c, radii.x, radii.y), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
             {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
 }
 
@@ -686,7 +683,8 @@ void View::Line(Pt from, Pt to, SymmetricHalf mirror) const {
 void View::Dot(Pt p, double r, SymmetricHalf mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
 void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const {
-    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
+    const Pt radii = Radii(r, r);
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
             Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }
 
@@ -732,9 +730,7 @@ void View::Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const {
 void View::Path(std::initializer_list<OffsetPoint> points) const {
     std::vector<Pt> corners;
     for (const OffsetPoint& p : points) corners.push_back(Handed(OnDevice(p)));
-    if (corners.size() < 2) return;
-    DrawLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-    for (std::size_t k = 2; k < corners.size(); ++k) LineTo(ScreenDC, Trunc(corners[k].x), Trunc(corners[k].y));
+    PathThrough(corners);
 }
 
 void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
@@ -752,12 +748,6 @@ void View::WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const 
     const DevicePoint a = OnDevice(from), b = OnDevice(to);
     if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
     else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
-}
-
-
-void View::FilledCircle(const OffsetPoint& centre, double r) const {
-    const DevicePoint c = OnDevice(centre);
-    DrawCircle(c.x, c.y, Length(r));
 }
 
 
@@ -925,20 +915,6 @@ void View::Arc(const OffsetPoint& centre, double rx, double ry, double k1, doubl
 void View::Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const {
     const Pt radii = Radii(rx, ry);
     ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
-}
-
-void View::SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const {
-    const DevicePoint c = OnDevice(centre);
-    const Pt radii = Radii(r, r);
-    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n);
-    if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
-    DrawPointPath(corners.data() + first, count);
-}
-
-void View::FilledSphereTerminator(Pt centre, double r, double k, int n) const {
-    const DevicePoint c = OnDevice(centre);
-    const Pt radii = Radii(r, r);
-    FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n));
 }
 
 std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n) {

@@ -116,11 +116,6 @@ constexpr Pt3 PointAt(Pt3 a, Pt3 b, double t) {
 constexpr Pt3 PointAtX(Pt3 a, Pt3 b, double x) { return PointAt(a, b, (x - a.x) / (b.x - a.x)); }
 constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAt(a, b, (z - a.z) / (b.z - a.z)); }
 
-// A tick's two ends as design offsets from the point it marks (View::Tick).
-struct TickOffsets {
-    double dx1, dy1, dx2, dy2;
-};
-
 class View;
 
 // A construction's named points: N points in space, indexed by its enum,
@@ -504,15 +499,17 @@ public:
     // (dx2, dy2), in the pen in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
-    // The same stroke with its two ends' offsets as one value (TickOffsets):
-    // a mark given once and drawn at several points.
-    void Tick(int i, TickOffsets t) const { Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
     // The segment between two OffsetPoints and the polyline through them, in
     // the pen in force or after selecting pen.
     void Line(const OffsetPoint& a, const OffsetPoint& b) const;
     void Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const;
     void Path(std::initializer_list<OffsetPoint> points) const;
     void Path(Pen pen, std::initializer_list<OffsetPoint> points) const;
+    // The same polyline through points all moved from one free point, given
+    // as their design offsets from it (the point itself at {0, 0}): a leader
+    // from a point to its label, the head of an arrow.
+    void Path(Pt at, std::initializer_list<Pt> offsets) const;
+    void Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // The segment between entries i and j in a pen of the style and colour
     // of the palette pen `pattern`, `width` design units wide, made for the
     // line and released after it, `pattern` then left selected: a line that
@@ -531,11 +528,6 @@ public:
     // edge, in pen, stopping shortBy design units before the edge: a rule
     // under a page that keeps clear of the window's border.
     void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
-    // A polyline through points at design offsets from a free point (the
-    // point itself at {0, 0}), in the pen in force or after selecting pen: a
-    // leader from a point to its label, the head of an arrow.
-    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
-    void PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // An upright line at design x, or through a free point, down the whole
     // window, from its top edge to its bottom edge, in the pen in force.
     void LineDown(double x) const;
@@ -568,7 +560,8 @@ public:
     // Circles, ellipses and their arcs about entry i or a free point, radii
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
-    // lengths; given BoxCut, its box is cut at the design sums instead.  An
+    // a curve's radii are (CurveRadii); given BoxCut, its box is cut at the
+    // design sums instead.  An
     // arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
@@ -576,6 +569,11 @@ public:
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
+    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
+    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
+    // dot), in the pen in force: a section's plan about a point found plumb
+    // under a sample.
+    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
     // The arc of a circle or of an ellipse between two slopes from its
     // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
     // runs between), about a free point or an OffsetPoint; a circle's radius
@@ -598,10 +596,9 @@ public:
     // radius r) counterclockwise from the ray to `from` to the ray to `to`
     // (equal rays: the whole outline), the rays to free points or to
     // OffsetPoints (an arc that ends on a ray set a given way off a point),
-    // and the whole ellipse filled, in the pen (and brush) in force.
+    // in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
-    using Drawing::FilledEllipse;
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
@@ -609,7 +606,6 @@ public:
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
-    void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     // The arc of an ellipse counterclockwise between two angles
     // (ArcAngles); equal angles draw the whole outline.
     void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
@@ -623,24 +619,20 @@ public:
     // (equal rays: the whole outline): a circle boxed by points of its
     // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
-    // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
-    // design units, a along slope k, about entry i, 2n + 1 points) drawn as
-    // a path in the pen in force.
-    void TiltedEllipse(int i, double a, double b, double k, int n) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
-    // slope k) about a free point, as 2n + 1 points of it sampled about the
-    // centre as placed (EllipsePoints), drawn through in the pen in force:
+    // slope k, scaled as CurveRadii scales them) about entry i or a free point,
+    // as 2n + 1 points of it sampled about the centre as placed
+    // (EllipsePoints), drawn through in the pen in force:
     // FilledTiltedEllipse's outline.
+    void TiltedEllipse(int i, double a, double b, double k, int n) const;
     void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
     // A part of the outline of TiltedEllipse(centre, a, b, k, n): its
-    // corners first to first + count - 1 of the 2n + 1 (as
-    // TiltedEllipseCorners samples them), drawn through in the pen in force.
+    // corners first to first + count - 1 of the 2n + 1, drawn through in
+    // the pen in force: a terminator's seen half, its hidden half.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
-    // The ellipse of semi-axes a, b design units (a along slope k) about a
-    // free point, sampled as EllipsePoints samples it about the centre as
-    // placed: 2n + 1 corners as drawn (SampledPoint), into `into` or
-    // returned; the corners a drawing keeps of a curve whose parts and
-    // tangents it draws later (Line, PointPath).
+    // The 2n + 1 corners of TiltedEllipse(centre, a, b, k, n) as drawn
+    // (SampledPoint), into `into` or returned; the corners a drawing keeps
+    // of a curve whose parts and tangents it draws later (Line, PointPath).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
     std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
     // The segment from a free point to a sampled corner of a curve, or from
@@ -692,18 +684,6 @@ public:
     // solve's root; each branch drawn through its points in the pen in
     // force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
-    // The terminator of a sphere of radius r about a free point, in the
-    // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
-    // along slope k, as 2n + 1 points sampled about the centre as placed
-    // (EllipsePoints); its points first to first + count - 1 drawn through
-    // in the pen in force, or its region filled in the brush in force.
-    void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
-    void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
-    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
-    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
-    // dot), in the pen in force: a section's plan about a point found plumb
-    // under a sample.
-    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
@@ -716,15 +696,14 @@ public:
     // A polygon through the first n of a construction's own corners, in the
     // pen and brush in force.
     void Polygon(const Pt* corners, int n) const;
-    // A polygon whose corners are the point `at` and points at design
-    // offsets from it, each placed as a label's place is (LabelPlace: an
-    // arrowhead set by its barbs' offsets from its tip); the pen and brush
-    // in force.
-    void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
     // A polygon through points each moved by a design offset (OffsetPoint),
     // in the pen and brush in force: a strip raised a given height above its
-    // foot.
+    // foot, an arrowhead set by its barbs' offsets from its tip (LabelPlace).
     void Polygon(std::initializer_list<OffsetPoint> corners) const;
+    // A polygon through the entries of a family in order (PointFamily: a
+    // regular polygon's corners, a face's), after selecting pen and brush
+    // (NoBrush keeps the brush in force).
+    void Polygon(Pen pen, Brush brush, PointFamily corners) const;
     // The closed region through a construction's sampled points in order,
     // filled in the brush in force: a section's face, outlined after by
     // PointPath.
@@ -733,16 +712,13 @@ public:
     void FilledPointPath(const Points& points) const {
         FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
     }
-    // The ellipse of semi-axes a and b (design units, a along slope k)
-    // about entry i, as 2n + 1 points of its outline (EllipsePoints),
-    // filled in the brush in force.
+    // Filled curves, in the pen and brush in force: the whole ellipse of
+    // radii rx, ry (as Ellipse; given BoxCut, its box cut at the design
+    // sums), and the region of TiltedEllipse(i, a, b, k, n).  A filled
+    // circle is a Dot of its radius.
+    using Drawing::FilledEllipse;
+    void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
-    // The filled circle of radius r design units about a free point, in the
-    // pen and brush in force.
-    void FilledCircle(Pt centre, double r) const;
-    // The filled circle of radius r design units (as FilledCircle) about
-    // an OffsetPoint, in the pen and brush in force.
-    void FilledCircle(const OffsetPoint& centre, double r) const;
     // One face through design corners or through entries, filled in a solid
     // brush of `colour` made for it
     // (FilledFaces) and edged in the pen in force, the white brush selected
@@ -770,10 +746,6 @@ public:
         ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
-    // A polygon through the entries of a family in order (PointFamily: a
-    // regular polygon's corners, a face's), after selecting pen and brush
-    // (NoBrush keeps the brush in force).
-    void Polygon(Pen pen, Brush brush, PointFamily corners) const;
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
@@ -875,7 +847,8 @@ public:
     double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
 
     // -------------------------------------------------------- dots and signs
-    // A dot of radius r design units at a free point.
+    // A dot of radius r design units at a free point, in the pen and brush
+    // in force: a point's mark, or any filled circle.
     void Dot(Pt p, double r = 3) const;
     // A dot of radius r design units at entry i or a free point in a colour
     // of its own (ThinPen(colour), ColorBrush(colour), both left selected):

@@ -512,7 +512,7 @@ void CircleInOmega() {
     TwoViewAxis();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    d.FilledCircle(circleCentre, Radius);
+    d.Dot(circleCentre, Radius);
     front.Line(DiameterLeft, DiameterRight);
     Text1_13Page5();
 }

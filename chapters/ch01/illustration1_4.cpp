@@ -365,7 +365,10 @@ constexpr Pt Leftward{-1, 0};
 constexpr Pt Downward{0, 1};
 constexpr Pt Upward{0, -1};
 Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
-void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
+void DrawArrowheadAt(const Arrowhead& a) {
+    v.Polygon(
+        {LabelPlace(a.tip, 0, 0), LabelPlace(a.tip, a.barb.x, a.barb.y), LabelPlace(a.tip, a.notch.x, a.notch.y)});
+}
 
 // Where the names of the views' origins and axes stand:
 // A name set right of the point it names starts NameRight past it (a name

@@ -149,7 +149,7 @@ void Given() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // The crossing's rings, a unit right of K (and below K').
-    for (const Pt ring : {front.Stored(K) + Pt{1, 0}, plan.Stored(K) + Pt{1, 1}}) front.FilledCircle(ring, 3);
+    for (const Pt ring : {front.Stored(K) + Pt{1, 0}, plan.Stored(K) + Pt{1, 1}}) front.Dot(ring, 3);
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{P1, 20, -10, "a''"}});
     plan.Labels(21, Times, Italic, {{P1, 20, -10, "a'"}});

@@ -481,7 +481,7 @@ void GivenCylinder() {
     ShadeCylinder();
     Select(ThinPen(Black));
     SelectTempBrush(12631233);
-    sheet.FilledCircle({CylinderX, CylinderPlanY}, CylinderRadius);
+    sheet.Dot({CylinderX, CylinderPlanY}, CylinderRadius);
     ReleaseTempBrush(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     sheet.Path({CylinderCut.traceEnd, CylinderCut.pivot, {CylinderCut.pivot.x, TraceFootY}});

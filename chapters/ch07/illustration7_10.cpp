@@ -101,7 +101,7 @@ State S;
 void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
     Select(ThinPen(DarkBlue));
-    Involute.FilledCircle(Centre, RadiusOfCircle);
+    Involute.Dot(Centre, RadiusOfCircle);
     Text7_10Page1();
     S.tangent = 0;
 }

@@ -215,7 +215,7 @@ void HypoConnection(const HypoPosition& at) {
 void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.FilledCircle(d.Stored(HypoO), HypoGuideRadius);
+    d.Dot(d.Stored(HypoO), HypoGuideRadius);
     d.Circle(d.Stored(HypoP), HypoRollingRadius);
     Select(DashDotPen(Black));
     d.Circle(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);

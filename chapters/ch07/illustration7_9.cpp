@@ -707,8 +707,8 @@ void Ovoid() {
     // joins leave no white lines inside the ovoid.
     SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
-    OvoidView.FilledCircle(OvoidView.Stored(O1), OvoidR1);
-    OvoidView.FilledCircle(OvoidView.Stored(O2), OvoidSmallRadius());
+    OvoidView.Dot(OvoidView.Stored(O1), OvoidR1);
+    OvoidView.Dot(OvoidView.Stored(O2), OvoidSmallRadius());
     OvoidView.Chord(OvoidView.Stored(C1), LengthAB, LengthAB, OvoidView.Stored(P1Mirrored), OvoidView.Stored(PD));
     OvoidView.Chord(OvoidView.Stored(C2), LengthAB, LengthAB, OvoidView.Stored(PC), OvoidView.Stored(P1));
     OvoidView.Polygon({OvoidView.Stored(P1), OvoidView.Stored(P1Mirrored), OvoidView.Stored(PD), OvoidView.Stored(PC)});

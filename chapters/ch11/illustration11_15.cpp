@@ -177,7 +177,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 // erase, which must not paint over the centre lines inside it).
 void ViewsOfPart(bool filled) {
     if (filled) {
-        d.FilledCircle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+        d.Dot({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     } else {
         d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     }

@@ -164,7 +164,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(v, h, K1);
     TwoViewLink(v, h, K2);
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
+    h.Path(h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
     h.Dots({K1, K2}, 3);
@@ -206,7 +206,7 @@ void PointThreeTurned() {
 void PointLPlan() {
     h.Line(ThickPen(Teal), B, P3bar);
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
+    h.Path(h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
     Select(ThinPen(DarkBlue));
     h.Dots({L, B}, 3);
     v.Dots({B}, 3);
@@ -330,7 +330,7 @@ void PointsFiveSixPlan() {
 // 5'6' meets S'A' at E': EB = EL.
 void PointEPlan() {
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
+    h.Path(h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});

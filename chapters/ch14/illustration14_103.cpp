@@ -166,9 +166,9 @@ void ProjectionLengths() {
     h.RightAngleSign(SignOnRoots{h.Stored(Pa), alphaLeg, -1 / alphaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(Pb), betaLeg, -1 / betaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
-    h.PathAbout(h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
-    h.PathAbout(h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
+    h.Path(h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
+    h.Path(h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
+    h.Path(h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
@@ -251,7 +251,7 @@ void NormalN() {
     h.Labels(20, Times, Italic, {{NName, -15, -15, "n'"}});
     GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
+    h.Path(h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
@@ -259,7 +259,7 @@ void NormalN() {
 void PointN() {
     TwoViewLink(LinkPen, h, v, N);
     Select(ThinPen(Black));
-    v.PathAbout(v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
+    v.Path(v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);

@@ -147,7 +147,7 @@ void ConeBase() {
     Select(ThinPen(Black));
     v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
     Select(ThinPen(Black));
-    h.PathAbout(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
+    h.Path(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});

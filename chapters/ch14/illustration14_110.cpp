@@ -199,7 +199,7 @@ void CircleB() {
 
 void CentreO1Front() {
     Select(ThinPen(Black));
-    v.PathAbout(v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
+    v.Path(v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
@@ -255,7 +255,7 @@ void PointTwo() {
     v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
     Select(ThinPen(Black));
-    v.PathAbout(v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
+    v.Path(v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});

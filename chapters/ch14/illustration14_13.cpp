@@ -257,7 +257,7 @@ void CentreOnNewView() {
     h.Line(NewDimensionFrom, NewDimensionTo);
     h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
-    h.PathAbout(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
+    h.Path(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
     h.LabelBar(CNew, -32, -16, -27);
     h.LabelBar(CNew, 5, 21, -27);
     h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);

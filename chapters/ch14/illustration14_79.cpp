@@ -499,7 +499,7 @@ void TrueLengthON() {
 void HeightOnHypotenuse() {
     const Pt leaderFoot = {0.4 * P[O].x + 0.6 * P[HeightEnd].x, 0.4 * P[O].y + 0.6 * P[HeightEnd].y};
     Select(SignPen);
-    plan.PathAbout(leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
+    plan.Path(leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});

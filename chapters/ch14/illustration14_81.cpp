@@ -192,7 +192,7 @@ void TrueLengthAB() {
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), 11, {SmallerX, LargerX, LargerX}}, 2);
     Select(SignPen);
-    plan.PathAbout(leader, {{0, 0}, {-30, 30}, {-50, 30}});
+    plan.Path(leader, {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     plan.Labels(20, Times, Italic, {{leader, -45, 11, "R"}});
 }
@@ -283,7 +283,7 @@ void EdgeOnNewView() {
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
     Select(SignPen);
-    plan.PathAbout(plan.Stored(CNew), {{0, 0}, {30, 30}, {55, 30}});
+    plan.Path(plan.Stored(CNew), {{0, 0}, {30, 30}, {55, 30}});
     plan.LabelBar(CNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});

@@ -197,9 +197,9 @@ void NewAxisX1() {
 void FirstNewView() {
     plan.LabelBar(SigmaNewEnd, -10, 10, 6);
     Select(SignPen);
-    plan.PathAbout(plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
+    plan.Path(plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
     plan.LabelBar(HEnd, 45, 65, 1);
-    plan.PathAbout(plan.Stored(ABNew1), {{0, 0}, {-30, -30}, {30, -30}});
+    plan.Path(plan.Stored(ABNew1), {{0, 0}, {-30, -30}, {30, -30}});
     plan.LabelBar(ABNew1, -25, -5, -50);
     plan.LabelBar(ABNew1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);

@@ -154,7 +154,7 @@ void FirstNewView() {
     plan.Dots(MarkPen, ColorBrush(White), {CNew1});
     const Pt a1 = plan.Stored(ABNew1);
     Select(SignPen);
-    plan.PathAbout(a1, {{0, 0}, {40, 40}, {98, 40}});
+    plan.Path(a1, {{0, 0}, {40, 40}, {98, 40}});
     plan.LabelBar(a1, 45, 64, 20);
     plan.LabelBar(a1, 85, 104, 20);
     plan.LabelBar(CNew1, -11, 7, 8);

@@ -227,7 +227,7 @@ void PointKOnNewView() {
     plan.Line(LinkPen, KPlan(), plan.Stored(KNew));
     const Pt k = plan.Stored(KNew);
     Select(SignPen);
-    plan.PathAbout(k, {{0, 0}, {55, 45}, {80, 45}});
+    plan.Path(k, {{0, 0}, {55, 45}, {80, 45}});
     plan.LabelBar(k, 61, 80, 25);
     plan.Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
@@ -259,7 +259,7 @@ void RhombusOnNewView() {
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.Stored(BDNew);
     Select(SignPen);
-    plan.PathAbout(m, {{0, 0}, {50, 40}, {110, 40}});
+    plan.Path(m, {{0, 0}, {50, 40}, {110, 40}});
     plan.LabelBar(m, 56, 74, 20);
     plan.LabelBar(m, 96, 115, 20);
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(ANew), plan.Stored(CNew), m});

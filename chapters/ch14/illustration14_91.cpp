@@ -199,7 +199,7 @@ void FrontalFront() {
     TwoViewLink(LinkPen, plan, front, One);
     const Pt fLeader = front.Stored(FLeader);
     Select(SignPen);
-    front.PathAbout(fLeader, {{0, 0}, {30, -30}, {50, -30}});
+    front.Path(fLeader, {{0, 0}, {30, -30}, {50, -30}});
     front.Line(EdgePen, A, One);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots({One});

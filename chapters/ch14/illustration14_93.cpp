@@ -285,14 +285,14 @@ void PointAOnNewView() {
 void PlanOfA() {
     plan.Line(LinkPen, ANew, A);
     Select(SignPen);
-    plan.PathAbout(plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
+    plan.Path(plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void PlanOfA1() {
     Select(SignPen);
-    plan.PathAbout(plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
+    plan.Path(plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
@@ -303,9 +303,9 @@ void FrontsOfAA1() {
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, A1);
     Select(SignPen);
-    front.PathAbout(front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
+    front.Path(front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     Select(SignPen);
-    front.PathAbout(front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
+    front.Path(front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
     plan.Dots(ThinPen(Red), NoBrush, {A1, A});
     front.Dots({A1, A});
     front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});

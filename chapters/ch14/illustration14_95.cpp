@@ -215,7 +215,7 @@ void PointBPlan() {
     TwoViewLink(LinkPen, plan, front, B);
     const Pt b = plan.Stored(B);
     Select(SignPen);
-    plan.PathAbout(b, {{0, 0}, {-30, 38}, {-50, 38}});
+    plan.Path(b, {{0, 0}, {-30, 38}, {-50, 38}});
     front.Dots(MarkPen, NoBrush, {B});
     plan.Dots({B});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});

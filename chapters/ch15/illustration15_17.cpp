@@ -593,7 +593,7 @@ void MeasuringPointV() { MeasuringPoint(N1, S1, V1, V1, {V1, 10, -7, "V"}, {V1, 
 
 void MeasuringPointImages() {
     Select(ThinPen(Black));
-    d.PathAbout(d.Stored(VImage), {{0, 0}, VLeaderBend, VLeaderEnd});
+    d.Path(d.Stored(VImage), {{0, 0}, VLeaderBend, VLeaderEnd});
     d.Dots(ThinPen(Red), ColorBrush(Red), {UImage, VImage});
     d.Labels(LetterHeight, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
 }

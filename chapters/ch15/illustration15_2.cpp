@@ -306,8 +306,8 @@ void RayPlaneThroughAB() {
     d.Line(AImage1, BImage1);
     d.Line(AImage, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1, AImage, BImage}, 2);
-    d.PathAbout(ThinPen(Black), d.Stored(BImage), {{0, 0}, {10, -20}, {27, -20}});
-    d.PathAbout(d.Stored(AImage1), {{0, 0}, {-15, 45}, {-35, 45}});
+    d.Path(ThinPen(Black), d.Stored(BImage), {{0, 0}, {10, -20}, {27, -20}});
+    d.Path(d.Stored(AImage1), {{0, 0}, {-15, 45}, {-35, 45}});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
     d.Labels(19, Times, Italic,

@@ -419,7 +419,7 @@ void PictureAndVanishingPoints() {
     Select(ThinPen(Black));
     d.Arc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
-    d.FilledCircle(OffsetPoint(L1, 42, -16), 2.3);
+    d.Dot(OffsetPoint(L1, 42, -16), 2.3);
     d.Tick(L1, 43, -35, 37, -45);
     d.Tick(S1, -52, -45, -48, -55);
     DrawNumbered(14, Regular, BaseNumbers);

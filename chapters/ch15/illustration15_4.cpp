@@ -484,7 +484,7 @@ void UprightAxisPencil() {
     Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines(d);
     PrincipalRays(d);
-    d.PathAbout(ThinPen(Black), d.Stored(P1), {{0, 0}, {-30, 60}, {-52, 60}});
+    d.Path(ThinPen(Black), d.Stored(P1), {{0, 0}, {-30, 60}, {-52, 60}});
     Select(ColorBrush(DarkBlue));
     d.Dots({S, S1, P1, P});
     Select(ColorBrush(White));
@@ -840,8 +840,8 @@ void Scene5Lines() {
 
 void Scene5Marks(double dy1, double idy1) {
     using namespace AxisParallelToPlane;
-    d.PathAbout(ThinPen(Black), d.Stored(P1), {{0, 0}, {40, -48}, {63, -48}});
-    d.PathAbout(d.Stored(N1), {{0, 0}, {-30, 60}, {-52, 60}});
+    d.Path(ThinPen(Black), d.Stored(P1), {{0, 0}, {40, -48}, {63, -48}});
+    d.Path(d.Stored(N1), {{0, 0}, {-30, 60}, {-52, 60}});
     Select(ThickPen(Black));
     d.Arc(d.Stored(N1), 13, KSlope(d), d.Slope(S, N), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});

@@ -204,7 +204,7 @@ void FrontBaseNumbers() {
 }
 void LeaderLines() {
     Select(AxisPen);
-    d.PathAbout(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
+    d.Path(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
     d.Tick(d.Stored(P36), 0, 0, -40, 0);
 }
 
@@ -296,7 +296,7 @@ void TangentsAtEdge10() {
     d.Line(DottedPen(Blue), P35, P36);
     d.Line(P34, P37);
     Select(AxisPen);
-    d.PathAbout(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
+    d.Path(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
     d.Dots(BuildPen, NoBrush, {P34, P35, P29, P30, P36, P37}, 2.5);
     PlanNumbers(4);
 }

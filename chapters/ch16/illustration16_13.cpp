@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace sphere_and_prism;
@@ -73,6 +74,9 @@ const View scaled(DesignUnits, P, Projection::Plan);
 
 constexpr const char* Title = "    16.13   Тень  шара  на  призме";
 constexpr double Axis = 210;
+// The sphere's terminator in the standard light, seen in plan or front:
+// the ellipse of semi-axes r and r / sqrt 3.
+constexpr double TerminatorMinorAxis = SphereRadius / std::numbers::sqrt3;
 
 double EdgeSlope() { return (P[C1].y - P[F1].y) / (P[C1].x - P[F1].x); }  // k3, the lateral edges in plan
 
@@ -118,7 +122,7 @@ void ComputePoints() {
     d.Meet(EStar, AStar, k3, E1, -1);
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
     d.Set(OStar, o.x, P[O1].y - (o.x - P[O1].x));
-    const double b = r / std::sqrt(3.0);
+    const double b = TerminatorMinorAxis;
     const Crossings pointsN1AndL1 = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(90));
     d.Set(N1, pointsN1AndL1.a);
     d.Set(L1, pointsN1AndL1.b);
@@ -149,7 +153,7 @@ void ComputePoints() {
 // first to the height of E'' above the second; the ray through M'' meets
 // that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
-    const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
+    const double r = SphereRadius, b = TerminatorMinorAxis, k3 = EdgeSlope();
     const Crossings mPlanCrossings = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
     const Crossings mFrontCrossings = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(frontAngle));
@@ -191,7 +195,7 @@ void PrismOutline() {
 }
 
 // The terminator of one view about its centre, 201 points of the ellipse
-// of semi-axes r and r / sqrt 3 along slope k.
+// of semi-axes r and TerminatorMinorAxis along slope k.
 constexpr int TerminatorHalfPoints = 100;
 
 // The terminator's halves: in the frontal view points 0-100 seen, 100-200
@@ -200,9 +204,10 @@ void TerminatorHalves(int centre, double k) {
     const bool frontal = k < 0;
     const Pt c = d.Stored(centre);
     Select(frontal ? BuildPen : HiddenPen);
-    d.SphereTerminator(c, SphereRadius, k, TerminatorHalfPoints, 0, TerminatorHalfPoints + 1);
+    d.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, 0, TerminatorHalfPoints + 1);
     Select(frontal ? HiddenPen : BuildPen);
-    d.SphereTerminator(c, SphereRadius, k, TerminatorHalfPoints, TerminatorHalfPoints, TerminatorHalfPoints + 1);
+    d.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, TerminatorHalfPoints,
+                    TerminatorHalfPoints + 1);
 }
 
 // The sphere's terminator in both views.
@@ -221,7 +226,7 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     d.FilledEllipse(d.Stored(centre), r, r, BoxCut::AtDesignSums);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledSphereTerminator(d.Stored(centre), r, k, TerminatorHalfPoints);
+    d.FilledTiltedEllipse(centre, r, TerminatorMinorAxis, k, TerminatorHalfPoints);
     d.Chord(d.Stored(centre), r, r, d.Stored(e1), d.Stored(e2), BoxCut::AtDesignSums);
     Select(OutlinePen);
     d.Circle(centre, r);

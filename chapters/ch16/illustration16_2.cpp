@@ -96,7 +96,7 @@ void RayOfC() {
     d.Line(Ch, Cs1);
     d.Line(ThinPen(DarkGreen), Cs1, Cs2);
     Select(ThinPen(Black));
-    d.PathAbout(d.Stored(Cs2), {{0, 0}, {15, -35}, {35, -35}});
+    d.Path(d.Stored(Cs2), {{0, 0}, {15, -35}, {35, -35}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs2, Cs1, Ch, Cf});
     d.ShadowNames(17, 12, {{d.Stored(Cs2), 17, -58, "C*", "2", 27, -49}, {d.Stored(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
@@ -139,8 +139,8 @@ void RayOfE() {
     d.Path({Ef, Ei2, Ei1});
     d.Line(Eh, Ei1);
     Select(ThinPen(Black));
-    d.PathAbout(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
-    d.PathAbout(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
+    d.Path(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
+    d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ei2, Ei1, Ef, Eh});
     d.ShadowNames(16, 12,
                   {{d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31}});

@@ -164,7 +164,7 @@ void ShadowOfAB() {
 
 void Point3OfEdge() {
     Select(ThinPen(Black));
-    d.PathAbout(d.Stored(Point3), {{0, 0}, {-30, 30}, {-42, 30}});
+    d.Path(d.Stored(Point3), {{0, 0}, {-30, 30}, {-42, 30}});
     d.Line(ThinPen(DarkBlue), TopLeft, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3});
     d.Labels(16, Times, Regular, {{Point3, -38, 13, "3"}});

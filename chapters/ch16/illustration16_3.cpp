@@ -75,8 +75,8 @@ void GivenShadows() {
     d.Line(ShadowLinePen, Ds1, S1);
     Select(ThinPen(Black));
     d.Line(S1, Ei1);
-    d.PathAbout(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
-    d.PathAbout(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
+    d.Path(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
+    d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Dh, Eh, Df, Ef, Ei2, Ei1, Ds2, Ds1, S1});
     PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
     d.ShadowNames(17, 12,
@@ -153,7 +153,7 @@ void ShadowOfDEOnPatch() {
 void ViewArrow(double x, double tip) {
     const double back = tip + (tip > 0 ? 12 : -12);
     Select(ThickPen(DarkGreen));
-    d.PathAbout(Pt{x, P[AxisStart].y}, {{-5, back}, {0, tip}, {5, back}});
+    d.Path(Pt{x, P[AxisStart].y}, {{-5, back}, {0, tip}, {5, back}});
 }
 
 void CompetingPointsLN() {
@@ -176,7 +176,7 @@ void LNSeenFromAbove() {
 
 void CompetingPointsPT() {
     Select(ThinPen(Black));
-    d.PathAbout(d.Stored(Ph), {{0, 0}, {25, 50}, {78, 50}});
+    d.Path(d.Stored(Ph), {{0, 0}, {25, 50}, {78, 50}});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(Ph);
