@@ -1088,9 +1088,8 @@ public:
     void Place(const SetRun& r) {
         if (NeedsTextBefore(r.place) && written.empty()) return;
         switch (r.place) {
-        case SetPlace::DegreeRing: PlaceDegreeRing(r); return;
-        case SetPlace::RingRun:
-        case SetPlace::FilledRingRun: PlaceRingRun(r); return;
+        case SetPlace::RingAfterNumber: PlaceDegreeRing(r); return;
+        case SetPlace::RingAfterInk: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
         case SetPlace::BarOverLetters:
@@ -1164,14 +1163,14 @@ private:
         placed.push_back(m);
     }
 
-    // A ring set as a run: it keeps at least its gap's pixels at 800x600
+    // A ring set after the ink before: it keeps at least its gap's pixels at 800x600
     // after the ink before (GapAfterInk), a black-filled one's centre lies
     // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        const bool dot = r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black;
+        const bool dot = r.Fill() == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
@@ -1325,18 +1324,18 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
             const SetRun& r = *p.run;
             switch (r.place) {
-            case SetPlace::DegreeRing:
-            case SetPlace::FilledRingRun:
+            case SetPlace::RingAfterNumber:
+            case SetPlace::RingAfterInk:
+                if (r.Fill() == RingFill::Open) {
+                    Select(page.runStyle.rulePen);
+                    DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
+                    LogSign(body, lineY, "°", p.box);
+                    break;
+                }
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black ? ColorBrush(Black)
-                                                                                         : ColorBrush(White));
+                Select(r.Fill() == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
-                break;
-            case SetPlace::RingRun:
-                Select(page.runStyle.rulePen);
-                DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
-                LogSign(body, lineY, "°", p.box);
                 break;
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));

@@ -350,15 +350,17 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
-// What a filled ring set as a run is filled with (FilledRingRun).
-enum class RingFill : unsigned char { White, Black };
+// What a ring set as a run is filled with (RingRun): nothing, white, black.
+enum class RingFill : unsigned char { Open, White, Black };
+// What a ring set as a run follows (RingRun): a number, or the ink before.
+enum class RingAfter : unsigned char { Number, Ink };
 
 // How a run is placed (the constructors below): a text after the ink
 // before, or otherwise; a ring; a sign; a bar.
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
-    DegreeRing, RingRun, FilledRingRun,
+    RingAfterNumber, RingAfterInk,
     SignRun,
     BarOverRuns, BarOverLetters, BarOverText
 };
@@ -383,12 +385,12 @@ struct SetRun {
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
     double lengths[2] = {};
 
-    // FilledRingRun: what the ring is filled with.
+    // RingRun: what the ring is filled with.
     constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
     // UnderRun, BarOverRuns: the text that many runs back.
     constexpr int RunsBack() const { return counts[0]; }
     // BarOverLetters, BarOverText: the bytes of the text before from
-    // FromByte to ToByte; DegreeRing: its number's first ToByte bytes.
+    // FromByte to ToByte; RingRun: its number's first ToByte bytes.
     constexpr int FromByte() const { return counts[0]; }
     constexpr int ToByte() const { return counts[1]; }
     // OwnX: its design x in the line.
@@ -437,31 +439,22 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
     return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
 }
 
-// Rings (a point's dot among them, a ring filled black), of the radius
-// runStyle.ring (times ScaleY), their centres dy units below the line:
-// a degree ring after a number, its centre gap units right of the number's
-// ink (below 800x600 the part of the gap clear of the ring keeps its
-// pixels), or with `bytes` after the ink of the number's first bytes only (a
-// degree inside a formula); in the rule's pen (runStyle.rulePen) after a
-// blue number (a given value), otherwise ThinPen(Black), filled with
-// ColorBrush(White);
-constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing}, 0, bytes);
-}
-// an open degree ring set as a run of the line, in the rule's pen: its left
-// edge gap units after the ink before; the runs after it follow its right
-// edge;
-constexpr SetRun RingRun(double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
-}
-// the same ring filled, in the rule's pen when the ring is blue (a
-// statement's) and ThinPen(Black) otherwise: with ColorBrush(White) (a
-// degree), or with ColorBrush(Black) (a point's sign, a dot between
-// brackets), its centre then on the whole pixel row dy units below the line
-// so that the dot keeps its round;
-constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour,
-                               RingFill fill = RingFill::White) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun}, static_cast<int>(fill), 0);
+// Rings (a degree; a point's dot, a ring filled black), of the radius
+// runStyle.ring (times ScaleY), their centres dy units below the line (a
+// black one's on the whole pixel row there, so that the dot keeps its
+// round).  `after` says what the ring follows: a number, its centre gap
+// units right of the number's ink (or of the ink of its first `bytes` bytes
+// only, a degree inside a formula; below 800x600 the part of the gap clear
+// of the ring keeps its pixels), the ink after it still the number's; or
+// the ink before, its left edge gap units after it, the runs after it
+// following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
+// for an open ring, and for a filled one when the colour it follows is blue
+// (a given value) -- the number's after a number, its own colour otherwise
+// -- and ThinPen(Black) when it is not.
+constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
+                         int bytes = 0) {
+    const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, place}, static_cast<int>(fill), bytes);
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
