@@ -118,12 +118,13 @@ namespace {
 // one-pixel line between the link's whole-pixel ends has one pixel a row
 // at its x rounded where it is steeper than 45 degrees, and where it is
 // flatter the columns whose y, rounded, is the row; the pen's disc stamped
-// on each reaches penWidth / 2 columns right of it and the rows from
-// (penWidth - 1) / 2 above it to penWidth / 2 below.
+// on each reaches width / 2 columns right of it and the rows from
+// (width - 1) / 2 above it to width / 2 below, for the pen's screen width.
 std::optional<int> LinkReach(const PageLink& link, int top, int bottom) {
     const double ax = Trunc(Sx(link.from.x)), ay = Trunc(Sy(link.from.y));
     const double bx = Trunc(Sx(link.to.x)), by = Trunc(Sy(link.to.y));
-    const int above = (link.penWidth - 1) / 2, right = link.penWidth / 2, below = link.penWidth / 2;
+    const int width = PenScreenWidth(link.pen);
+    const int above = (width - 1) / 2, right = width / 2, below = width / 2;
     const double first = std::max<double>(top - below, std::min(ay, by));
     const double last = std::min<double>(bottom + above, std::max(ay, by));
     if (first > last) return std::nullopt;

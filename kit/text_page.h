@@ -198,8 +198,7 @@ struct PageBox {
 // A link of the drawing beside a page that runs up past the first letters
 // of its lines (a link turned at 45 degrees from one view to the next): its
 // design ends, drawn as a view of design units draws a line (each end at
-// its device pixel, cut to a whole one), in a pen `penWidth` pixels wide
-// (2 for a ThickPen, 1 for a thin link pen).
+// its device pixel, cut to a whole one), in the pen it is drawn in.
 // A body line of the page whose first word's ink box the link's pixels
 // would come within a pixel of is written further right by the whole
 // pixels that keep that ink two pixels clear of them (the link's pixels in
@@ -209,7 +208,7 @@ struct PageBox {
 // after.
 struct PageLink {
     Pt from, to;
-    int penWidth;
+    Pen pen;
 };
 
 // A separator under a statement: a line in the palette pen from design

@@ -1155,12 +1155,22 @@ TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
 // degrees or a one-pixel pen's flatter; a line the link does not reach keeps
 // its place.  Without the page's links the same line comes within a pixel
 // of them at some of the scales.
+// A pen's screen width is the one the palette made it with: a thin pen
+// one column, a thick pen two (three for dark red), a wide pen three.
+TEST_F(KitSurface, PenScreenWidthIsThePalettes) {
+    struct Case {
+        Pen pen;
+        int width;
+    };
+    const Case cases[] = {{ThinPen(Red), 1}, {ThickPen(Green), 2}, {ThickPen(DarkRed), 3}, {WidePen(Black), 3}};
+    for (const Case& c : cases) EXPECT_EQ(PenScreenWidth(c.pen), c.width) << c.pen.Code();
+}
+
 TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
     struct Case {
         PageLink link;
-        Pen pen;
     };
-    const Case cases[] = {{{{80, 270}, {290, 60}, 2}, ThickPen(Green)}, {{{80, 262}, {300, 62}, 1}, EmeraldPen}};
+    const Case cases[] = {{{{80, 270}, {290, 60}, ThickPen(Green)}}, {{{80, 262}, {300, 62}, EmeraldPen}}};
     static const TextLine lines[] = {{229, 121, "Так как"}, {229, 300, "прямые"}};
     for (const Case& c : cases) {
         const PageLink links[] = {c.link};
@@ -1174,7 +1184,7 @@ TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
         };
         const auto seen = [&](const PageDescription& page) {
             ClearScreen();
-            Select(c.pen);
+            Select(c.link.pen);
             DrawLine(Sx(c.link.from.x), Sy(c.link.from.y), Sx(c.link.to.x), Sy(c.link.to.y));
             const COLORREF linkColour = Pixel(Trunc(Sx(c.link.from.x)), Trunc(Sy(c.link.from.y)));
             PrintPage(page);
@@ -1201,13 +1211,13 @@ TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
         for (int step = 0; step <= 40; ++step) {
             ScaleX = ScaleY = TextScaleY = 0.9f + 0.01f * step;
             const std::string at = "at scale " + std::to_string(ScaleX) + ", pen width " +
-                                   std::to_string(c.link.penWidth);
+                                   std::to_string(PenScreenWidth(c.link.pen));
             const Seen without = seen(plain), with = seen(clear);
             touchedWithout = touchedWithout || without.nearest <= 1;
             EXPECT_GE(with.nearest, 2) << at;
             EXPECT_EQ(with.secondLeft, without.secondLeft) << at;
         }
-        EXPECT_TRUE(touchedWithout) << "pen width " << c.link.penWidth;
+        EXPECT_TRUE(touchedWithout) << "pen width " << PenScreenWidth(c.link.pen);
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
