@@ -221,25 +221,27 @@ struct SeparatorRule {
 
 // ------------------------------------------------------- the runs' fonts
 // The kinds of font a run of a set line (below) names: the page's body and
-// the fonts of its RunStyle.
+// the fonts of its RunStyle, by what they set.
 enum class RunFont : char {
-    Body,    // the page's body font, upright
-    Italic,  // italic at the body height: names and formulas
-    Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
-    Index,   // upright at the index height (a run lowered by its own dy)
-    Small,   // upright at the small height (a run lowered or raised by its own dy)
-    Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
-    // The further faces of its RunStyle, for a page whose letters, signs
-    // and indices come in more heights and faces than the ones above:
+    // The body:
+    Body,        // the page's body font, upright
+    SymbolBody,  // the Symbol face at the body height (a set sign such as ∈)
+    // Letters and names:
+    Italic,        // italic at the body height: names and formulas
     Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
     SecondLetter,  // letters at a second height (RunStyle::secondLetter)
-    Exponent,      // a raised exponent (RunStyle::exponent)
+    NameItalic,    // italic at the names' height (RunStyle::names)
+    // Signs:
+    Symbol,        // the Symbol face at the sign height (a plane's Π, a sign in a line)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
-    // Further fonts at heights of its RunStyle:
-    NameItalic,   // italic at the names' height (RunStyle::names)
-    SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
+    // Indices and small type:
+    Index,        // upright at the index height (a run lowered by its own dy)
+    Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     SmallSymbol,  // the Symbol face at the small height
+    Exponent,     // a raised exponent (RunStyle::exponent)
+    // Marks:
+    Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
 
 // A further font of a page's runs: height in design units (times
