@@ -1185,7 +1185,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.SignSize());
+        m.box = SetSignBox(r.Shape(), m.x, m.y, r.SignSize());
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1340,8 +1340,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 break;
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.SignSize());
+                if (r.Shape() == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.Shape(), body, lineY, p.x, p.y, r.SignSize());
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

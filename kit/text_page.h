@@ -370,7 +370,7 @@ enum class SetPlace : unsigned char {
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
 // below named for its placement.  The placement's own measures are two
-// counts (of runs or bytes) and two lengths (design units) whose meaning
+// counts (of runs or bytes, or a kind: a fill, a shape) and two lengths (design units) whose meaning
 // its place gives: set only by its constructor, read by the names below
 // them, so that a run holds room for one placement's measures, not for
 // every placement's.
@@ -381,13 +381,14 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    SignShape shape = SignShape::Triangle;  // SignRun: its shape
     short counts[2] = {};
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
     double lengths[2] = {};
 
     // RingRun: what the ring is filled with.
     constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
+    // SignRun: its shape.
+    constexpr SignShape Shape() const { return static_cast<SignShape>(counts[0]); }
     // UnderRun, BarOverRuns: the text that many runs back.
     constexpr int RunsBack() const { return counts[0]; }
     // BarOverLetters, BarOverText: the bytes of the text before from
@@ -465,7 +466,7 @@ constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, 
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun, shape}, 0, 0, size);
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun}, static_cast<int>(shape), 0, size);
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
