@@ -78,6 +78,8 @@ private:
 // Selects the pen or brush into ScreenDC; an empty slot selects nothing.
 void Select(Pen pen);
 void Select(Brush brush);
+// How many screen columns wide the pen draws (MakeDrawingTools' palette).
+int PenScreenWidth(Pen pen);
 // The slot of a pen's or brush's Code().
 int SlotOfPaletteCode(int code);
 

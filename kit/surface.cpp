@@ -186,6 +186,14 @@ const PaletteEntry PaletteEntries[] = {
 
 }  // namespace
 
+int PenScreenWidth(Pen pen) {
+    const int slot = pen.Slot();
+    if (slot >= ThickPenBase && slot < ThickPenBase + 16) return BaseColours[slot - ThickPenBase].thickWidth;
+    for (const PaletteEntry& e : PaletteEntries)
+        if (e.slot == slot && e.style != SolidBrush) return e.width;
+    return 1;
+}
+
 void MakeDrawingTools() {
     for (int k = 0; k < 16; ++k) {
         const BaseColour& c = BaseColours[k];

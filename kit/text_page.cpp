@@ -73,12 +73,13 @@ namespace {
 // one-pixel line between the link's whole-pixel ends has one pixel a row
 // at its x rounded where it is steeper than 45 degrees, and where it is
 // flatter the columns whose y, rounded, is the row; the pen's disc stamped
-// on each reaches penWidth / 2 columns right of it and the rows from
-// (penWidth - 1) / 2 above it to penWidth / 2 below.
+// on each reaches width / 2 columns right of it and the rows from
+// (width - 1) / 2 above it to width / 2 below, for the pen's screen width.
 std::optional<int> LinkReach(const PageLink& link, int top, int bottom) {
     const double ax = Trunc(Sx(link.from.x)), ay = Trunc(Sy(link.from.y));
     const double bx = Trunc(Sx(link.to.x)), by = Trunc(Sy(link.to.y));
-    const int above = (link.penWidth - 1) / 2, right = link.penWidth / 2, below = link.penWidth / 2;
+    const int width = PenScreenWidth(link.pen);
+    const int above = (width - 1) / 2, right = width / 2, below = width / 2;
     const double first = std::max<double>(top - below, std::min(ay, by));
     const double last = std::min<double>(bottom + above, std::max(ay, by));
     if (first > last) return std::nullopt;
@@ -972,9 +973,8 @@ public:
     void Place(const SetRun& r) {
         if (NeedsTextBefore(r.place) && written.empty()) return;
         switch (r.place) {
-        case SetPlace::DegreeRing: PlaceDegreeRing(r); return;
-        case SetPlace::RingRun:
-        case SetPlace::FilledRingRun: PlaceRingRun(r); return;
+        case SetPlace::RingAfterNumber: PlaceDegreeRing(r); return;
+        case SetPlace::RingAfterInk: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
         case SetPlace::BarOverLetters:
@@ -1048,14 +1048,14 @@ private:
         placed.push_back(m);
     }
 
-    // A ring set as a run: it keeps at least its gap's pixels at 800x600
+    // A ring set after the ink before: it keeps at least its gap's pixels at 800x600
     // after the ink before (GapAfterInk), a black-filled one's centre lies
     // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        const bool dot = r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black;
+        const bool dot = r.Fill() == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
@@ -1069,7 +1069,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.SignSize());
+        m.box = SetSignBox(r.Shape(), m.x, m.y, r.SignSize());
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1209,23 +1209,23 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
             const SetRun& r = *p.run;
             switch (r.place) {
-            case SetPlace::DegreeRing:
-            case SetPlace::FilledRingRun:
+            case SetPlace::RingAfterNumber:
+            case SetPlace::RingAfterInk:
+                if (r.Fill() == RingFill::Open) {
+                    Select(page.runStyle.rulePen);
+                    DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
+                    LogSign(body, lineY, "°", p.box);
+                    break;
+                }
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.place == SetPlace::FilledRingRun && r.Fill() == RingFill::Black ? ColorBrush(Black)
-                                                                                         : ColorBrush(White));
+                Select(r.Fill() == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
-                break;
-            case SetPlace::RingRun:
-                Select(page.runStyle.rulePen);
-                DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
-                LogSign(body, lineY, "°", p.box);
                 break;
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.SignSize());
+                if (r.Shape() == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.Shape(), body, lineY, p.x, p.y, r.SignSize());
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

@@ -198,8 +198,7 @@ struct PageBox {
 // A link of the drawing beside a page that runs up past the first letters
 // of its lines (a link turned at 45 degrees from one view to the next): its
 // design ends, drawn as a view of design units draws a line (each end at
-// its device pixel, cut to a whole one), in a pen `penWidth` pixels wide
-// (2 for a ThickPen, 1 for a thin link pen).
+// its device pixel, cut to a whole one), in the pen it is drawn in.
 // A body line of the page whose first word's ink box the link's pixels
 // would come within a pixel of is written further right by the whole
 // pixels that keep that ink two pixels clear of them (the link's pixels in
@@ -209,7 +208,7 @@ struct PageBox {
 // after.
 struct PageLink {
     Pt from, to;
-    int penWidth;
+    Pen pen;
 };
 
 // A separator under a statement: a line in the palette pen from design
@@ -222,25 +221,27 @@ struct SeparatorRule {
 
 // ------------------------------------------------------- the runs' fonts
 // The kinds of font a run of a set line (below) names: the page's body and
-// the fonts of its RunStyle.
+// the fonts of its RunStyle, by what they set.
 enum class RunFont : char {
-    Body,    // the page's body font, upright
-    Italic,  // italic at the body height: names and formulas
-    Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
-    Index,   // upright at the index height (a run lowered by its own dy)
-    Small,   // upright at the small height (a run lowered or raised by its own dy)
-    Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
-    // The further faces of its RunStyle, for a page whose letters, signs
-    // and indices come in more heights and faces than the ones above:
+    // The body:
+    Body,        // the page's body font, upright
+    SymbolBody,  // the Symbol face at the body height (a set sign such as ∈)
+    // Letters and names:
+    Italic,        // italic at the body height: names and formulas
     Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
     SecondLetter,  // letters at a second height (RunStyle::secondLetter)
-    Exponent,      // a raised exponent (RunStyle::exponent)
+    NameItalic,    // italic at the names' height (RunStyle::names)
+    // Signs:
+    Symbol,        // the Symbol face at the sign height (a plane's Π, a sign in a line)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
-    // Further fonts at heights of its RunStyle:
-    NameItalic,   // italic at the names' height (RunStyle::names)
-    SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
+    // Indices and small type:
+    Index,        // upright at the index height (a run lowered by its own dy)
+    Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     SmallSymbol,  // the Symbol face at the small height
+    Exponent,     // a raised exponent (RunStyle::exponent)
+    // Marks:
+    Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
 
 // A further font of a page's runs: height in design units (times
@@ -350,15 +351,17 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
-// What a filled ring set as a run is filled with (FilledRingRun).
-enum class RingFill : unsigned char { White, Black };
+// What a ring set as a run is filled with (RingRun): nothing, white, black.
+enum class RingFill : unsigned char { Open, White, Black };
+// What a ring set as a run follows (RingRun): a number, or the ink before.
+enum class RingAfter : unsigned char { Number, Ink };
 
 // How a run is placed (the constructors below): a text after the ink
 // before, or otherwise; a ring; a sign; a bar.
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
-    DegreeRing, RingRun, FilledRingRun,
+    RingAfterNumber, RingAfterInk,
     SignRun,
     BarOverRuns, BarOverLetters, BarOverText
 };
@@ -367,7 +370,7 @@ enum class SetPlace : unsigned char {
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
 // below named for its placement.  The placement's own measures are two
-// counts (of runs or bytes) and two lengths (design units) whose meaning
+// counts (of runs or bytes, or a kind: a fill, a shape) and two lengths (design units) whose meaning
 // its place gives: set only by its constructor, read by the names below
 // them, so that a run holds room for one placement's measures, not for
 // every placement's.
@@ -378,17 +381,18 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    SignShape shape = SignShape::Triangle;  // SignRun: its shape
     short counts[2] = {};
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
     double lengths[2] = {};
 
-    // FilledRingRun: what the ring is filled with.
+    // RingRun: what the ring is filled with.
     constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
+    // SignRun: its shape.
+    constexpr SignShape Shape() const { return static_cast<SignShape>(counts[0]); }
     // UnderRun, BarOverRuns: the text that many runs back.
     constexpr int RunsBack() const { return counts[0]; }
     // BarOverLetters, BarOverText: the bytes of the text before from
-    // FromByte to ToByte; DegreeRing: its number's first ToByte bytes.
+    // FromByte to ToByte; RingRun: its number's first ToByte bytes.
     constexpr int FromByte() const { return counts[0]; }
     constexpr int ToByte() const { return counts[1]; }
     // OwnX: its design x in the line.
@@ -437,31 +441,22 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
     return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
 }
 
-// Rings (a point's dot among them, a ring filled black), of the radius
-// runStyle.ring (times ScaleY), their centres dy units below the line:
-// a degree ring after a number, its centre gap units right of the number's
-// ink (below 800x600 the part of the gap clear of the ring keeps its
-// pixels), or with `bytes` after the ink of the number's first bytes only (a
-// degree inside a formula); in the rule's pen (runStyle.rulePen) after a
-// blue number (a given value), otherwise ThinPen(Black), filled with
-// ColorBrush(White);
-constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing}, 0, bytes);
-}
-// an open degree ring set as a run of the line, in the rule's pen: its left
-// edge gap units after the ink before; the runs after it follow its right
-// edge;
-constexpr SetRun RingRun(double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
-}
-// the same ring filled, in the rule's pen when the ring is blue (a
-// statement's) and ThinPen(Black) otherwise: with ColorBrush(White) (a
-// degree), or with ColorBrush(Black) (a point's sign, a dot between
-// brackets), its centre then on the whole pixel row dy units below the line
-// so that the dot keeps its round;
-constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour,
-                               RingFill fill = RingFill::White) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun}, static_cast<int>(fill), 0);
+// Rings (a degree; a point's dot, a ring filled black), of the radius
+// runStyle.ring (times ScaleY), their centres dy units below the line (a
+// black one's on the whole pixel row there, so that the dot keeps its
+// round).  `after` says what the ring follows: a number, its centre gap
+// units right of the number's ink (or of the ink of its first `bytes` bytes
+// only, a degree inside a formula; below 800x600 the part of the gap clear
+// of the ring keeps its pixels), the ink after it still the number's; or
+// the ink before, its left edge gap units after it, the runs after it
+// following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
+// for an open ring, and for a filled one when the colour it follows is blue
+// (a given value) -- the number's after a number, its own colour otherwise
+// -- and ThinPen(Black) when it is not.
+constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
+                         int bytes = 0) {
+    const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, place}, static_cast<int>(fill), bytes);
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
@@ -471,7 +466,7 @@ constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineC
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun, shape}, 0, 0, size);
+    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun}, static_cast<int>(shape), 0, size);
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's

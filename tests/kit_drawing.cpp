@@ -861,7 +861,7 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
 TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
     // clang-format off
     static const SetLine ring[] = {
-        {100, 100, 100, 0, {{RunFont::Body, 0, "45"}, FilledRingRun(1, 4), {RunFont::Body, 1, "x"}}}};
+        {100, 100, 100, 0, {{RunFont::Body, 0, "45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "x"}}}};
     static const SetLine number[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "45"}}}};
     static const SetLine bars[] = {
         {100, 100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
@@ -1156,12 +1156,22 @@ TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
 // degrees or a one-pixel pen's flatter; a line the link does not reach keeps
 // its place.  Without the page's links the same line comes within a pixel
 // of them at some of the scales.
+// A pen's screen width is the one the palette made it with: a thin pen
+// one column, a thick pen two (three for dark red), a wide pen three.
+TEST_F(KitSurface, PenScreenWidthIsThePalettes) {
+    struct Case {
+        Pen pen;
+        int width;
+    };
+    const Case cases[] = {{ThinPen(Red), 1}, {ThickPen(Green), 2}, {ThickPen(DarkRed), 3}, {WidePen(Black), 3}};
+    for (const Case& c : cases) EXPECT_EQ(PenScreenWidth(c.pen), c.width) << c.pen.Code();
+}
+
 TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
     struct Case {
         PageLink link;
-        Pen pen;
     };
-    const Case cases[] = {{{{80, 270}, {290, 60}, 2}, ThickPen(Green)}, {{{80, 262}, {300, 62}, 1}, EmeraldPen}};
+    const Case cases[] = {{{{80, 270}, {290, 60}, ThickPen(Green)}}, {{{80, 262}, {300, 62}, EmeraldPen}}};
     static const TextLine lines[] = {{229, 121, "Так как"}, {229, 300, "прямые"}};
     for (const Case& c : cases) {
         const PageLink links[] = {c.link};
@@ -1175,7 +1185,7 @@ TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
         };
         const auto seen = [&](const PageDescription& page) {
             ClearScreen();
-            Select(c.pen);
+            Select(c.link.pen);
             DrawLine(Sx(c.link.from.x), Sy(c.link.from.y), Sx(c.link.to.x), Sy(c.link.to.y));
             const COLORREF linkColour = Pixel(Trunc(Sx(c.link.from.x)), Trunc(Sy(c.link.from.y)));
             PrintPage(page);
@@ -1202,13 +1212,13 @@ TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
         for (int step = 0; step <= 40; ++step) {
             ScaleX = ScaleY = TextScaleY = 0.9f + 0.01f * step;
             const std::string at = "at scale " + std::to_string(ScaleX) + ", pen width " +
-                                   std::to_string(c.link.penWidth);
+                                   std::to_string(PenScreenWidth(c.link.pen));
             const Seen without = seen(plain), with = seen(clear);
             touchedWithout = touchedWithout || without.nearest <= 1;
             EXPECT_GE(with.nearest, 2) << at;
             EXPECT_EQ(with.secondLeft, without.secondLeft) << at;
         }
-        EXPECT_TRUE(touchedWithout) << "pen width " << c.link.penWidth;
+        EXPECT_TRUE(touchedWithout) << "pen width " << PenScreenWidth(c.link.pen);
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -1268,8 +1278,8 @@ TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
     const double x = std::floor((797 * Sx() - width) / Sx());
     // clang-format off
     static const SetLine alone[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}}}};
-    static const SetLine ring[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(1, -12)}}};
-    static const SetLine filled[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, FilledRingRun(1, -12)}}};
+    static const SetLine ring[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::Open, 1, -12)}}};
+    static const SetLine filled[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::White, 1, -12)}}};
     static const SetLine bar[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, BarOverRuns(1, -16, 8)}}};
     static const SetLine sign[] = {
         {x, x, 100, BlackText, {{RunFont::Body, 0, words}, SignRun(SignShape::Triangle, 2, 14, 0)}}};
@@ -1356,10 +1366,10 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
 
     // clang-format off
     static const SetLine lines[] = {
-        {100, 100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, DegreeRing(5, 5)}},
-        {100, 100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, DegreeRing(5, 5)}},
+        {100, 100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+        {100, 100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
         {100, 100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
-        {100, 100, 400, BlackText, {DegreeRing(5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
+        {100, 100, 400, BlackText, {RingRun(RingAfter::Number, RingFill::White, 5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1413,7 +1423,7 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
                                    {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
                                    {RunFont::Italic, 3, "h"}, SignRun(SignShape::Dot, 3, 3, 11),
                                    {RunFont::Italic, 2, "k"}, SignRun(SignShape::Angle, 6, 18, 15),
-                                   {RunFont::Body, 2, "x,  30"}, RingRun(1, 4), {RunFont::Body, 1, ","},
+                                   {RunFont::Body, 2, "x,  30"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 4), {RunFont::Body, 1, ","},
                                    {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
         {100, 60, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
     };
@@ -1839,11 +1849,11 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
 
     // clang-format off
     static const SetLine lines[3][2] = {
-        {{100, 100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+        {{100, 100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
          {100, 100, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.3, 100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+        {{100.3, 100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
          {100.3, 100.3, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.9, 100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+        {{100.9, 100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
          {100.9, 100.9, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
     };
     // clang-format on

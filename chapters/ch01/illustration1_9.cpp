@@ -332,11 +332,10 @@ MORLIN_PAGE("1.9", Page4);
 
 // The first two lines stand right of FrontallyProjectingLines' diagonal
 // link from the horizontal view to the profile view, which passes their
-// first letters: each keeps clear of it at every size (the page's links;
-// ThickPen(Green), 2 pixels wide).
+// first letters: each keeps clear of it at every size (the page's links).
 const PageLink Page1Links[] = {{{ThreeViewDrawing::Origin.x, ThreeViewDrawing::Origin.y + FrontallyProjectingDepth},
                                 {ThreeViewDrawing::Origin.x + FrontallyProjectingDepth, ThreeViewDrawing::Origin.y},
-                                2}};
+                                ThickPen(Green)}};
 const TextLine Page1Lines[] = {
     {429, 321, "Так как одноименные проецирующие прямые"},
     {406, 343, "перпендикулярны одной и той же координатной"},

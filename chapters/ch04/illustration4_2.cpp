@@ -218,7 +218,7 @@ const TextLine Page3Lines[] = {
 // units clear of them (the arrow four units clear of the ring: eleven after
 // the number, past the ring's unit and diameter).
 constexpr SetFont Statement = SetFont(FixedHeight(21), Times, Regular);
-constexpr SetRun RingAfterNumber = DegreeRing(1 + RingRadius, 7);
+constexpr SetRun RingAfterNumber = RingRun(RingAfter::Number, RingFill::White, 1 + RingRadius, 7);
 // clang-format off
 const SetLine Page3Relations[] = {
     {462, 462, 251, BlackText, {{Statement, 0, "лельна  плоскости  (т.е."},

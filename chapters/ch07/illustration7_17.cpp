@@ -367,12 +367,12 @@ const SetLine Page4SetLines[] = {
                                 {RunFont::Body, 5, "последова-"}}},
     {500, 500, 145, BlueText, {{RunFont::Italic, 0, "a  =  2 R"},
                            {RunFont::Body, 5, "sin (180"},
-                           RingRun(2, 5),
+                           RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, "),"}}},
     {500, 500, 255, BlueText, {{RunFont::Italic, 0, "r  =  R"},
                            {RunFont::Body, 5, "cos (180"},
-                           RingRun(2, 5),
+                           RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, ")."}}},
 };
@@ -420,7 +420,7 @@ const TextLine Page6Lines[] = {
 const SetLine Page6SetLines[] = {
     {500, 500, 510, BlueText, {{RunFont::SymbolBody, 0, "a"},
                            {RunFont::Body, 5, "= 180"},
-                           RingRun(2, 5),
+                           RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, "."}}},
 };

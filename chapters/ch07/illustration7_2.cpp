@@ -42,9 +42,9 @@ constexpr Pt ApexTop = {ConeAxisX, TopCentreLineY}, ApexFront = {ConeAxisX, Apex
 
 // The link at 45 degrees from the link line to the profile view's base
 // line of a top-view point at the offset `offset` from the centre line, in
-// LinkPen (one pixel wide).
+// LinkPen.
 PageLink LinkToProfile(double offset) {
-    return {{LinkAxisX, TopCentreLineY + offset}, {ProfileX + offset, ProjectionAxisY}, 1};
+    return {{LinkAxisX, TopCentreLineY + offset}, {ProfileX + offset, ProjectionAxisY}, LinkPen};
 }
 // A top-view point at the offset `offset` from the centre line carried to
 // the profile view at height y: across, at 45 degrees, then up.

@@ -216,7 +216,7 @@ const SetLine Page4Formulas[] = {
                               {RunFont::Body, 1, ")."}}},
     {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
                               {Sign, 4, "j = 90"},
-                              DegreeRing(4, 5),
+                              RingRun(RingAfter::Number, RingFill::White, 4, 5),
                               {Sign, 8, ","}}},
     {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"},
                               {Letter, 4, "3 u"},
@@ -235,7 +235,7 @@ const SetLine Page4Formulas[] = {
                               {Letter, 4, "u = 0.94, v = 0.47."}}},
     {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
                               {Sign, 4, "j = 63"},
-                              DegreeRing(4, 5),
+                              RingRun(RingAfter::Number, RingFill::White, 4, 5),
                               {Sign, 8, "."}}},
 };
 // clang-format on
