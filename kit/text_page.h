@@ -512,23 +512,6 @@ struct SetLine {
     std::initializer_list<SetRun> runs;
 };
 
-// The font of a run of a drawing's label: h design units times ScaleY,
-// truncated (as the drawing's labels cut their heights), face and style.
-constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
-    return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
-}
-// A label of runs in a drawing (a letter and its index, "C = C" with its
-// "1" and the "= C*" after it): the runs of a set line with the first at
-// device point (x, y), each later one placed as a set line places it (its
-// ink gap units after the ink before, or its cell there for CellAfter, the
-// gap below 800x600 never less than its pixels at 800x600), dy design units
-// lower.  A run's font is its own (LabelRunFont) or, by kind,
-// of a body of TextFontHeight; a run in LineColour is written in the
-// colour selected, one of another colour selects it, and it stays
-// selected.  A label has no marks: rings, bars and signs are not drawn.
-// Returns the device x where the ink of the last run ends.
-double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
-
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
 // and set lines, its title.  One routine prints every description, each
