@@ -1,10 +1,10 @@
 // A drawing's labels made of runs in different fonts (an italic letter and
-// its index: "от  L" and its "1" in 16.24): each is a set line (SetRun of
-// kit/text_page.h) printed at its place by PrintSetLabel, so that the label
-// holds together at every size.
+// its index: "от  L" and its "1" in 16.24): each is the runs of a set line
+// (SetRun of kit/text_page.h) printed at its place by PrintSetLabel, so that
+// the label holds together at every size.
 //
-// LabelPageFont takes a design height; PrintSetLabel at a Pt and
-// LabelHeightFitting take device pixels, the words a view's labels draw
+// LabelRunFont and LabelPageFont take a design height; PrintSetLabel and
+// LabelHeightFitting take device places, the words a view's labels draw
 // through (kit/device_words.h).
 #pragma once
 
@@ -15,10 +15,27 @@
 #include "kit/point.h"
 #include "kit/text_page.h"
 
-// The font of a run of a drawing's label: height h design units (times
-// ScaleY, truncated, as LabelFont cuts it), face and style.
+// The font of a run of a drawing's label made at the present scale, to
+// measure a label's text in: height h design units (times ScaleY,
+// truncated, as LabelFont cuts it), face and style.
 inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
-// A label of runs (PrintSetLabel of kit/text_page.h) from the device point p.
+// The same font as a run's own (SetRun::font), taken at whatever scale
+// the label is printed.
+constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
+    return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
+}
+// A label of runs in a drawing (a letter and its index, "C = C" with its
+// "1" and the "= C*" after it): the runs of a set line with the first at
+// device point (x, y), each later one placed as a set line places it (its
+// ink gap units after the ink before, or its cell there for CellAfter, the
+// gap below 800x600 never less than its pixels at 800x600), dy design units
+// lower.  A run's font is its own (LabelRunFont) or, by kind,
+// of a body of TextFontHeight; a run in LineColour is written in the
+// colour selected, one of another colour selects it, and it stays
+// selected.  A label has no marks: rings, bars and signs are not drawn.
+// Returns the device x where the ink of the last run ends.
+double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
+// A label of runs (PrintSetLabel) from the device point p.
 inline double PrintSetLabel(Pt p, std::initializer_list<SetRun> runs) { return PrintSetLabel(p.x, p.y, runs); }
 // The label height h, made smaller by whole design units (never below one)
 // until the ink of text, written at device x in that font, ends at or

@@ -12,6 +12,7 @@
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/globals.h"
+#include "kit/label_runs.h"
 #include "kit/page_ink.h"
 #include "kit/signs.h"
 #include "kit/surface.h"

@@ -1,7 +1,12 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
 // their lines.  A page is printed through the pieces of kit/page_pieces.h
 // (a text written or measured at a device place) and takes its font heights
-// and shifts from the rules of kit/page_heights.h.
+// and shifts from the rules of kit/page_heights.h.  Beside the page model
+// stand the two things every page is known by outside its illustration:
+// the page registry (MORLIN_PAGE, at the end), through which the tests
+// reach every page, and the fonts made ready at start-up from it
+// (PrepareTextFonts).  A drawing's labels of runs use the runs of a page
+// line; they are declared with the drawings' words (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
 // by one routine (PrintPage) in this order: its box, its title, its heading,
@@ -108,6 +113,7 @@
 #include "kit/point.h"
 #include "platform/win.h"
 
+// ------------------------------------------- fonts made ready at start-up
 // Makes ready the fonts that the registered pages print in at the present
 // scale (their bodies, blocks, titles and runs) and the usual sizes of the
 // drawings' labels and texts, so that the first page or step that uses one
@@ -197,15 +203,13 @@ struct PageBox {
 
 // A link of the drawing beside a page that runs up past the first letters
 // of its lines (a link turned at 45 degrees from one view to the next): its
-// design ends, drawn as a view of design units draws a line (each end at
-// its device pixel, cut to a whole one), in the pen it is drawn in.
-// A body line of the page whose first word's ink box the link's pixels
-// would come within a pixel of is written further right by the whole
-// pixels that keep that ink two pixels clear of them (the link's pixels in
-// a row: the columns of the one-pixel line there, each widened by the pen's
-// disc as the platform stamps it); the other lines stay.  So the page keeps
-// clear of its link at every size, whether the link is drawn before it or
-// after.
+// design ends and the pen it is drawn in, the link standing where a view of
+// design units draws it, as wide as its pen.  A body line of the page whose
+// first word would touch the link, or come within the least step of the
+// screen of it, is written further right by the fewest whole steps of the
+// screen that leave one clear step between the word's ink and the link;
+// the other lines stay.  So the page keeps clear of its link at every size,
+// whether the link is drawn before it or after.
 struct PageLink {
     Pt from, to;
     Pen pen;
@@ -512,23 +516,6 @@ struct SetLine {
     std::initializer_list<SetRun> runs;
 };
 
-// The font of a run of a drawing's label: h design units times ScaleY,
-// truncated (as the drawing's labels cut their heights), face and style.
-constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
-    return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
-}
-// A label of runs in a drawing (a letter and its index, "C = C" with its
-// "1" and the "= C*" after it): the runs of a set line with the first at
-// device point (x, y), each later one placed as a set line places it (its
-// ink gap units after the ink before, or its cell there for CellAfter, the
-// gap below 800x600 never less than its pixels at 800x600), dy design units
-// lower.  A run's font is its own (LabelRunFont) or, by kind,
-// of a body of TextFontHeight; a run in LineColour is written in the
-// colour selected, one of another colour selects it, and it stays
-// selected.  A label has no marks: rings, bars and signs are not drawn.
-// Returns the device x where the ink of the last run ends.
-double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
-
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
 // and set lines, its title.  One routine prints every description, each
@@ -587,9 +574,9 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // The moves of a printed page:
 // the whole page printed shiftY design units lower (higher for a negative
-// one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
-// taken in float as the scale is); its heading, body and set lines and its
-// rule all move by those pixels, its fit is the page's own.  A page that a
+// one), moved by the whole steps of the screen that shiftY comes to at the
+// present scale, cut toward zero; its heading, body and set lines and its
+// rule all move by that one distance, its fit is the page's own.  A page that a
 // later stage of its drawing prints again higher.
 bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
