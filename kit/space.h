@@ -14,8 +14,11 @@
 // words are given by one rule, which the words below do not repeat: a point
 // (an entry, a free point, a corner, a point plus a design offset) is scaled
 // and drawn where the screen's grid holds it, a length (a radius, a side, a
-// pen's width, a sign's size) is scaled as the view scales lengths, a curve
-// is boxed or sampled about its centre as the view places it.  Its units
+// pen's width, a sign's size) is scaled as the view scales lengths, a
+// curve's radius across by the scale across and its radius upright by the
+// scale upright (the two scales are equal: the window always draws the
+// largest 4:3 picture), and a curve is boxed or sampled about its centre as
+// the view places it.  Its units
 // say where the marks of a point stand, a sign's corners and the point of a
 // design offset among them (DesignUnits: about the point as scaled;
 // DesignUnitsMarksAboutDrawnPoints: about the point as drawn).
@@ -37,8 +40,9 @@
 // midway (LabelMidway),
 // hatch lines at least a step of the screen apart (HatchLines), a line
 // whitened up to a drawn point, sparing it (WhiteLineUpTo).  Labels set by
-// their ink as it is written at this size (InkRoom, LabelInk,
-// LabelHeightFitting).  Curves drawn through their samples as the screen
+// their ink or their text's width as it is written at this size (InkRoom,
+// LabelInk, LabelHeightFitting, SetLabelAbout, IndexedNames,
+// LabelWithCellBar).  Curves drawn through their samples as the screen
 // holds them, and what is set on them: their kept corners (SampledPoint,
 // AboutCorner), the other half of a symmetric one (SymmetricHalf,
 // MirroredPointPath), marks that meet one as drawn (MarkOnCurve), and a
@@ -560,7 +564,7 @@ public:
     // Circles, ellipses and their arcs about entry i or a free point, radii
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
-    // a curve's radii are (CurveRadii); given BoxCut, its box is cut at the
+    // lengths are; given BoxCut, its box is cut at the
     // design sums instead.  An
     // arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
@@ -620,7 +624,7 @@ public:
     // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
-    // slope k, scaled as CurveRadii scales them) about entry i or a free point,
+    // slope k, scaled as lengths are) about entry i or a free point,
     // as 2n + 1 points of it sampled about the centre as placed
     // (EllipsePoints), drawn through in the pen in force:
     // FilledTiltedEllipse's outline.
