@@ -42,14 +42,6 @@ void PageTextAt(int x, int y, const char* text) {
     MarkPageText(FALSE);
 }
 
-// ------------------------------------------------ pieces at their own x
-double PageX(double columnX, double x) {
-    const double scale = TextScale();
-    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
-    if (x == columnX || scale == Sx()) return x * Sx();
-    return columnX * Sx() + (x - columnX) * scale;
-}
-
 // ------------------------------------------------------------ measuring
 int WrittenPixel(double x) { return Trunc(x); }
 

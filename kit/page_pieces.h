@@ -3,7 +3,8 @@
 // text written or measured in a font, a piece placed by the ink beside it, a
 // degree ring after a number.  The page model (kit/text_page.h) prints its
 // lines through these words; it rests on them, and they know nothing of a
-// page.
+// page (the words that place a page's letters outside it stand in
+// kit/text_page.h).
 //
 // A piece keeps to the screen: its x is a device column (where a text is
 // written, or where its ink begins or ends), since ink is measured on the
@@ -21,13 +22,6 @@
 #include <cstddef>
 
 #include "kit/fonts.h"
-
-// ----------------------------------------------- pieces at their own x
-// The device x of a piece at design x in a line whose column starts at design
-// columnX: the column's start follows ScaleX, the distance into it follows
-// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
-// clients from 800x600 up outside the middle bands).
-double PageX(double columnX, double x);
 
 // ---------------------------------------------------- pieces: measuring
 // A font of a piece: its height on the device, face and style as SelectFont
@@ -86,11 +80,3 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
 // in a line written at device lineX in the font the caller has selected
 // (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
-// Draws the degree ring of a piece its caller writes, `text` at device
-// lineX on the design row lineY in the font: the ring of radius r design
-// units after the ink of its first `number` (its left edge gap design units
-// clear of it), its centre on the design row ringY, in the pen and brush
-// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
-// the device x where the ring's ink ends.
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap);

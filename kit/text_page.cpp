@@ -603,6 +603,13 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page) {
 
 double PageTextX(const PageDescription& page, double x, double y) { return RowX(&RowsOf(page), x, y, x); }
 
+double PageX(double columnX, double x) {
+    const double scale = TextScale();
+    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
+    if (x == columnX || scale == Sx()) return x * Sx();
+    return columnX * Sx() + (x - columnX) * scale;
+}
+
 namespace {
 
 // Whether texts of the page begin at design x on two rows or more: a
