@@ -99,5 +99,5 @@ InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + r;
+    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + Sy(r);
 }

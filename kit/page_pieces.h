@@ -11,8 +11,8 @@
 // device, and an InkSpan is such columns; a PageFont's height is a font
 // height on the device, as SelectFont takes it.  Each word says which of its
 // other values are design values (a design row, times ScaleY; a gap in
-// design units, times ScaleX) and which keep to the device too (the ring's
-// radius of RingAfterNumberInLine).
+// design units, times ScaleX; a ring's radius in design units, times
+// ScaleY).
 //
 // Every word here that writes or measures in a PageFont selects it and
 // releases it; the text colour, pen and brush a word writes or draws in are
@@ -75,7 +75,7 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 
 // ------------------------------------------- degree rings after a number
-// The centre x of a degree ring of radius r (device pixels) whose left edge
+// The centre x of a degree ring of radius r design units whose left edge
 // lies gap design units after the ink of the first occurrence of `number`
 // in a line written at device lineX in the font the caller has selected
 // (after the whole line where it holds none).

@@ -933,7 +933,7 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, text, number, Sy(r), gap);
+    const double cx = RingAfterNumberInLine(lineX, text, number, r, gap);
     ReleaseFont();
     return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
 }
