@@ -157,13 +157,13 @@ void DrawCaptions(int type, const CaptionSet& set) {
     };
     static const RingAfter Rings[] = {{5, 0, "90"}, {5, 1, "45"}, {8, 2, "45"}};
     const double lineDx[3] = {10, 5, 5}, ringDy[3] = {172, 188, 205};
-    const double ringR = 2.5 * ScaleY;
+    const double ringDesignR = 2.5, ringR = ringDesignR * ScaleY;
     for (const RingAfter& ring : Rings) {
         if (ring.type != type) continue;
         const char* line = set.place[1].line[ring.line];
         SelectTestFont(0, DevY(16), Times, Regular);
         const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line, ring.number,
-                                               ringR, 1);
+                                               ringDesignR, 1);
         ReleaseTestFont();
         Select(ThinPen(Black));
         DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);

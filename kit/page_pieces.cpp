@@ -42,14 +42,6 @@ void PageTextAt(int x, int y, const char* text) {
     MarkPageText(FALSE);
 }
 
-// ------------------------------------------------ pieces at their own x
-double PageX(double columnX, double x) {
-    const double scale = TextScale();
-    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
-    if (x == columnX || scale == Sx()) return x * Sx();
-    return columnX * Sx() + (x - columnX) * scale;
-}
-
 // ------------------------------------------------------------ measuring
 int WrittenPixel(double x) { return Trunc(x); }
 
@@ -107,5 +99,5 @@ InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + r;
+    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + Sy(r);
 }

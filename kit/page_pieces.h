@@ -3,15 +3,16 @@
 // text written or measured in a font, a piece placed by the ink beside it, a
 // degree ring after a number.  The page model (kit/text_page.h) prints its
 // lines through these words; it rests on them, and they know nothing of a
-// page.
+// page (the words that place a page's letters outside it stand in
+// kit/text_page.h).
 //
 // A piece keeps to the screen: its x is a device column (where a text is
 // written, or where its ink begins or ends), since ink is measured on the
 // device, and an InkSpan is such columns; a PageFont's height is a font
 // height on the device, as SelectFont takes it.  Each word says which of its
 // other values are design values (a design row, times ScaleY; a gap in
-// design units, times ScaleX) and which keep to the device too (the ring's
-// radius of RingAfterNumberInLine).
+// design units, times ScaleX; a ring's radius in design units, times
+// ScaleY).
 //
 // Every word here that writes or measures in a PageFont selects it and
 // releases it; the text colour, pen and brush a word writes or draws in are
@@ -21,13 +22,6 @@
 #include <cstddef>
 
 #include "kit/fonts.h"
-
-// ----------------------------------------------- pieces at their own x
-// The device x of a piece at design x in a line whose column starts at design
-// columnX: the column's start follows ScaleX, the distance into it follows
-// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
-// clients from 800x600 up outside the middle bands).
-double PageX(double columnX, double x);
 
 // ---------------------------------------------------- pieces: measuring
 // A font of a piece: its height on the device, face and style as SelectFont
@@ -81,16 +75,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 
 // ------------------------------------------- degree rings after a number
-// The centre x of a degree ring of radius r (device pixels) whose left edge
+// The centre x of a degree ring of radius r design units whose left edge
 // lies gap design units after the ink of the first occurrence of `number`
 // in a line written at device lineX in the font the caller has selected
 // (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
-// Draws the degree ring of a piece its caller writes, `text` at device
-// lineX on the design row lineY in the font: the ring of radius r design
-// units after the ink of its first `number` (its left edge gap design units
-// clear of it), its centre on the design row ringY, in the pen and brush
-// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
-// the device x where the ring's ink ends.
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap);

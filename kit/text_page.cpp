@@ -604,6 +604,13 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page) {
 
 double PageTextX(const PageDescription& page, double x, double y) { return RowX(&RowsOf(page), x, y, x); }
 
+double PageX(double columnX, double x) {
+    const double scale = TextScale();
+    // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
+    if (x == columnX || scale == Sx()) return x * Sx();
+    return columnX * Sx() + (x - columnX) * scale;
+}
+
 namespace {
 
 // Whether texts of the page begin at design x on two rows or more: a
@@ -927,7 +934,7 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, text, number, Sy(r), gap);
+    const double cx = RingAfterNumberInLine(lineX, text, number, r, gap);
     ReleaseFont();
     return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
 }

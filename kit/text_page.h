@@ -597,8 +597,9 @@ bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY);
 
 // ------------------------------------------- a page's letters outside it
 // Words that take a page's own types for what is written or measured
-// outside PrintPage: lines of a text outside any page, and a page's printed
-// letters found by its font and places.
+// outside PrintPage: lines of a text outside any page, a page's printed
+// letters found by its font and places, a piece placed by a page line's
+// column, and a piece's degree ring logged as a sign of its line.
 //
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text at its design place (x, y), written
@@ -613,6 +614,19 @@ PageFont PageBodyFont(const PageDescription& page);
 // over a page's printed letters find them (BarOverPageLetters,
 // kit/page_rules.h).
 double PageTextX(const PageDescription& page, double x, double y);
+// The device x of a piece at design x in a line whose column starts at design
+// columnX: the column's start follows ScaleX, the distance into it follows
+// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
+// clients from 800x600 up outside the middle bands).
+double PageX(double columnX, double x);
+// Draws the degree ring of a piece its caller writes, `text` at device
+// lineX on the design row lineY in the font: the ring of radius r design
+// units after the ink of its first `number` (its left edge gap design units
+// clear of it), its centre on the design row ringY, in the pen and brush
+// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
+// the device x where the ring's ink ends.
+double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
+                                    const char* number, double ringY, double r, double gap);
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,
