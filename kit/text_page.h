@@ -591,20 +591,22 @@ bool PrintPage(const PageDescription& page);
 struct PageMove {
     // The whole page (its heading, body, set lines and rule) lower in steps,
     // its fit the page's own: a page that a later stage prints again higher.
-    static PageMove PageDownInSteps(double down) { return {true, true, 0, down, Banded()}; }
+    static PageMove PageDownInSteps(double down) { return {Moves::WholePage, Taken::InSteps, 0, down, Banded()}; }
     // Its set lines alone, at their places but lower in steps: a page's
     // statement that a later stage prints again higher.
-    static PageMove SetLinesDownInSteps(double down) { return {false, true, 0, down, Banded()}; }
+    static PageMove SetLinesDownInSteps(double down) {
+        return {Moves::SetLinesAlone, Taken::InSteps, 0, down, Banded()};
+    }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no
     // other text of the page beside it), its first run by `shift` in place
     // of the page's shift (none unless given).
     static PageMove SetLinesBy(double dx, double dy, const Banded& shift = Banded()) {
-        return {false, false, dx, dy, shift};
+        return {Moves::SetLinesAlone, Taken::AsItIs, dx, dy, shift};
     }
 
-    bool wholePage;
-    bool inSteps;
+    enum class Moves { WholePage, SetLinesAlone } moves;
+    enum class Taken { AsItIs, InSteps } taken;
     double dx, dy;
     Banded shift;
 };
