@@ -468,7 +468,7 @@ constexpr int MaxFitDrop = 2;
 // page inked past the window.)
 //
 // Measured once for each page at each scale, kept by the page's address; a
-// page printed lower (PrintPageLower(page, shiftY)) is measured as a moved
+// page printed lower (PrintPageMoved, the whole page) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
 PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
@@ -529,6 +529,9 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
 
 bool PrintPage(const PageDescription& page) { return PrintPageAs(page, page, 0); }
 
+namespace {
+// The whole page `shiftY` design units lower, moved by whole device pixels
+// (the product taken in float as the scale is).
 bool PrintPageLower(const PageDescription& page, double shiftY) {
     // The texts' design y move by the whole pixels over the scale, the
     // quotient in float: each is then scaled as the page's own are.
@@ -546,6 +549,7 @@ bool PrintPageLower(const PageDescription& page, double shiftY) {
     moved.setLines.items = setLines.data();
     return PrintPageAs(moved, page, down);
 }
+}  // namespace
 
 // ------------------------------------------------------- the page registry
 namespace {
@@ -1003,7 +1007,8 @@ private:
     bool Opens() const { return written.empty() && inkRight == 0; }
 
     // The device row of a run dy design units below the line (a line moved
-    // lower by whole pixels, PrintSetLinesAloneLower, `down` lower still).
+    // lower by whole pixels, its set lines alone moved in steps, `down`
+    // lower still).
     double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
@@ -1264,12 +1269,10 @@ bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, doubl
 }
 }  // namespace
 
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift) {
-    return PrintSetLinesMoved(page, dx, dy, shift.Pixels(), 0);
-}
-
-bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY) {
-    return PrintSetLinesMoved(page, 0, 0, 0, Trunc(shiftY * Sy()));
+bool PrintPageMoved(const PageDescription& page, const PageMove& move) {
+    if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
+    if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
+    return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);
 }
 
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {

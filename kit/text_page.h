@@ -26,11 +26,9 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour, at its place.
 //
-// A page moves in three ways: PrintPageLower prints the whole page lower (a
-// later stage prints it again higher), PrintSetLinesAlone prints its set
-// lines alone, moved across and down (a column printed again elsewhere),
-// and PrintSetLinesAloneLower its set lines alone lower by whole pixels, as
-// PrintPageLower moves the whole page.
+// A page printed moved (PrintPageMoved) is printed whole or its set lines
+// alone, by a design offset or by a design distance down taken to whole
+// steps of the screen as the page's lines are (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -572,28 +570,41 @@ struct PageDescription {
 // font it selects is released; the text colour, pens and brushes left
 // selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
-// The moves of a printed page:
-// the whole page printed shiftY design units lower (higher for a negative
-// one), moved by the whole steps of the screen that shiftY comes to at the
-// present scale, cut toward zero; its heading, body and set lines and its
-// rule all move by that one distance, its fit is the page's own.  A page that a
-// later stage of its drawing prints again higher.
-bool PrintPageLower(const PageDescription& page, double shiftY);
-// The set lines of a page alone, outside the page (a column printed again
-// elsewhere): every line moved by design (dx, dy) and standing there as a
-// line that starts a row (no other text of the page beside it), its first
-// run by `shift` in place of the page's shift (none unless given), in the
-// page's body and run fonts (false and nothing when the text is hidden,
-// unless the page is shownWhenHidden); TextFontHeight := the body height
-// where the page says so.  The text colour is left as the set lines leave
-// it, the pens and brush of their last mark selected.
-bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, const Banded& shift = Banded());
-// The set lines of a page alone, at their places but shiftY design units
-// lower (higher for a negative one), moved as whole device pixels
-// (trunc(shiftY * ScaleY)) as PrintPageLower moves a whole page: a page's
-// statement that a later stage prints again higher.  Otherwise as
-// PrintSetLinesAlone with no move.
-bool PrintSetLinesAloneLower(const PageDescription& page, double shiftY);
+// How a printed page moves: what moves (the whole page, or its set lines
+// alone) and how the move is taken.  A move down "in steps" goes down (up
+// for a negative distance) by the design distance taken to whole steps of
+// the screen, as the page's lines stand; a move "by" goes by the design
+// offset as it is.
+struct PageMove {
+    // The whole page (its heading, body, set lines and rule) lower in steps,
+    // its fit the page's own: a page that a later stage prints again higher.
+    static PageMove PageDownInSteps(double down) { return {Moves::WholePage, Taken::InSteps, 0, down, Banded()}; }
+    // Its set lines alone, at their places but lower in steps: a page's
+    // statement that a later stage prints again higher.
+    static PageMove SetLinesDownInSteps(double down) {
+        return {Moves::SetLinesAlone, Taken::InSteps, 0, down, Banded()};
+    }
+    // Its set lines alone, outside the page (a column printed again
+    // elsewhere), by (dx, dy), each standing as a line that starts a row (no
+    // other text of the page beside it), its first run by `shift` in place
+    // of the page's shift (none unless given).
+    static PageMove SetLinesBy(double dx, double dy, const Banded& shift = Banded()) {
+        return {Moves::SetLinesAlone, Taken::AsItIs, dx, dy, shift};
+    }
+
+    enum class Moves { WholePage, SetLinesAlone } moves;
+    enum class Taken { AsItIs, InSteps } taken;
+    double dx, dy;
+    Banded shift;
+};
+
+// Prints the page moved as `move` says and returns true (false and nothing
+// when the text is hidden, unless the page is shownWhenHidden), in the
+// page's body and run fonts; TextFontHeight := the body height where the
+// page says so.  A whole page leaves what PrintPage leaves selected; set
+// lines alone leave the text colour as they leave it, the pens and brush of
+// their last mark selected.
+bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
 // Words that take a page's own types for what is written or measured
