@@ -85,6 +85,11 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     PrintPiece(font, x, Sy(designY), text);
 }
 
+void InkBar(Pen pen, double left, double right, double designY) {
+    Select(pen);
+    DrawLine(left, Sy(designY), right, Sy(designY));
+}
+
 // ------------------------------------- measuring in the selected font
 InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
     const double at = WrittenPixel(x);

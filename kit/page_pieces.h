@@ -22,6 +22,7 @@
 #include <cstddef>
 
 #include "kit/fonts.h"
+#include "kit/palette.h"
 
 // ---------------------------------------------------- pieces: measuring
 // A font of a piece: its height on the device, face and style as SelectFont
@@ -73,6 +74,9 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 // design y (y * ScaleY), both truncated: a piece placed by measure across,
 // on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
+// A bar over letters of a piece placed by measure: in pen (left selected)
+// on the design row y, from device x left to device x right.
+void InkBar(Pen pen, double left, double right, double designY);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r design units whose left edge

@@ -923,3 +923,10 @@ std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int
         points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
     return points;
 }
+
+void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
+    const OffsetPoint tipEnd(i, 0, tip), tailEnd(i, 0, tail);
+    if (tipFirst) Line(tipEnd, tailEnd);
+    else Line(tailEnd, tipEnd);
+    Path({OffsetPoint(i, -half, wing), tipEnd, OffsetPoint(i, half, wing)});
+}

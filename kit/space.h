@@ -442,6 +442,12 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // drawn on from the last, or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 
+// A short stroke about a point: its two ends' design offsets from the
+// point it marks (View::Tick), a table's entry for a mark drawn again.
+struct TickStroke {
+    double dx1, dy1, dx2, dy2;
+};
+
 // The angles an arc runs between, in degrees from +x, counterclockwise on
 // the screen (upward first): from `from` to `to`.
 struct ArcAngles {
@@ -503,6 +509,7 @@ public:
     // (dx2, dy2), in the pen in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
+    void Tick(int i, const TickStroke& s) const { Tick(i, s.dx1, s.dy1, s.dx2, s.dy2); }
     // The segment between two OffsetPoints and the polyline through them, in
     // the pen in force or after selecting pen.
     void Line(const OffsetPoint& a, const OffsetPoint& b) const;
@@ -905,6 +912,11 @@ public:
     void TriangleSign(Pt at, double size) const;
     // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
     void CircleWithDiameter(Pt centre, double k, double r) const;
+    // The sight arrow on the vertical through entry i, its offsets design
+    // units down from the point (up when negative): the shaft from `tail` to
+    // `tip`, drawn from its tip or from its tail, and the wings from `half`
+    // either side at `wing` to the tip, in the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
     // drawn, `length` long on the screen at every size of the window, in the
     // pen and brush in force.

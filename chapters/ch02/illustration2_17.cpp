@@ -325,7 +325,7 @@ void PageBar(const TextLine& line, double y) {
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    DrawLine(ThinPen(Black), middle - half, Sy(y), middle + half, Sy(y));
+    InkBar(ThinPen(Black), middle - half, middle + half, y);
 }
 
 const TextLine Page1Lines[] = {

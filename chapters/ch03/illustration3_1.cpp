@@ -282,17 +282,6 @@ void FirstProblemRedrawn() {
     Text3_1Page4();
 }
 
-// The sight arrow on the vertical through entry i, its offsets design units
-// down from the point (up when negative): the shaft from `tail` to `tip`,
-// drawn from its tip or from its tail, and the wings from `half` either side
-// at `wing` to the tip, in the pen in force.
-void SightArrow(const View& v, int i, double tip, double tail, double wing, double half, bool tipFirst) {
-    const OffsetPoint tipEnd(i, 0, tip), tailEnd(i, 0, tail);
-    if (tipFirst) v.Line(tipEnd, tailEnd);
-    else v.Line(tailEnd, tipEnd);
-    v.Path({OffsetPoint(i, -half, wing), tipEnd, OffsetPoint(i, half, wing)});
-}
-
 void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
@@ -303,7 +292,7 @@ void CompetingPointsOnAB() {
     plan.Dot(OnAB);
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
     Select(PointPen);
-    SightArrow(plan, OnAB, 45, 70, 55, 4, false);
+    plan.SightArrow(OnAB, 45, 70, 55, 4, false);
     LabelFont(16, Times, Regular);
     front.Label(front.Stored(OnAB), -5, -22, "1''");
     plan.Label(plan.Stored(OnMBelowAB), -15, -24, "1'");
@@ -336,7 +325,7 @@ void CompetingPointsOnBC() {
     front.PointAtX(OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
-    SightArrow(front, OnBC, -45, -70, -55, 4, true);
+    front.SightArrow(OnBC, -45, -70, -55, 4, true);
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);

@@ -112,9 +112,6 @@ constexpr Pt AxisIndexFromName = {14, 10};
 // The marks of equal lengths, strokes about their points: one across AB''
 // and one across A'D', two across each half of B''D''; each its two ends'
 // design offsets from the point it marks.
-struct TickStroke {
-    double dx1, dy1, dx2, dy2;
-};
 constexpr TickStroke TickAcrossAB = {-7, -2, 7, 2};
 constexpr TickStroke TickAcrossAD = {-6, 4, 6, -4};
 constexpr TickStroke DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
@@ -163,11 +160,6 @@ const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 // П4 and П5 as the sheet shows them, the sheet's x across and y down.
 const View newPlanes(DesignUnits, Turned, Projection::Plan);
-
-// A mark's stroke about entry i of a view, in the pen in force.
-void Tick(const View& view, int i, const TickStroke& stroke) {
-    view.Tick(i, stroke.dx1, stroke.dy1, stroke.dx2, stroke.dy2);
-}
 
 // П4 stands parallel to b, on the axis x1 along b' through Ā.  A point's
 // image on П4 stands on the perpendicular to x1 through its plan (its link
@@ -323,8 +315,8 @@ void Given() {
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
     Select(EqualMarkPen);
-    Tick(front, TickOnAB, TickAcrossAB);
-    Tick(plan, TickOnAD, TickAcrossAD);
+    front.Tick(TickOnAB, TickAcrossAB);
+    plan.Tick(TickOnAD, TickAcrossAD);
     plan.Dots(GivenMarkPen, RingFill, {D}, DotRadius);
     plan.Labels(LetterHeight, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
@@ -349,7 +341,7 @@ void SegmentBD() {
 void PointOneFront() {
     Select(EqualMarkPen);
     for (int t : {TickOnB1, TickOn1D})
-        for (const TickStroke& stroke : DoubleTickAcrossBD) Tick(front, t, stroke);
+        for (const TickStroke& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
     front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
     front.Labels(NumberHeight, Times, Regular, {{One, 8, -2, "1''"}});
 }
