@@ -790,6 +790,11 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOfScreenSides& s
     return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
 }
 template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
+    const RightAngleCorners& c = sign.corners;
+    return {view.At(c.from), MovedByPixels(view.At(c.corner), sign.dx, sign.dy), view.At(c.to), view.At(c.dot)};
+}
+template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
     const Pt v = view.At(sign.vertex);
     const double side = view.Length(sign.side);
@@ -817,6 +822,7 @@ template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
+template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {

@@ -32,7 +32,7 @@
 // WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
 // (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
 // screen, the same at every size of the window (ScreenOffset, ScreenLength:
-// MovedOnScreen, PointMovedOnScreen, ToNearestColumn, ToNearestRow,
+// MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen, ToNearestColumn, ToNearestRow,
 // SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength, and a
 // circle on a diameter laid off on the screen, CircleWithDiameter).  A
 // curve's box cut at the design sums (BoxCut).  Places taken between points
@@ -311,6 +311,17 @@ struct SignOfScreenSides {
     ScreenLength side;
     double dotDx = 0, dotDy = 0;
 };
+// The corners of a right-angle sign in design units (as View::RightAngleSign
+// takes them), its corner then moved by an offset fixed on the screen, (dx,
+// dy) as the design size shows it, kept so at every size (as ScreenOffset
+// moves a view): a sign whose sides meet a step off the construction's
+// corner at every scale.
+struct CornerMovedOnScreen {
+    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
+        : corners(c), dx(cornerDx), dy(cornerDy) {}
+    RightAngleCorners corners;
+    double dx, dy;
+};
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
 // sides `side` design units long): the end of its first side on the line
 // of slope k1 through the vertex, the end of its second on the line of
@@ -326,7 +337,8 @@ struct SignOnRoots {
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> || std::same_as<Sign, SignOnRoots>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
+    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),

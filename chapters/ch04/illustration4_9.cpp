@@ -77,8 +77,8 @@ void NewExample(double axisY) {
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
 // across and down, P2 by `cornerX` design units across and, on the screen
-// (a view MovedOnScreen), `cornerDownOnScreen` steps down at every size;
-// the dot by `dot` design units across and down.
+// (CornerMovedOnScreen), `cornerDownOnScreen` steps of the screen down at every
+// size; the dot by `dot` design units across and down.
 struct CornerNudges {
     double first, cornerX, cornerDownOnScreen, dot;
 };
@@ -95,14 +95,10 @@ RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nu
     return {onNormal, outer, onH, dot};
 }
 
-// That corner's sign, its nudges applied: its sides from P1 to P2, seen
-// through the view moved down on the screen, and on to P3, then its dot.
+// That corner's sign, its nudges applied.
 void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
-    const RightAngleCorners sign = CornerOnH(v, slopeH, su, sw, nudge);
-    const View cornerMoved = d.MovedOnScreen({0, nudge.cornerDownOnScreen});
-    LineBetweenViews(ThinPen(Black), d, sign.from, cornerMoved, sign.corner);
-    d.PathTo(sign.to);
-    d.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, CornerDotRadius);
+    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerDownOnScreen},
+                     CornerDotRadius);
 }
 
 // The sign of the height difference, a triangle and its z: the z's height
