@@ -494,8 +494,8 @@ void LinkOfA() {
     PointLabels(front, 21, {{A, -12, -22, "A''"}});
 }
 
-// The dot at 1' is set a step right of the point (View::Step::Right), in
-// both views alike.
+// The dot at 1' is set a step of the screen right of the point, clear of
+// the line through it, in both views alike.
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
