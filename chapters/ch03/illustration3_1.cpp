@@ -48,6 +48,8 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The slopes of m in the two views.
 double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
 double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
+// The names of N in the two views, set at every step that draws N.
+constexpr TableLabel NameOfNInFront = {N, 5, -23, "N''"}, NameOfNInPlan = {N, -5, 5, "N'"};
 
 void Construct() {
     P[A] = AGiven;
@@ -103,8 +105,9 @@ constexpr double FrontTraceLength = 160;
 // a', at the x of the front.
 constexpr Pt PatchFromAStart = {-40, -10}, PatchFromAEnd = {3, 24}, PatchFromBStart = {0, -20};
 constexpr double PatchDepthFromAStart = -35, PatchDepthFromBStart = 10;
-// Where m passes under the patch's edges: m' this far across before 1' (on
-// b'), m'' this far across past where it crosses b''.
+// The hidden parts of m run from N to just inside the patch's edge: m' from
+// this far across before 1' (on b'), m'' from this far across past its
+// crossing with b''.
 constexpr double HiddenPlanBeforeOnB = 6, HiddenFrontPastB = 17;
 
 PointTable<PointCount> P;
@@ -114,6 +117,8 @@ double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
 double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 double FrontSlopeOfA() { return front.Slope(AStart, AEnd); }
 double PlanSlopeOfA() { return plan.Slope(AStart, AEnd); }
+// The names of N in the two views.
+constexpr TableLabel NameOfNInFront = {N, 2, -23, "N''"}, NameOfNInPlan = {N, -10, 8, "N'"};
 
 void Construct() {
     P[AStart] = AStartGiven;
@@ -121,6 +126,7 @@ void Construct() {
     P[BStart] = BStartGiven;
     P[MStart] = MStartGiven;
     P[MEnd] = MEndGiven;
+    // b, parallel to a, from its start to BEndX; then the patch about them.
     front.PointAtX(BEnd, BStart, FrontSlopeOfA(), BEndX);
     plan.PointAtX(BEnd, BStart, PlanSlopeOfA(), BEndX);
     front.Set(PatchByAStart, front.Stored(AStart) + PatchFromAStart);
@@ -142,6 +148,7 @@ void Construct() {
     MeetInBothViews(plan, front, OnA, {MStart, PlanSlopeOfM()}, {AStart, PlanSlopeOfA()}, {AStart, FrontSlopeOfA()});
     MeetInBothViews(plan, front, OnB, {MStart, PlanSlopeOfM()}, {BStart, PlanSlopeOfA()}, {BStart, FrontSlopeOfA()});
     MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, FrontSlopeOfM()}, {MStart, PlanSlopeOfM()});
+    // Where the hidden parts of m begin, just inside the patch.
     plan.PointAtX(HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - HiddenPlanBeforeOnB);
     const Pt mMeetsBInFront = Meet(front.Stored(MStart), FrontSlopeOfM(), front.Stored(BStart), FrontSlopeOfA());
     front.PointAtX(HiddenFrontStart, MStart, FrontSlopeOfM(), mMeetsBInFront.x + HiddenFrontPastB);
@@ -156,6 +163,9 @@ constexpr Brush OpenDotBrush = ColorBrush(White);
 // of its tip, its tail and its wings' ends from the point (down in the plan,
 // up in the front), and the wings' half spread.
 constexpr double ArrowTip = 45, ArrowTail = 70, ArrowWingEnd = 55, ArrowHalfSpread = 4;
+// The label heights: the names of points (A', N'') and of lines (m', a''), the
+// numbers of the points found (1', 2''), the indices of competing points.
+constexpr double PointNameHeight = 20, LineNameHeight = 22, NumberHeight = 16, IndexHeight = 13;
 
 // ------------------------------------------------------------ pages
 const TextLine Page1Lines[] = {
@@ -223,14 +233,14 @@ void DrawTriangles() {
 
 void LabelsOfTriangle(bool withN) {
     using namespace TriangleScene;
-    plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 0, 0, "B'"}, {C, 8, -12, "C'"}});
-    front.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {B, 0, -23, "B''"}, {C, 8, -12, "C''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{A, -20, -15, "A'"}, {B, 0, 0, "B'"}, {C, 8, -12, "C'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{A, -22, -15, "A''"}, {B, 0, -23, "B''"}, {C, 8, -12, "C''"}});
     if (withN) {
-        front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
-        plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
+        front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
+        plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
     }
-    plan.Labels(22, Times, Italic, {{MStart, 15, -3, "m'"}});
-    front.Labels(22, Times, Italic, {{MStart, 15, -15, "m''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{MStart, 15, -3, "m'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{MStart, 15, -15, "m''"}});
 }
 
 // How far the visibility of m is settled when problem 1 is drawn again.
@@ -285,12 +295,12 @@ void DrawParallels() {
 // of b's end.
 void LabelsOfParallels() {
     using namespace ParallelsScene;
-    plan.Labels(22, Times, Italic, {{MStart, 5, -3, "m'"}});
-    front.Labels(22, Times, Italic, {{MStart, 4, 0, "m''"}});
-    plan.Labels(22, Times, Italic, {{AEnd, -15, 2, "a'"}});
-    front.Labels(22, Times, Italic, {{AEnd, -5, -27, "a''"}});
-    plan.Labels(22, Times, Italic, {{BEnd, -15, -28, "b'"}});
-    front.Labels(22, Times, Italic, {FreeLabel{{P[AEnd].x, P[BEnd].z}, -5, -10, "b''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{MStart, 5, -3, "m'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{MStart, 4, 0, "m''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{AEnd, -15, 2, "a'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{AEnd, -5, -27, "a''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{BEnd, -15, -28, "b'"}});
+    front.Labels(LineNameHeight, Times, Italic, {FreeLabel{{P[AEnd].x, P[BEnd].z}, -5, -10, "b''"}});
 }
 
 // ------------------------------------------- problem 1: triangle ABC
@@ -309,6 +319,8 @@ void FirstProblem() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
+    // The plan trace runs on from the front one where it meets the axis: the
+    // two views share one drawing space.
     front.Path(AuxPen, {front.Stored(MEnd), front.Stored(TraceOnAxis), plan.Stored(PlanTraceEnd)});
     front.Line(MStart, FrontTraceStart);
 }
@@ -317,7 +329,7 @@ void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
     front.Dot(OnAB, Red);
     front.Dot(OnAC, Red);
-    front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
     Text3_1Page2();
 }
 
@@ -329,14 +341,14 @@ void PointsOneAndTwoInPlan() {
     Select(PointPen);
     plan.Dots({OnAB, OnAC});
     front.Dots({OnAB, OnAC});
-    plan.Labels(16, Times, Regular, {{OnAB, -11, 6, "1'"}, {OnAC, 10, -20, "2'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnAB, -11, 6, "1'"}, {OnAC, 10, -20, "2'"}});
 }
 
 void PlanOfN() {
     using namespace TriangleScene;
     plan.Line(AuxPen, OnAB, OnAC);
     plan.Dots(SoughtPen, OpenDotBrush, {N});
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
     Text3_1Page3();
 }
 
@@ -345,7 +357,7 @@ void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(SoughtPen, OpenDotBrush, {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
 void FirstProblemRedrawn() {
@@ -361,9 +373,9 @@ void CompetingPointsOnAB() {
     plan.Dots(PointPen, OpenDotBrush, {OnMBelowAB});
     Select(PointPen);
     plan.SightArrow(OnAB, ArrowTip, ArrowTail, ArrowWingEnd, ArrowHalfSpread, false);
-    front.Labels(16, Times, Regular, {{OnAB, -5, -22, "1''"}});
-    plan.Labels(16, Times, Regular, {{OnMBelowAB, -15, -24, "1'"}, {OnAB, -5, 5, "1'"}});
-    plan.Labels(13, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnAB, -5, -22, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnMBelowAB, -15, -24, "1'"}, {OnAB, -5, 5, "1'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
 }
 
 void VisibilityInFront() {
@@ -376,7 +388,7 @@ void VisibilityInFront() {
     plan.Dots(PointPen, OpenDotBrush, {OnMBelowAB});
     front.Dot(OnAB, Red);
     plan.Dot(OnAB);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
 void RedrawnForPlanVisibility() { RedrawProblem1(Visibility::SettledInFront); }
@@ -389,9 +401,9 @@ void CompetingPointsOnBC() {
     front.Dots(PointPen, OpenDotBrush, {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);
-    plan.Labels(16, Times, Regular, {{OnBC, 0, 3, "2'"}});
-    front.Labels(16, Times, Regular, {{OnMBelowBC, 5, -19, "2''"}, {OnBC, 5, -20, "2''"}});
-    front.Labels(13, Times, Regular, {{OnMBelowBC, 14, -11, "1"}, {OnBC, 14, -12, "2"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnBC, 0, 3, "2'"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnMBelowBC, 5, -19, "2''"}, {OnBC, 5, -20, "2''"}});
+    front.Labels(IndexHeight, Times, Regular, {{OnMBelowBC, 14, -11, "1"}, {OnBC, 14, -12, "2"}});
 }
 
 void VisibilityInPlan() {
@@ -404,7 +416,7 @@ void VisibilityInPlan() {
     front.Dots(PointPen, OpenDotBrush, {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
 void FirstProblemAnswer() { RedrawProblem1(Visibility::SettledInBoth); }
@@ -424,6 +436,7 @@ void SecondProblem() {
 
 void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
+    // The front trace runs on from the plan one where it meets the axis.
     plan.Path(AuxPen, {plan.Stored(MEnd), plan.Stored(TraceOnAxis), front.Stored(FrontTraceEnd)});
     plan.Line(MStart, PlanTraceStart);
 }
@@ -432,7 +445,7 @@ void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
     plan.Dot(OnA, Red);
     plan.Dot(OnB);
-    plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
 }
 
 void PointsOneAndTwoInFront() {
@@ -445,14 +458,14 @@ void PointsOneAndTwoInFront() {
     front.Dot(OnA, Red);
     front.Dot(OnB);
     plan.Dots({OnA, OnB});
-    front.Labels(16, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
 }
 
 void FrontOfNInSecondProblem() {
     using namespace ParallelsScene;
     front.Line(AuxPen, OnB, OnA);
     front.Dots(SoughtPen, OpenDotBrush, {N});
-    front.Labels(20, Times, Italic, {{N, 2, -23, "N''"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
 void PlanOfNInSecondProblem() {
@@ -460,7 +473,7 @@ void PlanOfNInSecondProblem() {
     TwoViewLink(LinkPen, front, plan, N);
     front.Dots(SoughtPen, OpenDotBrush, {N});
     plan.Dot(N);
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
 void SecondProblemAnswer() {
@@ -480,8 +493,8 @@ void SecondProblemAnswer() {
     front.Dot(N);
     plan.Dot(N);
     LabelsOfParallels();
-    front.Labels(20, Times, Italic, {{N, 2, -23, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
 // clang-format off
