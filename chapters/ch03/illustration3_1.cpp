@@ -219,7 +219,7 @@ void ClearDrawingAndAxis() {
     TriangleScene::front.ProjectionAxis(AxisY, AxisRight, AxisPen);
 }
 
-// Problem 1: both projections of the triangle, filled.
+// Problem 1: the triangle filled, in one view or in both.
 void DrawTriangle(const View& view) {
     using namespace TriangleScene;
     Select(GivenPen);
@@ -322,7 +322,7 @@ void ProjectingPlaneThroughM() {
     // The plan trace runs on from the front one where it meets the axis: the
     // two views share one drawing space.
     front.Path(AuxPen, {front.Stored(MEnd), front.Stored(TraceOnAxis), plan.Stored(PlanTraceEnd)});
-    front.Line(MStart, FrontTraceStart);
+    front.Line(AuxPen, MStart, FrontTraceStart);
 }
 
 void PlaneMeetsABAndACInFront() {
@@ -438,7 +438,7 @@ void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
     // The front trace runs on from the plan one where it meets the axis.
     plan.Path(AuxPen, {plan.Stored(MEnd), plan.Stored(TraceOnAxis), front.Stored(FrontTraceEnd)});
-    plan.Line(MStart, PlanTraceStart);
+    plan.Line(AuxPen, MStart, PlanTraceStart);
 }
 
 void PlaneMeetsAAndBInPlan() {
