@@ -50,10 +50,12 @@ void Card3_18();
 // ------------------------------------------------------- step functions
 void Illustration3_1();
 // The points of 3.1's first problem (the triangle ABC and the line m) in
-// design units (the illustration file says what they are).
+// design units, here for the chapter's tests (the illustration file says
+// what they are).
 namespace line_meets_plane::Triangle {
 // clang-format off
-enum : int { A, B, C, MStart, MEnd, TraceEnd, OnAB, OnAC, N, OnBC, OnMBelowBC, OnMBelowAB, PointCount };
+enum : int { A, B, C, MStart, MEnd, FrontTraceStart, TraceOnAxis, PlanTraceEnd, OnAB, OnAC, N, OnBC, OnMBelowBC,
+             OnMBelowAB, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace line_meets_plane::Triangle

@@ -1,52 +1,115 @@
-// Illustration 3.1: the point where a line meets a plane.
-// Problem 1: the plane of a triangle ABC, the line m enclosed in
-// a frontally projecting plane; visibility by competing points.
-// Problem 2: the plane of two parallel lines a and b, the line
-// m enclosed in a horizontally projecting plane.
+// Illustration 3.1: the point where a line meets a plane.  The line is
+// enclosed in a projecting plane, that plane's line of intersection with the
+// given plane is found, and the line meets it in the point sought.
+// Problem 1: the plane of a triangle ABC, the line m enclosed in a frontally
+// projecting plane; visibility by competing points.
+// Problem 2: the plane of two parallel lines a and b, the line m enclosed in
+// a horizontally projecting plane.
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 namespace line_meets_plane::Triangle {
-// Problem 1's points in design units: x, the plan's y (Y) and the frontal
-// view's (Z).
 PointTable<PointCount> P;
 }  // namespace line_meets_plane::Triangle
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The projection axis's design y, shared by both problems, and the x where
-// it ends.
+// it ends.  A point's plan lies its depth below the axis (y = AxisY +
+// depth), its front its height above it (z = AxisY - height).
 constexpr double AxisY = 260;
 constexpr double AxisRight = 425;
+// Each projecting plane's trace along m runs on this far across past m's
+// start.
+constexpr double TraceOverhang = 50;
 
-// Problem 1: the triangle ABC and the line m from MStart to MEnd; TraceEnd
-// keeps at its x where the front trace of the frontally projecting plane
-// through m meets the axis and at its y the end of its plan trace; OnAB and
-// OnAC are the points 1 and 2 where that plane cuts AB and AC; N is the point
-// sought; OnBC and OnMBelowBC are the competing points on the linking line
-// through 2', and OnMBelowAB is the point of m on the linking line through
-// 1'' (its plan alone is drawn, as OnMBelowBC's front view alone is).
+// Problem 1, the points of line_meets_plane::Triangle: the triangle ABC and
+// the line m from MStart to MEnd (the givens); FrontTraceStart, where the
+// front trace of the frontally projecting plane through m (m'' itself) ends
+// past MStart; TraceOnAxis, where that trace meets the axis; PlanTraceEnd,
+// the end of its plan trace, square to the axis; OnAB and OnAC, the points 1
+// and 2 where the plane cuts AB and AC; N, the point sought; OnBC and
+// OnMBelowBC, the competing points of BC and of m on the linking line
+// through 2' (the front of OnMBelowBC alone is drawn); OnMBelowAB, the point
+// of m competing with 1 of AB on the linking line through 1'' (its plan
+// alone is drawn).
 namespace TriangleScene {
 using namespace line_meets_plane::Triangle;
+constexpr Pt3 AGiven = {55, AxisY + 80, AxisY - 50}, BGiven = {245, AxisY + 250, AxisY - 210},
+              CGiven = {345, AxisY + 45, AxisY - 90};
+constexpr Pt3 MStartGiven = {60, AxisY + 160, AxisY - 180}, MEndGiven = {375, AxisY + 80, AxisY - 20};
+// How far the plan trace of the projecting plane runs below the axis.
+constexpr double PlanTraceLength = 270;
+
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slopes of m in the two views.
 double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
 double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
+// The names of N in the two views, set at every step that draws N.
+constexpr TableLabel NameOfNInFront = {N, 5, -23, "N''"}, NameOfNInPlan = {N, -5, 5, "N'"};
+
+void Construct() {
+    P[A] = AGiven;
+    P[B] = BGiven;
+    P[C] = CGiven;
+    P[MStart] = MStartGiven;
+    P[MEnd] = MEndGiven;
+    // The frontally projecting plane through m: its front trace is m''
+    // produced both ways, to the axis; its plan trace runs down from there.
+    front.PointAtX(FrontTraceStart, MStart, FrontSlopeOfM(), P[MStart].x - TraceOverhang);
+    front.Set(TraceOnAxis, PointAtY(front.Stored(MEnd), FrontSlopeOfM(), AxisY));
+    P[TraceOnAxis].y = AxisY;
+    P[PlanTraceEnd] = {P[TraceOnAxis].x, AxisY + PlanTraceLength, AxisY};
+    // The plane cuts AB and AC where m'' crosses A''B'' and A''C''; the line
+    // 1-2 so found meets m' in N'.
+    MeetInBothViews(front, plan, OnAB, {MStart, FrontSlopeOfM()}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
+    MeetInBothViews(front, plan, OnAC, {MStart, FrontSlopeOfM()}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
+    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {OnAB, plan.Slope(OnAB, OnAC)},
+                    {MStart, FrontSlopeOfM()});
+    // The competing points: the point of m plumb under 1 of AB in the plan,
+    // and the points of m and of BC on the link where m' crosses B'C'.
+    plan.PointAtX(OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
+    MeetInBothViews(plan, front, OnBC, {MStart, PlanSlopeOfM()}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
+    front.PointAtX(OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
+}
 }  // namespace TriangleScene
+
 // Problem 2: the parallels a and b and the line m, each from its start to
-// its end; TraceEnd keeps at its x where the plan trace of the horizontally
-// projecting plane through m meets the axis; OnA and OnB are the points 2
-// and 1 where that plane cuts a and b; N is the point sought; MPlanStart
-// starts m' a little before MStart; the hidden parts of m start at
-// HiddenPlanStart (in the plan) and HiddenFrontStart (in the front view).
-// The plane's patch is the parallelogram Patch0 to Patch3 in both views.
+// its end (the givens, but b's end, which lies on b at BEndX); the
+// horizontally projecting plane through m, its plan trace m' produced from
+// PlanTraceStart (past MStart) to the axis at TraceOnAxis, its front trace
+// from there up to FrontTraceEnd; OnA and OnB, the points 2 and 1 where that
+// plane cuts a and b; N, the point sought; HiddenPlanStart and
+// HiddenFrontStart, where the hidden parts of m' and m'' begin; the corners
+// of the plane's patch, a parallelogram about a and b in each view.
 namespace ParallelsScene {
 // clang-format off
-enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA, OnB, N, HiddenPlanStart, HiddenFrontStart,
-             MPlanStart, Patch0, Patch1, Patch2, Patch3, PointCount };
+enum : int {
+    AStart, AEnd, BStart, BEnd, MStart, MEnd, PlanTraceStart, TraceOnAxis, FrontTraceEnd, OnA, OnB, N,
+    HiddenPlanStart, HiddenFrontStart, PatchByAStart, PatchByAEnd, PatchByBEnd, PatchByBStart, PointCount
+};
 // clang-format on
+constexpr Pt3 AStartGiven = {100, AxisY + 50, AxisY - 180}, AEndGiven = {300, AxisY + 150, AxisY - 30},
+              BStartGiven = {130, AxisY + 160, AxisY - 230};
+constexpr double BEndX = 330;
+constexpr Pt3 MStartGiven = {90, AxisY + 250, AxisY - 80}, MEndGiven = {340, AxisY + 40, AxisY - 130};
+// How far the front trace of the projecting plane runs above the axis.
+constexpr double FrontTraceLength = 160;
+// The patch: in the front its corners by AStart, AEnd and BStart stand at
+// these design offsets from those points, the corner by BEnd completing the
+// parallelogram; in the plan the corners by AStart and BStart stand these
+// depths from theirs, the other two on the lines through them parallel to
+// a', at the x of the front.
+constexpr Pt PatchFromAStart = {-40, -10}, PatchFromAEnd = {3, 24}, PatchFromBStart = {0, -20};
+constexpr double PatchDepthFromAStart = -35, PatchDepthFromBStart = 10;
+// The hidden parts of m run from N to just inside the patch's edge: m' from
+// this far across before 1' (on b'), m'' from this far across past its
+// crossing with b''.
+constexpr double HiddenPlanBeforeOnB = 6, HiddenFrontPastB = 17;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slopes of m and of a (and so of b) in the two views.
@@ -54,106 +117,57 @@ double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
 double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 double FrontSlopeOfA() { return front.Slope(AStart, AEnd); }
 double PlanSlopeOfA() { return plan.Slope(AStart, AEnd); }
+// The names of N in the two views.
+constexpr TableLabel NameOfNInFront = {N, 2, -23, "N''"}, NameOfNInPlan = {N, -10, 8, "N'"};
+
+void Construct() {
+    P[AStart] = AStartGiven;
+    P[AEnd] = AEndGiven;
+    P[BStart] = BStartGiven;
+    P[MStart] = MStartGiven;
+    P[MEnd] = MEndGiven;
+    // b, parallel to a, from its start to BEndX; then the patch about them.
+    front.PointAtX(BEnd, BStart, FrontSlopeOfA(), BEndX);
+    plan.PointAtX(BEnd, BStart, PlanSlopeOfA(), BEndX);
+    front.Set(PatchByAStart, front.Stored(AStart) + PatchFromAStart);
+    front.Set(PatchByAEnd, front.Stored(AEnd) + PatchFromAEnd);
+    front.Set(PatchByBStart, front.Stored(BStart) + PatchFromBStart);
+    front.Set(PatchByBEnd, front.Stored(PatchByAEnd) + front.Stored(PatchByBStart) - front.Stored(PatchByAStart));
+    P[PatchByAStart].y = P[AStart].y + PatchDepthFromAStart;
+    P[PatchByBStart].y = P[BStart].y + PatchDepthFromBStart;
+    plan.PointAtX(PatchByAEnd, PatchByAStart, PlanSlopeOfA(), P[PatchByAEnd].x);
+    plan.PointAtX(PatchByBEnd, PatchByBStart, PlanSlopeOfA(), P[PatchByBEnd].x);
+    // The horizontally projecting plane through m: its plan trace is m'
+    // produced both ways, to the axis; its front trace runs up from there.
+    plan.PointAtX(PlanTraceStart, MStart, PlanSlopeOfM(), P[MStart].x - TraceOverhang);
+    plan.Set(TraceOnAxis, PointAtY(plan.Stored(MStart), PlanSlopeOfM(), AxisY));
+    P[TraceOnAxis].z = AxisY;
+    P[FrontTraceEnd] = {P[TraceOnAxis].x, AxisY, AxisY - FrontTraceLength};
+    // The plane cuts a and b where m' crosses a' and b'; the line 2-1 so
+    // found meets m'' in N''.
+    MeetInBothViews(plan, front, OnA, {MStart, PlanSlopeOfM()}, {AStart, PlanSlopeOfA()}, {AStart, FrontSlopeOfA()});
+    MeetInBothViews(plan, front, OnB, {MStart, PlanSlopeOfM()}, {BStart, PlanSlopeOfA()}, {BStart, FrontSlopeOfA()});
+    MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, FrontSlopeOfM()}, {MStart, PlanSlopeOfM()});
+    // Where the hidden parts of m begin, just inside the patch.
+    plan.PointAtX(HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - HiddenPlanBeforeOnB);
+    const Pt mMeetsBInFront = Meet(front.Stored(MStart), FrontSlopeOfM(), front.Stored(BStart), FrontSlopeOfA());
+    front.PointAtX(HiddenFrontStart, MStart, FrontSlopeOfM(), mMeetsBInFront.x + HiddenFrontPastB);
+}
 }  // namespace ParallelsScene
 
+// ------------------------------------------------------ pens and marks
 constexpr Brush PlaneBrush = PlaneQuadBrush;
+// The point sought and the competing points of m are open dots.
+constexpr Brush OpenDotBrush = ColorBrush(White);
+// The sight arrow at a competing point, along its link: the design offsets
+// of its tip, its tail and its wings' ends from the point (down in the plan,
+// up in the front), and the wings' half spread.
+constexpr double ArrowTip = 45, ArrowTail = 70, ArrowWingEnd = 55, ArrowHalfSpread = 4;
+// The label heights: the names of points (A', N'') and of lines (m', a''), the
+// numbers of the points found (1', 2''), the indices of competing points.
+constexpr double PointNameHeight = 20, LineNameHeight = 22, NumberHeight = 16, IndexHeight = 13;
 
-void Use(Pen pen, Brush brush) {
-    Select(pen);
-    Select(brush);
-}
-
-// Clears the drawing area (the text pages stay) and draws the axis.
-void ClearDrawingAndAxis() {
-    ClearUpToPage(AxisRight, 0);
-    TriangleScene::front.ProjectionAxis(AxisY, AxisRight, AxisPen);
-}
-// Problem 1: both projections of the triangle, filled.
-void DrawTriangles() {
-    using namespace TriangleScene;
-    Use(GivenPen, PlaneBrush);
-    front.Polygon({A, B, C});
-    plan.Polygon({A, B, C});
-}
-
-void LabelsOfTriangle(bool withN) {
-    using namespace TriangleScene;
-    LabelFont(20, Times, Italic);
-    plan.Label(plan.Stored(A), -20, -15, "A'");
-    plan.Label(plan.Stored(B), 0, 0, "B'");
-    plan.Label(plan.Stored(C), 8, -12, "C'");
-    front.Label(front.Stored(A), -22, -15, "A''");
-    front.Label(front.Stored(B), 0, -23, "B''");
-    front.Label(front.Stored(C), 8, -12, "C''");
-    ReleaseFont();
-    if (withN) {
-        LabelFont(20, Times, Italic);
-        front.Label(front.Stored(N), 5, -23, "N''");
-        plan.Label(plan.Stored(N), -5, 5, "N'");
-        ReleaseFont();
-    }
-    LabelFont(22, Times, Italic);
-    plan.Label(plan.Stored(MStart), 15, -3, "m'");
-    front.Label(front.Stored(MStart), 15, -15, "m''");
-    ReleaseFont();
-}
-
-// The redrawn picture of problem 1 after a clear: axis, triangles, the
-// visible parts of m (as far as settled), hidden parts dashed, N and labels.
-void RedrawProblem1(int settled) {
-    using namespace TriangleScene;
-    ClearDrawingAndAxis();
-    DrawTriangles();
-    Select(GivenPen);
-    if (settled == 0) {
-        front.Line(MStart, MEnd);
-        plan.Line(MStart, MEnd);
-    } else {
-        front.Line(MStart, OnAB);
-        front.Line(N, MEnd);
-        if (settled == 1) {
-            plan.Line(MStart, MEnd);
-        } else {
-            plan.Line(MStart, N);
-            plan.Line(MEnd, OnBC);
-        }
-        front.Line(HiddenPen, OnAB, N);
-        if (settled == 2) plan.Line(OnBC, N);
-    }
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots({N});
-    LabelsOfTriangle(true);
-}
-
-// Problem 2: the two parallelogram patches, outlined in white.
-void DrawPatches() {
-    using namespace ParallelsScene;
-    Use(ThinPen(White), PlaneBrush);
-    front.Polygon({Patch0, Patch1, Patch2, Patch3});
-    plan.Polygon({Patch0, Patch1, Patch2, Patch3});
-}
-
-void DrawParallels() {
-    using namespace ParallelsScene;
-    Select(GivenPen);
-    front.Line(AStart, AEnd);
-    plan.Line(AStart, AEnd);
-    front.Line(BStart, BEnd);
-    plan.Line(BStart, BEnd);
-}
-
-void LabelsOfParallels() {
-    using namespace ParallelsScene;
-    LabelFont(22, Times, Italic);
-    plan.Label(plan.Stored(MStart), 5, -3, "m'");
-    front.Label(front.Stored(MStart), 4, 0, "m''");
-    plan.Label(plan.Stored(AEnd), -15, 2, "a'");
-    front.Label(front.Stored(AEnd), -5, -27, "a''");
-    plan.Label(plan.Stored(BEnd), -15, -28, "b'");
-    front.Label({P[AEnd].x, P[BEnd].z}, -5, -10, "b''");
-    ReleaseFont();
-}
-
+// ------------------------------------------------------------ pages
 const TextLine Page1Lines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
     {450, 53, "ния  прямой  и  плоскости:"},
@@ -176,28 +190,17 @@ const TextLine Page4Lines[] = {
     {440, 346, "является  та,  что  ближе  к  наблюдателю."},
 };
 
-const PageDescription Page1 = {.height = PageBody3,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+// Every page of 3.1: its lines in black at the chapter's body height.
+constexpr PageDescription BodyPage(PageItems<TextLine> lines) {
+    return {.height = PageBody3, .colour = BlackText, .lines = lines, .setsTextFontHeight = true};
+}
+const PageDescription Page1 = BodyPage(Page1Lines);
 MORLIN_PAGE("3.1", Page1);
-
-const PageDescription Page2 = {.height = PageBody3,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = BodyPage(Page2Lines);
 MORLIN_PAGE("3.1", Page2);
-
-const PageDescription Page3 = {.height = PageBody3,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page3 = BodyPage(Page3Lines);
 MORLIN_PAGE("3.1", Page3);
-
-const PageDescription Page4 = {.height = PageBody3,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = BodyPage(Page4Lines);
 MORLIN_PAGE("3.1", Page4);
 
 }  // namespace
@@ -209,15 +212,102 @@ void Text3_1Page4() { PrintPage(Page4); }
 
 namespace {
 
+// ------------------------------------------- what both problems draw
+// Clears the drawing area (the text pages stay) and draws the axis.
+void ClearDrawingAndAxis() {
+    ClearUpToPage(AxisRight, 0);
+    TriangleScene::front.ProjectionAxis(AxisY, AxisRight, AxisPen);
+}
+
+// Problem 1: the triangle filled, in one view or in both.
+void DrawTriangle(const View& view) {
+    using namespace TriangleScene;
+    Select(GivenPen);
+    Select(PlaneBrush);
+    view.Polygon({A, B, C});
+}
+void DrawTriangles() {
+    DrawTriangle(TriangleScene::front);
+    DrawTriangle(TriangleScene::plan);
+}
+
+void LabelsOfTriangle(bool withN) {
+    using namespace TriangleScene;
+    plan.Labels(PointNameHeight, Times, Italic, {{A, -20, -15, "A'"}, {B, 0, 0, "B'"}, {C, 8, -12, "C'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{A, -22, -15, "A''"}, {B, 0, -23, "B''"}, {C, 8, -12, "C''"}});
+    if (withN) {
+        front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
+        plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
+    }
+    plan.Labels(LineNameHeight, Times, Italic, {{MStart, 15, -3, "m'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{MStart, 15, -15, "m''"}});
+}
+
+// How far the visibility of m is settled when problem 1 is drawn again.
+enum class Visibility { Unsettled, SettledInFront, SettledInBoth };
+
+// The redrawn picture of problem 1 after a clear: axis, triangles, m (its
+// hidden parts dashed where its visibility is settled), N and the labels.
+void RedrawProblem1(Visibility settled) {
+    using namespace TriangleScene;
+    ClearDrawingAndAxis();
+    DrawTriangles();
+    Select(GivenPen);
+    if (settled == Visibility::Unsettled) {
+        front.Line(MStart, MEnd);
+        plan.Line(MStart, MEnd);
+    } else {
+        front.Line(MStart, OnAB);
+        front.Line(N, MEnd);
+        if (settled == Visibility::SettledInFront) {
+            plan.Line(MStart, MEnd);
+        } else {
+            plan.Line(MStart, N);
+            plan.Line(MEnd, OnBC);
+        }
+        front.Line(HiddenPen, OnAB, N);
+        if (settled == Visibility::SettledInBoth) plan.Line(OnBC, N);
+    }
+    front.Dots(SoughtPen, OpenDotBrush, {N});
+    plan.Dots({N});
+    LabelsOfTriangle(true);
+}
+
+// Problem 2: the two parallelogram patches, outlined in white.
+void DrawPatches() {
+    using namespace ParallelsScene;
+    Select(ThinPen(White));
+    Select(PlaneBrush);
+    front.Polygon({PatchByAStart, PatchByAEnd, PatchByBEnd, PatchByBStart});
+    plan.Polygon({PatchByAStart, PatchByAEnd, PatchByBEnd, PatchByBStart});
+}
+
+void DrawParallels() {
+    using namespace ParallelsScene;
+    Select(GivenPen);
+    front.Line(AStart, AEnd);
+    plan.Line(AStart, AEnd);
+    front.Line(BStart, BEnd);
+    plan.Line(BStart, BEnd);
+}
+
+// The names of m, a and b; b'' stands plumb over a'''s name, at the height
+// of b's end.
+void LabelsOfParallels() {
+    using namespace ParallelsScene;
+    plan.Labels(LineNameHeight, Times, Italic, {{MStart, 5, -3, "m'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{MStart, 4, 0, "m''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{AEnd, -15, 2, "a'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{AEnd, -5, -27, "a''"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{BEnd, -15, -28, "b'"}});
+    front.Labels(LineNameHeight, Times, Italic, {FreeLabel{{P[AEnd].x, P[BEnd].z}, -5, -10, "b''"}});
+}
+
 // ------------------------------------------- problem 1: triangle ABC
 void FirstProblem() {
     using namespace TriangleScene;
     SetCaption("    3.1  Прямая  и  плоскость");
-    P[A] = {55, AxisY + 80, AxisY - 50};
-    P[B] = {245, AxisY + 250, AxisY - 210};
-    P[C] = {345, AxisY + 45, AxisY - 90};
-    P[MStart] = {60, AxisY + 160, AxisY - 180};
-    P[MEnd] = {375, AxisY + 80, AxisY - 20};
+    Construct();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawTriangles();
     front.Line(MStart, MEnd);
@@ -229,22 +319,17 @@ void FirstProblem() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    const double frontSlopeOfM = FrontSlopeOfM();
-    P[TraceEnd].x = P[MEnd].x + (AxisY - P[MEnd].z) / frontSlopeOfM;
-    P[TraceEnd].y = AxisY + 270;
-    front.PointAtX(OnAB, MStart, frontSlopeOfM, P[MStart].x - 50);
-    front.Path(AuxPen, {front.Stored(MEnd), {P[TraceEnd].x, AxisY}, plan.Stored(TraceEnd)});
-    front.Line(MStart, OnAB);
+    // The plan trace runs on from the front one where it meets the axis: the
+    // two views share one drawing space.
+    front.Path(AuxPen, {front.Stored(MEnd), front.Stored(TraceOnAxis), plan.Stored(PlanTraceEnd)});
+    front.Line(AuxPen, MStart, FrontTraceStart);
 }
 
 void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
-    const double frontSlopeOfM = FrontSlopeOfM();
-    MeetInBothViews(front, plan, OnAB, {MStart, frontSlopeOfM}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
-    MeetInBothViews(front, plan, OnAC, {MStart, frontSlopeOfM}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
     front.Dot(OnAB, Red);
     front.Dot(OnAC, Red);
-    front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
     Text3_1Page2();
 }
 
@@ -256,125 +341,90 @@ void PointsOneAndTwoInPlan() {
     Select(PointPen);
     plan.Dots({OnAB, OnAC});
     front.Dots({OnAB, OnAC});
-    plan.Labels(16, Times, Regular, {{OnAB, -11, 6, "1'"}, {OnAC, 10, -20, "2'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnAB, -11, 6, "1'"}, {OnAC, 10, -20, "2'"}});
 }
 
 void PlanOfN() {
     using namespace TriangleScene;
-    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {OnAB, plan.Slope(OnAB, OnAC)},
-                    {MStart, FrontSlopeOfM()});
     plan.Line(AuxPen, OnAB, OnAC);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
+    plan.Dots(SoughtPen, OpenDotBrush, {N});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
     Text3_1Page3();
 }
 
 void FrontOfN() {
     using namespace TriangleScene;
     TwoViewLink(LinkPen, plan, front, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(SoughtPen, OpenDotBrush, {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
 void FirstProblemRedrawn() {
-    RedrawProblem1(0);
+    RedrawProblem1(Visibility::Unsettled);
     Text3_1Page4();
 }
 
 void CompetingPointsOnAB() {
     using namespace TriangleScene;
-    // Competing points on the linking line through 1'': the point of AB
-    // and the point of m below it.
-    plan.PointAtX(OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
     TwoViewLink(LinkPen, front, plan, OnAB);
     front.Dot(OnAB, Red);
     plan.Dot(OnAB);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
+    plan.Dots(PointPen, OpenDotBrush, {OnMBelowAB});
     Select(PointPen);
-    plan.SightArrow(OnAB, 45, 70, 55, 4, false);
-    LabelFont(16, Times, Regular);
-    front.Label(front.Stored(OnAB), -5, -22, "1''");
-    plan.Label(plan.Stored(OnMBelowAB), -15, -24, "1'");
-    plan.Label(plan.Stored(OnAB), -5, 5, "1'");
-    ReleaseFont();
-    plan.Labels(13, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
+    plan.SightArrow(OnAB, ArrowTip, ArrowTail, ArrowWingEnd, ArrowHalfSpread, false);
+    front.Labels(NumberHeight, Times, Regular, {{OnAB, -5, -22, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnMBelowAB, -15, -24, "1'"}, {OnAB, -5, 5, "1'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
 }
 
 void VisibilityInFront() {
     using namespace TriangleScene;
-    Use(GivenPen, PlaneBrush);
-    front.Polygon({A, B, C});
+    DrawTriangle(front);
     front.Line(N, MEnd);
     front.Line(HiddenPen, OnAB, N);
     TwoViewLink(LinkPen, front, plan, OnAB);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
+    front.Dots(SoughtPen, OpenDotBrush, {N});
+    plan.Dots(PointPen, OpenDotBrush, {OnMBelowAB});
     front.Dot(OnAB, Red);
     plan.Dot(OnAB);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
-void RedrawnForPlanVisibility() { RedrawProblem1(1); }
+void RedrawnForPlanVisibility() { RedrawProblem1(Visibility::SettledInFront); }
 
 void CompetingPointsOnBC() {
     using namespace TriangleScene;
-    // Competing points on the linking line through 2': the point of m
-    // and the point of BC above it.
-    MeetInBothViews(plan, front, OnBC, {MStart, PlanSlopeOfM()}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
-    front.PointAtX(OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
-    front.SightArrow(OnBC, -45, -70, -55, 4, true);
-    front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
+    front.SightArrow(OnBC, -ArrowTip, -ArrowTail, -ArrowWingEnd, ArrowHalfSpread, true);
+    front.Dots(PointPen, OpenDotBrush, {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);
-    LabelFont(16, Times, Regular);
-    plan.Label(plan.Stored(OnBC), 0, 3, "2'");
-    front.Label(front.Stored(OnMBelowBC), 5, -19, "2''");
-    front.Label(front.Stored(OnBC), 5, -20, "2''");
-    ReleaseFont();
-    front.Labels(13, Times, Regular, {{OnMBelowBC, 14, -11, "1"}, {OnBC, 14, -12, "2"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnBC, 0, 3, "2'"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnMBelowBC, 5, -19, "2''"}, {OnBC, 5, -20, "2''"}});
+    front.Labels(IndexHeight, Times, Regular, {{OnMBelowBC, 14, -11, "1"}, {OnBC, 14, -12, "2"}});
 }
 
 void VisibilityInPlan() {
     using namespace TriangleScene;
-    Use(GivenPen, PlaneBrush);
-    plan.Polygon({A, B, C});
+    DrawTriangle(plan);
     plan.Line(MStart, N);
     TwoViewLink(LinkPen, plan, front, OnBC);
     plan.Line(HiddenPen, OnBC, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
+    plan.Dots(SoughtPen, OpenDotBrush, {N});
+    front.Dots(PointPen, OpenDotBrush, {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
-void FirstProblemAnswer() { RedrawProblem1(2); }
+void FirstProblemAnswer() { RedrawProblem1(Visibility::SettledInBoth); }
 
 // -------------------------------- problem 2: parallel lines a and b
 void SecondProblem() {
     using namespace ParallelsScene;
-    P[AStart] = {100, AxisY + 50, AxisY - 180};
-    P[AEnd] = {300, AxisY + 150, AxisY - 30};
-    P[BStart] = {130, AxisY + 160, AxisY - 230};
-    P[MStart] = {90, AxisY + 250, AxisY - 80};
-    P[MEnd] = {340, AxisY + 40, AxisY - 130};
-    const double frontSlopeOfA = FrontSlopeOfA();
-    const double planSlopeOfA = PlanSlopeOfA();
-    front.PointAtX(BEnd, BStart, frontSlopeOfA, 330);
-    plan.PointAtX(BEnd, BStart, planSlopeOfA, 330);
-    // The patch: a parallelogram about a and b, its corners 0 and 1 off the
-    // ends of a, 3 off the start of b, 2 completing it in the front view.
-    front.Set(Patch0, P[AStart].x - 40, P[AStart].z - 10);
-    front.Set(Patch1, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * frontSlopeOfA);
-    front.Set(Patch3, P[BStart].x, P[BStart].z - 20);
-    front.Set(Patch2, front.Stored(Patch1) + front.Stored(Patch3) - front.Stored(Patch0));
-    P[Patch0].y = P[AStart].y - 35;
-    P[Patch1].y = P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * planSlopeOfA;
-    P[Patch3].y = P[BStart].y + 10;
-    P[Patch2].y = P[BStart].y + 10 + (P[Patch2].x - P[BStart].x) * planSlopeOfA;
+    Construct();
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
@@ -386,59 +436,48 @@ void SecondProblem() {
 
 void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
-    P[TraceEnd].x = P[MStart].x + (AxisY - P[MStart].y) / PlanSlopeOfM();
-    plan.Set(MPlanStart, 1.2 * plan.Stored(MStart) - 0.2 * plan.Stored(MEnd));
-    plan.Path(AuxPen, {plan.Stored(MEnd), {P[TraceEnd].x, AxisY}, {P[TraceEnd].x, AxisY - 160}});
-    plan.Line(MStart, MPlanStart);
+    // The front trace runs on from the plan one where it meets the axis.
+    plan.Path(AuxPen, {plan.Stored(MEnd), plan.Stored(TraceOnAxis), front.Stored(FrontTraceEnd)});
+    plan.Line(AuxPen, MStart, PlanTraceStart);
 }
 
 void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
-    const double planSlopeOfM = PlanSlopeOfM();
-    const double frontSlopeOfA = FrontSlopeOfA();
-    const double planSlopeOfA = PlanSlopeOfA();
-    MeetInBothViews(plan, front, OnA, {MStart, planSlopeOfM}, {AStart, planSlopeOfA}, {AStart, frontSlopeOfA});
-    MeetInBothViews(plan, front, OnB, {MStart, planSlopeOfM}, {BStart, planSlopeOfA}, {BStart, frontSlopeOfA});
     plan.Dot(OnA, Red);
     plan.Dot(OnB);
-    plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
 }
 
 void PointsOneAndTwoInFront() {
     using namespace ParallelsScene;
     Select(LinkPen);
-    // The link of 2 stands one design unit right of its point.
-    const Pt nudge{1, 0};
-    plan.Line(plan.Stored(OnA) + nudge, front.Stored(OnA) + nudge);
+    // The link of 2 stands one design unit right of its points.
+    const Pt linkOfTwoAside{1, 0};
+    plan.Line(plan.Stored(OnA) + linkOfTwoAside, front.Stored(OnA) + linkOfTwoAside);
     TwoViewLink(plan, front, OnB);
     front.Dot(OnA, Red);
     front.Dot(OnB);
     plan.Dots({OnA, OnB});
-    front.Labels(16, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
+    front.Labels(NumberHeight, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
 }
 
 void FrontOfNInSecondProblem() {
     using namespace ParallelsScene;
-    MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, FrontSlopeOfM()}, {MStart, PlanSlopeOfM()});
     front.Line(AuxPen, OnB, OnA);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(20, Times, Italic, {{N, 2, -23, "N''"}});
+    front.Dots(SoughtPen, OpenDotBrush, {N});
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
 }
 
 void PlanOfNInSecondProblem() {
     using namespace ParallelsScene;
     TwoViewLink(LinkPen, front, plan, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(SoughtPen, OpenDotBrush, {N});
     plan.Dot(N);
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
 void SecondProblemAnswer() {
     using namespace ParallelsScene;
-    const double frontSlopeOfM = FrontSlopeOfM();
-    plan.PointAtX(HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - 6);
-    const Pt mMeetsBFront = Meet(front.Stored(MStart), frontSlopeOfM, front.Stored(BStart), FrontSlopeOfA());
-    front.PointAtX(HiddenFrontStart, MStart, frontSlopeOfM, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();
     Select(GivenPen);
     plan.Line(MStart, N);
@@ -454,15 +493,17 @@ void SecondProblemAnswer() {
     front.Dot(N);
     plan.Dot(N);
     LabelsOfParallels();
-    LabelFont(20, Times, Italic);
-    front.Label(front.Stored(N), 2, -23, "N''");
-    plan.Label(plan.Stored(N), -10, 8, "N'");
-    ReleaseFont();
+    front.Labels(PointNameHeight, Times, Italic, {NameOfNInFront});
+    plan.Labels(PointNameHeight, Times, Italic, {NameOfNInPlan});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {FirstProblem, ProjectingPlaneThroughM, PlaneMeetsABAndACInFront, PointsOneAndTwoInPlan, PlanOfN, FrontOfN, FirstProblemRedrawn, CompetingPointsOnAB, VisibilityInFront, RedrawnForPlanVisibility, CompetingPointsOnBC,
-                              VisibilityInPlan, FirstProblemAnswer, SecondProblem, HorizontallyProjectingPlaneThroughM, PlaneMeetsAAndBInPlan, PointsOneAndTwoInFront, FrontOfNInSecondProblem, PlanOfNInSecondProblem, SecondProblemAnswer};
+const StepRoutine Steps[] = {
+    FirstProblem, ProjectingPlaneThroughM, PlaneMeetsABAndACInFront, PointsOneAndTwoInPlan, PlanOfN, FrontOfN,
+    FirstProblemRedrawn, CompetingPointsOnAB, VisibilityInFront, RedrawnForPlanVisibility, CompetingPointsOnBC,
+    VisibilityInPlan, FirstProblemAnswer,
+    SecondProblem, HorizontallyProjectingPlaneThroughM, PlaneMeetsAAndBInPlan, PointsOneAndTwoInFront,
+    FrontOfNInSecondProblem, PlanOfNInSecondProblem, SecondProblemAnswer};
 // clang-format on
 
 }  // namespace
