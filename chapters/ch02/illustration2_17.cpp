@@ -99,6 +99,8 @@ constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
 PointTable<LowerParallelRight.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
     picture(DesignUnits, P, Projection::Front);
+// The direction's name s, set about the arrowhead's notch as drawn.
+const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
 // The radius of the parallel h above (or below) the centre.
 double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }
@@ -229,7 +231,7 @@ void SphereInThreeViews() {
     Select(ColorBrush(Red));
     picture.ArrowHead(DirectionTip, UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX, View::WholeHead);
     // The label s stands by the arrowhead's notch, three quarters of its
-    // length from the tip, placed about the notch as drawn.
+    // length from the tip.
     const Pt notch = PointsAlong(DirectionTip, UprightSlope, 0.75 * DirectionHeadLength).a;
     picture.Line(Pt{DirectionTip.x, DirectionTip.y - ShaftGap}, DirectionShaftTop);
     const Pt sketchCentres[] = {SketchPlanCentre, SketchFrontCentre, SketchProfileCentre};
@@ -246,7 +248,7 @@ void SphereInThreeViews() {
     plan.Labels(
         20, Times, Italic,
         {{SketchFrontCentre, 9, 4, "C''"}, {SketchPlanCentre, 9, 4, "C'"}, {SketchProfileCentre, 9, 4, "C'''"}});
-    View(DesignUnitsMarksAboutDrawnPoints).Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
+    aboutDrawnNotch.Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
     picture.Labels(22, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
     Text2_17Page1();
 }
