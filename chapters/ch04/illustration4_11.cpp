@@ -63,6 +63,15 @@ double SlopeH() { return plan.Slope(Two, A); }
 double SlopeFrontTrace() { return Traces::front.Slope(Traces::TracesMeet, Traces::FTraceEnd); }
 double SlopePlanTrace() { return Traces::plan.Slope(Traces::TracesMeet, Traces::HTraceEnd); }
 
+// The red sign of the right angle at a vertex between the sides along u
+// and w, `side` units long, its dot of radius SignDotRadius moved
+// SignDotShift right and down off the sign's middle.
+constexpr double SignDotRadius = 2, SignDotShift = 1;
+void RedRightAngleSign(const View& view, Pt vertex, SideOnSlope u, SideOnSlope w, double side) {
+    view.RightAngleSign(SignOfSlopeVectors{vertex, u, w, side, SignDotShift, SignDotShift}, SignDotRadius, ThinPen(Red),
+                        ColorBrush(Red));
+}
+
 // -------------------------------------------------------------- construction
 // Example 1: the frontal f through A (f' level, 1 where it meets B'C', 1''
 // on B''C'' by its link) and the horizontal h through A (h'' level, 2 on
@@ -285,8 +294,7 @@ void HorizontalOnPlan() {
 // A there (f'' in the front view, h' in the plan): the sign of the right
 // angle at A, the line, A's mark and the name.
 void PerpendicularInView(const View& view, double k, const TableLabel& name) {
-    view.RightAngleSign(SignOfSlopeVectors{view.Stored(A), {-1 / k, -1}, {k, 1}, SignSide, 1, 1}, 2, ThinPen(Red),
-                        ColorBrush(Red));
+    RedRightAngleSign(view, view.Stored(A), {-1 / k, -1}, {k, 1}, SignSide);
     view.Line(ThickPen(Red), A, LineAEnd);
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
@@ -324,12 +332,8 @@ void PerpendicularToTheTraces() {
     using namespace Traces;
     const View &plan = Traces::plan, &front = Traces::front;
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
-    plan.RightAngleSign(
-        SignOfSlopeVectors{plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide, 1, 1}, 2,
-        ThinPen(Red), ColorBrush(Red));
-    front.RightAngleSign(
-        SignOfSlopeVectors{front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide, 1, 1}, 2,
-        ThinPen(Red), ColorBrush(Red));
+    RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
+    RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
     Select(ThickPen(Red));
     plan.Line(GivenA, PlanPerpendicularEnd);
     front.Line(GivenA, FrontPerpendicularEnd);
