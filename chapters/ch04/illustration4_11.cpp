@@ -74,35 +74,44 @@ void RedRightAngleSign(const View& view, Pt vertex, SideOnSlope u, SideOnSlope w
 
 // -------------------------------------------------------------- construction
 // Example 1: the frontal f through A (f' level, 1 where it meets B'C', 1''
-// on B''C'' by its link) and the horizontal h through A (h'' level, 2 on
-// B''C'', 2' on B'C' by its link); the perpendicular a from A, a'' square to
-// f'' and a' square to h'.  Example 2: the traces, the given point and the
-// perpendicular from it square to each trace, its feet where it meets them.
-void Construct() {
+// on B''C'' by its link) and the horizontal h through A (h'' level, 2 where
+// it meets B''C'', 2' on B'C' by its link); the perpendicular a from A, a''
+// square to f'' and a' square to h'.
+void ConstructOnTriangle() {
+    constexpr double Level = 0;  // the slope of f' and of h''
     for (const AxisGiven& g : Corners) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double slopeBCPlan = plan.Slope(B, C), slopeBCFront = front.Slope(B, C);
-    const Pt onePlan = Meet(plan.Stored(B), slopeBCPlan, plan.Stored(A), 0);
+    const Pt onePlan = Meet(plan.Stored(B), slopeBCPlan, plan.Stored(A), Level);
     P[One] = {onePlan.x, P[A].y, PointAtX(front.Stored(B), slopeBCFront, onePlan.x).y};
-    const Pt twoFront = Meet(front.Stored(B), slopeBCFront, front.Stored(A), 0);
+    const Pt twoFront = Meet(front.Stored(B), slopeBCFront, front.Stored(A), Level);
     P[Two] = {twoFront.x, PointAtX(plan.Stored(B), slopeBCPlan, twoFront.x).y, P[A].z};
     const double f = SlopeF(), h = SlopeH();
     P[FEnd] = {P[C].x, P[A].y, PointAtX(front.Stored(A), f, P[C].x).y};
     P[HEnd] = {P[C].x, PointAtX(plan.Stored(A), h, P[C].x).y, P[A].z};
     const double endX = P[A].x - LineALeftOfA;
     P[LineAEnd] = {endX, PointAtX(plan.Stored(A), -1 / h, endX).y, PointAtX(front.Stored(A), -1 / f, endX).y};
+}
 
+// Example 2: the traces, the given point and the perpendicular from it
+// square to each trace, its feet where it meets them.
+void ConstructOnTraces() {
     using namespace Traces;
-    Traces::P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
-    Traces::front.Set(FTraceEnd, GivenFTraceEnd);
-    Traces::plan.Set(HTraceEnd, GivenHTraceEnd);
-    Traces::P[GivenA] = {GivenPoint.x, AxisY + GivenPoint.below, AxisY - GivenPoint.above};
+    PointTable<Traces::PointCount>& P = Traces::P;
+    const View &plan = Traces::plan, &front = Traces::front;
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    front.Set(FTraceEnd, GivenFTraceEnd);
+    plan.Set(HTraceEnd, GivenHTraceEnd);
+    P[GivenA] = {GivenPoint.x, AxisY + GivenPoint.below, AxisY - GivenPoint.above};
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
-    Traces::plan.Meet(PlanFoot, GivenA, -1 / planTrace, HTraceEnd, planTrace);
-    Traces::front.Meet(FrontFoot, GivenA, -1 / frontTrace, FTraceEnd, frontTrace);
-    Traces::plan.Set(PlanPerpendicularEnd,
-                     Traces::plan.Stored(GivenA) - SlopeVector(-1 / planTrace, PerpendicularToTracesLength));
-    Traces::front.Set(FrontPerpendicularEnd,
-                      Traces::front.Stored(GivenA) - SlopeVector(-1 / frontTrace, PerpendicularToTracesLength));
+    plan.Meet(PlanFoot, GivenA, -1 / planTrace, HTraceEnd, planTrace);
+    front.Meet(FrontFoot, GivenA, -1 / frontTrace, FTraceEnd, frontTrace);
+    plan.Set(PlanPerpendicularEnd, plan.Stored(GivenA) - SlopeVector(-1 / planTrace, PerpendicularToTracesLength));
+    front.Set(FrontPerpendicularEnd, front.Stored(GivenA) - SlopeVector(-1 / frontTrace, PerpendicularToTracesLength));
+}
+
+void Construct() {
+    ConstructOnTriangle();
+    ConstructOnTraces();
 }
 
 // ------------------------------------------------------------ text pages
