@@ -107,7 +107,8 @@ double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }
 // The radius of the parallel through entry i.
 double ParallelThrough(int i) { return ParallelAt(P[O].z - P[i].z); }
 
-// The ends of the parallel at the front view's z.
+// The ends of the sphere's horizontal parallel whose front view stands at
+// z: its circle's points of smallest and largest x, at O's depth.
 void SetParallelEnds(int left, int right, double z) {
     const double r = ParallelAt(P[O].z - z);
     P[left] = {P[O].x - r, P[O].y, z};

@@ -314,6 +314,7 @@ void PerpendicularOnFrontal() { PerpendicularInView(front, SlopeF(), {LineAEnd, 
 
 void PerpendicularOnPlan() { PerpendicularInView(plan, SlopeH(), {LineAEnd, 30, 27, "a'"}); }
 
+// ----------------------------------------------------------- example 2
 void PlaneByItsTraces() {
     using namespace Traces;
     const View &plan = Traces::plan, &front = Traces::front;
