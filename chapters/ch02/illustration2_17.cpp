@@ -366,17 +366,17 @@ void HorizontalParallelInPlan() {
 }
 
 // A' and the competing B' with the link from A'', their red marks and
-// labels (offsets of A' and of B').
-void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
+// labels, each at its design offset from its point.
+void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
     TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dot(A, Red);
     plan.Dots({A, CompetingB});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, aDx, aDy, "A'"}, {CompetingB, bDx, bDy, "B'"}});
+    plan.Labels(20, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
 
 void PlansOfAAndB() {
-    PlansOfAAndBMarked(6, -19, 5, -2);
+    PlansOfAAndBMarked({6, -19}, {5, -2});
     Text2_17Page4(1);
     Text2_17Page4(2);
 }
@@ -402,7 +402,7 @@ void LinksToFrontalParallel() {
 }
 
 void PlansOfAAndBByFrontalParallel() {
-    PlansOfAAndBMarked(6, -22, 6, 3);
+    PlansOfAAndBMarked({6, -22}, {6, 3});
     Text2_17Page4(5);
 }
 
