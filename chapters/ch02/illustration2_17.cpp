@@ -9,7 +9,6 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
-#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -18,40 +17,163 @@ namespace sphere_cylinder_cone {
 
 namespace {
 
-// The sphere in design units.  Its pictorial view: the plane's corners, the
-// sphere's centre above the plane and its projection on it (x, z).  Its
-// three views: the centre O (x and y the top view, x and z the front view), the
-// points TestedA and B tested for lying on it, the point K, and the point A
-// whose top view is found; CompetingB is B', the point of the top view that
-// competes with A.
+// ----------------------------------------------------------------- givens
+// The pictorial view (its x and z): the plane П's corners, the sphere's
+// centre above the plane and its foot on it, the outline's radius and the
+// half height of the ellipses that show circles level with the plane (the
+// equator, the foot's circle); the point A on the parallel of radius
+// APictorialRadius at APictorialDegrees round it, the parallel
+// APictorialRise above the centre, its competing point on the parallel as
+// far below.
+constexpr Pt3 PlaneBackLeftGiven = {540, 0, 170}, PlaneBackRightGiven = {760, 0, 170},
+              PlaneFrontRightGiven = {700, 0, 260}, PlaneFrontLeftGiven = {480, 0, 260};
+constexpr Pt3 PictorialCentreGiven = {620, 0, 80}, PictorialFootGiven = {620, 0, 215};
+constexpr double PictorialRadius = 50, PictorialHalfHeight = 25;
+constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise = 28;
+// The direction s of projection: an arrow down to its tip, its shaft from
+// its top down to ShaftGap above the tip, inside the head; the name П.
+constexpr Pt DirectionTip = {700, 40}, DirectionShaftTop = {700, 8};
+constexpr double DirectionHeadLength = 14, ShaftGap = 2;
+constexpr Pt PlaneNamePlace = {720, 240};
+// The sphere's three views beside the pictorial one: the centres C', C''
+// and C''', the radius and how far the centre lines reach past a centre.
+constexpr Pt SketchPlanCentre = {130, 395}, SketchFrontCentre = {130, 155}, SketchProfileCentre = {370, 155};
+constexpr double SketchRadius = 95, SketchCentreLineReach = 105;
+
+// The sphere in two views: its centre O (x and y the top view, x and z the
+// front view), its radius and how far the centre lines reach past O; the
+// points TestedA and B tested for lying on it; the front views of the
+// point K on it and of the point A whose top view is found; the heights
+// above the centre of the parallels drawn a press each (and as far below
+// it, in their front views).
+constexpr Pt3 OGiven = {170, 420, 140}, TestedAGiven = {100, 390, 30}, BGiven = {125, 440, 80};
+constexpr Pt KFront = {210, 50}, AFront = {130, 65};
+constexpr double SphereRadius = 110, CentreLineReach = 120;
+constexpr double ParallelHeights[] = {100, 80, 40};
+constexpr int ParallelCount = static_cast<int>(std::size(ParallelHeights));
+
+// ----------------------------------------------------------------- points
+// The pictorial view's points (x, z); the sphere's points in space, and
+// the ends of its parallels, each end in space (x, y = O's, z the
+// parallel's), whose front view is the parallel's end and whose top view
+// is where its link meets the level centre line.  The frontal parallel
+// through A is the front circle about O'' through A''; in the top view it
+// is the segment through A' (FrontalParallel ends), and the parallel as
+// far behind O the one through B', the point that competes with A
+// (CompetingParallel ends).
 enum : int {
     PlaneBackLeft,
     PlaneBackRight,
     PlaneFrontRight,
     PlaneFrontLeft,
     PictorialCentre,
-    PictorialShadow,
+    PictorialFoot,
+    PictorialA,
+    PictorialCompetingA,
+    PictorialAFoot,
     O,
     TestedA,
     B,
     K,
     A,
     CompetingB,
-    PointCount
+    BParallelLeft,
+    BParallelRight,
+    KParallelLeft,
+    KParallelRight,
+    AParallelLeft,
+    AParallelRight,
+    EquatorLeft,
+    EquatorRight,
+    FrontalParallelLeft,
+    FrontalParallelRight,
+    CompetingParallelLeft,
+    CompetingParallelRight,
+    SingleCount
 };
-PointTable<PointCount> P{{540, 0, 170},   {760, 0, 170},  {700, 0, 260},  {480, 0, 260}, {620, 0, 80}, {620, 0, 215},
-                         {170, 420, 140}, {100, 390, 30}, {125, 440, 80}, {210, 0, 50},  {130, 0, 65}};
+// The parallels ParallelHeights above the centre and as far below it.
+constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
+    UpperParallelRight{UpperParallelLeft.End(), ParallelCount},
+    LowerParallelLeft{UpperParallelRight.End(), ParallelCount},
+    LowerParallelRight{LowerParallelLeft.End(), ParallelCount};
+PointTable<LowerParallelRight.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
     picture(DesignUnits, P, Projection::Front);
-
-// The sphere's radius, and how far the centre lines reach past the
-// sphere's centre.
-constexpr double SphereRadius = 110, CentreLineReach = 120;
+// The direction's name s, set about the arrowhead's notch as drawn.
+const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
 // The radius of the parallel h above (or below) the centre.
 double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }
 // The radius of the parallel through entry i.
 double ParallelThrough(int i) { return ParallelAt(P[O].z - P[i].z); }
+
+// The ends of the sphere's horizontal parallel whose front view stands at
+// z: its circle's points of smallest and largest x, at O's depth.
+void SetParallelEnds(int left, int right, double z) {
+    const double r = ParallelAt(P[O].z - z);
+    P[left] = {P[O].x - r, P[O].y, z};
+    P[right] = {P[O].x + r, P[O].y, z};
+}
+
+// How far in front of the centre (and behind it) the top view of the
+// point of entry i's parallel at the entry's x lies.
+double DepthOnParallel(int i) { return HalfChordAt(ParallelThrough(i), P[i].x - P[O].x); }
+// The radius of the frontal parallel through A: its front view is the
+// circle about O'' through A''.
+double FrontalParallelRadius() {
+    return Distance(ProjectionOf(P[O], Projection::Front), ProjectionOf(P[A], Projection::Front));
+}
+
+void Construct() {
+    P[PlaneBackLeft] = PlaneBackLeftGiven;
+    P[PlaneBackRight] = PlaneBackRightGiven;
+    P[PlaneFrontRight] = PlaneFrontRightGiven;
+    P[PlaneFrontLeft] = PlaneFrontLeftGiven;
+    P[PictorialCentre] = PictorialCentreGiven;
+    P[PictorialFoot] = PictorialFootGiven;
+    const double aHalfHeight = APictorialRadius * PictorialHalfHeight / PictorialRadius;
+    const auto onParallel = [&](Pt centre) {
+        return FromProjection(PointOnEllipse(centre, APictorialRadius, aHalfHeight, APictorialDegrees),
+                              Projection::Front, 0);
+    };
+    const Pt centre = ProjectionOf(P[PictorialCentre], Projection::Front);
+    P[PictorialAFoot] = onParallel(ProjectionOf(P[PictorialFoot], Projection::Front));
+    P[PictorialA] = onParallel({centre.x, centre.y - APictorialRise});
+    P[PictorialCompetingA] = onParallel({centre.x, centre.y + APictorialRise});
+
+    P[O] = OGiven;
+    P[TestedA] = TestedAGiven;
+    P[B] = BGiven;
+    P[K] = FromProjection(KFront, Projection::Front, 0);
+    P[K].y = P[O].y + DepthOnParallel(K);
+    P[A] = FromProjection(AFront, Projection::Front, 0);
+    const double depthOfA = DepthOnParallel(A);
+    P[A].y = P[O].y + depthOfA;
+    P[CompetingB] = {P[A].x, P[O].y - depthOfA, P[A].z};
+
+    SetParallelEnds(BParallelLeft, BParallelRight, P[B].z);
+    SetParallelEnds(KParallelLeft, KParallelRight, P[K].z);
+    SetParallelEnds(AParallelLeft, AParallelRight, P[A].z);
+    SetParallelEnds(EquatorLeft, EquatorRight, P[O].z);
+    for (int k = 0; k < ParallelCount; ++k) {
+        SetParallelEnds(UpperParallelLeft(k), UpperParallelRight(k), P[O].z - ParallelHeights[k]);
+        SetParallelEnds(LowerParallelLeft(k), LowerParallelRight(k), P[O].z + ParallelHeights[k]);
+    }
+
+    const double frontalRadius = FrontalParallelRadius();
+    P[FrontalParallelLeft] = {P[O].x - frontalRadius, P[A].y, P[O].z};
+    P[FrontalParallelRight] = {P[O].x + frontalRadius, P[A].y, P[O].z};
+    P[CompetingParallelLeft] = {P[O].x - frontalRadius, P[CompetingB].y, P[O].z};
+    P[CompetingParallelRight] = {P[O].x + frontalRadius, P[CompetingB].y, P[O].z};
+}
+
+// ------------------------------------------------------------ drawn parts
+// The centre lines of a circle about `centre` in a view, reaching `reach`
+// past it each way.
+void CentreLines(const View& view, Pt centre, double reach) {
+    view.Line(CentrePen, Pt{centre.x - reach, centre.y}, Pt{centre.x + reach, centre.y});
+    view.Line(CentrePen, Pt{centre.x, centre.y - reach}, Pt{centre.x, centre.y + reach});
+}
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
@@ -60,11 +182,7 @@ void SphereViews() {
     front.Circle(O, SphereRadius);
     plan.Dot(O, DarkBlue);
     front.Dots({O});
-    for (const View* view : {&plan, &front}) {
-        const Pt o = view->Stored(O);
-        view->Line(CentrePen, Pt{o.x - CentreLineReach, o.y}, Pt{o.x + CentreLineReach, o.y});
-        view->Line(CentrePen, Pt{o.x, o.y - CentreLineReach}, Pt{o.x, o.y + CentreLineReach});
-    }
+    for (const View* view : {&plan, &front}) CentreLines(*view, view->Stored(O), CentreLineReach);
 }
 
 // The labels of the centre's two views: "O" or, on the first picture, "C".
@@ -74,11 +192,16 @@ void LabelCentre(const char* front2, const char* plan1) {
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
-// The top view of the parallel of radius r: the circle about O'.
-void ParallelInPlan(double r) {
+// The top view of the parallel through entry i: the circle about O'.
+void ParallelInPlan(int i) {
     Select(OutlinePen);
-    plan.Circle(O, r);
+    plan.Circle(O, ParallelThrough(i));
 }
+
+// A parallel's front view, the segment between its ends, and the link from
+// its end `linked` down to the level centre line of the top view.
+void ParallelInFront(int left, int right) { front.Line(OutlinePen, left, right); }
+void ParallelLink(int linked) { TwoViewLink(ThickLinkPen, front, plan, linked); }
 
 }  // namespace
 
@@ -90,58 +213,57 @@ namespace {
 
 // ------------------------------------------------ SphereInThreeViews
 void SphereInThreeViews() {
+    Construct();
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
     Select(ThinPen(DarkBlue));
     Select(LavenderGreyBrush);
     picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
-    ShadeDiskPixels(picture.Stored(PictorialCentre), 50, 255, 255, 255);
+    const Pt centre = picture.Stored(PictorialCentre), foot = picture.Stored(PictorialFoot);
+    ShadeDiskPixels(centre, PictorialRadius, 255, 255, 255);
     Select(OutlinePen);
-    picture.Ellipse(PictorialShadow, 50, 25);
-    const Pt centre = picture.Stored(PictorialCentre);
-    picture.Arc(centre, 50, 25, 0, 0, SecondToFirst);
+    picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
+    picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
     Select(HiddenPen);
-    picture.Arc(centre, 50, 25, 0, 0, FirstToSecond);
-    picture.Line(ProjectingPen, Pt{570, 80}, Pt{570, 215});
-    picture.Line(ProjectingPen, Pt{670, 80}, Pt{670, 215});
+    picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, FirstToSecond);
+    for (double side : {-PictorialRadius, PictorialRadius})
+        picture.Line(ProjectingPen, Pt{centre.x + side, centre.y}, Pt{centre.x + side, foot.y});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const Pt arrowTip = {700, 40};
-    const double arrowLength = 14;
-    picture.ArrowHead(arrowTip, UprightSlope, arrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    picture.ArrowHead(DirectionTip, UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX, View::WholeHead);
     // The label s stands by the arrowhead's notch, three quarters of its
-    // length from the tip, placed about the notch's whole pixel.
-    const Pt notch = PointsAlong(arrowTip, UprightSlope, 0.75 * arrowLength).a;
-    picture.Line(Pt{700, 38}, Pt{700, 8});
-    // The three views: circles of radius 95.
-    const Pt views[3] = {{130, 395}, {130, 155}, {370, 155}};
+    // length from the tip.
+    const Pt notch = PointsAlong(DirectionTip, UprightSlope, 0.75 * DirectionHeadLength).a;
+    picture.Line(Pt{DirectionTip.x, DirectionTip.y - ShaftGap}, DirectionShaftTop);
+    const Pt sketchCentres[] = {SketchPlanCentre, SketchFrontCentre, SketchProfileCentre};
     Select(OutlinePen);
-    for (const Pt& view : views) plan.Circle(view, 95);
-    plan.Path(ThinPen(Green), {Pt{235, 395}, Pt{370, 395}, Pt{370, 260}});
-    for (const Pt& view : views) plan.Dot(view, DarkBlue);
-    for (const Pt& view : views) {
-        plan.Line(CentrePen, Pt{view.x - 105, view.y}, Pt{view.x + 105, view.y});
-        plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
-    }
+    for (const Pt& c : sketchCentres) plan.Circle(c, SketchRadius);
+    // The link from the top view's level centre line round to the profile
+    // view's upright one.
+    const Pt linkCorner = {SketchProfileCentre.x, SketchPlanCentre.y};
+    plan.Path(ThinPen(Green), {Pt{SketchPlanCentre.x + SketchCentreLineReach, SketchPlanCentre.y}, linkCorner,
+                               Pt{linkCorner.x, SketchProfileCentre.y + SketchCentreLineReach}});
+    for (const Pt& c : sketchCentres) plan.Dot(c, DarkBlue);
+    for (const Pt& c : sketchCentres) CentreLines(plan, c, SketchCentreLineReach);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{views[1], 9, 4, "C''"}, {views[0], 9, 4, "C'"}, {views[2], 9, 4, "C'''"}});
-    View(DesignUnitsMarksAboutDrawnPoints).Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
-    picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
+    plan.Labels(
+        20, Times, Italic,
+        {{SketchFrontCentre, 9, 4, "C''"}, {SketchPlanCentre, 9, 4, "C'"}, {SketchProfileCentre, 9, 4, "C'''"}});
+    aboutDrawnNotch.Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
+    picture.Labels(22, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
     Text2_17Page1();
 }
 
-// A point of the pictorial sphere and its competing point.
+// A point A of the pictorial sphere, its foot A' on the plane and its
+// competing point 1.
 void PointAOnSphere() {
-    const double a = Radians(120);
-    const double ax = 620 + 30 * std::cos(a);
-    const Pt onShadow = {ax, 215 + 15 * std::sin(a)}, onTop = {ax, 52 + 15 * std::sin(a)},
-             competing = {ax, 108 + 15 * std::sin(a)};
-    picture.Line(ProjectingPen, onShadow, onTop);
-    picture.Dots(ThinPen(Red), ColorBrush(White), {competing}, 2);
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {onShadow, onTop}, 2);
+    picture.Line(ProjectingPen, PictorialAFoot, PictorialA);
+    picture.Dots(ThinPen(Red), ColorBrush(White), {PictorialCompetingA}, 2);
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {PictorialAFoot, PictorialA}, 2);
     SelectTextColour(BlackText);
-    picture.Labels(17, Times, Italic, {{onTop, -15, -7, "A"}, {competing, -17, 4, "A"}, {onShadow, -18, -11, "A'"}});
-    picture.Labels(13, Times, Regular, {{competing, -8, 13, "1"}});
+    picture.Labels(17, Times, Italic,
+                   {{PictorialA, -15, -7, "A"}, {PictorialCompetingA, -17, 4, "A"}, {PictorialAFoot, -18, -11, "A'"}});
+    picture.Labels(13, Times, Regular, {{PictorialCompetingA, -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -152,14 +274,25 @@ void CentreOfSphere() {
     Text2_17Page2();
 }
 
-// The parallel at height h above the centre: its link, its front view and
-// its top view.
-void SphereParallel(double h) {
-    const double r = ParallelAt(h);
-    const double x = P[O].x - r, y = P[O].z - h;
-    plan.Line(ThickLinkPen, Pt{x, y}, Pt{x, P[O].y});
-    front.Line(OutlinePen, Pt{x, y}, Pt{P[O].x + r, y});
-    ParallelInPlan(r);
+// A press a parallel: the parallel ParallelHeights[k] above the centre at
+// the k-th press, its link, its front view and its top view.
+void ParallelOfStep() {
+    const int k = StepRepeat();
+    ParallelLink(UpperParallelLeft(k));
+    ParallelInFront(UpperParallelLeft(k), UpperParallelRight(k));
+    ParallelInPlan(UpperParallelLeft(k));
+}
+
+// The equator: its link and its frontal view.
+void FrontalOutlineAndLink() {
+    ParallelLink(EquatorLeft);
+    ParallelInFront(EquatorLeft, EquatorRight);
+}
+
+// The parallels as far below the equator as those of the ParallelOfStep
+// presses lie above it, in their frontal view.
+void ParallelsInFront() {
+    for (int k = 0; k < ParallelCount; ++k) front.Line(ThickPen(Magenta), LowerParallelLeft(k), LowerParallelRight(k));
 }
 
 void PointsToTest() {
@@ -181,21 +314,17 @@ void SecondPointToTest() {
 }
 
 void ParallelThroughB() {
-    const double parallelRadius = ParallelThrough(B);
-    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[B].z}, Pt{P[O].x + parallelRadius, P[B].z});
+    ParallelInFront(BParallelLeft, BParallelRight);
     front.Dot(B, Red);
 }
 
 void ParallelThroughBInPlan() {
-    const double parallelRadius = ParallelThrough(B);
-    plan.Line(ThickLinkPen, Pt{P[O].x - parallelRadius, P[B].z}, Pt{P[O].x - parallelRadius, P[O].y});
-    ParallelInPlan(parallelRadius);
+    ParallelLink(BParallelLeft);
+    ParallelInPlan(B);
     Text2_17Page3(3);
 }
 
 void PointK() {
-    const double parallelRadius = ParallelThrough(K);
-    P[K].y = P[O].y + HalfChordAt(parallelRadius, P[K].x - P[O].x);
     front.Dot(K, Red);
     plan.Dots({K});
     SelectTextColour(BlackText);
@@ -203,10 +332,9 @@ void PointK() {
 }
 
 void ParallelThroughKInPlan() {
-    const double parallelRadius = ParallelThrough(K);
-    plan.Line(ThickLinkPen, Pt{P[O].x + parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[O].y});
-    ParallelInPlan(parallelRadius);
-    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[K].z});
+    ParallelLink(KParallelRight);
+    ParallelInPlan(K);
+    ParallelInFront(KParallelLeft, KParallelRight);
     front.Dot(K, Red);
     plan.Dots({K});
     Text2_17Page3(4);
@@ -228,32 +356,27 @@ void MissingProjectionPage() {
 }
 
 void HorizontalParallelInFront() {
-    const double parallelRadius = ParallelThrough(A);
-    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[A].z}, Pt{P[O].x + parallelRadius, P[A].z});
+    ParallelInFront(AParallelLeft, AParallelRight);
     front.Dot(A, Red);
 }
 
 void HorizontalParallelInPlan() {
-    const double parallelRadius = ParallelThrough(A);
-    plan.Line(ThickLinkPen, Pt{P[O].x - parallelRadius, P[A].z}, Pt{P[O].x - parallelRadius, P[O].y});
-    ParallelInPlan(parallelRadius);
+    ParallelLink(AParallelLeft);
+    ParallelInPlan(A);
 }
 
 // A' and the competing B' with the link from A'', their red marks and
-// labels (offsets of A' and of B').
-void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
-    plan.Line(ThickLinkPen, front.Stored(A), plan.Stored(A));
+// labels, each at its design offset from its point.
+void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
+    TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dot(A, Red);
     plan.Dots({A, CompetingB});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, aDx, aDy, "A'"}, {CompetingB, bDx, bDy, "B'"}});
+    plan.Labels(20, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
 
 void PlansOfAAndB() {
-    const double d = HalfChordAt(ParallelThrough(A), P[A].x - P[O].x);
-    P[A].y = P[O].y + d;
-    plan.Set(CompetingB, P[A].x, P[O].y - d);
-    PlansOfAAndBMarked(6, -19, 5, -2);
+    PlansOfAAndBMarked({6, -19}, {5, -2});
     Text2_17Page4(1);
     Text2_17Page4(2);
 }
@@ -266,41 +389,21 @@ void ByFrontalParallelPage() {
 
 void FrontalParallel() {
     Select(OutlinePen);
-    front.Circle(O, 85);
+    front.Circle(O, FrontalParallelRadius());
     front.Dot(A, Red);
 }
 
+// The link from the frontal parallel's left end down to the top view, and
+// the top views of the frontal parallels through A' and through B'.
 void LinksToFrontalParallel() {
-    plan.Line(ThickLinkPen, Pt{85, P[O].z}, Pt{85, P[A].y});
-    plan.Line(OutlinePen, Pt{85, P[A].y}, Pt{255, P[A].y});
-    plan.Line(OutlinePen, Pt{85, P[CompetingB].y}, Pt{255, P[CompetingB].y});
+    TwoViewLink(ThickLinkPen, front, plan, FrontalParallelLeft);
+    plan.Line(OutlinePen, FrontalParallelLeft, FrontalParallelRight);
+    plan.Line(OutlinePen, CompetingParallelLeft, CompetingParallelRight);
 }
 
 void PlansOfAAndBByFrontalParallel() {
-    PlansOfAAndBMarked(6, -22, 6, 3);
+    PlansOfAAndBMarked({6, -22}, {6, 3});
     Text2_17Page4(5);
-}
-
-// A press a ParallelOfStep: the parallels at 100, 80 and 40 units above the
-// centre.
-void ParallelOfStep() {
-    static const double Heights[4] = {100, 80, 40, 0};
-    SphereParallel(Heights[StepRepeat()]);
-}
-
-// The equator (the parallel at height 0): its link and its frontal view.
-void FrontalOutlineAndLink() {
-    plan.Line(ThickLinkPen, Pt{60, 140}, Pt{60, 420});
-    front.Line(OutlinePen, Pt{60, 140}, Pt{280, 140});
-}
-
-// The parallels as far below the equator as those of the ParallelOfStep
-// presses lie above it, in their frontal view.
-void ParallelsInFront() {
-    for (double h : {100.0, 80.0, 40.0}) {
-        const double r = ParallelAt(h);
-        front.Line(ThickPen(Magenta), Pt{P[O].x - r, P[O].z + h}, Pt{P[O].x + r, P[O].z + h});
-    }
 }
 
 // ------------------------------------------------------------ text pages
@@ -504,15 +607,21 @@ const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
 
+// The steps: the pictorial view and the centre, a press for each parallel
+// of ParallelHeights, then the rest of the sphere's, the cylinders' and the
+// cones' steps.
+constexpr StepRoutine Opening[] = {SphereInThreeViews, PointAOnSphere, CentreOfSphere};
+constexpr StepRoutine EachParallel[] = {ParallelOfStep};
 // clang-format off
-const StepRoutine Steps[] = {
-    SphereInThreeViews, PointAOnSphere, CentreOfSphere, ParallelOfStep, ParallelOfStep, ParallelOfStep, FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
+constexpr StepRoutine Closing[] = {
+    FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
     ParallelThroughB, ParallelThroughBInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
     UprightCylinder, FrontOfAOnCylinder, GeneratorThroughAPage, PlansOfA, ProfileLink, ProfileLinksOfA, ProfilesOfA, InclinedSetUp, FrontOfAOnInclinedCylinder, GeneratorThroughAInFront, GeneratorEndsInPlan, GeneratorsInPlan,
     PlansOfAOnInclinedCylinder, FrontOfB, GeneratorThroughBInFront, GeneratorEndsOfBInPlan, HiddenGeneratorsInPlan, PlansOfB, FirstCone, ConeGenerators, ConeParallels, SecondConeForGenerator,
     GeneratorThroughAInFrontOfCone, GeneratorThroughAInPlanOfCone, PlansOfAByGenerator, SecondConeForParallel, ParallelThroughAInFrontOfCone, ParallelThroughAInPlanOfCone, PlansOfAByParallel,
 };
 // clang-format on
+constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount>(Opening, EachParallel, Closing);
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 // frontal.  Example 1 erects the perpendicular from the vertex A
 // of a triangle ABC; example 2 drops it from a point onto a
 // plane given by its traces.
-#include <algorithm>
-
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -21,20 +19,32 @@ enum : int { A, B, C, One, Two, FEnd, HEnd, LineAEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Example 2: the traces' common point on the axis and their far ends, the
-// given point A and the far ends of the perpendicular from it in the plan
-// and in the front view (each its own x).
+// given point A, the feet of the perpendicular from it on the traces and
+// its far ends, in the plan and in the front view (each its own x).
 namespace Traces {
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, GivenA, PlanPerpendicularEnd, FrontPerpendicularEnd, PointCount };
+enum : int {
+    TracesMeet,
+    FTraceEnd,
+    HTraceEnd,
+    GivenA,
+    PlanFoot,
+    FrontFoot,
+    PlanPerpendicularEnd,
+    FrontPerpendicularEnd,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace Traces
 
 // ------------------------------------------------------------------ givens
-// The axis; the triangle ABC, each corner by its x and its distances above
-// and below the axis; the perpendicular a ends this far left of A.  The
-// traces meet the axis at a given x and end at given points; the given A by
-// its x and distances; the perpendicular from it runs this far.
-constexpr double AxisY = 250;
+// The axis and where each example draws it to; the triangle ABC, each
+// corner by its x and its distances above and below the axis; the
+// perpendicular a ends this far left of A.  The traces meet the axis at a
+// given x and end at given points; the given A by its x and distances; the
+// perpendicular from it runs this far.  The sides of the right-angle signs
+// at A and at the feet on the traces.
+constexpr double AxisY = 250, AxisRight = 410, TracesAxisRight = 400;
 struct AxisGiven {
     int point;
     double x, above, below;
@@ -44,50 +54,65 @@ constexpr double LineALeftOfA = 50;
 constexpr double TracesMeetX = 340, PerpendicularToTracesLength = 215;
 constexpr Pt GivenFTraceEnd = {50, AxisY - 170}, GivenHTraceEnd = {130, AxisY + 260};
 constexpr AxisGiven GivenPoint = {Traces::GivenA, 340, 190, 170};
+constexpr double SignSide = 17, TraceSignSide = 15;
 
-// The slopes of B'C' and B''C'', of f'' and of h'.
-double SlopeBCPlan() { return (P[B].y - P[C].y) / (P[B].x - P[C].x); }
-double SlopeBCFront() { return (P[B].z - P[C].z) / (P[B].x - P[C].x); }
-double SlopeF() { return (P[A].z - P[One].z) / (P[A].x - P[One].x); }
-double SlopeH() { return (P[A].y - P[Two].y) / (P[A].x - P[Two].x); }
+// The slopes of f'' and of h' (the perpendicular's a'' and a' are square
+// to them), and of the traces f''0 and h'0.
+double SlopeF() { return front.Slope(One, A); }
+double SlopeH() { return plan.Slope(Two, A); }
+double SlopeFrontTrace() { return Traces::front.Slope(Traces::TracesMeet, Traces::FTraceEnd); }
+double SlopePlanTrace() { return Traces::plan.Slope(Traces::TracesMeet, Traces::HTraceEnd); }
 
-// -------------------------------------------------------------- construction
-// Example 1: the frontal f through A (f' level, 1 where it meets B'C') and
-// the horizontal h through A (h'' level, 2 on B''C''); the perpendicular a
-// from A, a'' square to f'' and a' square to h'.  Example 2: the traces
-// and the given point.
-void Construct() {
-    for (const AxisGiven& g : Corners) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    plan.Set(FEnd, P[C].x, P[A].y);
-    const Pt onePlan = Meet(plan.Stored(B), SlopeBCPlan(), plan.Stored(A), 0);
-    P[One] = {onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront() + P[B].z};
-    const double f = SlopeF();
-    front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * f);
-    front.Set(HEnd, P[C].x, P[A].z);
-    const Pt twoFront = Meet(front.Stored(B), SlopeBCFront(), front.Stored(A), 0);
-    P[Two] = {twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan() + P[B].y, P[A].z};
-    const double h = SlopeH();
-    plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * h);
-    const double endX = P[A].x - LineALeftOfA;
-    front.Set(LineAEnd, endX, P[A].z - (endX - P[A].x) / f);
-    plan.Set(LineAEnd, P[LineAEnd].x, P[A].y - (P[LineAEnd].x - P[A].x) / h);
-
-    using namespace Traces;
-    Traces::plan.Set(TracesMeet, TracesMeetX, AxisY);
-    Traces::front.Set(TracesMeet, TracesMeetX, AxisY);
-    Traces::front.Set(FTraceEnd, GivenFTraceEnd);
-    Traces::plan.Set(HTraceEnd, GivenHTraceEnd);
-    Traces::front.Set(GivenPoint.point, GivenPoint.x, AxisY - GivenPoint.above);
-    Traces::plan.Set(GivenPoint.point, GivenPoint.x, AxisY + GivenPoint.below);
-    const double slopePlanTrace = Traces::plan.Slope(TracesMeet, HTraceEnd);
-    const double slopeFrontTrace = Traces::front.Slope(TracesMeet, FTraceEnd);
-    Traces::plan.Set(PlanPerpendicularEnd,
-                     Traces::plan.Stored(GivenA) - SlopeVector(-1 / slopePlanTrace, PerpendicularToTracesLength));
-    Traces::front.Set(FrontPerpendicularEnd,
-                      Traces::front.Stored(GivenA) - SlopeVector(-1 / slopeFrontTrace, PerpendicularToTracesLength));
+// The red sign of the right angle at a vertex between the sides along u
+// and w, `side` units long, its dot of radius SignDotRadius moved
+// SignDotShift right and down off the sign's middle.
+constexpr double SignDotRadius = 2, SignDotShift = 1;
+void RedRightAngleSign(const View& view, Pt vertex, SideOnSlope u, SideOnSlope w, double side) {
+    view.RightAngleSign(SignOfSlopeVectors{vertex, u, w, side, SignDotShift, SignDotShift}, SignDotRadius, ThinPen(Red),
+                        ColorBrush(Red));
 }
 
-// ------------------------------------------------------------------- steps
+// -------------------------------------------------------------- construction
+// Example 1: the frontal f through A (f' level, 1 where it meets B'C', 1''
+// on B''C'' by its link) and the horizontal h through A (h'' level, 2 where
+// it meets B''C'', 2' on B'C' by its link); the perpendicular a from A, a''
+// square to f'' and a' square to h'.
+void ConstructOnTriangle() {
+    constexpr double Level = 0;  // the slope of f' and of h''
+    for (const AxisGiven& g : Corners) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
+    const double slopeBCPlan = plan.Slope(B, C), slopeBCFront = front.Slope(B, C);
+    const Pt onePlan = Meet(plan.Stored(B), slopeBCPlan, plan.Stored(A), Level);
+    P[One] = {onePlan.x, P[A].y, PointAtX(front.Stored(B), slopeBCFront, onePlan.x).y};
+    const Pt twoFront = Meet(front.Stored(B), slopeBCFront, front.Stored(A), Level);
+    P[Two] = {twoFront.x, PointAtX(plan.Stored(B), slopeBCPlan, twoFront.x).y, P[A].z};
+    const double f = SlopeF(), h = SlopeH();
+    P[FEnd] = {P[C].x, P[A].y, PointAtX(front.Stored(A), f, P[C].x).y};
+    P[HEnd] = {P[C].x, PointAtX(plan.Stored(A), h, P[C].x).y, P[A].z};
+    const double endX = P[A].x - LineALeftOfA;
+    P[LineAEnd] = {endX, PointAtX(plan.Stored(A), -1 / h, endX).y, PointAtX(front.Stored(A), -1 / f, endX).y};
+}
+
+// Example 2: the traces, the given point and the perpendicular from it
+// square to each trace, its feet where it meets them.
+void ConstructOnTraces() {
+    using namespace Traces;
+    PointTable<Traces::PointCount>& P = Traces::P;
+    const View &plan = Traces::plan, &front = Traces::front;
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    front.Set(FTraceEnd, GivenFTraceEnd);
+    plan.Set(HTraceEnd, GivenHTraceEnd);
+    P[GivenA] = {GivenPoint.x, AxisY + GivenPoint.below, AxisY - GivenPoint.above};
+    const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
+    plan.Meet(PlanFoot, GivenA, -1 / planTrace, HTraceEnd, planTrace);
+    front.Meet(FrontFoot, GivenA, -1 / frontTrace, FTraceEnd, frontTrace);
+    plan.Set(PlanPerpendicularEnd, plan.Stored(GivenA) - SlopeVector(-1 / planTrace, PerpendicularToTracesLength));
+    front.Set(FrontPerpendicularEnd, front.Stored(GivenA) - SlopeVector(-1 / frontTrace, PerpendicularToTracesLength));
+}
+
+void Construct() {
+    ConstructOnTriangle();
+    ConstructOnTraces();
+}
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -215,7 +240,7 @@ namespace {
 void Given() {
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
     Construct();
-    front.ProjectionAxis(AxisY, 410);
+    front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C});
@@ -274,31 +299,27 @@ void HorizontalOnPlan() {
     plan.Labels(16, Times, Regular, {{Two, 8, -3, "2'"}});
 }
 
-void PerpendicularOnFrontal() {
-    const double f = SlopeF();
-    front.RightAngleSign(SignOfSlopeVectors{front.Stored(A), {-1 / f, -1}, {f, 1}, 17, 1, 1}, 2, ThinPen(Red),
-                         ColorBrush(Red));
-    front.Line(ThickPen(Red), A, LineAEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+// The perpendicular a in one view, square to the line of slope k through
+// A there (f'' in the front view, h' in the plan): the sign of the right
+// angle at A, the line, A's mark and the name.
+void PerpendicularInView(const View& view, double k, const TableLabel& name) {
+    RedRightAngleSign(view, view.Stored(A), {-1 / k, -1}, {k, 1}, SignSide);
+    view.Line(ThickPen(Red), A, LineAEnd);
+    view.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
-    front.Labels(22, Times, Italic, {{LineAEnd, 18, -40, "a''"}});
+    view.Labels(22, Times, Italic, {name});
 }
 
-void PerpendicularOnPlan() {
-    const double h = SlopeH();
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(A), {-1 / h, -1}, {h, 1}, 17, 1, 1}, 2, ThinPen(Red),
-                        ColorBrush(Red));
-    plan.Line(ThickPen(Red), A, LineAEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    SelectTextColour(RedText);
-    plan.Labels(22, Times, Italic, {{LineAEnd, 30, 27, "a'"}});
-}
+void PerpendicularOnFrontal() { PerpendicularInView(front, SlopeF(), {LineAEnd, 18, -40, "a''"}); }
 
+void PerpendicularOnPlan() { PerpendicularInView(plan, SlopeH(), {LineAEnd, 30, 27, "a'"}); }
+
+// ----------------------------------------------------------- example 2
 void PlaneByItsTraces() {
     using namespace Traces;
     const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
-    front.ProjectionAxis(AxisY, 400);
+    front.ProjectionAxis(AxisY, TracesAxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(TracesMeet, FTraceEnd);
     plan.Line(TracesMeet, HTraceEnd);
@@ -320,14 +341,9 @@ void PlaneByItsTraces() {
 void PerpendicularToTheTraces() {
     using namespace Traces;
     const View &plan = Traces::plan, &front = Traces::front;
-    const double slopePlanTrace = plan.Slope(TracesMeet, HTraceEnd);
-    const double slopeFrontTrace = front.Slope(TracesMeet, FTraceEnd);
-    const Pt planFoot = Meet(plan.Stored(GivenA), -1 / slopePlanTrace, plan.Stored(HTraceEnd), slopePlanTrace);
-    const Pt frontFoot = Meet(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd), slopeFrontTrace);
-    plan.RightAngleSign(SignOfSlopeVectors{planFoot, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1}, 2,
-                        ThinPen(Red), ColorBrush(Red));
-    front.RightAngleSign(SignOfSlopeVectors{frontFoot, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1}, 2,
-                         ThinPen(Red), ColorBrush(Red));
+    const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
+    RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
+    RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
     Select(ThickPen(Red));
     plan.Line(GivenA, PlanPerpendicularEnd);
     front.Line(GivenA, FrontPerpendicularEnd);
