@@ -1041,11 +1041,13 @@ private:
     }
 
     // A degree ring after the number before it (or after its first
-    // ToByte() bytes), in the pen its number's colour chooses; the ink before it
+    // measures.ring.numberBytes bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.ToByte() > 0 ? TextInk(before.font, before.x, before.text, r.ToByte()).right : inkRight;
+        const double after = r.measures.ring.numberBytes > 0
+                                 ? TextInk(before.font, before.x, before.text, r.measures.ring.numberBytes).right
+                                 : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1057,7 +1059,7 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.ToByte() == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.measures.ring.numberBytes == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
@@ -1068,7 +1070,7 @@ private:
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        const bool dot = r.Fill() == RingFill::Black;
+        const bool dot = r.measures.ring.fill == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
@@ -1082,7 +1084,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.Shape(), m.x, m.y, r.SignSize());
+        m.box = SetSignBox(r.measures.sign.shape, m.x, m.y, r.measures.sign.size);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1096,13 +1098,14 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.RunsBack()).ink.left;
+            m.x = TextBack(r.measures.back.texts).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
+            const std::string letters(before.text + r.measures.letters.fromByte,
+                                      r.measures.letters.toByte - r.measures.letters.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInk(before.font, before.x, before.text, r.ToByte()).right;
+            m.x2 = TextInk(before.font, before.x, before.text, r.measures.letters.toByte).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
@@ -1110,8 +1113,8 @@ private:
             const auto place = [&before](int bytes) {
                 return bytes ? TextInk(before.font, before.x, before.text, bytes).right : before.x;
             };
-            m.x = place(r.FromByte()) + r.BarFrom() * Sx();
-            m.x2 = place(r.ToByte()) + r.BarTo() * Sx();
+            m.x = place(r.measures.barText.fromBytes) + r.measures.barText.fromUnits * Sx();
+            m.x2 = place(r.measures.barText.toBytes) + r.measures.barText.toUnits * Sx();
             break;
         }
         }
@@ -1147,7 +1150,7 @@ private:
         if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.RunsBack()).x;
+        case SetPlace::UnderRun: return TextBack(r.measures.back.texts).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1163,7 +1166,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.AtX(), line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.columnX), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1224,7 +1227,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             switch (r.place) {
             case SetPlace::RingAfterNumber:
             case SetPlace::RingAfterInk:
-                if (r.Fill() == RingFill::Open) {
+                if (r.measures.ring.fill == RingFill::Open) {
                     Select(page.runStyle.rulePen);
                     DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
                     LogSign(body, lineY, "°", p.box);
@@ -1232,13 +1235,13 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 }
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.Fill() == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
+                Select(r.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.Shape() == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.Shape(), body, lineY, p.x, p.y, r.SignSize());
+                if (r.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.measures.sign.shape, body, lineY, p.x, p.y, r.measures.sign.size);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

@@ -369,13 +369,47 @@ enum class SetPlace : unsigned char {
 };
 // clang-format on
 
+// The measures of a run placed otherwise than after the ink before, one
+// struct a placement, each set by its placement's constructor below.
+struct NoMeasures {};  // a text after the ink before, CellAfter, WithinBlanks
+struct OwnXMeasures {  // OwnX
+    double at;         // the run's design x in the line
+};
+struct TextBackMeasures {  // UnderRun, BarOverRuns
+    short texts;           // the text that many texts back (1: the last)
+};
+struct RingMeasures {  // RingRun
+    RingFill fill;
+    short numberBytes;  // after a number: how many of its first bytes the ring follows (0: all)
+};
+struct SignMeasures {  // SignRun
+    SignShape shape;
+    double size;  // its width (design units, times ScaleY)
+};
+struct LettersMeasures {     // BarOverLetters
+    short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
+};
+// BarOverText: its ends, each so many design units right of the ink of so
+// many first bytes of the text before (of the x the text is written at for
+// none).
+struct BarTextMeasures {
+    short fromBytes, toBytes;
+    double fromUnits, toUnits;
+};
+// A run's measures: those of the placement its place names.
+union PlaceMeasures {
+    NoMeasures none = {};
+    OwnXMeasures ownX;
+    TextBackMeasures back;
+    RingMeasures ring;
+    SignMeasures sign;
+    LettersMeasures letters;
+    BarTextMeasures barText;
+};
+
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement.  The placement's own measures are two
-// counts (of runs or bytes, or a kind: a fill, a shape) and two lengths (design units) whose meaning
-// its place gives: set only by its constructor, read by the names below
-// them, so that a run holds room for one placement's measures, not for
-// every placement's.
+// below named for its placement, which sets its place and its measures.
 struct SetRun {
     SetFont font;
     double gap;  // how far after the ink before it the run stands (design units)
@@ -383,37 +417,9 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    short counts[2] = {};
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
-    double lengths[2] = {};
-
-    // RingRun: what the ring is filled with.
-    constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
-    // SignRun: its shape.
-    constexpr SignShape Shape() const { return static_cast<SignShape>(counts[0]); }
-    // UnderRun, BarOverRuns: the text that many runs back.
-    constexpr int RunsBack() const { return counts[0]; }
-    // BarOverLetters, BarOverText: the bytes of the text before from
-    // FromByte to ToByte; RingRun: its number's first ToByte bytes.
-    constexpr int FromByte() const { return counts[0]; }
-    constexpr int ToByte() const { return counts[1]; }
-    // OwnX: its design x in the line.
-    constexpr double AtX() const { return lengths[0]; }
-    // SignRun: its width (times ScaleY).
-    constexpr double SignSize() const { return lengths[0]; }
-    // BarOverText: how far right of its places in the text its ends stand.
-    constexpr double BarFrom() const { return lengths[0]; }
-    constexpr double BarTo() const { return lengths[1]; }
+    PlaceMeasures measures = {};
 };
-// The run with its placement's counts and lengths set (above): how the
-// constructors below give a placement its measures.
-constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, double length2 = 0) {
-    run.counts[0] = static_cast<short>(first);
-    run.counts[1] = static_cast<short>(second);
-    run.lengths[0] = length;
-    run.lengths[1] = length2;
-    return run;
-}
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
@@ -427,7 +433,9 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    return Measured({font, gap, text, dy, colour, SetPlace::OwnX}, 0, 0, at);
+    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
+    run.measures.ownX = {at};
+    return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
@@ -440,7 +448,9 @@ constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, Tab
 // line: the second row of a formula under its first; the runs after it
 // follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
+    SetRun run = {font, 0, text, dy, colour, SetPlace::UnderRun};
+    run.measures.back = {static_cast<short>(runs)};
+    return run;
 }
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
@@ -458,7 +468,9 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
                          int bytes = 0) {
     const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, place}, static_cast<int>(fill), bytes);
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, place};
+    run.measures.ring = {fill, static_cast<short>(bytes)};
+    return run;
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
@@ -468,7 +480,9 @@ constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, 
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun}, static_cast<int>(shape), 0, size);
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
+    run.measures.sign = {shape, size};
+    return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -478,12 +492,16 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns}, runs, 0);
+    SetRun run = {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns};
+    run.measures.back = {static_cast<short>(runs)};
+    return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return Measured({RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters}, at, at + len);
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters};
+    run.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    return run;
 }
 // over the text before between two places in it, each end `units` design
 // units (times ScaleX) right of the ink's right of the text's first `bytes`
@@ -492,8 +510,9 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
                              TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText}, fromBytes, toBytes, fromUnits,
-                    toUnits);
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText};
+    run.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
+    return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).

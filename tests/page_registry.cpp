@@ -66,7 +66,7 @@ TEST(LoneMarks, NoRegisteredPageSetsOneAtAFixedX) {
             for (const SetRun& run : line.runs) {
                 if (LoneMark(run.text)) {
                     EXPECT_NE(run.place, SetPlace::OwnX)
-                        << name << ": \"" << run.text << "\" at its own x " << run.AtX();
+                        << name << ": \"" << run.text << "\" at its own x " << run.measures.ownX.at;
                     EXPECT_NE(run.place, SetPlace::UnderRun) << name << ": \"" << run.text << "\" under a run";
                     for (const Pt& s : starts) {
                         EXPECT_FALSE(first && std::abs(s.y - line.y) < 5 && s.x < line.x)
