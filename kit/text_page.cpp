@@ -372,7 +372,7 @@ double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& 
     if (!rows || fit.body == fit.banded) return 0;
     for (int h = 0; h < page.heading.count; ++h) {
         const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
+        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.column.x) continue;
         const double x = Trunc(RowX(rows, heading.x, heading.y));
         return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
                TextInk({fit.body, page.face, page.style}, x, heading.text).right;
@@ -390,7 +390,8 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
     const TextLine* nearest = nullptr;
     for (int h = 0; h < page.heading.count; ++h) {
         const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
+        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.column.x &&
+            (!nearest || heading.x > nearest->x))
             nearest = &heading;
     }
     if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
@@ -405,7 +406,8 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
 // that no size opens a hole after "Задача:" or closes the blank.
 double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
                      double shift, const PageHeights& fit, const PageFont& font, const char* text) {
-    const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
+    const double x = RowX(rows, line.column.x, line.y, line.column.start) + shift -
+                     HeadingShrink(rows, page, line, fit);
     const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
     return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
 }
@@ -584,7 +586,7 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
     for (int i = 0; i < page.setLines.count; ++i)
-        starts->push_back({page.setLines.items[i].x, page.setLines.items[i].y});
+        starts->push_back({page.setLines.items[i].column.x, page.setLines.items[i].y});
 }
 
 const std::vector<TextStart>& RowsOf(const PageDescription& page) {
@@ -1083,7 +1085,7 @@ private:
     // gap units after the ink before; the runs after it follow its ink.
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
+        m.x = Opens() ? PageX(line.column.start, line.column.x) + shift : inkRight + GapAfterInk(r.gap);
         m.box = SetSignBox(r.measures.sign.shape, m.x, m.y, r.measures.sign.size);
         m.right = m.box.right;
         inkRight = m.box.right;
@@ -1166,7 +1168,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.column.start), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1218,8 +1220,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
-        line.columnX += dx;
-        line.x += dx;
+        line.column.start += dx;
+        line.column.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {

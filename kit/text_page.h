@@ -37,9 +37,9 @@
 //   // then the index "1" half a unit after the П's ink and ten units lower,
 //   // then ", ..." one unit after the index.
 //   const SetLine Page1SetLines[] = {
-//       {400, 400, 86, BlackText, {{RunFont::Body, 0, "плоскостей проекций П"},
-//                                  {RunFont::Index, 0.5, "1", IndexDrop},
-//                                  {RunFont::Body, 1, ", ..."}}},
+//       {400, 86, BlackText, {{RunFont::Body, 0, "плоскостей проекций П"},
+//                             {RunFont::Index, 0.5, "1", IndexDrop},
+//                             {RunFont::Body, 1, ", ..."}}},
 //   };
 //   const PageDescription Page1 = {.height = Height15From(21, 22, 22, 21.5, 21), .colour = BlackText,
 //                                  .lines = Page1Lines, .shift = ShiftAbove165(-5),
@@ -300,20 +300,21 @@ constexpr RunStyle DefaultRunStyle = {};
 // ---------------------------------------------------------- lines of runs
 // A line of a page whose runs stand where the line's author set them, each
 // by its own gap after the ink of the run before: the first run where the
-// line stands (its columnX, x and y, by the rule of "Where a line stands";
-// 524 below continues the row of "Задача:" in the column of 460, a
-// statement after its heading), run k with its ink `gap` design units
+// line stands (its column and y, by the rule of "Where a line stands": 460
+// below for a line that begins the column of 460, {460, 524} for one that
+// continues the row of "Задача:" in that column, a statement after its
+// heading), run k with its ink `gap` design units
 // (times ScaleX) after the ink of run k - 1, `dy` design units below the
 // line (a Symbol sign two units up, an index ten units down).  The line
 // states its place and colour once; a run in another colour says so.
 //
 //   const SetLine Page1Lines[] = {
-//       {460, 460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
-//       {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
-//                                  {RunFont::Italic, 5, "k", 0, BlueText},
-//                                  {RunFont::Body, 5, "провести"}}},
-//       {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
-//                                  {RunFont::Symbol, 5, "S", -2, BlueText}}},
+//       {460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
+//       {{460, 524}, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+//                                    {RunFont::Italic, 5, "k", 0, BlueText},
+//                                    {RunFont::Body, 5, "провести"}}},
+//       {470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
+//                             {RunFont::Symbol, 5, "S", -2, BlueText}}},
 //   };
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
@@ -521,14 +522,24 @@ constexpr SetRun InPen(Pen pen, SetRun mark) {
     return mark;
 }
 
-// A set line: columnX the design x its column of the page starts at, the
-// x the line's distance into the column is measured from (PageX: the
-// column's start follows ScaleX, the distance the page's text); x, y the
-// design place of its first run, columnX itself for a line that begins the
-// column, right of it for an indented one or one that continues a row; its
-// colour, and its runs.  It stands by the rule of "Where a line stands".
+// Where a set line stands across the page: `start` the design x its column
+// of the page starts at, the x the line's distance into the column is
+// measured from (PageX: the column's start follows ScaleX, the distance the
+// page's text), and `x` the design x of its first run.  A line that begins
+// its column is written with its one x (460), one indented or continuing a
+// row with both ({460, 524}).
+struct LineColumn {
+    double start = 0, x = 0;
+    constexpr LineColumn() = default;
+    constexpr LineColumn(double x) : start(x), x(x) {}
+    constexpr LineColumn(double start, double x) : start(start), x(x) {}
+};
+
+// A set line: its column, the design y of its first run, its colour, and its
+// runs.  It stands by the rule of "Where a line stands".
 struct SetLine {
-    double columnX, x, y;
+    LineColumn column;
+    double y;
     TableColour colour;
     std::initializer_list<SetRun> runs;
 };
