@@ -298,15 +298,15 @@ constexpr RunStyle DefaultRunStyle = {};
 
 
 // ---------------------------------------------------------- lines of runs
-// A line of a page whose runs stand where the line's author set them, each
-// by its own gap after the ink of the run before: the first run where the
-// line stands (its column and y, by the rule of "Where a line stands": 460
-// below for a line that begins the column of 460, {460, 524} for one that
-// continues the row of "Задача:" in that column, a statement after its
-// heading), run k with its ink `gap` design units
-// (times ScaleX) after the ink of run k - 1, `dy` design units below the
-// line (a Symbol sign two units up, an index ten units down).  The line
-// states its place and colour once; a run in another colour says so.
+// A set line: a line of a page written as runs, each set by its own gap
+// after the ink of the run before it.  The line states its column, its y
+// and its colour once, and stands by the rule of "Where a line stands"; its
+// first run stands at its place, each further run with its ink `gap` design
+// units after the ink of the run before, `dy` design units below the line
+// (a Symbol sign two units up, an index ten units down), in the line's
+// colour unless it names its own.  Below, 460 is a line that begins the
+// column of 460, {460, 524} one that continues the row of "Задача:" in that
+// column (a statement after its heading).
 //
 //   const SetLine Page1Lines[] = {
 //       {460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
@@ -319,29 +319,26 @@ constexpr RunStyle DefaultRunStyle = {};
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Device places: the line's first run where the line stands, Sy(dy) lower; a
-// run at gap after the one before at inkRight + Sx(gap) - its own ink's
-// left, on Sy(y) + Sy(dy), where below 800x600 a gap (of a text, a ring or a
-// dot) is never less than its pixels at 800x600, so that a unit's gap keeps
-// its pixel; but there a run that opens with a stop, comma, colon, semicolon
-// or closing bracket keeps only a pixel of a unit's gap and follows its word
-// by the scaled gap, and a text whose gap spans a degree ring set after the
-// ink before counts the part beyond the ring from the ring's right edge.
-// Fonts: a RunFont kind names the font of the description's runs (its body
-// height and `runStyle`), or a run names a font of its own (SetFont from a
-// height rule); every offset is the run's dy.
+// Gaps scale as the page's x does and offsets as its y.  On a screen
+// smaller than the design a gap keeps the whole pixels it has at the design
+// size, so that words a unit apart never touch; a stop, comma, colon,
+// semicolon or closing bracket keeps no more than one of those pixels, as
+// it belongs to its word, and a gap that spans a degree ring set after the
+// ink before counts from the ring's edge.  Fonts: a RunFont kind names one
+// of the page's run fonts (its body height and `runStyle`), or a run names
+// a font of its own (SetFont, from a height rule).
 //
-// A run written as {font, gap, text, dy, colour} stands after the ink
-// before it; the constructors below place the others and set the marks
-// into a line.  Every run, an empty one too, is written (and counts for
-// BarOverRuns), so that the texts a line writes are those its page has
-// always written.  A mark needs a text before it in its line (a sign may
-// open one, at the line's place); it is drawn in the pen and brush its
-// constructor names, which stay selected, and logged as a page text of the
-// face "sign" with the shape's box as its ink (MarkPageSign), so that a
-// check of the lines measures it as a word.  The bars and a degree ring
-// after a number leave the ink before as it was; the other marks move it
-// to their own right edge.
+// A text run written {font, gap, text, dy, colour} stands after the ink
+// before it; the constructors below place the other texts and set the marks
+// (rings, signs, bars) into the line.  An empty text is a run too: it is
+// written, and counted by the runs that count texts back (UnderRun,
+// BarOverRuns).  A mark needs a text before it in its line (a sign may open
+// one, at the line's place); it is drawn in the pen and brush its
+// constructor names, which stay selected after the line, and logged as a
+// word of the page (a text of the face "sign", its shape's box as its ink:
+// MarkPageSign), so that a check of the lines measures it as one.  The bars
+// and a degree ring after a number leave the line's ink where it was; the
+// other marks end it at their own right edge.
 
 // The font of a run: a kind of the page's run fonts, or a font of its own.
 struct SetFont {
@@ -385,7 +382,7 @@ struct RingMeasures {  // RingRun
 };
 struct SignMeasures {  // SignRun
     SignShape shape;
-    double size;  // its width (design units, times ScaleY)
+    double size;  // its width (design units, scaled as the page's y)
 };
 struct LettersMeasures {     // BarOverLetters
     short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
@@ -428,10 +425,10 @@ struct SetRun {
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, gap, text, dy, colour, SetPlace::CellAfter};
 }
-// a run at its own design x `at` in the line, moved right only as far as
-// gap units clear of the ink before (and below 800x600, where the words
-// before it fall short, left to stand no further than two blanks of the
-// body after their ink);
+// a run at its own design x `at` in the line, moved right as far as it
+// must to stand gap units clear of the ink before (and, on a screen smaller
+// than the design, where the words before it fall short, moved left to
+// stand no further than two blanks of the body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
     SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
@@ -445,9 +442,9 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
 }
-// a run at the device x of the text `runs` texts back, dy units below the
-// line: the second row of a formula under its first; the runs after it
-// follow its ink.
+// a run written where the text `runs` texts back is written, dy units
+// below the line: the second row of a formula under its first; the runs
+// after it follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
     SetRun run = {font, 0, text, dy, colour, SetPlace::UnderRun};
     run.measures.back = {static_cast<short>(runs)};
@@ -455,14 +452,14 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 }
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
-// runStyle.ring (times ScaleY), their centres dy units below the line (a
-// black one's on the whole pixel row there, so that the dot keeps its
-// round).  `after` says what the ring follows: a number, its centre gap
+// runStyle.ring (scaled as the page's y), their centres dy units below the
+// line (a black one's on a whole row of the screen, so that the dot keeps
+// its round).  `after` says what the ring follows: a number, its centre gap
 // units right of the number's ink (or of the ink of its first `bytes` bytes
-// only, a degree inside a formula; below 800x600 the part of the gap clear
-// of the ring keeps its pixels), the ink after it still the number's; or
-// the ink before, its left edge gap units after it, the runs after it
-// following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
+// only, a degree inside a formula; on a smaller screen the gap's part clear
+// of the ring keeps its pixels, as a gap does), the ink after it still the
+// number's; or the ink before, its left edge gap units after it, the runs
+// after it following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
 // for an open ring, and for a filled one when the colour it follows is blue
 // (a given value) -- the number's after a number, its own colour otherwise
 // -- and ThinPen(Black) when it is not.
@@ -477,7 +474,7 @@ constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
 // line's place when it opens the line), its base dy units below the line (a
-// dot's centre), `size` units (times ScaleY) wide, in the pen of its colour
+// dot's centre), `size` units wide (scaled as the page's y), in the pen of its colour
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
@@ -505,7 +502,7 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
     return run;
 }
 // over the text before between two places in it, each end `units` design
-// units (times ScaleX) right of the ink's right of the text's first `bytes`
+// units right of the ink's right of the text's first `bytes`
 // bytes, or of the x the text is written at for none (a bar over a name
 // within a formula from a little after the words before it; the bar of a
 // plane's sign, a Π as wide as its cell);
