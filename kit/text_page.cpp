@@ -372,7 +372,7 @@ double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& 
     if (!rows || fit.body == fit.banded) return 0;
     for (int h = 0; h < page.heading.count; ++h) {
         const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
+        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.column.x) continue;
         const double x = Trunc(RowX(rows, heading.x, heading.y));
         return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
                TextInk({fit.body, page.face, page.style}, x, heading.text).right;
@@ -390,7 +390,8 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
     const TextLine* nearest = nullptr;
     for (int h = 0; h < page.heading.count; ++h) {
         const TextLine& heading = page.heading.items[h];
-        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
+        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.column.x &&
+            (!nearest || heading.x > nearest->x))
             nearest = &heading;
     }
     if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
@@ -405,7 +406,8 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
 // that no size opens a hole after "Задача:" or closes the blank.
 double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
                      double shift, const PageHeights& fit, const PageFont& font, const char* text) {
-    const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
+    const double x = RowX(rows, line.column.x, line.y, line.column.start) + shift -
+                     HeadingShrink(rows, page, line, fit);
     const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
     return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
 }
@@ -584,7 +586,7 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
     for (int i = 0; i < page.setLines.count; ++i)
-        starts->push_back({page.setLines.items[i].x, page.setLines.items[i].y});
+        starts->push_back({page.setLines.items[i].column.x, page.setLines.items[i].y});
 }
 
 const std::vector<TextStart>& RowsOf(const PageDescription& page) {
@@ -1041,11 +1043,13 @@ private:
     }
 
     // A degree ring after the number before it (or after its first
-    // ToByte() bytes), in the pen its number's colour chooses; the ink before it
+    // measures.ring.numberBytes bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.ToByte() > 0 ? TextInk(before.font, before.x, before.text, r.ToByte()).right : inkRight;
+        const double after = r.measures.ring.numberBytes > 0
+                                 ? TextInk(before.font, before.x, before.text, r.measures.ring.numberBytes).right
+                                 : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1057,7 +1061,7 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.ToByte() == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.measures.ring.numberBytes == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
@@ -1068,7 +1072,7 @@ private:
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        const bool dot = r.Fill() == RingFill::Black;
+        const bool dot = r.measures.ring.fill == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
@@ -1081,8 +1085,8 @@ private:
     // gap units after the ink before; the runs after it follow its ink.
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.Shape(), m.x, m.y, r.SignSize());
+        m.x = Opens() ? PageX(line.column.start, line.column.x) + shift : inkRight + GapAfterInk(r.gap);
+        m.box = SetSignBox(r.measures.sign.shape, m.x, m.y, r.measures.sign.size);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1096,13 +1100,14 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.RunsBack()).ink.left;
+            m.x = TextBack(r.measures.back.texts).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.FromByte(), r.ToByte() - r.FromByte());
+            const std::string letters(before.text + r.measures.letters.fromByte,
+                                      r.measures.letters.toByte - r.measures.letters.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInk(before.font, before.x, before.text, r.ToByte()).right;
+            m.x2 = TextInk(before.font, before.x, before.text, r.measures.letters.toByte).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
@@ -1110,8 +1115,8 @@ private:
             const auto place = [&before](int bytes) {
                 return bytes ? TextInk(before.font, before.x, before.text, bytes).right : before.x;
             };
-            m.x = place(r.FromByte()) + r.BarFrom() * Sx();
-            m.x2 = place(r.ToByte()) + r.BarTo() * Sx();
+            m.x = place(r.measures.barText.fromBytes) + r.measures.barText.fromUnits * Sx();
+            m.x2 = place(r.measures.barText.toBytes) + r.measures.barText.toUnits * Sx();
             break;
         }
         }
@@ -1147,7 +1152,7 @@ private:
         if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.RunsBack()).x;
+        case SetPlace::UnderRun: return TextBack(r.measures.back.texts).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1163,7 +1168,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.AtX(), line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.column.start), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1215,8 +1220,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
-        line.columnX += dx;
-        line.x += dx;
+        line.column.start += dx;
+        line.column.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
@@ -1224,7 +1229,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             switch (r.place) {
             case SetPlace::RingAfterNumber:
             case SetPlace::RingAfterInk:
-                if (r.Fill() == RingFill::Open) {
+                if (r.measures.ring.fill == RingFill::Open) {
                     Select(page.runStyle.rulePen);
                     DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
                     LogSign(body, lineY, "°", p.box);
@@ -1232,13 +1237,13 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 }
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.Fill() == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
+                Select(r.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.Shape() == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.Shape(), body, lineY, p.x, p.y, r.SignSize());
+                if (r.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.measures.sign.shape, body, lineY, p.x, p.y, r.measures.sign.size);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

@@ -37,9 +37,9 @@
 //   // then the index "1" half a unit after the П's ink and ten units lower,
 //   // then ", ..." one unit after the index.
 //   const SetLine Page1SetLines[] = {
-//       {400, 400, 86, BlackText, {{RunFont::Body, 0, "плоскостей проекций П"},
-//                                  {RunFont::Index, 0.5, "1", IndexDrop},
-//                                  {RunFont::Body, 1, ", ..."}}},
+//       {400, 86, BlackText, {{RunFont::Body, 0, "плоскостей проекций П"},
+//                             {RunFont::Index, 0.5, "1", IndexDrop},
+//                             {RunFont::Body, 1, ", ..."}}},
 //   };
 //   const PageDescription Page1 = {.height = Height15From(21, 22, 22, 21.5, 21), .colour = BlackText,
 //                                  .lines = Page1Lines, .shift = ShiftAbove165(-5),
@@ -298,49 +298,47 @@ constexpr RunStyle DefaultRunStyle = {};
 
 
 // ---------------------------------------------------------- lines of runs
-// A line of a page whose runs stand where the line's author set them, each
-// by its own gap after the ink of the run before: the first run where the
-// line stands (its columnX, x and y, by the rule of "Where a line stands";
-// 524 below continues the row of "Задача:" in the column of 460, a
-// statement after its heading), run k with its ink `gap` design units
-// (times ScaleX) after the ink of run k - 1, `dy` design units below the
-// line (a Symbol sign two units up, an index ten units down).  The line
-// states its place and colour once; a run in another colour says so.
+// A set line: a line of a page written as runs, each set by its own gap
+// after the ink of the run before it.  The line states its column, its y
+// and its colour once, and stands by the rule of "Where a line stands"; its
+// first run stands at its place, each further run with its ink `gap` design
+// units after the ink of the run before, `dy` design units below the line
+// (a Symbol sign two units up, an index ten units down), in the line's
+// colour unless it names its own.  Below, 460 is a line that begins the
+// column of 460, {460, 524} one that continues the row of "Задача:" in that
+// column (a statement after its heading).
 //
 //   const SetLine Page1Lines[] = {
-//       {460, 460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
-//       {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
-//                                  {RunFont::Italic, 5, "k", 0, BlueText},
-//                                  {RunFont::Body, 5, "провести"}}},
-//       {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
-//                                  {RunFont::Symbol, 5, "S", -2, BlueText}}},
+//       {460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
+//       {{460, 524}, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+//                                    {RunFont::Italic, 5, "k", 0, BlueText},
+//                                    {RunFont::Body, 5, "провести"}}},
+//       {470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
+//                             {RunFont::Symbol, 5, "S", -2, BlueText}}},
 //   };
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Device places: the line's first run where the line stands, Sy(dy) lower; a
-// run at gap after the one before at inkRight + Sx(gap) - its own ink's
-// left, on Sy(y) + Sy(dy), where below 800x600 a gap (of a text, a ring or a
-// dot) is never less than its pixels at 800x600, so that a unit's gap keeps
-// its pixel; but there a run that opens with a stop, comma, colon, semicolon
-// or closing bracket keeps only a pixel of a unit's gap and follows its word
-// by the scaled gap, and a text whose gap spans a degree ring set after the
-// ink before counts the part beyond the ring from the ring's right edge.
-// Fonts: a RunFont kind names the font of the description's runs (its body
-// height and `runStyle`), or a run names a font of its own (SetFont from a
-// height rule); every offset is the run's dy.
+// Gaps scale as the page's x does and offsets as its y.  On a screen
+// smaller than the design a gap keeps the whole pixels it has at the design
+// size, so that words a unit apart never touch; a stop, comma, colon,
+// semicolon or closing bracket keeps no more than one of those pixels, as
+// it belongs to its word, and a gap that spans a degree ring set after the
+// ink before counts from the ring's edge.  Fonts: a RunFont kind names one
+// of the page's run fonts (its body height and `runStyle`), or a run names
+// a font of its own (SetFont, from a height rule).
 //
-// A run written as {font, gap, text, dy, colour} stands after the ink
-// before it; the constructors below place the others and set the marks
-// into a line.  Every run, an empty one too, is written (and counts for
-// BarOverRuns), so that the texts a line writes are those its page has
-// always written.  A mark needs a text before it in its line (a sign may
-// open one, at the line's place); it is drawn in the pen and brush its
-// constructor names, which stay selected, and logged as a page text of the
-// face "sign" with the shape's box as its ink (MarkPageSign), so that a
-// check of the lines measures it as a word.  The bars and a degree ring
-// after a number leave the ink before as it was; the other marks move it
-// to their own right edge.
+// A text run written {font, gap, text, dy, colour} stands after the ink
+// before it; the constructors below place the other texts and set the marks
+// (rings, signs, bars) into the line.  An empty text is a run too: it is
+// written, and counted by the runs that count texts back (UnderRun,
+// BarOverRuns).  A mark needs a text before it in its line (a sign may open
+// one, at the line's place); it is drawn in the pen and brush its
+// constructor names, which stay selected after the line, and logged as a
+// word of the page (a text of the face "sign", its shape's box as its ink:
+// MarkPageSign), so that a check of the lines measures it as one.  The bars
+// and a degree ring after a number leave the line's ink where it was; the
+// other marks end it at their own right edge.
 
 // The font of a run: a kind of the page's run fonts, or a font of its own.
 struct SetFont {
@@ -369,13 +367,47 @@ enum class SetPlace : unsigned char {
 };
 // clang-format on
 
+// The measures of a run placed otherwise than after the ink before, one
+// struct a placement, each set by its placement's constructor below.
+struct NoMeasures {};  // a text after the ink before, CellAfter, WithinBlanks
+struct OwnXMeasures {  // OwnX
+    double at;         // the run's design x in the line
+};
+struct TextBackMeasures {  // UnderRun, BarOverRuns
+    short texts;           // the text that many texts back (1: the last)
+};
+struct RingMeasures {  // RingRun
+    RingFill fill;
+    short numberBytes;  // after a number: how many of its first bytes the ring follows (0: all)
+};
+struct SignMeasures {  // SignRun
+    SignShape shape;
+    double size;  // its width (design units, scaled as the page's y)
+};
+struct LettersMeasures {     // BarOverLetters
+    short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
+};
+// BarOverText: its ends, each so many design units right of the ink of so
+// many first bytes of the text before (of the x the text is written at for
+// none).
+struct BarTextMeasures {
+    short fromBytes, toBytes;
+    double fromUnits, toUnits;
+};
+// A run's measures: those of the placement its place names.
+union PlaceMeasures {
+    NoMeasures none = {};
+    OwnXMeasures ownX;
+    TextBackMeasures back;
+    RingMeasures ring;
+    SignMeasures sign;
+    LettersMeasures letters;
+    BarTextMeasures barText;
+};
+
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement.  The placement's own measures are two
-// counts (of runs or bytes, or a kind: a fill, a shape) and two lengths (design units) whose meaning
-// its place gives: set only by its constructor, read by the names below
-// them, so that a run holds room for one placement's measures, not for
-// every placement's.
+// below named for its placement, which sets its place and its measures.
 struct SetRun {
     SetFont font;
     double gap;  // how far after the ink before it the run stands (design units)
@@ -383,37 +415,9 @@ struct SetRun {
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    short counts[2] = {};
     std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
-    double lengths[2] = {};
-
-    // RingRun: what the ring is filled with.
-    constexpr RingFill Fill() const { return static_cast<RingFill>(counts[0]); }
-    // SignRun: its shape.
-    constexpr SignShape Shape() const { return static_cast<SignShape>(counts[0]); }
-    // UnderRun, BarOverRuns: the text that many runs back.
-    constexpr int RunsBack() const { return counts[0]; }
-    // BarOverLetters, BarOverText: the bytes of the text before from
-    // FromByte to ToByte; RingRun: its number's first ToByte bytes.
-    constexpr int FromByte() const { return counts[0]; }
-    constexpr int ToByte() const { return counts[1]; }
-    // OwnX: its design x in the line.
-    constexpr double AtX() const { return lengths[0]; }
-    // SignRun: its width (times ScaleY).
-    constexpr double SignSize() const { return lengths[0]; }
-    // BarOverText: how far right of its places in the text its ends stand.
-    constexpr double BarFrom() const { return lengths[0]; }
-    constexpr double BarTo() const { return lengths[1]; }
+    PlaceMeasures measures = {};
 };
-// The run with its placement's counts and lengths set (above): how the
-// constructors below give a placement its measures.
-constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, double length2 = 0) {
-    run.counts[0] = static_cast<short>(first);
-    run.counts[1] = static_cast<short>(second);
-    run.lengths[0] = length;
-    run.lengths[1] = length2;
-    return run;
-}
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
@@ -421,13 +425,15 @@ constexpr SetRun Measured(SetRun run, int first, int second, double length = 0, 
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, gap, text, dy, colour, SetPlace::CellAfter};
 }
-// a run at its own design x `at` in the line, moved right only as far as
-// gap units clear of the ink before (and below 800x600, where the words
-// before it fall short, left to stand no further than two blanks of the
-// body after their ink);
+// a run at its own design x `at` in the line, moved right as far as it
+// must to stand gap units clear of the ink before (and, on a screen smaller
+// than the design, where the words before it fall short, moved left to
+// stand no further than two blanks of the body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    return Measured({font, gap, text, dy, colour, SetPlace::OwnX}, 0, 0, at);
+    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
+    run.measures.ownX = {at};
+    return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
@@ -436,39 +442,45 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
 }
-// a run at the device x of the text `runs` texts back, dy units below the
-// line: the second row of a formula under its first; the runs after it
-// follow its ink.
+// a run written where the text `runs` texts back is written, dy units
+// below the line: the second row of a formula under its first; the runs
+// after it follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    return Measured({font, 0, text, dy, colour, SetPlace::UnderRun}, runs, 0);
+    SetRun run = {font, 0, text, dy, colour, SetPlace::UnderRun};
+    run.measures.back = {static_cast<short>(runs)};
+    return run;
 }
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
-// runStyle.ring (times ScaleY), their centres dy units below the line (a
-// black one's on the whole pixel row there, so that the dot keeps its
-// round).  `after` says what the ring follows: a number, its centre gap
+// runStyle.ring (scaled as the page's y), their centres dy units below the
+// line (a black one's on a whole row of the screen, so that the dot keeps
+// its round).  `after` says what the ring follows: a number, its centre gap
 // units right of the number's ink (or of the ink of its first `bytes` bytes
-// only, a degree inside a formula; below 800x600 the part of the gap clear
-// of the ring keeps its pixels), the ink after it still the number's; or
-// the ink before, its left edge gap units after it, the runs after it
-// following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
+// only, a degree inside a formula; on a smaller screen the gap's part clear
+// of the ring keeps its pixels, as a gap does), the ink after it still the
+// number's; or the ink before, its left edge gap units after it, the runs
+// after it following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
 // for an open ring, and for a filled one when the colour it follows is blue
 // (a given value) -- the number's after a number, its own colour otherwise
 // -- and ThinPen(Black) when it is not.
 constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
                          int bytes = 0) {
     const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, place}, static_cast<int>(fill), bytes);
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, place};
+    run.measures.ring = {fill, static_cast<short>(bytes)};
+    return run;
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
 // line's place when it opens the line), its base dy units below the line (a
-// dot's centre), `size` units (times ScaleY) wide, in the pen of its colour
+// dot's centre), `size` units wide (scaled as the page's y), in the pen of its colour
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun}, static_cast<int>(shape), 0, size);
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
+    run.measures.sign = {shape, size};
+    return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -478,22 +490,27 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns}, runs, 0);
+    SetRun run = {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns};
+    run.measures.back = {static_cast<short>(runs)};
+    return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return Measured({RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters}, at, at + len);
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters};
+    run.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    return run;
 }
 // over the text before between two places in it, each end `units` design
-// units (times ScaleX) right of the ink's right of the text's first `bytes`
+// units right of the ink's right of the text's first `bytes`
 // bytes, or of the x the text is written at for none (a bar over a name
 // within a formula from a little after the words before it; the bar of a
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
                              TableColour colour = LineColour) {
-    return Measured({RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText}, fromBytes, toBytes, fromUnits,
-                    toUnits);
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText};
+    run.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
+    return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
@@ -502,14 +519,24 @@ constexpr SetRun InPen(Pen pen, SetRun mark) {
     return mark;
 }
 
-// A set line: columnX the design x its column of the page starts at, the
-// x the line's distance into the column is measured from (PageX: the
-// column's start follows ScaleX, the distance the page's text); x, y the
-// design place of its first run, columnX itself for a line that begins the
-// column, right of it for an indented one or one that continues a row; its
-// colour, and its runs.  It stands by the rule of "Where a line stands".
+// Where a set line stands across the page: `start` the design x its column
+// of the page starts at, the x the line's distance into the column is
+// measured from (PageX: the column's start follows ScaleX, the distance the
+// page's text), and `x` the design x of its first run.  A line that begins
+// its column is written with its one x (460), one indented or continuing a
+// row with both ({460, 524}).
+struct LineColumn {
+    double start = 0, x = 0;
+    constexpr LineColumn() = default;
+    constexpr LineColumn(double x) : start(x), x(x) {}
+    constexpr LineColumn(double start, double x) : start(start), x(x) {}
+};
+
+// A set line: its column, the design y of its first run, its colour, and its
+// runs.  It stands by the rule of "Where a line stands".
 struct SetLine {
-    double columnX, x, y;
+    LineColumn column;
+    double y;
     TableColour colour;
     std::initializer_list<SetRun> runs;
 };

@@ -745,11 +745,11 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
 // blanks after their ink, an index touches its letter, the page's rule runs
 // to the right edge, at scale 1 and on a full-HD client's scale.
 TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
-    static const SetLine words[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}}}};
+    static const SetLine words[] = {{100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}}}};
     // clang-format off
     static const SetLine line[] = {
-        {100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}, WithinBlanks(RunFont::Italic, "a"),
-                            {RunFont::Index, 1, "1", IndexDrop}, {RunFont::Body, 1, ","}}}};
+        {100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}, WithinBlanks(RunFont::Italic, "a"),
+                       {RunFont::Index, 1, "1", IndexDrop}, {RunFont::Body, 1, ","}}}};
     // clang-format on
     static const PageDescription wordsPage = {
         .height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = words};
@@ -805,8 +805,8 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
 TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
     static const TextLine task[] = {{20, 100, "Задача:"}};
     static const TextLine solution[] = {{20, 100, "Решение:"}};
-    static const SetLine far[] = {{200, 200, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
-    static const SetLine near[] = {{40, 40, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
+    static const SetLine far[] = {{200, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
+    static const SetLine near[] = {{40, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
     static const TextLine farWords[] = {{200, 100, "Из точки"}};
     static const TextLine nearWords[] = {{40, 100, "Из точки"}};
     static const PageBlock farBlock[] = {{FixedHeight(21), 0, farWords}};
@@ -861,11 +861,11 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
 TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
     // clang-format off
     static const SetLine ring[] = {
-        {100, 100, 100, 0, {{RunFont::Body, 0, "45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "x"}}}};
-    static const SetLine number[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "45"}}}};
+        {100, 100, 0, {{RunFont::Body, 0, "45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "x"}}}};
+    static const SetLine number[] = {{100, 100, 0, {{RunFont::Body, 0, "45"}}}};
     static const SetLine bars[] = {
-        {100, 100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
-        {100, 100, 200, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 6)}}};
+        {100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
+        {100, 200, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 6)}}};
     // clang-format on
     RunStyle fonts;
     fonts.ring = 3;
@@ -945,9 +945,8 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunStyle fonts;
             fonts.space = c.space;
-            const SetLine words[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые"}}}};
+            const SetLine words[] = {{100, 100, 0, {{RunFont::Body, 0, "через  прямые"}}}};
             const SetLine line[] = {{100,
-                                     100,
                                      100,
                                      0,
                                      {{RunFont::Body, 0, "через  прямые"},
@@ -1017,11 +1016,11 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
     };
     // clang-format off
     static const SetLine lines[] = {
-        {100, 120, 100, BlackText, {{RunFont::Body, 0, "через  прямую"},
-                                    {RunFont::Italic, 5, "a", 0, 0xFF0000},
-                                    {RunFont::Index, 0.5, "1", 10, 0xFF0000},
-                                    {RunFont::Symbol, 4, "^", -2},
-                                    CellAfter(RunFont::Body, 9, ".")}},
+        {{100, 120}, 100, BlackText, {{RunFont::Body, 0, "через  прямую"},
+                                      {RunFont::Italic, 5, "a", 0, 0xFF0000},
+                                      {RunFont::Index, 0.5, "1", 10, 0xFF0000},
+                                      {RunFont::Symbol, 4, "^", -2},
+                                      CellAfter(RunFont::Body, 9, ".")}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1119,8 +1118,8 @@ TEST_F(KitSurface, AWhiteBoxOverLabelsTakesBackTheirInkAlone) {
 TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
     // clang-format off
     static const SetLine lines[] = {
-        {100, 100, 100, BlackText, {{RunFont::Body, 0, "x ="}, {RunFont::Italic, 5, "abc"}, {RunFont::Body, 5, "de"},
-                                    UnderRun(2, RunFont::Italic, "abc", 40), {RunFont::Body, 5, "de", 40}}},
+        {100, 100, BlackText, {{RunFont::Body, 0, "x ="}, {RunFont::Italic, 5, "abc"}, {RunFont::Body, 5, "de"},
+                               UnderRun(2, RunFont::Italic, "abc", 40), {RunFont::Body, 5, "de", 40}}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1277,12 +1276,12 @@ TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
     const double width = TextInk({body.Height(), Times, Regular}, 0, words).right;
     const double x = std::floor((797 * Sx() - width) / Sx());
     // clang-format off
-    static const SetLine alone[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}}}};
-    static const SetLine ring[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::Open, 1, -12)}}};
-    static const SetLine filled[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::White, 1, -12)}}};
-    static const SetLine bar[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, BarOverRuns(1, -16, 8)}}};
+    static const SetLine alone[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}}}};
+    static const SetLine ring[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::Open, 1, -12)}}};
+    static const SetLine filled[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::White, 1, -12)}}};
+    static const SetLine bar[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, BarOverRuns(1, -16, 8)}}};
     static const SetLine sign[] = {
-        {x, x, 100, BlackText, {{RunFont::Body, 0, words}, SignRun(SignShape::Triangle, 2, 14, 0)}}};
+        {x, 100, BlackText, {{RunFont::Body, 0, words}, SignRun(SignShape::Triangle, 2, 14, 0)}}};
     // clang-format on
     struct Case {
         const char* name;
@@ -1319,7 +1318,7 @@ TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
 TEST_F(KitSurface, PagesLeaveTheColourOfTheirTextNotOfTheirSetLines) {
     constexpr COLORREF Blue = 0xFF0000, Red = 0x0000FF;
     static const TextLine body[] = {{100, 120, "прямая"}};
-    static const SetLine heading[] = {{100, 100, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, Blue}}}};
+    static const SetLine heading[] = {{100, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, Blue}}}};
     static const PageBlock redRun[] = {{FixedHeight(21), Red, body}};
     struct Case {
         const char* what;
@@ -1366,10 +1365,10 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
 
     // clang-format off
     static const SetLine lines[] = {
-        {100, 100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
-        {100, 100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
-        {100, 100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
-        {100, 100, 400, BlackText, {RingRun(RingAfter::Number, RingFill::White, 5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
+        {100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+        {100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+        {100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
+        {100, 400, BlackText, {RingRun(RingAfter::Number, RingFill::White, 5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1419,13 +1418,13 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
     plat::SetTextObserver([&](HDC, const headless::TextRecord& r) { seen.push_back(r); });
     // clang-format off
     static const SetLine lines[] = {
-        {100, 40, 100, BlackText, {{RunFont::Body, 0, "через"}, SignRun(SignShape::Triangle, 5, 12, 15),
-                                   {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
-                                   {RunFont::Italic, 3, "h"}, SignRun(SignShape::Dot, 3, 3, 11),
-                                   {RunFont::Italic, 2, "k"}, SignRun(SignShape::Angle, 6, 18, 15),
-                                   {RunFont::Body, 2, "x,  30"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 4), {RunFont::Body, 1, ","},
-                                   {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
-        {100, 60, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
+        {{100, 40}, 100, BlackText, {{RunFont::Body, 0, "через"}, SignRun(SignShape::Triangle, 5, 12, 15),
+                                     {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
+                                     {RunFont::Italic, 3, "h"}, SignRun(SignShape::Dot, 3, 3, 11),
+                                     {RunFont::Italic, 2, "k"}, SignRun(SignShape::Angle, 6, 18, 15),
+                                     {RunFont::Body, 2, "x,  30"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 4), {RunFont::Body, 1, ","},
+                                     {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
+        {{100, 60}, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1849,17 +1848,17 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
 
     // clang-format off
     static const SetLine lines[3][2] = {
-        {{100, 100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
-         {100, 100, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.3, 100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
-         {100.3, 100.3, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.9, 100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
-         {100.9, 100.9, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+        {{100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+         {100, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+        {{100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+         {100.3, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+        {{100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+         {100.9, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
     };
     // clang-format on
     std::vector<COLORREF> whole;
     for (const auto& page : lines) {
-        const double x = page[0].x;
+        const double x = page[0].column.x;
         const PageDescription description = {
             .height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = page};
         ClearScreen();

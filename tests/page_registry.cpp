@@ -59,19 +59,19 @@ TEST(LoneMarks, NoRegisteredPageSetsOneAtAFixedX) {
         lines(page.heading);
         for (int b = 0; b < page.blocks.count; ++b) lines(page.blocks.items[b].lines);
         for (int k = 0; k < page.setLines.count; ++k)
-            starts.push_back({page.setLines.items[k].x, page.setLines.items[k].y});
+            starts.push_back({page.setLines.items[k].column.x, page.setLines.items[k].y});
         for (int k = 0; k < page.setLines.count; ++k) {
             const SetLine& line = page.setLines.items[k];
             bool first = true;
             for (const SetRun& run : line.runs) {
                 if (LoneMark(run.text)) {
                     EXPECT_NE(run.place, SetPlace::OwnX)
-                        << name << ": \"" << run.text << "\" at its own x " << run.AtX();
+                        << name << ": \"" << run.text << "\" at its own x " << run.measures.ownX.at;
                     EXPECT_NE(run.place, SetPlace::UnderRun) << name << ": \"" << run.text << "\" under a run";
                     for (const Pt& s : starts) {
-                        EXPECT_FALSE(first && std::abs(s.y - line.y) < 5 && s.x < line.x)
-                            << name << ": \"" << run.text << "\" opens a line at " << line.x << " after a line at "
-                            << s.x << " on its row";
+                        EXPECT_FALSE(first && std::abs(s.y - line.y) < 5 && s.x < line.column.x)
+                            << name << ": \"" << run.text << "\" opens a line at " << line.column.x
+                            << " after a line at " << s.x << " on its row";
                     }
                 }
                 first = false;

@@ -351,9 +351,9 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Angle[] = {
-    {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
-                                {Sign21, 6, "j = Р"}, {RunFont::Body, 1, "(s,"}, BarOverLetters(1, 1, 4),
-                                {Sign21, 6, "P"}, {RunFont::Body, 1, ")."}}},
+    {405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
+                           {Sign21, 6, "j = Р"}, {RunFont::Body, 1, "(s,"}, BarOverLetters(1, 1, 4),
+                           {Sign21, 6, "P"}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(20),
@@ -374,7 +374,6 @@ const TextLine Page1ProportionLines[] = {
 };
 const SetLine Page1Coordinates[] = {
     {15,
-     15,
      320,
      BlackText,
      {{RunFont::Body, 0, "равны"},
@@ -415,13 +414,13 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const SetLine Page3Runs[] = {
-    {410, 410, 32, BlackText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:"},
-                               {RunFont::Body, 10, "Направления  аксонометричес-", 0, DarkRedText}}},
-    {410, 410, 54, DarkRedText, {{RunFont::Body, 0, "ких осей и масштабные отрезки на них можно вы-"}}},
-    {410, 410, 76, DarkRedText, {{RunFont::Body, 0, "бирать совершенно произвольно."}}},
-    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"},
-                                {SetFont(FixedHeight(22), Times, Italic), 5, "u = v = w", -1},
-                                {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
+    {410, 32, BlackText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:"},
+                          {RunFont::Body, 10, "Направления  аксонометричес-", 0, DarkRedText}}},
+    {410, 54, DarkRedText, {{RunFont::Body, 0, "ких осей и масштабные отрезки на них можно вы-"}}},
+    {410, 76, DarkRedText, {{RunFont::Body, 0, "бирать совершенно произвольно."}}},
+    {410, 195, BlackText, {{RunFont::Body, 0, "Если"},
+                           {SetFont(FixedHeight(22), Times, Italic), 5, "u = v = w", -1},
+                           {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = FixedHeight(20),
@@ -449,23 +448,23 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4Runs[] = {
-    {70, 70, 305, BlackText, {{Letter22, 0, "u"}, {Square, 1, "2"}, {Letter22, SquareToSign, "+ v"},
-                              {Square, 1, "2"}, {Letter22, SquareToSign, "+ w"}, {Square, 1, "2"},
-                              {Letter22, SquareToSign, "= 2 + ctg"}, {Square, 1, "2"}, {Sign20, 2, "j,"}}},
-    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j = Р"}, {RunFont::Body, 1, "(s,"},
-                              BarOverLetters(1, 1, 4), {Sign20, 6, "P"}, {RunFont::Body, 1, ")."}}},
-    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                              {Sign20, 6, "j = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, ","}}},
-    {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"}, {Letter22, 8, "3 u"}, {Square, 1, "2"},
-                              {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
-                              {Letter22, 6, "u = v = w = 0.82."}}},
-    {15, 15, 422, BlackText, {{RunFont::Body, 0, "когда"}, {Letter22, 8, "u = w,  v = 0.5 u."},
-                              {RunFont::Body, 8, "В  этом  случае  полу-"}}},
-    {15, 15, 444, BlackText, {{RunFont::Body, 0, "чаем"}, {Letter22, 8, "2.25 u"}, {Square, 1, "2"},
-                              {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
-                              {Letter22, 6, "u = 0.94, v = 0.47."}}},
-    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                              {Sign20, 8, "j = 63"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, "."}}},
+    {70, 305, BlackText, {{Letter22, 0, "u"}, {Square, 1, "2"}, {Letter22, SquareToSign, "+ v"},
+                          {Square, 1, "2"}, {Letter22, SquareToSign, "+ w"}, {Square, 1, "2"},
+                          {Letter22, SquareToSign, "= 2 + ctg"}, {Square, 1, "2"}, {Sign20, 2, "j,"}}},
+    {15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j = Р"}, {RunFont::Body, 1, "(s,"},
+                          BarOverLetters(1, 1, 4), {Sign20, 6, "P"}, {RunFont::Body, 1, ")."}}},
+    {35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
+                          {Sign20, 6, "j = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, ","}}},
+    {15, 375, BlackText, {{RunFont::Body, 0, "так что"}, {Letter22, 8, "3 u"}, {Square, 1, "2"},
+                          {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
+                          {Letter22, 6, "u = v = w = 0.82."}}},
+    {15, 422, BlackText, {{RunFont::Body, 0, "когда"}, {Letter22, 8, "u = w,  v = 0.5 u."},
+                          {RunFont::Body, 8, "В  этом  случае  полу-"}}},
+    {15, 444, BlackText, {{RunFont::Body, 0, "чаем"}, {Letter22, 8, "2.25 u"}, {Square, 1, "2"},
+                          {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
+                          {Letter22, 6, "u = 0.94, v = 0.47."}}},
+    {15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
+                          {Sign20, 8, "j = 63"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(20),
@@ -491,20 +490,20 @@ const TextLine Page5Lines[] = {
 };
 // clang-format off
 const SetLine Page5Runs[] = {
-    {382, 382, 94, DarkRedText, {{RunFont::Body, 0, "Число"}, {Letter20, 5, "K", 0, BlackText},
-                                 {RunFont::Body, 5, "(коэффициент  приведения)  выбирают так,"}}},
+    {382, 94, DarkRedText, {{RunFont::Body, 0, "Число"}, {Letter20, 5, "K", 0, BlackText},
+                            {RunFont::Body, 5, "(коэффициент  приведения)  выбирают так,"}}},
 };
 const SetLine Page5Reduction[] = {
-    {445, 445, 72, BlackText, {{Letter20, 0, "U = u"}, MultiplicationDot, {Letter20, 2, "K,  V = v"}, MultiplicationDot,
-                               {Letter20, 2, "K,  W = w"}, MultiplicationDot, {Letter20, 2, "K."}}},
+    {445, 72, BlackText, {{Letter20, 0, "U = u"}, MultiplicationDot, {Letter20, 2, "K,  V = v"}, MultiplicationDot,
+                          {Letter20, 2, "K,  W = w"}, MultiplicationDot, {Letter20, 2, "K."}}},
 };
 const SetLine Page5Formulas[] = {
-    {360, 360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
-                                  {Letter20, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
-    {360, 360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
-                                  {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
-    {365, 365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
-                                  {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
+    {360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
+                             {Letter20, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
+    {360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
+                             {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
+    {365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
+                             {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = FixedHeight(20),
@@ -546,7 +545,7 @@ const TextLine Page6Lines[] = {
     {405, 150, "ся  на  22%."},
     {423, 170, "На  рис.  изображён  изометрический  куб."},
 };
-const SetLine Page6Title[] = {{420, 420, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная изометрия"}}}};
+const SetLine Page6Title[] = {{420, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная изометрия"}}}};
 const PageDescription Page6 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page6Lines,
@@ -563,7 +562,7 @@ const TextLine Page7Lines[] = {
     {423, 210, "На рис.  изображён  куб во фронтальной прямо-"},
     {405, 230, "угольной  диметрии "},
 };
-const SetLine Page7Title[] = {{430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная диметрия"}}}};
+const SetLine Page7Title[] = {{430, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная диметрия"}}}};
 const PageDescription Page7 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page7Lines,
@@ -588,11 +587,11 @@ const TextLine Page8Lines[] = {
 };
 // clang-format off
 const SetLine Page8Runs[] = {
-    {430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая косоугольная диметрия"}}},
-    {405, 405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
-                                {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
-                                {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
-    {405, 405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
+    {430, 80, BlackText, {{TitleFont, 0, "Приведённая косоугольная диметрия"}}},
+    {405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
+                           {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
+                           {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
+    {405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = FixedHeight(20),
@@ -618,9 +617,9 @@ const TextLine Page9Lines[] = {
 };
 // clang-format off
 const SetLine Page9Runs[] = {
-    {430, 430, 80, BlackText, {{TitleFont, 0, "Косоугольная изометрия"}}},
-    {405, 405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
-                                {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
+    {430, 80, BlackText, {{TitleFont, 0, "Косоугольная изометрия"}}},
+    {405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
+                           {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = FixedHeight(20),
@@ -640,16 +639,16 @@ constexpr SetFont Term = {FixedHeight(21), Times, Italic};
 constexpr SetFont TermIndex = {FixedHeight(15), Times, Italic};
 // clang-format off
 const SetLine RadiusVectors[] = {
-    {70, 70, 345, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A", 10},
-                              {Term, TermSpace, "=  x e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 9},
-                              {Term, TermSpace, "+  y e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 9},
-                              {Term, TermSpace, "+  z e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 9},
-                              {Term, 1, ","}}},
-    {70, 70, 395, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A'", 10},
-                              {Term, TermSpace, "=  x e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 10},
-                              {Term, TermSpace, "+  y e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 10},
-                              {Term, TermSpace, "+  z e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 10},
-                              {Term, 1, ","}}},
+    {70, 345, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A", 10},
+                          {Term, TermSpace, "=  x e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 9},
+                          {Term, TermSpace, "+  y e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 9},
+                          {Term, TermSpace, "+  z e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 9},
+                          {Term, 1, ","}}},
+    {70, 395, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A'", 10},
+                          {Term, TermSpace, "=  x e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 10},
+                          {Term, TermSpace, "+  y e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 10},
+                          {Term, TermSpace, "+  z e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 10},
+                          {Term, 1, ","}}},
 };
 // clang-format on
 const PageDescription RadiusVectorLines = {.height = FixedHeight(20),
@@ -663,15 +662,15 @@ const PageDescription RadiusVectorLines = {.height = FixedHeight(20),
 constexpr SetFont Ratio = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Coefficients[] = {
-    {415, 415, 130, BlackText, {{Ratio, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
-                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
-                                {Ratio, 1, "|,"}}},
-    {540, 540, 130, BlackText, {{Ratio, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
-                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
-                                {Ratio, 1, "|,"}}},
-    {665, 665, 130, BlackText, {{Ratio, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
-                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
-                                {Ratio, 1, "|"}}},
+    {415, 130, BlackText, {{Ratio, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
+                           {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
+                           {Ratio, 1, "|,"}}},
+    {540, 130, BlackText, {{Ratio, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
+                           {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
+                           {Ratio, 1, "|,"}}},
+    {665, 130, BlackText, {{Ratio, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
+                           {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
+                           {Ratio, 1, "|"}}},
 };
 // clang-format on
 const PageDescription CoefficientLines = {.height = FixedHeight(20),

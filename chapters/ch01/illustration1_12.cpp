@@ -678,11 +678,11 @@ constexpr SetFont PlaneSign = SetFont(FixedHeight(21), Symbol, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page2Formulas[] = {
-    {405, 405, 280, BlackText, {{RunFont::Body, 0, "ти к другому.  На рисунке"}, {PlaneSign, 8, "S ("},
-                                {Name, 2, "A, B, C"}, {PlaneSign, 2, "),  S ("}, {Name, 2, "m, C"},
-                                {PlaneSign, 2, "),"}}},
-    {405, 405, 300, BlackText, {{PlaneSign, 0, "S ("}, {Name, 2, "m || n"}, {PlaneSign, 2, "),  S ("},
-                                {Name, 2, "m, k"}, {PlaneSign, 2, ")"}, {RunFont::Body, 5, "–  одна и та же плоскость."}}},
+    {405, 280, BlackText, {{RunFont::Body, 0, "ти к другому.  На рисунке"}, {PlaneSign, 8, "S ("},
+                           {Name, 2, "A, B, C"}, {PlaneSign, 2, "),  S ("}, {Name, 2, "m, C"},
+                           {PlaneSign, 2, "),"}}},
+    {405, 300, BlackText, {{PlaneSign, 0, "S ("}, {Name, 2, "m || n"}, {PlaneSign, 2, "),  S ("},
+                           {Name, 2, "m, k"}, {PlaneSign, 2, ")"}, {RunFont::Body, 5, "–  одна и та же плоскость."}}},
 };
 // clang-format on
 

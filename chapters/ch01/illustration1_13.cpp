@@ -953,20 +953,20 @@ const TextLine Page13Lines[] = {
 // П's ink, the full stop a unit after the index's.
 constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
-const SetLine Page9Plane[] = {{405, 430, 410, BlackText, {{RunFont::Body, 0, "Значит, пл. ABC перпендикулярна П"},
-                                                          {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
-const SetLine Page10Plane[] = {{405, 405, 180, BlackText, {{RunFont::Body, 0, "уровня параллельна П"},
-                                                           {PlaneIndex, 1, "1", 7}, {RunFont::Body, 1, "."}}}};
-const SetLine Page12Plane[] = {{405, 405, 290, BlackText, {{RunFont::Body, 0, "параллельна П"},
-                                                           {PlaneIndex, 1, "2", 7}, {RunFont::Body, 1, "."}}}};
-const SetLine Page13Plane[] = {{405, 405, 400, BlackText, {{RunFont::Body, 0, "кости уровня параллельна П"},
-                                                           {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page9Plane[] = {{{405, 430}, 410, BlackText, {{RunFont::Body, 0, "Значит, пл. ABC перпендикулярна П"},
+                                                            {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page10Plane[] = {{405, 180, BlackText, {{RunFont::Body, 0, "уровня параллельна П"},
+                                                      {PlaneIndex, 1, "1", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page12Plane[] = {{405, 290, BlackText, {{RunFont::Body, 0, "параллельна П"},
+                                                      {PlaneIndex, 1, "2", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page13Plane[] = {{405, 400, BlackText, {{RunFont::Body, 0, "кости уровня параллельна П"},
+                                                      {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
 // The lines that go on after the index of their П, two blanks after its ink.
-const SetLine Page2Plane[] = {{405, 405, 280, BlackText, {{RunFont::Body, 0, "положенная, отобразится  на  П"},
-                                                          {PlaneIndex, 1, "1", 8},
-                                                          {RunFont::Body, 8, "в  виде  отрезка"}}}};
-const SetLine Page5Plane[] = {{405, 405, 260, BlackText, {{RunFont::Body, 0, "ней  расположенная,  отобразится  на  П"},
-                                                          {PlaneIndex, 1, "2", 8}, {RunFont::Body, 8, "в  виде"}}}};
+const SetLine Page2Plane[] = {{405, 280, BlackText, {{RunFont::Body, 0, "положенная, отобразится  на  П"},
+                                                     {PlaneIndex, 1, "1", 8},
+                                                     {RunFont::Body, 8, "в  виде  отрезка"}}}};
+const SetLine Page5Plane[] = {{405, 260, BlackText, {{RunFont::Body, 0, "ней  расположенная,  отобразится  на  П"},
+                                                     {PlaneIndex, 1, "2", 8}, {RunFont::Body, 8, "в  виде"}}}};
 // clang-format on
 
 // Every page's body in one height, 10 units left on very tall screens

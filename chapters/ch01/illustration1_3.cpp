@@ -604,9 +604,9 @@ const TextLine Page8Lines[] = {
     {410, 450, "проекцию и определить положение точки в про-"},
 };
 const SetLine Page8Coordinates[] = {
-    {410, 410, 470, BlackText, {{RunFont::Body, 0, "странстве (т.е. найти числовые значения"},
-                                {RunFont::Italic, 5, "x, y, z"},
-                                {RunFont::Body, 1, ")."}}},
+    {410, 470, BlackText, {{RunFont::Body, 0, "странстве (т.е. найти числовые значения"},
+                           {RunFont::Italic, 5, "x, y, z"},
+                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = BodyHRule,
@@ -624,8 +624,8 @@ const TextLine Page9Lines[] = {
 };
 // clang-format off
 const SetLine Page9Positive[] = {
-    {410, 410, 510, BlackText, {{RunFont::Italic, 0, "x, y, z > 0,"},
-                                {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
+    {410, 510, BlackText, {{RunFont::Italic, 0, "x, y, z > 0,"},
+                           {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = BodyHRule,
@@ -645,8 +645,8 @@ const TextLine Page10Lines[] = {
 };
 // clang-format off
 const SetLine Page10Positive[] = {
-    {410, 410, 390, BlackText, {{RunFont::Body, 0, "x, y, z > 0,"},
-                                {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
+    {410, 390, BlackText, {{RunFont::Body, 0, "x, y, z > 0,"},
+                           {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
 };
 // clang-format on
 const PageDescription Page10 = {.height = BodyHRule,
@@ -706,9 +706,9 @@ const TextLine Page5Lines[] = {
 constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
 const SetLine Page5Frontal[] = {
-    {430, 430, 392, BlackText, {{RunFont::Body, 0, "Повернём горизонтальную плоскость П"}, {PlaneIndex, 1, "1", 8},
-                                {RunFont::Body, 5, "во-"}}},
-    {430, 430, 432, BlackText, {{RunFont::Body, 0, "плоскостью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+    {430, 392, BlackText, {{RunFont::Body, 0, "Повернём горизонтальную плоскость П"}, {PlaneIndex, 1, "1", 8},
+                           {RunFont::Body, 5, "во-"}}},
+    {430, 432, BlackText, {{RunFont::Body, 0, "плоскостью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Body21Rule,
@@ -722,9 +722,9 @@ const TextLine Page6Lines[] = {
 };
 // clang-format off
 const SetLine Page6Frontal[] = {
-    {430, 430, 454, BlackText, {{RunFont::Body, 0, "Повернём профильную плоскость П"}, {PlaneIndex, 1, "3", 8},
-                                {RunFont::Body, 5, "вокруг"}}},
-    {430, 430, 494, BlackText, {{RunFont::Body, 0, "костью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+    {430, 454, BlackText, {{RunFont::Body, 0, "Повернём профильную плоскость П"}, {PlaneIndex, 1, "3", 8},
+                           {RunFont::Body, 5, "вокруг"}}},
+    {430, 494, BlackText, {{RunFont::Body, 0, "костью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = FixedHeight(20.5),
@@ -829,9 +829,9 @@ const PageBlock Page13Runs[] = {
 };
 // clang-format off
 const SetLine Page13Crossing[] = {
-    {410, 410, 510, BlackText, {{RunFont::Body, 0, "ет плоскость П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 9},
-                                {RunFont::Body, 1, ",  скрываясь  за ней.  Соответст-"}}},
+    {410, 510, BlackText, {{RunFont::Body, 0, "ет плоскость П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "1", 9},
+                           {RunFont::Body, 1, ",  скрываясь  за ней.  Соответст-"}}},
 };
 // clang-format on
 const PageDescription Page13 = {.height = BodyHRule,

@@ -1046,18 +1046,18 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Turns[] = {
-    {410, 410, 470, BlackText, {{RunFont::Body, 0, "пл. П"},
-                                {Subscript, 1, "1", 7},
-                                {RunFont::Body, 5, "на 90"},
-                                RingRun(RingAfter::Number, RingFill::White, 4, 5),
-                                {RunFont::Body, 12, "вокруг оси X, а пл. П"},
-                                {Subscript, 1, "3", 7},
-                                {RunFont::Body, 5, "на 90"},
-                                RingRun(RingAfter::Number, RingFill::White, 4, 5),
-                                {RunFont::Body, 12, "во-"}}},
-    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  – до совмещения c пл. П"},
-                                {Subscript, 1, "2", 7},
-                                {RunFont::Body, 1, ". На полу-"}}},
+    {410, 470, BlackText, {{RunFont::Body, 0, "пл. П"},
+                           {Subscript, 1, "1", 7},
+                           {RunFont::Body, 5, "на 90"},
+                           RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                           {RunFont::Body, 12, "вокруг оси X, а пл. П"},
+                           {Subscript, 1, "3", 7},
+                           {RunFont::Body, 5, "на 90"},
+                           RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                           {RunFont::Body, 12, "во-"}}},
+    {410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  – до совмещения c пл. П"},
+                           {Subscript, 1, "2", 7},
+                           {RunFont::Body, 1, ". На полу-"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(20.5),
@@ -1170,8 +1170,8 @@ const TextLine Page7Lines[] = {
 // ring.
 // clang-format off
 const SetLine Page7Angle[] = {
-    {481, 481, 200, BlackText, {{RunFont::Body, 0, "мую Монжа (наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 3),
-                                {RunFont::Body, 1, ")."}}},
+    {481, 200, BlackText, {{RunFont::Body, 0, "мую Монжа (наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 3),
+                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = FixedHeight(19.5),

@@ -346,7 +346,6 @@ const TextLine Page3Lines[] = {
 // in the Symbol face), each a word space after the ink before it.
 const SetLine Page3Ratios[] = {
     {405,
-     405,
      282,
      BlackText,
      {{RunFont::Body, 0, "так  как  |A''C''| : |C''B''|"},

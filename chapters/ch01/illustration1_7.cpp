@@ -828,12 +828,12 @@ const TextLine Page5Lines[] = {
 };
 // clang-format off
 const SetLine Page5Subscripted[] = {
-    {405, 405, 300, BlackText, {{RunFont::Body, 0, "ление  прямой  от  П"},
-                                {Subscript, 1, "1", 8},
-                                {RunFont::Body, 5, "равно  0.   Горизонтальную"}}},
-    {430, 430, 360, BlackText, {{RunFont::Body, 0, "После прохождения через  П"},
-                                {Subscript, 1, "1", 8},
-                                {RunFont::Body, 5, "прямая заслоне-"}}},
+    {405, 300, BlackText, {{RunFont::Body, 0, "ление  прямой  от  П"},
+                           {Subscript, 1, "1", 8},
+                           {RunFont::Body, 5, "равно  0.   Горизонтальную"}}},
+    {430, 360, BlackText, {{RunFont::Body, 0, "После прохождения через  П"},
+                           {Subscript, 1, "1", 8},
+                           {RunFont::Body, 5, "прямая заслоне-"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = HeightAbove165(20.5, 19.5),

@@ -151,13 +151,13 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Letters[] = {
-    {380, 380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется горизонталью"},
-                                {Letter22, WordSpace, "h.", -1}}},
-    {403, 403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter22, WordSpace, "h''", -1},
-                                {RunFont::Body, WordSpace, "параллельна оси  X, проекция"},
-                                {Letter22, WordSpace, "h'''", -1}}},
-    {403, 403, 427, BlackText, {{RunFont::Body, 0, "По горизонтальной проекции"}, {Letter22, WordSpace, "h'", -1},
-                                {RunFont::Body, WordSpace, "можно  видеть"}}},
+    {380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется горизонталью"},
+                           {Letter22, WordSpace, "h.", -1}}},
+    {403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter22, WordSpace, "h''", -1},
+                           {RunFont::Body, WordSpace, "параллельна оси  X, проекция"},
+                           {Letter22, WordSpace, "h'''", -1}}},
+    {403, 427, BlackText, {{RunFont::Body, 0, "По горизонтальной проекции"}, {Letter22, WordSpace, "h'", -1},
+                           {RunFont::Body, WordSpace, "можно  видеть"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body,
@@ -176,13 +176,13 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Letters[] = {
-    {340, 340, 367, BlackText, {{RunFont::Body, 0, "называется фронталью и обозначается"},
-                                {Letter20, WordSpace, "f."}}},
-    {360, 360, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter20, WordSpace, "f'"},
-                                {RunFont::Body, WordSpace, "параллельна оси  X,  проекция"},
-                                {Letter20, WordSpace, "f'''"}}},
-    {360, 360, 427, BlackText, {{RunFont::Body, 0, "По фронтальной проекции"}, {Letter20, WordSpace, "f''"},
-                                {RunFont::Body, WordSpace, "можно видеть неис-"}}},
+    {340, 367, BlackText, {{RunFont::Body, 0, "называется фронталью и обозначается"},
+                           {Letter20, WordSpace, "f."}}},
+    {360, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter20, WordSpace, "f'"},
+                           {RunFont::Body, WordSpace, "параллельна оси  X,  проекция"},
+                           {Letter20, WordSpace, "f'''"}}},
+    {360, 427, BlackText, {{RunFont::Body, 0, "По фронтальной проекции"}, {Letter20, WordSpace, "f''"},
+                           {RunFont::Body, WordSpace, "можно видеть неис-"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body,
@@ -202,13 +202,13 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const SetLine Page3Letters[] = {
-    {380, 380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется профильной прямой"},
-                                {Letter23, WordSpace, "w.", -2}}},
-    {403, 403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter23, WordSpace, "w''", -2},
-                                {RunFont::Body, WordSpace, "параллельна оси  Z, проекция"},
-                                {Letter23, WordSpace, "w'", -2}}},
-    {403, 403, 427, BlackText, {{RunFont::Body, 0, "По профильной проекции"}, {Letter23, WordSpace, "w'''", -2},
-                                {RunFont::Body, WordSpace, "можно   видеть"}}},
+    {380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется профильной прямой"},
+                           {Letter23, WordSpace, "w.", -2}}},
+    {403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter23, WordSpace, "w''", -2},
+                           {RunFont::Body, WordSpace, "параллельна оси  Z, проекция"},
+                           {Letter23, WordSpace, "w'", -2}}},
+    {403, 427, BlackText, {{RunFont::Body, 0, "По профильной проекции"}, {Letter23, WordSpace, "w'''", -2},
+                           {RunFont::Body, WordSpace, "можно   видеть"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body,

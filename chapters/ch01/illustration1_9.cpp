@@ -301,10 +301,10 @@ const TextLine Page3Black[] = {{315, 35, "в пространстве тогда
                                {315, 75, "этих горизонталей."}};
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {315, 315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "горизонтали", 0, LevelColour},
-                               {RunFont::Body, 5, "параллельны между собой"}}},
-    {315, 315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
-                               {RunFont::Body, 5, "горизонтальные проекции", 0, LevelColour}}},
+    {315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "горизонтали", 0, LevelColour},
+                          {RunFont::Body, 5, "параллельны между собой"}}},
+    {315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
+                          {RunFont::Body, 5, "горизонтальные проекции", 0, LevelColour}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = FixedHeight(20),
@@ -317,10 +317,10 @@ MORLIN_PAGE("1.9", Page3);
 const TextLine Page4Black[] = {{315, 35, "в пространстве тогда и только тогда, когда"}, {315, 75, "этих фронталей."}};
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {315, 315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "фронтали", 0, LevelColour},
-                               {RunFont::Body, 5, "параллельны между собой"}}},
-    {315, 315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
-                               {RunFont::Body, 5, "фронтальные проекции", 0, LevelColour}}},
+    {315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "фронтали", 0, LevelColour},
+                          {RunFont::Body, 5, "параллельны между собой"}}},
+    {315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
+                          {RunFont::Body, 5, "фронтальные проекции", 0, LevelColour}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(20),
@@ -353,12 +353,12 @@ constexpr SetFont PlaneIndex = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 15, 16);
 // clang-format off
 const SetLine Page1Formulas[] = {
-    {490, 490, 389, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "1", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
-    {490, 490, 412, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "2", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
-    {490, 490, 435, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "3", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
+    {490, 389, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                           {PlaneIndex, 1, "1", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
+    {490, 412, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                           {PlaneIndex, 1, "2", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
+    {490, 435, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                           {PlaneIndex, 1, "3", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(21),
@@ -383,18 +383,18 @@ constexpr SetFont Formula = SetFont(FixedHeight(22), Times, Italic);
 constexpr SetFont FormulaIndex = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page2Formulas[] = {
-    {485, 485, 435, BlackText, {{Formula, 0, "h'"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "h'"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "h"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "h"}, {FormulaIndex, 1, "2", 10}}},
-    {485, 485, 462, BlackText, {{Formula, 0, "f''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "f''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "f"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "f"}, {FormulaIndex, 1, "2", 10}}},
-    {485, 485, 489, BlackText, {{Formula, 0, "w'''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "w'''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "w"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
-                                {Formula, 5, "w"}, {FormulaIndex, 1, "2", 10}}},
+    {485, 435, BlackText, {{Formula, 0, "h'"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "h'"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                           {Formula, 8, "h"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "h"}, {FormulaIndex, 1, "2", 10}}},
+    {485, 462, BlackText, {{Formula, 0, "f''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "f''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                           {Formula, 8, "f"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "f"}, {FormulaIndex, 1, "2", 10}}},
+    {485, 489, BlackText, {{Formula, 0, "w'''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "w'''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                           {Formula, 8, "w"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
+                           {Formula, 5, "w"}, {FormulaIndex, 1, "2", 10}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21),

@@ -525,8 +525,8 @@ constexpr SetFont Index = LabelRunFont(15, Times, Regular);
 constexpr SetFont PlaneName = LabelRunFont(25, Symbol, Regular);
 // clang-format off
 const SetLine Page4Formulas[] = {
-    {560, 560, 365, BlackText, {{Letter, 0, "f  ||  f"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
-    {560, 560, 387, BlackText, {{Letter, 0, "h  ||  h"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+    {560, 365, BlackText, {{Letter, 0, "f  ||  f"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+    {560, 387, BlackText, {{Letter, 0, "h  ||  h"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
 };
 // clang-format on
 

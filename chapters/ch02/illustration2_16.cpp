@@ -595,7 +595,6 @@ const TextLine Page8Lines[] = {
 constexpr SetFont PageIndex = SetFont(FixedHeight(15), Times, Regular);
 const SetLine Page8SetLines[] = {
     {450,
-     450,
      290,
      BlackText,
      {{RunFont::Body, 0, "CC"},
@@ -639,17 +638,14 @@ const TextLine Page12Lines[] = {
 // the index.
 const SetLine Page12SetLines[] = {
     {442,
-     442,
      90,
      BlackText,
      {{RunFont::Body, 0, "Точки  L' и  L'"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "находим с помощью гори-"}}},
     {442,
-     442,
      130,
      BlackText,
      {{RunFont::Body, 0, "Точки  K' и  K'"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "находим  с помощью пря-"}}},
     {426,
-     426,
      150,
      BlackText,
      {{RunFont::Body, 0, "мой  SK"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "на грани  SBC  (и  SK  на  SAC)."}}},

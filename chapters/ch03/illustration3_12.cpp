@@ -131,14 +131,14 @@ const TextLine Page3Lines[] = {
 constexpr SetFont Sigma = SetFont(FixedHeight(26), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {520, 520, 132, BlackText, {{RunFont::Body, 0, "с плоскостью"}, {Sigma, 5, "S", -4},
-                                {RunFont::Body, 1, ", поместив ребро"}}},
+    {520, 132, BlackText, {{RunFont::Body, 0, "с плоскостью"}, {Sigma, 5, "S", -4},
+                           {RunFont::Body, 1, ", поместив ребро"}}},
 };
 const SetLine Page3SetLines[] = {
-    {520, 520, 206, BlackText, {{RunFont::Body, 0, "чение  рёбер  SB,  SC  с пл."}, {Sigma, 5, "S", -4},
-                                {RunFont::Body, 5, "не"}}},
-    {520, 520, 413, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 5, "S", -4},
-                                {RunFont::Body, 5, "в пределах чертежа. "}}},
+    {520, 206, BlackText, {{RunFont::Body, 0, "чение  рёбер  SB,  SC  с пл."}, {Sigma, 5, "S", -4},
+                           {RunFont::Body, 5, "не"}}},
+    {520, 413, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 5, "S", -4},
+                           {RunFont::Body, 5, "в пределах чертежа. "}}},
 };
 // clang-format on
 

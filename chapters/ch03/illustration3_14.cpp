@@ -130,8 +130,8 @@ const TextLine Page2Lines[] = {
 // The plane's П with its index after it and the full stop after the index.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {448, 448, 70, BlackText, {{RunFont::Body, 0, "лучаем  сразу  на  плоскости  П"},
-                               {SetFont(FixedHeight(14), Times, Regular), 1, "1", 10}, {RunFont::Body, 1, "."}}},
+    {448, 70, BlackText, {{RunFont::Body, 0, "лучаем  сразу  на  плоскости  П"},
+                          {SetFont(FixedHeight(14), Times, Regular), 1, "1", 10}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const TextLine Page3Lines[] = {

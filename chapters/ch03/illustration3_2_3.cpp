@@ -164,12 +164,12 @@ constexpr SetFont FormulaIndex = SetFont(FixedHeight(18), Times, Regular);
 constexpr SetFont FormulaSign = SetFont(FixedHeight(25), Symbol, Regular);
 // clang-format off
 const SetLine Formulas[] = {
-    {FormulaLineX, 495, 129, BlackText, {{FormulaSign, 0, "G Й "}, {FormulaLetter, 5, "m", 2}, {FormulaSign, 10, "(G ^ Х"},
-                                         {FormulaIndex, 1, "1", 13}, {FormulaLetter, 6, "или", 2},
-                                         {FormulaSign, 8, "G ^ Х"}, {FormulaIndex, 1, "2", 13}, {FormulaSign, 1, ")"}}},
-    {FormulaLineX, 588, 228, BlackText, {{FormulaLetter, 0, "n", 2}, {FormulaSign, 6, "= G З е"}}},
-    {FormulaLineX, 550, 333, BlackText, {{FormulaLetter, 0, "N = m", 2}, {FormulaSign, 6, "З"}, {FormulaLetter, 6, "n = m", 2},
-                                         {FormulaSign, 6, "З е."}}},
+    {{FormulaLineX, 495}, 129, BlackText, {{FormulaSign, 0, "G Й "}, {FormulaLetter, 5, "m", 2}, {FormulaSign, 10, "(G ^ Х"},
+                                           {FormulaIndex, 1, "1", 13}, {FormulaLetter, 6, "или", 2},
+                                           {FormulaSign, 8, "G ^ Х"}, {FormulaIndex, 1, "2", 13}, {FormulaSign, 1, ")"}}},
+    {{FormulaLineX, 588}, 228, BlackText, {{FormulaLetter, 0, "n", 2}, {FormulaSign, 6, "= G З е"}}},
+    {{FormulaLineX, 550}, 333, BlackText, {{FormulaLetter, 0, "N = m", 2}, {FormulaSign, 6, "З"}, {FormulaLetter, 6, "n = m", 2},
+                                           {FormulaSign, 6, "З е."}}},
 };
 // clang-format on
 
@@ -235,17 +235,17 @@ constexpr SetFont Words = SetFont(SmallPageBody3, Times, Regular);
 constexpr SetFont Letter = SetFont(SmallPageBody3, Times, Italic);
 // clang-format off
 const SetLine PageRuns[] = {
-    {440, 440, 20, BlackText, {{Words, 0, "Чтобы найти точку встречи прямой"}, {Letter, 5, "m", 0, BlueText},
-                               {Words, 5, "на рис."}}},
-    {420, 420, 40, BlackText, {{Words, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), Symbol, Regular), 10, "S", -3, BlueText},
-                               {Words, 1, ",  поместим  прямую"}, {Letter, 10, "m", 0, BlueText},
-                               {Words, 10, "в  гори-"}}},
-    {440, 440, 120, BlackText, {{Words, 0, "Это определит  проекцию  искомой  точки"},
-                                {Letter, 10, "A'.", -1, BlueText}}},
-    {420, 420, 140, BlackText, {{Letter, 0, "A''", -1, BlueText}, {Words, 10, "получаем  линией  связи."}}},
-    {420, 420, 100, BlackText, {{Words, 0, "горизонтальному  следу  пл."},
-                                {SetFont(FixedHeight(24), Symbol, Regular), 4, "S", -3, BlueText},
-                                {Words, 1, "."}}},
+    {440, 20, BlackText, {{Words, 0, "Чтобы найти точку встречи прямой"}, {Letter, 5, "m", 0, BlueText},
+                          {Words, 5, "на рис."}}},
+    {420, 40, BlackText, {{Words, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), Symbol, Regular), 10, "S", -3, BlueText},
+                          {Words, 1, ",  поместим  прямую"}, {Letter, 10, "m", 0, BlueText},
+                          {Words, 10, "в  гори-"}}},
+    {440, 120, BlackText, {{Words, 0, "Это определит  проекцию  искомой  точки"},
+                           {Letter, 10, "A'.", -1, BlueText}}},
+    {420, 140, BlackText, {{Letter, 0, "A''", -1, BlueText}, {Words, 10, "получаем  линией  связи."}}},
+    {420, 100, BlackText, {{Words, 0, "горизонтальному  следу  пл."},
+                           {SetFont(FixedHeight(24), Symbol, Regular), 4, "S", -3, BlueText},
+                           {Words, 1, "."}}},
 };
 // clang-format on
 

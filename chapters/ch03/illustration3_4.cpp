@@ -76,14 +76,14 @@ constexpr SetFont Signs = SetFont(FixedHeight(25), Symbol, Regular);
 constexpr SetFont Subscript = SetFont(FixedHeight(18), Times, Regular);
 // clang-format off
 const SetLine Formula[] = {
-    {510, 538, 198, BlackText, {{Letters, 0, "a"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
-                                {Letters, 12, "=>"}, {Letters, 13, "M = a"}, {Signs, 12, "З е", -2},
-                                {Subscript, 1, "2", 10}}},
-    {510, 538, 228, BlackText, {{Letters, 0, "b"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
-                                {Letters, 12, "=>"}, {Letters, 13, "N = b"}, {Signs, 12, "З е", -2},
-                                {Subscript, 1, "2", 10}}},
-    {510, 540, 258, BlackText, {{Letters, 0, "MN  ="}, {Signs, 11, "е", -2}, {Subscript, 1, "1", 10},
-                                {Signs, 10, "З е", -2}, {Subscript, 1, "2", 10}}},
+    {{510, 538}, 198, BlackText, {{Letters, 0, "a"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
+                                  {Letters, 12, "=>"}, {Letters, 13, "M = a"}, {Signs, 12, "З е", -2},
+                                  {Subscript, 1, "2", 10}}},
+    {{510, 538}, 228, BlackText, {{Letters, 0, "b"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
+                                  {Letters, 12, "=>"}, {Letters, 13, "N = b"}, {Signs, 12, "З е", -2},
+                                  {Subscript, 1, "2", 10}}},
+    {{510, 540}, 258, BlackText, {{Letters, 0, "MN  ="}, {Signs, 11, "е", -2}, {Subscript, 1, "1", 10},
+                                  {Signs, 10, "З е", -2}, {Subscript, 1, "2", 10}}},
 };
 // clang-format on
 

@@ -186,14 +186,14 @@ constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetRun Delta = SignRun(SignShape::Triangle, 1, 10, 15);
 // clang-format off
 const SetLine Page1Formulas[] = {
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A'B'|"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "z)"}, {Square, 1, "2", -5},
-                                {RunFont::Body, 1, ","}}},
-    {500, 500, 230, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A''B''|"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "y)"}, {Square, 1, "2", -5},
-                                {RunFont::Body, 1, "."}}},
+    {500, 200, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
+                           OwnX(562, RunFont::Body, 5, "= |A'B'|"), {Square, 1, "2", -5},
+                           {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "z)"}, {Square, 1, "2", -5},
+                           {RunFont::Body, 1, ","}}},
+    {500, 230, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
+                           OwnX(562, RunFont::Body, 5, "= |A''B''|"), {Square, 1, "2", -5},
+                           {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "y)"}, {Square, 1, "2", -5},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = HeightAbove165(21, 20),

@@ -138,14 +138,14 @@ constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 6, 12, 15);
 constexpr SetRun Difference = SignRun(SignShape::Triangle, 0, 10, 15);
 // clang-format off
 const SetLine Formula2Rows[] = {
-    {475, 475, 373, BlackText, {{Names, 0, "M'N'"}, Perpendicular, {Names, 6, "h'  =>  M''N'',"}}},
-    {475, 476, 396, BlackText, {Difference, {Names, 3, "z  =>"}, {Angle, 8, "a = Р", -3},
-                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ")."}}},
+    {475, 373, BlackText, {{Names, 0, "M'N'"}, Perpendicular, {Names, 6, "h'  =>  M''N'',"}}},
+    {{475, 476}, 396, BlackText, {Difference, {Names, 3, "z  =>"}, {Angle, 8, "a = Р", -3},
+                                  {Names, 2, "(пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ")."}}},
 };
 const SetLine Formula3Rows[] = {
-    {475, 475, 448, BlackText, {{Names, 0, "K''L''"}, Perpendicular, {Names, 6, "f''  =>  K'L',"}}},
-    {475, 476, 471, BlackText, {Difference, {Names, 3, "y  =>"}, {Angle, 8, "b = Р", -3},
-                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ")."}}},
+    {475, 448, BlackText, {{Names, 0, "K''L''"}, Perpendicular, {Names, 6, "f''  =>  K'L',"}}},
+    {{475, 476}, 471, BlackText, {Difference, {Names, 3, "y  =>"}, {Angle, 8, "b = Р", -3},
+                                  {Names, 2, "(пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ")."}}},
 };
 // clang-format on
 

@@ -139,9 +139,9 @@ constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
 constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 14, 16);
 // clang-format off
 const SetLine Page1Formula[] = {
-    {462, 462, 329, BlackText, {{Letter, 0, "a"}, Perpendicular, {Sign, 4, "S (", -2}, {Letter, 1, "f, h"},
-                                {Sign, 1, ")  <=>", -2}, {Letter, 6, "a'"}, Perpendicular, {Letter, 4, "h',  a''"},
-                                Perpendicular, {Letter, 4, "f''."}}},
+    {462, 329, BlackText, {{Letter, 0, "a"}, Perpendicular, {Sign, 4, "S (", -2}, {Letter, 1, "f, h"},
+                           {Sign, 1, ")  <=>", -2}, {Letter, 6, "a'"}, Perpendicular, {Letter, 4, "h',  a''"},
+                           Perpendicular, {Letter, 4, "f''."}}},
 };
 // clang-format on
 const TextLine Page3Lines[] = {

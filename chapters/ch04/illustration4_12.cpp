@@ -113,12 +113,12 @@ const TextLine Page2Lines[] = {
 // line's first word.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {450, 450, 205, BlackText, {{RunFont::Body, 0, "Пример:", 0, BlueText},
-                                {RunFont::Body, 5, "Через прямую m провести плос-"}}},
-    {475, 475, 375, BlackText, {{SetFont(HeightAbove165(21, 20), Times, Regular), 0, "Плоскость"},
-                                {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
-                                {SetFont(FixedHeight(22), Times, Italic), 1, "(m,  n)", -2},
-                                {SetFont(HeightAbove165(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
+    {450, 205, BlackText, {{RunFont::Body, 0, "Пример:", 0, BlueText},
+                           {RunFont::Body, 5, "Через прямую m провести плос-"}}},
+    {475, 375, BlackText, {{SetFont(HeightAbove165(21, 20), Times, Regular), 0, "Плоскость"},
+                           {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
+                           {SetFont(FixedHeight(22), Times, Italic), 1, "(m,  n)", -2},
+                           {SetFont(HeightAbove165(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
 };
 // clang-format on
 

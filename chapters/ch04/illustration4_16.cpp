@@ -95,8 +95,8 @@ constexpr SetFont Words = SetFont(FixedHeight(21.5), Times, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {543, 543, 30, BlackText, {{Words, 0, "Проверить  прямые"}, {Name, 10, "a", -1}, {Words, 10, "и"},
-                               {Name, 10, "b", -1}, {Words, 10, "на"}}},
+    {543, 30, BlackText, {{Words, 0, "Проверить  прямые"}, {Name, 10, "a", -1}, {Words, 10, "и"},
+                          {Name, 10, "b", -1}, {Words, 10, "на"}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
@@ -117,7 +117,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
-    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "(S',  S'')", -1}}},
+    {475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "(S',  S'')", -1}}},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,

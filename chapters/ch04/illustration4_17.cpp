@@ -95,9 +95,9 @@ constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {523, 523, 30, BlackText, {{Words, 0, "Через  данную точку"}, {Letter, 10, "A", -1}, {Words, 10, "про-"}}},
-    {455, 455, 53, BlackText, {{Words, 0, "вести  перпендикуляр  к"}, {Letter, 10, "m"}, {Words, 10, "и"},
-                               {Letter, 10, "h.", -1}}},
+    {523, 30, BlackText, {{Words, 0, "Через  данную точку"}, {Letter, 10, "A", -1}, {Words, 10, "про-"}}},
+    {455, 53, BlackText, {{Words, 0, "вести  перпендикуляр  к"}, {Letter, 10, "m"}, {Words, 10, "и"},
+                          {Letter, 10, "h.", -1}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(23),
@@ -110,9 +110,9 @@ MORLIN_PAGE("4.17", Page1);
 const TextLine Page2Number[] = {{465, 90, "1)"}};
 // clang-format off
 const SetLine Page2Lines[] = {
-    {489, 489, 90, BlackText, {{Words, 0, "Так  как  искомая"}, {Letter, 10, "a"}, {Words, 10, "пер-"}}},
-    {493, 493, 113, BlackText, {{Words, 0, "пендикулярна  к"}, {Letter, 10, "h", -1}, {Words, 1, ",  то"},
-                                {Letter, 10, "a'", -1}, {Sign, 5, "^", -4}, {Letter, 5, "h'", -1}}},
+    {489, 90, BlackText, {{Words, 0, "Так  как  искомая"}, {Letter, 10, "a"}, {Words, 10, "пер-"}}},
+    {493, 113, BlackText, {{Words, 0, "пендикулярна  к"}, {Letter, 10, "h", -1}, {Words, 1, ",  то"},
+                           {Letter, 10, "a'", -1}, {Sign, 5, "^", -4}, {Letter, 5, "h'", -1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
@@ -126,11 +126,11 @@ MORLIN_PAGE("4.17", Page2);
 const TextLine Page3Number[] = {{465, 140, "2)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {489, 489, 140, BlackText, {{Words, 0, "Строим  плоскость"}, {Sign, 10, "S (", -4}, {Letter, 1, "h", -1},
-                                {Index, 1, "1", 8}, {Letter, 1, ", f"}, {Index, 1, "1", 8}, {Sign, 1, ")", -4},
-                                {Words, 10, "через"}}},
-    {489, 489, 163, BlackText, {{Words, 0, "заданную  точку"}, {Letter, 10, "A", -1}, {Words, 10, "перпенди-"}}},
-    {489, 489, 186, BlackText, {{Words, 0, "кулярно  прямой"}, {Letter, 10, "m"}}},
+    {489, 140, BlackText, {{Words, 0, "Строим  плоскость"}, {Sign, 10, "S (", -4}, {Letter, 1, "h", -1},
+                           {Index, 1, "1", 8}, {Letter, 1, ", f"}, {Index, 1, "1", 8}, {Sign, 1, ")", -4},
+                           {Words, 10, "через"}}},
+    {489, 163, BlackText, {{Words, 0, "заданную  точку"}, {Letter, 10, "A", -1}, {Words, 10, "перпенди-"}}},
+    {489, 186, BlackText, {{Words, 0, "кулярно  прямой"}, {Letter, 10, "m"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = FixedHeight(21.5),
@@ -144,9 +144,9 @@ const TextLine Page4Number[] = {{465, 213, "3)"}};
 constexpr SetFont Words4 = SetFont(HeightAbove165(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page4Lines[] = {
-    {489, 489, 213, BlackText, {{Words4, 0, "Искомая  прямая  принадлежит"}}},
-    {489, 489, 236, BlackText, {{Sign, 0, "S", -3}, {Words4, 1, ",  что  и  позволяет  найти"}}},
-    {489, 489, 259, BlackText, {{Words4, 0, "её  проекцию"}, {Letter, 10, "a''."}}},
+    {489, 213, BlackText, {{Words4, 0, "Искомая  прямая  принадлежит"}}},
+    {489, 236, BlackText, {{Sign, 0, "S", -3}, {Words4, 1, ",  что  и  позволяет  найти"}}},
+    {489, 259, BlackText, {{Words4, 0, "её  проекцию"}, {Letter, 10, "a''."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(21.5),

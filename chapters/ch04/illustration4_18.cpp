@@ -55,10 +55,10 @@ const TextLine Page2Lines[] = {
 constexpr double TriangleSignGap = 4, TriangleSignSize = 10;
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {410, 410, 40, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-                               {RunFont::Body, 5, "Построить горизонтальную проек-"}}},
-    {420, 420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
-                               RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+    {410, 40, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                          {RunFont::Body, 5, "Построить горизонтальную проек-"}}},
+    {420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
+                          RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -72,13 +72,13 @@ MORLIN_PAGE("4.18", Page1);
 
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {415, 415, 135, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
-                                {RunFont::Body, 5, "Для определения длины"}}},
-    {420, 420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
-                                RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
-    {420, 420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
-                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
-                                {RunFont::Body, 3, "y. По этой"}}},
+    {415, 135, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
+                           {RunFont::Body, 5, "Для определения длины"}}},
+    {420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
+                           RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+    {420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
+                           SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
+                           {RunFont::Body, 3, "y. По этой"}}},
 };
 // clang-format on
 const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};

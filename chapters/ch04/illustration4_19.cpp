@@ -80,9 +80,9 @@ const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальну�
 constexpr SetFont TaskIndex = SetFont(Height1Unfitted(16, 16, 16), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {445, 445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "|Ah| = 20"},
-                               {Words, 5, "и"}, {Name, 5, "y", -1}, {TaskIndex, 1, "A", 8}, {Name, 5, ">", 1},
-                               {Name, 5, "y", -1}, {TaskIndex, 1, "h", 8}, {Name, 1, ".", -1}}},
+    {445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "|Ah| = 20"},
+                          {Words, 5, "и"}, {Name, 5, "y", -1}, {TaskIndex, 1, "A", 8}, {Name, 5, ">", 1},
+                          {Name, 5, "y", -1}, {TaskIndex, 1, "h", 8}, {Name, 1, ".", -1}}},
 };
 // clang-format on
 
@@ -101,19 +101,19 @@ const TextLine Page2Italic[] = {
 // its heading's statement a word space after the heading's ink.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {445, 445, 87, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Для построения нужно найти"}}},
-    {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
-                                {Name, 5, "h."}}},
-    {445, 445, 202, BlackText, {{Name, 0, "|Ah|"}, {Words, 1, ", а один из катетов равен"}}},
-    {445, 445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
-                                {Name, 3, "z"}, {Sub, 1, "h", 8}}},
-    {445, 445, 248, BlackText, {{Words, 0, "Второй катет и даёт искомую"}, {Name, 8, "|A'h'|."}}},
-    {475, 475, 303, BlackText, {{Name, 0, "|A''Q| = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
-                                {Sub, 1, "h", 8}, {Name, 8, "=> |PQ| = |A'h'|"}}},
-    {475, 475, 335, BlackText, {{Name, 0, "m' || h',  |m'h'| = |PQ|  =>  A'"}, {Sign, 5, "О", -2},
-                                {Name, 5, "m'"}}},
-    {475, 475, 363, BlackText, {{Name, 0, "A'B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
-                                {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
+    {445, 87, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Для построения нужно найти"}}},
+    {445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
+                           {Name, 5, "h."}}},
+    {445, 202, BlackText, {{Name, 0, "|Ah|"}, {Words, 1, ", а один из катетов равен"}}},
+    {445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
+                           {Name, 3, "z"}, {Sub, 1, "h", 8}}},
+    {445, 248, BlackText, {{Words, 0, "Второй катет и даёт искомую"}, {Name, 8, "|A'h'|."}}},
+    {475, 303, BlackText, {{Name, 0, "|A''Q| = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
+                           {Sub, 1, "h", 8}, {Name, 8, "=> |PQ| = |A'h'|"}}},
+    {475, 335, BlackText, {{Name, 0, "m' || h',  |m'h'| = |PQ|  =>  A'"}, {Sign, 5, "О", -2},
+                           {Name, 5, "m'"}}},
+    {475, 363, BlackText, {{Name, 0, "A'B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
+                           {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
 };
 // clang-format on
 

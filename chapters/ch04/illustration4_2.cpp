@@ -150,11 +150,11 @@ constexpr SetFont Page1Words = SetFont(FixedHeight(23), Times, Regular);
 constexpr SetFont Page1Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1Formula[] = {
-    {480, 480, 90, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 1, "'  ="}}},
-    {568, 568, 78, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 8, "−  sin"},
-                               {Page1Greek, 2, "a", -1}, {Page1Words, 5, "sin"}, {Page1Greek, 2, "b", -2}}},
-    {600, 600, 98, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "a", -1}, {Page1Words, 5, "cos"},
-                               {Page1Greek, 2, "b", -1}}},
+    {480, 90, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 1, "'  ="}}},
+    {568, 78, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 8, "−  sin"},
+                          {Page1Greek, 2, "a", -1}, {Page1Words, 5, "sin"}, {Page1Greek, 2, "b", -2}}},
+    {600, 98, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "a", -1}, {Page1Words, 5, "cos"},
+                          {Page1Greek, 2, "b", -1}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(21),
@@ -178,18 +178,18 @@ constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page2Formulas[] = {
-    {450, 450, 150, BlueText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |AC|"),
-                               {Square, 1, "2", -3}, {Formula, 5, "+ |BC|"}, {Square, 1, "2", -3},
-                               {Formula, 5, "−"}}},
-    {580, 580, 175, BlueText, {{Formula, 0, "− 2 |AC| |BC| cos"}, {Greek, 2, "j", -5}}},
-    {450, 450, 200, RedText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |A'C'|"),
-                              {Square, 1, "2", -3}, {Formula, 5, "+ |B'C'|"}, {Square, 1, "2", -3},
-                              {Formula, 5, "−"}}},
-    {580, 580, 225, RedText, {{Formula, 0, "− 2 |A'C'| |B'C'| cos"}, {Greek, 2, "j", -5}, {Formula, 1, "',"}}},
-    {430, 430, 275, BlackText, {{Formula, 0, "|AC| = |CC'| / sin"}, {Greek, 2, "a", -3},
-                                {Formula, 1, ", |BC| = |CC'| / sin"}, {Greek, 2, "b", -4}}},
-    {430, 430, 303, BlackText, {{Formula, 0, "|A'C'| = |CC'| ctg"}, {Greek, 2, "a", -3},
-                                {Formula, 1, ", |B'C'| = |CC'| ctg"}, {Greek, 2, "b", -4}}},
+    {450, 150, BlueText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |AC|"),
+                          {Square, 1, "2", -3}, {Formula, 5, "+ |BC|"}, {Square, 1, "2", -3},
+                          {Formula, 5, "−"}}},
+    {580, 175, BlueText, {{Formula, 0, "− 2 |AC| |BC| cos"}, {Greek, 2, "j", -5}}},
+    {450, 200, RedText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |A'C'|"),
+                         {Square, 1, "2", -3}, {Formula, 5, "+ |B'C'|"}, {Square, 1, "2", -3},
+                         {Formula, 5, "−"}}},
+    {580, 225, RedText, {{Formula, 0, "− 2 |A'C'| |B'C'| cos"}, {Greek, 2, "j", -5}, {Formula, 1, "',"}}},
+    {430, 275, BlackText, {{Formula, 0, "|AC| = |CC'| / sin"}, {Greek, 2, "a", -3},
+                           {Formula, 1, ", |BC| = |CC'| / sin"}, {Greek, 2, "b", -4}}},
+    {430, 303, BlackText, {{Formula, 0, "|A'C'| = |CC'| ctg"}, {Greek, 2, "a", -3},
+                           {Formula, 1, ", |B'C'| = |CC'| ctg"}, {Greek, 2, "b", -4}}},
 };
 // clang-format on
 // The number of the relation on page 1, printed with its proof.
@@ -221,15 +221,15 @@ constexpr SetFont Statement = SetFont(FixedHeight(21), Times, Regular);
 constexpr SetRun RingAfterNumber = RingRun(RingAfter::Number, RingFill::White, 1 + RingRadius, 7);
 // clang-format off
 const SetLine Page3Relations[] = {
-    {462, 462, 251, BlackText, {{Statement, 0, "лельна  плоскости  (т.е."},
-                                {SetFont(FixedHeight(23), Symbol, Regular), 8, "a = 0", -3}, {Statement, 1, "), то:"}}},
-    {540, 540, 279, BlackText, {{Greek, 0, "j > 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
-                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, ">  j", 3)}},
-    {540, 540, 314, BlackText, {{Greek, 0, "j < 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
-                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "<  j", 3)}},
-    {540, 540, 349, BlackText, {{Greek, 0, "j = 90"}, RingAfterNumber, OwnX(608, Statement, 11, "<=>", 3),
-                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "= 90", 3),
-                                RingAfterNumber}},
+    {462, 251, BlackText, {{Statement, 0, "лельна  плоскости  (т.е."},
+                           {SetFont(FixedHeight(23), Symbol, Regular), 8, "a = 0", -3}, {Statement, 1, "), то:"}}},
+    {540, 279, BlackText, {{Greek, 0, "j > 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+                           OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, ">  j", 3)}},
+    {540, 314, BlackText, {{Greek, 0, "j < 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+                           OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "<  j", 3)}},
+    {540, 349, BlackText, {{Greek, 0, "j = 90"}, RingAfterNumber, OwnX(608, Statement, 11, "<=>", 3),
+                           OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "= 90", 3),
+                           RingAfterNumber}},
 };
 // clang-format on
 const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};
@@ -256,12 +256,12 @@ constexpr SetFont Letter = SetFont(FixedHeight(24), Times, Italic);
 constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 3, 14, 17);
 // clang-format off
 const SetLine Page4Relations[] = {
-    {462, 462, 404, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "h"},
-                                {RunFont::Body, 8, "тогда  и  только  тогда,  когда", 2}}},
-    {462, 462, 473, BlackText, {{RunFont::Body, 0, "т.е.", 2}, OwnX(493, Letter, 8, "a'"), Perpendicular,
-                                {Letter, 4, "h'."}}},
-    {582, 582, 520, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "f  <=>", 3},
-                                OwnX(680, Letter, 8, "a''"), Perpendicular, {Letter, 4, "f''.", 3}}},
+    {462, 404, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "h"},
+                           {RunFont::Body, 8, "тогда  и  только  тогда,  когда", 2}}},
+    {462, 473, BlackText, {{RunFont::Body, 0, "т.е.", 2}, OwnX(493, Letter, 8, "a'"), Perpendicular,
+                           {Letter, 4, "h'."}}},
+    {582, 520, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "f  <=>", 3},
+                           OwnX(680, Letter, 8, "a''"), Perpendicular, {Letter, 4, "f''.", 3}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(21),

@@ -69,11 +69,11 @@ constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {455, 455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
-                               {Words, 5, "провести"}}},
-    {460, 460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
-    {460, 460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
-                               RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, "."}}},
+    {455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
+                          {Words, 5, "провести"}}},
+    {460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
+    {460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
+                          RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, "."}}},
 };
 // clang-format on
 
@@ -85,14 +85,14 @@ const TextLine Page2Lines[] = {
 // ink.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {460, 460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
-                                {RunFont::Body, 5, "Искомая прямая является"}}},
-    {460, 460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
-    {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
-                                {Words, 1, ", равен"}, {Name, 5, "|Af|"}}},
-    {460, 460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
-                                {Name, 5, "f."}}},
-    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 |Af|."}}},
+    {460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
+                           {RunFont::Body, 5, "Искомая прямая является"}}},
+    {460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
+    {460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
+                           {Words, 1, ", равен"}, {Name, 5, "|Af|"}}},
+    {460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
+                           {Name, 5, "f."}}},
+    {460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 |Af|."}}},
 };
 // clang-format on
 
@@ -178,9 +178,9 @@ void SecondSolutionLabels() {
 const TextLine Page3Perp[] = {{575, 301, "^"}};
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
-    {485, 485, 413, BlackText, {{Name, 0, "R = 2 |AB|"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
-    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
+    {485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
+    {485, 413, BlackText, {{Name, 0, "R = 2 |AB|"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
+    {485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
 };
 // clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the

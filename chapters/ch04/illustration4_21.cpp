@@ -114,15 +114,15 @@ constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {490, 490, 180, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Если из точки B опу-"}}},
-    {515, 515, 325, BlackText, {{Name, 0, "h,  f"}, {Sign, 6, "М", -3}, {Words, 6, "пл. KLM"}}},
-    {515, 515, 350, BlackText, {{Words, 0, "B''"}, {Sign, 6, "О", -3}, {Name, 6, "n''"}, {Sign, 6, "^", -3},
-                                {Name, 6, "f''  =>"}}},
-    {515, 515, 375, BlackText, {{Name, 0, "=>  3'' =  n''"}, {Sign, 4, "З", -3}, {Words, 4, "A''C''"},
-                                {Name, 8, "=>"}}},
-    {515, 515, 400, BlackText, {{Name, 0, "=>  3'"}}},
-    {515, 515, 420, BlackText, {{Name, 0, "3'"}, {Sign, 6, "О", -3}, {Name, 6, "n'"}, {Sign, 6, "^", -3},
-                                {Name, 6, "h'  =>"}, {Words, 5, "B'"}}},
+    {490, 180, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Если из точки B опу-"}}},
+    {515, 325, BlackText, {{Name, 0, "h,  f"}, {Sign, 6, "М", -3}, {Words, 6, "пл. KLM"}}},
+    {515, 350, BlackText, {{Words, 0, "B''"}, {Sign, 6, "О", -3}, {Name, 6, "n''"}, {Sign, 6, "^", -3},
+                           {Name, 6, "f''  =>"}}},
+    {515, 375, BlackText, {{Name, 0, "=>  3'' =  n''"}, {Sign, 4, "З", -3}, {Words, 4, "A''C''"},
+                           {Name, 8, "=>"}}},
+    {515, 400, BlackText, {{Name, 0, "=>  3'"}}},
+    {515, 420, BlackText, {{Name, 0, "3'"}, {Sign, 6, "О", -3}, {Name, 6, "n'"}, {Sign, 6, "^", -3},
+                           {Name, 6, "h'  =>"}, {Words, 5, "B'"}}},
 };
 // clang-format on
 
@@ -137,7 +137,6 @@ void FillTriangle(Brush brush, int a, int b, int c, const View& view) {
 // The statement continues its heading a word space after its ink.
 const SetLine Page1Heading[] = {
     {490,
-     490,
      80,
      BlackText,
      {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {RunFont::Body, 5, "Достроить горизонтальную"}}},

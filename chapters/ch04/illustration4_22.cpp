@@ -93,12 +93,12 @@ void LineThroughL(double y, double k, double from, double to) {
 // before it and before the words after it.
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {515, 515, 20, BlackText, {{RunFont::Body, 0, "В плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -4},
-                               {RunFont::Body, 5, "построить прямую"}}},
+    {515, 20, BlackText, {{RunFont::Body, 0, "В плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -4},
+                          {RunFont::Body, 5, "построить прямую"}}},
 };
 const SetLine Page2SetLines[] = {
-    {445, 445, 205, BlackText, {{SetFont(PageBody, Times, Regular), 0, "пересечения с плоскостью"},
-                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S.", -3}}},
+    {445, 205, BlackText, {{SetFont(PageBody, Times, Regular), 0, "пересечения с плоскостью"},
+                           {SetFont(FixedHeight(25), Symbol, Regular), 5, "S.", -3}}},
 };
 // clang-format on
 // Each page opens with its heading (or its item's number) in blue; the

@@ -214,20 +214,20 @@ const TextLine Page5Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(25), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {510, 510, 20, BlackText, {{RunFont::Body, 0, "На прямой"}, {Name, 5, "m", -2}, {RunFont::Body, 5, "найти точку,"}}},
+    {510, 20, BlackText, {{RunFont::Body, 0, "На прямой"}, {Name, 5, "m", -2}, {RunFont::Body, 5, "найти точку,"}}},
 };
 const SetLine Page2SetLines[] = {
-    {435, 435, 70, BlackText, {{SetFont(PageBody, Times, Regular), 0, "Решение:", 0, HeadingBlue},
-                               {SetFont(FixedHeight(21.5), Times, Regular), 5, "Геометрическое место точек,"}}},
-    {441, 441, 170, BlackText, {{SetFont(FixedHeight(21.5), Times, Regular), 0, "кости с прямой"}, {Name, 5, "m", -2},
-                                {SetFont(FixedHeight(21.5), Times, Regular), 5, "даёт искомую точку."}}},
+    {435, 70, BlackText, {{SetFont(PageBody, Times, Regular), 0, "Решение:", 0, HeadingBlue},
+                          {SetFont(FixedHeight(21.5), Times, Regular), 5, "Геометрическое место точек,"}}},
+    {441, 170, BlackText, {{SetFont(FixedHeight(21.5), Times, Regular), 0, "кости с прямой"}, {Name, 5, "m", -2},
+                           {SetFont(FixedHeight(21.5), Times, Regular), 5, "даёт искомую точку."}}},
 };
 const SetLine Page5SetLines[] = {
-    {477, 477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
-                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
-                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b, a", -2},
-                                {SetFont(PageBody, Times, Regular), 1, ")"},
-                                {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
+    {477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
+                           {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
+                           {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b, a", -2},
+                           {SetFont(PageBody, Times, Regular), 1, ")"},
+                           {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
 };
 // The plane through A perpendicular to the angle's plane, A ∈ α(a'' ⊥ f'',
 // a' ⊥ h'): each sign a word space from the names beside it, the bracket
@@ -236,10 +236,10 @@ const SetLine Page5SetLines[] = {
 // colour: black, or grey when the step is shown again.
 constexpr SetFont FormulaSign = SetFont(FixedHeight(25), Symbol, Regular);
 const SetLine Page4Formula[] = {
-    {478, 478, 375, PageColour, {{RunFont::Body, 0, "A"}, {FormulaSign, 5, "О", -3}, {Name, 5, "a", -2},
-                                 {RunFont::Body, 1, "("}, {Name, 1, "a''", -2}, {FormulaSign, 5, "^", -3},
-                                 {Name, 5, "f'',  a'", -2}, {FormulaSign, 5, "^", -3}, {Name, 5, "h'", -2},
-                                 {RunFont::Body, 1, ")."}}},
+    {478, 375, PageColour, {{RunFont::Body, 0, "A"}, {FormulaSign, 5, "О", -3}, {Name, 5, "a", -2},
+                            {RunFont::Body, 1, "("}, {Name, 1, "a''", -2}, {FormulaSign, 5, "^", -3},
+                            {Name, 5, "f'',  a'", -2}, {FormulaSign, 5, "^", -3}, {Name, 5, "h'", -2},
+                            {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const TextLine Page3Number[] = {{455, 200, "1)"}};

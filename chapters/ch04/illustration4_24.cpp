@@ -128,15 +128,15 @@ constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {440, 440, 50, BlackText, {{Words, 0, "который, выйдя из заданной точки"}, {Name, 5, "A"},
-                               {Words, 1, ",  после"}}},
-    {440, 440, 90, BlackText, {{Words, 0, "плоскости, пройдёт через точку"}, {Name, 5, "B."}}},
+    {440, 50, BlackText, {{Words, 0, "который, выйдя из заданной точки"}, {Name, 5, "A"},
+                          {Words, 1, ",  после"}}},
+    {440, 90, BlackText, {{Words, 0, "плоскости, пройдёт через точку"}, {Name, 5, "B."}}},
 };
 const SetLine Page2SetLines[] = {
-    {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
-    {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
-                                {Name, 5, "AK : BL = KN : NL."}}},
-    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK || BL, KN || NL,"}, {Words, 5, "то про-"}}},
+    {440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
+    {440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
+                           {Name, 5, "AK : BL = KN : NL."}}},
+    {460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK || BL, KN || NL,"}, {Words, 5, "то про-"}}},
 };
 // clang-format on
 // Each page opens with its heading in blue; the text follows in black at

@@ -135,10 +135,10 @@ constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr SetFont Plane = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1Heading[] = {
-    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-                               {Words, 5, "Построить точку, симметричную", 2}}},
-    {440, 440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "A", -1}, {Words, 5, "относительно заданной про-"}}},
-    {440, 440, 70, BlackText, {{Words, 0, "ецирующей плоскости"}, {Plane, 5, "S.", -2}}},
+    {440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                          {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "A", -1}, {Words, 5, "относительно заданной про-"}}},
+    {440, 70, BlackText, {{Words, 0, "ецирующей плоскости"}, {Plane, 5, "S.", -2}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(23),
@@ -150,11 +150,11 @@ MORLIN_PAGE("4.25", Page1);
 
 // clang-format off
 const SetLine Page3Heading[] = {
-    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-                               {Words, 5, "Построить точку, симметричную", 2}}},
-    {440, 440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "L", -1}, {Words, 5, "относительно плоскости общего"}}},
-    {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 1, "("},
-                               {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
+    {440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                          {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "L", -1}, {Words, 5, "относительно плоскости общего"}}},
+    {440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 1, "("},
+                          {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = FixedHeight(23),
@@ -169,10 +169,10 @@ MORLIN_PAGE("4.25", Page3);
 // the ratios).
 // clang-format off
 const SetLine Page2Names[] = {
-    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "S", -2}, {Words, 5, "из точки"},
-                                {Name, 5, "A", -1}, {Words, 5, "и"}}},
-    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "S", -2}, {Words, 5, "на то же расстояние, что и"},
-                                {Name, 5, "A.", -1}}},
+    {440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "S", -2}, {Words, 5, "из точки"},
+                           {Name, 5, "A", -1}, {Words, 5, "и"}}},
+    {440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "S", -2}, {Words, 5, "на то же расстояние, что и"},
+                           {Name, 5, "A.", -1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,
@@ -185,10 +185,10 @@ MORLIN_PAGE("4.25", Page2);
 
 // clang-format off
 const SetLine Page4Names[] = {
-    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "W", -2}, {Words, 5, "из точки"},
-                                {Name, 5, "L", -1}, {Words, 5, "и"}}},
-    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "W", -2}, {Words, 5, "на то же расстояние, что и"},
-                                {Name, 5, "L.", -1}}},
+    {440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "W", -2}, {Words, 5, "из точки"},
+                           {Name, 5, "L", -1}, {Words, 5, "и"}}},
+    {440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "W", -2}, {Words, 5, "на то же расстояние, что и"},
+                           {Name, 5, "L.", -1}}},
 };
 // clang-format on
 const PageBlock Page4Note[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};

@@ -203,9 +203,9 @@ constexpr SetFont Sigma = SetFont(FixedHeight(25), Symbol, Regular);
 constexpr SetFont Names = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {440, 440, 150, BlackText, {{Words, 0, "плоскость"}, {Sigma, 5, "S", -4}, {Words, 5, "и находим точки их пере-"}}},
-    {440, 440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S.", -4}}},
-    {440, 440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S.", -4}}},
+    {440, 150, BlackText, {{Words, 0, "плоскость"}, {Sigma, 5, "S", -4}, {Words, 5, "и находим точки их пере-"}}},
+    {440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S.", -4}}},
+    {440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S.", -4}}},
 };
 // clang-format on
 const TextLine Page3Sigma[] = {{506, 360, "S"}};
@@ -214,10 +214,10 @@ const TextLine Page3Sigma[] = {{506, 360, "S"}};
 // The statement continues its heading a word space after its ink.
 // clang-format off
 const SetLine Page1Heading[] = {
-    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-                               {Words, 5, "Построить треугольник, симмет-", 2}}},
-    {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 1, "("},
-                               {Names, 1, "a || b"}, {Words, 1, ")."}}},
+    {440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                          {Words, 5, "Построить треугольник, симмет-", 2}}},
+    {440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 1, "("},
+                          {Names, 1, "a || b"}, {Words, 1, ")."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {

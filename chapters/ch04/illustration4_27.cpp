@@ -167,13 +167,13 @@ constexpr SetFont Sign2 = SetFont(FixedHeight(24), Symbol, Regular);
 
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {430, 430, 18, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-                               {Words, 5, "Определить направление луча,", 2}}},
-    {430, 430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "A", -1},
-                               {Words, 1, ", после отражения"}}},
-    {430, 430, 66, BlackText, {{Words, 0, "от плоскости общего положения"}, {Sign1, 5, "S", -2}, {Words, 1, "("},
-                               {Name1, 1, "a, b", -2}, {Words, 1, ")"}}},
-    {430, 430, 89, BlackText, {{Words, 0, "пройдёт через точку"}, {Name1, 5, "B.", -1}}},
+    {430, 18, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                          {Words, 5, "Определить направление луча,", 2}}},
+    {430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "A", -1},
+                          {Words, 1, ", после отражения"}}},
+    {430, 66, BlackText, {{Words, 0, "от плоскости общего положения"}, {Sign1, 5, "S", -2}, {Words, 1, "("},
+                          {Name1, 1, "a, b", -2}, {Words, 1, ")"}}},
+    {430, 89, BlackText, {{Words, 0, "пройдёт через точку"}, {Name1, 5, "B.", -1}}},
 };
 // clang-format on
 
@@ -186,15 +186,15 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {430, 430, 145, BlackText, {{Words, 0, "лежат в одной плоскости. Опустив из"}, {Name2, 5, "A"}, {Words, 5, "и"}}},
-    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k,  l"},
-                                {Words, 5, "на плоскость"}, {Sign2, 5, "S", -3}, {Words, 1, ","}}},
-    {430, 430, 185, BlackText, {{Words, 0, "получим эту плоскость"}, {Sign2, 5, "G", -3}, {Words, 1, "("},
-                                {Name2, 1, "k, l"}, {Words, 1, ")."}}},
-    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K,  L"}, {Words, 5, "перпендикуляров"}}},
-    {430, 430, 225, BlackText, {{Words, 0, "ограничивают отрезок прямой"}, {Sign2, 5, "G З S", -3}, {Words, 1, ","}}},
-    {430, 430, 245, BlackText, {{Words, 0, "на котором лежит точка излома"}, {Name2, 5, "N"}}},
-    {430, 430, 325, BlackText, {{Words, 0, "точке"}, {Name2, 5, "A"}, {Words, 5, "относительно отражающей"}}},
+    {430, 145, BlackText, {{Words, 0, "лежат в одной плоскости. Опустив из"}, {Name2, 5, "A"}, {Words, 5, "и"}}},
+    {430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k,  l"},
+                           {Words, 5, "на плоскость"}, {Sign2, 5, "S", -3}, {Words, 1, ","}}},
+    {430, 185, BlackText, {{Words, 0, "получим эту плоскость"}, {Sign2, 5, "G", -3}, {Words, 1, "("},
+                           {Name2, 1, "k, l"}, {Words, 1, ")."}}},
+    {450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K,  L"}, {Words, 5, "перпендикуляров"}}},
+    {430, 225, BlackText, {{Words, 0, "ограничивают отрезок прямой"}, {Sign2, 5, "G З S", -3}, {Words, 1, ","}}},
+    {430, 245, BlackText, {{Words, 0, "на котором лежит точка излома"}, {Name2, 5, "N"}}},
+    {430, 325, BlackText, {{Words, 0, "точке"}, {Name2, 5, "A"}, {Words, 5, "относительно отражающей"}}},
 };
 // clang-format on
 

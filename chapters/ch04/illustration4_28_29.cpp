@@ -138,10 +138,10 @@ const TextLine Page28Lines2[] = {
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 // clang-format off
 const SetLine Page28MirrorLines[] = {
-    {466, 466, 225, BlackText, {{Words, 0, "''мнимые'' точки"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
-                                {Words, 5, "и"}, {Words, 5, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
-    {466, 466, 305, BlackText, {{Words, 0, "лежит на прямой"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
-                                {Words, 3, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
+    {466, 225, BlackText, {{Words, 0, "''мнимые'' точки"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                           {Words, 5, "и"}, {Words, 5, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
+    {466, 305, BlackText, {{Words, 0, "лежит на прямой"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                           {Words, 3, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
 };
 // clang-format on
 

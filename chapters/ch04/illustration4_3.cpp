@@ -67,10 +67,10 @@ constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 const TextLine Page1Lines[] = {{515, 302, "Построить  равнобедренный  тре-"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {445, 445, 325, BlackText, {{RunFont::Body, 0, "угольник"}, {Symbols, 5, "ABC", -1},
-                                {RunFont::Body, 1, ", основание которого имеет"}}},
-    {445, 445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "|BC|", -2},
-                                {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f."}}},
+    {445, 325, BlackText, {{RunFont::Body, 0, "угольник"}, {Symbols, 5, "ABC", -1},
+                           {RunFont::Body, 1, ", основание которого имеет"}}},
+    {445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "|BC|", -2},
+                           {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f."}}},
 };
 // clang-format on
 
@@ -85,7 +85,6 @@ const TextLine Page2Lines[] = {
 };
 const SetLine Page2SetLines[] = {
     {530,
-     530,
      380,
      BlackText,
      {{RunFont::Body, 0, "Высота"},

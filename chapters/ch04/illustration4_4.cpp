@@ -79,7 +79,7 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr double PerpSignGap = 3, PerpSignSize = 14;
 const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
-const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h."}}}};
+const SetLine Page1SetLines[] = {{445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h."}}}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,
@@ -92,10 +92,10 @@ MORLIN_PAGE("4.4", Page1);
 constexpr double HeadingGap = 8;
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {445, 445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A'B'"},
-                                SignRun(SignShape::Perpendicular, PerpSignGap, PerpSignSize, 16, BlackText),
-                                {Name, PerpSignGap, "h'"},
-                                {RunFont::Body, 1, ",  так  как   прямой"}}},
+    {445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A'B'"},
+                           SignRun(SignShape::Perpendicular, PerpSignGap, PerpSignSize, 16, BlackText),
+                           {Name, PerpSignGap, "h'"},
+                           {RunFont::Body, 1, ",  так  как   прямой"}}},
 };
 // clang-format on
 const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};

@@ -113,8 +113,8 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Words = SetFont(HeightAbove165(22, 21), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {425, 425, 199, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, {Words, 5, "Вдоль прямой", 1},
-                                {SetFont(FixedHeight(22), Times, Italic), 5, "а"}, {Words, 5, "отложить отрезок", 1}}},
+    {425, 199, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, {Words, 5, "Вдоль прямой", 1},
+                           {SetFont(FixedHeight(22), Times, Italic), 5, "а"}, {Words, 5, "отложить отрезок", 1}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{HeightAbove165(22, 21), BlackText, Page1Lines}};

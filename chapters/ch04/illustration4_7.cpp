@@ -391,8 +391,8 @@ constexpr double AngleGap = 10, AfterRingGap = 5;
 constexpr SetRun Ring = RingRun(RingAfter::Ink, RingFill::Open, 1, 5);
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {450, 450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,
-                               {RunFont::Body, AfterRingGap, "или 0"}, Ring, {RunFont::Body, 1, "."}}},
+    {450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,
+                          {RunFont::Body, AfterRingGap, "или 0"}, Ring, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = HeightAbove165(21, 20),

@@ -176,12 +176,12 @@ constexpr double TriangleSignGap = 5;
 constexpr double TriangleSignSize = 12;
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {513, 513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
-                                {Words, 10, "к го-"}}},
+    {513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
+                           {Words, 10, "к го-"}}},
 };
 const SetLine Page2SetLines[] = {
-    {447, 447, 464, BlackText, {{Words, 0, "ность  координат"},
-                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z."}}},
+    {447, 464, BlackText, {{Words, 0, "ность  координат"},
+                           SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};

@@ -146,10 +146,10 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Sub = SetFont(FixedHeight(17), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {410, 410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "(X"}, {Sub, 1, "1", 7},
-                                {RunFont::Body, 10, "||  A'B'),  линии  связи"}}},
-    {410, 410, 429, BlackText, {{RunFont::Body, 0, "перпендикулярны  к  новой  оси"}, {RunFont::Body, 10, "X"},
-                                {Sub, 1, "1", 7}, {RunFont::Body, 1, ","}}},
+    {410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "(X"}, {Sub, 1, "1", 7},
+                           {RunFont::Body, 10, "||  A'B'),  линии  связи"}}},
+    {410, 429, BlackText, {{RunFont::Body, 0, "перпендикулярны  к  новой  оси"}, {RunFont::Body, 10, "X"},
+                           {Sub, 1, "1", 7}, {RunFont::Body, 1, ","}}},
 };
 // clang-format on
 
@@ -164,8 +164,8 @@ const TextLine Page2Lines[] = {
 // after the index and the words after the sign.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {465, 465, 490, BlackText, {{RunFont::Body, 0, "(X"}, {Sub, 1, "1", 10},
-                                SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h')."}}},
+    {465, 490, BlackText, {{RunFont::Body, 0, "(X"}, {Sub, 1, "1", 10},
+                           SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h')."}}},
 };
 // clang-format on
 

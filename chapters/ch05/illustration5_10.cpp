@@ -160,23 +160,23 @@ constexpr Banded SubHeight = FixedHeight(15);
 constexpr SetFont Sub = SetFont(SubHeight, Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {400, 400, 357, BlackText, {{RunFont::Body, 0, "плоскости  со  старой  (поворотом  оси"},
-                                {RunFont::Body, 10, "X"}, {Sub, 1, "1", 12}, {RunFont::Body, 1, ")"}}},
+    {400, 357, BlackText, {{RunFont::Body, 0, "плоскости  со  старой  (поворотом  оси"},
+                           {RunFont::Body, 10, "X"}, {Sub, 1, "1", 12}, {RunFont::Body, 1, ")"}}},
 };
 const SetLine Page3SetLines[] = {
-    {400, 400, 357, BlackText, {{RunFont::Body, 0, "костей:  ось"},
-                                {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 8, "проведена  по"},
-                                {RunFont::Body, 10, "A''"}, {Sub, 1, "1", 10},
-                                {RunFont::Body, 1, "B''"}, {Sub, 1, "1", 10},
-                                {RunFont::Body, 1, "C''"}, {Sub, 1, "1", 10},
-                                {RunFont::Body, 1, ","}}},
-    {400, 400, 423, BlackText, {{RunFont::Body, 0, "в  сторону,  и  ось"},
-                                {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 8, "легла  на  свободном"}}},
-    {400, 400, 467, BlackText, {{RunFont::Body, 0, "тываются,  как  обычно,  от"},
-                                {RunFont::Body, 10, "X"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 1, "."}}},
+    {400, 357, BlackText, {{RunFont::Body, 0, "костей:  ось"},
+                           {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 8, "проведена  по"},
+                           {RunFont::Body, 10, "A''"}, {Sub, 1, "1", 10},
+                           {RunFont::Body, 1, "B''"}, {Sub, 1, "1", 10},
+                           {RunFont::Body, 1, "C''"}, {Sub, 1, "1", 10},
+                           {RunFont::Body, 1, ","}}},
+    {400, 423, BlackText, {{RunFont::Body, 0, "в  сторону,  и  ось"},
+                           {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 8, "легла  на  свободном"}}},
+    {400, 467, BlackText, {{RunFont::Body, 0, "тываются,  как  обычно,  от"},
+                           {RunFont::Body, 10, "X"}, {Sub, 1, "1", 9},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,

@@ -83,15 +83,15 @@ const TextLine Page2Lines[] = {
 constexpr SetFont TraceSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {432, 432, 233, BlackText, {{RunFont::Body, 0, "между их следами"},
-                                {TraceSign, 8, "S", -4},
-                                {RunFont::Body, 1, "''", -2},
-                                BarOverRuns(2, -1),
-                                {TraceSign, 1, ",  W", -4},
-                                BarOverLetters(3, 1, -1),
-                                {RunFont::Body, 0, "''", -2},
-                                BarOverRuns(1, -1),
-                                {RunFont::Body, 1, "."}}},
+    {432, 233, BlackText, {{RunFont::Body, 0, "между их следами"},
+                           {TraceSign, 8, "S", -4},
+                           {RunFont::Body, 1, "''", -2},
+                           BarOverRuns(2, -1),
+                           {TraceSign, 1, ",  W", -4},
+                           BarOverLetters(3, 1, -1),
+                           {RunFont::Body, 0, "''", -2},
+                           BarOverRuns(1, -1),
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 

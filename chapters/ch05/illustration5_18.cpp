@@ -65,8 +65,8 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
-                               {Name, 10, "|AB|."}}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
+                          {Name, 10, "|AB|."}}},
 };
 // clang-format on
 
@@ -79,10 +79,10 @@ const TextLine Page2Lines[] = {
 // The first B'' (the turned point) carries a bar.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "щей  через"}, {Name, 10, "A"},
-                                {RunFont::Body, 1, ",  отрезок  переведён"}}},
-    {460, 460, 305, BlackText, {{RunFont::Body, 0, "проекции  точки"}, {Name, 10, "B''."}, BarOverLetters(0, 3)}},
-    {460, 460, 345, BlackText, {{RunFont::Body, 0, "фронтальную  проекцию"}, {Name, 10, "B''."}}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "щей  через"}, {Name, 10, "A"},
+                           {RunFont::Body, 1, ",  отрезок  переведён"}}},
+    {460, 305, BlackText, {{RunFont::Body, 0, "проекции  точки"}, {Name, 10, "B''."}, BarOverLetters(0, 3)}},
+    {460, 345, BlackText, {{RunFont::Body, 0, "фронтальную  проекцию"}, {Name, 10, "B''."}}},
 };
 // clang-format on
 

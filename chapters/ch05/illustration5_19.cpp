@@ -86,9 +86,9 @@ constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {535, 535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
-                               {RunFont::Body, 10, "в  проецирующую"}}},
-    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S.", -4}}},
+    {535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
+                          {RunFont::Body, 10, "в  проецирующую"}}},
+    {535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S.", -4}}},
 };
 // clang-format on
 
@@ -99,15 +99,15 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {550, 550, 135, BlackText, {{RunFont::Body, 0, "Отрезок"}, {Name, 10, "AB"},
-                                {RunFont::Body, 10, "лежит  в  плоско-"}}},
-    {535, 535, 155, BlackText, {{RunFont::Body, 0, "сти,  если  прямая"}, {Name, 10, "AB"},
-                                {RunFont::Body, 10, "ле-"}}},
-    {550, 550, 195, BlackText, {{RunFont::Body, 0, "Прямая"}, {Name, 10, "AB"},
-                                {RunFont::Body, 10, "пересе-"}}},
-    {535, 535, 215, BlackText, {{RunFont::Body, 0, "кает"}, {Sigma, 10, "S", -4},
-                                {RunFont::Body, 10, "в  точке"}, {Name, 10, "P."},
-                                {RunFont::Body, 10, "Ось"}}},
+    {550, 135, BlackText, {{RunFont::Body, 0, "Отрезок"}, {Name, 10, "AB"},
+                           {RunFont::Body, 10, "лежит  в  плоско-"}}},
+    {535, 155, BlackText, {{RunFont::Body, 0, "сти,  если  прямая"}, {Name, 10, "AB"},
+                           {RunFont::Body, 10, "ле-"}}},
+    {550, 195, BlackText, {{RunFont::Body, 0, "Прямая"}, {Name, 10, "AB"},
+                           {RunFont::Body, 10, "пересе-"}}},
+    {535, 215, BlackText, {{RunFont::Body, 0, "кает"}, {Sigma, 10, "S", -4},
+                           {RunFont::Body, 10, "в  точке"}, {Name, 10, "P."},
+                           {RunFont::Body, 10, "Ось"}}},
 };
 // clang-format on
 

@@ -101,8 +101,8 @@ constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {420, 420, 173, BlackText, {{Words, 0, "есть  |A'B'| = |A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
-                                {Index1, 1, "1", 10}, {Words, 1, "|."}}},
+    {420, 173, BlackText, {{Words, 0, "есть  |A'B'| = |A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
+                           {Index1, 1, "1", 10}, {Words, 1, "|."}}},
 };
 // clang-format on
 
@@ -137,8 +137,8 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {23, 23, 60, BlackText, {{Words, 0, "Это  даёт  длину  отрезка  и  угол  наклона  к  плоскости"},
-                             {Words, 9, "П"}, {Index4, 1, "1", 10}}},
+    {23, 60, BlackText, {{Words, 0, "Это  даёт  длину  отрезка  и  угол  наклона  к  плоскости"},
+                         {Words, 9, "П"}, {Index4, 1, "1", 10}}},
 };
 // clang-format on
 

@@ -124,8 +124,8 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {545, 545, 76, BlackText, {{RunFont::Body, 0, "прямой"}, {Name, 10, "a"}, {RunFont::Body, 10, "с  плоскостью"},
-                               {Name, 10, "ABC."}}},
+    {545, 76, BlackText, {{RunFont::Body, 0, "прямой"}, {Name, 10, "a"}, {RunFont::Body, 10, "с  плоскостью"},
+                          {Name, 10, "ABC."}}},
 };
 // clang-format on
 
@@ -137,16 +137,16 @@ const TextLine Page2Lines[] = {
 constexpr SetFont AngleSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {545, 545, 130, BlackText, {{RunFont::Body, 0, "мой"}, {Name, 10, "a"}, {RunFont::Body, 10, "на  плоскость"}}},
-    {545, 545, 150, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "опущен  перпендикуляр"}}},
-    {545, 545, 190, BlackText, {{RunFont::Body, 0, "плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, "."}}},
-    {545, 545, 230, BlackText, {{RunFont::Body, 0, "и"}, {Name, 10, "a"}, {RunFont::Body, 10, "дополняет  угол"}}},
-    {545, 545, 250, BlackText, {{RunFont::Body, 0, "наклона  данной  прямой"}, {Name, 10, "a"}}},
-    {545, 545, 270, BlackText, {{RunFont::Body, 0, "к  плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, ":"}}},
+    {545, 130, BlackText, {{RunFont::Body, 0, "мой"}, {Name, 10, "a"}, {RunFont::Body, 10, "на  плоскость"}}},
+    {545, 150, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "опущен  перпендикуляр"}}},
+    {545, 190, BlackText, {{RunFont::Body, 0, "плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, "."}}},
+    {545, 230, BlackText, {{RunFont::Body, 0, "и"}, {Name, 10, "a"}, {RunFont::Body, 10, "дополняет  угол"}}},
+    {545, 250, BlackText, {{RunFont::Body, 0, "наклона  данной  прямой"}, {Name, 10, "a"}}},
+    {545, 270, BlackText, {{RunFont::Body, 0, "к  плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, ":"}}},
     // The angle as the complement of the angle with the perpendicular: each
     // term after the ink before it, the degree ring after "90".
-    {545, 545, 295, BlackText, {{AngleSign, 0, "Р", -2}, {Name, 2, "(a, ABC) = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 7),
-                                {Name, 6, "−"}, {AngleSign, 6, "Р", -2}, {Name, 2, "(a, m)."}}},
+    {545, 295, BlackText, {{AngleSign, 0, "Р", -2}, {Name, 2, "(a, ABC) = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 7),
+                           {Name, 6, "−"}, {AngleSign, 6, "Р", -2}, {Name, 2, "(a, m)."}}},
 };
 // clang-format on
 
@@ -159,11 +159,11 @@ const TextLine Page3Lines[] = {
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {545, 545, 365, BlackText, {{RunFont::Body, 0, "куляром  к  плоскости"}, {Name, 10, "ABC,"}}},
-    {545, 545, 385, BlackText, {{RunFont::Body, 0, "треугольник"},
-                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Name, 4, "LMN"},
-                                {RunFont::Body, 10, "где"}, {Name, 10, "LN"}}},
-    {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
+    {545, 365, BlackText, {{RunFont::Body, 0, "куляром  к  плоскости"}, {Name, 10, "ABC,"}}},
+    {545, 385, BlackText, {{RunFont::Body, 0, "треугольник"},
+                           SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Name, 4, "LMN"},
+                           {RunFont::Body, 10, "где"}, {Name, 10, "LN"}}},
+    {545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
 };
 // clang-format on
 

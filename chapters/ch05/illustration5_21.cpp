@@ -114,12 +114,12 @@ constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {587, 587, 30, BlackText, {{RunFont::Body, 0, "в  плоскости"}, {Sigma, 10, "S", -4},
-                               CellAfter(RunFont::Body, 1, " заданной")}},
-    {520, 520, 76, BlackText, {{RunFont::Body, 0, "угольный  треугольник"},
-                               SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15),
-                               {Name, 4, "ABC"}, {RunFont::Body, 1, ","}}},
-    {520, 520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "AB = BC."}}},
+    {587, 30, BlackText, {{RunFont::Body, 0, "в  плоскости"}, {Sigma, 10, "S", -4},
+                          CellAfter(RunFont::Body, 1, " заданной")}},
+    {520, 76, BlackText, {{RunFont::Body, 0, "угольный  треугольник"},
+                          SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15),
+                          {Name, 4, "ABC"}, {RunFont::Body, 1, ","}}},
+    {520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "AB = BC."}}},
 };
 // clang-format on
 
@@ -131,13 +131,13 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {520, 520, 175, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 10, "S.", -4}}},
-    {520, 520, 235, BlackText, {{RunFont::Body, 0, "отрезка"}, {Name, 10, "AB"},
-                                {RunFont::Body, 1, ",  строим  в  сов-"}}},
-    {520, 520, 295, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "вводим  в"}, {Sigma, 10, "S", -4},
-                                {RunFont::Body, 1, ",  используя"}}},
-    {520, 520, 355, BlackText, {{RunFont::Body, 0, "вершину  треугольника"}, {Name, 10, "C"},
-                                {RunFont::Body, 1, "."}}},
+    {520, 175, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 10, "S.", -4}}},
+    {520, 235, BlackText, {{RunFont::Body, 0, "отрезка"}, {Name, 10, "AB"},
+                           {RunFont::Body, 1, ",  строим  в  сов-"}}},
+    {520, 295, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "вводим  в"}, {Sigma, 10, "S", -4},
+                           {RunFont::Body, 1, ",  используя"}}},
+    {520, 355, BlackText, {{RunFont::Body, 0, "вершину  треугольника"}, {Name, 10, "C"},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 

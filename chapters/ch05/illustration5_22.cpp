@@ -122,8 +122,8 @@ const TextLine Page1Lines[] = {{573, 30, "найти угол между пло�
 constexpr SetFont PlaneName = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {508, 508, 53, BlackText, {{RunFont::Body, 0, "стями"}, {PlaneName, 4, "S", -4},
-                               {RunFont::Body, 5, "и"}, {PlaneName, 5, "W.", -4}}},
+    {508, 53, BlackText, {{RunFont::Body, 0, "стями"}, {PlaneName, 4, "S", -4},
+                          {RunFont::Body, 5, "и"}, {PlaneName, 5, "W.", -4}}},
 };
 // clang-format on
 
@@ -150,20 +150,20 @@ constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sign = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {530, 530, 85, BlackText, {{RunFont::Body, 0, "Выберем  произвольную  точку"}, {Name, 5, "L,"}}},
-    {507, 507, 165, BlackText, {{RunFont::Body, 0, "кулярами  равен"}, {Sign, 10, "b"},
-                                {RunFont::Body, 1, ",  то"}}},
-    {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, SignRun(SignShape::Triangle, 10, 12, 15),
-                                {Name, 3, "LMN"}, {RunFont::Body, 1, ","}}},
-    {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
-                                {RunFont::Body, 10, "–  фронталь,  и"}}},
-    {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
+    {530, 85, BlackText, {{RunFont::Body, 0, "Выберем  произвольную  точку"}, {Name, 5, "L,"}}},
+    {507, 165, BlackText, {{RunFont::Body, 0, "кулярами  равен"}, {Sign, 10, "b"},
+                           {RunFont::Body, 1, ",  то"}}},
+    {507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, SignRun(SignShape::Triangle, 10, 12, 15),
+                           {Name, 3, "LMN"}, {RunFont::Body, 1, ","}}},
+    {507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
+                           {RunFont::Body, 10, "–  фронталь,  и"}}},
+    {507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
     // The angle as the least of β and its supplement: each term follows
     // the ink before it, the degree ring after "180" and the minus sign
     // a blank clear of the ring.
-    {507, 565, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
-                                {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, RingRun(RingAfter::Number, RingFill::White, 4, 7),
-                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ").", 1}}},
+    {{507, 565}, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
+                                  {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, RingRun(RingAfter::Number, RingFill::White, 4, 7),
+                                  {Sign, 13, "- b", 1}, {RunFont::Body, 1, ").", 1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};

@@ -90,25 +90,25 @@ constexpr double WordGap = 7;
 // clang-format off
 const SetLine Page1Formula[] = {
     // The sum of the angles at its own place, its degree ring after "90".
-    {650, 650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, RingRun(RingAfter::Number, RingFill::White, 4, 8)}},
-    {460, 470, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
-                                {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
-                                {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
-                                {RunFont::Body, 1, ")."}}},
+    {650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, RingRun(RingAfter::Number, RingFill::White, 4, 8)}},
+    {{460, 470}, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
+                                  {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
+                                  {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
+                                  {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {470, 470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
-    {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
-                                {RunFont::Body, WordGap, "так,  чтобы"}}},
-    {470, 470, 252, BlackText, {{RunFont::Body, 0, "|A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, "| = |AB|,  |A''B''"},
-                                {Index15, 1, "2", 8}, {RunFont::Body, 1, "| = |AB|,"}}},
-    {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A''B''"}, {Index15, 1, "2", 8},
-                                {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a,", -4}, {Sign23, WordGap, "Р", -2},
-                                {RunFont::Body, 2, "(A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
-                                {Sign23, 5, "b.", -4}}},
+    {470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
+    {470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
+                           {RunFont::Body, WordGap, "так,  чтобы"}}},
+    {470, 252, BlackText, {{RunFont::Body, 0, "|A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, "| = |AB|,  |A''B''"},
+                           {Index15, 1, "2", 8}, {RunFont::Body, 1, "| = |AB|,"}}},
+    {470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A''B''"}, {Index15, 1, "2", 8},
+                           {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a,", -4}, {Sign23, WordGap, "Р", -2},
+                           {RunFont::Body, 2, "(A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
+                           {Sign23, 5, "b.", -4}}},
 };
 // clang-format on
 
@@ -119,10 +119,10 @@ const TextLine Page3Lines[] = {
     {470, 393, "мой,  проходящей  через  точку  A."},
 };
 const SetLine Page3SetLines[] = {
-    {470, 470, 301, BlackText, {{RunFont::Body, 0, "Вращаем  AB"}, {Index15, 1, "1", 8},
-                                {RunFont::Body, WordGap, "вокруг  фронтально"}}},
-    {470, 470, 347, BlackText, {{RunFont::Body, 0, "через  точку  A,  а  AB"}, {Index15, 1, "2", 8},
-                                {RunFont::Body, WordGap, "–  вокруг"}}},
+    {470, 301, BlackText, {{RunFont::Body, 0, "Вращаем  AB"}, {Index15, 1, "1", 8},
+                           {RunFont::Body, WordGap, "вокруг  фронтально"}}},
+    {470, 347, BlackText, {{RunFont::Body, 0, "через  точку  A,  а  AB"}, {Index15, 1, "2", 8},
+                           {RunFont::Body, WordGap, "–  вокруг"}}},
 };
 // clang-format on
 
@@ -135,14 +135,14 @@ const TextLine Page4Lines[] = {
 // clang-format on
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {470, 470, 440, BlackText, {{RunFont::Body, 0, "точек  B"}, {Index15, 1, "1", 8}, {RunFont::Body, WordGap, "и  B"},
-                                {Index15, 1, "2", 8}, {RunFont::Body, WordGap, "на  плоскостях"}}},
-    {470, 470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
-                                {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "1", 8},
-                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, "),"}}},
-    {470, 592, 532, BlackText, {{RunFont::Body, 0, "(m'"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ", m''"},
-                                {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "2", 8},
-                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ")."}}},
+    {470, 440, BlackText, {{RunFont::Body, 0, "точек  B"}, {Index15, 1, "1", 8}, {RunFont::Body, WordGap, "и  B"},
+                           {Index15, 1, "2", 8}, {RunFont::Body, WordGap, "на  плоскостях"}}},
+    {470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
+                           {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "1", 8},
+                           {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, "),"}}},
+    {{470, 592}, 532, BlackText, {{RunFont::Body, 0, "(m'"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ", m''"},
+                                  {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "2", 8},
+                                  {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 

@@ -50,20 +50,20 @@ constexpr double FormulaSpace = 5;
 constexpr SetRun Triangle = SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15, BlackText);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, Triangle,
-                                {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
-    {435, 435, 180, BlackText, {{Words, 0, "("}, {Formula, 1, "x"}, {FormulaIndex, 1, "B", 9},
-                                {Formula, FormulaSpace, "= x"}, {FormulaIndex, 1, "C", 9},
-                                {Words, 1, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
-    {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
-                                {Words, 1, ".  Высота  AD"}}},
-    {435, 435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
-                                {Words, WordGap, "видна  без  искажения."}}},
-    {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
-    {435, 435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
-                                {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
-    {435, 435, 157, BlackText, {{Words, 0, "абсциссы  вершин  B  и  C  равны"}}},
-    {435, 435, 295, BlackText, {{Words, 0, "и  получим  его  натуральный  вид."}}},
+    {435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, Triangle,
+                           {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
+    {435, 180, BlackText, {{Words, 0, "("}, {Formula, 1, "x"}, {FormulaIndex, 1, "B", 9},
+                           {Formula, FormulaSpace, "= x"}, {FormulaIndex, 1, "C", 9},
+                           {Words, 1, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
+    {435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
+                           {Words, 1, ".  Высота  AD"}}},
+    {435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
+                           {Words, WordGap, "видна  без  искажения."}}},
+    {455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
+    {435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
+                           {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
+    {435, 157, BlackText, {{Words, 0, "абсциссы  вершин  B  и  C  равны"}}},
+    {435, 295, BlackText, {{Words, 0, "и  получим  его  натуральный  вид."}}},
 };
 const TextLine Page3Lines[] = {
     {455, 324, "Из  прямоугольного  треугольника"},
@@ -75,9 +75,9 @@ const TextLine Page3Lines[] = {
 // the second index.
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
-    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y", -1},
-                                {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "− y", -1},
-                                {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
+    {435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y", -1},
+                           {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "− y", -1},
+                           {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on
 

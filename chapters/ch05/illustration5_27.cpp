@@ -103,8 +103,8 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {410, 410, 76, BlackText, {{Words, 0, "AC  наклонена  к"}, {Pi, WordGap, "Х", -4}, {PiIndex, 1, "1", 7},
-                               {Words, WordGap, "под  углом  45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5)}},
+    {410, 76, BlackText, {{Words, 0, "AC  наклонена  к"}, {Pi, WordGap, "Х", -4}, {PiIndex, 1, "1", 7},
+                          {Words, WordGap, "под  углом  45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5)}},
 };
 // clang-format on
 
@@ -120,10 +120,10 @@ const TextLine Page2Lines[] = {
 // clang-format on
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {490, 490, 105, PageColour, {{Words, 0, "Поскольку"}, {Name, WordGap, "a, b, c, d"},
-                                 {Words, WordGap, "–  проеци-"}}},
-    {410, 410, 205, PageColour, {{Words, 0, "На  ребре"}, {Name, WordGap, "a"},
-                                 {Words, WordGap, "выбираем  произвольную"}}},
+    {490, 105, PageColour, {{Words, 0, "Поскольку"}, {Name, WordGap, "a, b, c, d"},
+                            {Words, WordGap, "–  проеци-"}}},
+    {410, 205, PageColour, {{Words, 0, "На  ребре"}, {Name, WordGap, "a"},
+                            {Words, WordGap, "выбираем  произвольную"}}},
 };
 // clang-format on
 
@@ -134,10 +134,10 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {410, 410, 290, PageColour, {{Words, 0, "проекций"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "1", 11},
-                                 {Words, WordGap, "под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, ",  и  вращаем"}}},
-    {410, 410, 330, PageColour, {{Words, 0, "ребра"}, {Name, WordGap, "a"},
-                                 {Words, WordGap, "  до  пересечения  с  ребром"}, {Name, WordGap, "c."}}},
+    {410, 290, PageColour, {{Words, 0, "проекций"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "1", 11},
+                            {Words, WordGap, "под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, ",  и  вращаем"}}},
+    {410, 330, PageColour, {{Words, 0, "ребра"}, {Name, WordGap, "a"},
+                            {Words, WordGap, "  до  пересечения  с  ребром"}, {Name, WordGap, "c."}}},
 };
 // clang-format on
 
@@ -149,11 +149,11 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {411, 411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
-                                 {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
-                                 {Words, 1, ".  Она"}}},
-    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b, d"},
-                                 {Words, WordGap, "в  точках  B,  D"}}},
+    {411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
+                            {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
+                            {Words, 1, ".  Она"}}},
+    {410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b, d"},
+                            {Words, WordGap, "в  точках  B,  D"}}},
 };
 // clang-format on
 
@@ -165,8 +165,8 @@ const TextLine Page5Lines[] = {
 // it after the name's.
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {426, 426, 480, BlackText, {{Words, 0, "Плоскость"}, {Pi, 5, "S", -3},
-                                {Words, 4, "(AC, BD)  – искомая.", -1}}},
+    {426, 480, BlackText, {{Words, 0, "Плоскость"}, {Pi, 5, "S", -3},
+                           {Words, 4, "(AC, BD)  – искомая.", -1}}},
 };
 // clang-format on
 

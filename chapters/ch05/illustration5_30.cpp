@@ -46,9 +46,8 @@ const TextLine Page3Lines[] = {
 // Symbol face follows the words before it.
 constexpr Banded PageShift = Shift15(-15, -5, 0, 0, 0).Truncated();
 constexpr SetFont Alpha = SetFont(FixedHeight(22), Symbol, Regular);
-const SetLine Page1SetLines[] = {{473, 473, 80, BlackText, {{RunFont::Body, 0, "углом"}, {Alpha, 10, "a.", -2}}}};
-const SetLine Page2SetLines[] = {
-    {493, 493, 150, BlackText, {{RunFont::Body, 0, "плоскости  под"}, {Alpha, 10, "a,", -2}}}};
+const SetLine Page1SetLines[] = {{473, 80, BlackText, {{RunFont::Body, 0, "углом"}, {Alpha, 10, "a.", -2}}}};
+const SetLine Page2SetLines[] = {{493, 150, BlackText, {{RunFont::Body, 0, "плоскости  под"}, {Alpha, 10, "a,", -2}}}};
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page1Lines,

@@ -62,10 +62,10 @@ constexpr SetFont AngleSign = SetFont(FixedHeight(22), Symbol, Regular);
 constexpr SetFont AngleIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page1Angles[] = {
-    {480, 500, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
-                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, "),"}, {AngleSign, 7, "b = Р", -2},
-                               {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
-                               {RunFont::Body, 1, ")."}}},
+    {{480, 500}, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
+                                 {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, "),"}, {AngleSign, 7, "b = Р", -2},
+                                 {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
+                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 
@@ -84,12 +84,12 @@ constexpr SetFont AngleSub = SetFont(FixedHeight(14), Times, Regular);
 constexpr double SubDrop = 10, RingDrop = 6, TermGap = 7, AfterRing = 8, WordGap = 9;
 // clang-format off
 const SetLine Page2Formulas[] = {
-    {418, 418, 170, BlackText, {{RunFont::Body, 0, "("}, {Sign, 1, "a"}, {AngleSub, 1, "1", SubDrop},
-                                {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {Sign, AfterRing, "-  a, b"},
-                                {AngleSub, 1, "1", SubDrop}, {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop),
-                                {Sign, AfterRing, "-  b"}, {RunFont::Body, 1, ")."}}},
-    {432, 432, 340, BlackText, {{RunFont::Body, 0, "При"}, {Sign, WordGap, "a  +  b  >  90"},
-                                RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {RunFont::Body, AfterRing, "возможны  четыре"}}},
+    {418, 170, BlackText, {{RunFont::Body, 0, "("}, {Sign, 1, "a"}, {AngleSub, 1, "1", SubDrop},
+                           {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {Sign, AfterRing, "-  a, b"},
+                           {AngleSub, 1, "1", SubDrop}, {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop),
+                           {Sign, AfterRing, "-  b"}, {RunFont::Body, 1, ")."}}},
+    {432, 340, BlackText, {{RunFont::Body, 0, "При"}, {Sign, WordGap, "a  +  b  >  90"},
+                           RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {RunFont::Body, AfterRing, "возможны  четыре"}}},
 };
 // clang-format on
 

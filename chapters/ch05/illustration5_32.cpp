@@ -137,9 +137,9 @@ constexpr Pt RuleStart = {StatementLeft, 70};
 // and the full stop the ring.
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {450, 450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
-                               {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65"}, RingRun(RingAfter::Number, RingFill::White, 4, 6),
-                               CellAfter(SetFont(Body5_28, Symbol, Regular), 8, ".")}},
+    {450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
+                          {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65"}, RingRun(RingAfter::Number, RingFill::White, 4, 6),
+                          CellAfter(SetFont(Body5_28, Symbol, Regular), 8, ".")}},
 };
 // clang-format on
 const PageBlock Page1Rows[] = {{.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = NarrowShift}};
@@ -154,10 +154,10 @@ const PageDescription Page1 = {.height = Body5_28,
 // it follow its first word.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {400, 400, 80, BlackText, {{RunFont::Body, 0, "Плоскость"},
-                               {SetFont(FixedHeight(23), Symbol, Regular), 10, "S", -2},
-                               {RunFont::Body, 1, "(A, m)", -2},
-                               {RunFont::Body, 10, "переводим  в"}}},
+    {400, 80, BlackText, {{RunFont::Body, 0, "Плоскость"},
+                          {SetFont(FixedHeight(23), Symbol, Regular), 10, "S", -2},
+                          {RunFont::Body, 1, "(A, m)", -2},
+                          {RunFont::Body, 10, "переводим  в"}}},
 };
 const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .lines = Page2Lines, .shift = NarrowShift}};
 // clang-format on

@@ -162,13 +162,13 @@ const TextLine Page1Lines[] = {{465, 107, "Здесь  треугольник  A
 // before them.
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {445, 445, 130, BlackText, {{RunFont::Body, 0, "вокруг горизонтали h"},
-                                {SetFont(FixedHeight(22), Symbol, Regular), 5, "М", -2},
-                                {RunFont::Body, 5, "ABC так, чтобы"}}},
-    {445, 445, 153, BlackText, {{RunFont::Body, 0, "плоскость ABC"},
-                                {RunFont::Body, 5, "стала параллельна П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
-                                {RunFont::Body, 1, "."}}},
+    {445, 130, BlackText, {{RunFont::Body, 0, "вокруг горизонтали h"},
+                           {SetFont(FixedHeight(22), Symbol, Regular), 5, "М", -2},
+                           {RunFont::Body, 5, "ABC так, чтобы"}}},
+    {445, 153, BlackText, {{RunFont::Body, 0, "плоскость ABC"},
+                           {RunFont::Body, 5, "стала параллельна П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
@@ -179,9 +179,9 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {445, 445, 268, BlackText, {{RunFont::Body, 0, "кулярны h. На  П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
-                                {RunFont::Body, 5, "эти окружности  вид-"}}},
+    {445, 268, BlackText, {{RunFont::Body, 0, "кулярны h. На  П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
+                           {RunFont::Body, 5, "эти окружности  вид-"}}},
 };
 // clang-format on
 
@@ -198,10 +198,10 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {445, 445, 452, BlackText, {{RunFont::Body, 0, "когда  ABC"},
-                                {RunFont::Body, 10, "||  П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
-                                {RunFont::Body, 1, ".  Новое  положение"}}},
+    {445, 452, BlackText, {{RunFont::Body, 0, "когда  ABC"},
+                           {RunFont::Body, 10, "||  П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
+                           {RunFont::Body, 1, ".  Новое  положение"}}},
 };
 // clang-format on
 
@@ -211,10 +211,10 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {445, 445, 156, BlackText, {{RunFont::Body, 0, "ABCD"},
-                                {RunFont::Body, 5, "стала параллельна П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
-                                {RunFont::Body, 1, "."}}},
+    {445, 156, BlackText, {{RunFont::Body, 0, "ABCD"},
+                           {RunFont::Body, 5, "стала параллельна П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
@@ -227,12 +227,12 @@ const TextLine Page5Lines[] = {
 };
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {445, 445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD || П"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
-                                {RunFont::Body, 1, ", выполняется"}}},
-    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = |AB| = |A'B'| = |A''B''"},
-                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
-                                {RunFont::Body, 1, "|."}}},
+    {445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD || П"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
+                           {RunFont::Body, 1, ", выполняется"}}},
+    {500, 275, BlackText, {{RunFont::Body, 0, "R = |AB| = |A'B'| = |A''B''"},
+                           {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
+                           {RunFont::Body, 1, "|."}}},
 };
 // clang-format on
 

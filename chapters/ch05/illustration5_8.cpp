@@ -280,8 +280,8 @@ const TextLine Page1Lines[] = {
 // The plane's Σ follows the words before it, the comma its ink.
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {460, 460, 70, BlackText, {{RunFont::Body, 0, "жит плоскости"}, {SetFont(FixedHeight(23), Symbol, Regular), 5, "S", -2},
-                               {RunFont::Body, 1, ",  заданной  следами."}}},
+    {460, 70, BlackText, {{RunFont::Body, 0, "жит плоскости"}, {SetFont(FixedHeight(23), Symbol, Regular), 5, "S", -2},
+                          {RunFont::Body, 1, ",  заданной  следами."}}},
 };
 // clang-format on
 

@@ -140,7 +140,6 @@ constexpr Banded Body = HeightAbove165(20, 20.5);
 const PageBlock Page1Rows[] = {{Body, BlackText, Page1Black}};
 const SetLine Page1Joined[] = {
     {20,
-     20,
      50,
      Purple,
      {{RunFont::Body, 0, "щих  общим  свойством."}, {RunFont::Body, 10, "Например,  прямая", 0, BlackText}}},

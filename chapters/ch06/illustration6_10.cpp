@@ -232,27 +232,27 @@ constexpr Banded ItalicHeight = FixedHeight(23);
 constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {15, 15, 82, BlackText, {{RunFont::Body, 0, "к  общему  перпендикуляру  прямых"},
-                             {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                             {ItalicName, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
-    {15, 15, 102, BlackText, {{RunFont::Body, 0, "его  середину  и  под  равными  углами  к"},
-                              {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {ItalicName, 10, "h.", -2}}},
+    {15, 82, BlackText, {{RunFont::Body, 0, "к  общему  перпендикуляру  прямых"},
+                         {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                         {ItalicName, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
+    {15, 102, BlackText, {{RunFont::Body, 0, "его  середину  и  под  равными  углами  к"},
+                          {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                          {ItalicName, 10, "h.", -2}}},
 };
 const SetLine Page3SetLines[] = {
-    {15, 17, 147, BlackText, {{ItalicName, 0, "h", -2},
-                              {RunFont::Body, 10, "в  проецирующее  положение,  после  чего  строим  об-"}}},
-    {15, 15, 167, BlackText, {{RunFont::Body, 0, "щий  перпендикуляр  прямых"},
-                              {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {ItalicName, 10, "h.", -2}}},
+    {{15, 17}, 147, BlackText, {{ItalicName, 0, "h", -2},
+                                {RunFont::Body, 10, "в  проецирующее  положение,  после  чего  строим  об-"}}},
+    {15, 167, BlackText, {{RunFont::Body, 0, "щий  перпендикуляр  прямых"},
+                          {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                          {ItalicName, 10, "h.", -2}}},
 };
 // clang-format on
 // The statement's names and the question after them follow the ink
 // before them, as the solution's do.
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "от прямых"}, {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                             {ItalicName, 10, "h.", -2}, {RunFont::Body, 10, "Сколько возможно решений?"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "от прямых"}, {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                         {ItalicName, 10, "h.", -2}, {RunFont::Body, 10, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};

@@ -238,9 +238,9 @@ const TextLine Page4Lines[] = {
 constexpr SetFont ElementSign = SetFont(FixedHeight(23), Symbol, Regular);
 // clang-format off
 const SetLine Page4Row[] = {
-    {463, 508, 399, BlackText, {{RunFont::Body, 0, "B''"}, OwnX(533, ElementSign, 1, "О", -3),
-                                OwnX(553, RunFont::Body, 1, "m''   =>   m'   =>   B'"),
-                                OwnX(718, ElementSign, 1, "О", -3), OwnX(738, RunFont::Body, 1, "m'")}},
+    {{463, 508}, 399, BlackText, {{RunFont::Body, 0, "B''"}, OwnX(533, ElementSign, 1, "О", -3),
+                                  OwnX(553, RunFont::Body, 1, "m''   =>   m'   =>   B'"),
+                                  OwnX(718, ElementSign, 1, "О", -3), OwnX(738, RunFont::Body, 1, "m'")}},
 };
 // clang-format on
 const TextLine Page5Lines[] = {

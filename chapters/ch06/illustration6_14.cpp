@@ -227,11 +227,10 @@ constexpr SetFont Letter = {LetterHeight, Times, Italic};
 constexpr SetFont Sign = {LetterHeight, Symbol, Regular};
 const SetLine Page1Set[] = {
     {465,
-     465,
      10,
      BlackText,
      {{RunFont::Body, 0, "Найти  точки  прямой"}, {Letter, 8, "a", -2}, {RunFont::Body, 1, ",  равноудалённые"}}},
-    {400, 400, 30, BlackText, {{RunFont::Body, 0, "от  двух  пересекающихся  прямых"}, {Letter, 8, "m,  n.", -2}}},
+    {400, 30, BlackText, {{RunFont::Body, 0, "от  двух  пересекающихся  прямых"}, {Letter, 8, "m,  n.", -2}}},
 };
 
 const TextLine Page2Lines[] = {
@@ -241,12 +240,10 @@ const TextLine Page2Lines[] = {
 };
 const SetLine Page2Set[] = {
     {420,
-     420,
      60,
      BlackText,
      {{RunFont::Body, 0, "Точки, равноудалённые от"}, {Letter, 5, "m,  n", -2}, {RunFont::Body, 5, "запол-"}}},
     {398,
-     398,
      100,
      BlackText,
      {{RunFont::Body, 0, "сы углов между"},
@@ -255,7 +252,6 @@ const SetLine Page2Set[] = {
       {Letter, 5, "n", -2},
       {RunFont::Body, 5, "перпендикулярно"}}},
     {398,
-     398,
      120,
      BlackText,
      {{RunFont::Body, 0, "пл."},
@@ -278,11 +274,10 @@ const TextLine Page3LinesFrom[] = {
 template <int First>
 const SetLine Page3SetFrom[] = {
     {420,
-     420,
      First,
      BlackText,
      {{RunFont::Body, 0, "Переводим пл."}, {Sign, 5, "S", -2}, {RunFont::Body, 8, "в  положение  уровня,  тогда"}}},
-    {398, 398, First + 60, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
+    {398, First + 60, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
 };
 constexpr int Page3Top = 185;
 constexpr int Page3TopInPage2sPlace = 60;

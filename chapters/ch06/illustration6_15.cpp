@@ -130,10 +130,10 @@ const TextLine Page3Lines[] = {
 constexpr SetFont Rho = SetFont(FixedHeight(22), Symbol, Regular);
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {500, 500, 390, BlackText, {{RunFont::Body, 0, "Решений  нет,  если"},
-                                {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A, m) < d."}}},
-    {500, 500, 410, BlackText, {{RunFont::Body, 0, "Решение  одно,  если"},
-                                {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A, m) = d."}}},
+    {500, 390, BlackText, {{RunFont::Body, 0, "Решений  нет,  если"},
+                           {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A, m) < d."}}},
+    {500, 410, BlackText, {{RunFont::Body, 0, "Решение  одно,  если"},
+                           {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A, m) = d."}}},
 };
 // clang-format on
 

@@ -208,7 +208,6 @@ constexpr Banded GreekHeight = FixedHeight(23);
 constexpr SetFont Greek = {GreekHeight, Symbol, Regular};
 const SetLine Page2Set[] = {
     {439,
-     439,
      135,
      BlackText,
      {{RunFont::Body, 0, "лежат касательные к S(D, d)"},
@@ -217,8 +216,7 @@ const SetLine Page2Set[] = {
       {RunFont::Body, 1, "(ABC)."}}},
 };
 const SetLine Page3Set[] = {
-    {460,
-     546,
+    {{460, 546},
      295,
      BlackText,
      {{Greek, 0, "r", -2},
@@ -227,8 +225,7 @@ const SetLine Page3Set[] = {
       {RunFont::Body, 1, ") > d   или"},
       {Greek, 8, "r", -2},
       {RunFont::Body, 1, "(D, C) < d."}}},
-    {460,
-     546,
+    {{460, 546},
      345,
      BlackText,
      {{Greek, 0, "r", -2},

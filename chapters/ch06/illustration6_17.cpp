@@ -164,24 +164,24 @@ constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
 constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 10, "и от точки  B"}}},
-    {450, 450, 290, BlackText, {{RunFont::Body, 0, "–  на  расстояние  R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 1, "."}}},
+    {450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
+                           {RunFont::Body, 10, "и от точки  B"}}},
+    {450, 290, BlackText, {{RunFont::Body, 0, "–  на  расстояние  R"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 1, "."}}},
 };
 const SetLine Page2SetLines[] = {
-    {438, 438, 340, BlackText, {{RunFont::Body, 0, "сфер  радиусов  R"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 1, ", R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 10, "с  центрами"}}},
+    {438, 340, BlackText, {{RunFont::Body, 0, "сфер  радиусов  R"}, {Sub, 1, "1", 9},
+                           {RunFont::Body, 1, ", R"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 10, "с  центрами"}}},
 };
 const SetLine Page3SetLines[] = {
-    {295, 295, 470, BlackText, {{RunFont::Body, 0, "Если"},
-                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) > R"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 5, "+ R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 10, "или"},
-                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < |R"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 5, "− R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 1, "|,  решений нет,"}}},
+    {295, 470, BlackText, {{RunFont::Body, 0, "Если"},
+                           {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) > R"}, {Sub, 1, "1", 9},
+                           {RunFont::Body, 5, "+ R"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 10, "или"},
+                           {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < |R"}, {Sub, 1, "1", 9},
+                           {RunFont::Body, 5, "− R"}, {Sub, 1, "2", 9},
+                           {RunFont::Body, 1, "|,  решений нет,"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{450, 250, "Задача:"}};

@@ -138,10 +138,10 @@ const TextLine Page4Lines[] = {
 constexpr SetFont Page4Sub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {490, 490, 470, BlackText, {{RunFont::Body, 0, "A'"}, {Page4Sub, 1, "2", 9},
-                                {RunFont::Body, 10, "C'"}, {Page4Sub, 1, "2", 9},
-                                {RunFont::Body, 10, "D'"}, {Page4Sub, 1, "2", 9},
-                                {RunFont::Body, 10, "и  параллельна  AB."}}},
+    {490, 470, BlackText, {{RunFont::Body, 0, "A'"}, {Page4Sub, 1, "2", 9},
+                           {RunFont::Body, 10, "C'"}, {Page4Sub, 1, "2", 9},
+                           {RunFont::Body, 10, "D'"}, {Page4Sub, 1, "2", 9},
+                           {RunFont::Body, 10, "и  параллельна  AB."}}},
 };
 // clang-format on
 

@@ -114,7 +114,6 @@ constexpr Banded Body = HeightAbove165(21.2, 19.5);
 constexpr Banded Page1LinesShift = Shift15(-20, -18, -6, -2, -2).Truncated();
 const SetLine Page1Heading[] = {
     {430,
-     430,
      20,
      BlackText,
      {{RunFont::Body, 0, "Задача:", 0, BlueText}, {RunFont::Body, 5, "На прямой AB найти точки, удалённые"}}},

@@ -91,10 +91,10 @@ constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 constexpr SetFont IndexFont = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {485, 485, 20, BlackText, {{Body, 0, "Задача:", 0, BlueText}, {Body, 5, "Построить образующие конуса,"}}},
-    {485, 485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
-                               {AlphaFont, 10, "a", -3, RedText},
-                               {Body, 10, "к горизон-"}}},
+    {485, 20, BlackText, {{Body, 0, "Задача:", 0, BlueText}, {Body, 5, "Построить образующие конуса,"}}},
+    {485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
+                          {AlphaFont, 10, "a", -3, RedText},
+                          {Body, 10, "к горизон-"}}},
 };
 // clang-format on
 const PageBlock Page1Rows[] = {{BodyHeight, BlackText, Page1Lines}};
@@ -107,11 +107,11 @@ const PageDescription Page1 = {.height = AlphaHeight,
 const PageBlock Page2Rows[] = {{BodyHeight, BlackText, Page2Lines}};
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {485, 485, 163, BlackText, {{Body, 0, "нены  под  углом"},
-                                {AlphaFont, 10, "a", -3, RedText},
-                                {Body, 10, "к  П"},
-                                {IndexFont, 1, "1", 9},
-                                {Body, 1, "."}}},
+    {485, 163, BlackText, {{Body, 0, "нены  под  углом"},
+                           {AlphaFont, 10, "a", -3, RedText},
+                           {Body, 10, "к  П"},
+                           {IndexFont, 1, "1", 9},
+                           {Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = AlphaHeight,

@@ -200,13 +200,13 @@ constexpr SetFont GeneratorNames = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont GeneratorSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {470, 470, 330, BlackText, {{RunFont::Body, 0, "которого параллельны"}, {GeneratorNames, 6, "l,  s,  k."}}},
+    {470, 330, BlackText, {{RunFont::Body, 0, "которого параллельны"}, {GeneratorNames, 6, "l,  s,  k."}}},
     // l1 || l, k1 || k, s1 || s: each index after its letter, the sign a
     // blank after the index.
-    {470, 570, 393, BlackText, {{RunFont::Italic, 0, "l"}, {GeneratorSub, 1, "1", 9},
-                                {RunFont::Italic, 7, "|| l,  k"}, {GeneratorSub, 1, "1", 9},
-                                {RunFont::Italic, 7, "|| k,  s"}, {GeneratorSub, 1, "1", 9},
-                                {RunFont::Italic, 7, "|| s"}}},
+    {{470, 570}, 393, BlackText, {{RunFont::Italic, 0, "l"}, {GeneratorSub, 1, "1", 9},
+                                  {RunFont::Italic, 7, "|| l,  k"}, {GeneratorSub, 1, "1", 9},
+                                  {RunFont::Italic, 7, "|| k,  s"}, {GeneratorSub, 1, "1", 9},
+                                  {RunFont::Italic, 7, "|| s"}}},
 };
 // clang-format on
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
@@ -226,25 +226,25 @@ constexpr SetFont ItemOneName = SetFont(HeightAbove165(21, 20), Times, Italic);
 constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page4Names[] = {
-    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
-                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
-                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
-                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9}}},
+    {500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                           {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                           {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                           {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9}}},
 };
 const SetLine Page3Names[] = {
-    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
-                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
-                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
-                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9},
-                                {RunFont::Body, 5, "откла-"}}},
+    {500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                           {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                           {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                           {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9},
+                           {RunFont::Body, 5, "откла-"}}},
 };
 // clang-format on
 // "2) △LKS вписан в круговую": the number in blue, the triangle's sign a
 // word space after it and the words after the sign.
 // clang-format off
 const SetLine Page5Opening[] = {
-    {475, 475, 462, BlackText, {{RunFont::Body, 0, "2)", 0, BlueText}, SignRun(SignShape::Triangle, 8, 12, 15),
-                                {RunFont::Body, 3, "LKS  вписан  в  круговую"}}},
+    {475, 462, BlackText, {{RunFont::Body, 0, "2)", 0, BlueText}, SignRun(SignShape::Triangle, 8, 12, 15),
+                           {RunFont::Body, 3, "LKS  вписан  в  круговую"}}},
 };
 // clang-format on
 const TextLine Page5Lines[] = {{475, 482, "параллель конуса; ось проходит через"},

@@ -68,11 +68,11 @@ constexpr double AfterHeading = 8;
 
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {425, 425, 30, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
-                               {RunFont::Body, AfterHeading, "Найти точку прямой"}, {Letter, 6, "a", -1},
-                               {RunFont::Body, 2, ", равноудалён-"}}},
-    {430, 430, 53, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"}, {Letter, 6, "h"}, {Sub, 1, "1", 10},
-                               {Letter, FormulaSpace, "|| h"}, {Sub, 1, "2", 10}, CellAfter(RunFont::Body, 1, ".")}},
+    {425, 30, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                          {RunFont::Body, AfterHeading, "Найти точку прямой"}, {Letter, 6, "a", -1},
+                          {RunFont::Body, 2, ", равноудалён-"}}},
+    {430, 53, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"}, {Letter, 6, "h"}, {Sub, 1, "1", 10},
+                          {Letter, FormulaSpace, "|| h"}, {Sub, 1, "2", 10}, CellAfter(RunFont::Body, 1, ".")}},
 };
 // clang-format on
 
@@ -82,29 +82,29 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {430, 430, 113, PageColour, {{RunFont::Body, 0, "равноудалённой  от  прямых"}, {RunFont::Italic, 8, "h"},
-                                 {Sub, 1, "1", 10}, {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10},
-                                 CellAfter(RunFont::Body, 1, ".")}},
-    {455, 455, 136, PageColour, {{RunFont::Body, 0, "Она  параллельна  прямой"}, {RunFont::Italic, 8, "h"},
-                                 {Sub, 1, "1", 10}, {RunFont::Body, 1, ",  про-"}}},
-    {430, 430, 182, PageColour, {{RunFont::Body, 0, "между  прямыми"}, {RunFont::Italic, 8, "h"}, {Sub, 1, "1", 10},
-                                 {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10}, {RunFont::Body, 1, ",  и  пер-"}}},
-    {430, 430, 205, PageColour, {{RunFont::Body, 0, "пендикулярна  плоскости"}, {Greek, 8, "S", -2},
-                                 {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "h", -1}, {Sub, 1, "1", 9},
-                                 {RunFont::Italic, FormulaSpace, "|| h", -1}, {Sub, 1, "2", 9},
-                                 CellAfter(RunFont::Body, 1, ").", -1)}},
+    {430, 113, PageColour, {{RunFont::Body, 0, "равноудалённой  от  прямых"}, {RunFont::Italic, 8, "h"},
+                            {Sub, 1, "1", 10}, {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10},
+                            CellAfter(RunFont::Body, 1, ".")}},
+    {455, 136, PageColour, {{RunFont::Body, 0, "Она  параллельна  прямой"}, {RunFont::Italic, 8, "h"},
+                            {Sub, 1, "1", 10}, {RunFont::Body, 1, ",  про-"}}},
+    {430, 182, PageColour, {{RunFont::Body, 0, "между  прямыми"}, {RunFont::Italic, 8, "h"}, {Sub, 1, "1", 10},
+                            {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10}, {RunFont::Body, 1, ",  и  пер-"}}},
+    {430, 205, PageColour, {{RunFont::Body, 0, "пендикулярна  плоскости"}, {Greek, 8, "S", -2},
+                            {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "h", -1}, {Sub, 1, "1", 9},
+                            {RunFont::Italic, FormulaSpace, "|| h", -1}, {Sub, 1, "2", 9},
+                            CellAfter(RunFont::Body, 1, ").", -1)}},
 };
 // clang-format on
 
 const TextLine Page3Lines[] = {{430, 281, "и  отмечаем  его  середину  L."}};
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {430, 430, 235, PageColour, {{RunFont::Body, 0, "1)", 0, BlueText},
-                                 {RunFont::Body, AfterHeading, "Соединяем  прямые"}, {RunFont::Italic, 8, "h", -1},
-                                 {Sub, 1, "1", 8}, {RunFont::Italic, 1, ", h", -1}, {Sub, 1, "2", 8},
-                                 {RunFont::Body, 8, "произ-"}}},
-    {430, 430, 258, PageColour, {{RunFont::Body, 0, "вольным  фронтальным  отрезком"},
-                                 {RunFont::Italic, 8, "f", -1}}},
+    {430, 235, PageColour, {{RunFont::Body, 0, "1)", 0, BlueText},
+                            {RunFont::Body, AfterHeading, "Соединяем  прямые"}, {RunFont::Italic, 8, "h", -1},
+                            {Sub, 1, "1", 8}, {RunFont::Italic, 1, ", h", -1}, {Sub, 1, "2", 8},
+                            {RunFont::Body, 8, "произ-"}}},
+    {430, 258, PageColour, {{RunFont::Body, 0, "вольным  фронтальным  отрезком"},
+                            {RunFont::Italic, 8, "f", -1}}},
 };
 // clang-format on
 
@@ -116,17 +116,17 @@ const TextLine Page4Lines[] = {{452, 306, "Через  середину  L  пр
 constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 2, 14, 16, BlackText);
 // clang-format off
 const SetLine Page4SetLines[] = {
-    {430, 430, 329, PageColour, {{RunFont::Body, 0, "таль"}, {RunFont::Italic, 10, "h", -1}, {Sub, 1, "3", 9},
-                                 {RunFont::Italic, FormulaSpace, "(h'", -1}, {Sub, 1, "3", 9},
-                                 {RunFont::Italic, FormulaSpace, "|| h'", -1}, {Sub, 1, "1", 9},
-                                 {RunFont::Italic, 1, ", h'", -1}, {Sub, 1, "2", 9},
-                                 CellAfter(RunFont::Body, 1, ")", -1), {RunFont::Body, 10, "в  плоскости"},
-                                 {Greek, 10, "S", -3}}},
-    {430, 430, 352, PageColour, {{RunFont::Body, 0, "и  перпендикуляр"}, {RunFont::Italic, 10, "n", -1},
-                                 {RunFont::Body, 10, "к  этой  плоскости:"}}},
-    {430, 556, 374, PageColour, {{RunFont::Italic, 0, "n'"}, Perpendicular, {RunFont::Italic, 2, "h'"},
-                                 {Sub, 1, "3", 9}, {RunFont::Italic, 1, ", n''"}, Perpendicular,
-                                 {RunFont::Italic, 2, "f''."}}},
+    {430, 329, PageColour, {{RunFont::Body, 0, "таль"}, {RunFont::Italic, 10, "h", -1}, {Sub, 1, "3", 9},
+                            {RunFont::Italic, FormulaSpace, "(h'", -1}, {Sub, 1, "3", 9},
+                            {RunFont::Italic, FormulaSpace, "|| h'", -1}, {Sub, 1, "1", 9},
+                            {RunFont::Italic, 1, ", h'", -1}, {Sub, 1, "2", 9},
+                            CellAfter(RunFont::Body, 1, ")", -1), {RunFont::Body, 10, "в  плоскости"},
+                            {Greek, 10, "S", -3}}},
+    {430, 352, PageColour, {{RunFont::Body, 0, "и  перпендикуляр"}, {RunFont::Italic, 10, "n", -1},
+                            {RunFont::Body, 10, "к  этой  плоскости:"}}},
+    {{430, 556}, 374, PageColour, {{RunFont::Italic, 0, "n'"}, Perpendicular, {RunFont::Italic, 2, "h'"},
+                                   {Sub, 1, "3", 9}, {RunFont::Italic, 1, ", n''"}, Perpendicular,
+                                   {RunFont::Italic, 2, "f''."}}},
 };
 // clang-format on
 
@@ -135,15 +135,15 @@ const SetLine Page4SetLines[] = {
 // apart; Ω ∩ m one blank after "M =" and m a word space after the sign.
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {430, 430, 400, BlackText, {{RunFont::Body, 0, "3)", 0, BlueText},
-                                {RunFont::Body, AfterHeading, "Все точки срединной плоскости"}, {Greek, 5, "W", -4},
-                                {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "n", -2},
-                                {RunFont::Italic, 1, ", h", -2}, {Sub, 1, "3", 7}, CellAfter(RunFont::Body, 1, ")", -2)}},
-    {430, 430, 423, BlackText, {{RunFont::Body, 0, "равноудалены  от  прямых"}, {RunFont::Italic, 8, "h", -2},
-                                {Sub, 1, "1", 7}, {RunFont::Body, 8, "и"}, {RunFont::Italic, 8, "h", -2},
-                                {Sub, 1, "2", 7}, CellAfter(RunFont::Body, 1, ".", -2)}},
-    {430, 430, 446, BlackText, {{RunFont::Body, 0, "Остаётся найти точку  M = "}, {Greek, 5, "W З", -4},
-                                {RunFont::Italic, 5, "m.", -1}}},
+    {430, 400, BlackText, {{RunFont::Body, 0, "3)", 0, BlueText},
+                           {RunFont::Body, AfterHeading, "Все точки срединной плоскости"}, {Greek, 5, "W", -4},
+                           {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "n", -2},
+                           {RunFont::Italic, 1, ", h", -2}, {Sub, 1, "3", 7}, CellAfter(RunFont::Body, 1, ")", -2)}},
+    {430, 423, BlackText, {{RunFont::Body, 0, "равноудалены  от  прямых"}, {RunFont::Italic, 8, "h", -2},
+                           {Sub, 1, "1", 7}, {RunFont::Body, 8, "и"}, {RunFont::Italic, 8, "h", -2},
+                           {Sub, 1, "2", 7}, CellAfter(RunFont::Body, 1, ".", -2)}},
+    {430, 446, BlackText, {{RunFont::Body, 0, "Остаётся найти точку  M = "}, {Greek, 5, "W З", -4},
+                           {RunFont::Italic, 5, "m.", -1}}},
 };
 // clang-format on
 

@@ -160,8 +160,8 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Alpha = LabelRunFont(23, Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {435, 435, 83, BlackText, {{RunFont::Body, 0, "наклонённую к плоскости ABC на угол"},
-                               {Alpha, 5, "a", -3, RedText}}},
+    {435, 83, BlackText, {{RunFont::Body, 0, "наклонённую к плоскости ABC на угол"},
+                          {Alpha, 5, "a", -3, RedText}}},
 };
 // clang-format on
 const TextLine Page2Lines[] = {
@@ -180,8 +180,8 @@ const TextLine Page3Lines[] = {
 // The α a word space after the words before it, the words after it a word
 // space after its ink.
 const SetLine Page3SetLines[] = {
-    {430, 430, 307, PageColour, {{RunFont::Body, 0, "треугольника с углом"}, {Alpha, 5, "a", -3, RedText},
-                                 {RunFont::Body, 5, "при основании."}}},
+    {430, 307, PageColour, {{RunFont::Body, 0, "треугольника с углом"}, {Alpha, 5, "a", -3, RedText},
+                            {RunFont::Body, 5, "при основании."}}},
 };
 // clang-format on
 const TextLine Page4Lines[] = {
@@ -196,11 +196,7 @@ const TextLine Page5Lines[] = {
 // X's index after its letter, the word after the index a word space on.
 constexpr SetFont AxisIndex = LabelRunFont(15, Times, Regular);
 const SetLine Page5SetLines[] = {
-    {430,
-     430,
-     451,
-     PageColour,
-     {{RunFont::Body, 0, "и  X"}, {AxisIndex, 1, "1", 9}, {RunFont::Body, 7, "соответственно."}}},
+    {430, 451, PageColour, {{RunFont::Body, 0, "и  X"}, {AxisIndex, 1, "1", 9}, {RunFont::Body, 7, "соответственно."}}},
 };
 const TextLine Page6Lines[] = {
     {452, 477, "Находим  точки  пересечения  горизон-"},

@@ -325,12 +325,12 @@ const SetFont FormulaPhi = SetFont(FixedHeight(24), Symbol, Italic);
 const SetFont FormulaSign = SetFont(BodyText, Times, Regular);
 // clang-format off
 const SetLine LineFormula[] = {
-    {460, 560, 342, BlueText, {{FormulaItalic, 0, "r   =  a / cos"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaSign, 5, "+", -3}, UnderRun(1, FormulaSign, "_", -5),
-                               {FormulaItalic, 4, "d."}}},
-    {460, 475, 437, BlackText, {{SetFont(BodyText, Times, Regular), 0, "Если"},
-                                {SetFont(FixedHeight(23), Times, Italic), 10, "d  >  a", 0, BlueText},
-                                {SetFont(BodyText, Times, Regular), 1, ",  то  конхоида образует"}}},
+    {{460, 560}, 342, BlueText, {{FormulaItalic, 0, "r   =  a / cos"}, {FormulaPhi, 5, "j", -2},
+                                 {FormulaSign, 5, "+", -3}, UnderRun(1, FormulaSign, "_", -5),
+                                 {FormulaItalic, 4, "d."}}},
+    {{460, 475}, 437, BlackText, {{SetFont(BodyText, Times, Regular), 0, "Если"},
+                                  {SetFont(FixedHeight(23), Times, Italic), 10, "d  >  a", 0, BlueText},
+                                  {SetFont(BodyText, Times, Regular), 1, ",  то  конхоида образует"}}},
 };
 // clang-format on
 const PageBlock LineRuns[] = {
@@ -347,9 +347,9 @@ MORLIN_PAGE("7.11", Page1);
 
 // clang-format off
 const SetLine CircleFormula[] = {
-    {460, 560, 362, BlueText, {{FormulaItalic, 0, "r   =  a cos"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaSign, 5, "+", -1}, UnderRun(1, FormulaSign, "_", -3),
-                               {FormulaItalic, 4, "d"}}},
+    {{460, 560}, 362, BlueText, {{FormulaItalic, 0, "r   =  a cos"}, {FormulaPhi, 5, "j", -2},
+                                 {FormulaSign, 5, "+", -1}, UnderRun(1, FormulaSign, "_", -3),
+                                 {FormulaItalic, 4, "d"}}},
 };
 // clang-format on
 const PageBlock CircleRuns[] = {

@@ -104,10 +104,10 @@ const SetFont Exponent = SetFont(FixedHeight(15), Times, Regular);
 const SetFont Bracket = SetFont(BodyText, Times, Regular);
 // clang-format off
 const SetLine Equation[] = {
-    {560, 560, 377, BlueText, {{Italic23, 0, "y"}, {Exponent, 1, "2"}, {Italic23, 7, "= x"}, {Exponent, 1, "2"},
-                               OwnX(637, Italic23, 4, "d  −  x", -10), UnderRun(1, Italic23, "d + x", 15),
-                               BarOverRuns(2, 13)}},
-    {565, 565, 415, BlueText, {{Bracket, 0, "("}, {Italic23, 1, "− d  <  x  <  d"}, {Bracket, 1, ")"}}},
+    {560, 377, BlueText, {{Italic23, 0, "y"}, {Exponent, 1, "2"}, {Italic23, 7, "= x"}, {Exponent, 1, "2"},
+                          OwnX(637, Italic23, 4, "d  −  x", -10), UnderRun(1, Italic23, "d + x", 15),
+                          BarOverRuns(2, 13)}},
+    {565, 415, BlueText, {{Bracket, 0, "("}, {Italic23, 1, "− d  <  x  <  d"}, {Bracket, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(24),

@@ -69,9 +69,9 @@ const TextLine Title[] = {{590, 15, "Циссоида"}};
 constexpr SetFont FormulaFont = SetFont(FixedHeight(23), Times, Italic), Phi = SetFont(FixedHeight(24), Symbol, Italic);
 // clang-format off
 const SetLine Formula[] = {
-    {520, 520, 203, BlueText, {{FormulaFont, 0, "r   =  d (cosec"}, {Phi, 4, "j", -3},
-                               {FormulaFont, 10, "−  cos"}, {Phi, 4, "j", -3},
-                               {FormulaFont, 1, ")."}}},
+    {520, 203, BlueText, {{FormulaFont, 0, "r   =  d (cosec"}, {Phi, 4, "j", -3},
+                          {FormulaFont, 10, "−  cos"}, {Phi, 4, "j", -3},
+                          {FormulaFont, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .setLines = Formula};

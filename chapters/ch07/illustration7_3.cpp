@@ -237,10 +237,10 @@ const TextLine Page2Lines[] = {
 constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Radii[] = {
-    {450, 450, 380, BlackText, {{RunFont::Body, 0, "окружности – радиуса"},
-                                {RadiusName, 5, "a", -1, BlueText},
-                                {RunFont::Body, 5, "и радиуса"},
-                                {RadiusName, 5, "b.", -1, BlueText}}},
+    {450, 380, BlackText, {{RunFont::Body, 0, "окружности – радиуса"},
+                           {RadiusName, 5, "a", -1, BlueText},
+                           {RunFont::Body, 5, "и радиуса"},
+                           {RadiusName, 5, "b.", -1, BlueText}}},
 };
 // clang-format on
 

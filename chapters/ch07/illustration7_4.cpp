@@ -211,9 +211,9 @@ const TextLine Page1Lines[] = {
 const SetFont FormulaFont = SetFont(FixedHeight(24), Times, Italic);
 // clang-format off
 const SetLine Page1Formula[] = {
-    {370, 370, 496, BlackText, {{RunFont::Body, 0, "Уравнение циклоиды"},
-                                {FormulaFont, 8, "x = R (f  −  sin f),", 0, BlueText},
-                                UnderRun(1, FormulaFont, "y = R cos f.", 23, BlueText)}},
+    {370, 496, BlackText, {{RunFont::Body, 0, "Уравнение циклоиды"},
+                           {FormulaFont, 8, "x = R (f  −  sin f),", 0, BlueText},
+                           UnderRun(1, FormulaFont, "y = R cos f.", 23, BlueText)}},
 };
 // clang-format on
 

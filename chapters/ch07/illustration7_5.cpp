@@ -295,20 +295,20 @@ const SetFont FormulaPhi = SetFont(FixedHeight(22), Symbol, Italic);
 const SetFont FormulaOne = SetFont(FixedHeight(22), Times, Regular);
 // clang-format off
 const SetLine EpiFormula[] = {
-    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R + r) cos"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "− r cos ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j", -2}}},
-    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R + r) sin"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "− r sin ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j.", -2}}},
+    {500, 325, BlueText, {{FormulaItalic, 0, "x = (R + r) cos"}, {FormulaPhi, 5, "j", -2},
+                          {FormulaItalic, 5, "− r cos ("}, {FormulaOne, 1, "1"},
+                          {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j", -2}}},
+    {500, 350, BlueText, {{FormulaItalic, 0, "y = (R + r) sin"}, {FormulaPhi, 5, "j", -2},
+                          {FormulaItalic, 5, "− r sin ("}, {FormulaOne, 1, "1"},
+                          {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
 const SetLine HypoFormula[] = {
-    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R − r) cos"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "+ r cos ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j,", -2}}},
-    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R − r) sin"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "+ r sin ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j.", -2}}},
+    {500, 325, BlueText, {{FormulaItalic, 0, "x = (R − r) cos"}, {FormulaPhi, 5, "j", -2},
+                          {FormulaItalic, 5, "+ r cos ("}, {FormulaOne, 1, "1"},
+                          {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j,", -2}}},
+    {500, 350, BlueText, {{FormulaItalic, 0, "y = (R − r) sin"}, {FormulaPhi, 5, "j", -2},
+                          {FormulaItalic, 5, "+ r sin ("}, {FormulaOne, 1, "1"},
+                          {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
 // clang-format on
 // The line of the astroid's ratio: the ratio in blue italic after the ink
@@ -317,9 +317,9 @@ const SetFont RatioBody = SetFont(PageBody, Times, Regular);
 const SetFont RatioFont = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine RadiusRatio[] = {
-    {466, 466, 460, BlackText, {{RatioBody, 0, "тей"},
-                                {RatioFont, 8, "R = 4r", 0, BlueText},
-                                {RatioBody, 8, "гипоциклоида имеет четы-"}}},
+    {466, 460, BlackText, {{RatioBody, 0, "тей"},
+                           {RatioFont, 8, "R = 4r", 0, BlueText},
+                           {RatioBody, 8, "гипоциклоида имеет четы-"}}},
 };
 // clang-format on
 

@@ -115,13 +115,13 @@ constexpr Banded FormulaHeight = FixedHeight(24);
 constexpr SetFont Formula = SetFont(FormulaHeight, Times, Italic), Greek = SetFont(FormulaHeight, Symbol, Italic);
 // clang-format off
 const SetLine PageSetLines[] = {
-    {500, 500, 418, BlueText, {{Formula, 0, "x = R cos"}, {Greek, 6, "j", -1},
-                               {Formula, 1, ",  y = R sin"}, {Greek, 6, "j", -1},
-                               {Formula, 1, ","}}},
-    {500, 500, 445, BlueText, {{Formula, 0, "z = (h / 2"}, {Greek, 1, "p", -2},
-                               {Formula, 1, ")"}, {Greek, 5, "j", -2},
-                               {Formula, 1, "."}}},
-    {370, 370, 517, BlackText, {{RunFont::Body, 0, "цилиндра радиуса"}, {Formula, 5, "R.", -1, BlueText}}},
+    {500, 418, BlueText, {{Formula, 0, "x = R cos"}, {Greek, 6, "j", -1},
+                          {Formula, 1, ",  y = R sin"}, {Greek, 6, "j", -1},
+                          {Formula, 1, ","}}},
+    {500, 445, BlueText, {{Formula, 0, "z = (h / 2"}, {Greek, 1, "p", -2},
+                          {Formula, 1, ")"}, {Greek, 5, "j", -2},
+                          {Formula, 1, "."}}},
+    {370, 517, BlackText, {{RunFont::Body, 0, "цилиндра радиуса"}, {Formula, 5, "R.", -1, BlueText}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(22),

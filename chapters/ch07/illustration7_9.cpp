@@ -295,8 +295,8 @@ const SetFont FormulaFont = SetFont(FixedHeight(21), Times, Italic);
 const SetFont PowerFont = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page4Numerator[] = {
-    {555, 555, 280, BlackText, {{FormulaFont, 0, "AB"}, {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− CD"},
-                                {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− 2 AB CD"}}},
+    {555, 280, BlackText, {{FormulaFont, 0, "AB"}, {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− CD"},
+                           {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− 2 AB CD"}}},
 };
 // clang-format on
 const TextLine Page5Lines[] = {

@@ -232,19 +232,19 @@ constexpr SetFont FormulaItalic = {Page1Formula, Times, Italic}, FormulaPhi = {P
 // after the words before it, the words after it a word space after its ink.
 // clang-format off
 const SetLine Page1Named[] = {
-    {460, 460, 35, BlackText, {{RunFont::Body, 0, "шагом"},
-                               {RunFont::Italic, 5, "h", 0, BlueText},
-                               {RunFont::Body, 5, "и образующей"},
-                               {RunFont::Italic, 5, "F (r)", 0, BlueText},
-                               {RunFont::Body, 5, "("},
-                               {RunFont::Italic, 1, "r", 0, BlueText},
-                               {RunFont::Body, 5, "– рас-"}}},
+    {460, 35, BlackText, {{RunFont::Body, 0, "шагом"},
+                          {RunFont::Italic, 5, "h", 0, BlueText},
+                          {RunFont::Body, 5, "и образующей"},
+                          {RunFont::Italic, 5, "F (r)", 0, BlueText},
+                          {RunFont::Body, 5, "("},
+                          {RunFont::Italic, 1, "r", 0, BlueText},
+                          {RunFont::Body, 5, "– рас-"}}},
     // The first equations: each φ a blank after its function's ink, the
     // comma close after the φ.
-    {510, 510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},
-                              {FormulaPhi, 5, "j"},
-                              {FormulaItalic, 1, ",  y  =  r sin"},
-                              {FormulaPhi, 5, "j,"}}},
+    {510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},
+                         {FormulaPhi, 5, "j"},
+                         {FormulaItalic, 1, ",  y  =  r sin"},
+                         {FormulaPhi, 5, "j,"}}},
 };
 // clang-format on
 const TextLine Page1Equations[] = {{510, 124, "z  =  F (r) +"}, {646, 112, "h"}};
@@ -288,9 +288,9 @@ const TextLine Page2Lines[] = {
 // it, the bracket close after its ink.
 // clang-format off
 const SetLine Page2Named[] = {
-    {463, 463, 330, BlackText, {{RunFont::Body, 0, "чении  радиуса"},
-                                {SetFont(FixedHeight(22), Times, Italic), 5, "r", 0, BlueText},
-                                {RunFont::Body, 1, ").  Сечения  винтовой"}}},
+    {463, 330, BlackText, {{RunFont::Body, 0, "чении  радиуса"},
+                           {SetFont(FixedHeight(22), Times, Italic), 5, "r", 0, BlueText},
+                           {RunFont::Body, 1, ").  Сечения  винтовой"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = LargeBody8,

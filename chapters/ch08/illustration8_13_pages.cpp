@@ -26,19 +26,19 @@ void Panel() { WhiteToBottomRight(400, 400); }
 constexpr RunStyle TaskFonts = {.sign = 25, .ring = 2, .italic = 22};
 // clang-format off
 const SetLine Task[] = {
-    {405, 405, 310, NavyText, {{RunFont::Body, 0, "Задача:"}}},
-    {475, 475, 310, BlackText, {{RunFont::Body, 0, "Построить проекции прямого круго-"}}},
-    {405, 405, 330, BlackText, {{RunFont::Body, 0, "вого конуса, ось которого идёт через ("},
-                                RingRun(RingAfter::Ink, RingFill::Black, 2.5, 12, LineColour),
-                                {RunFont::Body, 2.5, ")"},
-                                {RunFont::Italic, 8, "K,"}}},
-    {405, 405, 350, BlackText, {{RunFont::Body, 0, "основание лежит в пл."},
-                                {RunFont::Symbol, 5, "S", -3},
-                                {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 2, "m || n"},
-                                {RunFont::Body, 1, "),  а  пл."},
-                                {RunFont::Italic, 5, "ABC"}}},
-    {405, 405, 370, BlackText, {{RunFont::Body, 0, "касается его боковой поверхности."}}},
+    {405, 310, NavyText, {{RunFont::Body, 0, "Задача:"}}},
+    {475, 310, BlackText, {{RunFont::Body, 0, "Построить проекции прямого круго-"}}},
+    {405, 330, BlackText, {{RunFont::Body, 0, "вого конуса, ось которого идёт через ("},
+                           RingRun(RingAfter::Ink, RingFill::Black, 2.5, 12, LineColour),
+                           {RunFont::Body, 2.5, ")"},
+                           {RunFont::Italic, 8, "K,"}}},
+    {405, 350, BlackText, {{RunFont::Body, 0, "основание лежит в пл."},
+                           {RunFont::Symbol, 5, "S", -3},
+                           {RunFont::Body, 2, "("},
+                           {RunFont::Italic, 2, "m || n"},
+                           {RunFont::Body, 1, "),  а  пл."},
+                           {RunFont::Italic, 5, "ABC"}}},
+    {405, 370, BlackText, {{RunFont::Body, 0, "касается его боковой поверхности."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = SteppedBody8,
@@ -57,10 +57,10 @@ const TextLine Idea[] = {
 };
 // clang-format off
 const SetLine IdeaAxis[] = {
-    {406, 406, 440, BlackText, {{RunFont::Body, 0, "ная  через  точку"},
-                                {RunFont::Italic, 6, "K"},
-                                {RunFont::Body, 6, "перпендикулярно пл."},
-                                {RunFont::Symbol, 4, "S,", -3}}},
+    {406, 440, BlackText, {{RunFont::Body, 0, "ная  через  точку"},
+                           {RunFont::Italic, 6, "K"},
+                           {RunFont::Body, 6, "перпендикулярно пл."},
+                           {RunFont::Symbol, 4, "S,", -3}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = SteppedBody8,
@@ -76,12 +76,12 @@ MORLIN_PAGE("8.13", Page2);
 // space after it, over the white panel of the stages.
 // clang-format off
 const SetLine Stage1First[] = {
-    {406, 406, 400, NavyText, {{RunFont::Body, 0, "1) "},
-                               WithinBlanks(RunFont::Body, "Строим  линию  пересечения  пл.", 0, BlackText),
-                               WithinBlanks(RunFont::Symbol, "S", -3, BlackText),
-                               {RunFont::Body, 2, "(", 0, BlackText},
-                               {RunFont::Italic, 2, "m || n", 0, BlackText},
-                               {RunFont::Body, 1, ")", 0, BlackText}}},
+    {406, 400, NavyText, {{RunFont::Body, 0, "1) "},
+                          WithinBlanks(RunFont::Body, "Строим  линию  пересечения  пл.", 0, BlackText),
+                          WithinBlanks(RunFont::Symbol, "S", -3, BlackText),
+                          {RunFont::Body, 2, "(", 0, BlackText},
+                          {RunFont::Italic, 2, "m || n", 0, BlackText},
+                          {RunFont::Body, 1, ")", 0, BlackText}}},
 };
 // clang-format on
 const TextLine Stage1[] = {
@@ -105,12 +105,12 @@ MORLIN_PAGE("8.13", Page3);
 constexpr SetFont LineLetter = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Stage1Letters[] = {
-    {432, 432, 420, BlackText, {{RunFont::Body, 0, "с  пл."},
-                                {LineLetter, 6, "ABC."}}},
-    {406, 406, 465, BlackText, {{LineLetter, 0, "m"},
-                                {RunFont::Body, 8, "и"},
-                                {LineLetter, 8, "n"},
-                                {RunFont::Body, 1, ",  которые  параллельны,  то  и"}}},
+    {432, 420, BlackText, {{RunFont::Body, 0, "с  пл."},
+                           {LineLetter, 6, "ABC."}}},
+    {406, 465, BlackText, {{LineLetter, 0, "m"},
+                           {RunFont::Body, 8, "и"},
+                           {LineLetter, 8, "n"},
+                           {RunFont::Body, 1, ",  которые  параллельны,  то  и"}}},
 };
 // clang-format on
 const PageDescription Page3Letters = {.height = SteppedBody8,
@@ -129,15 +129,15 @@ const TextLine Stage2[] = {
 };
 // clang-format off
 const SetLine Stage2Planes[] = {
-    {432, 432, 440, BlackText, {{RunFont::Body, 0, "ций,  приводя  пл."},
-                                {RunFont::Symbol, 4, "S", -3},
-                                {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 2, "m || n"},
-                                {RunFont::Body, 1, ")  и"},
-                                {RunFont::Symbol, 6, "W", -3},
-                                {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 2, "ABC"},
-                                {RunFont::Body, 1, ")  в"}}},
+    {432, 440, BlackText, {{RunFont::Body, 0, "ций,  приводя  пл."},
+                           {RunFont::Symbol, 4, "S", -3},
+                           {RunFont::Body, 2, "("},
+                           {RunFont::Italic, 2, "m || n"},
+                           {RunFont::Body, 1, ")  и"},
+                           {RunFont::Symbol, 6, "W", -3},
+                           {RunFont::Body, 2, "("},
+                           {RunFont::Italic, 2, "ABC"},
+                           {RunFont::Body, 1, ")  в"}}},
 };
 // clang-format on
 const TextLine Stage2Numbers[] = {{406, 400, "2) "}, {406, 483, "3) "}};
@@ -158,23 +158,23 @@ MORLIN_PAGE("8.13", Page4);
 constexpr RunStyle Stage4Fonts = {.sign = 24, .index = 17, .italic = 22};
 // clang-format off
 const SetLine Stage4[] = {
-    {406, 406, 400, NavyText, {{RunFont::Body, 0, "4) "},
-                               WithinBlanks(RunFont::Body, "Воспроизводим  отрезок", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, "OS", 0, BlackText),
-                               {RunFont::Body, 5, "(", 0, BlackText},
-                               {RunFont::Italic, 2, "O'S', O''S''", 0, BlackText},
-                               {RunFont::Body, 1, ") с", 0, BlackText}}},
-    {432, 432, 423, BlackText, {{RunFont::Body, 0, "учётом  того,  что  в  системе"},
-                                {RunFont::Symbol, 5, "P", -2},
-                                BarOverText(0, 0, 0, 15, -2),
-                                {RunFont::Index, 1, "1", 8},
-                                {RunFont::Symbol, 2, "/ P", -2},
-                                BarOverText(0, 11, 0, 26, -2),
-                                {RunFont::Index, 1, "2", 8},
-                                {RunFont::Body, 6, "отре-"}}},
-    {432, 432, 446, BlackText, {{RunFont::Body, 0, "зок"},
-                                {RunFont::Italic, 8, "OS"},
-                                {RunFont::Body, 8, "является  фронталью."}}},
+    {406, 400, NavyText, {{RunFont::Body, 0, "4) "},
+                          WithinBlanks(RunFont::Body, "Воспроизводим  отрезок", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, "OS", 0, BlackText),
+                          {RunFont::Body, 5, "(", 0, BlackText},
+                          {RunFont::Italic, 2, "O'S', O''S''", 0, BlackText},
+                          {RunFont::Body, 1, ") с", 0, BlackText}}},
+    {432, 423, BlackText, {{RunFont::Body, 0, "учётом  того,  что  в  системе"},
+                           {RunFont::Symbol, 5, "P", -2},
+                           BarOverText(0, 0, 0, 15, -2),
+                           {RunFont::Index, 1, "1", 8},
+                           {RunFont::Symbol, 2, "/ P", -2},
+                           BarOverText(0, 11, 0, 26, -2),
+                           {RunFont::Index, 1, "2", 8},
+                           {RunFont::Body, 6, "отре-"}}},
+    {432, 446, BlackText, {{RunFont::Body, 0, "зок"},
+                           {RunFont::Italic, 8, "OS"},
+                           {RunFont::Body, 8, "является  фронталью."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = SteppedBody8,
@@ -207,14 +207,14 @@ MORLIN_PAGE("8.13", Page6);
 // own x.
 // clang-format off
 const SetLine RaisedStage5Lines[] = {
-    {406, 406, 400, NavyText, {{RunFont::Body, 0, "5) "}}},
-    {430, 430, 400, BlackText, {{RunFont::Body, 0, "При  повороте  радиуса  основания  вокруг"}}},
-    {414, 414, 420, BlackText, {{RunFont::Body, 0, "центра  меняется  его  наклон  к  плоскости"}}},
-    {414, 414, 440, BlackText, {{RunFont::Body, 0, "проекций,  поэтому  окружность  основания"}}},
-    {414, 414, 460, BlackText, {{RunFont::Body, 0, "проецируется  в  эллипс,  большая  ось"}}},
-    {414, 414, 480, BlackText, {{RunFont::Body, 0, "которого  параллельна  плоскости  проекций."}}},
-    {414, 414, 500, BlackText, {{RunFont::Body, 0, "Она  равна  диаметру  основания  и  пер-"}}},
-    {414, 414, 520, BlackText, {{RunFont::Body, 0, "пендикулярна  проекции  оси  конуса."}}},
+    {406, 400, NavyText, {{RunFont::Body, 0, "5) "}}},
+    {430, 400, BlackText, {{RunFont::Body, 0, "При  повороте  радиуса  основания  вокруг"}}},
+    {414, 420, BlackText, {{RunFont::Body, 0, "центра  меняется  его  наклон  к  плоскости"}}},
+    {414, 440, BlackText, {{RunFont::Body, 0, "проекций,  поэтому  окружность  основания"}}},
+    {414, 460, BlackText, {{RunFont::Body, 0, "проецируется  в  эллипс,  большая  ось"}}},
+    {414, 480, BlackText, {{RunFont::Body, 0, "которого  параллельна  плоскости  проекций."}}},
+    {414, 500, BlackText, {{RunFont::Body, 0, "Она  равна  диаметру  основания  и  пер-"}}},
+    {414, 520, BlackText, {{RunFont::Body, 0, "пендикулярна  проекции  оси  конуса."}}},
 };
 // clang-format on
 const PageDescription RaisedStage5 = {.height = SteppedBody8,

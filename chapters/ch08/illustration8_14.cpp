@@ -139,10 +139,10 @@ const TextLine Page1Lines[] = {
 // after it a word space after its ink.
 // clang-format off
 const SetLine Page1Point[] = {
-    {485, 485, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, NavyText},
-                                {RunFont::Body, 10, "построить  проекции  сферы,"}}},
-    {488, 488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 5, "A", 0, BlueText},
-                                {RunFont::Body, 5, "на её поверх-"}}},
+    {485, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, NavyText},
+                           {RunFont::Body, 10, "построить  проекции  сферы,"}}},
+    {488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 5, "A", 0, BlueText},
+                           {RunFont::Body, 5, "на её поверх-"}}},
 };
 // clang-format on
 const PageBlock Page1Runs[] = {
@@ -168,10 +168,10 @@ const TextLine Page2Lines[] = {
 // space (5 units) after the words of its line, within two blanks of them at
 // every size.
 const SetLine Page2Length[] = {
-    {485, 485, 185, BlackText, {{RunFont::Body, 0, "Решение:", 0, NavyText},
-                                {RunFont::Body, 10, "ортогональные  проекции"}}},
-    {488, 488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
-                                {RunFont::Italic, 5, "|OA|.", 0, BlueText}}},
+    {485, 185, BlackText, {{RunFont::Body, 0, "Решение:", 0, NavyText},
+                           {RunFont::Body, 10, "ортогональные  проекции"}}},
+    {488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
+                           {RunFont::Italic, 5, "|OA|.", 0, BlueText}}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {

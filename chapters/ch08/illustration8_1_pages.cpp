@@ -67,21 +67,21 @@ constexpr SetFont FormulaItalic = {LargeBody8, Times, Italic};
 constexpr SetFont IndexFont = {FixedHeight(15), Times, Regular};
 // clang-format off
 const SetLine Page1Sphere[] = {
-    {100, 100, 125, BlueText, {{FormulaItalic, 0, "x  =  F"}, {IndexFont, 0.5, "1", 10}, {FormulaItalic, 2, "(u,  v),"}}},
-    {100, 100, 150, BlueText, {{FormulaItalic, 0, "y  =  F"}, {IndexFont, 0.5, "2", 10}, {FormulaItalic, 2, "(u,  v),"}}},
-    {100, 100, 175, BlueText, {{FormulaItalic, 0, "z  =  F"}, {IndexFont, 0.5, "3", 10},
-                               {FormulaItalic, 2, "(u,  v),   a  <  u,  v  <  b."}}},
-    {100, 100, 395, BlueText, {{FormulaItalic, 0, "x"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/a"}, {IndexFont, 1, "2"},
-                               {FormulaItalic, 6, "+ y"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/b"}, {IndexFont, 1, "2"},
-                               {FormulaItalic, 6, "+ z"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/c"}, {IndexFont, 1, "2"},
-                               {RunFont::Body, 6, "−  1  =  0."}}},
-    {100, 100, 505, BlueText, {{FormulaItalic, 0, "A x  +  B y  +  C z"}, {RunFont::Body, 6, "−  1  =  0."}}},
-    {30, 30, 420, BlackText, {{RunFont::Body, 0, "При"},
-                              {FormulaItalic, 5, "a  =  b  =  c  =  R", 0, BlueText},
-                              {RunFont::Body, 5, "получаем  сферу  ра-"}}},
-    {30, 30, 440, BlackText, {{RunFont::Body, 0, "диуса"},
-                              {FormulaItalic, 5, "R", 0, BlueText},
-                              {RunFont::Body, 5, "с  центром  в  начале  координат."}}},
+    {100, 125, BlueText, {{FormulaItalic, 0, "x  =  F"}, {IndexFont, 0.5, "1", 10}, {FormulaItalic, 2, "(u,  v),"}}},
+    {100, 150, BlueText, {{FormulaItalic, 0, "y  =  F"}, {IndexFont, 0.5, "2", 10}, {FormulaItalic, 2, "(u,  v),"}}},
+    {100, 175, BlueText, {{FormulaItalic, 0, "z  =  F"}, {IndexFont, 0.5, "3", 10},
+                          {FormulaItalic, 2, "(u,  v),   a  <  u,  v  <  b."}}},
+    {100, 395, BlueText, {{FormulaItalic, 0, "x"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/a"}, {IndexFont, 1, "2"},
+                          {FormulaItalic, 6, "+ y"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/b"}, {IndexFont, 1, "2"},
+                          {FormulaItalic, 6, "+ z"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/c"}, {IndexFont, 1, "2"},
+                          {RunFont::Body, 6, "−  1  =  0."}}},
+    {100, 505, BlueText, {{FormulaItalic, 0, "A x  +  B y  +  C z"}, {RunFont::Body, 6, "−  1  =  0."}}},
+    {30, 420, BlackText, {{RunFont::Body, 0, "При"},
+                          {FormulaItalic, 5, "a  =  b  =  c  =  R", 0, BlueText},
+                          {RunFont::Body, 5, "получаем  сферу  ра-"}}},
+    {30, 440, BlackText, {{RunFont::Body, 0, "диуса"},
+                          {FormulaItalic, 5, "R", 0, BlueText},
+                          {RunFont::Body, 5, "с  центром  в  начале  координат."}}},
 };
 // clang-format on
 
@@ -163,12 +163,12 @@ MORLIN_PAGE("8.1", Page3);
 // word after the ink of the name or word before it.
 // clang-format off
 const SetLine Page4Lines[] = {
-    {450, 450, 350, BlackText, {{RunFont::Italic, 0, "k", 0, BlueText},
-                                {RunFont::Body, 5, "– контурная линия,"},
-                                {RunFont::Italic, 5, "k'", 0, BlueText},
-                                {RunFont::Body, 5, "– очертание по-"}}},
-    {450, 450, 370, BlackText, {{RunFont::Body, 0, "верхности на плоскости проекций"},
-                                {SetFont(FixedHeight(24), Times, Regular), 5, "П.", -2, BlueText}}},
+    {450, 350, BlackText, {{RunFont::Italic, 0, "k", 0, BlueText},
+                           {RunFont::Body, 5, "– контурная линия,"},
+                           {RunFont::Italic, 5, "k'", 0, BlueText},
+                           {RunFont::Body, 5, "– очертание по-"}}},
+    {450, 370, BlackText, {{RunFont::Body, 0, "верхности на плоскости проекций"},
+                           {SetFont(FixedHeight(24), Times, Regular), 5, "П.", -2, BlueText}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = PageBody,
@@ -184,18 +184,18 @@ MORLIN_PAGE("8.1", Page4);
 constexpr SetFont LegendName = {FixedHeight(21.5), Times, Italic};
 // clang-format off
 const SetLine FrontalLines[] = {
-    {450, 450, 480, BlackText, {{LegendName, 0, "m''", 0, BlueText},
-                                {RunFont::Body, 5, "– фронтальный  очерк  сферы,"}}},
-    {450, 450, 500, BlackText, {{LegendName, 0, "m'", 0, BlueText},
-                                {RunFont::Body, 5, "– линия  видимости,  выделяющая  зону"}}},
-    {450, 450, 520, BlackText, {{RunFont::Body, 0, "видимости  по  направлению  ''спереди''."}}},
+    {450, 480, BlackText, {{LegendName, 0, "m''", 0, BlueText},
+                           {RunFont::Body, 5, "– фронтальный  очерк  сферы,"}}},
+    {450, 500, BlackText, {{LegendName, 0, "m'", 0, BlueText},
+                           {RunFont::Body, 5, "– линия  видимости,  выделяющая  зону"}}},
+    {450, 520, BlackText, {{RunFont::Body, 0, "видимости  по  направлению  ''спереди''."}}},
 };
 const SetLine TopLines[] = {
-    {450, 450, 480, BlackText, {{LegendName, 0, "n'", 0, BlueText},
-                                {RunFont::Body, 5, "– горизонтальный  очерк  сферы,"}}},
-    {450, 450, 500, BlackText, {{LegendName, 0, "n''", 0, BlueText},
-                                {RunFont::Body, 5, "– линия  видимости,  выделяющая зону"}}},
-    {450, 450, 520, BlackText, {{RunFont::Body, 0, "видимости  по  направлению  ''сверху''."}}},
+    {450, 480, BlackText, {{LegendName, 0, "n'", 0, BlueText},
+                           {RunFont::Body, 5, "– горизонтальный  очерк  сферы,"}}},
+    {450, 500, BlackText, {{LegendName, 0, "n''", 0, BlueText},
+                           {RunFont::Body, 5, "– линия  видимости,  выделяющая зону"}}},
+    {450, 520, BlackText, {{RunFont::Body, 0, "видимости  по  направлению  ''сверху''."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = PageBody,

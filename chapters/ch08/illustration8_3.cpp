@@ -251,13 +251,13 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Page1Italic = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Orders[] = {
-    {415, 415, 20, BlackText, {{RunFont::Body, 0, "Теорема:", 0, BlueText},
-                               {RunFont::Body, 5, "поверхность,  образованная"}}},
-    {415, 415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},
-                               {Page1Italic, 5, "n", -1, BlueText},
-                               {RunFont::Body, 5, "вокруг про-"}}},
-    {415, 415, 89, BlackText, {{RunFont::Body, 0, "рядка"}, {Page1Italic, 5, "2 n.", -1, BlueText}}},
-    {415, 415, 158, BlackText, {{RunFont::Body, 0, "ности  вращения  равен"}, {Page1Italic, 5, "n.", -1, BlueText}}},
+    {415, 20, BlackText, {{RunFont::Body, 0, "Теорема:", 0, BlueText},
+                          {RunFont::Body, 5, "поверхность,  образованная"}}},
+    {415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},
+                          {Page1Italic, 5, "n", -1, BlueText},
+                          {RunFont::Body, 5, "вокруг про-"}}},
+    {415, 89, BlackText, {{RunFont::Body, 0, "рядка"}, {Page1Italic, 5, "2 n.", -1, BlueText}}},
+    {415, 158, BlackText, {{RunFont::Body, 0, "ности  вращения  равен"}, {Page1Italic, 5, "n.", -1, BlueText}}},
 };
 const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines}};
 // clang-format on

@@ -541,10 +541,10 @@ MORLIN_PAGE("8.6", Page2);
 constexpr SetFont OrderItalic = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page3Orders[] = {
-    {500, 500, 320, BlackText, {{RunFont::Body, 0, "порядка"},
-                                {OrderItalic, 5, "n"},
-                                {RunFont::Body, 1, ",  то и порядок  поверх-"}}},
-    {500, 500, 340, BlackText, {{RunFont::Body, 0, "ности  также  равен"}, {OrderItalic, 5, "n."}}},
+    {500, 320, BlackText, {{RunFont::Body, 0, "порядка"},
+                           {OrderItalic, 5, "n"},
+                           {RunFont::Body, 1, ",  то и порядок  поверх-"}}},
+    {500, 340, BlackText, {{RunFont::Body, 0, "ности  также  равен"}, {OrderItalic, 5, "n."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = LargeBody8,

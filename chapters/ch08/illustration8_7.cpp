@@ -292,10 +292,10 @@ const TextLine Page1Lines[] = {
 // before it, the words after it close after its ink.
 constexpr SetFont OrderItalic = {FixedHeight(22), Times, Italic};
 const SetLine Page1Orders[] = {
-    {452, 452, 305, BlackText, {{RunFont::Body, 0, "рядка"},
-                                {OrderItalic, 5, "n"},
-                                {RunFont::Body, 1, ",  то  и  торс  имеет  тот  же"}}},
-    {452, 452, 325, BlackText, {{RunFont::Body, 0, "порядок"}, {OrderItalic, 5, "n."}}},
+    {452, 305, BlackText, {{RunFont::Body, 0, "рядка"},
+                           {OrderItalic, 5, "n"},
+                           {RunFont::Body, 1, ",  то  и  торс  имеет  тот  же"}}},
+    {452, 325, BlackText, {{RunFont::Body, 0, "порядок"}, {OrderItalic, 5, "n."}}},
 };
 // clang-format on
 const PageBlock Page1Runs[] = {{.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines}};

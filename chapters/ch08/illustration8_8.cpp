@@ -304,8 +304,8 @@ const TextLine Page2Lines[] = {
 constexpr SetFont DirectrixNames = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page2Directrices[] = {
-    {500, 500, 100, BlackText, {{RunFont::Body, 0, "задана  двумя  направляющими"},
-                                {DirectrixNames, 10, "a,  b", 0, BlueText}}},
+    {500, 100, BlackText, {{RunFont::Body, 0, "задана  двумя  направляющими"},
+                           {DirectrixNames, 10, "a,  b", 0, BlueText}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = LargeBody8Tall21,

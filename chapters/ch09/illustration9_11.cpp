@@ -32,9 +32,9 @@ const TextLine Page2Lines[] = {
 const SetFont AxisNames = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine Page2Names[] = {
-    {450, 450, 335, BlackText, {{RunFont::Body, 0, "через"},
-                                {AxisNames, 8, "p,  q", 0, BlueText},
-                                {RunFont::Body, 1, ";  тогда"}}},
+    {450, 335, BlackText, {{RunFont::Body, 0, "через"},
+                           {AxisNames, 8, "p,  q", 0, BlueText},
+                           {RunFont::Body, 1, ";  тогда"}}},
 };
 // clang-format on
 // clang-format off
@@ -64,10 +64,10 @@ constexpr SetFont Equation = {FixedHeight(21), Times, Italic}, Square = {FixedHe
                   EquationTail = {FixedHeight(20), Times, Regular};
 // clang-format off
 const SetLine Page1Equation[] = {
-    {450, 500, 65, BlueText, {{Equation, 0, "x"}, {Square, 1, "2"}, {Equation, 1, "/a"}, {Square, 1, "2"},
-                              {Equation, 5, "+ y"}, {Square, 1, "2"}, {Equation, 1, "/b"}, {Square, 1, "2"},
-                              {Equation, 5, "+ z"}, {Square, 1, "2"}, {Equation, 1, "/c"}, {Square, 1, "2"},
-                              {EquationTail, 5, "−  1  =  0."}}},
+    {{450, 500}, 65, BlueText, {{Equation, 0, "x"}, {Square, 1, "2"}, {Equation, 1, "/a"}, {Square, 1, "2"},
+                                {Equation, 5, "+ y"}, {Square, 1, "2"}, {Equation, 1, "/b"}, {Square, 1, "2"},
+                                {Equation, 5, "+ z"}, {Square, 1, "2"}, {Equation, 1, "/c"}, {Square, 1, "2"},
+                                {EquationTail, 5, "−  1  =  0."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = SurfaceBody,

@@ -189,13 +189,13 @@ constexpr SetFont Letter = {FixedHeight(24), Times, Italic};
 constexpr SetFont Sign = {FixedHeight(24), Symbol, Regular};
 // clang-format off
 const SetLine PageNamed[] = {
-    {530, 530, 140, BlackText, {{RunFont::Body, 0, "Выбрав  плоскость"},
-                                {Sign, 8, "S", -3, BlueText},
-                                {RunFont::Body, 1, "(", -2, BlueText},
-                                {Letter, 1, "m, n", -2, BlueText},
-                                {RunFont::Body, 1, ")", -2, BlueText},
-                                {RunFont::Body, 2, ", на-"}}},
-    {497, 497, 280, BlackText, {{RunFont::Body, 0, "кает  прямая"}, {Letter, 8, "m.", -2, BlueText}}},
+    {530, 140, BlackText, {{RunFont::Body, 0, "Выбрав  плоскость"},
+                           {Sign, 8, "S", -3, BlueText},
+                           {RunFont::Body, 1, "(", -2, BlueText},
+                           {Letter, 1, "m, n", -2, BlueText},
+                           {RunFont::Body, 1, ")", -2, BlueText},
+                           {RunFont::Body, 2, ", на-"}}},
+    {497, 280, BlackText, {{RunFont::Body, 0, "кает  прямая"}, {Letter, 8, "m.", -2, BlueText}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,

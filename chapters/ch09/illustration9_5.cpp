@@ -146,35 +146,35 @@ constexpr SetFont PlaneLetter = {FixedHeight(24), Symbol, Regular};
 constexpr SetFont PlaneIndex = {FixedHeight(18), Times, Regular};
 // clang-format off
 const SetLine Page1Named[] = {
-    {530, 530, 20, BlackText, {{RunFont::Body, 0, "Найти  точки  встречи  кривой"},
-                               {CurveLetter, 8, "k", -2, BlueText}}},
-    {513, 513, 80, BlackText, {{RunFont::Body, 0, "ниями"},
-                               {CurveLetter, 8, "m", -2, BlueText},
-                               {RunFont::Body, 8, "и"},
-                               {CurveLetter, 8, "n", -2, BlueText},
-                               {RunFont::Body, 8, "и плоскостью парал-"}}},
-    {513, 513, 100, BlackText, {{RunFont::Body, 0, "лелизма"},
-                                {PlaneLetter, 8, "P", -4, BlueText},
-                                {PlaneIndex, 0.5, "1", 7, BlueText},
-                                {RunFont::Body, 1, ".  Его  образую-"}}},
+    {530, 20, BlackText, {{RunFont::Body, 0, "Найти  точки  встречи  кривой"},
+                          {CurveLetter, 8, "k", -2, BlueText}}},
+    {513, 80, BlackText, {{RunFont::Body, 0, "ниями"},
+                          {CurveLetter, 8, "m", -2, BlueText},
+                          {RunFont::Body, 8, "и"},
+                          {CurveLetter, 8, "n", -2, BlueText},
+                          {RunFont::Body, 8, "и плоскостью парал-"}}},
+    {513, 100, BlackText, {{RunFont::Body, 0, "лелизма"},
+                           {PlaneLetter, 8, "P", -4, BlueText},
+                           {PlaneIndex, 0.5, "1", 7, BlueText},
+                           {RunFont::Body, 1, ".  Его  образую-"}}},
 };
 const SetLine Page2Named[] = {
-    {550, 550, 145, BlackText, {{RunFont::Body, 0, "заключим  кривую"},
-                                {CurveLetter, 8, "k", -2, BlueText},
-                                {RunFont::Body, 8, "в  про-"}}},
+    {550, 145, BlackText, {{RunFont::Body, 0, "заключим  кривую"},
+                           {CurveLetter, 8, "k", -2, BlueText},
+                           {RunFont::Body, 8, "в  про-"}}},
 };
 const SetLine Page3Named[] = {
-    {546, 546, 267, BlackText, {{RunFont::Body, 0, "сечёт  кривую"},
-                                {CurveLetter, 8, "k", -2, BlueText},
-                                {RunFont::Body, 1, ",  и  есть"}}},
-    {546, 546, 287, BlackText, {{RunFont::Body, 0, "точки  встречи  кривой"},
-                                {CurveLetter, 8, "k", -2, BlueText},
-                                {RunFont::Body, 8, "с"}}},
+    {546, 267, BlackText, {{RunFont::Body, 0, "сечёт  кривую"},
+                           {CurveLetter, 8, "k", -2, BlueText},
+                           {RunFont::Body, 1, ",  и  есть"}}},
+    {546, 287, BlackText, {{RunFont::Body, 0, "точки  встречи  кривой"},
+                           {CurveLetter, 8, "k", -2, BlueText},
+                           {RunFont::Body, 8, "с"}}},
 };
 const SetLine Page4Named[] = {
-    {550, 550, 329, BlackText, {{RunFont::Body, 0, "видимость  кривой"},
-                                {CurveLetter, 8, "k", -2, BlueText},
-                                {RunFont::Body, 8, "на"}}},
+    {550, 329, BlackText, {{RunFont::Body, 0, "видимость  кривой"},
+                           {CurveLetter, 8, "k", -2, BlueText},
+                           {RunFont::Body, 8, "на"}}},
 };
 // clang-format on
 

@@ -18,9 +18,9 @@ namespace {
 constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Radius[] = {
-    {505, 505, 10, BlackText, {{RunFont::Body, 0, "найти  центр  сферы  радиуса"},
-                               {RadiusName, 5, "R", -2, BlueText},
-                               {RunFont::Body, 1, ","}}},
+    {505, 10, BlackText, {{RunFont::Body, 0, "найти  центр  сферы  радиуса"},
+                          {RadiusName, 5, "R", -2, BlueText},
+                          {RunFont::Body, 1, ","}}},
 };
 // clang-format on
 const TextLine Page1Question[] = {
@@ -83,8 +83,8 @@ const TextLine Page5LinesHigh[] = {
 // The radius R a word space after the words of its line, two units up.
 // clang-format off
 const SetLine Page2Radius[] = {
-    {433, 433, 103, BlackText, {{RunFont::Body, 0, "за  оси  цилиндров  вращения  радиуса"},
-                                {SetFont(FixedHeight(23), Times, Italic), 8, "R.", -2, BlueText}}},
+    {433, 103, BlackText, {{RunFont::Body, 0, "за  оси  цилиндров  вращения  радиуса"},
+                           {SetFont(FixedHeight(23), Times, Italic), 8, "R.", -2, BlueText}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,
@@ -96,14 +96,14 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("9.9", Page2);
 // clang-format off
 const SetLine Page3Radius[] = {
-    {433, 433, 335, BlackText, {{RunFont::Body, 0, "диуса"},
-                                OwnX(488, RadiusName, 5, "R", -2, BlueText),
-                                {RunFont::Body, 1, ".  Отсюда  находим  обра-"}}},
+    {433, 335, BlackText, {{RunFont::Body, 0, "диуса"},
+                           OwnX(488, RadiusName, 5, "R", -2, BlueText),
+                           {RunFont::Body, 1, ".  Отсюда  находим  обра-"}}},
 };
 const SetLine Page4Radius[] = {
-    {433, 433, 295, BlackText, {{RunFont::Body, 0, "стью  того  же  самого  радиуса"},
-                                OwnX(680, RadiusName, 5, "R", -2, BlueText),
-                                {RunFont::Body, 1, "."}}},
+    {433, 295, BlackText, {{RunFont::Body, 0, "стью  того  же  самого  радиуса"},
+                           OwnX(680, RadiusName, 5, "R", -2, BlueText),
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = PageBody,

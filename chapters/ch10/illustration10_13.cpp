@@ -370,13 +370,13 @@ constexpr SetFont FormulaIndex = {FixedHeight(15), Times, Regular};
 constexpr SetFont FormulaSign = {FixedHeight(24), Symbol, Regular};
 // clang-format off
 const SetLine TracesFormula[] = {
-    {502, 502, 170, BlackText, {{RunFont::Body, 0, "характерную  точку"},
-                                {FormulaLetter, 5, "K = S"},
-                                {FormulaIndex, 0.5, "1", 10},
-                                {FormulaLetter, 3, "S"},
-                                {FormulaIndex, 0.5, "2", 10},
-                                {FormulaSign, 5, "З P", -3},
-                                {FormulaIndex, 0.5, "1", 10}}},
+    {502, 170, BlackText, {{RunFont::Body, 0, "характерную  точку"},
+                           {FormulaLetter, 5, "K = S"},
+                           {FormulaIndex, 0.5, "1", 10},
+                           {FormulaLetter, 3, "S"},
+                           {FormulaIndex, 0.5, "2", 10},
+                           {FormulaSign, 5, "З P", -3},
+                           {FormulaIndex, 0.5, "1", 10}}},
 };
 // clang-format on
 

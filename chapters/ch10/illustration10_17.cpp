@@ -121,18 +121,18 @@ constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic}, PlaneSign = {Fi
                   PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
 const SetLine Page1Named[] = {
-    {460, 460, 160, BlackText, {{RunFont::Body, 0, "стью"},
-                                {PageLetter, 8, "a", -1},
-                                {RunFont::Body, 8, "–  пересекаются  ещё  по"}}},
-    {460, 460, 220, BlackText, {{RunFont::Body, 0, "мая"},
-                                {PageLetter, 8, "b''", -1},
-                                {RunFont::Body, 8, "–  проходит  через  точки"}}},
+    {460, 160, BlackText, {{RunFont::Body, 0, "стью"},
+                           {PageLetter, 8, "a", -1},
+                           {RunFont::Body, 8, "–  пересекаются  ещё  по"}}},
+    {460, 220, BlackText, {{RunFont::Body, 0, "мая"},
+                           {PageLetter, 8, "b''", -1},
+                           {RunFont::Body, 8, "–  проходит  через  точки"}}},
     // The plane of symmetry, Π₂, at its own place after the last words, its
     // index close after the Π and the full stop close after the index.
-    {460, 460, 280, BlackText, {{RunFont::Body, 0, "ная"},
-                                OwnX(520, PlaneSign, 5, "P", -3),
-                                {PlaneIndex, 1, "2", 9},
-                                {PlaneSign, 1, ".", -3}}},
+    {460, 280, BlackText, {{RunFont::Body, 0, "ная"},
+                           OwnX(520, PlaneSign, 5, "P", -3),
+                           {PlaneIndex, 1, "2", 9},
+                           {PlaneSign, 1, ".", -3}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
@@ -148,12 +148,12 @@ const TextLine Page2Lines[] = {
 const TextLine Page2Letters[] = {{460, 395, "k  (k'', k')."}};
 // clang-format off
 const SetLine Page2Named[] = {
-    {460, 489, 315, BlackText, {{RunFont::Body, 0, "Коника"},
-                                {PageLetter, 8, "b", -1},
-                                {RunFont::Body, 8, "является  эллипсом,  так"}}},
-    {460, 460, 355, BlackText, {{RunFont::Body, 0, "ных  точек.  Проекцию"},
-                                {PageLetter, 8, "b'", -1},
-                                {RunFont::Body, 8, "находим, ис-"}}},
+    {{460, 489}, 315, BlackText, {{RunFont::Body, 0, "Коника"},
+                                  {PageLetter, 8, "b", -1},
+                                  {RunFont::Body, 8, "является  эллипсом,  так"}}},
+    {460, 355, BlackText, {{RunFont::Body, 0, "ных  точек.  Проекцию"},
+                           {PageLetter, 8, "b'", -1},
+                           {RunFont::Body, 8, "находим, ис-"}}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, Times, Italic}};

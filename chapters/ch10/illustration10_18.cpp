@@ -224,9 +224,9 @@ MORLIN_PAGE("10.18", Page2);
 // the index close after its ink.
 // clang-format off
 const SetLine Page3Plane[] = {
-    {345, 345, 480, BlackText, {{RunFont::Body, 0, "скости  П"},
-                                {SetFont(FixedHeight(15), Times, Regular), 1, "2", 10},
-                                {RunFont::Body, 1, ".  Проекция  –  два  отрезка"}}},
+    {345, 480, BlackText, {{RunFont::Body, 0, "скости  П"},
+                           {SetFont(FixedHeight(15), Times, Regular), 1, "2", 10},
+                           {RunFont::Body, 1, ".  Проекция  –  два  отрезка"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setLines = Page3Plane};

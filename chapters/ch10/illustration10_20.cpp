@@ -200,9 +200,9 @@ const TextLine Page4Lines[] = {
 // it a word space after the index's ink.
 // clang-format off
 const SetLine Page2Plane[] = {
-    {378, 378, 195, BlackText, {{RunFont::Body, 0, "цируется на П"},
-                                {SetFont(FixedHeight(15), Times, Regular), 1, "2", 9},
-                                {RunFont::Body, 5, "в  одну  конику  –  пару  отрезков"}}},
+    {378, 195, BlackText, {{RunFont::Body, 0, "цируется на П"},
+                           {SetFont(FixedHeight(15), Times, Regular), 1, "2", 9},
+                           {RunFont::Body, 5, "в  одну  конику  –  пару  отрезков"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = SteppedBody10,
@@ -218,12 +218,12 @@ constexpr SetFont PlaneSign = SetFont(FixedHeight(23), Symbol, Regular),
                   PlaneIndex = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page3Planes[] = {
-    {376, 376, 340, BlackText, {{RunFont::Body, 0, "ецирующими  плоскостями"},
-                                {PlaneSign, 8, "S", -2},
-                                {PlaneIndex, 1, "1", 8},
-                                {PlaneSign, 1, ",  S", -2},
-                                {PlaneIndex, 1, "2", 8},
-                                {PlaneSign, 1, ".", -2}}},
+    {376, 340, BlackText, {{RunFont::Body, 0, "ецирующими  плоскостями"},
+                           {PlaneSign, 8, "S", -2},
+                           {PlaneIndex, 1, "1", 8},
+                           {PlaneSign, 1, ",  S", -2},
+                           {PlaneIndex, 1, "2", 8},
+                           {PlaneSign, 1, ".", -2}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = SteppedBody10,
@@ -239,11 +239,11 @@ MORLIN_PAGE("10.20", Page3);
 constexpr SetFont SlopeSign = {FixedHeight(22), Symbol, Regular}, SlopeFormula = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page4Slope[] = {
-    {377, 377, 380, BlackText, {{RunFont::Body, 0, "из рис.,"},
-                                OwnX(442, SlopeSign, 5, "a", -2, CrimsonText),
-                                {SlopeFormula, 5, "= arcsin b/a,", 0, CrimsonText},
-                                {RunFont::Body, 5, "где"}, {SlopeFormula, 5, "a, b", 0, CrimsonText},
-                                {RunFont::Body, 5, "– большая  и  малая"}}},
+    {377, 380, BlackText, {{RunFont::Body, 0, "из рис.,"},
+                           OwnX(442, SlopeSign, 5, "a", -2, CrimsonText),
+                           {SlopeFormula, 5, "= arcsin b/a,", 0, CrimsonText},
+                           {RunFont::Body, 5, "где"}, {SlopeFormula, 5, "a, b", 0, CrimsonText},
+                           {RunFont::Body, 5, "– большая  и  малая"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = SteppedBody10,

@@ -37,11 +37,11 @@ const TextLine Page2Lines[] = {
 // The rectangle's sides 2πR and H after the word that names it.
 // clang-format off
 const SetLine Page2Formula[] = {
-    {428, 428, 55, BlackText, {{RunFont::Body, 0, "прямоугольник"},
-                               {FormulaLetter, 5, "2"},
-                               {FormulaGreek, 1, "p"},
-                               {FormulaLetter, 1, "R"},
-                               {FormulaLetter, 5, "H."}}},
+    {428, 55, BlackText, {{RunFont::Body, 0, "прямоугольник"},
+                          {FormulaLetter, 5, "2"},
+                          {FormulaGreek, 1, "p"},
+                          {FormulaLetter, 1, "R"},
+                          {FormulaLetter, 5, "H."}}},
 };
 // clang-format on
 const TextLine Page3Lines[] = {
@@ -53,15 +53,15 @@ const TextLine Page3Lines[] = {
 // β = 2πR / L = 2π sin α on a line of its own.
 // clang-format off
 const SetLine Page3Formulas[] = {
-    {428, 428, 55, BlackText, {{RunFont::Body, 0, "которого равен длине образующей конуса"},
-                               {FormulaLetter, 5, "L"}}},
-    {428, 550, 100, BlackText, {{FormulaGreek, 0, "b ="},
-                                {FormulaLetter, 5, "2"},
-                                {FormulaGreek, 1, "p"},
-                                {FormulaLetter, 1, "R / L = 2"},
-                                {FormulaGreek, 1, "p"},
-                                {FormulaLetter, 4, "sin"},
-                                {FormulaGreek, 5, "a"}}},
+    {428, 55, BlackText, {{RunFont::Body, 0, "которого равен длине образующей конуса"},
+                          {FormulaLetter, 5, "L"}}},
+    {{428, 550}, 100, BlackText, {{FormulaGreek, 0, "b ="},
+                                  {FormulaLetter, 5, "2"},
+                                  {FormulaGreek, 1, "p"},
+                                  {FormulaLetter, 1, "R / L = 2"},
+                                  {FormulaGreek, 1, "p"},
+                                  {FormulaLetter, 4, "sin"},
+                                  {FormulaGreek, 5, "a"}}},
 };
 // clang-format on
 const TextLine Page4Lines[] = {

@@ -76,30 +76,30 @@ constexpr SetFont Sign = {FixedHeight(20), Symbol, Regular};
 // the bar over s; the point's coordinates after "равны".
 // clang-format off
 const SetLine Page1Angle[] = {
-    {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
-                                {Angle, 4, "j = Р"},
-                                {RunFont::Body, 1, "(s,"},
-                                BarOverLetters(1, 1, 4),
-                                {Angle, 2, "P"},
-                                {RunFont::Body, 1, ")."}}},
+    {405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
+                           {Angle, 4, "j = Р"},
+                           {RunFont::Body, 1, "(s,"},
+                           BarOverLetters(1, 1, 4),
+                           {Angle, 2, "P"},
+                           {RunFont::Body, 1, ")."}}},
 };
 // The radius vectors of the point and of its image: each subscript half a
 // unit after its letter, the sign after it eight units on, the bars over R
 // and the e's, the comma one unit after the last subscript.
 const SetLine Page1Coordinates[] = {
-    {15, 15, 320, BlackText, {{RunFont::Body, 0, "равны"},
-                              {Coordinate, 5, "x,  y,  z"},
-                              {RunFont::Body, 0.5, ", то есть"}}},
-    {70, 70, 345, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A", 10},
-                              {Coordinate, 8, "=  x e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 9},
-                              {Coordinate, 8, "+  y e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 9},
-                              {Coordinate, 8, "+  z e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 9},
-                              {Coordinate, 1, ","}}},
-    {70, 70, 395, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A'", 10},
-                              {Coordinate, 8, "=  x e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 10},
-                              {Coordinate, 8, "+  y e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 10},
-                              {Coordinate, 8, "+  z e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 10},
-                              {Coordinate, 1, ","}}},
+    {15, 320, BlackText, {{RunFont::Body, 0, "равны"},
+                          {Coordinate, 5, "x,  y,  z"},
+                          {RunFont::Body, 0.5, ", то есть"}}},
+    {70, 345, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A", 10},
+                          {Coordinate, 8, "=  x e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 9},
+                          {Coordinate, 8, "+  y e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 9},
+                          {Coordinate, 8, "+  z e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 9},
+                          {Coordinate, 1, ","}}},
+    {70, 395, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A'", 10},
+                          {Coordinate, 8, "=  x e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 10},
+                          {Coordinate, 8, "+  y e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 10},
+                          {Coordinate, 8, "+  z e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 10},
+                          {Coordinate, 1, ","}}},
 };
 // clang-format on
 // The page's two columns: the right one with the angle after its "угла",
@@ -158,19 +158,19 @@ const TextLine Page3Right[] = {
 // index half a unit after its letter and prime, its bar over the letter.
 // clang-format off
 const SetLine Page3Named[] = {
-    {410, 410, 32, DarkRedText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:", 0, BlackText},
-                                 {RunFont::Body, 5, "направления осей"}}},
-    {415, 415, 130, BlackText, {{Letter, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
-                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
-                                {Letter, 1, "|,"}}},
-    {540, 540, 130, BlackText, {{Letter, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
-                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
-                                {Letter, 1, "|,"}}},
-    {665, 665, 130, BlackText, {{Letter, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
-                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
-                                {Letter, 1, "|"}}},
-    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"}, {Letter, 5, "u = v = w", -1},
-                                {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
+    {410, 32, DarkRedText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:", 0, BlackText},
+                            {RunFont::Body, 5, "направления осей"}}},
+    {415, 130, BlackText, {{Letter, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
+                           {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
+                           {Letter, 1, "|,"}}},
+    {540, 130, BlackText, {{Letter, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
+                           {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
+                           {Letter, 1, "|,"}}},
+    {665, 130, BlackText, {{Letter, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
+                           {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
+                           {Letter, 1, "|"}}},
+    {410, 195, BlackText, {{RunFont::Body, 0, "Если"}, {Letter, 5, "u = v = w", -1},
+                           {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
 };
 // clang-format on
 const TextLine Page3Theorem[] = {
@@ -205,38 +205,38 @@ const TextLine Page4Lines[] = {
 // their numbers, the comma and the stop after the rings.
 // clang-format off
 const SetLine Page4Formulas[] = {
-    {70, 70, 305, BlackText, {{Letter, 0, "u"}, {Square, 0.5, "2"}, {Letter, 2, "+ v"}, {Square, 0.5, "2"},
-                              {Letter, 2, "+ w"}, {Square, 0.5, "2"}, {Letter, 2, "= 2 + ctg"}, {Square, 0.5, "2"},
-                              {Sign, 1, "j,"}}},
-    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"},
-                              {Sign, 4, "j = Р"},
-                              {RunFont::Body, 1, "(s,"},
-                              BarOverLetters(1, 1, 4),
-                              {Sign, 2, "P"},
-                              {RunFont::Body, 1, ")."}}},
-    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                              {Sign, 4, "j = 90"},
-                              RingRun(RingAfter::Number, RingFill::White, 4, 5),
-                              {Sign, 8, ","}}},
-    {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"},
-                              {Letter, 4, "3 u"},
-                              {Square, 0.5, "2"},
-                              {Letter, 2, "= 2,"},
-                              {RunFont::Body, 4, "откуда"},
-                              {Letter, 4, "u = v = w = 0.82."}}},
-    {15, 15, 422, BlackText, {{RunFont::Body, 0, "когда"},
-                              {Letter, 4, "u = w,  v = 0.5 u."},
-                              {RunFont::Body, 4, "В этом случае полу-"}}},
-    {15, 15, 444, BlackText, {{RunFont::Body, 0, "чаем"},
-                              {Letter, 4, "2.25 u"},
-                              {Square, 0.5, "2"},
-                              {Letter, 2, "= 2,"},
-                              {RunFont::Body, 4, "откуда"},
-                              {Letter, 4, "u = 0.94, v = 0.47."}}},
-    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                              {Sign, 4, "j = 63"},
-                              RingRun(RingAfter::Number, RingFill::White, 4, 5),
-                              {Sign, 8, "."}}},
+    {70, 305, BlackText, {{Letter, 0, "u"}, {Square, 0.5, "2"}, {Letter, 2, "+ v"}, {Square, 0.5, "2"},
+                          {Letter, 2, "+ w"}, {Square, 0.5, "2"}, {Letter, 2, "= 2 + ctg"}, {Square, 0.5, "2"},
+                          {Sign, 1, "j,"}}},
+    {15, 327, BlackText, {{RunFont::Body, 0, "где"},
+                          {Sign, 4, "j = Р"},
+                          {RunFont::Body, 1, "(s,"},
+                          BarOverLetters(1, 1, 4),
+                          {Sign, 2, "P"},
+                          {RunFont::Body, 1, ")."}}},
+    {35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
+                          {Sign, 4, "j = 90"},
+                          RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                          {Sign, 8, ","}}},
+    {15, 375, BlackText, {{RunFont::Body, 0, "так что"},
+                          {Letter, 4, "3 u"},
+                          {Square, 0.5, "2"},
+                          {Letter, 2, "= 2,"},
+                          {RunFont::Body, 4, "откуда"},
+                          {Letter, 4, "u = v = w = 0.82."}}},
+    {15, 422, BlackText, {{RunFont::Body, 0, "когда"},
+                          {Letter, 4, "u = w,  v = 0.5 u."},
+                          {RunFont::Body, 4, "В этом случае полу-"}}},
+    {15, 444, BlackText, {{RunFont::Body, 0, "чаем"},
+                          {Letter, 4, "2.25 u"},
+                          {Square, 0.5, "2"},
+                          {Letter, 2, "= 2,"},
+                          {RunFont::Body, 4, "откуда"},
+                          {Letter, 4, "u = 0.94, v = 0.47."}}},
+    {15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
+                          {Sign, 4, "j = 63"},
+                          RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                          {Sign, 8, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = AxonometryBody,
@@ -261,9 +261,9 @@ constexpr SetFont Coefficient = {FixedHeight(20), Times, Italic};
 // it close after its ink, in the page's red.
 // clang-format off
 const SetLine Page5K[] = {
-    {385, 385, 94, DarkRedText, {{RunFont::Body, 0, "Число"},
-                                 {Coefficient, 5, "K", 0, BlackText},
-                                 {RunFont::Body, 1, ", коэффициент приведения, выбирают"}}},
+    {385, 94, DarkRedText, {{RunFont::Body, 0, "Число"},
+                            {Coefficient, 5, "K", 0, BlackText},
+                            {RunFont::Body, 1, ", коэффициент приведения, выбирают"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = AxonometryBody,
@@ -277,12 +277,12 @@ MORLIN_PAGE("12.1", Page5);
 // the name, a column of its own moved by its own correction.
 // clang-format off
 const SetLine Page5NameLines[] = {
-    {360, 360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
-                                  {Coefficient, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
-    {360, 360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
-                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
-    {365, 365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
-                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
+    {360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
+                             {Coefficient, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
+    {360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
+                             {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
+    {365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
+                             {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page5Names = {.height = AxonometryBody,
@@ -297,10 +297,10 @@ MORLIN_PAGE("12.1", Page5Names);
 // after the dot.
 // clang-format off
 const SetLine Page5ProductLines[] = {
-    {445, 445, 72, BlackText, {{Coefficient, 0, "U = u"}, SignRun(SignShape::Dot, 2, 3, 11),
-                               {Coefficient, 2, "K,  V = v"}, SignRun(SignShape::Dot, 2, 3, 11),
-                               {Coefficient, 2, "K,  W = w"}, SignRun(SignShape::Dot, 2, 3, 11),
-                               {Coefficient, 2, "K."}}},
+    {445, 72, BlackText, {{Coefficient, 0, "U = u"}, SignRun(SignShape::Dot, 2, 3, 11),
+                          {Coefficient, 2, "K,  V = v"}, SignRun(SignShape::Dot, 2, 3, 11),
+                          {Coefficient, 2, "K,  W = w"}, SignRun(SignShape::Dot, 2, 3, 11),
+                          {Coefficient, 2, "K."}}},
 };
 // clang-format on
 const PageDescription Page5Products = {.height = AxonometryBody,

@@ -49,14 +49,14 @@ constexpr SetFont FormulaIndex = LabelRunFont(15, Times, Italic);
 constexpr Pen VectorBar = ThickPen(Black);
 // clang-format off
 const SetLine FormulaLines[] = {
-    {206, 206, 0, BlackText, {{FormulaLetter, 0, "R"}, InPen(VectorBar, BarOverLetters(0, 1, 0)),
-                              {FormulaIndex, 0.5, "A'", 10},
-                              {FormulaLetter, 4, "=  x e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
-                              {FormulaIndex, 0.5, "x", 10},
-                              {FormulaLetter, 4, "+  y e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
-                              {FormulaIndex, 0.5, "y", 10},
-                              {FormulaLetter, 4, "+  z e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
-                              {FormulaIndex, 0.5, "z", 10}}},
+    {206, 0, BlackText, {{FormulaLetter, 0, "R"}, InPen(VectorBar, BarOverLetters(0, 1, 0)),
+                         {FormulaIndex, 0.5, "A'", 10},
+                         {FormulaLetter, 4, "=  x e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                         {FormulaIndex, 0.5, "x", 10},
+                         {FormulaLetter, 4, "+  y e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                         {FormulaIndex, 0.5, "y", 10},
+                         {FormulaLetter, 4, "+  z e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                         {FormulaIndex, 0.5, "z", 10}}},
 };
 // clang-format on
 const PageDescription Formula = {.height = FixedHeight(22),

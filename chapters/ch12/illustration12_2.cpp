@@ -240,9 +240,9 @@ const TextLine ObliqueDimetryLines[] = {{430, 130, "В  косоугольной
 constexpr SetFont Coordinates = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine PointLine[] = {
-    {410, 410, 150, BlackText, {{RunFont::Body, 0, "точки  ("},
-                                {Coordinates, 1, "x,  y,  z"},
-                                {RunFont::Body, 1, ")  имеем"}}},
+    {410, 150, BlackText, {{RunFont::Body, 0, "точки  ("},
+                           {Coordinates, 1, "x,  y,  z"},
+                           {RunFont::Body, 1, ")  имеем"}}},
 };
 // The radius vector's formula: each unit vector's subscript half a unit
 // after its letter, the sign after it a word space on, the bars over R and
@@ -251,23 +251,23 @@ constexpr SetFont Vector = {FixedHeight(22), Times, Italic};
 constexpr SetFont Subscript = {FixedHeight(15), Times, Italic};
 const SetLine IsometryFormula[] = {
     PointLine[0],
-    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
-                                {Subscript, 0.5, "x", 9},
-                                {Vector, 8, "+  y e"}, BarOverLetters(5, 1, 5),
-                                {Subscript, 0.5, "y", 9},
-                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
-                                {Subscript, 0.5, "z", 9},
-                                {Vector, 1, "."}}},
+    {530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                           {Subscript, 0.5, "x", 9},
+                           {Vector, 8, "+  y e"}, BarOverLetters(5, 1, 5),
+                           {Subscript, 0.5, "y", 9},
+                           {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                           {Subscript, 0.5, "z", 9},
+                           {Vector, 1, "."}}},
 };
 const SetLine DimetryFormula[] = {
     PointLine[0],
-    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
-                                {Subscript, 0.5, "x", 9},
-                                {Vector, 8, "+  0.5 y e"}, BarOverLetters(9, 1, 5),
-                                {Subscript, 0.5, "y", 9},
-                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
-                                {Subscript, 0.5, "z", 9},
-                                {Vector, 1, "."}}},
+    {530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                           {Subscript, 0.5, "x", 9},
+                           {Vector, 8, "+  0.5 y e"}, BarOverLetters(9, 1, 5),
+                           {Subscript, 0.5, "y", 9},
+                           {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                           {Subscript, 0.5, "z", 9},
+                           {Vector, 1, "."}}},
 };
 // clang-format on
 const PageBlock IsometryRuns[] = {{FormulaPageBody, BlackText, IsometryLines}, {FormulaPageBody, BlackText, Closing}};

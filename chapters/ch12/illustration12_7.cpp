@@ -166,17 +166,17 @@ constexpr SetFont Exponent = {FixedHeight(16), Times, Italic};
 constexpr SetRun MultiplicationDot = InPen(ThinPen(Blue), SignRun(SignShape::Dot, 3, 2, 11, BlueText));
 // clang-format off
 const SetLine Page2SemiAxes[] = {
-    {20, 20, 515, BlackText, {{RunFont::Body, 0, "лельна оси  Y  и равна"},
-                              {SemiAxis, 4, "R", -1, BlueText},
-                              MultiplicationDot,
-                              {SemiAxis, 3, "0.5", -1, BlueText},
-                              MultiplicationDot,
-                              {SemiAxis, 3, "5", -1, BlueText},
-                              {Exponent, 1, "0.5", -2, BlueText},
-                              {RunFont::Body, -0.5, "."}}},
-    {20, 20, 535, BlackText, {{RunFont::Body, 0, "Малая полуось равна"},
-                              {SemiAxis, 4, "R", -1, BlueText},
-                              {RunFont::Body, 0.5, "."}}},
+    {20, 515, BlackText, {{RunFont::Body, 0, "лельна оси  Y  и равна"},
+                          {SemiAxis, 4, "R", -1, BlueText},
+                          MultiplicationDot,
+                          {SemiAxis, 3, "0.5", -1, BlueText},
+                          MultiplicationDot,
+                          {SemiAxis, 3, "5", -1, BlueText},
+                          {Exponent, 1, "0.5", -2, BlueText},
+                          {RunFont::Body, -0.5, "."}}},
+    {20, 535, BlackText, {{RunFont::Body, 0, "Малая полуось равна"},
+                          {SemiAxis, 4, "R", -1, BlueText},
+                          {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SemiAxes};

@@ -60,7 +60,7 @@ const TextLine Page1Lines[] = {
     {535, 50, "Ось родства строим по прямым"},
 };
 const SetLine Page1Named[] = {
-    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b''."}}},
+    {528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b''."}}},
 };
 const PageDescription Page1 = {.height = Body13C,
                                .colour = BlackText,
@@ -75,12 +75,12 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Named[] = {
-    {540, 540, 100, BlackText, {{RunFont::Body, 0, "Определим точку"},
-                                {RunFont::Italic, 5, "K"},
-                                {RunFont::Body, 1, ", родственную"}}},
-    {535, 535, 120, BlackText, {{RunFont::Body, 0, "фронтальной проекции"},
-                                {RunFont::Italic, 5, "S''"},
-                                {RunFont::Body, 5, "вер-"}}},
+    {540, 100, BlackText, {{RunFont::Body, 0, "Определим точку"},
+                           {RunFont::Italic, 5, "K"},
+                           {RunFont::Body, 1, ", родственную"}}},
+    {535, 120, BlackText, {{RunFont::Body, 0, "фронтальной проекции"},
+                           {RunFont::Italic, 5, "S''"},
+                           {RunFont::Body, 5, "вер-"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body13C,
@@ -100,9 +100,9 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const SetLine Page3Named[] = {
-    {535, 535, 230, BlackText, {{RunFont::Body, 0, "через"},
-                                {RunFont::Italic, 5, "K."},
-                                {RunFont::Body, 5, "Точка пересе-"}}},
+    {535, 230, BlackText, {{RunFont::Body, 0, "через"},
+                           {RunFont::Italic, 5, "K."},
+                           {RunFont::Body, 5, "Точка пересе-"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body13C,

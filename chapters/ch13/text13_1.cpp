@@ -16,25 +16,25 @@ constexpr SetFont Italic22 = {FixedHeight(22), Times, Italic};
 // bracket, close) after its ink.
 // clang-format off
 const SetLine Page1Named[] = {
-    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим две пересекающиеся плоскости,"},
-                             {Sign24, 5, "S", -2},
-                             {RunFont::Body, 5, "и"},
-                             {Sign24, 5, "P.", -2}}},
-    {15, 15, 33, BlackText, {{RunFont::Body, 0, "Спроецируем параллельно все точки плоскости"},
-                             {Sign24, 5, "S", -2}}},
-    {15, 15, 56, BlackText, {{RunFont::Body, 0, "на плоскость"},
-                             {Sign24, 5, "P", -2},
-                             {RunFont::Body, 1, ".  Каждой точке одной плоскости отвечает одна"}}},
+    {40, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим две пересекающиеся плоскости,"},
+                         {Sign24, 5, "S", -2},
+                         {RunFont::Body, 5, "и"},
+                         {Sign24, 5, "P.", -2}}},
+    {15, 33, BlackText, {{RunFont::Body, 0, "Спроецируем параллельно все точки плоскости"},
+                         {Sign24, 5, "S", -2}}},
+    {15, 56, BlackText, {{RunFont::Body, 0, "на плоскость"},
+                         {Sign24, 5, "P", -2},
+                         {RunFont::Body, 1, ".  Каждой точке одной плоскости отвечает одна"}}},
     // The axis, m = Σ ∩ Π.
-    {15, 15, 125, BlackText, {{RunFont::Body, 0, "Прямая"},
-                              {RunFont::Italic, 5, "m ="},
-                              {Sign24, 5, "S З P", -2},
-                              {RunFont::Body, 5, "соответствует самой себе и называется"}}},
+    {15, 125, BlackText, {{RunFont::Body, 0, "Прямая"},
+                          {RunFont::Italic, 5, "m ="},
+                          {Sign24, 5, "S З P", -2},
+                          {RunFont::Body, 5, "соответствует самой себе и называется"}}},
     // The vector's bar over its letter.
-    {15, 15, 148, BlackText, {{RunFont::Body, 0, "осью родства, а направление проецирования (вектор"},
-                              {RunFont::Italic, 5, "s"},
-                              BarOverLetters(0, 1, 4),
-                              {RunFont::Body, 1, ")"}}},
+    {15, 148, BlackText, {{RunFont::Body, 0, "осью родства, а направление проецирования (вектор"},
+                          {RunFont::Italic, 5, "s"},
+                          BarOverLetters(0, 1, 4),
+                          {RunFont::Body, 1, ")"}}},
 };
 // clang-format on
 // The lines end left of the right column (x 528), which pages 2 to 4 fill
@@ -58,10 +58,10 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Named[] = {
-    {545, 545, 62, BlackText, {{RunFont::Body, 0, "1)  отрезки  пл."},
-                               {Sign24, 5, "S", -2},
-                               {RunFont::Body, 5, "переходят в"}}},
-    {550, 550, 85, BlackText, {{RunFont::Body, 0, "отрезки  пл."}, {Sign24, 5, "P", -3}}},
+    {545, 62, BlackText, {{RunFont::Body, 0, "1)  отрезки  пл."},
+                          {Sign24, 5, "S", -2},
+                          {RunFont::Body, 5, "переходят в"}}},
+    {550, 85, BlackText, {{RunFont::Body, 0, "отрезки  пл."}, {Sign24, 5, "P", -3}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body13A,
@@ -74,12 +74,12 @@ MORLIN_PAGE("13.1", Page2);
 const TextLine Page3Lines[] = {{550, 134, "родственные  им  прямые"}};
 // clang-format off
 const SetLine Page3Named[] = {
-    {545, 545, 111, BlackText, {{RunFont::Body, 0, "2)  прямые пл."},
-                                {Sign24, 5, "S", -2},
-                                {RunFont::Body, 5, "пересекают"}}},
-    {550, 550, 157, BlackText, {{RunFont::Body, 0, "пл."},
-                                {Sign24, 5, "P", -3},
-                                {RunFont::Body, 5, "на  оси  родства;"}}},
+    {545, 111, BlackText, {{RunFont::Body, 0, "2)  прямые пл."},
+                           {Sign24, 5, "S", -2},
+                           {RunFont::Body, 5, "пересекают"}}},
+    {550, 157, BlackText, {{RunFont::Body, 0, "пл."},
+                           {Sign24, 5, "P", -3},
+                           {RunFont::Body, 5, "на  оси  родства;"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body13A,
@@ -105,13 +105,13 @@ MORLIN_PAGE("13.1", Page4);
 // the axis, m = Σ ∩ Π, into "(ось родства)".
 // clang-format off
 const SetLine Page5Named[] = {
-    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Повернём плоскость"},
-                             {Sign24, 5, "S", -2},
-                             {RunFont::Body, 5, "вокруг прямой"},
-                             {Italic22, 5, "m =", -1},
-                             {Sign24, 5, "S З P", -2},
-                             {RunFont::Body, 5, "(ось родства)"}}},
-    {15, 15, 33, BlackText, {{RunFont::Body, 0, "до  совмещения  с  плоскостью"}, {Sign24, 5, "P.", -3}}},
+    {40, 10, BlackText, {{RunFont::Body, 0, "Повернём плоскость"},
+                         {Sign24, 5, "S", -2},
+                         {RunFont::Body, 5, "вокруг прямой"},
+                         {Italic22, 5, "m =", -1},
+                         {Sign24, 5, "S З P", -2},
+                         {RunFont::Body, 5, "(ось родства)"}}},
+    {15, 33, BlackText, {{RunFont::Body, 0, "до  совмещения  с  плоскостью"}, {Sign24, 5, "P.", -3}}},
 };
 // clang-format on
 const TextLine Page5Lines[] = {
@@ -142,24 +142,24 @@ MORLIN_PAGE("13.1", Page6);
 // a relation a word space (five units) from its terms on either side.
 // clang-format off
 const SetLine Page7Named[] = {
-    {46, 46, 102, BlackText, {{RunFont::Body, 0, "Действительно, пусть даны ось родства"},
-                              {Italic22, 5, "m", -1}}},
-    {25, 25, 125, BlackText, {{RunFont::Body, 0, "и  пара  точек"},
-                              {Italic22, 5, "A, A'.", -1},
-                              {RunFont::Body, 5, "Построим  точку,  родственную"}}},
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "любой точке"},
-                               {Italic22, 5, "B"},
-                               {RunFont::Body, 5, "плоскости (рис.). Для этого"}}},
-    {450, 450, 56, BlackText, {{RunFont::Body, 0, "1)"},
-                               {Italic22, 5, "BA"},
-                               {Sign24, 5, "З", -3},
-                               {Italic22, 5, "m = M'  =>  M'A',"}}},
-    {450, 450, 79, BlackText, {{RunFont::Body, 0, "2)"},
-                               {Italic22, 5, "BB' || AA'  =>  B' = M'A'"},
-                               {Sign24, 5, "З", -3},
-                               {Italic22, 5, "BB',"}}},
-    {450, 450, 102, BlackText, {{RunFont::Body, 0, "на  их  пересечении  получим  точку"},
-                                {Italic22, 5, "B'."}}},
+    {46, 102, BlackText, {{RunFont::Body, 0, "Действительно, пусть даны ось родства"},
+                          {Italic22, 5, "m", -1}}},
+    {25, 125, BlackText, {{RunFont::Body, 0, "и  пара  точек"},
+                          {Italic22, 5, "A, A'.", -1},
+                          {RunFont::Body, 5, "Построим  точку,  родственную"}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "любой точке"},
+                          {Italic22, 5, "B"},
+                          {RunFont::Body, 5, "плоскости (рис.). Для этого"}}},
+    {450, 56, BlackText, {{RunFont::Body, 0, "1)"},
+                          {Italic22, 5, "BA"},
+                          {Sign24, 5, "З", -3},
+                          {Italic22, 5, "m = M'  =>  M'A',"}}},
+    {450, 79, BlackText, {{RunFont::Body, 0, "2)"},
+                          {Italic22, 5, "BB' || AA'  =>  B' = M'A'"},
+                          {Sign24, 5, "З", -3},
+                          {Italic22, 5, "BB',"}}},
+    {450, 102, BlackText, {{RunFont::Body, 0, "на  их  пересечении  получим  точку"},
+                           {Italic22, 5, "B'."}}},
 };
 // clang-format on
 const TextLine Page7Lines[] = {{450, 33, "выполним  два  построения:"}};

@@ -35,14 +35,14 @@ const TextLine Page2Lines3[] = {
 constexpr SetFont Page2Sign = {FixedHeight(24), Symbol, Regular};
 // clang-format off
 const SetLine Page2Named[] = {
-    {458, 458, 30, BlackText, {{RunFont::Body, 0, "раллелограмму"}, {Page2Italic, 5, "ABCD"},
-                               {RunFont::Body, 1, ",  данному  на"}}},
-    {458, 458, 95, BlackText, {{RunFont::Body, 0, "1)  1 ="}, {Page2Italic, 5, "AD"}, {Page2Sign, 5, "З", -3},
-                               {Page2Italic, 5, "m  =>  A'D'  =>  D'"}}},
-    {458, 458, 115, BlackText, {{RunFont::Body, 0, "2)  2 ="}, {Page2Italic, 5, "DC"}, {Page2Sign, 5, "З", -3},
-                                {Page2Italic, 5, "m  =>  D'C'  =>  C'"}}},
-    {458, 458, 135, BlackText, {{RunFont::Body, 0, "3)"},
-                                OwnX(485, Page2Italic, 5, "B'C' || A'D',  A'B' || D'C'  =>  B'")}},
+    {458, 30, BlackText, {{RunFont::Body, 0, "раллелограмму"}, {Page2Italic, 5, "ABCD"},
+                          {RunFont::Body, 1, ",  данному  на"}}},
+    {458, 95, BlackText, {{RunFont::Body, 0, "1)  1 ="}, {Page2Italic, 5, "AD"}, {Page2Sign, 5, "З", -3},
+                          {Page2Italic, 5, "m  =>  A'D'  =>  D'"}}},
+    {458, 115, BlackText, {{RunFont::Body, 0, "2)  2 ="}, {Page2Italic, 5, "DC"}, {Page2Sign, 5, "З", -3},
+                           {Page2Italic, 5, "m  =>  D'C'  =>  C'"}}},
+    {458, 135, BlackText, {{RunFont::Body, 0, "3)"},
+                           OwnX(485, Page2Italic, 5, "B'C' || A'D',  A'B' || D'C'  =>  B'")}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {
@@ -96,21 +96,21 @@ const TextLine Page5Lines[] = {
 constexpr SetFont Page5Italic = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page5Named[] = {
-    {525, 525, 226, BlackText, {{RunFont::Body, 0, "2)  проводим прямую"},
-                                {Page5Italic, 5, "n"},
-                                {RunFont::Body, 5, "через"}}},
-    {547, 547, 246, BlackText, {{RunFont::Body, 0, "точки  2,  8  и  центр"},
-                                {Page5Italic, 5, "O"},
-                                {RunFont::Body, 1, ";  ей"}}},
-    {547, 547, 286, BlackText, {{RunFont::Body, 0, "(назовём её"},
-                                {Page5Italic, 5, "n'"},
-                                {RunFont::Body, 1, ")  через"}}},
-    {547, 547, 306, BlackText, {{RunFont::Body, 0, "точку"},
-                                {Page5Italic, 5, "O'"},
-                                {RunFont::Body, 1, ";  строим  2',  8';"}}},
-    {547, 547, 349, BlackText, {{RunFont::Body, 0, "ные"},
-                                {Page5Italic, 5, "n"},
-                                {RunFont::Body, 1, ",  через все точки"}}},
+    {525, 226, BlackText, {{RunFont::Body, 0, "2)  проводим прямую"},
+                           {Page5Italic, 5, "n"},
+                           {RunFont::Body, 5, "через"}}},
+    {547, 246, BlackText, {{RunFont::Body, 0, "точки  2,  8  и  центр"},
+                           {Page5Italic, 5, "O"},
+                           {RunFont::Body, 1, ";  ей"}}},
+    {547, 286, BlackText, {{RunFont::Body, 0, "(назовём её"},
+                           {Page5Italic, 5, "n'"},
+                           {RunFont::Body, 1, ")  через"}}},
+    {547, 306, BlackText, {{RunFont::Body, 0, "точку"},
+                           {Page5Italic, 5, "O'"},
+                           {RunFont::Body, 1, ";  строим  2',  8';"}}},
+    {547, 349, BlackText, {{RunFont::Body, 0, "ные"},
+                           {Page5Italic, 5, "n"},
+                           {RunFont::Body, 1, ",  через все точки"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Body13B,

@@ -35,12 +35,10 @@ constexpr SetFont PlaneIndex = SetFont(FixedHeight(17), Times, Regular);
 // stays inside the client, Σ would stand past it.
 const SetLine Page1Plane[] = {
     {510,
-     510,
      276,
      BlackText,
      {{SetFont(FixedHeight(24), Symbol, Regular), 0, "S,", -2}, {RunFont::Body, 8, "заданной  следами,  родственны;"}}},
     {510,
-     510,
      90,
      BlackText,
      {{RunFont::Body, 0, "циями  на  плоскости  П"},
@@ -80,11 +78,11 @@ const TextLine Page2Lines[] = {
 constexpr SetFont PointName = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine Page2Point[] = {
-    {530, 530, 336, BlackText, {{RunFont::Body, 0, "Точка  схода  следов"}, OwnX(700, PointName, 5, "P"),
-                                OwnX(718, RunFont::Body, 5, "лежит")}},
-    {510, 510, 456, BlackText, {{RunFont::Body, 0, "точка"}, OwnX(565, PointName, 5, "A = h'"),
-                                OwnX(621, SetFont(FixedHeight(24), Symbol, Regular), 5, "З", -3),
-                                OwnX(645, PointName, 5, "h''"), {RunFont::Body, 1, ")."}}},
+    {530, 336, BlackText, {{RunFont::Body, 0, "Точка  схода  следов"}, OwnX(700, PointName, 5, "P"),
+                           OwnX(718, RunFont::Body, 5, "лежит")}},
+    {510, 456, BlackText, {{RunFont::Body, 0, "точка"}, OwnX(565, PointName, 5, "A = h'"),
+                           OwnX(621, SetFont(FixedHeight(24), Symbol, Regular), 5, "З", -3),
+                           OwnX(645, PointName, 5, "h''"), {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body13B,
@@ -114,12 +112,12 @@ const PageBlock Page3Runs[] = {
 constexpr SetFont IntersectionSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page3Steps[] = {
-    {510, 510, 350, BlackText, {{RunFont::Body, 0, "1)"}, OwnX(538, PointName, 5, "K = A'B'"),
-                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "A''B'',"}}},
-    {510, 538, 373, BlackText, {{PointName, 0, "L = B'C'"}, {IntersectionSign, 5, "З", -3},
-                                {PointName, 5, "B''C''  =>  m = KL"}}},
-    {510, 510, 397, BlackText, {{RunFont::Body, 0, "2)"}, OwnX(538, PointName, 5, "M = C'D'"),
-                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "m  =>  MC''"}}},
+    {510, 350, BlackText, {{RunFont::Body, 0, "1)"}, OwnX(538, PointName, 5, "K = A'B'"),
+                           {IntersectionSign, 5, "З", -3}, {PointName, 5, "A''B'',"}}},
+    {{510, 538}, 373, BlackText, {{PointName, 0, "L = B'C'"}, {IntersectionSign, 5, "З", -3},
+                                  {PointName, 5, "B''C''  =>  m = KL"}}},
+    {510, 397, BlackText, {{RunFont::Body, 0, "2)"}, OwnX(538, PointName, 5, "M = C'D'"),
+                           {IntersectionSign, 5, "З", -3}, {PointName, 5, "m  =>  MC''"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body13B,

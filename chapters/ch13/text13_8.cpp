@@ -15,13 +15,13 @@ constexpr COLORREF FadedText = 8421504;
 // close) after its ink.
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Построим треугольник"},
-                               {RunFont::Italic, 5, "A'B'C'"},
-                               {RunFont::Body, 1, ",  родственный"}}},
-    {440, 440, 30, BlackText, {{RunFont::Body, 0, "правильному треугольнику"},
-                               {RunFont::Italic, 5, "ABC"},
-                               {RunFont::Body, 5, "при"}}},
-    {440, 440, 50, BlackText, {{RunFont::Body, 0, "оси родства"}, {RunFont::Italic, 5, "m."}}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Построим треугольник"},
+                          {RunFont::Italic, 5, "A'B'C'"},
+                          {RunFont::Body, 1, ",  родственный"}}},
+    {440, 30, BlackText, {{RunFont::Body, 0, "правильному треугольнику"},
+                          {RunFont::Italic, 5, "ABC"},
+                          {RunFont::Body, 5, "при"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "оси родства"}, {RunFont::Italic, 5, "m."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body13D,
@@ -39,14 +39,14 @@ const TextLine Page2Numbers[] = {
 // "1 = BC ∩ m => 1 ∈ B'C'", each term and relation after the ink before it.
 // clang-format off
 const SetLine Page2Statement[] = {
-    {475, 500, 75, BlackText, {{RunFont::Italic, 0, "A'B' || AC || m  =>  A'C' || m"}}},
-    {475, 500, 95, BlackText, {{RunFont::Body, 0, "1"},
-                               {RunFont::Italic, 6, "= BC"},
-                               {RunFont::SymbolBody, 5, "З", -2},
-                               {RunFont::Italic, 4, "m  =>"},
-                               {RunFont::Body, 10, "1"},
-                               {RunFont::SymbolBody, 6, "О", -2},
-                               {RunFont::Italic, 6, "B'C'"}}},
+    {{475, 500}, 75, BlackText, {{RunFont::Italic, 0, "A'B' || AC || m  =>  A'C' || m"}}},
+    {{475, 500}, 95, BlackText, {{RunFont::Body, 0, "1"},
+                                 {RunFont::Italic, 6, "= BC"},
+                                 {RunFont::SymbolBody, 5, "З", -2},
+                                 {RunFont::Italic, 4, "m  =>"},
+                                 {RunFont::Body, 10, "1"},
+                                 {RunFont::SymbolBody, 6, "О", -2},
+                                 {RunFont::Italic, 6, "B'C'"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body13D,
@@ -58,15 +58,15 @@ MORLIN_PAGE("13.8", Page2);
 
 // clang-format off
 const SetLine Page3Lines[] = {
-    {460, 460, 125, PageColour, {{RunFont::Body, 0, "Сместим точку"},
-                                 {RunFont::Italic, 5, "A',"},
-                                 {RunFont::Body, 5, "не изменяя направления"}}},
-    {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
-                                 {RunFont::Italic, 5, "|A'C'| = |AC|,"},
-                                 {RunFont::Body, 5, "но"}}},
-    {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
-                                 {RunFont::Italic, 5, "A'B'C'"},
-                                 {RunFont::Body, 5, "изменились."}}},
+    {460, 125, PageColour, {{RunFont::Body, 0, "Сместим точку"},
+                            {RunFont::Italic, 5, "A',"},
+                            {RunFont::Body, 5, "не изменяя направления"}}},
+    {440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
+                            {RunFont::Italic, 5, "|A'C'| = |AC|,"},
+                            {RunFont::Body, 5, "но"}}},
+    {440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
+                            {RunFont::Italic, 5, "A'B'C'"},
+                            {RunFont::Body, 5, "изменились."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body13D,
@@ -90,11 +90,11 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4Named[] = {
-    {460, 460, 215, PageColour, {{RunFont::Body, 0, "к оси"},
-                                 {RunFont::Italic, 5, "m"},
-                                 {RunFont::Body, 1, ",  то"},
-                                 {RunFont::Italic, 5, "A'B'C'"},
-                                 {RunFont::Body, 5, "будет"}}},
+    {460, 215, PageColour, {{RunFont::Body, 0, "к оси"},
+                            {RunFont::Italic, 5, "m"},
+                            {RunFont::Body, 1, ",  то"},
+                            {RunFont::Italic, 5, "A'B'C'"},
+                            {RunFont::Body, 5, "будет"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Body13E,

@@ -38,13 +38,13 @@ constexpr RunStyle Page24Runs = {.index = 16, .italic = 22, .space = RunSpace::O
 // The second line: the triangle's name, the words, the vertex on a.
 // clang-format off
 const SetLine Page1Lines[] = {
-    {20, 20, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                             WithinBlanks(RunFont::Body, " Достроить прямоугольный треугольник")}},
-    {38, 38, 43, GivenBlue, {{RunFont::Italic, 0, "ABC"},
-                             {RunFont::Body, 0.5, ", у которого вершина прямого угла", 0, BlackText},
-                             WithinBlanks(RunFont::Italic, " C")}},
-    {38, 38, 66, BlackText, {{RunFont::Body, 0, "лежит на заданной прямой"},
-                             WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {20, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                         WithinBlanks(RunFont::Body, " Достроить прямоугольный треугольник")}},
+    {38, 43, GivenBlue, {{RunFont::Italic, 0, "ABC"},
+                         {RunFont::Body, 0.5, ", у которого вершина прямого угла", 0, BlackText},
+                         WithinBlanks(RunFont::Italic, " C")}},
+    {38, 66, BlackText, {{RunFont::Body, 0, "лежит на заданной прямой"},
+                         WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Lines,
@@ -53,12 +53,12 @@ MORLIN_PAGE("14.1", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {45, 45, 100, BlackText, {{RunFont::Body, 0, "Искомая точка лежит на  поверхности  сферы"}}},
-    {25, 25, 120, BlackText, {{RunFont::Body, 0, "радиуса |AB| / 2 с центром в середине AB."}}},
-    {45, 45, 140, BlackText, {{RunFont::Body, 0, "Задача имеет два, одно или ни одного ре-"}}},
-    {25, 25, 160, BlackText, {{RunFont::Body, 0, "шения, смотря по тому, прямая"}, WithinBlanks(RunFont::Italic, " a"),
-                              WithinBlanks(RunFont::Body, " пересекает")}},
-    {25, 25, 180, BlackText, {{RunFont::Body, 0, "сферу, касается её или проходит мимо."}}},
+    {45, 100, BlackText, {{RunFont::Body, 0, "Искомая точка лежит на  поверхности  сферы"}}},
+    {25, 120, BlackText, {{RunFont::Body, 0, "радиуса |AB| / 2 с центром в середине AB."}}},
+    {45, 140, BlackText, {{RunFont::Body, 0, "Задача имеет два, одно или ни одного ре-"}}},
+    {25, 160, BlackText, {{RunFont::Body, 0, "шения, смотря по тому, прямая"}, WithinBlanks(RunFont::Italic, " a"),
+                          WithinBlanks(RunFont::Body, " пересекает")}},
+    {25, 180, BlackText, {{RunFont::Body, 0, "сферу, касается её или проходит мимо."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Body, .runStyle = Page24Runs});
@@ -83,13 +83,13 @@ const TextLine Page4Number[] = {{25, 275, "2)"}};
 // unit above the line.
 // clang-format off
 const SetLine Page4Lines[] = {
-    {48, 48, 275, BlackText, {{RunFont::Body, 0, "Поместим прямую в горизонтально  проеци-"}}},
-    {48, 48, 295, BlackText, {{RunFont::Body, 0, "рующую плоскость; она пересечёт сферу"}}},
-    {48, 48, 315, BlackText, {{RunFont::Body, 0, "по окружности. Выбрав новую фронтальную"}}},
-    {48, 48, 335, BlackText, {{RunFont::Body, 0, "плоскость проекций, параллельную этой"}}},
-    {48, 48, 355, BlackText, {{RunFont::Body, 0, "секущей плоскости (X"}, {RunFont::Index, 0.5, "1", 9},
-                              WithinBlanks(RunFont::Italic, " ||  a'", -1), {RunFont::Body, 0.5, "),"}}},
-    {48, 48, 375, BlackText, {{RunFont::Body, 0, "найдём на ней искомые точки C."}}},
+    {48, 275, BlackText, {{RunFont::Body, 0, "Поместим прямую в горизонтально  проеци-"}}},
+    {48, 295, BlackText, {{RunFont::Body, 0, "рующую плоскость; она пересечёт сферу"}}},
+    {48, 315, BlackText, {{RunFont::Body, 0, "по окружности. Выбрав новую фронтальную"}}},
+    {48, 335, BlackText, {{RunFont::Body, 0, "плоскость проекций, параллельную этой"}}},
+    {48, 355, BlackText, {{RunFont::Body, 0, "секущей плоскости (X"}, {RunFont::Index, 0.5, "1", 9},
+                          WithinBlanks(RunFont::Italic, " ||  a'", -1), {RunFont::Body, 0.5, "),"}}},
+    {48, 375, BlackText, {{RunFont::Body, 0, "найдём на ней искомые точки C."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Body,

@@ -58,13 +58,13 @@ MORLIN_PAGE("14.10", Page1);
 // difference "- α" after it.
 // clang-format off
 const SetLine Page2Lines[] = {
-    {428, 428, 90, BlackText, {{RunFont::Body, 0, "Касательная к конусу плоскость наклонена к"}}},
-    {415, 415, 110, BlackText, {{RunFont::Symbol, 0, "P", -1}, {RunFont::Index, 0.5, "1", PlaneIndexDrop},
-                                WithinBlanks(RunFont::Body, " под углом"), WithinBlanks(RunFont::Symbol, " a.", -1)}},
-    {428, 428, 130, BlackText, {{RunFont::Body, 0, "Следовательно, перпендикуляр к искомой"}}},
-    {415, 415, 150, BlackText, {{RunFont::Body, 0, "плоскости наклонён к обеим плоскостям"}}},
-    {415, 415, 170, BlackText, {{RunFont::Body, 0, "проекций под углом 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                                WithinBlanks(RunFont::Symbol, " - a.", -1)}},
+    {428, 90, BlackText, {{RunFont::Body, 0, "Касательная к конусу плоскость наклонена к"}}},
+    {415, 110, BlackText, {{RunFont::Symbol, 0, "P", -1}, {RunFont::Index, 0.5, "1", PlaneIndexDrop},
+                           WithinBlanks(RunFont::Body, " под углом"), WithinBlanks(RunFont::Symbol, " a.", -1)}},
+    {428, 130, BlackText, {{RunFont::Body, 0, "Следовательно, перпендикуляр к искомой"}}},
+    {415, 150, BlackText, {{RunFont::Body, 0, "плоскости наклонён к обеим плоскостям"}}},
+    {415, 170, BlackText, {{RunFont::Body, 0, "проекций под углом 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           WithinBlanks(RunFont::Symbol, " - a.", -1)}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines,
@@ -73,17 +73,17 @@ MORLIN_PAGE("14.10", Page2);
 
 // clang-format off
 const SetLine Page3Lines[] = {
-    {428, 428, 190, BlackText, {{RunFont::Body, 0, "Этот перпендикуляр проведём из вершины"}}},
-    {415, 415, 210, BlackText, {{RunFont::Body, 0, "конуса S. Из-за равного наклона к плос-"}}},
-    {416, 416, 230, BlackText, {{RunFont::Body, 0, "костям проекций обе его проекции имеют"}}},
-    {416, 416, 250, BlackText, {{RunFont::Body, 0, "одинаковую длину. Чтобы не измерять"}}},
-    {414, 414, 270, BlackText, {{RunFont::Body, 0, "углы, примем длину проекций равной"}}},
-    {416, 416, 290, BlackText, {{RunFont::Body, 0, "высоте конуса h. Тогда разности коорди-"}}},
-    {415, 415, 310, BlackText, {{RunFont::Body, 0, "нат его концов"}, WithinBlanks(RunFont::Symbol, " D", -2),
-                                {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Symbol, " D", -2),
-                                {RunFont::Italic, 1, "y"}, WithinBlanks(RunFont::Body, " равны")}},
-    {415, 415, 330, BlackText, {{RunFont::Body, 0, "радиусу основания конуса R."}}},
-    {415, 415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
+    {428, 190, BlackText, {{RunFont::Body, 0, "Этот перпендикуляр проведём из вершины"}}},
+    {415, 210, BlackText, {{RunFont::Body, 0, "конуса S. Из-за равного наклона к плос-"}}},
+    {416, 230, BlackText, {{RunFont::Body, 0, "костям проекций обе его проекции имеют"}}},
+    {416, 250, BlackText, {{RunFont::Body, 0, "одинаковую длину. Чтобы не измерять"}}},
+    {414, 270, BlackText, {{RunFont::Body, 0, "углы, примем длину проекций равной"}}},
+    {416, 290, BlackText, {{RunFont::Body, 0, "высоте конуса h. Тогда разности коорди-"}}},
+    {415, 310, BlackText, {{RunFont::Body, 0, "нат его концов"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                           {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                           {RunFont::Italic, 1, "y"}, WithinBlanks(RunFont::Body, " равны")}},
+    {415, 330, BlackText, {{RunFont::Body, 0, "радиусу основания конуса R."}}},
+    {415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .runStyle = Page3Runs});

@@ -251,13 +251,13 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {500, 500, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Соединить  прямые"},
-                               {RunFont::Italic, 5, "a", 0, GivenBlue},
-                               {RunFont::Body, 5, "и"},
-                               {RunFont::Italic, 5, "b", 0, GivenBlue}}},
-    {510, 510, 30, BlackText, {{RunFont::Body, 0, "горизонтальным  отрезком"}}},
-    {510, 510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
+    {500, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Соединить  прямые"},
+                          {RunFont::Italic, 5, "a", 0, GivenBlue},
+                          {RunFont::Body, 5, "и"},
+                          {RunFont::Italic, 5, "b", 0, GivenBlue}}},
+    {510, 30, BlackText, {{RunFont::Body, 0, "горизонтальным  отрезком"}}},
+    {510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(500, 77), .colourAfter = BlackText});
@@ -265,24 +265,24 @@ MORLIN_PAGE("14.106", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {527, 527, 80, BlackText, {{RunFont::Body, 0, "Множество точек,  являющихся"}}},
-    {500, 500, 100, BlackText, {{RunFont::Body, 0, "концами  горизонтальных  отрезков"}}},
-    {500, 500, 120, BlackText, {{RunFont::Body, 0, "длины"},
-                                {RunFont::Italic, 5, "d"},
-                                {RunFont::Body, 1, ",  пересекающих"},
-                                {RunFont::Italic, 5, "a / b"},
-                                {RunFont::Body, 1, ","}}},
-    {500, 500, 140, BlackText, {{RunFont::Body, 0, "принадлежит  цилиндрической"}}},
-    {500, 500, 160, BlackText, {{RunFont::Body, 0, "поверхности  с  осью"},
-                                {RunFont::Italic, 5, "a / b"},
-                                {RunFont::Body, 1, "."}}},
-    {527, 527, 180, BlackText, {{RunFont::Body, 0, "Горизонтальные  сечения  такого"}}},
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "цилиндра  –  окружности  радиуса"}, {RunFont::Italic, 5, "d."}}},
-    {527, 527, 220, BlackText, {{RunFont::Body, 0, "Пересечение  второй  прямой  с"}}},
-    {500, 500, 240, BlackText, {{RunFont::Body, 0, "поверхностью  цилиндра  определяет"}}},
-    {500, 500, 260, BlackText, {{RunFont::Body, 0, "точки,  через  которые  проходят"}}},
-    {500, 500, 280, BlackText, {{RunFont::Body, 0, "искомые  горизонтали."}}},
-    {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
+    {527, 80, BlackText, {{RunFont::Body, 0, "Множество точек,  являющихся"}}},
+    {500, 100, BlackText, {{RunFont::Body, 0, "концами  горизонтальных  отрезков"}}},
+    {500, 120, BlackText, {{RunFont::Body, 0, "длины"},
+                           {RunFont::Italic, 5, "d"},
+                           {RunFont::Body, 1, ",  пересекающих"},
+                           {RunFont::Italic, 5, "a / b"},
+                           {RunFont::Body, 1, ","}}},
+    {500, 140, BlackText, {{RunFont::Body, 0, "принадлежит  цилиндрической"}}},
+    {500, 160, BlackText, {{RunFont::Body, 0, "поверхности  с  осью"},
+                           {RunFont::Italic, 5, "a / b"},
+                           {RunFont::Body, 1, "."}}},
+    {527, 180, BlackText, {{RunFont::Body, 0, "Горизонтальные  сечения  такого"}}},
+    {500, 200, BlackText, {{RunFont::Body, 0, "цилиндра  –  окружности  радиуса"}, {RunFont::Italic, 5, "d."}}},
+    {527, 220, BlackText, {{RunFont::Body, 0, "Пересечение  второй  прямой  с"}}},
+    {500, 240, BlackText, {{RunFont::Body, 0, "поверхностью  цилиндра  определяет"}}},
+    {500, 260, BlackText, {{RunFont::Body, 0, "точки,  через  которые  проходят"}}},
+    {500, 280, BlackText, {{RunFont::Body, 0, "искомые  горизонтали."}}},
+    {527, 300, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines);

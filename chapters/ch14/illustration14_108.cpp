@@ -296,17 +296,17 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Построить  фронтальную проек-"}}},
-    {470, 470, 45, BlackText, {{RunFont::Body, 0, "цию  прямой"},
-                               {RunFont::Italic, 5, "n", 0, GivenBlue},
-                               {RunFont::Body, 1, ",  пересекающей"}}},
-    {470, 470, 65, BlackText, {{RunFont::Body, 0, "прямую"},
-                               {RunFont::Italic, 5, "m", 0, GivenBlue},
-                               {RunFont::Body, 1, ",  при  условии,  что"}}},
-    {470, 470, 85, BlackText, {{RunFont::Body, 0, "угол  между  этими  прямыми"}}},
-    {470, 470, 105, BlackText, {{RunFont::Body, 0, "проецируется  на  горизонтальную"}}},
-    {470, 470, 125, BlackText, {{RunFont::Body, 0, "плоскость  без  искажения."}}},
+    {460, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Построить  фронтальную проек-"}}},
+    {470, 45, BlackText, {{RunFont::Body, 0, "цию  прямой"},
+                          {RunFont::Italic, 5, "n", 0, GivenBlue},
+                          {RunFont::Body, 1, ",  пересекающей"}}},
+    {470, 65, BlackText, {{RunFont::Body, 0, "прямую"},
+                          {RunFont::Italic, 5, "m", 0, GivenBlue},
+                          {RunFont::Body, 1, ",  при  условии,  что"}}},
+    {470, 85, BlackText, {{RunFont::Body, 0, "угол  между  этими  прямыми"}}},
+    {470, 105, BlackText, {{RunFont::Body, 0, "проецируется  на  горизонтальную"}}},
+    {470, 125, BlackText, {{RunFont::Body, 0, "плоскость  без  искажения."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -322,22 +322,22 @@ MORLIN_PAGE("14.108", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {485, 485, 160, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонён-"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ных  к  прямой"},
-                                {RunFont::Italic, 5, "m"},
-                                {RunFont::Body, 5, "под  углом"},
-                                {RunFont::Symbol, 5, "j", -2},
-                                {RunFont::Body, 1, ","}}},
-    {470, 470, 200, BlackText, {{RunFont::Body, 0, "является  множество  образующих"}}},
-    {470, 470, 220, BlackText, {{RunFont::Body, 0, "конуса  вращения  с  осью"}, {RunFont::Italic, 5, "m."}}},
-    {485, 485, 240, BlackText, {{RunFont::Body, 0, "Выбрав  новую  горизонтальную"}}},
-    {470, 470, 260, BlackText, {{RunFont::Body, 0, "плоскость  проекций,  перпендику-"}}},
-    {470, 470, 280, BlackText, {{RunFont::Body, 0, "лярную  оси  конуса,  проведём"}}},
-    {470, 470, 300, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующую"}}},
-    {470, 470, 320, BlackText, {{RunFont::Body, 0, "плоскость  через"},
-                                {RunFont::Italic, 5, "n"},
-                                {RunFont::Body, 1, ":  она  задаёт  об-"}}},
-    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений – два."}}},
+    {485, 160, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонён-"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "ных  к  прямой"},
+                           {RunFont::Italic, 5, "m"},
+                           {RunFont::Body, 5, "под  углом"},
+                           {RunFont::Symbol, 5, "j", -2},
+                           {RunFont::Body, 1, ","}}},
+    {470, 200, BlackText, {{RunFont::Body, 0, "является  множество  образующих"}}},
+    {470, 220, BlackText, {{RunFont::Body, 0, "конуса  вращения  с  осью"}, {RunFont::Italic, 5, "m."}}},
+    {485, 240, BlackText, {{RunFont::Body, 0, "Выбрав  новую  горизонтальную"}}},
+    {470, 260, BlackText, {{RunFont::Body, 0, "плоскость  проекций,  перпендику-"}}},
+    {470, 280, BlackText, {{RunFont::Body, 0, "лярную  оси  конуса,  проведём"}}},
+    {470, 300, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующую"}}},
+    {470, 320, BlackText, {{RunFont::Body, 0, "плоскость  через"},
+                           {RunFont::Italic, 5, "n"},
+                           {RunFont::Body, 1, ":  она  задаёт  об-"}}},
+    {470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений – два."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines);

@@ -21,12 +21,12 @@ constexpr int StepCount = 11;
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {471, 471, 20, BlackText, {{RunFont::Body, 0, "Построить сферу, касательную плос-"}}},
-    {405, 405, 40, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -1, GivenBlue),
-                               {RunFont::Italic, 1, "a, h", -0.5, GivenBlue},
-                               {RunFont::Symbol, 1, ")", -1, GivenBlue}, {RunFont::Body, 1, ", если"},
-                               WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
+    {471, 20, BlackText, {{RunFont::Body, 0, "Построить сферу, касательную плос-"}}},
+    {405, 40, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -1, GivenBlue),
+                          {RunFont::Italic, 1, "a, h", -0.5, GivenBlue},
+                          {RunFont::Symbol, 1, ")", -1, GivenBlue}, {RunFont::Body, 1, ", если"},
+                          WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -44,12 +44,12 @@ MORLIN_PAGE("14.11", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {415, 415, 70, BlackText, {{RunFont::Body, 0, "Центр сферы лежит в биссекторной плос-"}}},
-    {405, 405, 90, BlackText, {{RunFont::Body, 0, "кости угла между плоскостью"},
-                               WithinBlanks(RunFont::Symbol, " S", -1), WithinBlanks(RunFont::Body, " и")}},
-    {405, 405, 110, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " G", -1),
-                                {RunFont::Body, 0.5, ", касающейся сферы в точке"},
-                                WithinBlanks(RunFont::Italic, " M.")}},
+    {415, 70, BlackText, {{RunFont::Body, 0, "Центр сферы лежит в биссекторной плос-"}}},
+    {405, 90, BlackText, {{RunFont::Body, 0, "кости угла между плоскостью"},
+                          WithinBlanks(RunFont::Symbol, " S", -1), WithinBlanks(RunFont::Body, " и")}},
+    {405, 110, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " G", -1),
+                           {RunFont::Body, 0.5, ", касающейся сферы в точке"},
+                           WithinBlanks(RunFont::Italic, " M.")}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
@@ -59,11 +59,11 @@ MORLIN_PAGE("14.11", Page2);
 const TextLine Page3Number[] = {{405, 140, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {428, 428, 140, BlackText, {{RunFont::Body, 0, "Переведём плоскость"}, WithinBlanks(RunFont::Symbol, " S", -1),
-                                WithinBlanks(RunFont::Body, " в проецирую-")}},
-    {428, 428, 160, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
-                                WithinBlanks(RunFont::Symbol, " G", -1), WithinBlanks(RunFont::Body, " — в поло-")}},
-    {428, 428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
+    {428, 140, BlackText, {{RunFont::Body, 0, "Переведём плоскость"}, WithinBlanks(RunFont::Symbol, " S", -1),
+                           WithinBlanks(RunFont::Body, " в проецирую-")}},
+    {428, 160, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
+                           WithinBlanks(RunFont::Symbol, " G", -1), WithinBlanks(RunFont::Body, " — в поло-")}},
+    {428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -81,14 +81,14 @@ MORLIN_PAGE("14.11", Page3);
 const TextLine Page4Number[] = {{405, 200, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {428, 428, 200, BlackText, {{RunFont::Body, 0, "Найдя линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
-                                WithinBlanks(RunFont::Symbol, " S З G", -1)}},
-    {428, 428, 220, BlackText, {{RunFont::Body, 0, "(прямая"}, WithinBlanks(RunFont::Italic, " k"),
-                                WithinBlanks(RunFont::Body, " — проецирующая), про-")}},
-    {428, 428, 240, BlackText, {{RunFont::Body, 0, "ведём биссекторную плоскость двугран-"}}},
-    {428, 428, 260, BlackText, {{RunFont::Body, 0, "ного угла между"}, WithinBlanks(RunFont::Symbol, " S", -1),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Symbol, " G", -1),
-                                {RunFont::Body, 2, "."}}},
+    {428, 200, BlackText, {{RunFont::Body, 0, "Найдя линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
+                           WithinBlanks(RunFont::Symbol, " S З G", -1)}},
+    {428, 220, BlackText, {{RunFont::Body, 0, "(прямая"}, WithinBlanks(RunFont::Italic, " k"),
+                           WithinBlanks(RunFont::Body, " — проецирующая), про-")}},
+    {428, 240, BlackText, {{RunFont::Body, 0, "ведём биссекторную плоскость двугран-"}}},
+    {428, 260, BlackText, {{RunFont::Body, 0, "ного угла между"}, WithinBlanks(RunFont::Symbol, " S", -1),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Symbol, " G", -1),
+                           {RunFont::Body, 2, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
@@ -106,12 +106,12 @@ MORLIN_PAGE("14.11", Page4);
 const TextLine Page5Number[] = {{405, 280, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {428, 428, 280, BlackText, {{RunFont::Body, 0, "Восставив перпендикуляр к плоскости"},
-                                WithinBlanks(RunFont::Symbol, " G", -1)}},
-    {428, 428, 300, BlackText, {{RunFont::Body, 0, "в точке"}, WithinBlanks(RunFont::Italic, " M"),
-                                {RunFont::Body, 0.5, ", найдём центр сферы в точке"}}},
-    {428, 428, 320, BlackText, {{RunFont::Body, 0, "его пересечения с биссекторной плос-"}}},
-    {428, 428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
+    {428, 280, BlackText, {{RunFont::Body, 0, "Восставив перпендикуляр к плоскости"},
+                           WithinBlanks(RunFont::Symbol, " G", -1)}},
+    {428, 300, BlackText, {{RunFont::Body, 0, "в точке"}, WithinBlanks(RunFont::Italic, " M"),
+                           {RunFont::Body, 0.5, ", найдём центр сферы в точке"}}},
+    {428, 320, BlackText, {{RunFont::Body, 0, "его пересечения с биссекторной плос-"}}},
+    {428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};

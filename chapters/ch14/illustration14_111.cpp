@@ -141,12 +141,12 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {480, 480, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Построить  плоскость,  равно-"}}},
-    {490, 490, 45, BlackText, {{RunFont::Body, 0, "удалённую  от  прямых"},
-                               {RunFont::Italic, 5, "a", 0, GivenBlue},
-                               {RunFont::Body, 5, "и"},
-                               {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
+    {480, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Построить  плоскость,  равно-"}}},
+    {490, 45, BlackText, {{RunFont::Body, 0, "удалённую  от  прямых"},
+                          {RunFont::Italic, 5, "a", 0, GivenBlue},
+                          {RunFont::Body, 5, "и"},
+                          {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -162,19 +162,19 @@ MORLIN_PAGE("14.111", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {507, 507, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость является плос-"}}},
-    {490, 490, 100, BlackText, {{RunFont::Body, 0, "костью  параллелизма  скрещиваю-"}}},
-    {490, 490, 120, BlackText, {{RunFont::Body, 0, "щихся  прямых"}, {RunFont::Italic, 5, "a,  b."}}},
-    {507, 507, 140, BlackText, {{RunFont::Body, 0, "Пересечём"},
-                                {RunFont::Italic, 5, "a"},
-                                {RunFont::Body, 5, "и"},
-                                {RunFont::Italic, 5, "b"},
-                                {RunFont::Body, 5, "любой  прямой"}}},
-    {490, 490, 160, BlackText, {{RunFont::Body, 0, "(например,  фронтально  проеци-"}}},
-    {490, 490, 180, BlackText, {{RunFont::Body, 0, "рующей)  и  через  середину  отрез-"}}},
-    {490, 490, 200, BlackText, {{RunFont::Body, 0, "ка  между  прямыми  проведём  плос-"}}},
-    {490, 490, 220, BlackText, {{RunFont::Body, 0, "кость  параллелизма,  задав"}}},
-    {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекающимися  прямыми."}}},
+    {507, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость является плос-"}}},
+    {490, 100, BlackText, {{RunFont::Body, 0, "костью  параллелизма  скрещиваю-"}}},
+    {490, 120, BlackText, {{RunFont::Body, 0, "щихся  прямых"}, {RunFont::Italic, 5, "a,  b."}}},
+    {507, 140, BlackText, {{RunFont::Body, 0, "Пересечём"},
+                           {RunFont::Italic, 5, "a"},
+                           {RunFont::Body, 5, "и"},
+                           {RunFont::Italic, 5, "b"},
+                           {RunFont::Body, 5, "любой  прямой"}}},
+    {490, 160, BlackText, {{RunFont::Body, 0, "(например,  фронтально  проеци-"}}},
+    {490, 180, BlackText, {{RunFont::Body, 0, "рующей)  и  через  середину  отрез-"}}},
+    {490, 200, BlackText, {{RunFont::Body, 0, "ка  между  прямыми  проведём  плос-"}}},
+    {490, 220, BlackText, {{RunFont::Body, 0, "кость  параллелизма,  задав"}}},
+    {490, 240, BlackText, {{RunFont::Body, 0, "её  пересекающимися  прямыми."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines);

@@ -32,10 +32,10 @@ constexpr double Unit = 1.4, R = 40 * Unit;
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {471, 471, 20, BlackText, {{RunFont::Body, 0, "Найти центр сферы радиуса"},
-                               WithinBlanks(RunFont::Italic, " R", 0, GivenBlue), {RunFont::Body, 0.5, ","}}},
-    {405, 405, 40, BlackText, {{RunFont::Body, 0, "касающейся трёх заданных прямых."}}},
-    {425, 425, 60, BlackText, {{RunFont::Body, 0, "Сколько решений может иметь задача?"}}},
+    {471, 20, BlackText, {{RunFont::Body, 0, "Найти центр сферы радиуса"},
+                          WithinBlanks(RunFont::Italic, " R", 0, GivenBlue), {RunFont::Body, 0.5, ","}}},
+    {405, 40, BlackText, {{RunFont::Body, 0, "касающейся трёх заданных прямых."}}},
+    {425, 60, BlackText, {{RunFont::Body, 0, "Сколько решений может иметь задача?"}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.space = RunSpace::OneBlank};
@@ -63,13 +63,13 @@ MORLIN_PAGE("14.12", Page2);
 const TextLine Page3Number[] = {{412, 180, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {435, 435, 180, BlackText, {{RunFont::Body, 0, "Заменой плоскостей проекций переведём"}}},
-    {435, 435, 200, BlackText, {{RunFont::Body, 0, "горизонтали"}, WithinBlanks(RunFont::Italic, " h"),
-                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Italic, 0.5, ", h"},
-                                {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Body, " в проецирующее")}},
-    {435, 435, 220, BlackText, {{RunFont::Body, 0, "положение; соответствующие цилиндры"}}},
-    {435, 435, 240, BlackText, {{RunFont::Body, 0, "пересекутся по прямым образующим"},
-                                WithinBlanks(RunFont::Italic, " a, b.")}},
+    {435, 180, BlackText, {{RunFont::Body, 0, "Заменой плоскостей проекций переведём"}}},
+    {435, 200, BlackText, {{RunFont::Body, 0, "горизонтали"}, WithinBlanks(RunFont::Italic, " h"),
+                           {RunFont::Index, 0.5, "1", 10}, {RunFont::Italic, 0.5, ", h"},
+                           {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Body, " в проецирующее")}},
+    {435, 220, BlackText, {{RunFont::Body, 0, "положение; соответствующие цилиндры"}}},
+    {435, 240, BlackText, {{RunFont::Body, 0, "пересекутся по прямым образующим"},
+                           WithinBlanks(RunFont::Italic, " a, b.")}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
@@ -87,12 +87,12 @@ MORLIN_PAGE("14.12", Page3);
 const TextLine Page4Number[] = {{412, 260, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {435, 435, 260, BlackText, {{RunFont::Body, 0, "Переведём фронталь"}, WithinBlanks(RunFont::Italic, " f"),
-                                WithinBlanks(RunFont::Body, " в проецирующее")}},
-    {435, 435, 280, BlackText, {{RunFont::Body, 0, "положение; соответствующий цилиндр ста-"}}},
-    {435, 435, 300, BlackText, {{RunFont::Body, 0, "нет проецирующим, а его точки на"},
-                                WithinBlanks(RunFont::Italic, " a, b")}},
-    {435, 435, 320, BlackText, {{RunFont::Body, 0, "и есть искомые центры сфер."}}},
+    {435, 260, BlackText, {{RunFont::Body, 0, "Переведём фронталь"}, WithinBlanks(RunFont::Italic, " f"),
+                           WithinBlanks(RunFont::Body, " в проецирующее")}},
+    {435, 280, BlackText, {{RunFont::Body, 0, "положение; соответствующий цилиндр ста-"}}},
+    {435, 300, BlackText, {{RunFont::Body, 0, "нет проецирующим, а его точки на"},
+                           WithinBlanks(RunFont::Italic, " a, b")}},
+    {435, 320, BlackText, {{RunFont::Body, 0, "и есть искомые центры сфер."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.italic = 21, .space = RunSpace::OneBlank};

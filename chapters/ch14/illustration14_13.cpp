@@ -36,10 +36,10 @@ constexpr double Blank = 5;
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {510, 510, 20, BlackText, {{RunFont::Body, 0, "Построить недостающую проекцию"}}},
-    {445, 445, 40, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"},
-                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
-    {465, 465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
+    {510, 20, BlackText, {{RunFont::Body, 0, "Построить недостающую проекцию"}}},
+    {445, 40, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"},
+                          WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
@@ -57,12 +57,12 @@ MORLIN_PAGE("14.13", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {465, 465, 90, BlackText, {{RunFont::Body, 0, "Заменой горизонтальной плоскости про-"}}},
-    {445, 445, 110, BlackText, {{RunFont::Body, 0, "екций находим положение окружности"}}},
-    {445, 445, 130, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"}, WithinBlanks(RunFont::Italic, " a"),
-                                {RunFont::Body, 0.5, ", а вместе"}}},
-    {445, 445, 150, BlackText, {{RunFont::Body, 0, "с ним — проекцию центра сферы и точку"}}},
-    {445, 445, 170, BlackText, {{RunFont::Body, 0, "касания сферы и прямой."}}},
+    {465, 90, BlackText, {{RunFont::Body, 0, "Заменой горизонтальной плоскости про-"}}},
+    {445, 110, BlackText, {{RunFont::Body, 0, "екций находим положение окружности"}}},
+    {445, 130, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                           {RunFont::Body, 0.5, ", а вместе"}}},
+    {445, 150, BlackText, {{RunFont::Body, 0, "с ним — проекцию центра сферы и точку"}}},
+    {445, 170, BlackText, {{RunFont::Body, 0, "касания сферы и прямой."}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
@@ -73,10 +73,10 @@ const TextLine Page3Number[] = {{458, 200, "1)"}};
 // X1 || a'' => a' with the bar over the last name.
 // clang-format off
 const SetLine Page3Lines[] = {
-    {480, 480, 200, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "1", 9},
-                                WithinBlanks(RunFont::Body, " ||"), WithinBlanks(RunFont::Italic, " a''"),
-                                WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " a'"),
-                                BarOverRuns(1, 0, 0)}},
+    {480, 200, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "1", 9},
+                           WithinBlanks(RunFont::Body, " ||"), WithinBlanks(RunFont::Italic, " a''"),
+                           WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " a'"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
@@ -96,11 +96,11 @@ const TextLine Page4Number[] = {{458, 230, "2)"}};
 // ending where the first does.
 // clang-format off
 const SetLine Page4Lines[] = {
-    {480, 480, 230, BlackText, {{RunFont::Italic, 0, "C'',  r"}, {RunFont::Body, Blank, "=>"},
-                                {RunFont::Italic, Blank, "C' =  O'"}, BarOverLetters(0, 2), BarOverLetters(6, 2),
-                                {RunFont::Body, Blank, "=>  1'  =>"}, BarOverLetters(4, 2)}},
-    {670, 670, 255, BlackText, {{RunFont::Body, 0, "=>"}, {RunFont::Italic, Blank, "O'"},
-                                {RunFont::Body, 1, ", 1'',  1'"}}},
+    {480, 230, BlackText, {{RunFont::Italic, 0, "C'',  r"}, {RunFont::Body, Blank, "=>"},
+                           {RunFont::Italic, Blank, "C' =  O'"}, BarOverLetters(0, 2), BarOverLetters(6, 2),
+                           {RunFont::Body, Blank, "=>  1'  =>"}, BarOverLetters(4, 2)}},
+    {670, 255, BlackText, {{RunFont::Body, 0, "=>"}, {RunFont::Italic, Blank, "O'"},
+                           {RunFont::Body, 1, ", 1'',  1'"}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.italic = 21};

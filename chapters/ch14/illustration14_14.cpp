@@ -46,13 +46,13 @@ MORLIN_PAGE("14.14", Page1);
 // The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
 // clang-format off
 const SetLine Page2Lines[] = {
-    {455, 455, 70, BlackText, {{RunFont::Body, 0, "Центр сферы — общая точка любых трёх"}}},
-    {435, 435, 90, BlackText, {{RunFont::Body, 0, "биссекторных плоскостей двугранных углов"}}},
-    {435, 435, 110, BlackText, {{RunFont::Body, 0, "пирамиды, например:"}}},
-    {505, 505, 135, BlackText, {{RunFont::Italic, 0, "O ="}, WithinBlanks(RunFont::Symbol, " G("),
-                                {RunFont::Italic, 1, "BS", 1}, {RunFont::Symbol, 1, ") З L("},
-                                {RunFont::Italic, 1, "AC", 1}, {RunFont::Symbol, 1, ") З S("},
-                                {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
+    {455, 70, BlackText, {{RunFont::Body, 0, "Центр сферы — общая точка любых трёх"}}},
+    {435, 90, BlackText, {{RunFont::Body, 0, "биссекторных плоскостей двугранных углов"}}},
+    {435, 110, BlackText, {{RunFont::Body, 0, "пирамиды, например:"}}},
+    {505, 135, BlackText, {{RunFont::Italic, 0, "O ="}, WithinBlanks(RunFont::Symbol, " G("),
+                           {RunFont::Italic, 1, "BS", 1}, {RunFont::Symbol, 1, ") З L("},
+                           {RunFont::Italic, 1, "AC", 1}, {RunFont::Symbol, 1, ") З S("},
+                           {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
@@ -62,10 +62,10 @@ MORLIN_PAGE("14.14", Page2);
 const TextLine Page3Number[] = {{440, 160, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {467, 467, 159, BlackText, {{RunFont::Symbol, 0, "G"},
-                                {RunFont::Body, 0.5, "' — горизонтальный след биссектор-", 1}}},
-    {462, 462, 180, BlackText, {{RunFont::Body, 0, "ной плоскости"}, WithinBlanks(RunFont::Symbol, " G", -1),
-                                WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
+    {467, 159, BlackText, {{RunFont::Symbol, 0, "G"},
+                           {RunFont::Body, 0.5, "' — горизонтальный след биссектор-", 1}}},
+    {462, 180, BlackText, {{RunFont::Body, 0, "ной плоскости"}, WithinBlanks(RunFont::Symbol, " G", -1),
+                           WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -83,13 +83,13 @@ MORLIN_PAGE("14.14", Page3);
 const TextLine Page4Number[] = {{440, 205, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {463, 463, 205, BlackText, {{RunFont::Body, 0, "Переведём ребро AC в проецирующее"}}},
-    {462, 462, 225, BlackText, {{RunFont::Body, 0, "положение (новая ось X повёрнута,"}}},
-    {461, 461, 245, BlackText, {{RunFont::Body, 0, "чтобы остаться в поле чертежа); най-"}}},
-    {462, 462, 265, BlackText, {{RunFont::Body, 0, "дём след биссекторной плоскости и"}}},
-    {462, 462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::Symbol, " G З L", -1),
-                                {RunFont::Body, 1, ", на которой"}}},
-    {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
+    {463, 205, BlackText, {{RunFont::Body, 0, "Переведём ребро AC в проецирующее"}}},
+    {462, 225, BlackText, {{RunFont::Body, 0, "положение (новая ось X повёрнута,"}}},
+    {461, 245, BlackText, {{RunFont::Body, 0, "чтобы остаться в поле чертежа); най-"}}},
+    {462, 265, BlackText, {{RunFont::Body, 0, "дём след биссекторной плоскости и"}}},
+    {462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::Symbol, " G З L", -1),
+                           {RunFont::Body, 1, ", на которой"}}},
+    {462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -107,11 +107,11 @@ MORLIN_PAGE("14.14", Page4);
 const TextLine Page5Number[] = {{440, 330, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {462, 462, 329, BlackText, {{RunFont::Symbol, 0, "S"},
-                                WithinBlanks(RunFont::Body, " — биссекторная плоскость при BC;", 1)}},
-    {500, 500, 353, BlackText, {{RunFont::Italic, 0, "=>  O'' ="}, WithinBlanks(RunFont::Body, " (1'', 2'')"),
-                                WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 0.5, "''"},
-                                WithinBlanks(RunFont::Italic, " =>  O'")}},
+    {462, 329, BlackText, {{RunFont::Symbol, 0, "S"},
+                           WithinBlanks(RunFont::Body, " — биссекторная плоскость при BC;", 1)}},
+    {500, 353, BlackText, {{RunFont::Italic, 0, "=>  O'' ="}, WithinBlanks(RunFont::Body, " (1'', 2'')"),
+                           WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 0.5, "''"},
+                           WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};

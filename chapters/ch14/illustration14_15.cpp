@@ -36,15 +36,15 @@ constexpr Banded Body = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20.5);
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {84, 84, 10, BlackText, {{RunFont::Body, 0, "Шар скатывается по плоскости"},
-                             WithinBlanks(RunFont::Symbol, " S", -1, GivenBlue),
-                             {RunFont::Italic, 1, "(A, B, C)", 0, GivenBlue}}},
-    {20, 20, 30, BlackText, {{RunFont::Body, 0, "и проходит через точку"},
-                             WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue),
-                             WithinBlanks(RunFont::Body, " Найти  центр  шара  в")}},
-    {20, 20, 50, BlackText, {{RunFont::Body, 0, "момент касания плоскости"},
-                             WithinBlanks(RunFont::Symbol, " G", -1, GivenBlue),
-                             {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
+    {84, 10, BlackText, {{RunFont::Body, 0, "Шар скатывается по плоскости"},
+                         WithinBlanks(RunFont::Symbol, " S", -1, GivenBlue),
+                         {RunFont::Italic, 1, "(A, B, C)", 0, GivenBlue}}},
+    {20, 30, BlackText, {{RunFont::Body, 0, "и проходит через точку"},
+                         WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue),
+                         WithinBlanks(RunFont::Body, " Найти  центр  шара  в")}},
+    {20, 50, BlackText, {{RunFont::Body, 0, "момент касания плоскости"},
+                         WithinBlanks(RunFont::Symbol, " G", -1, GivenBlue),
+                         {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -62,10 +62,10 @@ MORLIN_PAGE("14.15", Page1);
 const TextLine Page2Number[] = {{20, 80, "1)"}};
 // clang-format off
 const SetLine Page2Lines[] = {
-    {40, 40, 80, BlackText, {{RunFont::Body, 0, "Центр шара движется параллельно"}}},
-    {40, 40, 100, BlackText, {{RunFont::Body, 0, "линии ската"}, WithinBlanks(RunFont::Italic, " n,"),
-                              WithinBlanks(RunFont::Body, " проходящей через точку"),
-                              WithinBlanks(RunFont::Italic, " B"), {RunFont::Body, 0.5, "."}}},
+    {40, 80, BlackText, {{RunFont::Body, 0, "Центр шара движется параллельно"}}},
+    {40, 100, BlackText, {{RunFont::Body, 0, "линии ската"}, WithinBlanks(RunFont::Italic, " n,"),
+                          WithinBlanks(RunFont::Body, " проходящей через точку"),
+                          WithinBlanks(RunFont::Italic, " B"), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
@@ -83,14 +83,14 @@ MORLIN_PAGE("14.15", Page2);
 const TextLine Page3Number[] = {{20, 125, "2)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {40, 40, 125, BlackText, {{RunFont::Body, 0, "В момент касания плоскости Г центр"}}},
-    {40, 40, 145, BlackText, {{RunFont::Body, 0, "шара лежит в биссекторной плоскости"},
-                              WithinBlanks(RunFont::Symbol, " L,", -2)}},
-    {40, 40, 163, BlackText, {{RunFont::Symbol, 0, "Р(L, S) = Р(L, G)"},
-                              {RunFont::Body, 2, ". Для её построения", 2}}},
-    {40, 40, 185, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " m ="),
-                              WithinBlanks(RunFont::Symbol, " S З G", -2), WithinBlanks(RunFont::Body, " и")}},
-    {40, 40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
+    {40, 125, BlackText, {{RunFont::Body, 0, "В момент касания плоскости Г центр"}}},
+    {40, 145, BlackText, {{RunFont::Body, 0, "шара лежит в биссекторной плоскости"},
+                          WithinBlanks(RunFont::Symbol, " L,", -2)}},
+    {40, 163, BlackText, {{RunFont::Symbol, 0, "Р(L, S) = Р(L, G)"},
+                          {RunFont::Body, 2, ". Для её построения", 2}}},
+    {40, 185, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " m ="),
+                          WithinBlanks(RunFont::Symbol, " S З G", -2), WithinBlanks(RunFont::Body, " и")}},
+    {40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};

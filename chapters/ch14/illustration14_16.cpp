@@ -43,11 +43,11 @@ constexpr Pt MinorAxisLabel = {345, 182}, MajorAxisLabel = {345, 91};
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {499, 499, 10, BlackText, {{RunFont::Body, 0, "Через прямую"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " провести")}},
-    {437, 437, 30, BlackText, {{RunFont::Body, 0, "плоскость, пересекающую цилиндр по"}}},
-    {437, 437, 50, BlackText, {{RunFont::Body, 0, "эллипсу с отношением осей"},
-                               WithinBlanks(RunFont::Body, " 2 : 3.", 0, GivenBlue)}},
+    {499, 10, BlackText, {{RunFont::Body, 0, "Через прямую"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " провести")}},
+    {437, 30, BlackText, {{RunFont::Body, 0, "плоскость, пересекающую цилиндр по"}}},
+    {437, 50, BlackText, {{RunFont::Body, 0, "эллипсу с отношением осей"},
+                          WithinBlanks(RunFont::Body, " 2 : 3.", 0, GivenBlue)}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
@@ -82,18 +82,18 @@ MORLIN_PAGE("14.16", Page2);
 
 // clang-format off
 const SetLine Page3Lines[] = {
-    {458, 458, 280, BlackText, {{RunFont::Body, 0, "Найдя угол наклона"}, WithinBlanks(RunFont::Symbol, " q"),
-                                WithinBlanks(RunFont::Body, " плоскости")}},
-    {440, 440, 300, BlackText, {{RunFont::Body, 0, "эллипса к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
-                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", проведём"}}},
-    {440, 440, 320, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Italic, " a"),
-                                WithinBlanks(RunFont::Body, " искомую плоскость, касательную")}},
-    {440, 440, 340, BlackText, {{RunFont::Body, 0, "к конусу, образующие которого наклонены"}}},
-    {440, 440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
-                                {RunFont::Index, 0.5, "1", PlaneIndexDrop}, WithinBlanks(RunFont::Body, " под углом"),
-                                WithinBlanks(RunFont::Symbol, " q,")}},
-    {440, 440, 380, BlackText, {{RunFont::Body, 0, "а вершина лежит на прямой"}, WithinBlanks(RunFont::Italic, " a,")}},
-    {440, 440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},
+    {458, 280, BlackText, {{RunFont::Body, 0, "Найдя угол наклона"}, WithinBlanks(RunFont::Symbol, " q"),
+                           WithinBlanks(RunFont::Body, " плоскости")}},
+    {440, 300, BlackText, {{RunFont::Body, 0, "эллипса к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
+                           {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", проведём"}}},
+    {440, 320, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Italic, " a"),
+                           WithinBlanks(RunFont::Body, " искомую плоскость, касательную")}},
+    {440, 340, BlackText, {{RunFont::Body, 0, "к конусу, образующие которого наклонены"}}},
+    {440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
+                           {RunFont::Index, 0.5, "1", PlaneIndexDrop}, WithinBlanks(RunFont::Body, " под углом"),
+                           WithinBlanks(RunFont::Symbol, " q,")}},
+    {440, 380, BlackText, {{RunFont::Body, 0, "а вершина лежит на прямой"}, WithinBlanks(RunFont::Italic, " a,")}},
+    {440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};

@@ -33,15 +33,15 @@ constexpr double Unit = 2.8;
 // ring would (its run two units above the line).
 // clang-format off
 const SetLine Page1Lines[] = {
-    {445, 445, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " A,  B"),
-                               WithinBlanks(RunFont::Body, " — точки кругового цилиндра,", 0, BlackText)}},
-    {445, 445, 30, BlackText, {{RunFont::Body, 0, "ось"}, WithinBlanks(RunFont::Italic, " i", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " которого наклонена к"),
-                               WithinBlanks(RunFont::Symbol, " P", -1, GivenBlue),
-                               {RunFont::Index, 0.5, "1", PlaneIndexDrop, GivenBlue}}},
-    {445, 445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
-                               RingRun(RingAfter::Ink, RingFill::White, 1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
-    {460, 460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
+    {445, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " A,  B"),
+                          WithinBlanks(RunFont::Body, " — точки кругового цилиндра,", 0, BlackText)}},
+    {445, 30, BlackText, {{RunFont::Body, 0, "ось"}, WithinBlanks(RunFont::Italic, " i", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " которого наклонена к"),
+                          WithinBlanks(RunFont::Symbol, " P", -1, GivenBlue),
+                          {RunFont::Index, 0.5, "1", PlaneIndexDrop, GivenBlue}}},
+    {445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
+                          RingRun(RingAfter::Ink, RingFill::White, 1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
+    {460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 21, .index = 14, .space = RunSpace::OneBlank};
@@ -51,18 +51,18 @@ MORLIN_PAGE("14.17", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {461, 461, 100, BlackText, {{RunFont::Body, 0, "Зная фронтальную проекцию оси и угол"}}},
-    {439, 439, 120, BlackText, {{RunFont::Body, 0, "её наклона к"}, WithinBlanks(RunFont::Symbol, " P", -1),
-                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", можно построить"}}},
-    {440, 440, 140, BlackText, {{RunFont::Body, 0, "обе проекции отрезка"}, WithinBlanks(RunFont::Italic, " MN || i."),
-                                WithinBlanks(RunFont::Body, " Это")}},
-    {441, 441, 160, BlackText, {{RunFont::Body, 0, "позволяет выбрать новую плоскость про-"}}},
-    {440, 440, 180, BlackText, {{RunFont::Body, 0, "екций, на которую ось"}, WithinBlanks(RunFont::Italic, " i"),
-                                WithinBlanks(RunFont::Body, " проецируется")}},
+    {461, 100, BlackText, {{RunFont::Body, 0, "Зная фронтальную проекцию оси и угол"}}},
+    {439, 120, BlackText, {{RunFont::Body, 0, "её наклона к"}, WithinBlanks(RunFont::Symbol, " P", -1),
+                           {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", можно построить"}}},
+    {440, 140, BlackText, {{RunFont::Body, 0, "обе проекции отрезка"}, WithinBlanks(RunFont::Italic, " MN || i."),
+                           WithinBlanks(RunFont::Body, " Это")}},
+    {441, 160, BlackText, {{RunFont::Body, 0, "позволяет выбрать новую плоскость про-"}}},
+    {440, 180, BlackText, {{RunFont::Body, 0, "екций, на которую ось"}, WithinBlanks(RunFont::Italic, " i"),
+                           WithinBlanks(RunFont::Body, " проецируется")}},
     // The last line's names a word space from the words beside them, where one
     // blank after the italic A left less than that before "и".
-    {440, 440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
-                                {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
+    {440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
+                           {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
 constexpr RunStyle Page2Runs =
     {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
@@ -72,15 +72,15 @@ MORLIN_PAGE("14.17", Page2);
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {465, 465, 225, BlackText, {{RunFont::Italic, 0, "M"},
-                                WithinBlanks(RunFont::Body, " — произвольная точка; для удобства")}},
-    {465, 465, 245, BlackText, {{RunFont::Body, 0, "возьмём"}, WithinBlanks(RunFont::Italic, " M''"),
-                                WithinBlanks(RunFont::Symbol, " О", -1),
-                                WithinBlanks(RunFont::Italic, " i''  =>  N''"),
-                                WithinBlanks(RunFont::Symbol, " О", -1), WithinBlanks(RunFont::Italic, " i''")}},
-    {465, 465, 270, BlackText, {{RunFont::Body, 0, "Из повёрнутого положения отрезка"}}},
-    {465, 465, 290, BlackText, {{RunFont::Body, 0, "вращением находим проекцию"},
-                                WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
+    {465, 225, BlackText, {{RunFont::Italic, 0, "M"},
+                           WithinBlanks(RunFont::Body, " — произвольная точка; для удобства")}},
+    {465, 245, BlackText, {{RunFont::Body, 0, "возьмём"}, WithinBlanks(RunFont::Italic, " M''"),
+                           WithinBlanks(RunFont::Symbol, " О", -1),
+                           WithinBlanks(RunFont::Italic, " i''  =>  N''"),
+                           WithinBlanks(RunFont::Symbol, " О", -1), WithinBlanks(RunFont::Italic, " i''")}},
+    {465, 270, BlackText, {{RunFont::Body, 0, "Из повёрнутого положения отрезка"}}},
+    {465, 290, BlackText, {{RunFont::Body, 0, "вращением находим проекцию"},
+                           WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank};
@@ -98,18 +98,18 @@ MORLIN_PAGE("14.17", Page3);
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {465, 465, 315, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "2", 10},
-                                WithinBlanks(RunFont::Italic, " || i''  =>  M'"), {RunFont::Index, 0.5, "2", 10},
-                                {RunFont::Italic, 1, "N'"}, {RunFont::Index, 0.5, "2", 10},
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " A'"),
-                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
-                                {RunFont::Index, 0.5, "2", 10}}},
-    {465, 465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
-                                WithinBlanks(RunFont::Symbol, " ^"), WithinBlanks(RunFont::Italic, " M'"),
-                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 1, "N'"},
-                                {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
-                                {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
-                                {RunFont::Index, 0.5, "3", 10}}},
+    {465, 315, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "2", 10},
+                           WithinBlanks(RunFont::Italic, " || i''  =>  M'"), {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Italic, 1, "N'"}, {RunFont::Index, 0.5, "2", 10},
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " A'"),
+                           {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
+                           {RunFont::Index, 0.5, "2", 10}}},
+    {465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
+                           WithinBlanks(RunFont::Symbol, " ^"), WithinBlanks(RunFont::Italic, " M'"),
+                           {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 1, "N'"},
+                           {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
+                           {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
+                           {RunFont::Index, 0.5, "3", 10}}},
 };
 // clang-format on
 // Subscripts ten units below the line, half a unit clear of their letter,
@@ -132,19 +132,19 @@ const TextLine Page5Number[] = {{440, 365, "5)"}};
 // => i''3 = L''3 = Λ ∩ Γ.
 // clang-format off
 const SetLine Page5Lines[] = {
-    {465, 465, 364, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " L {L ^ P", -1),
-                                {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
-                                {RunFont::Italic, 1, "A"}, {RunFont::Symbol, 1, ", L)  =  r (", -1},
-                                {RunFont::Italic, 1, "B"}, {RunFont::Symbol, 1, ", L) },", -1}}},
-    {465, 465, 384, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " G {G ^ P", -1),
-                                {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
-                                {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "3", 11},
-                                {RunFont::Symbol, 1, ", G)  =  r (", -1}, {RunFont::Italic, 1, "i'',", 1},
-                                {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "2", 11},
-                                {RunFont::Symbol, 1, ") }", -1}}},
-    {565, 565, 405, BlackText, {{RunFont::Italic, 0, "=>  i''"}, {RunFont::Index, 1, "3", 10},
-                                {RunFont::Italic, 1, "= L''"}, {RunFont::Index, 1, "3", 10}, {RunFont::Italic, 1, "="},
-                                WithinBlanks(RunFont::Symbol, " L З G", -2)}},
+    {465, 364, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " L {L ^ P", -1),
+                           {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
+                           {RunFont::Italic, 1, "A"}, {RunFont::Symbol, 1, ", L)  =  r (", -1},
+                           {RunFont::Italic, 1, "B"}, {RunFont::Symbol, 1, ", L) },", -1}}},
+    {465, 384, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " G {G ^ P", -1),
+                           {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
+                           {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "3", 11},
+                           {RunFont::Symbol, 1, ", G)  =  r (", -1}, {RunFont::Italic, 1, "i'',", 1},
+                           {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "2", 11},
+                           {RunFont::Symbol, 1, ") }", -1}}},
+    {565, 405, BlackText, {{RunFont::Italic, 0, "=>  i''"}, {RunFont::Index, 1, "3", 10},
+                           {RunFont::Italic, 1, "= L''"}, {RunFont::Index, 1, "3", 10}, {RunFont::Italic, 1, "="},
+                           WithinBlanks(RunFont::Symbol, " L З G", -2)}},
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
@@ -163,10 +163,10 @@ MORLIN_PAGE("14.17", Page5);
 const TextLine Page6Number[] = {{440, 430, "6)"}};
 // clang-format off
 const SetLine Page6Lines[] = {
-    {465, 465, 430, BlackText, {{RunFont::Body, 0, "Возвращаемся к исходным плоскостям"}}},
-    {465, 465, 450, BlackText, {{RunFont::Body, 0, "проекций:"}}},
-    {500, 500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, {RunFont::Index, 0.5, "2", 10},
-                                {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
+    {465, 430, BlackText, {{RunFont::Body, 0, "Возвращаемся к исходным плоскостям"}}},
+    {465, 450, BlackText, {{RunFont::Body, 0, "проекций:"}}},
+    {500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
 constexpr RunStyle Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};

@@ -44,14 +44,14 @@ constexpr Pen OutlinePen = ThickPen(Teal);           // the sphere's outlines
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {445, 445, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Найти недостающие проекции пря-", 0, BlackText)}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "мых"}, WithinBlanks(RunFont::Italic, " a,  b,  c", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " и проекции прямой"),
-                               WithinBlanks(RunFont::Italic, " d", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "это очерковые образующие  конуса враще-"}}},
-    {450, 450, 70, BlackText, {{RunFont::Body, 0, "ния,  причём"}, WithinBlanks(RunFont::Italic, " d", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " – верхняя  из  них.")}},
+    {445, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Найти недостающие проекции пря-", 0, BlackText)}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "мых"}, WithinBlanks(RunFont::Italic, " a,  b,  c", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " и проекции прямой"),
+                          WithinBlanks(RunFont::Italic, " d", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "это очерковые образующие  конуса враще-"}}},
+    {450, 70, BlackText, {{RunFont::Body, 0, "ния,  причём"}, WithinBlanks(RunFont::Italic, " d", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " – верхняя  из  них.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(445, 95), .runStyle = Ch14Runs});
@@ -59,23 +59,23 @@ MORLIN_PAGE("14.18", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 105, BlackText, {{RunFont::Body, 0, "В построении используем произвольную"}}},
-    {450, 450, 125, BlackText, {{RunFont::Body, 0, "сферу, вписанную в искомый конус."}}},
-    {470, 470, 145, BlackText, {{RunFont::Body, 0, "За горизонтальную проекцию  её центра"}}},
-    {450, 450, 165, BlackText, {{RunFont::Body, 0, "можно взять любую точку биссектрисы уг-"}}},
-    {450, 450, 185, BlackText, {{RunFont::Body, 0, "ла между"}, WithinBlanks(RunFont::NameItalic, " a'"),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::NameItalic, " c'"),
-                                WithinBlanks(RunFont::Body, " (т.к. это горизонтальные")}},
-    {450, 450, 205, BlackText, {{RunFont::Body, 0, "очерковые  образующие  конуса)."}}},
-    {470, 470, 225, BlackText, {{RunFont::Body, 0, "Так как прямая"}, WithinBlanks(RunFont::NameItalic, " b"),
-                                WithinBlanks(RunFont::Body, " – горизонталь,  её го-")}},
-    {450, 450, 245, BlackText, {{RunFont::Body, 0, "ризонтальная проекция,  как проекция ни-"}}},
-    {451, 451, 265, BlackText, {{RunFont::Body, 0, "жней  образующей  конуса,  является бис-"}}},
-    {450, 450, 285, BlackText, {{RunFont::Body, 0, "сектрисой  указанного  угла."}}},
-    {470, 470, 305, BlackText, {{RunFont::Body, 0, "Верхнюю  очерковую  образующую  ко-"}}},
-    {450, 450, 325, BlackText, {{RunFont::Body, 0, "нуса"}, {RunFont::NameItalic, 1, ", d (d', d''),"},
-                                WithinBlanks(RunFont::Body, " строим,  определив ради-")}},
-    {450, 450, 345, BlackText, {{RunFont::Body, 0, "ус  вписанной  сферы."}}},
+    {470, 105, BlackText, {{RunFont::Body, 0, "В построении используем произвольную"}}},
+    {450, 125, BlackText, {{RunFont::Body, 0, "сферу, вписанную в искомый конус."}}},
+    {470, 145, BlackText, {{RunFont::Body, 0, "За горизонтальную проекцию  её центра"}}},
+    {450, 165, BlackText, {{RunFont::Body, 0, "можно взять любую точку биссектрисы уг-"}}},
+    {450, 185, BlackText, {{RunFont::Body, 0, "ла между"}, WithinBlanks(RunFont::NameItalic, " a'"),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::NameItalic, " c'"),
+                           WithinBlanks(RunFont::Body, " (т.к. это горизонтальные")}},
+    {450, 205, BlackText, {{RunFont::Body, 0, "очерковые  образующие  конуса)."}}},
+    {470, 225, BlackText, {{RunFont::Body, 0, "Так как прямая"}, WithinBlanks(RunFont::NameItalic, " b"),
+                           WithinBlanks(RunFont::Body, " – горизонталь,  её го-")}},
+    {450, 245, BlackText, {{RunFont::Body, 0, "ризонтальная проекция,  как проекция ни-"}}},
+    {451, 265, BlackText, {{RunFont::Body, 0, "жней  образующей  конуса,  является бис-"}}},
+    {450, 285, BlackText, {{RunFont::Body, 0, "сектрисой  указанного  угла."}}},
+    {470, 305, BlackText, {{RunFont::Body, 0, "Верхнюю  очерковую  образующую  ко-"}}},
+    {450, 325, BlackText, {{RunFont::Body, 0, "нуса"}, {RunFont::NameItalic, 1, ", d (d', d''),"},
+                           WithinBlanks(RunFont::Body, " строим,  определив ради-")}},
+    {450, 345, BlackText, {{RunFont::Body, 0, "ус  вписанной  сферы."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});

@@ -43,11 +43,11 @@ constexpr Pen MedianPen = DashDotPen(Black);  // in the result picture
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Достроить равнобедренный тре-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " с основанием"),
-                               WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Достроить равнобедренный тре-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " с основанием"),
+                          WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 55), .runStyle = Ch14Runs});
@@ -55,18 +55,18 @@ MORLIN_PAGE("14.19", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "Вершина равнобедренного"},
-                               WithinBlanks(RunFont::Symbol, " D", -2, GivenBlue),
-                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, WithinBlanks(RunFont::Body, " лежит")}},
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "в плоскости, перпендикулярной отрезку"}}},
-    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "AC"},
-                                WithinBlanks(RunFont::Body, " и проходящей через его середину.", 0, BlackText)}},
-    {470, 470, 130, BlackText, {{RunFont::Body, 0, "Определив эту плоскость фронталью"},
-                                WithinBlanks(RunFont::Italic, " f", 0, GivenBlue)}},
-    {470, 470, 150, BlackText, {{RunFont::Body, 0, "и горизонталью"}, WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
-                                {RunFont::Body, 1, ",  находим проекцию"}}},
-    {470, 470, 170, BlackText, {{RunFont::Body, 0, "вершины"}, WithinBlanks(RunFont::Italic, " B'", 0, GivenBlue),
-                                WithinBlanks(RunFont::Body, " по принадлежности.")}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "Вершина равнобедренного"},
+                          WithinBlanks(RunFont::Symbol, " D", -2, GivenBlue),
+                          {RunFont::Italic, 1, "ABC", 0, GivenBlue}, WithinBlanks(RunFont::Body, " лежит")}},
+    {470, 90, BlackText, {{RunFont::Body, 0, "в плоскости, перпендикулярной отрезку"}}},
+    {470, 110, GivenBlue, {{RunFont::Italic, 0, "AC"},
+                           WithinBlanks(RunFont::Body, " и проходящей через его середину.", 0, BlackText)}},
+    {470, 130, BlackText, {{RunFont::Body, 0, "Определив эту плоскость фронталью"},
+                           WithinBlanks(RunFont::Italic, " f", 0, GivenBlue)}},
+    {470, 150, BlackText, {{RunFont::Body, 0, "и горизонталью"}, WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                           {RunFont::Body, 1, ",  находим проекцию"}}},
+    {470, 170, BlackText, {{RunFont::Body, 0, "вершины"}, WithinBlanks(RunFont::Italic, " B'", 0, GivenBlue),
+                           WithinBlanks(RunFont::Body, " по принадлежности.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});

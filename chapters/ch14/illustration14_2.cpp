@@ -47,13 +47,13 @@ const TextLine Page1Lines[] = {
 // heading.
 // clang-format off
 const SetLine Page1Named[] = {
-    {450, 450, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 6, "Точка"},
-                               {RunFont::Italic, 5, "A", 0, GivenBlue},
-                               {RunFont::Body, 5, "лежит на окружности,"}}},
-    {450, 450, 43, BlackText, {{RunFont::Body, 0, "по которой сфера"},
-                               {RunFont::Italic, 5, "S(O, A)", 0, GivenBlue},
-                               {RunFont::Body, 5, "пересекает"}}},
+    {450, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 6, "Точка"},
+                          {RunFont::Italic, 5, "A", 0, GivenBlue},
+                          {RunFont::Body, 5, "лежит на окружности,"}}},
+    {450, 43, BlackText, {{RunFont::Body, 0, "по которой сфера"},
+                          {RunFont::Italic, 5, "S(O, A)", 0, GivenBlue},
+                          {RunFont::Body, 5, "пересекает"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body1,

@@ -108,21 +108,21 @@ constexpr Pen RedHeightPen = ThickPen(Red);    // the heights carried over
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить равнобедренный тре-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::NameItalic, " ABC", 0, GivenBlue),
-                               {RunFont::Body, 0.5, ",  у которого сторона"},
-                               WithinBlanks(RunFont::NameItalic, " AB", 0, GivenBlue)}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "наклонена к плоскости"},
-                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), WithinBlanks(RunFont::Body, " под"),
-                               WithinBlanks(RunFont::Symbol, " 45", -2, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
-                               {RunFont::Body, 0.5, ", сто-"}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "рона"}, WithinBlanks(RunFont::NameItalic, " BC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " принадлежит плоскости"),
-                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), {RunFont::Body, 0.5, ", а"}}},
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "угол при вершине"},
-                               WithinBlanks(RunFont::NameItalic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " – прямой.")}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить равнобедренный тре-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::NameItalic, " ABC", 0, GivenBlue),
+                          {RunFont::Body, 0.5, ",  у которого сторона"},
+                          WithinBlanks(RunFont::NameItalic, " AB", 0, GivenBlue)}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "наклонена к плоскости"},
+                          WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), WithinBlanks(RunFont::Body, " под"),
+                          WithinBlanks(RunFont::Symbol, " 45", -2, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          {RunFont::Body, 0.5, ", сто-"}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "рона"}, WithinBlanks(RunFont::NameItalic, " BC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " принадлежит плоскости"),
+                          WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), {RunFont::Body, 0.5, ", а"}}},
+    {470, 90, BlackText, {{RunFont::Body, 0, "угол при вершине"},
+                          WithinBlanks(RunFont::NameItalic, " B", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " – прямой.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -136,17 +136,17 @@ MORLIN_PAGE("14.20", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {465, 465, 130, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонённых"}}},
-    {450, 450, 150, BlackText, {{RunFont::Body, 0, "под углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                                WithinBlanks(RunFont::Body, " к плоскости"), WithinBlanks(RunFont::Symbol, " S", -2),
-                                WithinBlanks(RunFont::Body, " является кру-")}},
-    {450, 450, 170, BlackText, {{RunFont::Body, 0, "говой конус с осью"}, WithinBlanks(RunFont::Italic, " i"),
-                                WithinBlanks(RunFont::Symbol, " Й", -2), WithinBlanks(RunFont::Italic, " B, i"),
-                                WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " и  привер-")}},
-    {450, 450, 190, BlackText, {{RunFont::Body, 0, "шинным углом 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 0.5, "."}}},
-    {449, 449, 215, BlackText, {{RunFont::Body, 0, "1) строим горизонтальную проекцию кону-"}}},
-    {450, 450, 235, BlackText, {{RunFont::Body, 0, "са с основанием, инцидентным точке"},
-                                WithinBlanks(RunFont::Italic, " A")}},
+    {465, 130, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонённых"}}},
+    {450, 150, BlackText, {{RunFont::Body, 0, "под углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           WithinBlanks(RunFont::Body, " к плоскости"), WithinBlanks(RunFont::Symbol, " S", -2),
+                           WithinBlanks(RunFont::Body, " является кру-")}},
+    {450, 170, BlackText, {{RunFont::Body, 0, "говой конус с осью"}, WithinBlanks(RunFont::Italic, " i"),
+                           WithinBlanks(RunFont::Symbol, " Й", -2), WithinBlanks(RunFont::Italic, " B, i"),
+                           WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " и  привер-")}},
+    {450, 190, BlackText, {{RunFont::Body, 0, "шинным углом 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 0.5, "."}}},
+    {449, 215, BlackText, {{RunFont::Body, 0, "1) строим горизонтальную проекцию кону-"}}},
+    {450, 235, BlackText, {{RunFont::Body, 0, "са с основанием, инцидентным точке"},
+                           WithinBlanks(RunFont::Italic, " A")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -160,12 +160,12 @@ MORLIN_PAGE("14.20", Page2);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {450, 450, 260, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " Х", -2),
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || S =>", -2),
-                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " i''"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A''"),
-                                BarOverRuns(1, 0, 0)}},
+    {450, 260, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " Х", -2),
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || S =>", -2),
+                           WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " i''"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A''"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -173,20 +173,20 @@ MORLIN_PAGE("14.20", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {450, 450, 285, BlackText, {{RunFont::Body, 0, "3) так как"}, WithinBlanks(RunFont::Italic, " BC"),
-                                WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Italic, " BC"), WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " AB"), {RunFont::Body, 1, ",  то"}}},
-    {650, 650, 310, BlackText, {{RunFont::Italic, 0, "B''"}, BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " A''"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
-                                {RunFont::Italic, 1, "."}}},
-    {470, 470, 335, BlackText, {{RunFont::Body, 0, "Кроме того,"}, WithinBlanks(RunFont::Italic, " |"),
-                                {RunFont::Italic, 1, "B''"}, BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
-                                {RunFont::Italic, 1, "| = |BC| = |AB|,"}}},
-    {530, 530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
+    {450, 285, BlackText, {{RunFont::Body, 0, "3) так как"}, WithinBlanks(RunFont::Italic, " BC"),
+                           WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Body, " и"),
+                           WithinBlanks(RunFont::Italic, " BC"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " AB"), {RunFont::Body, 1, ",  то"}}},
+    {650, 310, BlackText, {{RunFont::Italic, 0, "B''"}, BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " A''"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 1, "."}}},
+    {470, 335, BlackText, {{RunFont::Body, 0, "Кроме того,"}, WithinBlanks(RunFont::Italic, " |"),
+                           {RunFont::Italic, 1, "B''"}, BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 1, "| = |BC| = |AB|,"}}},
+    {530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

@@ -38,16 +38,16 @@ const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Точки", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " A"), WithinBlanks(RunFont::Body, " и", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " B"),
-                               {RunFont::Body, 1, ",  начав движение", 0, BlackText}}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "одновременно  с  равными скоростями,"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "встречаются в точке"},
-                               WithinBlanks(RunFont::Italic, " C.", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " По одной про-")}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "екции направленного  движения  точек"}}},
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "найти  точку  встречи."}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Точки", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " A"), WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " B"),
+                          {RunFont::Body, 1, ",  начав движение", 0, BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "одновременно  с  равными скоростями,"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "встречаются в точке"},
+                          WithinBlanks(RunFont::Italic, " C.", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " По одной про-")}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "екции направленного  движения  точек"}}},
+    {470, 90, BlackText, {{RunFont::Body, 0, "найти  точку  встречи."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 115), .runStyle = Ch14Runs});
@@ -55,19 +55,19 @@ MORLIN_PAGE("14.21", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {480, 480, 125, BlackText, {{RunFont::Body, 0, "Направленное  движение  точек"},
-                                WithinBlanks(RunFont::Italic, " A, B")}},
-    {460, 460, 145, BlackText, {{RunFont::Body, 0, "можно представить  боковыми  сторона-"}}},
-    {460, 460, 165, BlackText, {{RunFont::Body, 0, "ми равнобедренного треугольника"},
-                                WithinBlanks(RunFont::Italic, " ABC")}},
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "с основанием"}, WithinBlanks(RunFont::Italic, " AB.")}},
-    {480, 480, 205, BlackText, {{RunFont::Body, 0, "Точка встречи"}, WithinBlanks(RunFont::Italic, " C"),
-                                WithinBlanks(RunFont::Body, " как вершина равно-")}},
-    {460, 460, 225, BlackText, {{RunFont::Body, 0, "бедренного треугольника"}, WithinBlanks(RunFont::Italic, " ABC"),
-                                WithinBlanks(RunFont::Body, " находит-")}},
-    {460, 460, 245, BlackText, {{RunFont::Body, 0, "ся  в  срединной  плоскости"},
-                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  перпен-"}}},
-    {460, 460, 265, BlackText, {{RunFont::Body, 0, "дикулярной  основанию"}, WithinBlanks(RunFont::Italic, " AB.")}},
+    {480, 125, BlackText, {{RunFont::Body, 0, "Направленное  движение  точек"},
+                           WithinBlanks(RunFont::Italic, " A, B")}},
+    {460, 145, BlackText, {{RunFont::Body, 0, "можно представить  боковыми  сторона-"}}},
+    {460, 165, BlackText, {{RunFont::Body, 0, "ми равнобедренного треугольника"},
+                           WithinBlanks(RunFont::Italic, " ABC")}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "с основанием"}, WithinBlanks(RunFont::Italic, " AB.")}},
+    {480, 205, BlackText, {{RunFont::Body, 0, "Точка встречи"}, WithinBlanks(RunFont::Italic, " C"),
+                           WithinBlanks(RunFont::Body, " как вершина равно-")}},
+    {460, 225, BlackText, {{RunFont::Body, 0, "бедренного треугольника"}, WithinBlanks(RunFont::Italic, " ABC"),
+                           WithinBlanks(RunFont::Body, " находит-")}},
+    {460, 245, BlackText, {{RunFont::Body, 0, "ся  в  срединной  плоскости"},
+                           WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  перпен-"}}},
+    {460, 265, BlackText, {{RunFont::Body, 0, "дикулярной  основанию"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -75,9 +75,9 @@ MORLIN_PAGE("14.21", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 290, BlackText, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "M"),
-                                WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " AB, |AM| = |MB|")}},
+    {460, 290, BlackText, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "M"),
+                           WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " AB, |AM| = |MB|")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -85,9 +85,9 @@ MORLIN_PAGE("14.21", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 315, BlackText, {{RunFont::Body, 0, "2) "}, WithinBlanks(RunFont::Symbol, "S", -1),
-                                {RunFont::Italic, 1, "(h,  f)"}, {RunFont::Symbol, 1, ":  S ^", -1},
-                                WithinBlanks(RunFont::Italic, " AB,  M"), WithinBlanks(RunFont::Symbol, " О S", -1)}},
+    {460, 315, BlackText, {{RunFont::Body, 0, "2) "}, WithinBlanks(RunFont::Symbol, "S", -1),
+                           {RunFont::Italic, 1, "(h,  f)"}, {RunFont::Symbol, 1, ":  S ^", -1},
+                           WithinBlanks(RunFont::Italic, " AB,  M"), WithinBlanks(RunFont::Symbol, " О S", -1)}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -100,12 +100,12 @@ MORLIN_PAGE("14.21", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {460, 460, 340, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Italic, "C = s"),
-                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
-    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Small, 1, "1", 10},
-                                {RunFont::Symbol, 1, ",  G Й"}, WithinBlanks(RunFont::Italic, " s"),
-                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
-    {550, 550, 395, BlackText, {{RunFont::Body, 0, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
+    {460, 340, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Italic, "C = s"),
+                           {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
+    {500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Small, 1, "1", 10},
+                           {RunFont::Symbol, 1, ",  G Й"}, WithinBlanks(RunFont::Italic, " s"),
+                           {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
+    {550, 395, BlackText, {{RunFont::Body, 0, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,

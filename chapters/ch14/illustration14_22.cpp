@@ -103,19 +103,19 @@ constexpr Brush MarkFill = ColorBrush(White);
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить равносторонний тре-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " n", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " – биссектриса")}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " является линией  наибольшего")}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "наклона плоскости треугольника"},
-                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue)}},
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "к фронтальной плоскости  проекций  и"}}},
-    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "y"}, {RunFont::SmallItalic, 1, "B", 10},
-                                WithinBlanks(RunFont::Italic, " > y"), {RunFont::SmallItalic, 1, "A", 10},
-                                {RunFont::Body, 1, ".", 0, BlackText}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить равносторонний тре-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " n", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " – биссектриса")}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " является линией  наибольшего")}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "наклона плоскости треугольника"},
+                          WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue)}},
+    {470, 90, BlackText, {{RunFont::Body, 0, "к фронтальной плоскости  проекций  и"}}},
+    {470, 110, GivenBlue, {{RunFont::Italic, 0, "y"}, {RunFont::SmallItalic, 1, "B", 10},
+                           WithinBlanks(RunFont::Italic, " > y"), {RunFont::SmallItalic, 1, "A", 10},
+                           {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135), .runStyle = Ch14Runs});
@@ -123,17 +123,17 @@ MORLIN_PAGE("14.22", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "Так  как"}, WithinBlanks(RunFont::Italic, " n"),
-                                WithinBlanks(RunFont::Body, " –  биссектриса  угла"),
-                                WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ",  то"}}},
-    {460, 460, 160, BlackText, {{RunFont::Italic, 0, "BC"}, WithinBlanks(RunFont::SymbolBody, " ^"),
-                                WithinBlanks(RunFont::Italic, " n"), {RunFont::Body, 1, ",  а  так как"},
-                                WithinBlanks(RunFont::Italic, " n"),
-                                WithinBlanks(RunFont::Body, " –  линия  наиболь-")}},
-    {460, 460, 180, BlackText, {{RunFont::Body, 0, "шего наклона треугольника к плоскости"}}},
-    {460, 460, 200, BlackText, {{RunFont::Body, 0, "проекций  П"}, {RunFont::Small, 1, "2", 10},
-                                {RunFont::Body, 1, ",  то"}, WithinBlanks(RunFont::Italic, " BC"),
-                                WithinBlanks(RunFont::Body, " –  фронталь.")}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "Так  как"}, WithinBlanks(RunFont::Italic, " n"),
+                           WithinBlanks(RunFont::Body, " –  биссектриса  угла"),
+                           WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ",  то"}}},
+    {460, 160, BlackText, {{RunFont::Italic, 0, "BC"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                           WithinBlanks(RunFont::Italic, " n"), {RunFont::Body, 1, ",  а  так как"},
+                           WithinBlanks(RunFont::Italic, " n"),
+                           WithinBlanks(RunFont::Body, " –  линия  наиболь-")}},
+    {460, 180, BlackText, {{RunFont::Body, 0, "шего наклона треугольника к плоскости"}}},
+    {460, 200, BlackText, {{RunFont::Body, 0, "проекций  П"}, {RunFont::Small, 1, "2", 10},
+                           {RunFont::Body, 1, ",  то"}, WithinBlanks(RunFont::Italic, " BC"),
+                           WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -141,10 +141,10 @@ MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 230, GivenBlue, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "B''M''", 0, BlackText),
-                                WithinBlanks(RunFont::SymbolBody, " ^", 0, BlackText),
-                                WithinBlanks(RunFont::Italic, " n'',  |M''C''| = |B''M''|  =>", 0, BlackText)}},
-    {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
+    {460, 230, GivenBlue, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "B''M''", 0, BlackText),
+                           WithinBlanks(RunFont::SymbolBody, " ^", 0, BlackText),
+                           WithinBlanks(RunFont::Italic, " n'',  |M''C''| = |B''M''|  =>", 0, BlackText)}},
+    {630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -152,15 +152,15 @@ MORLIN_PAGE("14.22", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 280, GivenBlue, {{RunFont::Body, 0, "2)"},
-                                WithinBlanks(RunFont::Body, " в прямоугольном треугольнике  с  ги-", 0, BlackText)}},
-    {480, 480, 305, BlackText, {{RunFont::Body, 0, "потенузой"}, WithinBlanks(RunFont::Italic, " R = |BC| = |AB|"),
-                                WithinBlanks(RunFont::Body, " и  катетом")}},
-    {480, 480, 330, BlackText, {{RunFont::Italic, 0, "A''B''"}, WithinBlanks(RunFont::Body, " второй катет равен"),
-                                WithinBlanks(RunFont::Italic, " y"), {RunFont::SmallItalic, 1, "B", 10},
-                                WithinBlanks(RunFont::Italic, " −  y"), {RunFont::SmallItalic, 1, "A", 10},
-                                WithinBlanks(RunFont::Italic, " =>")}},
-    {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
+    {460, 280, GivenBlue, {{RunFont::Body, 0, "2)"},
+                           WithinBlanks(RunFont::Body, " в прямоугольном треугольнике  с  ги-", 0, BlackText)}},
+    {480, 305, BlackText, {{RunFont::Body, 0, "потенузой"}, WithinBlanks(RunFont::Italic, " R = |BC| = |AB|"),
+                           WithinBlanks(RunFont::Body, " и  катетом")}},
+    {480, 330, BlackText, {{RunFont::Italic, 0, "A''B''"}, WithinBlanks(RunFont::Body, " второй катет равен"),
+                           WithinBlanks(RunFont::Italic, " y"), {RunFont::SmallItalic, 1, "B", 10},
+                           WithinBlanks(RunFont::Italic, " −  y"), {RunFont::SmallItalic, 1, "A", 10},
+                           WithinBlanks(RunFont::Italic, " =>")}},
+    {660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

@@ -46,11 +46,11 @@ double R() { return P[Turned].x - P[A].x; }
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Достроить горизонтальную про-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "екцию  равностороннего  треугольника"}}},
-    {472, 472, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"}, {RunFont::Body, 1, ",  если", 0, BlackText},
-                               WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|.")}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Достроить горизонтальную про-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "екцию  равностороннего  треугольника"}}},
+    {472, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"}, {RunFont::Body, 1, ",  если", 0, BlackText},
+                          WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
@@ -58,12 +58,12 @@ MORLIN_PAGE("14.23", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Так как"},
-                               WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|"),
-                               {RunFont::Body, 1, ",  то  плос-"}}},
-    {460, 460, 100, BlackText, {{RunFont::Body, 0, "кость треугольника перпендикулярна"},
-                                WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::SmallSymbol, 1, "1", 10}}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " |B''C''|  =  |BC|.")}},
+    {480, 80, BlackText, {{RunFont::Body, 0, "Так как"},
+                          WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|"),
+                          {RunFont::Body, 1, ",  то  плос-"}}},
+    {460, 100, BlackText, {{RunFont::Body, 0, "кость треугольника перпендикулярна"},
+                           WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::SmallSymbol, 1, "1", 10}}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " |B''C''|  =  |BC|.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -71,10 +71,10 @@ MORLIN_PAGE("14.23", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 145, BlackText, {{RunFont::Body, 0, "1) выбираем ось вращения"}, WithinBlanks(RunFont::Italic, " i"),
-                                WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::SmallSymbol, 1, "1", PlaneIndexDropClose},
-                                {RunFont::Italic, 1, ", A"}, WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " i")}},
+    {460, 145, BlackText, {{RunFont::Body, 0, "1) выбираем ось вращения"}, WithinBlanks(RunFont::Italic, " i"),
+                           WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::SmallSymbol, 1, "1", PlaneIndexDropClose},
+                           {RunFont::Italic, 1, ", A"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " i")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -82,12 +82,12 @@ MORLIN_PAGE("14.23", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 170, BlackText, {{RunFont::Body, 0, "2) поворачиваем"}, WithinBlanks(RunFont::Symbol, " D", -2),
-                                {RunFont::Italic, 1, "ABC"}, WithinBlanks(RunFont::Body, " вокруг оси"),
-                                WithinBlanks(RunFont::Italic, " i"), WithinBlanks(RunFont::Body, " до")}},
-    {480, 480, 190, BlackText, {{RunFont::Body, 0, "положения, параллельного "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::SmallSymbol, 1, "2", PlaneIndexDropClose}, {RunFont::Body, 1, ", полу-"}}},
-    {480, 480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
+    {460, 170, BlackText, {{RunFont::Body, 0, "2) поворачиваем"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                           {RunFont::Italic, 1, "ABC"}, WithinBlanks(RunFont::Body, " вокруг оси"),
+                           WithinBlanks(RunFont::Italic, " i"), WithinBlanks(RunFont::Body, " до")}},
+    {480, 190, BlackText, {{RunFont::Body, 0, "положения, параллельного "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::SmallSymbol, 1, "2", PlaneIndexDropClose}, {RunFont::Body, 1, ", полу-"}}},
+    {480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -95,10 +95,10 @@ MORLIN_PAGE("14.23", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {460, 460, 235, BlackText, {{RunFont::Body, 0, "3) возвращая треугольник в исходное по-"}}},
-    {480, 480, 255, BlackText, {{RunFont::Body, 0, "ложение,  находим  его  горизонталь-"}}},
-    {480, 480, 275, BlackText, {{RunFont::Body, 0, "ную проекцию."}}},
-    {460, 460, 305, GivenBlue, {{RunFont::Body, 0, "Решений  –  два  варианта"}}},
+    {460, 235, BlackText, {{RunFont::Body, 0, "3) возвращая треугольник в исходное по-"}}},
+    {480, 255, BlackText, {{RunFont::Body, 0, "ложение,  находим  его  горизонталь-"}}},
+    {480, 275, BlackText, {{RunFont::Body, 0, "ную проекцию."}}},
+    {460, 305, GivenBlue, {{RunFont::Body, 0, "Решений  –  два  варианта"}}},
 };
 // clang-format on
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs, .colourAfter = GivenBlue});

@@ -47,13 +47,13 @@ constexpr Pen DimensionPen = ThickPen(Purple);
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Достроить равносторонний тре-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " с высотой"),
-                               WithinBlanks(RunFont::Italic, " CD", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " на гори-")}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "зонтали"}, WithinBlanks(RunFont::Italic, " h.", 0, GivenBlue)}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Достроить равносторонний тре-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " с высотой"),
+                          WithinBlanks(RunFont::Italic, " CD", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " на гори-")}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "зонтали"}, WithinBlanks(RunFont::Italic, " h.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
@@ -61,9 +61,9 @@ MORLIN_PAGE("14.24", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {460, 460, 85, BlackText, {{RunFont::Body, 0, "1) способом  прямоугольного  треуголь-"}}},
-    {480, 480, 105, BlackText, {{RunFont::Body, 0, "ника определим длину  стороны  тре-"}}},
-    {480, 480, 125, BlackText, {{RunFont::Body, 0, "угольника"}, WithinBlanks(RunFont::Italic, " ABC")}},
+    {460, 85, BlackText, {{RunFont::Body, 0, "1) способом  прямоугольного  треуголь-"}}},
+    {480, 105, BlackText, {{RunFont::Body, 0, "ника определим длину  стороны  тре-"}}},
+    {480, 125, BlackText, {{RunFont::Body, 0, "угольника"}, WithinBlanks(RunFont::Italic, " ABC")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -71,11 +71,11 @@ MORLIN_PAGE("14.24", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 150, BlackText, {{RunFont::Body, 0, "2) найдем величину"}, WithinBlanks(RunFont::Italic, " |CD|"),
-                                WithinBlanks(RunFont::Body, " как катет пря-")}},
-    {480, 480, 170, BlackText, {{RunFont::Body, 0, "моугольного треугольника  с  гипоте-"}}},
-    {480, 480, 190, BlackText, {{RunFont::Body, 0, "нузой"}, WithinBlanks(RunFont::Italic, " |AB|"),
-                                WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5|AB|")}},
+    {460, 150, BlackText, {{RunFont::Body, 0, "2) найдем величину"}, WithinBlanks(RunFont::Italic, " |CD|"),
+                           WithinBlanks(RunFont::Body, " как катет пря-")}},
+    {480, 170, BlackText, {{RunFont::Body, 0, "моугольного треугольника  с  гипоте-"}}},
+    {480, 190, BlackText, {{RunFont::Body, 0, "нузой"}, WithinBlanks(RunFont::Italic, " |AB|"),
+                           WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5|AB|")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -83,13 +83,13 @@ MORLIN_PAGE("14.24", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 215, BlackText, {{RunFont::Body, 0, "3) так как высота"}, WithinBlanks(RunFont::Italic, " CD"),
-                                WithinBlanks(RunFont::Body, " лежит на горизон-")}},
-    {480, 480, 235, BlackText, {{RunFont::Body, 0, "тали,  то"}, WithinBlanks(RunFont::Italic, " C'D'"),
-                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " A'B'"),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " |C'D'| = |CD|")}},
-    {600, 600, 260, BlackText, {{RunFont::Italic, 0, "=>  C'  =>  C''."}}},
-    {585, 585, 280, BlackText, {{RunFont::Body, 0, "Решений – два варианта."}}},
+    {460, 215, BlackText, {{RunFont::Body, 0, "3) так как высота"}, WithinBlanks(RunFont::Italic, " CD"),
+                           WithinBlanks(RunFont::Body, " лежит на горизон-")}},
+    {480, 235, BlackText, {{RunFont::Body, 0, "тали,  то"}, WithinBlanks(RunFont::Italic, " C'D'"),
+                           WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " A'B'"),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " |C'D'| = |CD|")}},
+    {600, 260, BlackText, {{RunFont::Italic, 0, "=>  C'  =>  C''."}}},
+    {585, 280, BlackText, {{RunFont::Body, 0, "Решений – два варианта."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

@@ -48,17 +48,17 @@ const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD"),
-                               WithinBlanks(RunFont::Body, " со сто-", 0, BlackText)}},
-    {461, 461, 30, BlackText, {{RunFont::Body, 0, "роной"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " на прямой"),
-                               WithinBlanks(RunFont::Italic, " b", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " и стороной"),
-                               WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue)}},
-    {461, 461, 50, BlackText, {{RunFont::Body, 0, "в плоскости"}, WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
+    {455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD"),
+                          WithinBlanks(RunFont::Body, " со сто-", 0, BlackText)}},
+    {461, 30, BlackText, {{RunFont::Body, 0, "роной"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " на прямой"),
+                          WithinBlanks(RunFont::Italic, " b", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " и стороной"),
+                          WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue)}},
+    {461, 50, BlackText, {{RunFont::Body, 0, "в плоскости"}, WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
@@ -66,16 +66,16 @@ MORLIN_PAGE("14.25", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {460, 460, 80, BlackText, {{RunFont::Body, 0, "1)  точка"}, WithinBlanks(RunFont::Italic, " A"),
-                               WithinBlanks(RunFont::Body, " принадлежит как прямой"),
-                               WithinBlanks(RunFont::Italic, " b,")}},
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "так и плоскости"}, WithinBlanks(RunFont::Symbol, " S (", -2),
-                                {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, "):", -2}}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "находим"}, WithinBlanks(RunFont::Italic, " A = b"),
-                                WithinBlanks(RunFont::Symbol, " З S", -2), {RunFont::Body, 1, ",  используя  вспо-"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "могательную  фронтально  проецирую-"}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "щую  плоскость"}, WithinBlanks(RunFont::Symbol, " G Й", -2),
-                                WithinBlanks(RunFont::Italic, " b")}},
+    {460, 80, BlackText, {{RunFont::Body, 0, "1)  точка"}, WithinBlanks(RunFont::Italic, " A"),
+                          WithinBlanks(RunFont::Body, " принадлежит как прямой"),
+                          WithinBlanks(RunFont::Italic, " b,")}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "так и плоскости"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                           {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, "):", -2}}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "находим"}, WithinBlanks(RunFont::Italic, " A = b"),
+                           WithinBlanks(RunFont::Symbol, " З S", -2), {RunFont::Body, 1, ",  используя  вспо-"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "могательную  фронтально  проецирую-"}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "щую  плоскость"}, WithinBlanks(RunFont::Symbol, " G Й", -2),
+                           WithinBlanks(RunFont::Italic, " b")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -83,21 +83,21 @@ MORLIN_PAGE("14.25", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "2)  сторона"}, WithinBlanks(RunFont::Italic, " AD"),
-                                WithinBlanks(RunFont::Body, " перпендикулярна"), WithinBlanks(RunFont::Italic, " AB"),
-                                {RunFont::Body, 1, ":"}}},
-    {470, 470, 205, BlackText, {{RunFont::Body, 0, "через  точку"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Body, " проводим  плоскость")}},
-    {470, 470, 225, BlackText, {{RunFont::Symbol, 0, "W (", -2}, {RunFont::Italic, 1, "h"},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  f"},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Symbol, 1, ") ^", -2},
-                                WithinBlanks(RunFont::Italic, " b"),
-                                WithinBlanks(RunFont::Body, " и находим линию  пе-")}},
-    {470, 470, 245, BlackText, {{RunFont::Body, 0, "ресечения"}, WithinBlanks(RunFont::Italic, " AL ="),
-                                WithinBlanks(RunFont::Symbol, " S З W", -2)}},
-    {470, 470, 265, BlackText, {{RunFont::Symbol, 0, "-"}, WithinBlanks(RunFont::Body, " отрезок"),
-                                WithinBlanks(RunFont::Italic, " AD"), WithinBlanks(RunFont::Body, " принадлежит"),
-                                WithinBlanks(RunFont::Italic, " AL")}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "2)  сторона"}, WithinBlanks(RunFont::Italic, " AD"),
+                           WithinBlanks(RunFont::Body, " перпендикулярна"), WithinBlanks(RunFont::Italic, " AB"),
+                           {RunFont::Body, 1, ":"}}},
+    {470, 205, BlackText, {{RunFont::Body, 0, "через  точку"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Body, " проводим  плоскость")}},
+    {470, 225, BlackText, {{RunFont::Symbol, 0, "W (", -2}, {RunFont::Italic, 1, "h"},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  f"},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Symbol, 1, ") ^", -2},
+                           WithinBlanks(RunFont::Italic, " b"),
+                           WithinBlanks(RunFont::Body, " и находим линию  пе-")}},
+    {470, 245, BlackText, {{RunFont::Body, 0, "ресечения"}, WithinBlanks(RunFont::Italic, " AL ="),
+                           WithinBlanks(RunFont::Symbol, " S З W", -2)}},
+    {470, 265, BlackText, {{RunFont::Symbol, 0, "-"}, WithinBlanks(RunFont::Body, " отрезок"),
+                           WithinBlanks(RunFont::Italic, " AD"), WithinBlanks(RunFont::Body, " принадлежит"),
+                           WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -105,11 +105,11 @@ MORLIN_PAGE("14.25", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 290, BlackText, {{RunFont::Body, 0, "3)  чтобы  найти  вершину  квадрата"},
-                                WithinBlanks(RunFont::Italic, " D,")}},
-    {470, 470, 310, BlackText, {{RunFont::Body, 0, "получим  длину"}, WithinBlanks(RunFont::Italic, " |AB|"),
-                                WithinBlanks(RunFont::Body, " и  отложим  её")}},
-    {470, 470, 330, BlackText, {{RunFont::Body, 0, "вдоль направления"}, WithinBlanks(RunFont::Italic, " AL")}},
+    {460, 290, BlackText, {{RunFont::Body, 0, "3)  чтобы  найти  вершину  квадрата"},
+                           WithinBlanks(RunFont::Italic, " D,")}},
+    {470, 310, BlackText, {{RunFont::Body, 0, "получим  длину"}, WithinBlanks(RunFont::Italic, " |AB|"),
+                           WithinBlanks(RunFont::Body, " и  отложим  её")}},
+    {470, 330, BlackText, {{RunFont::Body, 0, "вдоль направления"}, WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -117,9 +117,9 @@ MORLIN_PAGE("14.25", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {460, 460, 355, BlackText, {{RunFont::Body, 0, "4)  вершина"}, WithinBlanks(RunFont::Italic, " C"),
-                                WithinBlanks(RunFont::Body, " определится из условия")}},
-    {500, 500, 380, BlackText, {{RunFont::Italic, 0, "BC || AD,  CD || AB"}}},
+    {460, 355, BlackText, {{RunFont::Body, 0, "4)  вершина"}, WithinBlanks(RunFont::Italic, " C"),
+                           WithinBlanks(RunFont::Body, " определится из условия")}},
+    {500, 380, BlackText, {{RunFont::Italic, 0, "BC || AD,  CD || AB"}}},
 };
 // clang-format on
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});

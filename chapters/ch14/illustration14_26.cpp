@@ -43,18 +43,18 @@ constexpr Pen ThinRedCirclePen = ThinPen(Red);
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD"),
-                               WithinBlanks(RunFont::Body, " с  диа-", 0, BlackText)}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " и вершиной"),
-                               WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " в плоскости")}},
-    {460, 460, 50, GivenBlue, {{RunFont::Symbol, 0, "S (", -2}, {RunFont::Italic, 1, "A, h"},
-                               {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " ниже точки", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ", если", 0, BlackText},
-                               WithinBlanks(RunFont::Italic, " h' || A'C'.")}},
+    {455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD"),
+                          WithinBlanks(RunFont::Body, " с  диа-", 0, BlackText)}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " и вершиной"),
+                          WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " в плоскости")}},
+    {460, 50, GivenBlue, {{RunFont::Symbol, 0, "S (", -2}, {RunFont::Italic, 1, "A, h"},
+                          {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " ниже точки", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ", если", 0, BlackText},
+                          WithinBlanks(RunFont::Italic, " h' || A'C'.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
@@ -62,27 +62,27 @@ MORLIN_PAGE("14.26", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 85, BlackText, {{RunFont::Body, 0, "Искомые точки"}, WithinBlanks(RunFont::Italic, " B"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
-                               WithinBlanks(RunFont::Body, " квадрата"), WithinBlanks(RunFont::Italic, " ABCD")}},
-    {460, 460, 105, BlackText, {{RunFont::Body, 0, "лежат на окружности  радиуса"},
-                                WithinBlanks(RunFont::Italic, " R = AO"), WithinBlanks(RunFont::Body, " в")}},
-    {460, 460, 125, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " G", -2),
-                                {RunFont::Body, 1, ",  перпендикулярной диаго-"}}},
-    {460, 460, 145, BlackText, {{RunFont::Body, 0, "нали"}, WithinBlanks(RunFont::Italic, " AC."),
-                                WithinBlanks(RunFont::Body, " Плоскость"), WithinBlanks(RunFont::Symbol, " G", -2),
-                                WithinBlanks(RunFont::Body, " проходит  через")}},
-    {460, 460, 165, BlackText, {{RunFont::Body, 0, "середину  диагонали"}, WithinBlanks(RunFont::Italic, " AC."),
-                                WithinBlanks(RunFont::Body, " Так  как  вер-")}},
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "шина"}, WithinBlanks(RunFont::Italic, " B"),
-                                WithinBlanks(RunFont::Body, " лежит в плоскости"),
-                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "A, h"},
-                                {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ", то"}}},
-    {460, 460, 205, BlackText, {{RunFont::Body, 0, "она  определится  как  пересечение  пря-"}}},
-    {460, 460, 225, BlackText, {{RunFont::Body, 0, "мой"}, WithinBlanks(RunFont::Italic, " m ="),
-                                WithinBlanks(RunFont::Symbol, " G З S", -2),
-                                WithinBlanks(RunFont::Body, " с  вышеупомянутой  ок-")}},
-    {460, 460, 245, BlackText, {{RunFont::Body, 0, "ружностью  радиуса"}, WithinBlanks(RunFont::Italic, " R.")}},
+    {470, 85, BlackText, {{RunFont::Body, 0, "Искомые точки"}, WithinBlanks(RunFont::Italic, " B"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
+                          WithinBlanks(RunFont::Body, " квадрата"), WithinBlanks(RunFont::Italic, " ABCD")}},
+    {460, 105, BlackText, {{RunFont::Body, 0, "лежат на окружности  радиуса"},
+                           WithinBlanks(RunFont::Italic, " R = AO"), WithinBlanks(RunFont::Body, " в")}},
+    {460, 125, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                           {RunFont::Body, 1, ",  перпендикулярной диаго-"}}},
+    {460, 145, BlackText, {{RunFont::Body, 0, "нали"}, WithinBlanks(RunFont::Italic, " AC."),
+                           WithinBlanks(RunFont::Body, " Плоскость"), WithinBlanks(RunFont::Symbol, " G", -2),
+                           WithinBlanks(RunFont::Body, " проходит  через")}},
+    {460, 165, BlackText, {{RunFont::Body, 0, "середину  диагонали"}, WithinBlanks(RunFont::Italic, " AC."),
+                           WithinBlanks(RunFont::Body, " Так  как  вер-")}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "шина"}, WithinBlanks(RunFont::Italic, " B"),
+                           WithinBlanks(RunFont::Body, " лежит в плоскости"),
+                           WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "A, h"},
+                           {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ", то"}}},
+    {460, 205, BlackText, {{RunFont::Body, 0, "она  определится  как  пересечение  пря-"}}},
+    {460, 225, BlackText, {{RunFont::Body, 0, "мой"}, WithinBlanks(RunFont::Italic, " m ="),
+                           WithinBlanks(RunFont::Symbol, " G З S", -2),
+                           WithinBlanks(RunFont::Body, " с  вышеупомянутой  ок-")}},
+    {460, 245, BlackText, {{RunFont::Body, 0, "ружностью  радиуса"}, WithinBlanks(RunFont::Italic, " R.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -90,18 +90,18 @@ MORLIN_PAGE("14.26", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 275, BlackText, {{RunFont::Body, 0, "1)  в новой  фронтальной плоскости,  па-"}}},
-    {460, 460, 295, BlackText, {{RunFont::Body, 0, "раллельной"}, WithinBlanks(RunFont::Italic, " AC"),
-                                {RunFont::Body, 1, ",  длина"}, WithinBlanks(RunFont::Italic, " |AO| = R"),
-                                WithinBlanks(RunFont::Body, " видна")}},
-    {460, 460, 315, BlackText, {{RunFont::Body, 0, "без искажения,  а  плоскость"},
-                                WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " является")}},
-    {460, 460, 335, BlackText, {{RunFont::Body, 0, "проецирующей.  Находим"}}},
-    {460, 460, 360, BlackText, {{RunFont::Body, 0, "2 ="}, WithinBlanks(RunFont::Italic, " h"),
-                                WithinBlanks(RunFont::Symbol, " З G", -2), {RunFont::Body, 1, ",  3 ="},
-                                WithinBlanks(RunFont::Italic, " h"), {RunFont::Small, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " З G", -2), WithinBlanks(RunFont::Body, " =>"),
-                                WithinBlanks(RunFont::Italic, " m ="), WithinBlanks(RunFont::Symbol, " S З G", -2)}},
+    {460, 275, BlackText, {{RunFont::Body, 0, "1)  в новой  фронтальной плоскости,  па-"}}},
+    {460, 295, BlackText, {{RunFont::Body, 0, "раллельной"}, WithinBlanks(RunFont::Italic, " AC"),
+                           {RunFont::Body, 1, ",  длина"}, WithinBlanks(RunFont::Italic, " |AO| = R"),
+                           WithinBlanks(RunFont::Body, " видна")}},
+    {460, 315, BlackText, {{RunFont::Body, 0, "без искажения,  а  плоскость"},
+                           WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " является")}},
+    {460, 335, BlackText, {{RunFont::Body, 0, "проецирующей.  Находим"}}},
+    {460, 360, BlackText, {{RunFont::Body, 0, "2 ="}, WithinBlanks(RunFont::Italic, " h"),
+                           WithinBlanks(RunFont::Symbol, " З G", -2), {RunFont::Body, 1, ",  3 ="},
+                           WithinBlanks(RunFont::Italic, " h"), {RunFont::Small, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " З G", -2), WithinBlanks(RunFont::Body, " =>"),
+                           WithinBlanks(RunFont::Italic, " m ="), WithinBlanks(RunFont::Symbol, " S З G", -2)}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -109,19 +109,19 @@ MORLIN_PAGE("14.26", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 390, BlackText, {{RunFont::Body, 0, "2)  заменив  горизонтальную   плоскость"}}},
-    {460, 460, 410, BlackText, {{RunFont::Body, 0, "проекций, переводим"}, WithinBlanks(RunFont::Italic, " AC"),
-                                WithinBlanks(RunFont::Body, " в проецирую-")}},
-    {460, 460, 430, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
-                                WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " –  в поло-")}},
-    {460, 460, 450, BlackText, {{RunFont::Body, 0, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
-    {460, 460, 470, BlackText, {{RunFont::Body, 0, "шеуказанную  окружность  радиуса"},
-                                WithinBlanks(RunFont::Italic, " |AO|")}},
-    {460, 460, 490, BlackText, {{RunFont::Body, 0, "и прямую"}, WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Body, 1, ",  находим  вершину"}, WithinBlanks(RunFont::Italic, " B"),
-                                {RunFont::Body, 1, ",  от-"}}},
-    {460, 460, 510, BlackText, {{RunFont::Body, 0, "вечающую условиям задачи."}}},
-    {480, 480, 530, BlackText, {{RunFont::Body, 0, "Дальнейшее ясно из построения."}}},
+    {460, 390, BlackText, {{RunFont::Body, 0, "2)  заменив  горизонтальную   плоскость"}}},
+    {460, 410, BlackText, {{RunFont::Body, 0, "проекций, переводим"}, WithinBlanks(RunFont::Italic, " AC"),
+                           WithinBlanks(RunFont::Body, " в проецирую-")}},
+    {460, 430, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
+                           WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " –  в поло-")}},
+    {460, 450, BlackText, {{RunFont::Body, 0, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
+    {460, 470, BlackText, {{RunFont::Body, 0, "шеуказанную  окружность  радиуса"},
+                           WithinBlanks(RunFont::Italic, " |AO|")}},
+    {460, 490, BlackText, {{RunFont::Body, 0, "и прямую"}, WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Body, 1, ",  находим  вершину"}, WithinBlanks(RunFont::Italic, " B"),
+                           {RunFont::Body, 1, ",  от-"}}},
+    {460, 510, BlackText, {{RunFont::Body, 0, "вечающую условиям задачи."}}},
+    {480, 530, BlackText, {{RunFont::Body, 0, "Дальнейшее ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

@@ -38,17 +38,17 @@ const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD"),
-                               WithinBlanks(RunFont::Body, " с диа-", 0, BlackText)}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " на прямой"),
-                               WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " и диагональю")}},
-    {460, 460, 50, GivenBlue, {{RunFont::Italic, 0, "BD"}, {RunFont::Body, 1, ",  лежащей в плоскости", 0, BlackText},
-                               WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "h, f"},
-                               {RunFont::Symbol, 1, ")", -2}}},
+    {455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD"),
+                          WithinBlanks(RunFont::Body, " с диа-", 0, BlackText)}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " на прямой"),
+                          WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " и диагональю")}},
+    {460, 50, GivenBlue, {{RunFont::Italic, 0, "BD"}, {RunFont::Body, 1, ",  лежащей в плоскости", 0, BlackText},
+                          WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "h, f"},
+                          {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 76), .runStyle = Ch14Runs});
@@ -56,15 +56,15 @@ MORLIN_PAGE("14.27", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {440, 440, 85, BlackText, {{RunFont::Body, 0, "1) общая точка"}, WithinBlanks(RunFont::Italic, " O"),
-                               WithinBlanks(RunFont::Body, " диагоналей является пе-")}},
-    {453, 453, 105, BlackText, {{RunFont::Body, 0, "ресечением прямой"}, WithinBlanks(RunFont::Italic, " a"),
-                                WithinBlanks(RunFont::Body, " с плоскостью"), WithinBlanks(RunFont::Symbol, " S", -2),
-                                {RunFont::Body, 1, ":"}}},
-    {460, 460, 128, BlackText, {{RunFont::Symbol, 0, "L Й", -2}, WithinBlanks(RunFont::Italic, " a"),
-                                {RunFont::Symbol, 1, ", L ^ Х", -2}, {RunFont::Small, 1, "2", 10},
-                                WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " O = a"),
-                                WithinBlanks(RunFont::Symbol, " З (S З L)", -2)}},
+    {440, 85, BlackText, {{RunFont::Body, 0, "1) общая точка"}, WithinBlanks(RunFont::Italic, " O"),
+                          WithinBlanks(RunFont::Body, " диагоналей является пе-")}},
+    {453, 105, BlackText, {{RunFont::Body, 0, "ресечением прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                           WithinBlanks(RunFont::Body, " с плоскостью"), WithinBlanks(RunFont::Symbol, " S", -2),
+                           {RunFont::Body, 1, ":"}}},
+    {460, 128, BlackText, {{RunFont::Symbol, 0, "L Й", -2}, WithinBlanks(RunFont::Italic, " a"),
+                           {RunFont::Symbol, 1, ", L ^ Х", -2}, {RunFont::Small, 1, "2", 10},
+                           WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " O = a"),
+                           WithinBlanks(RunFont::Symbol, " З (S З L)", -2)}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -72,9 +72,9 @@ MORLIN_PAGE("14.27", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {440, 440, 160, BlackText, {{RunFont::Body, 0, "2) находим  длину полудиагонали  квадра-"}}},
-    {460, 460, 180, BlackText, {{RunFont::Body, 0, "та  способом прямоугольного  треуголь-"}}},
-    {460, 460, 200, BlackText, {{RunFont::Body, 0, "ника"}}},
+    {440, 160, BlackText, {{RunFont::Body, 0, "2) находим  длину полудиагонали  квадра-"}}},
+    {460, 180, BlackText, {{RunFont::Body, 0, "та  способом прямоугольного  треуголь-"}}},
+    {460, 200, BlackText, {{RunFont::Body, 0, "ника"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -82,14 +82,14 @@ MORLIN_PAGE("14.27", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {440, 440, 230, BlackText, {{RunFont::Body, 0, "3)  по  условиям  задачи,  представленным"}}},
-    {460, 460, 250, BlackText, {{RunFont::Body, 0, "на  чертеже,  вторая  диагональ  квадра-"}}},
-    {460, 460, 270, BlackText, {{RunFont::Body, 0, "та  –  горизонталь  плоскости"},
-                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  прохо-"}}},
-    {460, 460, 290, BlackText, {{RunFont::Body, 0, "дящая  через  точку"}, WithinBlanks(RunFont::Italic, " O"),
-                                {RunFont::Body, 1, ":"}}},
-    {460, 460, 315, BlackText, {{RunFont::Italic, 0, "O'B' || h',  |O'B'| = |AO|,  O''B'' || h''"}}},
-    {660, 660, 338, BlackText, {{RunFont::Italic, 0, "=>  B (B', B'')"}}},
+    {440, 230, BlackText, {{RunFont::Body, 0, "3)  по  условиям  задачи,  представленным"}}},
+    {460, 250, BlackText, {{RunFont::Body, 0, "на  чертеже,  вторая  диагональ  квадра-"}}},
+    {460, 270, BlackText, {{RunFont::Body, 0, "та  –  горизонталь  плоскости"},
+                           WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  прохо-"}}},
+    {460, 290, BlackText, {{RunFont::Body, 0, "дящая  через  точку"}, WithinBlanks(RunFont::Italic, " O"),
+                           {RunFont::Body, 1, ":"}}},
+    {460, 315, BlackText, {{RunFont::Italic, 0, "O'B' || h',  |O'B'| = |AO|,  O''B'' || h''"}}},
+    {660, 338, BlackText, {{RunFont::Italic, 0, "=>  B (B', B'')"}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -97,11 +97,11 @@ MORLIN_PAGE("14.27", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {440, 440, 365, BlackText, {{RunFont::Body, 0, "4)  вершины"}, WithinBlanks(RunFont::Italic, " C"),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
-                                WithinBlanks(RunFont::Body, " квадрата находим из")}},
-    {460, 460, 385, BlackText, {{RunFont::Body, 0, "соображений симметрии  относительно"}}},
-    {460, 460, 405, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O")}},
+    {440, 365, BlackText, {{RunFont::Body, 0, "4)  вершины"}, WithinBlanks(RunFont::Italic, " C"),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
+                           WithinBlanks(RunFont::Body, " квадрата находим из")}},
+    {460, 385, BlackText, {{RunFont::Body, 0, "соображений симметрии  относительно"}}},
+    {460, 405, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O")}},
 };
 // clang-format on
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});

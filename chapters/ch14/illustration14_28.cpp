@@ -41,16 +41,16 @@ constexpr double SignSide = 13, SignDot = 2;
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {435, 435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD"), {RunFont::Body, 1, ", если его", 0, BlackText}}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "диагональ"}, WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " параллельна плоскости"),
-                               WithinBlanks(RunFont::Symbol, " P", -2, GivenBlue),
-                               {RunFont::Small, 1, "1", PlaneIndexDrop, GivenBlue}}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "и вершина"}, WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " расположена выше"),
-                               WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
+    {435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD"), {RunFont::Body, 1, ", если его", 0, BlackText}}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "диагональ"}, WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " параллельна плоскости"),
+                          WithinBlanks(RunFont::Symbol, " P", -2, GivenBlue),
+                          {RunFont::Small, 1, "1", PlaneIndexDrop, GivenBlue}}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "и вершина"}, WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " расположена выше"),
+                          WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 75), .runStyle = Ch14Runs});
@@ -58,15 +58,15 @@ MORLIN_PAGE("14.28", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {450, 450, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Italic, " BD ||"),
-                               WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::Small, 1, "1", PlaneIndexDropClose},
-                               {RunFont::Body, 1, ", то горизонтальная про-"}}},
-    {430, 430, 105, BlackText, {{RunFont::Body, 0, "екция квадрата – ромб с диагональю"},
-                                WithinBlanks(RunFont::Italic, " |B'D'| =")}},
-    {430, 430, 125, BlackText, {{RunFont::Italic, 0, "= |BD|"}, {RunFont::Body, 1, ".  Длину"},
-                                WithinBlanks(RunFont::Italic, " BD"),
-                                WithinBlanks(RunFont::Body, " определяем  по  стороне")}},
-    {435, 435, 145, BlackText, {{RunFont::Body, 0, "квадрата"}, WithinBlanks(RunFont::Italic, " AB.")}},
+    {450, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Italic, " BD ||"),
+                          WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::Small, 1, "1", PlaneIndexDropClose},
+                          {RunFont::Body, 1, ", то горизонтальная про-"}}},
+    {430, 105, BlackText, {{RunFont::Body, 0, "екция квадрата – ромб с диагональю"},
+                           WithinBlanks(RunFont::Italic, " |B'D'| =")}},
+    {430, 125, BlackText, {{RunFont::Italic, 0, "= |BD|"}, {RunFont::Body, 1, ".  Длину"},
+                           WithinBlanks(RunFont::Italic, " BD"),
+                           WithinBlanks(RunFont::Body, " определяем  по  стороне")}},
+    {435, 145, BlackText, {{RunFont::Body, 0, "квадрата"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -74,13 +74,13 @@ MORLIN_PAGE("14.28", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {450, 450, 170, BlackText, {{RunFont::Body, 0, "1)  отмечаем  горизонтальную  проекцию"}}},
-    {465, 465, 190, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O"),
-                                WithinBlanks(RunFont::Body, " пересечения  диагоналей")}},
-    {450, 450, 215, BlackText, {{RunFont::Body, 0, "2)  строим  проекцию"}, WithinBlanks(RunFont::Italic, " B'D',")}},
-    {520, 520, 235, BlackText, {{RunFont::Italic, 0, "O'"}, WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " B'D',  B'D'"), WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " A'C'")}},
+    {450, 170, BlackText, {{RunFont::Body, 0, "1)  отмечаем  горизонтальную  проекцию"}}},
+    {465, 190, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O"),
+                           WithinBlanks(RunFont::Body, " пересечения  диагоналей")}},
+    {450, 215, BlackText, {{RunFont::Body, 0, "2)  строим  проекцию"}, WithinBlanks(RunFont::Italic, " B'D',")}},
+    {520, 235, BlackText, {{RunFont::Italic, 0, "O'"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " B'D',  B'D'"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " A'C'")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -88,12 +88,12 @@ MORLIN_PAGE("14.28", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {450, 450, 260, BlackText, {{RunFont::Body, 0, "3)  способом   прямоугольного  треуголь-"}}},
-    {465, 465, 280, BlackText, {{RunFont::Body, 0, "ника   определяем   перепад"},
-                                WithinBlanks(RunFont::Symbol, " D", -2), {RunFont::Italic, 1, "z"},
-                                WithinBlanks(RunFont::Body, " полу-")}},
-    {465, 465, 300, BlackText, {{RunFont::Body, 0, "диагонали"},
-                                WithinBlanks(RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''")}},
+    {450, 260, BlackText, {{RunFont::Body, 0, "3)  способом   прямоугольного  треуголь-"}}},
+    {465, 280, BlackText, {{RunFont::Body, 0, "ника   определяем   перепад"},
+                           WithinBlanks(RunFont::Symbol, " D", -2), {RunFont::Italic, 1, "z"},
+                           WithinBlanks(RunFont::Body, " полу-")}},
+    {465, 300, BlackText, {{RunFont::Body, 0, "диагонали"},
+                           WithinBlanks(RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''")}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

@@ -83,17 +83,17 @@ RightAngleCorners SignAtO4() {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {435, 435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить проекции ромба", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD,")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "если  диагональ"},
-                               WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " параллельна  плос-")}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " G(G", -2, GivenBlue),
-                               {RunFont::Italic, 1, "'", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
-                               {RunFont::Body, 1, ",  а  вершина"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " лежит в го-")}},
-    {450, 450, 70, BlackText, {{RunFont::Body, 0, "ризонтальной  плоскости  проекций."}}},
+    {435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить проекции ромба", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD,")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "если  диагональ"},
+                          WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " параллельна  плос-")}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " G(G", -2, GivenBlue),
+                          {RunFont::Italic, 1, "'", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                          {RunFont::Body, 1, ",  а  вершина"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " лежит в го-")}},
+    {450, 70, BlackText, {{RunFont::Body, 0, "ризонтальной  плоскости  проекций."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 95), .runStyle = Ch14Runs});
@@ -101,11 +101,11 @@ MORLIN_PAGE("14.29", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {450, 450, 105, BlackText, {{RunFont::Body, 0, "На плоскость"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " || G", -2),
-                                WithinBlanks(RunFont::Body, " прямой угол между")}},
-    {435, 435, 125, BlackText, {{RunFont::Body, 0, "диагоналями ромба  проецируется  без  ис-"}}},
-    {435, 435, 145, BlackText, {{RunFont::Body, 0, "кажения."}}},
+    {450, 105, BlackText, {{RunFont::Body, 0, "На плоскость"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                           {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " || G", -2),
+                           WithinBlanks(RunFont::Body, " прямой угол между")}},
+    {435, 125, BlackText, {{RunFont::Body, 0, "диагоналями ромба  проецируется  без  ис-"}}},
+    {435, 145, BlackText, {{RunFont::Body, 0, "кажения."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -114,15 +114,15 @@ MORLIN_PAGE("14.29", Page2);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Small, 1, "4", PlaneIndexDropClose},
-                                WithinBlanks(RunFont::Symbol, " || G", -2), WithinBlanks(RunFont::Italic, " =>"),
-                                WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " O''"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " =>"),
-                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " D''"), BarOverRuns(1, 0, 0)}},
-    {530, 530, 195, BlackText, {{RunFont::Italic, 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
+    {460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Small, 1, "4", PlaneIndexDropClose},
+                           WithinBlanks(RunFont::Symbol, " || G", -2), WithinBlanks(RunFont::Italic, " =>"),
+                           WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " O''"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " =>"),
+                           WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " D''"), BarOverRuns(1, 0, 0)}},
+    {530, 195, BlackText, {{RunFont::Italic, 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});

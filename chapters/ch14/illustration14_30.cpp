@@ -84,9 +84,9 @@ RightAngleCorners SignAtO4() {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Достроить проекции ромба", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABCD.")}},
+    {440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Достроить проекции ромба", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABCD.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 35), .runStyle = Ch14Runs});
@@ -94,9 +94,9 @@ MORLIN_PAGE("14.30", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {466, 466, 45, BlackText, {{RunFont::Body, 0, "На плоскость проекций,  параллельную"}}},
-    {440, 440, 65, BlackText, {{RunFont::Body, 0, "диагонали ромба,  прямой угол между диа-"}}},
-    {440, 440, 85, BlackText, {{RunFont::Body, 0, "гоналями  проецируется  без  искажения."}}},
+    {466, 45, BlackText, {{RunFont::Body, 0, "На плоскость проекций,  параллельную"}}},
+    {440, 65, BlackText, {{RunFont::Body, 0, "диагонали ромба,  прямой угол между диа-"}}},
+    {440, 85, BlackText, {{RunFont::Body, 0, "гоналями  проецируется  без  искажения."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -104,16 +104,16 @@ MORLIN_PAGE("14.30", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {440, 440, 110, BlackText, {{RunFont::Body, 0, "1) отмечаем точку пересечения диагоналей"}}},
-    {460, 460, 130, BlackText, {{RunFont::Body, 0, "и строим фронтальную проекцию ромба"}}},
-    {440, 440, 155, BlackText, {{RunFont::Body, 0, "2) выбираем новую  горизонтальную плос-"}}},
-    {460, 460, 175, BlackText, {{RunFont::Body, 0, "кость  проекций,   параллельную"},
-                                WithinBlanks(RunFont::Italic, " AC,"), WithinBlanks(RunFont::Body, " и")}},
-    {460, 460, 195, BlackText, {{RunFont::Body, 0, "находим вершину"}, WithinBlanks(RunFont::Italic, " B'"),
-                                BarOverRuns(1, 1, 0)}},
-    {440, 440, 220, BlackText, {{RunFont::Body, 0, "3) возвращаясь в исходные плоскости про-"}}},
-    {460, 460, 240, BlackText, {{RunFont::Body, 0, "екций,  получаем  горизонтальную  про-"}}},
-    {460, 460, 260, BlackText, {{RunFont::Body, 0, "екцию  ромба"}}},
+    {440, 110, BlackText, {{RunFont::Body, 0, "1) отмечаем точку пересечения диагоналей"}}},
+    {460, 130, BlackText, {{RunFont::Body, 0, "и строим фронтальную проекцию ромба"}}},
+    {440, 155, BlackText, {{RunFont::Body, 0, "2) выбираем новую  горизонтальную плос-"}}},
+    {460, 175, BlackText, {{RunFont::Body, 0, "кость  проекций,   параллельную"},
+                           WithinBlanks(RunFont::Italic, " AC,"), WithinBlanks(RunFont::Body, " и")}},
+    {460, 195, BlackText, {{RunFont::Body, 0, "находим вершину"}, WithinBlanks(RunFont::Italic, " B'"),
+                           BarOverRuns(1, 1, 0)}},
+    {440, 220, BlackText, {{RunFont::Body, 0, "3) возвращаясь в исходные плоскости про-"}}},
+    {460, 240, BlackText, {{RunFont::Body, 0, "екций,  получаем  горизонтальную  про-"}}},
+    {460, 260, BlackText, {{RunFont::Body, 0, "екцию  ромба"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});

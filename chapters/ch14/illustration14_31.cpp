@@ -33,16 +33,16 @@ double PlanSlopeAB() { return h.Slope(A, B); }
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Фронталь равноудалена от точек", 0, BlackText)}},
-    {455, 455, 30, GivenBlue, {{RunFont::Italic, 0, "A"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " B"), WithinBlanks(RunFont::Body, " (", 0, BlackText),
-                               {RunFont::Italic, 1, "z"}, {RunFont::SmallItalic, 1, "A", 10},
-                               WithinBlanks(RunFont::Italic, " =  z"), {RunFont::SmallItalic, 1, "B", 10},
-                               {RunFont::Body, 1, ")", 0, BlackText},
-                               {RunFont::Body, 1, ".  Найти  горизонталь-", 0, BlackText}}},
-    {455, 455, 52, BlackText, {{RunFont::Body, 0, "ную проекцию фронтали,"},
-                               WithinBlanks(RunFont::Italic, " f'.", 0, GivenBlue)}},
+    {450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Фронталь равноудалена от точек", 0, BlackText)}},
+    {455, 30, GivenBlue, {{RunFont::Italic, 0, "A"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " B"), WithinBlanks(RunFont::Body, " (", 0, BlackText),
+                          {RunFont::Italic, 1, "z"}, {RunFont::SmallItalic, 1, "A", 10},
+                          WithinBlanks(RunFont::Italic, " =  z"), {RunFont::SmallItalic, 1, "B", 10},
+                          {RunFont::Body, 1, ")", 0, BlackText},
+                          {RunFont::Body, 1, ".  Найти  горизонталь-", 0, BlackText}}},
+    {455, 52, BlackText, {{RunFont::Body, 0, "ную проекцию фронтали,"},
+                          WithinBlanks(RunFont::Italic, " f'.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 80), .runStyle = Ch14Runs});
@@ -50,14 +50,14 @@ MORLIN_PAGE("14.31", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "Точки"}, WithinBlanks(RunFont::Italic, " A"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
-                               WithinBlanks(RunFont::Body, " равноудалены от прямой")}},
-    {450, 450, 110, BlackText, {{RunFont::Italic, 0, "f"},
-                                {RunFont::Body, 1, ",  если общий перпендикуляр  к  отрезку"}}},
-    {450, 450, 130, BlackText, {{RunFont::Italic, 0, "AB"}, WithinBlanks(RunFont::Body, " и  прямой"),
-                                WithinBlanks(RunFont::Italic, " f"),
-                                WithinBlanks(RunFont::Body, " делит отрезок пополам.")}},
+    {470, 90, BlackText, {{RunFont::Body, 0, "Точки"}, WithinBlanks(RunFont::Italic, " A"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                          WithinBlanks(RunFont::Body, " равноудалены от прямой")}},
+    {450, 110, BlackText, {{RunFont::Italic, 0, "f"},
+                           {RunFont::Body, 1, ",  если общий перпендикуляр  к  отрезку"}}},
+    {450, 130, BlackText, {{RunFont::Italic, 0, "AB"}, WithinBlanks(RunFont::Body, " и  прямой"),
+                           WithinBlanks(RunFont::Italic, " f"),
+                           WithinBlanks(RunFont::Body, " делит отрезок пополам.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -65,9 +65,9 @@ MORLIN_PAGE("14.31", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {450, 450, 160, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " C"),
-                                WithinBlanks(RunFont::SymbolBody, " О", -3),
-                                WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
+    {450, 160, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " C"),
+                           WithinBlanks(RunFont::SymbolBody, " О", -3),
+                           WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -75,12 +75,12 @@ MORLIN_PAGE("14.31", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {450, 450, 190, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " K"),
-                                WithinBlanks(RunFont::SymbolBody, " О", -3), WithinBlanks(RunFont::Italic, " f"),
-                                {RunFont::Italic, 1, ",  CK"}, WithinBlanks(RunFont::SymbolBody, " ^"),
-                                WithinBlanks(RunFont::Italic, " f")}},
-    {570, 570, 215, BlackText, {{RunFont::Italic, 0, "=>   C''K''"}, WithinBlanks(RunFont::SymbolBody, " ^"),
-                                WithinBlanks(RunFont::Italic, " f''   =>   K''")}},
+    {450, 190, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " K"),
+                           WithinBlanks(RunFont::SymbolBody, " О", -3), WithinBlanks(RunFont::Italic, " f"),
+                           {RunFont::Italic, 1, ",  CK"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                           WithinBlanks(RunFont::Italic, " f")}},
+    {570, 215, BlackText, {{RunFont::Italic, 0, "=>   C''K''"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                           WithinBlanks(RunFont::Italic, " f''   =>   K''")}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -88,13 +88,13 @@ MORLIN_PAGE("14.31", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {450, 450, 245, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " CK"),
-                                WithinBlanks(RunFont::SymbolBody, " ^"), WithinBlanks(RunFont::Italic, " AB"),
-                                WithinBlanks(RunFont::Italic, " =>   C'K'"), WithinBlanks(RunFont::SymbolBody, " ^"),
-                                WithinBlanks(RunFont::Italic, " A'B'   =>   K'")}},
-    {450, 450, 275, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " K'"),
-                                WithinBlanks(RunFont::SymbolBody, " О", -3),
-                                WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
+    {450, 245, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " CK"),
+                           WithinBlanks(RunFont::SymbolBody, " ^"), WithinBlanks(RunFont::Italic, " AB"),
+                           WithinBlanks(RunFont::Italic, " =>   C'K'"), WithinBlanks(RunFont::SymbolBody, " ^"),
+                           WithinBlanks(RunFont::Italic, " A'B'   =>   K'")}},
+    {450, 275, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " K'"),
+                           WithinBlanks(RunFont::SymbolBody, " О", -3),
+                           WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
 };
 // clang-format on
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});

@@ -33,12 +33,12 @@ const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Фронталь  равноудалена  от  прямых", 0, BlackText)}},
-    {430, 430, 30, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " b"),
-                               {RunFont::Body, 1, ".  Найти  горизонтальную  проекцию", 0, BlackText}}},
-    {430, 430, 50, BlackText, {{RunFont::Body, 0, "фронтали."}}},
+    {420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Фронталь  равноудалена  от  прямых", 0, BlackText)}},
+    {430, 30, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " b"),
+                          {RunFont::Body, 1, ".  Найти  горизонтальную  проекцию", 0, BlackText}}},
+    {430, 50, BlackText, {{RunFont::Body, 0, "фронтали."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
@@ -46,11 +46,11 @@ MORLIN_PAGE("14.32", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {450, 450, 85, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                               {RunFont::Small, 1, "4", PlaneIndexDropClose}, WithinBlanks(RunFont::Symbol, " ^", -2),
-                               WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Body, " проек-")}},
-    {430, 430, 105, BlackText, {{RunFont::Body, 0, "ция фронтали будет лежать  на биссектрисе"}}},
-    {430, 430, 125, BlackText, {{RunFont::Body, 0, "угла между проекциями заданных прямых."}}},
+    {450, 85, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                          {RunFont::Small, 1, "4", PlaneIndexDropClose}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                          WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Body, " проек-")}},
+    {430, 105, BlackText, {{RunFont::Body, 0, "ция фронтали будет лежать  на биссектрисе"}}},
+    {430, 125, BlackText, {{RunFont::Body, 0, "угла между проекциями заданных прямых."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -59,22 +59,22 @@ MORLIN_PAGE("14.32", Page2);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {450, 450, 155, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Small, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " f''  =>"),
-                                WithinBlanks(RunFont::Italic, " a'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, " b'"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " K'"),
-                                BarOverRuns(1, 0, 0)}},
-    {660, 660, 180, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Small, 1, "2", 10}}},
-    {450, 450, 210, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " f'"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Body, " 1'"),
-                                BarOverRuns(1, 0, 0), {RunFont::Small, 1, "1", 10},
-                                WithinBlanks(RunFont::Body, " =>  1'"), WithinBlanks(RunFont::Italic, " =>  f'")}},
-    {480, 480, 240, BlackText, {{RunFont::Body, 0, "В общем случае решений  –  два,  так"}}},
-    {450, 450, 260, BlackText, {{RunFont::Body, 0, "как  биссектрисы  две."}}},
+    {450, 155, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Small, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " f''  =>"),
+                           WithinBlanks(RunFont::Italic, " a'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, " b'"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " K'"),
+                           BarOverRuns(1, 0, 0)}},
+    {660, 180, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Small, 1, "2", 10}}},
+    {450, 210, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " f'"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Body, " 1'"),
+                           BarOverRuns(1, 0, 0), {RunFont::Small, 1, "1", 10},
+                           WithinBlanks(RunFont::Body, " =>  1'"), WithinBlanks(RunFont::Italic, " =>  f'")}},
+    {480, 240, BlackText, {{RunFont::Body, 0, "В общем случае решений  –  два,  так"}}},
+    {450, 260, BlackText, {{RunFont::Body, 0, "как  биссектрисы  две."}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});

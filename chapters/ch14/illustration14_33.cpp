@@ -31,15 +31,15 @@ const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить  прямую", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " b"),
-                               WithinBlanks(RunFont::Body, " при  условии,", 0, BlackText)}},
-    {420, 420, 30, BlackText, {{RunFont::Body, 0, "что она,  пересекая  прямые"},
-                               WithinBlanks(RunFont::Italic, " m", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
-                               WithinBlanks(RunFont::Italic, " n", 0, GivenBlue), {RunFont::Body, 1, ",  парал-"}}},
-    {420, 420, 50, BlackText, {{RunFont::Body, 0, "лельна  прямой"},
-                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить  прямую", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " b"),
+                          WithinBlanks(RunFont::Body, " при  условии,", 0, BlackText)}},
+    {420, 30, BlackText, {{RunFont::Body, 0, "что она,  пересекая  прямые"},
+                          WithinBlanks(RunFont::Italic, " m", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Italic, " n", 0, GivenBlue), {RunFont::Body, 1, ",  парал-"}}},
+    {420, 50, BlackText, {{RunFont::Body, 0, "лельна  прямой"},
+                          WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
@@ -47,17 +47,17 @@ MORLIN_PAGE("14.33", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {463, 463, 85, BlackText, {{RunFont::Body, 0, "Искомая прямая принадлежит плоскос-"}}},
-    {440, 440, 105, BlackText, {{RunFont::Body, 0, "ти,  параллельной  прямой"}, WithinBlanks(RunFont::Italic, " a"),
-                                {RunFont::Symbol, 1, ":  S (", -2}, {RunFont::Italic, 1, "m"},
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
-                                {RunFont::Symbol, 1, "),", -2}}},
-    {440, 440, 125, BlackText, {{RunFont::Body, 0, "где"}, WithinBlanks(RunFont::Italic, " d || a"),
-                                {RunFont::Body, 1, ".  Эта плоскость  пересекается  с"}}},
-    {440, 440, 145, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " n"),
-                                WithinBlanks(RunFont::Body, " в  точке"), WithinBlanks(RunFont::Italic, " N"),
-                                {RunFont::Body, 1, ",  через  которую  и"}}},
-    {440, 440, 165, BlackText, {{RunFont::Body, 0, "пройдёт  искомая  прямая."}}},
+    {463, 85, BlackText, {{RunFont::Body, 0, "Искомая прямая принадлежит плоскос-"}}},
+    {440, 105, BlackText, {{RunFont::Body, 0, "ти,  параллельной  прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                           {RunFont::Symbol, 1, ":  S (", -2}, {RunFont::Italic, 1, "m"},
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
+                           {RunFont::Symbol, 1, "),", -2}}},
+    {440, 125, BlackText, {{RunFont::Body, 0, "где"}, WithinBlanks(RunFont::Italic, " d || a"),
+                           {RunFont::Body, 1, ".  Эта плоскость  пересекается  с"}}},
+    {440, 145, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " n"),
+                           WithinBlanks(RunFont::Body, " в  точке"), WithinBlanks(RunFont::Italic, " N"),
+                           {RunFont::Body, 1, ",  через  которую  и"}}},
+    {440, 165, BlackText, {{RunFont::Body, 0, "пройдёт  искомая  прямая."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -65,10 +65,10 @@ MORLIN_PAGE("14.33", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 190, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " m,  d || a,  A"),
-                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " d")}},
+    {460, 190, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " m,  d || a,  A"),
+                           WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " d")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -76,12 +76,12 @@ MORLIN_PAGE("14.33", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " N ="),
-                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "m"},
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
-                                {RunFont::Symbol, 1, ") З", -2}, WithinBlanks(RunFont::Italic, " n")}},
-    {460, 460, 240, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " N"),
-                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " b,  b || a.")}},
+    {460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " N ="),
+                           WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "m"},
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
+                           {RunFont::Symbol, 1, ") З", -2}, WithinBlanks(RunFont::Italic, " n")}},
+    {460, 240, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " N"),
+                           WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " b,  b || a.")}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

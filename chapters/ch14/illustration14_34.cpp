@@ -33,16 +33,16 @@ const View f(DesignUnits, P, Projection::Front);  // the frontal view
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
 // clang-format off
 const SetLine Page1Runs[] = {
-    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Пересечь данные  прямые  четвёртой", 0, BlackText)}},
-    {430, 430, 30, BlackText, {{RunFont::Body, 0, "прямой  в  точках"},
-                               WithinBlanks(RunFont::Italic, " A, B", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
-                               WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " так,  чтобы  вы-")}},
-    {430, 430, 50, BlackText, {{RunFont::Body, 0, "полнялось"},
-                               WithinBlanks(RunFont::Italic, " |BC|  =", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " 3", 0, GivenBlue),
-                               WithinBlanks(RunFont::Italic, " |AB|.", 0, GivenBlue)}},
+    {420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Пересечь данные  прямые  четвёртой", 0, BlackText)}},
+    {430, 30, BlackText, {{RunFont::Body, 0, "прямой  в  точках"},
+                          WithinBlanks(RunFont::Italic, " A, B", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " так,  чтобы  вы-")}},
+    {430, 50, BlackText, {{RunFont::Body, 0, "полнялось"},
+                          WithinBlanks(RunFont::Italic, " |BC|  =", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " 3", 0, GivenBlue),
+                          WithinBlanks(RunFont::Italic, " |AB|.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
@@ -50,12 +50,12 @@ MORLIN_PAGE("14.34", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {454, 454, 85, BlackText, {{RunFont::Body, 0, "Если провести две параллельные прямые"}}},
-    {430, 430, 105, BlackText, {{RunFont::Body, 0, "с заданным отношением расстояний  до  не-"}}},
-    {430, 430, 125, BlackText, {{RunFont::Body, 0, "которой точки, то любой луч,  проведённый"}}},
-    {430, 430, 145, BlackText, {{RunFont::Body, 0, "из этой точки, пересечётся указанными пря-"}}},
-    {430, 430, 165, BlackText, {{RunFont::Body, 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
-    {430, 430, 185, BlackText, {{RunFont::Body, 0, "стояний."}}},
+    {454, 85, BlackText, {{RunFont::Body, 0, "Если провести две параллельные прямые"}}},
+    {430, 105, BlackText, {{RunFont::Body, 0, "с заданным отношением расстояний  до  не-"}}},
+    {430, 125, BlackText, {{RunFont::Body, 0, "которой точки, то любой луч,  проведённый"}}},
+    {430, 145, BlackText, {{RunFont::Body, 0, "из этой точки, пересечётся указанными пря-"}}},
+    {430, 165, BlackText, {{RunFont::Body, 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
+    {430, 185, BlackText, {{RunFont::Body, 0, "стояний."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -64,12 +64,12 @@ MORLIN_PAGE("14.34", Page2);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 210, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " h  =>"), WithinBlanks(RunFont::Italic, " h''"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " f''"),
-                                BarOverRuns(1, 0, 0)}},
+    {460, 210, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                           {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " h  =>"), WithinBlanks(RunFont::Italic, " h''"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " f''"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -77,15 +77,15 @@ MORLIN_PAGE("14.34", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 240, BlackText, {{RunFont::Body, 0, "2) параллельно"}, WithinBlanks(RunFont::Italic, " k''"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " проводим прямую"),
-                                WithinBlanks(RunFont::Italic, " m"), {RunFont::Index, 1, "0", 10}}},
-    {460, 460, 265, BlackText, {{RunFont::Body, 0, "так,  чтобы"}, WithinBlanks(RunFont::Italic, " d ("),
-                                {RunFont::Italic, 1, "h''"}, BarOverRuns(1, 0, 0),
-                                {RunFont::Italic, 1, ",  m"}, {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ")"},
-                                WithinBlanks(RunFont::Italic, " = 3 d ("), {RunFont::Italic, 1, "h''"},
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ")"}}},
+    {460, 240, BlackText, {{RunFont::Body, 0, "2) параллельно"}, WithinBlanks(RunFont::Italic, " k''"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " проводим прямую"),
+                           WithinBlanks(RunFont::Italic, " m"), {RunFont::Index, 1, "0", 10}}},
+    {460, 265, BlackText, {{RunFont::Body, 0, "так,  чтобы"}, WithinBlanks(RunFont::Italic, " d ("),
+                           {RunFont::Italic, 1, "h''"}, BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 1, ",  m"}, {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ")"},
+                           WithinBlanks(RunFont::Italic, " = 3 d ("), {RunFont::Italic, 1, "h''"},
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -93,11 +93,11 @@ MORLIN_PAGE("14.34", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {460, 460, 295, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
-                                WithinBlanks(RunFont::Italic, " f''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " C''"),
-                                BarOverRuns(1, 0, 0)}},
+    {460, 295, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
+                           WithinBlanks(RunFont::Italic, " f''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " C''"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});
@@ -105,11 +105,11 @@ MORLIN_PAGE("14.34", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {460, 460, 325, BlackText, {{RunFont::Body, 0, "4) прямая,  проведённая  через"},
-                                WithinBlanks(RunFont::Italic, " h''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " C''"),
-                                BarOverRuns(1, 0, 0)}},
-    {460, 460, 345, BlackText, {{RunFont::Body, 0, "является  проекцией  искомой  прямой"}}},
+    {460, 325, BlackText, {{RunFont::Body, 0, "4) прямая,  проведённая  через"},
+                           WithinBlanks(RunFont::Italic, " h''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " C''"),
+                           BarOverRuns(1, 0, 0)}},
+    {460, 345, BlackText, {{RunFont::Body, 0, "является  проекцией  искомой  прямой"}}},
 };
 // clang-format on
 const PageDescription Page6 = ProblemPage(Page6Runs, {.runStyle = Ch14Runs});

@@ -39,13 +39,13 @@ double BisectorSlope() { return std::tan(0.5 * std::atan(PlanSlopeBA())); }
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " BD"),
-                               WithinBlanks(RunFont::Body, " – биссектриса угла", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " ABC"), {RunFont::Body, 1, ".  Пост-", 0, BlackText}}},
-    {430, 430, 30, BlackText, {{RunFont::Body, 0, "роить  вторую  проекцию  угла"},
-                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
-    {430, 430, 51, GivenBlue, {{RunFont::Symbol, 0, "Р", -2}, {RunFont::Italic, 1, "A'B'D'  ="},
-                               WithinBlanks(RunFont::Symbol, " Р", -2), {RunFont::Italic, 1, "D'B'C'."}}},
+    {420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " BD"),
+                          WithinBlanks(RunFont::Body, " – биссектриса угла", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " ABC"), {RunFont::Body, 1, ".  Пост-", 0, BlackText}}},
+    {430, 30, BlackText, {{RunFont::Body, 0, "роить  вторую  проекцию  угла"},
+                          WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
+    {430, 51, GivenBlue, {{RunFont::Symbol, 0, "Р", -2}, {RunFont::Italic, 1, "A'B'D'  ="},
+                          WithinBlanks(RunFont::Symbol, " Р", -2), {RunFont::Italic, 1, "D'B'C'."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
@@ -53,13 +53,13 @@ MORLIN_PAGE("14.35", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {460, 460, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Symbol, " Р", -2),
-                               {RunFont::Italic, 1, "A'B'D'  ="}, WithinBlanks(RunFont::Symbol, " Р", -2),
-                               {RunFont::Italic, 1, "D'B'C'"}, {RunFont::Body, 1, ",  то  бис-"}}},
-    {430, 430, 105, BlackText, {{RunFont::Body, 0, "сектриса"}, WithinBlanks(RunFont::Italic, " BD"),
-                                WithinBlanks(RunFont::Body, " является линией ската  плос-")}},
-    {430, 430, 125, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -2),
-                                {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, ").", -2}}},
+    {460, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Symbol, " Р", -2),
+                          {RunFont::Italic, 1, "A'B'D'  ="}, WithinBlanks(RunFont::Symbol, " Р", -2),
+                          {RunFont::Italic, 1, "D'B'C'"}, {RunFont::Body, 1, ",  то  бис-"}}},
+    {430, 105, BlackText, {{RunFont::Body, 0, "сектриса"}, WithinBlanks(RunFont::Italic, " BD"),
+                           WithinBlanks(RunFont::Body, " является линией ската  плос-")}},
+    {430, 125, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                           {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, ").", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -67,15 +67,15 @@ MORLIN_PAGE("14.35", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 150, BlackText, {{RunFont::Body, 0, "1)  через  произвольную  точку"},
-                                WithinBlanks(RunFont::Italic, " E"), WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " BD")}},
-    {460, 460, 170, BlackText, {{RunFont::Body, 0, "проводим горизонталь"}, WithinBlanks(RunFont::Italic, " h"),
-                                WithinBlanks(RunFont::Symbol, " М", -2), WithinBlanks(RunFont::Symbol, " S (", -2),
-                                {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, "):", -2}}},
-    {460, 460, 190, BlackText, {{RunFont::Italic, 0, "h"}, WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " BD  =>  h'"), WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " B'D'  =>"), WithinBlanks(RunFont::Body, " 1',  2'")}},
+    {460, 150, BlackText, {{RunFont::Body, 0, "1)  через  произвольную  точку"},
+                           WithinBlanks(RunFont::Italic, " E"), WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " BD")}},
+    {460, 170, BlackText, {{RunFont::Body, 0, "проводим горизонталь"}, WithinBlanks(RunFont::Italic, " h"),
+                           WithinBlanks(RunFont::Symbol, " М", -2), WithinBlanks(RunFont::Symbol, " S (", -2),
+                           {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, "):", -2}}},
+    {460, 190, BlackText, {{RunFont::Italic, 0, "h"}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " BD  =>  h'"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " B'D'  =>"), WithinBlanks(RunFont::Body, " 1',  2'")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -83,9 +83,9 @@ MORLIN_PAGE("14.35", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " h''  =>"),
-                                WithinBlanks(RunFont::Body, " 1'',  2''"),
-                                WithinBlanks(RunFont::Italic, " =>  B''A'',  B''C''")}},
+    {460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " h''  =>"),
+                           WithinBlanks(RunFont::Body, " 1'',  2''"),
+                           WithinBlanks(RunFont::Italic, " =>  B''A'',  B''C''")}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});

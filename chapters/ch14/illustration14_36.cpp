@@ -33,11 +33,11 @@ const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {448, 448, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Найти горизонтальную проекцию", 0, BlackText)}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " –  его  биссектриса.")}},
+    {448, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Найти горизонтальную проекцию", 0, BlackText)}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " –  его  биссектриса.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 57), .runStyle = Ch14Runs});
@@ -45,11 +45,11 @@ MORLIN_PAGE("14.36", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {465, 465, 65, BlackText, {{RunFont::Body, 0, "Если через точку биссектрисы провести"}}},
-    {441, 441, 85, BlackText, {{RunFont::Body, 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
-    {441, 441, 105, BlackText, {{RunFont::Body, 0, "его  пересечение  со  сторонами  угла  даст"}}},
-    {441, 441, 125, BlackText, {{RunFont::Body, 0, "отрезок,  серединой которого является точ-"}}},
-    {441, 441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
+    {465, 65, BlackText, {{RunFont::Body, 0, "Если через точку биссектрисы провести"}}},
+    {441, 85, BlackText, {{RunFont::Body, 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
+    {441, 105, BlackText, {{RunFont::Body, 0, "его  пересечение  со  сторонами  угла  даст"}}},
+    {441, 125, BlackText, {{RunFont::Body, 0, "отрезок,  серединой которого является точ-"}}},
+    {441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
@@ -57,13 +57,13 @@ MORLIN_PAGE("14.36", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 170, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A''"),
-                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " n"),
-                                {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ",  n"},
-                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
-                                WithinBlanks(RunFont::Italic, " a''  =>  N"), {RunFont::Index, 1, "0", 10},
-                                WithinBlanks(RunFont::Italic, " =  n"), {RunFont::Index, 1, "0", 10},
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a''")}},
+    {460, 170, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A''"),
+                           WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " n"),
+                           {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ",  n"},
+                           {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                           WithinBlanks(RunFont::Italic, " a''  =>  N"), {RunFont::Index, 1, "0", 10},
+                           WithinBlanks(RunFont::Italic, " =  n"), {RunFont::Index, 1, "0", 10},
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a''")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
@@ -71,13 +71,13 @@ MORLIN_PAGE("14.36", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {460, 460, 200, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " M"),
-                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " n"), {RunFont::Index, 1, "0", 10},
-                                {RunFont::Body, 1, ":"}, WithinBlanks(RunFont::Italic, " |N"),
-                                {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, "M"}, {RunFont::Index, 1, "0", 10},
-                                {RunFont::Italic, 1, "| = |A''N"}, {RunFont::Index, 1, "0", 10},
-                                {RunFont::Italic, 1, "|"}}},
+    {460, 200, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " M"),
+                           {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " n"), {RunFont::Index, 1, "0", 10},
+                           {RunFont::Body, 1, ":"}, WithinBlanks(RunFont::Italic, " |N"),
+                           {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, "M"}, {RunFont::Index, 1, "0", 10},
+                           {RunFont::Italic, 1, "| = |A''N"}, {RunFont::Index, 1, "0", 10},
+                           {RunFont::Italic, 1, "|"}}},
 };
 // clang-format on
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
@@ -85,18 +85,18 @@ MORLIN_PAGE("14.36", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {460, 460, 230, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " || a''"),
-                                {RunFont::Italic, 0.5, ",  M"}, {RunFont::Index, 0.5, "0", 10},
-                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " => L'' = m"),
-                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
-                                WithinBlanks(RunFont::Italic, " B''C''")}},
-    {460, 460, 260, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " D'' = A''L''"),
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
-                                WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 1, "ADB ="},
-                                WithinBlanks(RunFont::Body, " 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                                {RunFont::Symbol, 1, ")", -2}}},
+    {460, 230, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " || a''"),
+                           {RunFont::Italic, 0.5, ",  M"}, {RunFont::Index, 0.5, "0", 10},
+                           WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " => L'' = m"),
+                           {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
+                           WithinBlanks(RunFont::Italic, " B''C''")}},
+    {460, 260, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " D'' = A''L''"),
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
+                           WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 1, "ADB ="},
+                           WithinBlanks(RunFont::Body, " 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
@@ -110,15 +110,15 @@ MORLIN_PAGE("14.36", Page5);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page6Runs[] = {
-    {460, 460, 290, BlackText, {{RunFont::Body, 0, "5)"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || a"),
-                                WithinBlanks(RunFont::Body, " (X"), {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Italic, " || a''"), {RunFont::Body, 1, ")"}}},
-    {540, 540, 315, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " D'"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " L'"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A'"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " => C', A'")}},
+    {460, 290, BlackText, {{RunFont::Body, 0, "5)"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                           {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || a"),
+                           WithinBlanks(RunFont::Body, " (X"), {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Italic, " || a''"), {RunFont::Body, 1, ")"}}},
+    {540, 315, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " D'"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " L'"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A'"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " => C', A'")}},
 };
 // clang-format on
 const PageDescription Page6 = ProblemPage(Page6Runs, {.runStyle = Ch14Runs});

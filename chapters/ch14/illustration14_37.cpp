@@ -72,13 +72,13 @@ void Construct() {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Через точку", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " A"),
-                               WithinBlanks(RunFont::Body, " провести прямую", 0, BlackText)}},
-    {460, 460, 30, GivenBlue, {{RunFont::Italic, 0, "b"}, {RunFont::Body, 1, ",  пересекающую  прямую", 0, BlackText},
-                               WithinBlanks(RunFont::Italic, " a"),
-                               WithinBlanks(RunFont::Body, " и  равно-", 0, BlackText)}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "наклонённую  к  плоскостям  проекций."}}},
+    {450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Через точку", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " A"),
+                          WithinBlanks(RunFont::Body, " провести прямую", 0, BlackText)}},
+    {460, 30, GivenBlue, {{RunFont::Italic, 0, "b"}, {RunFont::Body, 1, ",  пересекающую  прямую", 0, BlackText},
+                          WithinBlanks(RunFont::Italic, " a"),
+                          WithinBlanks(RunFont::Body, " и  равно-", 0, BlackText)}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "наклонённую  к  плоскостям  проекций."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 77), .runStyle = Ch14Runs});
@@ -86,28 +86,28 @@ MORLIN_PAGE("14.37", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {470, 470, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая"}, WithinBlanks(RunFont::Italic, " b"),
-                               WithinBlanks(RunFont::Body, " лежит  в  биссект-")}},
-    {460, 460, 105, BlackText, {{RunFont::Body, 0, "ральной  плоскости   (или  перпендику-"}}},
-    {460, 460, 125, BlackText, {{RunFont::Body, 0, "лярной  биссектральной),   проходящей"}}},
-    {460, 460, 145, BlackText, {{RunFont::Body, 0, "через  точку"}, WithinBlanks(RunFont::Italic, " A.")}},
-    {460, 460, 170, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " G (", -2),
-                                {RunFont::Italic, 1, "q, p"}, {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О G", -2),
-                                WithinBlanks(RunFont::Body, " (где"), WithinBlanks(RunFont::Italic, " q"),
-                                WithinBlanks(RunFont::Body, " – любая  рав-")}},
-    {460, 460, 190, BlackText, {{RunFont::Body, 0, "нонаклонённая к плоскостям проекций"}}},
-    {460, 460, 210, BlackText, {{RunFont::Body, 0, "прямая,  а"}, WithinBlanks(RunFont::Italic, " p"),
-                                WithinBlanks(RunFont::Body, " – профильно  проецирую-")}},
-    {460, 460, 230, BlackText, {{RunFont::Body, 0, "щая  прямая)."}}},
-    {460, 460, 255, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " G З", -2),
-                                WithinBlanks(RunFont::Italic, " a = B"), WithinBlanks(RunFont::Symbol, " (S Й", -2),
-                                WithinBlanks(RunFont::Italic, " a,"), WithinBlanks(RunFont::Symbol, " S ^ P", -2),
-                                {RunFont::Small, 1, "2", PlaneIndexDropClose}}},
-    {584, 584, 275, BlackText, {{RunFont::Symbol, 0, "S З G", -2}, WithinBlanks(RunFont::Body, " = 12,  12"),
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a = B"),
-                                {RunFont::Symbol, 1, ")", -2}}},
-    {460, 460, 300, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " AB  =  b")}},
+    {470, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая"}, WithinBlanks(RunFont::Italic, " b"),
+                          WithinBlanks(RunFont::Body, " лежит  в  биссект-")}},
+    {460, 105, BlackText, {{RunFont::Body, 0, "ральной  плоскости   (или  перпендику-"}}},
+    {460, 125, BlackText, {{RunFont::Body, 0, "лярной  биссектральной),   проходящей"}}},
+    {460, 145, BlackText, {{RunFont::Body, 0, "через  точку"}, WithinBlanks(RunFont::Italic, " A.")}},
+    {460, 170, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " G (", -2),
+                           {RunFont::Italic, 1, "q, p"}, {RunFont::Symbol, 1, ")", -2},
+                           {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О G", -2),
+                           WithinBlanks(RunFont::Body, " (где"), WithinBlanks(RunFont::Italic, " q"),
+                           WithinBlanks(RunFont::Body, " – любая  рав-")}},
+    {460, 190, BlackText, {{RunFont::Body, 0, "нонаклонённая к плоскостям проекций"}}},
+    {460, 210, BlackText, {{RunFont::Body, 0, "прямая,  а"}, WithinBlanks(RunFont::Italic, " p"),
+                           WithinBlanks(RunFont::Body, " – профильно  проецирую-")}},
+    {460, 230, BlackText, {{RunFont::Body, 0, "щая  прямая)."}}},
+    {460, 255, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " G З", -2),
+                           WithinBlanks(RunFont::Italic, " a = B"), WithinBlanks(RunFont::Symbol, " (S Й", -2),
+                           WithinBlanks(RunFont::Italic, " a,"), WithinBlanks(RunFont::Symbol, " S ^ P", -2),
+                           {RunFont::Small, 1, "2", PlaneIndexDropClose}}},
+    {584, 275, BlackText, {{RunFont::Symbol, 0, "S З G", -2}, WithinBlanks(RunFont::Body, " = 12,  12"),
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a = B"),
+                           {RunFont::Symbol, 1, ")", -2}}},
+    {460, 300, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " AB  =  b")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});

@@ -52,52 +52,52 @@ double CircleRadius() { return std::hypot(P[ANew].x - P[FNew].x, P[ANew].y - P[F
 constexpr double WordGap = 8;
 // clang-format off
 const SetLine Page1[] = {
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "удалены  от  фронтали  "},
-                               WithinBlanks(RunFont::Italic, "f", 0, GivenBlue), {RunFont::Body, 1, ".  Найти  недо-"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "стающие  проекции  "},
-                               WithinBlanks(RunFont::Italic, "C", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  и  фронтали.")}},
-    {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Точки  "},
-                               {RunFont::Italic, WordGap, "A, B", 0, GivenBlue}, {RunFont::Body, WordGap, "  и  "},
-                               {RunFont::Italic, WordGap, "C", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "удалены  от  фронтали  "},
+                          WithinBlanks(RunFont::Italic, "f", 0, GivenBlue), {RunFont::Body, 1, ".  Найти  недо-"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "стающие  проекции  "},
+                          WithinBlanks(RunFont::Italic, "C", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  и  фронтали.")}},
+    {458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Точки  "},
+                          {RunFont::Italic, WordGap, "A, B", 0, GivenBlue}, {RunFont::Body, WordGap, "  и  "},
+                          {RunFont::Italic, WordGap, "C", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {495, 495, 85, BlackText, {{RunFont::Body, 0, "Искомая  фронталь  является  осью"}}},
-    {467, 467, 105, BlackText, {{RunFont::Body, 0, "кругового  цилиндра,  на  поверхно-"}}},
-    {467, 467, 125, BlackText, {{RunFont::Body, 0, "сти  которого  лежат  данные  точки."}}},
-    {495, 495, 145, BlackText, {{RunFont::Body, 0, "На  плоскость  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, "f"), WithinBlanks(RunFont::Body, "  этот  цилиндр")}},
-    {466, 466, 165, BlackText, {{RunFont::Body, 0, "проецируется  в  окружность,  центр"}}},
-    {467, 467, 185, BlackText, {{RunFont::Body, 0, "которой  –  проекция  фронтали."}}},
+    {495, 85, BlackText, {{RunFont::Body, 0, "Искомая  фронталь  является  осью"}}},
+    {467, 105, BlackText, {{RunFont::Body, 0, "кругового  цилиндра,  на  поверхно-"}}},
+    {467, 125, BlackText, {{RunFont::Body, 0, "сти  которого  лежат  данные  точки."}}},
+    {495, 145, BlackText, {{RunFont::Body, 0, "На  плоскость  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, "f"), WithinBlanks(RunFont::Body, "  этот  цилиндр")}},
+    {466, 165, BlackText, {{RunFont::Body, 0, "проецируется  в  окружность,  центр"}}},
+    {467, 185, BlackText, {{RunFont::Body, 0, "которой  –  проекция  фронтали."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Small, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
-                                WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "f'"),
-                                BarOverRuns(1, 0, 0)}},
+    {510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Small, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
+                           WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "f'"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {510, 510, 240, BlackText, {{RunFont::Body, 0, "2)  цилиндр  "}, WithinBlanks(RunFont::Body, "Ф'"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "   =>"),
-                                WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Small, 1, "1", 10}}},
-    {675, 675, 265, BlackText, {{RunFont::Italic, 0, "=>  C''"}, {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, "  C''"), {RunFont::Small, 1, "1", 10}}},
-    {510, 510, 285, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f'"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, "  =>  f'")}},
+    {510, 240, BlackText, {{RunFont::Body, 0, "2)  цилиндр  "}, WithinBlanks(RunFont::Body, "Ф'"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "   =>"),
+                           WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Small, 1, "1", 10}}},
+    {675, 265, BlackText, {{RunFont::Italic, 0, "=>  C''"}, {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, "  C''"), {RunFont::Small, 1, "1", 10}}},
+    {510, 285, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f'"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, "  =>  f'")}},
 };
 // clang-format on
 

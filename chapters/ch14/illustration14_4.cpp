@@ -134,12 +134,12 @@ constexpr SetFont Letter = {FixedHeight(LetterHeight), Times, Italic};
 // words before it, the words after Γ close after it.
 // clang-format off
 const SetLine Page1Named[] = {
-    {415, 415, 96, BlackText, {{RunFont::Body, 0, "кости уровня"},
-                               {Sign, 5, "G", -2, GivenBlue},
-                               {RunFont::Body, 1, ". Её центр лежит на прямой"},
-                               {RunFont::Italic, 5, "a", 0, GivenBlue}}},
-    {415, 415, 119, BlackText, {{RunFont::Body, 0, "и находится выше плоскости"},
-                                {Sign, 5, "G.", -2, GivenBlue}}},
+    {415, 96, BlackText, {{RunFont::Body, 0, "кости уровня"},
+                          {Sign, 5, "G", -2, GivenBlue},
+                          {RunFont::Body, 1, ". Её центр лежит на прямой"},
+                          {RunFont::Italic, 5, "a", 0, GivenBlue}}},
+    {415, 119, BlackText, {{RunFont::Body, 0, "и находится выше плоскости"},
+                           {Sign, 5, "G.", -2, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14BodyWide,
@@ -164,22 +164,22 @@ const TextLine Page2Lines[] = {
 // close after its letter.
 // clang-format off
 const SetLine Page2Named[] = {
-    {435, 435, 151, BlackText, {{RunFont::Body, 0, "Точки,  равноотстоящие  от  плоскости"},
-                                {Sign, 5, "G", -2},
-                                {RunFont::Body, 5, "и"}}},
-    {415, 415, 246, BlackText, {{RunFont::Body, 0, "кости"},
-                                {Sign, 5, "G", -2},
-                                {RunFont::Body, 5, "под углом 45"},
-                                RingRun(RingAfter::Number, RingFill::White, 4.5, 5),
-                                CellAfter(RunFont::Body, 8.5, ".")}},
-    {415, 415, 292, BlackText, {{RunFont::Body, 0, "которые лежат на прямой"},
-                                {Letter, 5, "a"},
-                                {RunFont::Body, 1, ", т. е. точки пе-", 1}}},
-    {415, 415, 315, BlackText, {{RunFont::Body, 0, "ресечения прямой"},
-                                {Letter, 5, "a"},
-                                {RunFont::Body, 5, "с конусом."}}},
-    {415, 415, 384, BlackText, {{RunFont::Body, 0, "конуса и прямую"},
-                                {Letter, 5, "a."}}},
+    {435, 151, BlackText, {{RunFont::Body, 0, "Точки,  равноотстоящие  от  плоскости"},
+                           {Sign, 5, "G", -2},
+                           {RunFont::Body, 5, "и"}}},
+    {415, 246, BlackText, {{RunFont::Body, 0, "кости"},
+                           {Sign, 5, "G", -2},
+                           {RunFont::Body, 5, "под углом 45"},
+                           RingRun(RingAfter::Number, RingFill::White, 4.5, 5),
+                           CellAfter(RunFont::Body, 8.5, ".")}},
+    {415, 292, BlackText, {{RunFont::Body, 0, "которые лежат на прямой"},
+                           {Letter, 5, "a"},
+                           {RunFont::Body, 1, ", т. е. точки пе-", 1}}},
+    {415, 315, BlackText, {{RunFont::Body, 0, "ресечения прямой"},
+                           {Letter, 5, "a"},
+                           {RunFont::Body, 5, "с конусом."}}},
+    {415, 384, BlackText, {{RunFont::Body, 0, "конуса и прямую"},
+                           {Letter, 5, "a."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14BodyWide,

@@ -151,74 +151,74 @@ void Construct() {
 
 // clang-format off
 const SetLine Page1[] = {
-    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Найти  прямую,  равнонаклонённую")}},
-    {430, 430, 30, BlackText, {{RunFont::Body, 0, "к  данным  прямым  "},
-                               WithinBlanks(RunFont::Italic, "a,  b,  c", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  и  равноудалён-")}},
-    {430, 430, 50, BlackText, {{RunFont::Body, 0, "ную  от  них."}}},
+    {420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Найти  прямую,  равнонаклонённую")}},
+    {430, 30, BlackText, {{RunFont::Body, 0, "к  данным  прямым  "},
+                          WithinBlanks(RunFont::Italic, "a,  b,  c", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  и  равноудалён-")}},
+    {430, 50, BlackText, {{RunFont::Body, 0, "ную  от  них."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {440, 440, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  –  ось  конуса  вра-"}}},
-    {415, 415, 105, BlackText, {{RunFont::Body, 0, "щения  Ф,  образующие  которого  парал-"}}},
-    {415, 415, 125, BlackText, {{RunFont::Body, 0, "лельны  данным  прямым,  и  ось  цилиндра"}}},
-    {415, 415, 145, BlackText, {{RunFont::Body, 0, "вращения  "}, WithinBlanks(RunFont::Symbol, "Q", -2),
-                                {RunFont::Body, 1, ",  касающегося  этих  прямых."}}},
+    {440, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  –  ось  конуса  вра-"}}},
+    {415, 105, BlackText, {{RunFont::Body, 0, "щения  Ф,  образующие  которого  парал-"}}},
+    {415, 125, BlackText, {{RunFont::Body, 0, "лельны  данным  прямым,  и  ось  цилиндра"}}},
+    {415, 145, BlackText, {{RunFont::Body, 0, "вращения  "}, WithinBlanks(RunFont::Symbol, "Q", -2),
+                           {RunFont::Body, 1, ",  касающегося  этих  прямых."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {440, 440, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "a"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || a,  b"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || b,  c"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || c")}},
-    {550, 550, 195, BlackText, {{RunFont::Italic, 0, "K"}, WithinBlanks(RunFont::Symbol, " О ", -2),
-                                WithinBlanks(RunFont::Italic, " a"), {RunFont::Index, 1, "1", 10},
-                                {RunFont::Italic, 1, ",  b"}, {RunFont::Index, 1, "1", 10},
-                                {RunFont::Italic, 1, ",  c"}, {RunFont::Index, 1, "1", 10}}},
-    {440, 440, 220, BlackText, {{RunFont::Body, 0, "2)  на  образующих  "}, WithinBlanks(RunFont::Italic, "a"),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  b"},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  c"},
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  конуса")}},
-    {462, 462, 240, BlackText, {{RunFont::Body, 0, "откладываем  отрезки  "},
-                                WithinBlanks(RunFont::Italic, "|KA| = |KB| = |KC|")}},
-    {462, 462, 260, BlackText, {{RunFont::Body, 0, "(способ прямоугольного треугольника)"}}},
+    {440, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "a"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || a,  b"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || b,  c"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || c")}},
+    {550, 195, BlackText, {{RunFont::Italic, 0, "K"}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                           WithinBlanks(RunFont::Italic, " a"), {RunFont::Index, 1, "1", 10},
+                           {RunFont::Italic, 1, ",  b"}, {RunFont::Index, 1, "1", 10},
+                           {RunFont::Italic, 1, ",  c"}, {RunFont::Index, 1, "1", 10}}},
+    {440, 220, BlackText, {{RunFont::Body, 0, "2)  на  образующих  "}, WithinBlanks(RunFont::Italic, "a"),
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  b"},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  c"},
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  конуса")}},
+    {462, 240, BlackText, {{RunFont::Body, 0, "откладываем  отрезки  "},
+                           WithinBlanks(RunFont::Italic, "|KA| = |KB| = |KC|")}},
+    {462, 260, BlackText, {{RunFont::Body, 0, "(способ прямоугольного треугольника)"}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {440, 440, 285, BlackText, {{RunFont::Body, 0, "3)  Треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
-                                WithinBlanks(RunFont::Body, "  вписан  в  окруж-")}},
-    {440, 440, 305, BlackText, {{RunFont::Body, 0, "ность  –  параллель  конуса.  Так  как"}}},
-    {440, 440, 325, BlackText, {{RunFont::Body, 0, "плоскость  "}, WithinBlanks(RunFont::Italic, "ABC"),
-                                WithinBlanks(RunFont::Body, "  –  горизонтальная,")}},
-    {440, 440, 345, BlackText, {{RunFont::Body, 0, "центр  параллели  находим  на  гори-"}}},
-    {440, 440, 365, BlackText, {{RunFont::Body, 0, "зонтальной  проекции  "}, WithinBlanks(RunFont::Italic, "A'B'C'"),
-                                {RunFont::Body, 1, "."}}},
+    {440, 285, BlackText, {{RunFont::Body, 0, "3)  Треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                           WithinBlanks(RunFont::Body, "  вписан  в  окруж-")}},
+    {440, 305, BlackText, {{RunFont::Body, 0, "ность  –  параллель  конуса.  Так  как"}}},
+    {440, 325, BlackText, {{RunFont::Body, 0, "плоскость  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                           WithinBlanks(RunFont::Body, "  –  горизонтальная,")}},
+    {440, 345, BlackText, {{RunFont::Body, 0, "центр  параллели  находим  на  гори-"}}},
+    {440, 365, BlackText, {{RunFont::Body, 0, "зонтальной  проекции  "}, WithinBlanks(RunFont::Italic, "A'B'C'"),
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page5[] = {
-    {440, 440, 390, BlackText, {{RunFont::Body, 0, "4)  Ось  конуса  "}, WithinBlanks(RunFont::Italic, "k"),
-                                WithinBlanks(RunFont::Body, "  –  горизонтально-")}},
-    {440, 440, 410, BlackText, {{RunFont::Body, 0, "проецирующая  прямая,  поэтому  и"}}},
-    {440, 440, 430, BlackText, {{RunFont::Body, 0, "ось  "}, WithinBlanks(RunFont::Italic, "p"),
-                                WithinBlanks(RunFont::Body, "  цилиндра,  касающегося  дан-")}},
-    {440, 440, 450, BlackText, {{RunFont::Body, 0, "ных  прямых,  –  проецирующая."}}},
+    {440, 390, BlackText, {{RunFont::Body, 0, "4)  Ось  конуса  "}, WithinBlanks(RunFont::Italic, "k"),
+                           WithinBlanks(RunFont::Body, "  –  горизонтально-")}},
+    {440, 410, BlackText, {{RunFont::Body, 0, "проецирующая  прямая,  поэтому  и"}}},
+    {440, 430, BlackText, {{RunFont::Body, 0, "ось  "}, WithinBlanks(RunFont::Italic, "p"),
+                           WithinBlanks(RunFont::Body, "  цилиндра,  касающегося  дан-")}},
+    {440, 450, BlackText, {{RunFont::Body, 0, "ных  прямых,  –  проецирующая."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page6[] = {
-    {440, 440, 480, BlackText, {{RunFont::Body, 0, "Решений 16:  в  общем  случае  каждому"}}},
-    {415, 415, 500, BlackText, {{RunFont::Body, 0, "из  4  направлений  оси  конуса  отвечают"}}},
-    {415, 415, 520, BlackText, {{RunFont::Body, 0, "4  положения  оси  цилиндра."}}},
+    {440, 480, BlackText, {{RunFont::Body, 0, "Решений 16:  в  общем  случае  каждому"}}},
+    {415, 500, BlackText, {{RunFont::Body, 0, "из  4  направлений  оси  конуса  отвечают"}}},
+    {415, 520, BlackText, {{RunFont::Body, 0, "4  положения  оси  цилиндра."}}},
 };
 // clang-format on
 

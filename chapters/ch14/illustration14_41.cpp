@@ -152,67 +152,67 @@ void Construct() {
 
 // clang-format off
 const SetLine Page1[] = {
-    {470, 470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Через  точку  "),
-                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  провести")}},
-    {480, 480, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "k", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  наклонённую  к  прямым"}}},
-    {480, 480, 50, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, "  и  ", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, "b"),
-                               WithinBlanks(RunFont::Body, "  под  углом  ", 0, BlackText),
-                               WithinBlanks(RunFont::Body, "30"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+    {470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Через  точку  "),
+                          WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  провести")}},
+    {480, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "k", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  наклонённую  к  прямым"}}},
+    {480, 50, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, "  и  ", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, "b"),
+                          WithinBlanks(RunFont::Body, "  под  углом  ", 0, BlackText),
+                          WithinBlanks(RunFont::Body, "30"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {490, 490, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  является  общей"}}},
-    {468, 468, 105, BlackText, {{RunFont::Body, 0, "образующей  двух  конусов  вращения"}}},
-    {468, 468, 125, BlackText, {{RunFont::Body, 0, "с  общей  вершиной  в  точке  "},
-                                WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  и  осями,")}},
-    {468, 468, 145, BlackText, {{RunFont::Body, 0, "параллельными  данным  прямым."}}},
+    {490, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  является  общей"}}},
+    {468, 105, BlackText, {{RunFont::Body, 0, "образующей  двух  конусов  вращения"}}},
+    {468, 125, BlackText, {{RunFont::Body, 0, "с  общей  вершиной  в  точке  "},
+                           WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  и  осями,")}},
+    {468, 145, BlackText, {{RunFont::Body, 0, "параллельными  данным  прямым."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {490, 490, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
-                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " i || a"),
-                                {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О ", -2),
-                                WithinBlanks(RunFont::Italic, " j || b")}},
+    {490, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
+                           WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " i || a"),
+                           {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                           WithinBlanks(RunFont::Italic, " j || b")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {490, 490, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S (", -2),
-                                {RunFont::Italic, 1, "i,  j"}, {RunFont::Symbol, 1, ")", -2},
-                                WithinBlanks(RunFont::Italic, "  =>  i"), {RunFont::Index, 1, "4", 10},
-                                WithinBlanks(RunFont::Italic, " = j"), {RunFont::Index, 1, "4", 10}}},
+    {490, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S (", -2),
+                           {RunFont::Italic, 1, "i,  j"}, {RunFont::Symbol, 1, ")", -2},
+                           WithinBlanks(RunFont::Italic, "  =>  i"), {RunFont::Index, 1, "4", 10},
+                           WithinBlanks(RunFont::Italic, " = j"), {RunFont::Index, 1, "4", 10}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page5[] = {
-    {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
-                                WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
-                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " З "),
-                                WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},
-                                WithinBlanks(RunFont::Italic, " =  A"), {RunFont::Index, 1, "5", 10}}},
+    {490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                           WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
+                           {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " З "),
+                           WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},
+                           WithinBlanks(RunFont::Italic, " =  A"), {RunFont::Index, 1, "5", 10}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page6[] = {
-    {490, 490, 245, BlackText, {{RunFont::Body, 0, "4)  строим  проекции  конусов  "},
-                                WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
-    {512, 512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                                {RunFont::Body, 1, ";"}}},
-    {490, 490, 290, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Symbol, "F З Q", -2),
-                                WithinBlanks(RunFont::Italic, "  =  k, l")}},
+    {490, 245, BlackText, {{RunFont::Body, 0, "4)  строим  проекции  конусов  "},
+                           WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
+    {512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           {RunFont::Body, 1, ";"}}},
+    {490, 290, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Symbol, "F З Q", -2),
+                           WithinBlanks(RunFont::Italic, "  =  k, l")}},
 };
 // clang-format on
 

@@ -55,24 +55,24 @@ double Pi4Slope() { return H.Slope(LinePi4Start, LinePi4End); }
 
 // clang-format off
 const SetLine Page1[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Даны  фронтальная  проекция")}},
-    {457, 457, 30, BlackText, {{RunFont::Body, 0, "прямой  и  её  дополнительная  проек-"}}},
-    {457, 457, 50, BlackText, {{RunFont::Body, 0, "ция.  Найти  горизонтальную  проекцию."}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Даны  фронтальная  проекция")}},
+    {457, 30, BlackText, {{RunFont::Body, 0, "прямой  и  её  дополнительная  проек-"}}},
+    {457, 50, BlackText, {{RunFont::Body, 0, "ция.  Найти  горизонтальную  проекцию."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {480, 480, 85, BlackText, {{RunFont::Body, 0, "Отметим  на  фронтальной  проекции"}}},
-    {460, 460, 105, BlackText, {{RunFont::Body, 0, "прямой  две  точки  "}, WithinBlanks(RunFont::Italic, "A''"),
-                                {RunFont::Body, 1, ",  "}, WithinBlanks(RunFont::Italic, "B''"),
-                                WithinBlanks(RunFont::Body, "  и  учтём,")}},
-    {460, 460, 125, BlackText, {{RunFont::Body, 0, "что  при  замене  фронтальной  плоско-"}}},
-    {460, 460, 145, BlackText, {{RunFont::Body, 0, "сти  проекций  сохраняется  координата"},
-                                WithinBlanks(RunFont::Italic, "  z.")}},
-    {480, 480, 165, BlackText, {{RunFont::Body, 0, "Горизонтальную  проекцию  прямой"}}},
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "находим  по  линиям  связи."}}},
+    {480, 85, BlackText, {{RunFont::Body, 0, "Отметим  на  фронтальной  проекции"}}},
+    {460, 105, BlackText, {{RunFont::Body, 0, "прямой  две  точки  "}, WithinBlanks(RunFont::Italic, "A''"),
+                           {RunFont::Body, 1, ",  "}, WithinBlanks(RunFont::Italic, "B''"),
+                           WithinBlanks(RunFont::Body, "  и  учтём,")}},
+    {460, 125, BlackText, {{RunFont::Body, 0, "что  при  замене  фронтальной  плоско-"}}},
+    {460, 145, BlackText, {{RunFont::Body, 0, "сти  проекций  сохраняется  координата"},
+                           WithinBlanks(RunFont::Italic, "  z.")}},
+    {480, 165, BlackText, {{RunFont::Body, 0, "Горизонтальную  проекцию  прямой"}}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "находим  по  линиям  связи."}}},
 };
 // clang-format on
 

@@ -57,54 +57,54 @@ constexpr int StepCount = 14;
 
 // clang-format off
 const SetLine Page1[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Найти  горизонталь,  пересекаю-")}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "щую  прямые  "},
-                               WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue), {RunFont::Body, 1, ",  если  "},
-                               WithinBlanks(RunFont::Italic, "|AB| =", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " 20.", 0, GivenBlue)}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Найти  горизонталь,  пересекаю-")}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "щую  прямые  "},
+                          WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue), {RunFont::Body, 1, ",  если  "},
+                          WithinBlanks(RunFont::Italic, "|AB| =", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " 20.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {470, 470, 65, BlackText, {{RunFont::Body, 0, "Точка  "}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  лежит  на  эллиптическом")}},
-    {450, 450, 85, BlackText, {{RunFont::Body, 0, "цилиндре  Ф  с  осью  "}, WithinBlanks(RunFont::Italic, "f"),
-                               {RunFont::Body, 1, ",  основание"}}},
-    {450, 450, 105, BlackText, {{RunFont::Body, 0, "которого  –  окружность  радиуса  "},
-                                WithinBlanks(RunFont::Italic, "R ="), WithinBlanks(RunFont::Body, " 20.")}},
+    {470, 65, BlackText, {{RunFont::Body, 0, "Точка  "}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  лежит  на  эллиптическом")}},
+    {450, 85, BlackText, {{RunFont::Body, 0, "цилиндре  Ф  с  осью  "}, WithinBlanks(RunFont::Italic, "f"),
+                          {RunFont::Body, 1, ",  основание"}}},
+    {450, 105, BlackText, {{RunFont::Body, 0, "которого  –  окружность  радиуса  "},
+                           WithinBlanks(RunFont::Italic, "R ="), WithinBlanks(RunFont::Body, " 20.")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {490, 490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "S (", -2),
-                                {RunFont::Italic, 1, "a"}, WithinBlanks(RunFont::Symbol, " З ", -2),
-                                WithinBlanks(RunFont::Italic, " b"), {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Italic, 1, ",  b ||  f"}}},
-    {490, 490, 155, BlackText, {{RunFont::Body, 0, "2)  с  помощью  горизонтального"}}},
-    {512, 512, 175, BlackText, {{RunFont::Body, 0, "следа  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
-                                WithinBlanks(RunFont::Body, "  находим  обра-")}},
-    {512, 512, 195, BlackText, {{RunFont::Body, 0, "зующие,  которые  пересекает  "},
-                                WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ";"}}},
-    {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "a"),
-                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Body, " Ф"),
-                                WithinBlanks(RunFont::Italic, "  =  A,  A"), {RunFont::Index, 1, "1", 10}}},
+    {490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "S (", -2),
+                           {RunFont::Italic, 1, "a"}, WithinBlanks(RunFont::Symbol, " З ", -2),
+                           WithinBlanks(RunFont::Italic, " b"), {RunFont::Symbol, 1, ")", -2},
+                           {RunFont::Italic, 1, ",  b ||  f"}}},
+    {490, 155, BlackText, {{RunFont::Body, 0, "2)  с  помощью  горизонтального"}}},
+    {512, 175, BlackText, {{RunFont::Body, 0, "следа  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                           WithinBlanks(RunFont::Body, "  находим  обра-")}},
+    {512, 195, BlackText, {{RunFont::Body, 0, "зующие,  которые  пересекает  "},
+                           WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ";"}}},
+    {490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "a"),
+                           WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Body, " Ф"),
+                           WithinBlanks(RunFont::Italic, "  =  A,  A"), {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {490, 490, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h"),
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>  B"),
-                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " f")}},
-    {558, 558, 265, BlackText, {{RunFont::Italic, 0, "h"}, {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, "  =>  B"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " О ", -2),
-                                WithinBlanks(RunFont::Italic, " f")}},
-    {650, 650, 285, BlackText, {{RunFont::Body, 0, "–  два  решения"}}},
+    {490, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h"),
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>  B"),
+                           WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " f")}},
+    {558, 265, BlackText, {{RunFont::Italic, 0, "h"}, {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, "  =>  B"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                           WithinBlanks(RunFont::Italic, " f")}},
+    {650, 285, BlackText, {{RunFont::Body, 0, "–  два  решения"}}},
 };
 // clang-format on
 

@@ -74,74 +74,74 @@ double BaseRadius() { return Distance(H, BaseCentre, AOnPi4) / std::sqrt(3.0) * 
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Через  точку  "),
-                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  провести")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "горизонталь  под  углом  "},
-                               WithinBlanks(RunFont::Body, "60", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  к")}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "g", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
-                               {RunFont::Body, 1, ",  где  "}, WithinBlanks(RunFont::Italic, "g", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  –  линия  ската")}},
-    {450, 450, 70, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2, GivenBlue)}},
+    {440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Через  точку  "),
+                          WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  провести")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "горизонталь  под  углом  "},
+                          WithinBlanks(RunFont::Body, "60", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  к")}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "g", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                          {RunFont::Body, 1, ",  где  "}, WithinBlanks(RunFont::Italic, "g", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  –  линия  ската")}},
+    {450, 70, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {480, 480, 100, BlackText, {{RunFont::Body, 0, "Искомая  горизонталь  –  образующая"}}},
-    {450, 450, 120, BlackText, {{RunFont::Body, 0, "конуса  с  углом  при  вершине  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                                {RunFont::Body, 1, ","}}},
-    {450, 450, 140, BlackText, {{RunFont::Body, 0, "ось  которого  проходит  через  "},
-                                WithinBlanks(RunFont::Italic, "A")}},
-    {450, 450, 160, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  плоскости  "},
-                                WithinBlanks(RunFont::Symbol, "S.", -2)}},
+    {480, 100, BlackText, {{RunFont::Body, 0, "Искомая  горизонталь  –  образующая"}}},
+    {450, 120, BlackText, {{RunFont::Body, 0, "конуса  с  углом  при  вершине  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           {RunFont::Body, 1, ","}}},
+    {450, 140, BlackText, {{RunFont::Body, 0, "ось  которого  проходит  через  "},
+                           WithinBlanks(RunFont::Italic, "A")}},
+    {450, 160, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  плоскости  "},
+                           WithinBlanks(RunFont::Symbol, "S.", -2)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ P", -2),
-                                {RunFont::Small, 1, "1", 10}, {RunFont::Symbol, 1, ",  P", -2},
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || g  =>  "),
-                                WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Italic, 1, "''"},
-                                BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Italic, " = "),
-                                WithinBlanks(RunFont::Italic, "g''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ",  "},
-                                WithinBlanks(RunFont::Italic, "A''"), BarOverRuns(1, 0, 0)}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ P", -2),
+                           {RunFont::Small, 1, "1", 10}, {RunFont::Symbol, 1, ",  P", -2},
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || g  =>  "),
+                           WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Italic, 1, "''"},
+                           BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Italic, " = "),
+                           WithinBlanks(RunFont::Italic, "g''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ",  "},
+                           WithinBlanks(RunFont::Italic, "A''"), BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {460, 460, 210, BlackText, {{RunFont::Body, 0, "2)  находим  проекцию  конуса:"}}},
-    {510, 510, 232, BlackText, {{RunFont::Italic, 0, "A''"}, BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Body, "  –  вершина,"), WithinBlanks(RunFont::Italic, "  i''"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "''"},
-                                BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Body, "  –  ось")}},
+    {460, 210, BlackText, {{RunFont::Body, 0, "2)  находим  проекцию  конуса:"}}},
+    {510, 232, BlackText, {{RunFont::Italic, 0, "A''"}, BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Body, "  –  вершина,"), WithinBlanks(RunFont::Italic, "  i''"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "''"},
+                           BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Body, "  –  ось")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page5[] = {
-    {460, 460, 260, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
-                                WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  "),
-                                WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
-                                WithinBlanks(RunFont::Body, "3'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
-                                WithinBlanks(RunFont::Body, "4'"), BarOverRuns(1, 0, 0)}},
-    {460, 460, 290, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h'"),
-                                {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  h'"},
-                                {RunFont::Small, 1, "2", 10}}},
+    {460, 260, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                           WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  "),
+                           WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
+                           WithinBlanks(RunFont::Body, "3'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
+                           WithinBlanks(RunFont::Body, "4'"), BarOverRuns(1, 0, 0)}},
+    {460, 290, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h'"),
+                           {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  h'"},
+                           {RunFont::Small, 1, "2", 10}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page6[] = {
-    {500, 500, 185, BlackText, {{RunFont::Body, 0, "Решений  –  два варианта."}}},
+    {500, 185, BlackText, {{RunFont::Body, 0, "Решений  –  два варианта."}}},
 };
 // clang-format on
 

@@ -48,47 +48,47 @@ double RadiusOnPi4() {
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Найти  одну  из  прямых,  равно-")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "удалённых  от  плоскостей  "},
-                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, "),", -2, GivenBlue}}},
-    {470, 470, 50, GivenBlue, {{RunFont::Symbol, 0, "G", -2},
-                               WithinBlanks(RunFont::Body, "  и  прямой  ", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, "b.")}},
-    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
+    {440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Найти  одну  из  прямых,  равно-")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "удалённых  от  плоскостей  "},
+                          WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, "),", -2, GivenBlue}}},
+    {470, 50, GivenBlue, {{RunFont::Symbol, 0, "G", -2},
+                          WithinBlanks(RunFont::Body, "  и  прямой  ", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, "b.")}},
+    {480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {482, 482, 100, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций,  перпенди-"}}},
-    {455, 455, 120, BlackText, {{RunFont::Body, 0, "кулярной  линии  пересечения  плоскостей"}}},
-    {455, 455, 140, BlackText, {{RunFont::Italic, 0, "m"}, WithinBlanks(RunFont::Symbol, " =  S (", -2),
-                                {RunFont::Italic, 1, "ABC"}, {RunFont::Symbol, 1, ") З G", -2},
-                                {RunFont::Body, 1, ",  искомая  прямая  про-"}}},
-    {455, 455, 160, BlackText, {{RunFont::Body, 0, "ецируется  в  центр  окружности,  каса-"}}},
-    {455, 455, 180, BlackText, {{RunFont::Body, 0, "ющейся  следов  плоскостей  и  прямой"},
-                                WithinBlanks(RunFont::Italic, "  b.")}},
+    {482, 100, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций,  перпенди-"}}},
+    {455, 120, BlackText, {{RunFont::Body, 0, "кулярной  линии  пересечения  плоскостей"}}},
+    {455, 140, BlackText, {{RunFont::Italic, 0, "m"}, WithinBlanks(RunFont::Symbol, " =  S (", -2),
+                           {RunFont::Italic, 1, "ABC"}, {RunFont::Symbol, 1, ") З G", -2},
+                           {RunFont::Body, 1, ",  искомая  прямая  про-"}}},
+    {455, 160, BlackText, {{RunFont::Body, 0, "ецируется  в  центр  окружности,  каса-"}}},
+    {455, 180, BlackText, {{RunFont::Body, 0, "ющейся  следов  плоскостей  и  прямой"},
+                           WithinBlanks(RunFont::Italic, "  b.")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {483, 483, 205, BlackText, {{RunFont::Body, 0, "1)  Линия  пересечения  плоскостей  "},
-                                WithinBlanks(RunFont::Italic, "m")}},
-    {483, 483, 225, BlackText, {{RunFont::Body, 0, "проходит  через  точку  "}, WithinBlanks(RunFont::Italic, "A"),
-                                WithinBlanks(RunFont::Body, "  параллель-")}},
-    {483, 483, 245, BlackText, {{RunFont::Body, 0, "но  горизонталям  плоскости  "},
-                                WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Body, 1, "."}}},
+    {483, 205, BlackText, {{RunFont::Body, 0, "1)  Линия  пересечения  плоскостей  "},
+                           WithinBlanks(RunFont::Italic, "m")}},
+    {483, 225, BlackText, {{RunFont::Body, 0, "проходит  через  точку  "}, WithinBlanks(RunFont::Italic, "A"),
+                           WithinBlanks(RunFont::Body, "  параллель-")}},
+    {483, 245, BlackText, {{RunFont::Body, 0, "но  горизонталям  плоскости  "},
+                           WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {507, 507, 270, BlackText, {{RunFont::Body, 0, "2)  Центр  касательной  окружности"}}},
-    {507, 507, 290, BlackText, {{RunFont::Body, 0, "лежит  на  пересечении  биссектрис."}}},
-    {550, 550, 315, BlackText, {{RunFont::Body, 0, "Решений – четыре."}}},
+    {507, 270, BlackText, {{RunFont::Body, 0, "2)  Центр  касательной  окружности"}}},
+    {507, 290, BlackText, {{RunFont::Body, 0, "лежит  на  пересечении  биссектрис."}}},
+    {550, 315, BlackText, {{RunFont::Body, 0, "Решений – четыре."}}},
 };
 // clang-format on
 

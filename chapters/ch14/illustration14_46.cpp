@@ -88,70 +88,70 @@ constexpr int StepCount = 10;
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Через  точку  "),
-                               WithinBlanks(RunFont::Italic, "M", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  провести  одну")}},
-    {440, 440, 30, BlackText, {{RunFont::Body, 0, "из  плоскостей,  равнонаклонённых  к"}}},
-    {440, 440, 50, BlackText, {{RunFont::Body, 0, "прямым  "}, WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "h.", 0, GivenBlue)}},
-    {475, 475, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
+    {440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Через  точку  "),
+                          WithinBlanks(RunFont::Italic, "M", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  провести  одну")}},
+    {440, 30, BlackText, {{RunFont::Body, 0, "из  плоскостей,  равнонаклонённых  к"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "прямым  "}, WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "h.", 0, GivenBlue)}},
+    {475, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {475, 475, 100, BlackText, {{RunFont::Body, 0, "Искомая  плоскость  параллельна"}}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "основанию  конуса  вращения,  образую-"}}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "щие  которого  параллельны  прямым."}}},
+    {475, 100, BlackText, {{RunFont::Body, 0, "Искомая  плоскость  параллельна"}}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "основанию  конуса  вращения,  образую-"}}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "щие  которого  параллельны  прямым."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {460, 460, 165, BlackText, {{RunFont::Body, 0, "1)  На  прямой  "}, WithinBlanks(RunFont::Italic, "a"),
-                                WithinBlanks(RunFont::Body, "  берём  отрезок  "), WithinBlanks(RunFont::Italic, "KL")}},
-    {460, 460, 185, BlackText, {{RunFont::Body, 0, "и  находим  его  длину  "}, WithinBlanks(RunFont::Italic, "d"),
-                                {RunFont::Body, 1, "."}}},
+    {460, 165, BlackText, {{RunFont::Body, 0, "1)  На  прямой  "}, WithinBlanks(RunFont::Italic, "a"),
+                           WithinBlanks(RunFont::Body, "  берём  отрезок  "), WithinBlanks(RunFont::Italic, "KL")}},
+    {460, 185, BlackText, {{RunFont::Body, 0, "и  находим  его  длину  "}, WithinBlanks(RunFont::Italic, "d"),
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {460, 460, 210, BlackText, {{RunFont::Body, 0, "2)  Отложив  на  фронтали  "}, WithinBlanks(RunFont::Italic, "f"),
-                                WithinBlanks(RunFont::Body, "  отрезок")}},
-    {460, 460, 232, BlackText, {{RunFont::Italic, 0, "FA"}, WithinBlanks(RunFont::Body, "  длины  "),
-                                WithinBlanks(RunFont::Italic, "d"), {RunFont::Body, 1, ",  проводим  отрезки"}}},
-    {460, 460, 254, BlackText, {{RunFont::Italic, 0, "FB || h,"}, WithinBlanks(RunFont::Italic, "  FC || a "),
-                                WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "|FB|  =  |FC|  =  d"},
-                                {RunFont::Body, 1, ")."}}},
-    {465, 465, 275, BlackText, {{RunFont::Body, 0, "Возможны  восемь  вариантов  взаим-"}}},
-    {465, 465, 295, BlackText, {{RunFont::Body, 0, "ного  расположения  отрезков."}}},
+    {460, 210, BlackText, {{RunFont::Body, 0, "2)  Отложив  на  фронтали  "}, WithinBlanks(RunFont::Italic, "f"),
+                           WithinBlanks(RunFont::Body, "  отрезок")}},
+    {460, 232, BlackText, {{RunFont::Italic, 0, "FA"}, WithinBlanks(RunFont::Body, "  длины  "),
+                           WithinBlanks(RunFont::Italic, "d"), {RunFont::Body, 1, ",  проводим  отрезки"}}},
+    {460, 254, BlackText, {{RunFont::Italic, 0, "FB || h,"}, WithinBlanks(RunFont::Italic, "  FC || a "),
+                           WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "|FB|  =  |FC|  =  d"},
+                           {RunFont::Body, 1, ")."}}},
+    {465, 275, BlackText, {{RunFont::Body, 0, "Возможны  восемь  вариантов  взаим-"}}},
+    {465, 295, BlackText, {{RunFont::Body, 0, "ного  расположения  отрезков."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page5[] = {
-    {460, 460, 320, BlackText, {{RunFont::Body, 0, "3)  Соединив  концы  отрезков,  полу-"}}},
-    {460, 460, 340, BlackText, {{RunFont::Body, 0, "чим  треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
-                                {RunFont::Body, 1, ",  плоскость"}}},
-    {460, 460, 360, BlackText, {{RunFont::Body, 0, "которого  равнонаклонена  к  прямым."}}},
+    {460, 320, BlackText, {{RunFont::Body, 0, "3)  Соединив  концы  отрезков,  полу-"}}},
+    {460, 340, BlackText, {{RunFont::Body, 0, "чим  треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                           {RunFont::Body, 1, ",  плоскость"}}},
+    {460, 360, BlackText, {{RunFont::Body, 0, "которого  равнонаклонена  к  прямым."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page6[] = {
-    {460, 460, 385, BlackText, {{RunFont::Body, 0, "4)  Через  точку  "}, WithinBlanks(RunFont::Italic, "M"),
-                                WithinBlanks(RunFont::Body, "  проводим  прямые")}},
-    {460, 460, 405, BlackText, {{RunFont::Italic, 0, "m"}, WithinBlanks(RunFont::Body, "  и  "),
-                                WithinBlanks(RunFont::Italic, "n"), {RunFont::Body, 1, ",  параллельные  отрезкам"}}},
-    {460, 460, 425, BlackText, {{RunFont::Italic, 0, "AB,  BC."}, WithinBlanks(RunFont::Body, "  Плоскость  "),
-                                WithinBlanks(RunFont::Symbol, "S (", -2), {RunFont::Italic, 1, "m"},
-                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " n"),
-                                {RunFont::Symbol, 1, ")", -2}}},
-    {460, 460, 445, BlackText, {{RunFont::Body, 0, "равнонаклонена  к  данным  прямым."}}},
-    {482, 482, 475, BlackText, {{RunFont::Body, 0, "Всего  существует  четыре  различных"}}},
-    {460, 460, 495, BlackText, {{RunFont::Body, 0, "положения  искомой  плоскости."}}},
+    {460, 385, BlackText, {{RunFont::Body, 0, "4)  Через  точку  "}, WithinBlanks(RunFont::Italic, "M"),
+                           WithinBlanks(RunFont::Body, "  проводим  прямые")}},
+    {460, 405, BlackText, {{RunFont::Italic, 0, "m"}, WithinBlanks(RunFont::Body, "  и  "),
+                           WithinBlanks(RunFont::Italic, "n"), {RunFont::Body, 1, ",  параллельные  отрезкам"}}},
+    {460, 425, BlackText, {{RunFont::Italic, 0, "AB,  BC."}, WithinBlanks(RunFont::Body, "  Плоскость  "),
+                           WithinBlanks(RunFont::Symbol, "S (", -2), {RunFont::Italic, 1, "m"},
+                           WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " n"),
+                           {RunFont::Symbol, 1, ")", -2}}},
+    {460, 445, BlackText, {{RunFont::Body, 0, "равнонаклонена  к  данным  прямым."}}},
+    {482, 475, BlackText, {{RunFont::Body, 0, "Всего  существует  четыре  различных"}}},
+    {460, 495, BlackText, {{RunFont::Body, 0, "положения  искомой  плоскости."}}},
 };
 // clang-format on
 

@@ -43,58 +43,58 @@ double MRadius() { return Distance(H, BOnX2, M4StartOnX2); }    // the radius of
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Через  точку  "),
-                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  провести  пря-")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "мую,  параллельную  плоскости  "},
-                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
-                               {RunFont::Body, 1, ","}}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "удалённую  от  точки  "},
-                               WithinBlanks(RunFont::Italic, "B", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  на  расстояние  "),
-                               WithinBlanks(RunFont::Italic, "d.", 0, GivenBlue)}},
+    {440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Через  точку  "),
+                          WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  провести  пря-")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "мую,  параллельную  плоскости  "},
+                          WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                          {RunFont::Body, 1, ","}}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "удалённую  от  точки  "},
+                          WithinBlanks(RunFont::Italic, "B", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  на  расстояние  "),
+                          WithinBlanks(RunFont::Italic, "d.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {482, 482, 80, BlackText, {{RunFont::Body, 0, "Искомая  прямая  касается  сферы"}}},
-    {455, 455, 100, BlackText, {{RunFont::Body, 0, "радиуса  "}, WithinBlanks(RunFont::Italic, "d"),
-                                WithinBlanks(RunFont::Body, "  с  центром  в  точке  "),
-                                WithinBlanks(RunFont::Italic, "B.")}},
+    {482, 80, BlackText, {{RunFont::Body, 0, "Искомая  прямая  касается  сферы"}}},
+    {455, 100, BlackText, {{RunFont::Body, 0, "радиуса  "}, WithinBlanks(RunFont::Italic, "d"),
+                           WithinBlanks(RunFont::Body, "  с  центром  в  точке  "),
+                           WithinBlanks(RunFont::Italic, "B.")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {455, 455, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S", -2),
-                                WithinBlanks(RunFont::Italic, "  =>"), WithinBlanks(RunFont::Symbol, "  S", -2),
-                                {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0), {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, "  A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, "  B''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "k''"),
-                                BarOverRuns(1, 0, 0)}},
+    {455, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S", -2),
+                           WithinBlanks(RunFont::Italic, "  =>"), WithinBlanks(RunFont::Symbol, "  S", -2),
+                           {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0), {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, "  A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                           WithinBlanks(RunFont::Italic, "  B''"), BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "k''"),
+                           BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4[] = {
-    {455, 455, 160, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " || S", -2),
-                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "A'"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  B'"),
-                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  m'"),
-                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  –  параллель")}},
-    {725, 725, 180, BlackText, {{RunFont::Body, 0, "сферы"}}},
-    {455, 455, 210, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  "},
-                                WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Small, 1, "2", 10},
-                                WithinBlanks(RunFont::Body, "  –  искомые  касательные")}},
-    {600, 600, 230, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
+    {455, 160, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " || S", -2),
+                           WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "A'"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  B'"),
+                           BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  m'"),
+                           BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  –  параллель")}},
+    {725, 180, BlackText, {{RunFont::Body, 0, "сферы"}}},
+    {455, 210, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  "},
+                           WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
+                           {RunFont::Small, 1, "2", 10},
+                           WithinBlanks(RunFont::Body, "  –  искомые  касательные")}},
+    {600, 230, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
 

@@ -49,30 +49,30 @@ double PlanSlopeA() { return H.Slope(LineAEnd, LineAStart); }
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " В  плоскости  "),
-                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "h", 0, GivenBlue},
-                               WithinBlanks(RunFont::Symbol, " З ", -2, GivenBlue),
-                               WithinBlanks(RunFont::Italic, " f", 0, GivenBlue),
-                               {RunFont::Symbol, 1, ")", -2, GivenBlue}, WithinBlanks(RunFont::Body, "  провести")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "b", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  пересекающую  прямую  "},
-                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue)}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "под  прямым  углом."}}},
+    {440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " В  плоскости  "),
+                          WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "h", 0, GivenBlue},
+                          WithinBlanks(RunFont::Symbol, " З ", -2, GivenBlue),
+                          WithinBlanks(RunFont::Italic, " f", 0, GivenBlue),
+                          {RunFont::Symbol, 1, ")", -2, GivenBlue}, WithinBlanks(RunFont::Body, "  провести")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "b", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  пересекающую  прямую  "},
+                          WithinBlanks(RunFont::Italic, "a", 0, GivenBlue)}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "под  прямым  углом."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {482, 482, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "b"),
-                               WithinBlanks(RunFont::Body, "  –  линия  пересечения")}},
-    {450, 450, 100, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
-                                {RunFont::Body, 1, ",  проходящей  через  точку"}}},
-    {450, 450, 120, BlackText, {{RunFont::Italic, 0, "K = a"}, WithinBlanks(RunFont::Symbol, " З S", -2),
-                                WithinBlanks(RunFont::Body, "  перпендикулярно  прямой")}},
-    {450, 450, 140, BlackText, {{RunFont::Italic, 0, "a"}, {RunFont::Body, 1, ",  с  плоскостью  "},
-                                WithinBlanks(RunFont::Symbol, "S.", -2)}},
+    {482, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "b"),
+                          WithinBlanks(RunFont::Body, "  –  линия  пересечения")}},
+    {450, 100, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
+                           {RunFont::Body, 1, ",  проходящей  через  точку"}}},
+    {450, 120, BlackText, {{RunFont::Italic, 0, "K = a"}, WithinBlanks(RunFont::Symbol, " З S", -2),
+                           WithinBlanks(RunFont::Body, "  перпендикулярно  прямой")}},
+    {450, 140, BlackText, {{RunFont::Italic, 0, "a"}, {RunFont::Body, 1, ",  с  плоскостью  "},
+                           WithinBlanks(RunFont::Symbol, "S.", -2)}},
 };
 // clang-format on
 

@@ -83,17 +83,17 @@ void Construct() {
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {497, 497, 50, BlackText, {{RunFont::Body, 0, "Построить  параллелограмм"},
-                               WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
-    {435, 435, 73, BlackText, {{RunFont::Body, 0, "плоскость которого перпендикулярна плос-"}}},
-    {435, 435, 96, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -4, GivenBlue),
-                               {RunFont::Italic, 1, "h, f", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
-                               {RunFont::Body, 1, ", сторона"}, WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " параллельна")}},
-    {435, 435, 119, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " W (", -3, GivenBlue),
-                                {RunFont::Italic, 1, "a, b", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
-                                {RunFont::Body, 1, ", а"}, WithinBlanks(RunFont::Italic, " D", 0, GivenBlue),
-                                WithinBlanks(RunFont::Symbol, " О S.", -3, GivenBlue)}},
+    {497, 50, BlackText, {{RunFont::Body, 0, "Построить  параллелограмм"},
+                          WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
+    {435, 73, BlackText, {{RunFont::Body, 0, "плоскость которого перпендикулярна плос-"}}},
+    {435, 96, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -4, GivenBlue),
+                          {RunFont::Italic, 1, "h, f", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
+                          {RunFont::Body, 1, ", сторона"}, WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " параллельна")}},
+    {435, 119, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " W (", -3, GivenBlue),
+                           {RunFont::Italic, 1, "a, b", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
+                           {RunFont::Body, 1, ", а"}, WithinBlanks(RunFont::Italic, " D", 0, GivenBlue),
+                           WithinBlanks(RunFont::Symbol, " О S.", -3, GivenBlue)}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
@@ -111,25 +111,25 @@ MORLIN_PAGE("14.5", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {455, 455, 151, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр"}, WithinBlanks(RunFont::Italic, " p", -1),
-                                WithinBlanks(RunFont::Body, " из точки A на")}},
-    {435, 435, 174, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::Symbol, " S", -3),
-                                {RunFont::Body, 1, ", получим плоскость параллело-"}}},
-    {435, 435, 197, BlackText, {{RunFont::Body, 0, "грамма"}, WithinBlanks(RunFont::Symbol, " G", -3),
-                                {RunFont::Body, 1, "("}, {RunFont::Italic, 1, "p", -1}, {RunFont::Body, 1, ", AB)."}}},
-    {455, 455, 220, BlackText, {{RunFont::Body, 0, "Найдём линию пересечения"},
-                                WithinBlanks(RunFont::Italic, " m =", -1),
-                                WithinBlanks(RunFont::Symbol, " S З G", -3)}},
-    {435, 435, 246, BlackText, {{RunFont::Body, 0, "(с помощью двух вспомогательных плос-"}}},
-    {435, 435, 269, BlackText, {{RunFont::Body, 0, "костей уровня — фронтальной и горизон-"}}},
-    {435, 435, 292, BlackText, {{RunFont::Body, 0, "тальной, проходящих через точку B)."}}},
-    {455, 455, 315, BlackText, {{RunFont::Body, 0, "Построим плоскость"},
-                                WithinBlanks(RunFont::Symbol, " Q :  Q || W", -3), {RunFont::Body, 1, ", A"},
-                                WithinBlanks(RunFont::Symbol, " О Q,", -3)}},
-    {435, 435, 338, BlackText, {{RunFont::Body, 0, "тогда получим искомую точку D ="},
-                                WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::Symbol, " З Q.", -3)}},
-    {455, 455, 361, BlackText, {{RunFont::Body, 0, "Вершину C найдём из параллельности"}}},
-    {435, 435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
+    {455, 151, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр"}, WithinBlanks(RunFont::Italic, " p", -1),
+                           WithinBlanks(RunFont::Body, " из точки A на")}},
+    {435, 174, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::Symbol, " S", -3),
+                           {RunFont::Body, 1, ", получим плоскость параллело-"}}},
+    {435, 197, BlackText, {{RunFont::Body, 0, "грамма"}, WithinBlanks(RunFont::Symbol, " G", -3),
+                           {RunFont::Body, 1, "("}, {RunFont::Italic, 1, "p", -1}, {RunFont::Body, 1, ", AB)."}}},
+    {455, 220, BlackText, {{RunFont::Body, 0, "Найдём линию пересечения"},
+                           WithinBlanks(RunFont::Italic, " m =", -1),
+                           WithinBlanks(RunFont::Symbol, " S З G", -3)}},
+    {435, 246, BlackText, {{RunFont::Body, 0, "(с помощью двух вспомогательных плос-"}}},
+    {435, 269, BlackText, {{RunFont::Body, 0, "костей уровня — фронтальной и горизон-"}}},
+    {435, 292, BlackText, {{RunFont::Body, 0, "тальной, проходящих через точку B)."}}},
+    {455, 315, BlackText, {{RunFont::Body, 0, "Построим плоскость"},
+                           WithinBlanks(RunFont::Symbol, " Q :  Q || W", -3), {RunFont::Body, 1, ", A"},
+                           WithinBlanks(RunFont::Symbol, " О Q,", -3)}},
+    {435, 338, BlackText, {{RunFont::Body, 0, "тогда получим искомую точку D ="},
+                           WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::Symbol, " З Q.", -3)}},
+    {455, 361, BlackText, {{RunFont::Body, 0, "Вершину C найдём из параллельности"}}},
+    {435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank};

@@ -50,25 +50,25 @@ constexpr int StepCount = 10;
 
 // clang-format off
 const SetLine Page1[] = {
-    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Найти  линию  пересечения  плоско-")}},
-    {430, 430, 30, BlackText, {{RunFont::Body, 0, "стей,  заданных  прямыми  "},
-                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
-                               WithinBlanks(RunFont::Italic, "b,", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  если")}},
-    {430, 430, 50, BlackText, {{RunFont::Body, 0, "известно,  что  ей  принадлежит  точка  "},
-                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), {RunFont::Body, 1, "."}}},
+    {420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Найти  линию  пересечения  плоско-")}},
+    {430, 30, BlackText, {{RunFont::Body, 0, "стей,  заданных  прямыми  "},
+                          WithinBlanks(RunFont::Italic, "a", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
+                          WithinBlanks(RunFont::Italic, "b,", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  если")}},
+    {430, 50, BlackText, {{RunFont::Body, 0, "известно,  что  ей  принадлежит  точка  "},
+                          WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {461, 461, 80, BlackText, {{RunFont::Body, 0, "Вторую  точку  линии  пересечения"}}},
-    {430, 430, 100, BlackText, {{RunFont::Body, 0, "находим  с  помощью  любой  пары  гори-"}}},
-    {430, 430, 120, BlackText, {{RunFont::Body, 0, "зонталей  обеих  плоскостей  с  общей"}}},
-    {430, 430, 140, BlackText, {{RunFont::Body, 0, "фронтальной  проекцией:  все  они  парал-"}}},
-    {430, 430, 160, BlackText, {{RunFont::Body, 0, "лельны  горизонталям  через  точку  "},
-                                WithinBlanks(RunFont::Italic, "A.")}},
+    {461, 80, BlackText, {{RunFont::Body, 0, "Вторую  точку  линии  пересечения"}}},
+    {430, 100, BlackText, {{RunFont::Body, 0, "находим  с  помощью  любой  пары  гори-"}}},
+    {430, 120, BlackText, {{RunFont::Body, 0, "зонталей  обеих  плоскостей  с  общей"}}},
+    {430, 140, BlackText, {{RunFont::Body, 0, "фронтальной  проекцией:  все  они  парал-"}}},
+    {430, 160, BlackText, {{RunFont::Body, 0, "лельны  горизонталям  через  точку  "},
+                           WithinBlanks(RunFont::Italic, "A.")}},
 };
 // clang-format on
 

@@ -74,52 +74,52 @@ const View F(DesignUnits, P, Projection::Front);
 constexpr double WordGap = 8, TouchGap = 1, SignRaise = -2;
 // clang-format off
 const SetLine Page1[] = {
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "фронтали  которых  параллельны,"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "пересекаются  под  углом  "},
-                               WithinBlanks(RunFont::Body, "30", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
-                               {RunFont::Body, 1, "."}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "Найти  вторую  проекцию  прямой  "},
-                               WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Плоскости  "},
-                               {RunFont::Symbol, WordGap, "S (", SignRaise, GivenBlue},
-                               {RunFont::Italic, TouchGap, "A, a", 0, GivenBlue},
-                               {RunFont::Symbol, TouchGap, ")", SignRaise, GivenBlue},
-                               {RunFont::Body, WordGap, "  и  "},
-                               {RunFont::Symbol, WordGap, "G (", SignRaise, GivenBlue},
-                               {RunFont::Italic, TouchGap, "b, c", 0, GivenBlue},
-                               {RunFont::Symbol, TouchGap, "),", SignRaise, GivenBlue}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "фронтали  которых  параллельны,"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "пересекаются  под  углом  "},
+                          WithinBlanks(RunFont::Body, "30", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          {RunFont::Body, 1, "."}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "Найти  вторую  проекцию  прямой  "},
+                          WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Плоскости  "},
+                          {RunFont::Symbol, WordGap, "S (", SignRaise, GivenBlue},
+                          {RunFont::Italic, TouchGap, "A, a", 0, GivenBlue},
+                          {RunFont::Symbol, TouchGap, ")", SignRaise, GivenBlue},
+                          {RunFont::Body, WordGap, "  и  "},
+                          {RunFont::Symbol, WordGap, "G (", SignRaise, GivenBlue},
+                          {RunFont::Italic, TouchGap, "b, c", 0, GivenBlue},
+                          {RunFont::Symbol, TouchGap, "),", SignRaise, GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {527, 527, 105, BlackText, {{RunFont::Body, 0, "На  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " f"), {RunFont::Symbol, 1, "(G)", -2},
-                                WithinBlanks(RunFont::Body, "  угол  между")}},
-    {495, 495, 125, BlackText, {{RunFont::Body, 0, "плоскостями  "}, WithinBlanks(RunFont::Symbol, "S", -2),
-                                WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
-                                WithinBlanks(RunFont::Body, "  виден  в  нату-")}},
-    {495, 495, 145, BlackText, {{RunFont::Body, 0, "ральную  величину:"}}},
-    {560, 560, 170, BlackText, {{RunFont::Body, 0, "1)  X"}, WithinBlanks(RunFont::Symbol, " ' ", -2),
-                                WithinBlanks(RunFont::Italic, " A'  =>  f''  =>  X"), {RunFont::Index, 1, "1", 10}}},
-    {560, 560, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Body, "1"),
-                                WithinBlanks(RunFont::Italic, " = c"), WithinBlanks(RunFont::Symbol, " З ", -2),
-                                WithinBlanks(RunFont::Italic, " b,  f  =>"), WithinBlanks(RunFont::Symbol, "  G", -2),
-                                {RunFont::Italic, 1, "'"}, BarOverRuns(2, 0, 0)}},
+    {527, 105, BlackText, {{RunFont::Body, 0, "На  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " f"), {RunFont::Symbol, 1, "(G)", -2},
+                           WithinBlanks(RunFont::Body, "  угол  между")}},
+    {495, 125, BlackText, {{RunFont::Body, 0, "плоскостями  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                           WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
+                           WithinBlanks(RunFont::Body, "  виден  в  нату-")}},
+    {495, 145, BlackText, {{RunFont::Body, 0, "ральную  величину:"}}},
+    {560, 170, BlackText, {{RunFont::Body, 0, "1)  X"}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                           WithinBlanks(RunFont::Italic, " A'  =>  f''  =>  X"), {RunFont::Index, 1, "1", 10}}},
+    {560, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Body, "1"),
+                           WithinBlanks(RunFont::Italic, " = c"), WithinBlanks(RunFont::Symbol, " З ", -2),
+                           WithinBlanks(RunFont::Italic, " b,  f  =>"), WithinBlanks(RunFont::Symbol, "  G", -2),
+                           {RunFont::Italic, 1, "'"}, BarOverRuns(2, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {560, 560, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " ||  f,"),
-                                WithinBlanks(RunFont::Italic, "  f"), {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>"),
-                                WithinBlanks(RunFont::Symbol, "  S", -2), {RunFont::Italic, 1, "'"},
-                                BarOverRuns(2, 0, 0)}},
-    {560, 560, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Body, "2,  3"),
-                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " a  =>  a''")}},
+    {560, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " ||  f,"),
+                           WithinBlanks(RunFont::Italic, "  f"), {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>"),
+                           WithinBlanks(RunFont::Symbol, "  S", -2), {RunFont::Italic, 1, "'"},
+                           BarOverRuns(2, 0, 0)}},
+    {560, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Body, "2,  3"),
+                           WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " a  =>  a''")}},
 };
 // clang-format on
 

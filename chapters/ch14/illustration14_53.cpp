@@ -43,26 +43,26 @@ double PlanSlopeH() { return H.Slope(C, Two); }
 
 // clang-format off
 const SetLine Page1[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Все  точки  прямой  "),
-                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, "  равно-")}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "удалены  от  точек  "},
-                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
-                               WithinBlanks(RunFont::Italic, "B", 0, GivenBlue), {RunFont::Body, 1, ".  Найти"}}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "недостающие  проекции  этих  точек."}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Все  точки  прямой  "),
+                          WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, "  равно-")}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "удалены  от  точек  "},
+                          WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
+                          WithinBlanks(RunFont::Italic, "B", 0, GivenBlue), {RunFont::Body, 1, ".  Найти"}}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "недостающие  проекции  этих  точек."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {477, 477, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "a"),
-                               WithinBlanks(RunFont::Body, "  лежит  в  плоскости,  про-")}},
-    {460, 460, 100, BlackText, {{RunFont::Body, 0, "ходящей  через  середину  отрезка  "},
-                                WithinBlanks(RunFont::Italic, "AB")}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  нему.  Горизон-"}}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "таль  и  фронталь  этой  плоскости"}}},
-    {460, 460, 160, BlackText, {{RunFont::Body, 0, "пересекают  прямую  "}, WithinBlanks(RunFont::Italic, "a.")}},
+    {477, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                          WithinBlanks(RunFont::Body, "  лежит  в  плоскости,  про-")}},
+    {460, 100, BlackText, {{RunFont::Body, 0, "ходящей  через  середину  отрезка  "},
+                           WithinBlanks(RunFont::Italic, "AB")}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  нему.  Горизон-"}}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "таль  и  фронталь  этой  плоскости"}}},
+    {460, 160, BlackText, {{RunFont::Body, 0, "пересекают  прямую  "}, WithinBlanks(RunFont::Italic, "a.")}},
 };
 // clang-format on
 

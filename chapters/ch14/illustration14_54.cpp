@@ -56,44 +56,44 @@ double PlanSlopeH() { return plan.Slope(LineAStart, LineBStart); }
 
 // clang-format off
 const SetLine Page1[] = {
-    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Найти  "),
-                               WithinBlanks(RunFont::Italic, "C''", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  если  плоскость  "},
-                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, "),", -2, GivenBlue}}},
-    {430, 430, 32, BlackText, {{RunFont::Body, 0, "перпендикулярна  плоскости  "},
-                               WithinBlanks(RunFont::Symbol, "G (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "a || b", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
+    {420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Найти  "),
+                          WithinBlanks(RunFont::Italic, "C''", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  если  плоскость  "},
+                          WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, "),", -2, GivenBlue}}},
+    {430, 32, BlackText, {{RunFont::Body, 0, "перпендикулярна  плоскости  "},
+                          WithinBlanks(RunFont::Symbol, "G (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "a || b", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {510, 510, 60, BlackText, {{RunFont::Body, 0, "Так  как  "}, WithinBlanks(RunFont::Symbol, "S ^ G", -2),
-                               {RunFont::Body, 1, ",  то  через  любую"}}},
-    {485, 485, 80, BlackText, {{RunFont::Body, 0, "точку  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
-                               WithinBlanks(RunFont::Body, "  можно  провести")}},
-    {485, 485, 100, BlackText, {{RunFont::Body, 0, "в  ней  прямую  "}, WithinBlanks(RunFont::Italic, "n"),
-                                WithinBlanks(RunFont::Symbol, " ^ G.", -2)}},
-    {490, 490, 125, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "h"),
-                                WithinBlanks(RunFont::Symbol, " М G", -2)}},
-    {490, 490, 150, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "n'"),
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " C',  n'"),
-                                WithinBlanks(RunFont::Symbol, " ^ ", -2), WithinBlanks(RunFont::Italic, " h'")}},
+    {510, 60, BlackText, {{RunFont::Body, 0, "Так  как  "}, WithinBlanks(RunFont::Symbol, "S ^ G", -2),
+                          {RunFont::Body, 1, ",  то  через  любую"}}},
+    {485, 80, BlackText, {{RunFont::Body, 0, "точку  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                          WithinBlanks(RunFont::Body, "  можно  провести")}},
+    {485, 100, BlackText, {{RunFont::Body, 0, "в  ней  прямую  "}, WithinBlanks(RunFont::Italic, "n"),
+                           WithinBlanks(RunFont::Symbol, " ^ G.", -2)}},
+    {490, 125, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "h"),
+                           WithinBlanks(RunFont::Symbol, " М G", -2)}},
+    {490, 150, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "n'"),
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " C',  n'"),
+                           WithinBlanks(RunFont::Symbol, " ^ ", -2), WithinBlanks(RunFont::Italic, " h'")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {490, 490, 175, BlackText, {{RunFont::Body, 0, "3)  1'"}, WithinBlanks(RunFont::Italic, "  =  n'"),
-                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " A'B'  =>"),
-                                WithinBlanks(RunFont::Body, "  1''"), WithinBlanks(RunFont::Symbol, " О ", -2),
-                                WithinBlanks(RunFont::Italic, " A''B''")}},
-    {490, 490, 200, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n''"),
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Body, " 1''"),
-                                {RunFont::Italic, 1, ",  n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " a''  =>  C''"),
-                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n''")}},
+    {490, 175, BlackText, {{RunFont::Body, 0, "3)  1'"}, WithinBlanks(RunFont::Italic, "  =  n'"),
+                           WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " A'B'  =>"),
+                           WithinBlanks(RunFont::Body, "  1''"), WithinBlanks(RunFont::Symbol, " О ", -2),
+                           WithinBlanks(RunFont::Italic, " A''B''")}},
+    {490, 200, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n''"),
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Body, " 1''"),
+                           {RunFont::Italic, 1, ",  n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " a''  =>  C''"),
+                           WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n''")}},
 };
 // clang-format on
 

@@ -47,49 +47,49 @@ constexpr int StepCount = 17;
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
-                               {RunFont::Italic, 1, "a, B"}, {RunFont::Symbol, 1, ") ^ G (", -2},
-                               {RunFont::Italic, 1, "b, f"}, {RunFont::Symbol, 1, ")", -2},
-                               {RunFont::Body, 1, ";  точки  ", 0, BlackText}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  и  ", 0, BlackText), WithinBlanks(RunFont::Italic, "B")}},
-    {450, 450, 32, BlackText, {{RunFont::Body, 0, "–  общие.  Найти  проекции  "},
-                               WithinBlanks(RunFont::Italic, "B',  a',  f''.", 0, GivenBlue)}},
+    {440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                          {RunFont::Italic, 1, "a, B"}, {RunFont::Symbol, 1, ") ^ G (", -2},
+                          {RunFont::Italic, 1, "b, f"}, {RunFont::Symbol, 1, ")", -2},
+                          {RunFont::Body, 1, ";  точки  ", 0, BlackText}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  и  ", 0, BlackText), WithinBlanks(RunFont::Italic, "B")}},
+    {450, 32, BlackText, {{RunFont::Body, 0, "–  общие.  Найти  проекции  "},
+                          WithinBlanks(RunFont::Italic, "B',  a',  f''.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {490, 490, 65, BlackText, {{RunFont::Body, 0, "Так  как  точка  "}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  общая,  найдём")}},
-    {450, 450, 85, BlackText, {{RunFont::Body, 0, "недостающую  проекцию  фронтали  плос-"}}},
-    {450, 450, 105, BlackText, {{RunFont::Body, 0, "кости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
-                                {RunFont::Body, 1, ",  а  затем  и  проекцию  точки  "},
-                                WithinBlanks(RunFont::Italic, "B.")}},
-    {490, 490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "f"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
-                                WithinBlanks(RunFont::Italic, " A,  f"), {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  f''")}},
-    {490, 490, 155, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "f"),
-                                {RunFont::Index, 1, "2", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
-                                WithinBlanks(RunFont::Italic, " B,  f"), {RunFont::Index, 1, "2", 10},
-                                WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  B'")}},
+    {490, 65, BlackText, {{RunFont::Body, 0, "Так  как  точка  "}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  общая,  найдём")}},
+    {450, 85, BlackText, {{RunFont::Body, 0, "недостающую  проекцию  фронтали  плос-"}}},
+    {450, 105, BlackText, {{RunFont::Body, 0, "кости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
+                           {RunFont::Body, 1, ",  а  затем  и  проекцию  точки  "},
+                           WithinBlanks(RunFont::Italic, "B.")}},
+    {490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "f"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                           WithinBlanks(RunFont::Italic, " A,  f"), {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  f''")}},
+    {490, 155, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "f"),
+                           {RunFont::Index, 1, "2", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                           WithinBlanks(RunFont::Italic, " B,  f"), {RunFont::Index, 1, "2", 10},
+                           WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  B'")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {490, 490, 180, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "h"),
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  h"),
-                                WithinBlanks(RunFont::Symbol, " М G", -2)}},
-    {490, 490, 205, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n"),
-                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  n"),
-                                WithinBlanks(RunFont::Symbol, " ^ G", -2), WithinBlanks(RunFont::Body, "  ("),
-                                {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " f'',  n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
-    {490, 490, 230, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Italic, "n"),
-                                WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Italic, "  =>  N = n"),
-                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " a  =>  a'")}},
+    {490, 180, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "h"),
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  h"),
+                           WithinBlanks(RunFont::Symbol, " М G", -2)}},
+    {490, 205, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n"),
+                           WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  n"),
+                           WithinBlanks(RunFont::Symbol, " ^ G", -2), WithinBlanks(RunFont::Body, "  ("),
+                           {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " f'',  n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
+    {490, 230, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Italic, "n"),
+                           WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Italic, "  =>  N = n"),
+                           WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " a  =>  a'")}},
 };
 // clang-format on
 

@@ -34,45 +34,45 @@ double FrontSlopeF() { return F.Slope(HFCrossing, FEnd); }
 
 // clang-format off
 const SetLine Page1[] = {
-    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
-                               {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, ") ^ G (", -2},
-                               {RunFont::Italic, 1, "a,  h"}, {RunFont::Index, 1, "1", 10},
-                               {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Найти", 0, BlackText}}},
-    {450, 450, 32, BlackText, {{RunFont::Body, 0, "горизонтальную  проекцию  прямой  "},
-                               WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
+    {440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                          {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, ") ^ G (", -2},
+                          {RunFont::Italic, 1, "a,  h"}, {RunFont::Index, 1, "1", 10},
+                          {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Найти", 0, BlackText}}},
+    {450, 32, BlackText, {{RunFont::Body, 0, "горизонтальную  проекцию  прямой  "},
+                          WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {470, 470, 65, BlackText, {{RunFont::Body, 0, "Так  как  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
-                               WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
-                               WithinBlanks(RunFont::Body, "  взаим-")}},
-    {460, 460, 85, BlackText, {{RunFont::Body, 0, "но  перпендикулярны,  через  точку  "},
-                               WithinBlanks(RunFont::Symbol, "G", -2)}},
-    {460, 460, 105, BlackText, {{RunFont::Body, 0, "можно  провести  прямую,  перпенди-"}}},
-    {460, 460, 125, BlackText, {{RunFont::Body, 0, "кулярную  плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2)}},
-    {490, 490, 150, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
-                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n, n"),
-                                WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " ("),
-                                {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " f'', n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
-                                WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
-    {490, 490, 175, BlackText, {{RunFont::Body, 0, "2)  так  как  "}, WithinBlanks(RunFont::Italic, "n' = h'"),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  плоскость  "},
-                                WithinBlanks(RunFont::Symbol, "G", -2)}},
-    {515, 515, 195, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующая,"}}},
-    {515, 515, 215, BlackText, {{RunFont::Body, 0, "поэтому  "}, WithinBlanks(RunFont::Italic, "a' = n'")}},
+    {470, 65, BlackText, {{RunFont::Body, 0, "Так  как  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                          WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
+                          WithinBlanks(RunFont::Body, "  взаим-")}},
+    {460, 85, BlackText, {{RunFont::Body, 0, "но  перпендикулярны,  через  точку  "},
+                          WithinBlanks(RunFont::Symbol, "G", -2)}},
+    {460, 105, BlackText, {{RunFont::Body, 0, "можно  провести  прямую,  перпенди-"}}},
+    {460, 125, BlackText, {{RunFont::Body, 0, "кулярную  плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2)}},
+    {490, 150, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
+                           WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n, n"),
+                           WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " ("),
+                           {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " f'', n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                           WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
+    {490, 175, BlackText, {{RunFont::Body, 0, "2)  так  как  "}, WithinBlanks(RunFont::Italic, "n' = h'"),
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  плоскость  "},
+                           WithinBlanks(RunFont::Symbol, "G", -2)}},
+    {515, 195, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующая,"}}},
+    {515, 215, BlackText, {{RunFont::Body, 0, "поэтому  "}, WithinBlanks(RunFont::Italic, "a' = n'")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3[] = {
-    {490, 490, 240, NoteBlue, {{RunFont::Body, 0, "Если  горизонтали  двух  взаимно"}}},
-    {455, 455, 260, NoteBlue, {{RunFont::Body, 0, "перпендикулярных  плоскостей  перпен-"}}},
-    {455, 455, 280, NoteBlue, {{RunFont::Body, 0, "дикулярны,  а  одна  из  плоскостей  –"}}},
-    {455, 455, 300, NoteBlue, {{RunFont::Body, 0, "общего  положения,  то  другая  –  гори-"}}},
-    {455, 455, 320, NoteBlue, {{RunFont::Body, 0, "зонтально  проецирующая."}}},
+    {490, 240, NoteBlue, {{RunFont::Body, 0, "Если  горизонтали  двух  взаимно"}}},
+    {455, 260, NoteBlue, {{RunFont::Body, 0, "перпендикулярных  плоскостей  перпен-"}}},
+    {455, 280, NoteBlue, {{RunFont::Body, 0, "дикулярны,  а  одна  из  плоскостей  –"}}},
+    {455, 300, NoteBlue, {{RunFont::Body, 0, "общего  положения,  то  другая  –  гори-"}}},
+    {455, 320, NoteBlue, {{RunFont::Body, 0, "зонтально  проецирующая."}}},
 };
 // clang-format on
 

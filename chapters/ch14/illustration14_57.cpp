@@ -119,33 +119,33 @@ constexpr int StepCount = 18;
 
 // clang-format off
 const SetLine Page1[] = {
-    {470, 470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Найти  горизонтальную  проек-")}},
-    {480, 480, 30, BlackText, {{RunFont::Body, 0, "цию  прямой  "}, WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
+    {470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Найти  горизонтальную  проек-")}},
+    {480, 30, BlackText, {{RunFont::Body, 0, "цию  прямой  "}, WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2[] = {
-    {500, 500, 65, BlackText, {{RunFont::Body, 0, "Недостающие  проекции  прямой  "},
-                               WithinBlanks(RunFont::Italic, "a")}},
-    {485, 485, 85, BlackText, {{RunFont::Body, 0, "можно  найти,  проведя  через  неё"}}},
-    {485, 485, 105, BlackText, {{RunFont::Body, 0, "две  плоскости:  фронтально  проеци-"}}},
-    {485, 485, 125, BlackText, {{RunFont::Body, 0, "рующую  "}, WithinBlanks(RunFont::Symbol, "S (S", -2),
-                                {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Italic, "  =  a''"),
-                                {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, "  и  проецирую-")}},
-    {485, 485, 145, BlackText, {{RunFont::Body, 0, "щую  относительно  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index, 1, "5", PlaneIndexDrop}, WithinBlanks(RunFont::Body, "  плоскость")}},
-    {485, 485, 167, BlackText, {{RunFont::Symbol, 0, "G (", -2}, {RunFont::Symbol, 1, "G", -2},
-                                {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
-                                WithinBlanks(RunFont::Italic, "  =  "), WithinBlanks(RunFont::Italic, "a''"),
-                                BarOverRuns(1, 0, 0), {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Body, 1, ".  Нахождение  недоста-"}}},
-    {485, 485, 187, BlackText, {{RunFont::Body, 0, "ющих  проекций  сводится  к  построе-"}}},
-    {485, 485, 207, BlackText, {{RunFont::Body, 0, "нию  линии  их  пересечения,  для"}}},
-    {485, 485, 227, BlackText, {{RunFont::Body, 0, "чего  используются  прямые"}}},
-    {485, 485, 247, BlackText, {{RunFont::Italic, 0, "m, n"}, WithinBlanks(RunFont::Symbol, " М G", -2),
-                                {RunFont::Italic, 1, ",  m || n."}}},
+    {500, 65, BlackText, {{RunFont::Body, 0, "Недостающие  проекции  прямой  "},
+                          WithinBlanks(RunFont::Italic, "a")}},
+    {485, 85, BlackText, {{RunFont::Body, 0, "можно  найти,  проведя  через  неё"}}},
+    {485, 105, BlackText, {{RunFont::Body, 0, "две  плоскости:  фронтально  проеци-"}}},
+    {485, 125, BlackText, {{RunFont::Body, 0, "рующую  "}, WithinBlanks(RunFont::Symbol, "S (S", -2),
+                           {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Italic, "  =  a''"),
+                           {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, "  и  проецирую-")}},
+    {485, 145, BlackText, {{RunFont::Body, 0, "щую  относительно  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                           {RunFont::Index, 1, "5", PlaneIndexDrop}, WithinBlanks(RunFont::Body, "  плоскость")}},
+    {485, 167, BlackText, {{RunFont::Symbol, 0, "G (", -2}, {RunFont::Symbol, 1, "G", -2},
+                           {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
+                           WithinBlanks(RunFont::Italic, "  =  "), WithinBlanks(RunFont::Italic, "a''"),
+                           BarOverRuns(1, 0, 0), {RunFont::Symbol, 1, ")", -2},
+                           {RunFont::Body, 1, ".  Нахождение  недоста-"}}},
+    {485, 187, BlackText, {{RunFont::Body, 0, "ющих  проекций  сводится  к  построе-"}}},
+    {485, 207, BlackText, {{RunFont::Body, 0, "нию  линии  их  пересечения,  для"}}},
+    {485, 227, BlackText, {{RunFont::Body, 0, "чего  используются  прямые"}}},
+    {485, 247, BlackText, {{RunFont::Italic, 0, "m, n"}, WithinBlanks(RunFont::Symbol, " М G", -2),
+                           {RunFont::Italic, 1, ",  m || n."}}},
 };
 // clang-format on
 

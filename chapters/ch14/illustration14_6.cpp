@@ -134,19 +134,19 @@ void Construct() {
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {380, 380, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Построить квадрат"),
-                               WithinBlanks(RunFont::Italic, " ABCD", 0, GivenBlue), {RunFont::Body, 1, ", вершина"},
-                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue)}},
-    {385, 385, 30, BlackText, {{RunFont::Body, 0, "которого лежит на"},
-                               WithinBlanks(RunFont::Italic, " a", 0, GivenBlue), {RunFont::Body, 1, ", сторона"},
-                               WithinBlanks(RunFont::Italic, " BC", 0, GivenBlue), WithinBlanks(RunFont::Body, " — на"),
-                               WithinBlanks(RunFont::Italic, " b", 0, GivenBlue), {RunFont::Body, 1, ","}}},
-    {385, 385, 50, BlackText, {{RunFont::Body, 0, "а сторона"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " параллельна плоскости"),
-                               WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "M,  m", 0, GivenBlue},
-                               {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
+    {380, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Построить квадрат"),
+                          WithinBlanks(RunFont::Italic, " ABCD", 0, GivenBlue), {RunFont::Body, 1, ", вершина"},
+                          WithinBlanks(RunFont::Italic, " A", 0, GivenBlue)}},
+    {385, 30, BlackText, {{RunFont::Body, 0, "которого лежит на"},
+                          WithinBlanks(RunFont::Italic, " a", 0, GivenBlue), {RunFont::Body, 1, ", сторона"},
+                          WithinBlanks(RunFont::Italic, " BC", 0, GivenBlue), WithinBlanks(RunFont::Body, " — на"),
+                          WithinBlanks(RunFont::Italic, " b", 0, GivenBlue), {RunFont::Body, 1, ","}}},
+    {385, 50, BlackText, {{RunFont::Body, 0, "а сторона"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " параллельна плоскости"),
+                          WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "M,  m", 0, GivenBlue},
+                          {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -156,14 +156,14 @@ MORLIN_PAGE("14.6", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {400, 400, 80, BlackText, {{RunFont::Body, 0, "На прямых"}, WithinBlanks(RunFont::Italic, " a"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " b"),
-                               WithinBlanks(RunFont::Body, " найдём точки"), WithinBlanks(RunFont::Italic, " A"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
-                               {RunFont::Body, 2, ","}}},
-    {385, 385, 100, BlackText, {{RunFont::Body, 0, "удовлетворяющие условиям:"}, WithinBlanks(RunFont::Italic, " AB"),
-                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
+    {400, 80, BlackText, {{RunFont::Body, 0, "На прямых"}, WithinBlanks(RunFont::Italic, " a"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " b"),
+                          WithinBlanks(RunFont::Body, " найдём точки"), WithinBlanks(RunFont::Italic, " A"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                          {RunFont::Body, 2, ","}}},
+    {385, 100, BlackText, {{RunFont::Body, 0, "удовлетворяющие условиям:"}, WithinBlanks(RunFont::Italic, " AB"),
+                           WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " b"),
+                           {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -173,15 +173,15 @@ MORLIN_PAGE("14.6", Page2);
 const TextLine Page3Number[] = {{385, 125, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {408, 408, 125, BlackText, {{RunFont::Body, 0, "Выбрав точку"}, WithinBlanks(RunFont::Italic, " N"),
-                                WithinBlanks(RunFont::Body, " на прямой"), WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Body, 0.5, ", по-"}}},
-    {400, 400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::Symbol, " W", -1),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 1, "h, f"},
-                                {RunFont::Body, 0.5, "), проходящую через точку"}, WithinBlanks(RunFont::Italic, " N"),
-                                {RunFont::Body, 0.5, ","}}},
-    {400, 400, 165, BlackText, {{RunFont::Body, 0, "перпендикулярную прямой"}, WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Body, 0.5, "."}}},
+    {408, 125, BlackText, {{RunFont::Body, 0, "Выбрав точку"}, WithinBlanks(RunFont::Italic, " N"),
+                           WithinBlanks(RunFont::Body, " на прямой"), WithinBlanks(RunFont::Italic, " b"),
+                           {RunFont::Body, 0.5, ", по-"}}},
+    {400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::Symbol, " W", -1),
+                           WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 1, "h, f"},
+                           {RunFont::Body, 0.5, "), проходящую через точку"}, WithinBlanks(RunFont::Italic, " N"),
+                           {RunFont::Body, 0.5, ","}}},
+    {400, 165, BlackText, {{RunFont::Body, 0, "перпендикулярную прямой"}, WithinBlanks(RunFont::Italic, " b"),
+                           {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -199,12 +199,12 @@ MORLIN_PAGE("14.6", Page3);
 const TextLine Page4Number[] = {{385, 190, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {408, 408, 190, BlackText, {{RunFont::Body, 0, "Используя горизонтальные плоскости уровня,"}}},
-    {400, 400, 210, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
-                                WithinBlanks(RunFont::Symbol, " W З S.", -1)}},
-    {400, 400, 230, BlackText, {{RunFont::Body, 0, "Сторона квадрата"}, WithinBlanks(RunFont::Italic, " AB"),
-                                WithinBlanks(RunFont::Body, " параллельна"), WithinBlanks(RunFont::Italic, " k"),
-                                {RunFont::Body, 0.5, "."}}},
+    {408, 190, BlackText, {{RunFont::Body, 0, "Используя горизонтальные плоскости уровня,"}}},
+    {400, 210, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
+                           WithinBlanks(RunFont::Symbol, " W З S.", -1)}},
+    {400, 230, BlackText, {{RunFont::Body, 0, "Сторона квадрата"}, WithinBlanks(RunFont::Italic, " AB"),
+                           WithinBlanks(RunFont::Body, " параллельна"), WithinBlanks(RunFont::Italic, " k"),
+                           {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
@@ -222,11 +222,11 @@ MORLIN_PAGE("14.6", Page4);
 const TextLine Page5Number[] = {{385, 255, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {408, 408, 255, BlackText, {{RunFont::Body, 0, "Выберем новую  фронтальную  плоскость  па-"}}},
-    {400, 400, 275, BlackText, {{RunFont::Body, 0, "раллельно"}, WithinBlanks(RunFont::Italic, " k"),
-                                {RunFont::Body, 0.5, ", в этой проекции сторона"},
-                                WithinBlanks(RunFont::Italic, " AB")}},
-    {400, 400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
+    {408, 255, BlackText, {{RunFont::Body, 0, "Выберем новую  фронтальную  плоскость  па-"}}},
+    {400, 275, BlackText, {{RunFont::Body, 0, "раллельно"}, WithinBlanks(RunFont::Italic, " k"),
+                           {RunFont::Body, 0.5, ", в этой проекции сторона"},
+                           WithinBlanks(RunFont::Italic, " AB")}},
+    {400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.space = RunSpace::OneBlank};
@@ -244,14 +244,14 @@ MORLIN_PAGE("14.6", Page5);
 const TextLine Page6Number[] = {{385, 320, "4)"}};
 // clang-format off
 const SetLine Page6Lines[] = {
-    {410, 410, 320, BlackText, {{RunFont::Body, 0, "Выберем  новую  горизонтальную  плоскость"}}},
-    {400, 400, 340, BlackText, {{RunFont::Body, 0, "параллельно"}, WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Body, 0.5, ", в ней сторона"}, WithinBlanks(RunFont::Italic, " BC"),
-                                WithinBlanks(RunFont::Body, " видна")}},
-    {400, 400, 360, BlackText, {{RunFont::Body, 0, "без искажения, а вершины"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
-                                WithinBlanks(RunFont::Body, " сов-")}},
-    {400, 400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
+    {410, 320, BlackText, {{RunFont::Body, 0, "Выберем  новую  горизонтальную  плоскость"}}},
+    {400, 340, BlackText, {{RunFont::Body, 0, "параллельно"}, WithinBlanks(RunFont::Italic, " b"),
+                           {RunFont::Body, 0.5, ", в ней сторона"}, WithinBlanks(RunFont::Italic, " BC"),
+                           WithinBlanks(RunFont::Body, " видна")}},
+    {400, 360, BlackText, {{RunFont::Body, 0, "без искажения, а вершины"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                           WithinBlanks(RunFont::Body, " сов-")}},
+    {400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
 };
 // clang-format on
 constexpr RunStyle Page6Runs = {.space = RunSpace::OneBlank};

@@ -24,15 +24,15 @@ namespace {
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {490, 490, 60, BlackText, {{RunFont::Body, 0, "Найти точку прямой"},
-                               WithinBlanks(RunFont::Italic, " a", -1, GivenBlue),
-                               {RunFont::Body, 0.5, ", равноудалён-"}}},
-    {430, 430, 83, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"},
-                               WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
-                               {RunFont::Index, 0.5, "1", 10, GivenBlue},
-                               WithinBlanks(RunFont::Italic, " ||", 0, GivenBlue),
-                               WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
-                               {RunFont::Index, 0.5, "2", 10, GivenBlue}, {RunFont::Italic, 0.5, ".", 0, GivenBlue}}},
+    {490, 60, BlackText, {{RunFont::Body, 0, "Найти точку прямой"},
+                          WithinBlanks(RunFont::Italic, " a", -1, GivenBlue),
+                          {RunFont::Body, 0.5, ", равноудалён-"}}},
+    {430, 83, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"},
+                          WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                          {RunFont::Index, 0.5, "1", 10, GivenBlue},
+                          WithinBlanks(RunFont::Italic, " ||", 0, GivenBlue),
+                          WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                          {RunFont::Index, 0.5, "2", 10, GivenBlue}, {RunFont::Italic, 0.5, ".", 0, GivenBlue}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.index = 14, .space = RunSpace::OneBlank};
@@ -51,17 +51,17 @@ MORLIN_PAGE("14.7", Page1);
 // Red at its first showing, black when the result is shown: one table.
 // clang-format off
 const SetLine Page2Lines[] = {
-    {455, 455, 120, PageColour, {{RunFont::Body, 0, "Искомая  точка  принадлежит  плоскости,"}}},
-    {431, 431, 143, PageColour, {{RunFont::Body, 0, "проходящей через середину отрезка, сое-"}}},
-    {430, 430, 166, PageColour, {{RunFont::Body, 0, "диняющего прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
-                                 {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",", -1},
-                                 WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 1, "2", 9},
-                                 {RunFont::Italic, 1, ",", -1}, WithinBlanks(RunFont::Body, " и пер-")}},
-    {430, 430, 189, PageColour, {{RunFont::Body, 0, "пендикулярной плоскости"},
-                                 WithinBlanks(RunFont::Symbol, " S", -3), {RunFont::Body, 1, "(", -2},
-                                 {RunFont::Italic, 1, "h", -1}, {RunFont::Index, 1, "1", 8},
-                                 WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h", -1),
-                                 {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
+    {455, 120, PageColour, {{RunFont::Body, 0, "Искомая  точка  принадлежит  плоскости,"}}},
+    {431, 143, PageColour, {{RunFont::Body, 0, "проходящей через середину отрезка, сое-"}}},
+    {430, 166, PageColour, {{RunFont::Body, 0, "диняющего прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
+                            {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",", -1},
+                            WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 1, "2", 9},
+                            {RunFont::Italic, 1, ",", -1}, WithinBlanks(RunFont::Body, " и пер-")}},
+    {430, 189, PageColour, {{RunFont::Body, 0, "пендикулярной плоскости"},
+                            WithinBlanks(RunFont::Symbol, " S", -3), {RunFont::Body, 1, "(", -2},
+                            {RunFont::Italic, 1, "h", -1}, {RunFont::Index, 1, "1", 8},
+                            WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h", -1),
+                            {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.sign = 24, .index = 15, .italic = 22, .space = RunSpace::OneBlank};
@@ -79,13 +79,13 @@ MORLIN_PAGE("14.7", Page2Red);
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {452, 452, 215, BlackText, {{RunFont::Body, 0, "Соединим прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
-                                {RunFont::Index, 0.5, "1", 8}, {RunFont::Italic, 0.5, ",", -1},
-                                WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 0.5, "2", 8},
-                                WithinBlanks(RunFont::Body, " произволь-")}},
-    {450, 450, 238, BlackText, {{RunFont::Body, 0, "ным фронтальным отрезком"}, WithinBlanks(RunFont::Italic, " f", -1),
-                                WithinBlanks(RunFont::Body, " и отметим")}},
-    {450, 450, 261, BlackText, {{RunFont::Body, 0, "его середину N."}}},
+    {452, 215, BlackText, {{RunFont::Body, 0, "Соединим прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
+                           {RunFont::Index, 0.5, "1", 8}, {RunFont::Italic, 0.5, ",", -1},
+                           WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 0.5, "2", 8},
+                           WithinBlanks(RunFont::Body, " произволь-")}},
+    {450, 238, BlackText, {{RunFont::Body, 0, "ным фронтальным отрезком"}, WithinBlanks(RunFont::Italic, " f", -1),
+                           WithinBlanks(RunFont::Body, " и отметим")}},
+    {450, 261, BlackText, {{RunFont::Body, 0, "его середину N."}}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 14, .italic = 22, .space = RunSpace::OneBlank};
@@ -105,23 +105,23 @@ const TextLine Page4Number[] = {{430, 286, "2)"}};
 // so that a pixel stays between them at every size ("h₃(", "h'₃,").
 // clang-format off
 const SetLine Page4Lines[] = {
-    {451, 451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
-    {450, 450, 309, BlackText, {{RunFont::Body, 0, "ризонталь"}, WithinBlanks(RunFont::Italic, " h", -1),
-                                {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 1, "(", -1},
-                                {RunFont::Italic, 1, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
-                                WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h'", -1),
-                                {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 1, ",", -1},
-                                WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},
-                                {RunFont::Italic, 1, ")", -1}}},
-    {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " S", -3),
-                                WithinBlanks(RunFont::Body, " и перпендикуляр"),
-                                WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
+    {451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
+    {450, 309, BlackText, {{RunFont::Body, 0, "ризонталь"}, WithinBlanks(RunFont::Italic, " h", -1),
+                           {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 1, "(", -1},
+                           {RunFont::Italic, 1, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
+                           WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h'", -1),
+                           {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 1, ",", -1},
+                           WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},
+                           {RunFont::Italic, 1, ")", -1}}},
+    {450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " S", -3),
+                           WithinBlanks(RunFont::Body, " и перпендикуляр"),
+                           WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
     // The formula b' ⊥ h3', b'' ⊥ f'', each sign a word space from the
     // names beside it.
-    {576, 576, 357, BlackText, {{RunFont::Italic, 0, "b'"}, SignRun(SignShape::Perpendicular, 5, 14, 16),
-                                {RunFont::Italic, 5, "h'"}, {RunFont::Index, 0.5, "3", 9},
-                                {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " b''"),
-                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
+    {576, 357, BlackText, {{RunFont::Italic, 0, "b'"}, SignRun(SignShape::Perpendicular, 5, 14, 16),
+                           {RunFont::Italic, 5, "h'"}, {RunFont::Index, 0.5, "3", 9},
+                           {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " b''"),
+                           SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
@@ -139,16 +139,16 @@ MORLIN_PAGE("14.7", Page4);
 const TextLine Page5Number[] = {{430, 380, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {452, 452, 380, BlackText, {{RunFont::Body, 0, "Все точки срединной плоскости"},
-                                WithinBlanks(RunFont::Symbol, " W", -4), {RunFont::Body, 1, "("},
-                                {RunFont::Italic, 1, "b", -2}, {RunFont::Italic, 1, ", h", -2},
-                                {RunFont::Index, 1, "3", 8}, {RunFont::Body, 1, ")"}}},
-    {450, 450, 403, BlackText, {{RunFont::Body, 0, "равноудалены от горизонталей"},
-                                WithinBlanks(RunFont::Italic, " h", -2), {RunFont::Index, 1, "1", 8},
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " h", -2),
-                                {RunFont::Index, 1, "2", 8}, {RunFont::Italic, 1, ".", -2}}},
-    {450, 450, 426, BlackText, {{RunFont::Body, 0, "Остаётся найти точку M ="},
-                                WithinBlanks(RunFont::Symbol, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
+    {452, 380, BlackText, {{RunFont::Body, 0, "Все точки срединной плоскости"},
+                           WithinBlanks(RunFont::Symbol, " W", -4), {RunFont::Body, 1, "("},
+                           {RunFont::Italic, 1, "b", -2}, {RunFont::Italic, 1, ", h", -2},
+                           {RunFont::Index, 1, "3", 8}, {RunFont::Body, 1, ")"}}},
+    {450, 403, BlackText, {{RunFont::Body, 0, "равноудалены от горизонталей"},
+                           WithinBlanks(RunFont::Italic, " h", -2), {RunFont::Index, 1, "1", 8},
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " h", -2),
+                           {RunFont::Index, 1, "2", 8}, {RunFont::Italic, 1, ".", -2}}},
+    {450, 426, BlackText, {{RunFont::Body, 0, "Остаётся найти точку M ="},
+                           WithinBlanks(RunFont::Symbol, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};

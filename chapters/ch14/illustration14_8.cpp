@@ -27,11 +27,11 @@ namespace {
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
-    {490, 490, 60, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " провести горизонталь")}},
-    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a", -2, RedText),
-                               WithinBlanks(RunFont::Body, " к плоскости"),
-                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
+    {490, 60, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " провести горизонталь")}},
+    {435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a", -2, RedText),
+                          WithinBlanks(RunFont::Body, " к плоскости"),
+                          WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 23, .space = RunSpace::OneBlank};
@@ -59,13 +59,13 @@ MORLIN_PAGE("14.8", Page2);
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {452, 452, 215, BlackText, {{RunFont::Body, 0, "Выберем  новую  фронтальную плоскость"}}},
-    {430, 430, 238, BlackText, {{RunFont::Body, 0, "так, чтобы она была перпендикулярна плос-"}}},
-    {430, 430, 261, BlackText, {{RunFont::Body, 0, "кости ABC (используем горизонталь AB)."}}},
-    {430, 430, 284, BlackText, {{RunFont::Body, 0, "В этой проекции конус — равнобедренный"}}},
-    {430, 430, 307, BlackText, {{RunFont::Body, 0, "треугольник с углом"},
-                                WithinBlanks(RunFont::Symbol, " a", -3, RedText),
-                                WithinBlanks(RunFont::Body, " при основании.")}},
+    {452, 215, BlackText, {{RunFont::Body, 0, "Выберем  новую  фронтальную плоскость"}}},
+    {430, 238, BlackText, {{RunFont::Body, 0, "так, чтобы она была перпендикулярна плос-"}}},
+    {430, 261, BlackText, {{RunFont::Body, 0, "кости ABC (используем горизонталь AB)."}}},
+    {430, 284, BlackText, {{RunFont::Body, 0, "В этой проекции конус — равнобедренный"}}},
+    {430, 307, BlackText, {{RunFont::Body, 0, "треугольник с углом"},
+                           WithinBlanks(RunFont::Symbol, " a", -3, RedText),
+                           WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 23, .space = RunSpace::OneBlank};
@@ -96,10 +96,10 @@ MORLIN_PAGE("14.8", Page4);
 const TextLine Page5Number[] = {{430, 405, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {452, 452, 405, BlackText, {{RunFont::Body, 0, "Через M проведем фронтальные проекции"}}},
-    {430, 430, 428, BlackText, {{RunFont::Body, 0, "искомых горизонталей параллельно осям X"}}},
-    {430, 430, 451, BlackText, {{RunFont::Body, 0, "и X"}, {RunFont::Index, 0.5, "1", 9},
-                                WithinBlanks(RunFont::Body, " соответственно.")}},
+    {452, 405, BlackText, {{RunFont::Body, 0, "Через M проведем фронтальные проекции"}}},
+    {430, 428, BlackText, {{RunFont::Body, 0, "искомых горизонталей параллельно осям X"}}},
+    {430, 451, BlackText, {{RunFont::Body, 0, "и X"}, {RunFont::Index, 0.5, "1", 9},
+                           WithinBlanks(RunFont::Body, " соответственно.")}},
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.index = 15, .space = RunSpace::OneBlank};

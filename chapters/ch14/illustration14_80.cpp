@@ -39,14 +39,14 @@ constexpr Brush SectionBrush = PaleLavenderBrush;
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Через прямую", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " a"),
-                               WithinBlanks(RunFont::Body, " провести плос-", 0, BlackText)}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
-                               {RunFont::Body, 1, ",  пересекающую  пирамиду  по"}}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "равнобедренному треугольнику."}}},
-    {490, 490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
+    {450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Через прямую", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " a"),
+                          WithinBlanks(RunFont::Body, " провести плос-", 0, BlackText)}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
+                          {RunFont::Body, 1, ",  пересекающую  пирамиду  по"}}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "равнобедренному треугольнику."}}},
+    {490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 95)});
@@ -55,22 +55,22 @@ MORLIN_PAGE("14.80", Page1);
 // Σ and its parentheses in the Symbol face, two units higher.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {478, 478, 100, BlackText, {{RunFont::Body, 0, "Так как основание пирамиды – равно-"}}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "сторонний  треугольник,  а  пирамида –"}}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "прямая,  то для получения сечения в ви-"}}},
-    {460, 460, 160, BlackText, {{RunFont::Body, 0, "де  равнобедренного треугольника  дос-"}}},
-    {460, 460, 180, BlackText, {{RunFont::Body, 0, "таточно,  чтобы одна из боковых сторон"}}},
-    {460, 460, 200, BlackText, {{RunFont::Body, 0, "пирамиды пересекалась по прямой,  па-"}}},
-    {460, 460, 220, BlackText, {{RunFont::Body, 0, "раллельной ребру основания.  Следова-"}}},
-    {460, 460, 240, BlackText, {{RunFont::Body, 0, "тельно, секущую плоскость"},
-                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "a, b"},
-                                {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " мо-")}},
-    {460, 460, 260, BlackText, {{RunFont::Body, 0, "жно  задать  пересечением  прямой"},
-                                WithinBlanks(RunFont::Italic, " a"), WithinBlanks(RunFont::Body, " с")}},
-    {460, 460, 280, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Body, 1, ",  параллельной  любому  реб-"}}},
-    {460, 460, 300, BlackText, {{RunFont::Body, 0, "ру  основания  пирамиды."}}},
-    {480, 480, 320, BlackText, {{RunFont::Body, 0, "Задача  имеет  три  решения."}}},
+    {478, 100, BlackText, {{RunFont::Body, 0, "Так как основание пирамиды – равно-"}}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "сторонний  треугольник,  а  пирамида –"}}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "прямая,  то для получения сечения в ви-"}}},
+    {460, 160, BlackText, {{RunFont::Body, 0, "де  равнобедренного треугольника  дос-"}}},
+    {460, 180, BlackText, {{RunFont::Body, 0, "таточно,  чтобы одна из боковых сторон"}}},
+    {460, 200, BlackText, {{RunFont::Body, 0, "пирамиды пересекалась по прямой,  па-"}}},
+    {460, 220, BlackText, {{RunFont::Body, 0, "раллельной ребру основания.  Следова-"}}},
+    {460, 240, BlackText, {{RunFont::Body, 0, "тельно, секущую плоскость"},
+                           WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "a, b"},
+                           {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " мо-")}},
+    {460, 260, BlackText, {{RunFont::Body, 0, "жно  задать  пересечением  прямой"},
+                           WithinBlanks(RunFont::Italic, " a"), WithinBlanks(RunFont::Body, " с")}},
+    {460, 280, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " b"),
+                           {RunFont::Body, 1, ",  параллельной  любому  реб-"}}},
+    {460, 300, BlackText, {{RunFont::Body, 0, "ру  основания  пирамиды."}}},
+    {480, 320, BlackText, {{RunFont::Body, 0, "Задача  имеет  три  решения."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -49,12 +49,12 @@ constexpr Pen CentrePen = DashDotPen(Black);
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить плоскость, пересека-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ющую пирамиду  по  равнобедренному"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " с основанием"),
-                               WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить плоскость, пересека-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "ющую пирамиду  по  равнобедренному"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " с основанием"),
+                          WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 77)});
@@ -62,14 +62,14 @@ MORLIN_PAGE("14.81", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {500, 500, 80, BlackText, {{RunFont::Body, 0, "Сфера  Ф  радиуса"}, WithinBlanks(RunFont::Italic, " R"),
-                               WithinBlanks(RunFont::Body, " с  центром  в")}},
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "точке"}, WithinBlanks(RunFont::Italic, " B"),
-                                WithinBlanks(RunFont::Body, " пересекает рёбра пирамиды в")}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "точках"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Italic, " C,  |AB|  =  |BC|.")}},
-    {500, 500, 140, BlackText, {{RunFont::Body, 0, "Решений – два."}}},
+    {500, 80, BlackText, {{RunFont::Body, 0, "Сфера  Ф  радиуса"}, WithinBlanks(RunFont::Italic, " R"),
+                          WithinBlanks(RunFont::Body, " с  центром  в")}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "точке"}, WithinBlanks(RunFont::Italic, " B"),
+                           WithinBlanks(RunFont::Body, " пересекает рёбра пирамиды в")}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "точках"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Body, " и"),
+                           WithinBlanks(RunFont::Italic, " C,  |AB|  =  |BC|.")}},
+    {500, 140, BlackText, {{RunFont::Body, 0, "Решений – два."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -44,19 +44,19 @@ double Circumradius() { return Distance(plan, BNew2, ONew2); }  // the circle ab
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить пирамиду  с  основа-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  принадлежащим плоскос-"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
-                               {RunFont::Body, 1, ",  если  её  высота"},
-                               WithinBlanks(RunFont::Body, " 40", 0, GivenBlue), {RunFont::Body, 1, ", бо-"}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "ковые рёбра равной длины и"},
-                               WithinBlanks(RunFont::Italic, " z", 0, GivenBlue),
-                               {RunFont::SmallItalic, 1, "B", 10, GivenBlue},
-                               WithinBlanks(RunFont::Italic, " =  z", 0, GivenBlue),
-                               {RunFont::SmallItalic, 1, "A", 10, GivenBlue}, {RunFont::Italic, 1, ".", 0, GivenBlue}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить пирамиду  с  основа-", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  принадлежащим плоскос-"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                          {RunFont::Body, 1, ",  если  её  высота"},
+                          WithinBlanks(RunFont::Body, " 40", 0, GivenBlue), {RunFont::Body, 1, ", бо-"}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "ковые рёбра равной длины и"},
+                          WithinBlanks(RunFont::Italic, " z", 0, GivenBlue),
+                          {RunFont::SmallItalic, 1, "B", 10, GivenBlue},
+                          WithinBlanks(RunFont::Italic, " =  z", 0, GivenBlue),
+                          {RunFont::SmallItalic, 1, "A", 10, GivenBlue}, {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 // The indices of the two z are italic letters of 14.
@@ -66,12 +66,12 @@ MORLIN_PAGE("14.82", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {510, 510, 100, BlackText, {{RunFont::Body, 0, "Боковые  рёбра  пирамиды"}, WithinBlanks(RunFont::Italic, " ABCS")}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "принадлежат  прямому  круговому  ко-"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "нусу c осью,  проходящей через  центр"}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "описанной вокруг основания"}, WithinBlanks(RunFont::Italic, " ABC"),
-                                WithinBlanks(RunFont::Body, " ок-")}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ружности."}}},
+    {510, 100, BlackText, {{RunFont::Body, 0, "Боковые  рёбра  пирамиды"}, WithinBlanks(RunFont::Italic, " ABCS")}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "принадлежат  прямому  круговому  ко-"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "нусу c осью,  проходящей через  центр"}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "описанной вокруг основания"}, WithinBlanks(RunFont::Italic, " ABC"),
+                           WithinBlanks(RunFont::Body, " ок-")}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "ружности."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

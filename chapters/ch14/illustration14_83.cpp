@@ -42,14 +42,14 @@ double BaseV1() { return plan.Slope(ABNew1, CNew1); }       // A1C1, the base's 
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {455, 455, 3, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                              WithinBlanks(RunFont::Body, " Найти вершину пирамиды", 0, BlackText),
-                              WithinBlanks(RunFont::Italic, " SABC")}},
-    {465, 465, 23, BlackText, {{RunFont::Body, 0, "при заданном  её основании"},
-                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
-    {465, 465, 43, GivenBlue, {{RunFont::Italic, 0, "|AS| ="}, WithinBlanks(RunFont::Body, " 40"),
-                               {RunFont::Italic, 1, ",  |BS| ="}, WithinBlanks(RunFont::Body, " 60"),
-                               {RunFont::Italic, 1, ",  |CS| ="}, WithinBlanks(RunFont::Body, " 45.")}},
+    {455, 3, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                         WithinBlanks(RunFont::Body, " Найти вершину пирамиды", 0, BlackText),
+                         WithinBlanks(RunFont::Italic, " SABC")}},
+    {465, 23, BlackText, {{RunFont::Body, 0, "при заданном  её основании"},
+                          WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
+    {465, 43, GivenBlue, {{RunFont::Italic, 0, "|AS| ="}, WithinBlanks(RunFont::Body, " 40"),
+                          {RunFont::Italic, 1, ",  |BS| ="}, WithinBlanks(RunFont::Body, " 60"),
+                          {RunFont::Italic, 1, ",  |CS| ="}, WithinBlanks(RunFont::Body, " 45.")}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(455, 68)});
@@ -57,11 +57,11 @@ MORLIN_PAGE("14.83", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {495, 495, 70, BlackText, {{RunFont::Body, 0, "Переведём  основание  пирамиды  в"}}},
-    {465, 465, 90, BlackText, {{RunFont::Body, 0, "положение уровня, построим развёртку"}}},
-    {465, 465, 110, BlackText, {{RunFont::Body, 0, "пирамиды  и,  найдя  проекцию  верши-"}}},
-    {465, 465, 130, BlackText, {{RunFont::Body, 0, "ны,  вернёмся  к  исходным плоскостям"}}},
-    {465, 465, 150, BlackText, {{RunFont::Body, 0, "проекций."}}},
+    {495, 70, BlackText, {{RunFont::Body, 0, "Переведём  основание  пирамиды  в"}}},
+    {465, 90, BlackText, {{RunFont::Body, 0, "положение уровня, построим развёртку"}}},
+    {465, 110, BlackText, {{RunFont::Body, 0, "пирамиды  и,  найдя  проекцию  верши-"}}},
+    {465, 130, BlackText, {{RunFont::Body, 0, "ны,  вернёмся  к  исходным плоскостям"}}},
+    {465, 150, BlackText, {{RunFont::Body, 0, "проекций."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -39,16 +39,16 @@ double HalfAxis() { return P[B].x - P[A].x; }
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {453, 453, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить цилиндр вращения", 0, BlackText),
-                               WithinBlanks(RunFont::Body, " Ф,")}},
-    {465, 465, 30, BlackText, {{RunFont::Body, 0, "если он  наклонён вправо,  а"},
-                               WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
-                               WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue)}},
-    {465, 465, 50, BlackText, {{RunFont::Body, 0, "–  оси эллипса"}, WithinBlanks(RunFont::Italic, " m", 0, GivenBlue),
-                               {RunFont::Body, 1, ", принадлежащего по-"}}},
-    {465, 465, 70, BlackText, {{RunFont::Body, 0, "верхности цилиндра"},
-                               WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
+    {453, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить цилиндр вращения", 0, BlackText),
+                          WithinBlanks(RunFont::Body, " Ф,")}},
+    {465, 30, BlackText, {{RunFont::Body, 0, "если он  наклонён вправо,  а"},
+                          WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue)}},
+    {465, 50, BlackText, {{RunFont::Body, 0, "–  оси эллипса"}, WithinBlanks(RunFont::Italic, " m", 0, GivenBlue),
+                          {RunFont::Body, 1, ", принадлежащего по-"}}},
+    {465, 70, BlackText, {{RunFont::Body, 0, "верхности цилиндра"},
+                          WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(453, 97)});
@@ -57,15 +57,15 @@ MORLIN_PAGE("14.84", Page1);
 // Σ and ∩ in the Symbol face.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {490, 490, 100, BlackText, {{RunFont::Body, 0, "Диаметр  цилиндра  Ф  равен  малой"}}},
-    {465, 465, 120, BlackText, {{RunFont::Body, 0, "оси эллипса"}, WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Body, 1, ".  Следовательно,  обра-"}}},
-    {465, 465, 140, BlackText, {{RunFont::Body, 0, "зующие  цилиндра  Ф  касаются  сферы"}}},
-    {465, 465, 160, BlackText, {{RunFont::Symbol, 0, "S", -2}, WithinBlanks(RunFont::Body, " с центром"),
-                                WithinBlanks(RunFont::Italic, " O  =  AC"), WithinBlanks(RunFont::Symbol, " З", -2),
-                                WithinBlanks(RunFont::Italic, " BD"), WithinBlanks(RunFont::Body, " и диамет-")}},
-    {465, 465, 180, BlackText, {{RunFont::Body, 0, "ром"},
-                                WithinBlanks(RunFont::Italic, " d  =  |BD|  =  |B'D'|.")}},
+    {490, 100, BlackText, {{RunFont::Body, 0, "Диаметр  цилиндра  Ф  равен  малой"}}},
+    {465, 120, BlackText, {{RunFont::Body, 0, "оси эллипса"}, WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Body, 1, ".  Следовательно,  обра-"}}},
+    {465, 140, BlackText, {{RunFont::Body, 0, "зующие  цилиндра  Ф  касаются  сферы"}}},
+    {465, 160, BlackText, {{RunFont::Symbol, 0, "S", -2}, WithinBlanks(RunFont::Body, " с центром"),
+                           WithinBlanks(RunFont::Italic, " O  =  AC"), WithinBlanks(RunFont::Symbol, " З", -2),
+                           WithinBlanks(RunFont::Italic, " BD"), WithinBlanks(RunFont::Body, " и диамет-")}},
+    {465, 180, BlackText, {{RunFont::Body, 0, "ром"},
+                           WithinBlanks(RunFont::Italic, " d  =  |BD|  =  |B'D'|.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

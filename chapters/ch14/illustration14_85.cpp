@@ -49,14 +49,14 @@ double FrontSlopeN() { return front.Slope(GenAStart, GenAEnd); }  // n'', and th
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {452, 452, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить цилиндр вращения", 0, BlackText),
-                               WithinBlanks(RunFont::Body, " Ф,")}},
-    {464, 464, 30, BlackText, {{RunFont::Body, 0, "пересекающий  конус"},
-                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
-                               WithinBlanks(RunFont::Body, " по  эллипсам,")}},
-    {464, 464, 50, BlackText, {{RunFont::Body, 0, "один  из  которых"},
-                               WithinBlanks(RunFont::Italic, " m.", 0, GivenBlue)}},
+    {452, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить цилиндр вращения", 0, BlackText),
+                          WithinBlanks(RunFont::Body, " Ф,")}},
+    {464, 30, BlackText, {{RunFont::Body, 0, "пересекающий  конус"},
+                          WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
+                          WithinBlanks(RunFont::Body, " по  эллипсам,")}},
+    {464, 50, BlackText, {{RunFont::Body, 0, "один  из  которых"},
+                          WithinBlanks(RunFont::Italic, " m.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(452, 77)});
@@ -64,20 +64,20 @@ MORLIN_PAGE("14.85", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {492, 492, 80, BlackText, {{RunFont::Body, 0, "Следует предварительно  построить"}}},
-    {465, 465, 100, BlackText, {{RunFont::Body, 0, "горизонтальную проекцию осей эллип-"}}},
-    {465, 465, 120, BlackText, {{RunFont::Body, 0, "са"}, WithinBlanks(RunFont::Italic, " m"),
-                                {RunFont::Body, 1, ",  исходя из  его  принадлежности"}}},
-    {465, 465, 140, BlackText, {{RunFont::Body, 0, "поверхности  заданного  конуса."}}},
-    {492, 492, 160, BlackText, {{RunFont::Body, 0, "Искомый  цилиндр  описан   вокруг"}}},
-    {465, 465, 180, BlackText, {{RunFont::Body, 0, "сферы,  диаметр которой  равен  малой"}}},
-    {465, 465, 200, BlackText, {{RunFont::Body, 0, "оси  эллипса."}}},
-    {470, 470, 225, BlackText, {{RunFont::Body, 0, "1)"},
-                                WithinBlanks(RunFont::Italic, " A'', B''  =>  O''  =>  A', B', O'")}},
-    {470, 470, 250, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " O''"),
-                                WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " k'' =>  k' =>  C'D', R = |C'D'|")}},
-    {470, 470, 275, BlackText, {{RunFont::Body, 0, "3)  Ф'', Ф'"}, WithinBlanks(RunFont::Italic, " =>  n'', n'")}},
+    {492, 80, BlackText, {{RunFont::Body, 0, "Следует предварительно  построить"}}},
+    {465, 100, BlackText, {{RunFont::Body, 0, "горизонтальную проекцию осей эллип-"}}},
+    {465, 120, BlackText, {{RunFont::Body, 0, "са"}, WithinBlanks(RunFont::Italic, " m"),
+                           {RunFont::Body, 1, ",  исходя из  его  принадлежности"}}},
+    {465, 140, BlackText, {{RunFont::Body, 0, "поверхности  заданного  конуса."}}},
+    {492, 160, BlackText, {{RunFont::Body, 0, "Искомый  цилиндр  описан   вокруг"}}},
+    {465, 180, BlackText, {{RunFont::Body, 0, "сферы,  диаметр которой  равен  малой"}}},
+    {465, 200, BlackText, {{RunFont::Body, 0, "оси  эллипса."}}},
+    {470, 225, BlackText, {{RunFont::Body, 0, "1)"},
+                           WithinBlanks(RunFont::Italic, " A'', B''  =>  O''  =>  A', B', O'")}},
+    {470, 250, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " O''"),
+                           WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " k'' =>  k' =>  C'D', R = |C'D'|")}},
+    {470, 275, BlackText, {{RunFont::Body, 0, "3)  Ф'', Ф'"}, WithinBlanks(RunFont::Italic, " =>  n'', n'")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);
@@ -85,14 +85,14 @@ MORLIN_PAGE("14.85", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {490, 490, 310, BlackText, {{RunFont::Body, 0, "Построение  можно выполнить,  ис-"}}},
-    {470, 470, 330, BlackText, {{RunFont::Body, 0, "пользуя  теорему Монжа  о трёх  квад-"}}},
-    {470, 470, 350, BlackText, {{RunFont::Body, 0, "риках  (конус и цилиндр описаны вок-"}}},
-    {470, 470, 370, BlackText, {{RunFont::Body, 0, "руг сферы радиуса"}, WithinBlanks(RunFont::Italic, " R"),
-                                {RunFont::Body, 1, ",  центр которой"}}},
-    {470, 470, 390, BlackText, {{RunFont::Body, 0, "расположен на оси  конуса  и  отстоит"}}},
-    {470, 470, 410, BlackText, {{RunFont::Body, 0, "от его образующей на расстояние"},
-                                WithinBlanks(RunFont::Italic, " R.")}},
+    {490, 310, BlackText, {{RunFont::Body, 0, "Построение  можно выполнить,  ис-"}}},
+    {470, 330, BlackText, {{RunFont::Body, 0, "пользуя  теорему Монжа  о трёх  квад-"}}},
+    {470, 350, BlackText, {{RunFont::Body, 0, "риках  (конус и цилиндр описаны вок-"}}},
+    {470, 370, BlackText, {{RunFont::Body, 0, "руг сферы радиуса"}, WithinBlanks(RunFont::Italic, " R"),
+                           {RunFont::Body, 1, ",  центр которой"}}},
+    {470, 390, BlackText, {{RunFont::Body, 0, "расположен на оси  конуса  и  отстоит"}}},
+    {470, 410, BlackText, {{RunFont::Body, 0, "от его образующей на расстояние"},
+                           WithinBlanks(RunFont::Italic, " R.")}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs);

@@ -41,13 +41,13 @@ constexpr Brush SectionBrush = PaleLavenderBrush;
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить фронтально проеци-", 0, BlackText)}},
-    {480, 480, 30, BlackText, {{RunFont::Body, 0, "рующую  плоскость,  пересекающую"}}},
-    {480, 480, 50, BlackText, {{RunFont::Body, 0, "конус по эллипсу,  малая ось которо-"}}},
-    {480, 480, 70, BlackText, {{RunFont::Body, 0, "го равна  радиусу основания и распо-"}}},
-    {480, 480, 90, BlackText, {{RunFont::Body, 0, "ложена  на  высоте"},
-                               WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить фронтально проеци-", 0, BlackText)}},
+    {480, 30, BlackText, {{RunFont::Body, 0, "рующую  плоскость,  пересекающую"}}},
+    {480, 50, BlackText, {{RunFont::Body, 0, "конус по эллипсу,  малая ось которо-"}}},
+    {480, 70, BlackText, {{RunFont::Body, 0, "го равна  радиусу основания и распо-"}}},
+    {480, 90, BlackText, {{RunFont::Body, 0, "ложена  на  высоте"},
+                          WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 117)});
@@ -55,17 +55,17 @@ MORLIN_PAGE("14.86", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {485, 485, 120, BlackText, {{RunFont::Body, 0, "Найдя по заданным условиям малую"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "ось эллипса,  большую ось определим,"}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "исходя из положения,  что общая  точ-"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ка  пересекающихся  отрезков,  концы"}}},
-    {470, 470, 200, BlackText, {{RunFont::Body, 0, "которых  находятся  на  параллельных"}}},
-    {470, 470, 220, BlackText, {{RunFont::Body, 0, "прямых,  делит отрезки в равных  про-"}}},
-    {470, 470, 240, BlackText, {{RunFont::Body, 0, "порциях."}}},
-    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " |mn| ="),
-                                WithinBlanks(RunFont::Body, " 15"), WithinBlanks(RunFont::Italic, " =>  m''  =>  m'")}},
-    {470, 470, 290, BlackText, {{RunFont::Body, 0, "2)"},
-                                WithinBlanks(RunFont::Italic, " |AB| = R  =>  A', B', O'  =>  O''")}},
+    {485, 120, BlackText, {{RunFont::Body, 0, "Найдя по заданным условиям малую"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "ось эллипса,  большую ось определим,"}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "исходя из положения,  что общая  точ-"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "ка  пересекающихся  отрезков,  концы"}}},
+    {470, 200, BlackText, {{RunFont::Body, 0, "которых  находятся  на  параллельных"}}},
+    {470, 220, BlackText, {{RunFont::Body, 0, "прямых,  делит отрезки в равных  про-"}}},
+    {470, 240, BlackText, {{RunFont::Body, 0, "порциях."}}},
+    {470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " |mn| ="),
+                           WithinBlanks(RunFont::Body, " 15"), WithinBlanks(RunFont::Italic, " =>  m''  =>  m'")}},
+    {470, 290, BlackText, {{RunFont::Body, 0, "2)"},
+                           WithinBlanks(RunFont::Italic, " |AB| = R  =>  A', B', O'  =>  O''")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);
@@ -74,18 +74,18 @@ MORLIN_PAGE("14.86", Page2);
 // ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {470, 470, 315, BlackText, {{RunFont::Body, 0, "3)  2"}, {RunFont::Italic, 1, "''"},
-                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m'', |"),
-                                {RunFont::Body, 1, "1"}, {RunFont::Italic, 1, "''O''| = |"},
-                                {RunFont::Body, 1, "2"}, {RunFont::Italic, 1, "''O''|  =>"}}},
-    {550, 550, 338, BlackText, {{RunFont::Italic, 0, "=>  l'' || k'',"}, WithinBlanks(RunFont::Body, " 2"),
-                                {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " l''  =>  C''")}},
-    {470, 470, 363, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " C''O''"),
-                                WithinBlanks(RunFont::Symbol, " З", -2),
-                                WithinBlanks(RunFont::Italic, " k'' = D''  =>  C', D'")}},
-    {495, 495, 390, BlackText, {{RunFont::Body, 0, "Искомая секущая плоскость –"}}},
-    {670, 670, 410, BlackText, {{RunFont::Symbol, 0, "S", -2}, {RunFont::Italic, 1, "''  =  C''D''"}}},
+    {470, 315, BlackText, {{RunFont::Body, 0, "3)  2"}, {RunFont::Italic, 1, "''"},
+                           WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m'', |"),
+                           {RunFont::Body, 1, "1"}, {RunFont::Italic, 1, "''O''| = |"},
+                           {RunFont::Body, 1, "2"}, {RunFont::Italic, 1, "''O''|  =>"}}},
+    {550, 338, BlackText, {{RunFont::Italic, 0, "=>  l'' || k'',"}, WithinBlanks(RunFont::Body, " 2"),
+                           {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                           WithinBlanks(RunFont::Italic, " l''  =>  C''")}},
+    {470, 363, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " C''O''"),
+                           WithinBlanks(RunFont::Symbol, " З", -2),
+                           WithinBlanks(RunFont::Italic, " k'' = D''  =>  C', D'")}},
+    {495, 390, BlackText, {{RunFont::Body, 0, "Искомая секущая плоскость –"}}},
+    {670, 410, BlackText, {{RunFont::Symbol, 0, "S", -2}, {RunFont::Italic, 1, "''  =  C''D''"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Runs);

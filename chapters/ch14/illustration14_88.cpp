@@ -37,13 +37,13 @@ double FrontSlopeF() { return front.Slope(Two, S); }
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {470, 470, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Найти  вторую  проекцию  от-", 0, BlackText)}},
-    {480, 480, 30, BlackText, {{RunFont::Body, 0, "резка"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
-                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " – перпендикуляр")}},
-    {480, 480, 50, BlackText, {{RunFont::Body, 0, "к  плоскости,  касательной  к  данно-"}}},
-    {480, 480, 70, BlackText, {{RunFont::Body, 0, "му  конусу"}, WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
+    {470, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Найти  вторую  проекцию  от-", 0, BlackText)}},
+    {480, 30, BlackText, {{RunFont::Body, 0, "резка"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
+                          {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " – перпендикуляр")}},
+    {480, 50, BlackText, {{RunFont::Body, 0, "к  плоскости,  касательной  к  данно-"}}},
+    {480, 70, BlackText, {{RunFont::Body, 0, "му  конусу"}, WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 97)});
@@ -52,20 +52,20 @@ MORLIN_PAGE("14.88", Page1);
 // Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {500, 500, 100, BlackText, {{RunFont::Body, 0, "Если  прямая"}, WithinBlanks(RunFont::Italic, " NA"),
-                                WithinBlanks(RunFont::Body, " перпендикуляр-")}},
-    {480, 480, 120, BlackText, {{RunFont::Body, 0, "на  касательной к конусу  плоскости,"}}},
-    {480, 480, 140, BlackText, {{RunFont::Body, 0, "то эта плоскость касается  конуса  по"}}},
-    {480, 480, 160, BlackText, {{RunFont::Body, 0, "образующей"}, WithinBlanks(RunFont::Italic, " k"),
-                                {RunFont::Body, 1, ",  горизонтальная про-"}}},
-    {480, 480, 180, BlackText, {{RunFont::Body, 0, "екция которой совпадает с"},
-                                WithinBlanks(RunFont::Italic, " N'A'.")}},
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "Построим  касательную плоскость"}}},
-    {480, 480, 220, BlackText, {{RunFont::Symbol, 0, "S (", -1}, {RunFont::Italic, 1, "k,  h"},
-                                {RunFont::Symbol, 1, ")", -1}, {RunFont::Body, 1, ".  Проведём фронталь"},
-                                WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Symbol, " М S,", -1)}},
-    {480, 480, 240, BlackText, {{RunFont::Body, 0, "тогда"}, WithinBlanks(RunFont::Italic, " N''A''"),
-                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " f''.")}},
+    {500, 100, BlackText, {{RunFont::Body, 0, "Если  прямая"}, WithinBlanks(RunFont::Italic, " NA"),
+                           WithinBlanks(RunFont::Body, " перпендикуляр-")}},
+    {480, 120, BlackText, {{RunFont::Body, 0, "на  касательной к конусу  плоскости,"}}},
+    {480, 140, BlackText, {{RunFont::Body, 0, "то эта плоскость касается  конуса  по"}}},
+    {480, 160, BlackText, {{RunFont::Body, 0, "образующей"}, WithinBlanks(RunFont::Italic, " k"),
+                           {RunFont::Body, 1, ",  горизонтальная про-"}}},
+    {480, 180, BlackText, {{RunFont::Body, 0, "екция которой совпадает с"},
+                           WithinBlanks(RunFont::Italic, " N'A'.")}},
+    {500, 200, BlackText, {{RunFont::Body, 0, "Построим  касательную плоскость"}}},
+    {480, 220, BlackText, {{RunFont::Symbol, 0, "S (", -1}, {RunFont::Italic, 1, "k,  h"},
+                           {RunFont::Symbol, 1, ")", -1}, {RunFont::Body, 1, ".  Проведём фронталь"},
+                           WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Symbol, " М S,", -1)}},
+    {480, 240, BlackText, {{RunFont::Body, 0, "тогда"}, WithinBlanks(RunFont::Italic, " N''A''"),
+                           WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " f''.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = RunStyle{.sign = 22}});

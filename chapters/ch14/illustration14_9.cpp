@@ -35,12 +35,12 @@ enum : int { LineAEnd, A, C, LineAEndOnXbar, AOnXbar, COnXbar, LineAEndNew, ANew
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {425, 425, 70, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               WithinBlanks(RunFont::Body, " Построить куб с основанием"),
-                               WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
-    {435, 435, 90, BlackText, {{RunFont::Body, 0, "если"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::Symbol, " О", -4, GivenBlue),
-                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {425, 70, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          WithinBlanks(RunFont::Body, " Построить куб с основанием"),
+                          WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
+    {435, 90, BlackText, {{RunFont::Body, 0, "если"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                          WithinBlanks(RunFont::Symbol, " О", -4, GivenBlue),
+                          WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
@@ -50,17 +50,17 @@ MORLIN_PAGE("14.9", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {425, 425, 123, BlackText, {{RunFont::Body, 0, "Решение:", 0, GivenBlue},
-                                WithinBlanks(RunFont::Body, " На плоскость проекций, парал-")}},
-    {425, 425, 143, BlackText, {{RunFont::Body, 0, "лельную прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
-                                {RunFont::Body, 1, ", сторона AB проецируется"}}},
-    {425, 425, 163, BlackText, {{RunFont::Body, 0, "в натуральную величину; на эту плоскость"}}},
-    {425, 425, 183, BlackText, {{RunFont::Body, 0, "без искажения проецируется и прямой"}}},
-    {425, 425, 203, BlackText, {{RunFont::Body, 0, "угол между AB и AC. Это позволяет"}}},
-    {425, 425, 223, BlackText, {{RunFont::Body, 0, "построить основание ABCD."}}},
-    {445, 445, 243, BlackText, {{RunFont::Body, 0, "Затем восставим перпендикуляр к плос-"}}},
-    {425, 425, 263, BlackText, {{RunFont::Body, 0, "кости ABCD и отложим на нём длину AB;"}}},
-    {425, 425, 283, BlackText, {{RunFont::Body, 0, "по параллельности рёбер достроим куб."}}},
+    {425, 123, BlackText, {{RunFont::Body, 0, "Решение:", 0, GivenBlue},
+                           WithinBlanks(RunFont::Body, " На плоскость проекций, парал-")}},
+    {425, 143, BlackText, {{RunFont::Body, 0, "лельную прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
+                           {RunFont::Body, 1, ", сторона AB проецируется"}}},
+    {425, 163, BlackText, {{RunFont::Body, 0, "в натуральную величину; на эту плоскость"}}},
+    {425, 183, BlackText, {{RunFont::Body, 0, "без искажения проецируется и прямой"}}},
+    {425, 203, BlackText, {{RunFont::Body, 0, "угол между AB и AC. Это позволяет"}}},
+    {425, 223, BlackText, {{RunFont::Body, 0, "построить основание ABCD."}}},
+    {445, 243, BlackText, {{RunFont::Body, 0, "Затем восставим перпендикуляр к плос-"}}},
+    {425, 263, BlackText, {{RunFont::Body, 0, "кости ABCD и отложим на нём длину AB;"}}},
+    {425, 283, BlackText, {{RunFont::Body, 0, "по параллельности рёбер достроим куб."}}},
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.italic = 24, .space = RunSpace::OneBlank};
@@ -71,14 +71,14 @@ MORLIN_PAGE("14.9", Page2);
 const TextLine Page3Number[] = {{430, 309, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {453, 453, 309, BlackText, {{RunFont::Body, 0, "Выберем новую горизонтальную плос-"}}},
-    {453, 453, 329, BlackText, {{RunFont::Body, 0, "кость проекций, параллельную прямой"},
-                                WithinBlanks(RunFont::Italic, " a", -2), {RunFont::Body, 1, ":"}}},
+    {453, 309, BlackText, {{RunFont::Body, 0, "Выберем новую горизонтальную плос-"}}},
+    {453, 329, BlackText, {{RunFont::Body, 0, "кость проекций, параллельную прямой"},
+                           WithinBlanks(RunFont::Italic, " a", -2), {RunFont::Body, 1, ":"}}},
     // The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C' after the axis sign, its bars
     // over X, the second a' and AC at the row of the axis sign.
-    {453, 453, 354, BlackText, {{RunFont::Body, 0, "X  ||"}, BarOverLetters(0, 1),
-                                {RunFont::Italic, 5, "a'  =>  a'  =>  AC  =>  C'', C'", -1},
-                                BarOverLetters(8, 1), BarOverLetters(16, 2)}},
+    {453, 354, BlackText, {{RunFont::Body, 0, "X  ||"}, BarOverLetters(0, 1),
+                           {RunFont::Italic, 5, "a'  =>  a'  =>  AC  =>  C'', C'", -1},
+                           BarOverLetters(8, 1), BarOverLetters(16, 2)}},
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.italic = 24, .space = RunSpace::OneBlank};
@@ -96,9 +96,9 @@ MORLIN_PAGE("14.9", Page3);
 const TextLine Page4Number[] = {{430, 379, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {453, 453, 379, BlackText, {{RunFont::Body, 0, "Найдём длину ребра куба и отметим"}}},
-    {453, 453, 399, BlackText, {{RunFont::Body, 0, "точку B на прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
-                                {RunFont::Body, 1, ", что даёт ABCD."}}},
+    {453, 379, BlackText, {{RunFont::Body, 0, "Найдём длину ребра куба и отметим"}}},
+    {453, 399, BlackText, {{RunFont::Body, 0, "точку B на прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
+                           {RunFont::Body, 1, ", что даёт ABCD."}}},
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.italic = 24, .space = RunSpace::OneBlank};

@@ -115,20 +115,20 @@ void Construct() {
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Найти центры сфер радиуса", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " R"), {RunFont::Body, 1, ",", 0, BlackText}}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "касающихся  плоскости"},
-                               WithinBlanks(RunFont::Symbol, " G (", -2, GivenBlue),
-                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
-                               WithinBlanks(RunFont::Body, " и")}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "двух сфер,  лежащих на плоскости"},
-                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
-                               {RunFont::Italic, 1, "''", 0, GivenBlue}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "и имеющих центры в точках"},
-                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
-                               WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue)}},
-    {490, 490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Найти центры сфер радиуса", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " R"), {RunFont::Body, 1, ",", 0, BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "касающихся  плоскости"},
+                          WithinBlanks(RunFont::Symbol, " G (", -2, GivenBlue),
+                          {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                          WithinBlanks(RunFont::Body, " и")}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "двух сфер,  лежащих на плоскости"},
+                          WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
+                          {RunFont::Italic, 1, "''", 0, GivenBlue}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "и имеющих центры в точках"},
+                          WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue)}},
+    {490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 117)});
@@ -138,20 +138,20 @@ MORLIN_PAGE("14.90", Page1);
 // letters of 15.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {495, 495, 125, BlackText, {{RunFont::Body, 0, "Искомые центры определяются как"}}},
-    {470, 470, 145, BlackText, {{RunFont::Body, 0, "точки пересечения общей окружности"}}},
-    {470, 470, 165, BlackText, {{RunFont::Body, 0, "двух сфер радиусами"}, WithinBlanks(RunFont::Italic, " R"),
-                                {RunFont::SmallItalic, 1, "A", 10}, WithinBlanks(RunFont::Italic, " + R,  R"),
-                                {RunFont::SmallItalic, 1, "B", 10}, WithinBlanks(RunFont::Italic, " + R")}},
-    {470, 470, 185, BlackText, {{RunFont::Body, 0, "c плоскостями"}, WithinBlanks(RunFont::Symbol, " G", -2),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Symbol, " G", -2), {RunFont::Index, 1, "2", 10},
-                                {RunFont::Body, 1, ",  удалёнными"}}},
-    {470, 470, 205, BlackText, {{RunFont::Body, 0, "от плоскости"}, WithinBlanks(RunFont::Symbol, " S", -2),
-                                WithinBlanks(RunFont::Body, " на расстояние"), WithinBlanks(RunFont::Symbol, " ±", -2),
-                                WithinBlanks(RunFont::Italic, " R.")}},
-    {495, 495, 225, BlackText, {{RunFont::Body, 0, "В  общем  случае  задача  имеет  че-"}}},
-    {470, 470, 245, BlackText, {{RunFont::Body, 0, "тыре  решения."}}},
+    {495, 125, BlackText, {{RunFont::Body, 0, "Искомые центры определяются как"}}},
+    {470, 145, BlackText, {{RunFont::Body, 0, "точки пересечения общей окружности"}}},
+    {470, 165, BlackText, {{RunFont::Body, 0, "двух сфер радиусами"}, WithinBlanks(RunFont::Italic, " R"),
+                           {RunFont::SmallItalic, 1, "A", 10}, WithinBlanks(RunFont::Italic, " + R,  R"),
+                           {RunFont::SmallItalic, 1, "B", 10}, WithinBlanks(RunFont::Italic, " + R")}},
+    {470, 185, BlackText, {{RunFont::Body, 0, "c плоскостями"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
+                           WithinBlanks(RunFont::Symbol, " G", -2), {RunFont::Index, 1, "2", 10},
+                           {RunFont::Body, 1, ",  удалёнными"}}},
+    {470, 205, BlackText, {{RunFont::Body, 0, "от плоскости"}, WithinBlanks(RunFont::Symbol, " S", -2),
+                           WithinBlanks(RunFont::Body, " на расстояние"), WithinBlanks(RunFont::Symbol, " ±", -2),
+                           WithinBlanks(RunFont::Italic, " R.")}},
+    {495, 225, BlackText, {{RunFont::Body, 0, "В  общем  случае  задача  имеет  че-"}}},
+    {470, 245, BlackText, {{RunFont::Body, 0, "тыре  решения."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -46,13 +46,13 @@ constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Найти ось,  при вращении  вокруг", 0, BlackText)}},
-    {458, 458, 30, BlackText, {{RunFont::Body, 0, "которой точка"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " переместится кратчай-")}},
-    {458, 458, 50, BlackText, {{RunFont::Body, 0, "шим путём в положение"},
-                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), BarOverRuns(1, 1, 0, GivenBlue),
-                               {RunFont::Italic, 1, ".", 0, GivenBlue}}},
+    {450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Найти ось,  при вращении  вокруг", 0, BlackText)}},
+    {458, 30, BlackText, {{RunFont::Body, 0, "которой точка"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " переместится кратчай-")}},
+    {458, 50, BlackText, {{RunFont::Body, 0, "шим путём в положение"},
+                          WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), BarOverRuns(1, 1, 0, GivenBlue),
+                          {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 75)});
@@ -60,17 +60,17 @@ MORLIN_PAGE("14.91", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {485, 485, 80, BlackText, {{RunFont::Body, 0, "При вращении вокруг искомой оси"},
-                               WithinBlanks(RunFont::Italic, " i")}},
-    {460, 460, 100, BlackText, {{RunFont::Body, 0, "точка"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Body, " будет перемещаться  по  кругу")}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "с центром в точке"}, WithinBlanks(RunFont::Italic, " O"),
-                                {RunFont::Body, 1, ".  Определив  плос-"}}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S (", -2),
-                                {RunFont::Italic, 1, "A,"}, WithinBlanks(RunFont::Italic, " A"), BarOverRuns(1, 1, 0),
-                                {RunFont::Italic, 1, ", O"}, {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Body, 1, ",  строим перпендику-"}}},
-    {460, 460, 160, BlackText, {{RunFont::Body, 0, "ляр  к  ней  в  точке"}, WithinBlanks(RunFont::Italic, " O.")}},
+    {485, 80, BlackText, {{RunFont::Body, 0, "При вращении вокруг искомой оси"},
+                          WithinBlanks(RunFont::Italic, " i")}},
+    {460, 100, BlackText, {{RunFont::Body, 0, "точка"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Body, " будет перемещаться  по  кругу")}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "с центром в точке"}, WithinBlanks(RunFont::Italic, " O"),
+                           {RunFont::Body, 1, ".  Определив  плос-"}}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                           {RunFont::Italic, 1, "A,"}, WithinBlanks(RunFont::Italic, " A"), BarOverRuns(1, 1, 0),
+                           {RunFont::Italic, 1, ", O"}, {RunFont::Symbol, 1, ")", -2},
+                           {RunFont::Body, 1, ",  строим перпендику-"}}},
+    {460, 160, BlackText, {{RunFont::Body, 0, "ляр  к  ней  в  точке"}, WithinBlanks(RunFont::Italic, " O.")}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -36,14 +36,14 @@ double SphereRadius() { return Bottom - P[O].z; }
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить сферу с центром", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " O"), WithinBlanks(RunFont::Symbol, " О", -2),
-                               WithinBlanks(RunFont::Italic, " a,")}},
-    {450, 450, 30, BlackText, {{RunFont::Body, 0, "если она касается передней грани  парал-"}}},
-    {450, 450, 50, BlackText, {{RunFont::Body, 0, "лелепипеда и плоскости"},
-                               WithinBlanks(RunFont::Symbol, " S (S", -2, GivenBlue),
-                               {RunFont::Italic, 1, "''", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить сферу с центром", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " O"), WithinBlanks(RunFont::Symbol, " О", -2),
+                          WithinBlanks(RunFont::Italic, " a,")}},
+    {450, 30, BlackText, {{RunFont::Body, 0, "если она касается передней грани  парал-"}}},
+    {450, 50, BlackText, {{RunFont::Body, 0, "лелепипеда и плоскости"},
+                          WithinBlanks(RunFont::Symbol, " S (S", -2, GivenBlue),
+                          {RunFont::Italic, 1, "''", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 75)});
@@ -52,23 +52,23 @@ MORLIN_PAGE("14.92", Page1);
 // Σ, Γ, Λ and ∩ in the Symbol face.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Центр"}, WithinBlanks(RunFont::Italic, " O"),
-                               WithinBlanks(RunFont::Body, " искомой  сферы  принадле-")}},
-    {450, 450, 100, BlackText, {{RunFont::Body, 0, "жит биссекторной плоскости угла  между"}}},
-    {450, 450, 120, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " S", -2),
-                                WithinBlanks(RunFont::Body, " и передней гранью парал-")}},
-    {450, 450, 140, BlackText, {{RunFont::Body, 0, "лелепипеда"}, WithinBlanks(RunFont::Symbol, " G", -2),
-                                {RunFont::Body, 1, ",  то  есть"}, WithinBlanks(RunFont::Italic, " O = a"),
-                                WithinBlanks(RunFont::Symbol, " З L.", -2)}},
-    {480, 480, 160, BlackText, {{RunFont::Body, 0, "Плоскость"}, WithinBlanks(RunFont::Symbol, " L", -2),
-                                WithinBlanks(RunFont::Body, " зададим  линией  пере-")}},
-    {450, 450, 180, BlackText, {{RunFont::Body, 0, "сечения плоскостей"}, WithinBlanks(RunFont::Italic, " l ="),
-                                WithinBlanks(RunFont::Symbol, " S З L", -2), WithinBlanks(RunFont::Body, " и прямой")}},
-    {450, 450, 200, BlackText, {{RunFont::Italic, 0, "b"}, {RunFont::Body, 1, ",  пересекающей"},
-                                WithinBlanks(RunFont::Italic, " l"), {RunFont::Body, 1, ",  конкурирующей  с"}}},
-    {450, 450, 220, BlackText, {{RunFont::Italic, 0, "a"},
-                                WithinBlanks(RunFont::Body, " и равнонаклонённой к плоскостям про-")}},
-    {450, 450, 240, BlackText, {{RunFont::Body, 0, "екций."}}},
+    {480, 80, BlackText, {{RunFont::Body, 0, "Центр"}, WithinBlanks(RunFont::Italic, " O"),
+                          WithinBlanks(RunFont::Body, " искомой  сферы  принадле-")}},
+    {450, 100, BlackText, {{RunFont::Body, 0, "жит биссекторной плоскости угла  между"}}},
+    {450, 120, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " S", -2),
+                           WithinBlanks(RunFont::Body, " и передней гранью парал-")}},
+    {450, 140, BlackText, {{RunFont::Body, 0, "лелепипеда"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                           {RunFont::Body, 1, ",  то  есть"}, WithinBlanks(RunFont::Italic, " O = a"),
+                           WithinBlanks(RunFont::Symbol, " З L.", -2)}},
+    {480, 160, BlackText, {{RunFont::Body, 0, "Плоскость"}, WithinBlanks(RunFont::Symbol, " L", -2),
+                           WithinBlanks(RunFont::Body, " зададим  линией  пере-")}},
+    {450, 180, BlackText, {{RunFont::Body, 0, "сечения плоскостей"}, WithinBlanks(RunFont::Italic, " l ="),
+                           WithinBlanks(RunFont::Symbol, " S З L", -2), WithinBlanks(RunFont::Body, " и прямой")}},
+    {450, 200, BlackText, {{RunFont::Italic, 0, "b"}, {RunFont::Body, 1, ",  пересекающей"},
+                           WithinBlanks(RunFont::Italic, " l"), {RunFont::Body, 1, ",  конкурирующей  с"}}},
+    {450, 220, BlackText, {{RunFont::Italic, 0, "a"},
+                           WithinBlanks(RunFont::Body, " и равнонаклонённой к плоскостям про-")}},
+    {450, 240, BlackText, {{RunFont::Body, 0, "екций."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

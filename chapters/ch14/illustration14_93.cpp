@@ -44,13 +44,13 @@ constexpr Pen RedFrontalPen = ThickPen(Red);  // f
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {470, 470, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Построить  плоскость", 0, BlackText),
-                               WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  уда-", 0, BlackText}}},
-    {480, 480, 30, BlackText, {{RunFont::Body, 0, "лённую от поверхности  сферы  на"},
-                               WithinBlanks(RunFont::Italic, " d", 0, GivenBlue)}},
-    {480, 480, 50, BlackText, {{RunFont::Body, 0, "и перпендикулярную прямой"},
-                               WithinBlanks(RunFont::Italic, " n.", 0, GivenBlue)}},
+    {470, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Построить  плоскость", 0, BlackText),
+                          WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  уда-", 0, BlackText}}},
+    {480, 30, BlackText, {{RunFont::Body, 0, "лённую от поверхности  сферы  на"},
+                          WithinBlanks(RunFont::Italic, " d", 0, GivenBlue)}},
+    {480, 50, BlackText, {{RunFont::Body, 0, "и перпендикулярную прямой"},
+                          WithinBlanks(RunFont::Italic, " n.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 77)});
@@ -59,17 +59,17 @@ MORLIN_PAGE("14.93", Page1);
 // Φ and its parentheses in the Symbol face.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {495, 495, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость касается сферы"}}},
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "Ф"}, {RunFont::Symbol, 2, "(", -2}, {RunFont::Italic, 1, "O, R + d"},
-                                {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Пересечение прямой"},
-                                WithinBlanks(RunFont::Italic, " m,")}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "параллельной"}, WithinBlanks(RunFont::Italic, " n"),
-                                WithinBlanks(RunFont::Body, " и проходящей  через")}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "точку"}, WithinBlanks(RunFont::Italic, " O"),
-                                {RunFont::Body, 1, ",  со  сферой  Ф,  даёт  два  ва-"}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "рианта  точки"}, WithinBlanks(RunFont::Italic, " A"),
-                                {RunFont::Body, 1, ",  в  которой  искомая"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "плоскость  касается  сферы."}}},
+    {495, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость касается сферы"}}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "Ф"}, {RunFont::Symbol, 2, "(", -2}, {RunFont::Italic, 1, "O, R + d"},
+                           {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Пересечение прямой"},
+                           WithinBlanks(RunFont::Italic, " m,")}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "параллельной"}, WithinBlanks(RunFont::Italic, " n"),
+                           WithinBlanks(RunFont::Body, " и проходящей  через")}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "точку"}, WithinBlanks(RunFont::Italic, " O"),
+                           {RunFont::Body, 1, ",  со  сферой  Ф,  даёт  два  ва-"}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "рианта  точки"}, WithinBlanks(RunFont::Italic, " A"),
+                           {RunFont::Body, 1, ",  в  которой  искомая"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "плоскость  касается  сферы."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

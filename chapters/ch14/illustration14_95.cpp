@@ -38,13 +38,13 @@ double HalfAxis() { return P[K].x - P[O].x + MPastK; }
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " На сфере", 0, BlackText),
-                               WithinBlanks(RunFont::Body, " Ф"),
-                               WithinBlanks(RunFont::Body, " и прямой", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " a"),
-                               WithinBlanks(RunFont::Body, " найти", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "точки,  наиболее  близко  расположен-"}}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ные  друг  к  другу."}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " На сфере", 0, BlackText),
+                          WithinBlanks(RunFont::Body, " Ф"),
+                          WithinBlanks(RunFont::Body, " и прямой", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " a"),
+                          WithinBlanks(RunFont::Body, " найти", 0, BlackText)}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "точки,  наиболее  близко  расположен-"}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "ные  друг  к  другу."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 77)});
@@ -52,10 +52,10 @@ MORLIN_PAGE("14.95", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {502, 502, 80, BlackText, {{RunFont::Body, 0, "Искомые точки  принадлежат  пер-"}}},
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "пендикуляру  к  прямой"}, WithinBlanks(RunFont::Italic, " a"),
-                                {RunFont::Body, 1, ",  проведён-"}}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "ному  из  центра  сферы."}}},
+    {502, 80, BlackText, {{RunFont::Body, 0, "Искомые точки  принадлежат  пер-"}}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "пендикуляру  к  прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                           {RunFont::Body, 1, ",  проведён-"}}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "ному  из  центра  сферы."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -55,16 +55,16 @@ void Construct() {
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
-                               WithinBlanks(RunFont::Body, " Через  точку", 0, BlackText),
-                               WithinBlanks(RunFont::Italic, " A"),
-                               {RunFont::Body, 1, ",  удалённую  от", 0, BlackText}}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "сферы"}, WithinBlanks(RunFont::Body, " Ф", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " на  расстояние"),
-                               WithinBlanks(RunFont::Italic, " d", 0, GivenBlue),
-                               WithinBlanks(RunFont::Body, " и  распо-")}},
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ложенную выше  её  центра,  провести"}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "фронталь,  касательную  к  сфере."}}},
+    {460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                          WithinBlanks(RunFont::Body, " Через  точку", 0, BlackText),
+                          WithinBlanks(RunFont::Italic, " A"),
+                          {RunFont::Body, 1, ",  удалённую  от", 0, BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "сферы"}, WithinBlanks(RunFont::Body, " Ф", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " на  расстояние"),
+                          WithinBlanks(RunFont::Italic, " d", 0, GivenBlue),
+                          WithinBlanks(RunFont::Body, " и  распо-")}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "ложенную выше  её  центра,  провести"}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "фронталь,  касательную  к  сфере."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 97)});
@@ -73,17 +73,17 @@ MORLIN_PAGE("14.96", Page1);
 // Ф1 in the Symbol face with its index.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {495, 495, 100, BlackText, {{RunFont::Body, 0, "По  принадлежности  точки"}, WithinBlanks(RunFont::Italic, " A"),
-                                WithinBlanks(RunFont::Body, " по-")}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "верхности сферы"}, WithinBlanks(RunFont::Body, " Ф"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " (", -2),
-                                {RunFont::Italic, 1, "O, R + d"}, {RunFont::Symbol, 1, ")", -2},
-                                WithinBlanks(RunFont::Body, " нахо-")}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "дим проекцию"}, WithinBlanks(RunFont::Italic, " A'',"),
-                                WithinBlanks(RunFont::Body, " после чего строим")}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "фронталь, инцидентную точке"}, WithinBlanks(RunFont::Italic, " A"),
-                                {RunFont::Body, 1, ",  ка-"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "сательную  к  сфере  Ф."}}},
+    {495, 100, BlackText, {{RunFont::Body, 0, "По  принадлежности  точки"}, WithinBlanks(RunFont::Italic, " A"),
+                           WithinBlanks(RunFont::Body, " по-")}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "верхности сферы"}, WithinBlanks(RunFont::Body, " Ф"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " (", -2),
+                           {RunFont::Italic, 1, "O, R + d"}, {RunFont::Symbol, 1, ")", -2},
+                           WithinBlanks(RunFont::Body, " нахо-")}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "дим проекцию"}, WithinBlanks(RunFont::Italic, " A'',"),
+                           WithinBlanks(RunFont::Body, " после чего строим")}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "фронталь, инцидентную точке"}, WithinBlanks(RunFont::Italic, " A"),
+                           {RunFont::Body, 1, ",  ка-"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "сательную  к  сфере  Ф."}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);

@@ -516,13 +516,13 @@ const StepRoutine Steps[] = {
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Провести  плоскость,  касатель-"}}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ную  к  сфере"},
-                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
-                               {RunFont::Body, 5, "и  пересекающую  угол"}}},
-    {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"},
-                               {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Провести  плоскость,  касатель-"}}},
+    {470, 30, BlackText, {{RunFont::Body, 0, "ную  к  сфере"},
+                          {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                          {RunFont::Body, 5, "и  пересекающую  угол"}}},
+    {470, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"},
+                          {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77)});
@@ -530,27 +530,27 @@ MORLIN_PAGE("14.97", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {490, 490, 80, BlackText, {{RunFont::Body, 0, "На плоскость  проекций,  перпенди-"}}},
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "кулярную  биссектрисе  угла"},
-                                {RunFont::Italic, 5, "ABC"},
-                                {RunFont::Body, 1, ",  ис-"}}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "комая  плоскость  проецируется  в  пря-"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "мую,  касательную  к  очерку  сферы  Ф."}}},
-    {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
-                                {RunFont::Italic, 10, "|AB| = |AD|  =>  b"},
-                                {RunFont::Body, 6, "– биссектриса"}}},
-    {470, 470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
-                                {RunFont::SymbolLetter, 1, "4", 10},
-                                {RunFont::Italic, 4, "|| b"},
-                                {RunFont::Body, 1, ",  П"},
-                                {RunFont::SymbolLetter, 1, "5", 10},
-                                {RunFont::Symbol, 5, "^", -2},
-                                {RunFont::Italic, 5, "b  =>  L"}}},
-    {470, 470, 220, BlackText, {{RunFont::Symbol, 0, "S (", -2},
-                                {RunFont::Italic, 2, "b, L"},
-                                {RunFont::Symbol, 2, ")", -2},
-                                {RunFont::Body, 6, "– искомая плоскость"}}},
-    {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
+    {490, 80, BlackText, {{RunFont::Body, 0, "На плоскость  проекций,  перпенди-"}}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "кулярную  биссектрисе  угла"},
+                           {RunFont::Italic, 5, "ABC"},
+                           {RunFont::Body, 1, ",  ис-"}}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "комая  плоскость  проецируется  в  пря-"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "мую,  касательную  к  очерку  сферы  Ф."}}},
+    {470, 165, BlackText, {{RunFont::Body, 0, "1)"},
+                           {RunFont::Italic, 10, "|AB| = |AD|  =>  b"},
+                           {RunFont::Body, 6, "– биссектриса"}}},
+    {470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
+                           {RunFont::SymbolLetter, 1, "4", 10},
+                           {RunFont::Italic, 4, "|| b"},
+                           {RunFont::Body, 1, ",  П"},
+                           {RunFont::SymbolLetter, 1, "5", 10},
+                           {RunFont::Symbol, 5, "^", -2},
+                           {RunFont::Italic, 5, "b  =>  L"}}},
+    {470, 220, BlackText, {{RunFont::Symbol, 0, "S (", -2},
+                           {RunFont::Italic, 2, "b, L"},
+                           {RunFont::Symbol, 2, ")", -2},
+                           {RunFont::Body, 6, "– искомая плоскость"}}},
+    {620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = RunStyle{.symbolLetter = {14, Symbol, Regular}}});

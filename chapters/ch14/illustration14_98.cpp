@@ -294,14 +294,14 @@ const StepRoutine Steps[] = {Given,  DepthDifference,  RightTriangleOnAB,  TrueL
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Построить сферу,  касательную"}}},
-    {468, 468, 30, BlackText, {{RunFont::Body, 0, "к  сторонам  угла"},
-                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
-                               {RunFont::Body, 1, ",  если"},
-                               {RunFont::Italic, 5, "O'", 0, GivenBlue},
-                               {RunFont::Body, 5, "-"}}},
-    {468, 468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Построить сферу,  касательную"}}},
+    {468, 30, BlackText, {{RunFont::Body, 0, "к  сторонам  угла"},
+                          {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                          {RunFont::Body, 1, ",  если"},
+                          {RunFont::Italic, 5, "O'", 0, GivenBlue},
+                          {RunFont::Body, 5, "-"}}},
+    {468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77)});
@@ -309,25 +309,25 @@ MORLIN_PAGE("14.98", Page1);
 
 // clang-format off
 const SetLine Page2Lines[] = {
-    {486, 486, 80, BlackText, {{RunFont::Body, 0, "Центр сферы находится в плоскости"}}},
-    {468, 468, 100, BlackText, {{RunFont::Symbol, 0, "S", -2},
-                                {RunFont::Body, 1, ",  проходящей  через  биссектрису"}}},
-    {468, 468, 120, BlackText, {{RunFont::Body, 0, "угла"},
-                                {RunFont::Italic, 5, "ABC"},
-                                {RunFont::Body, 1, ",  перпендикулярно  плоско-"}}},
-    {468, 468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
-    {468, 468, 165, BlackText, {{RunFont::Body, 0, "1)"},
-                                {RunFont::Italic, 10, "|AD| = |AB|  =>  b"},
-                                {RunFont::Body, 6, "– биссектриса"}}},
-    {468, 468, 190, BlackText, {{RunFont::Body, 0, "2)"},
-                                {RunFont::Italic, 10, "A"},
-                                {RunFont::Symbol, 4, "О", -2},
-                                {RunFont::Italic, 4, "n,  n"},
-                                {RunFont::Symbol, 4, "^ L (", -2},
-                                {RunFont::Italic, 2, "ABC"},
-                                {RunFont::Symbol, 2, ")  =>  S (", -2},
-                                {RunFont::Italic, 2, "b, n"},
-                                {RunFont::Symbol, 2, ")", -2}}},
+    {486, 80, BlackText, {{RunFont::Body, 0, "Центр сферы находится в плоскости"}}},
+    {468, 100, BlackText, {{RunFont::Symbol, 0, "S", -2},
+                           {RunFont::Body, 1, ",  проходящей  через  биссектрису"}}},
+    {468, 120, BlackText, {{RunFont::Body, 0, "угла"},
+                           {RunFont::Italic, 5, "ABC"},
+                           {RunFont::Body, 1, ",  перпендикулярно  плоско-"}}},
+    {468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
+    {468, 165, BlackText, {{RunFont::Body, 0, "1)"},
+                           {RunFont::Italic, 10, "|AD| = |AB|  =>  b"},
+                           {RunFont::Body, 6, "– биссектриса"}}},
+    {468, 190, BlackText, {{RunFont::Body, 0, "2)"},
+                           {RunFont::Italic, 10, "A"},
+                           {RunFont::Symbol, 4, "О", -2},
+                           {RunFont::Italic, 4, "n,  n"},
+                           {RunFont::Symbol, 4, "^ L (", -2},
+                           {RunFont::Italic, 2, "ABC"},
+                           {RunFont::Symbol, 2, ")  =>  S (", -2},
+                           {RunFont::Italic, 2, "b, n"},
+                           {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines);
@@ -335,21 +335,21 @@ MORLIN_PAGE("14.98", Page2);
 
 // clang-format off
 const SetLine Page3Lines[] = {
-    {470, 470, 215, BlackText, {{RunFont::Body, 0, "3)"},
-                                {RunFont::Italic, 10, "O"},
-                                {RunFont::Symbol, 4, "О", -2},
-                                {RunFont::Italic, 4, "m || n  =>  m"},
-                                {RunFont::Symbol, 4, "М S", -2}}},
-    {470, 470, 240, BlackText, {{RunFont::Body, 0, "4)  3"},
-                                {RunFont::Italic, 5, "= m"},
-                                {RunFont::Symbol, 4, "З", -2},
-                                {RunFont::Italic, 4, "b  =>  O''"}}},
-    {470, 470, 265, BlackText, {{RunFont::Body, 0, "5)  4''"},
-                                {RunFont::Italic, 5, "= m''"},
-                                {RunFont::Symbol, 4, "З", -2},
-                                {RunFont::Italic, 4, "A''D''  =>  R = |O''"},
-                                {RunFont::Body, 4, "4''|"}}},
-    {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'',  Ф''"}}},
+    {470, 215, BlackText, {{RunFont::Body, 0, "3)"},
+                           {RunFont::Italic, 10, "O"},
+                           {RunFont::Symbol, 4, "О", -2},
+                           {RunFont::Italic, 4, "m || n  =>  m"},
+                           {RunFont::Symbol, 4, "М S", -2}}},
+    {470, 240, BlackText, {{RunFont::Body, 0, "4)  3"},
+                           {RunFont::Italic, 5, "= m"},
+                           {RunFont::Symbol, 4, "З", -2},
+                           {RunFont::Italic, 4, "b  =>  O''"}}},
+    {470, 265, BlackText, {{RunFont::Body, 0, "5)  4''"},
+                           {RunFont::Italic, 5, "= m''"},
+                           {RunFont::Symbol, 4, "З", -2},
+                           {RunFont::Italic, 4, "A''D''  =>  R = |O''"},
+                           {RunFont::Body, 4, "4''|"}}},
+    {675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'',  Ф''"}}},
 };
 // clang-format on
 const PageDescription Page3 = ProblemPage(Page3Lines);

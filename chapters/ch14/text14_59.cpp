@@ -15,11 +15,11 @@ const TextLine Page1Lines[] = {
 // The angles two blanks after the words, each name close after its sign.
 // clang-format off
 const SetLine Page1Angles[] = {
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "ного  угла,  если"},
-                               {RunFont::Symbol, 8, "Р", -2, GivenBlue},
-                               {RunFont::Italic, 1, "BAC  =", 0, GivenBlue},
-                               {RunFont::Symbol, 8, "Р", -2, GivenBlue},
-                               {RunFont::Italic, 1, "CAD.", 0, GivenBlue}}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "ного  угла,  если"},
+                          {RunFont::Symbol, 8, "Р", -2, GivenBlue},
+                          {RunFont::Italic, 1, "BAC  =", 0, GivenBlue},
+                          {RunFont::Symbol, 8, "Р", -2, GivenBlue},
+                          {RunFont::Italic, 1, "CAD.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -47,18 +47,18 @@ const TextLine Page2Lines[] = {
 // Σ(h, f) ∋ E, Σ(h, f) ⊥ AC, each bracket close at the names it holds.
 // clang-format off
 const SetLine Page2Runs1[] = {
-    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Если двугранный угол с ребром"}, {RunFont::Italic, 5, "AC"}}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "ной"}, WithinBlanks(RunFont::Italic, " AC"),
-                                {RunFont::Body, 1, ", то при равенстве углов"}, WithinBlanks(RunFont::Italic, " BAC")}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " CAD"),
-                                {RunFont::Body, 1, ", эта плоскость отсечёт на рёб-"}}},
-    {460, 460, 160, BlackText, {{RunFont::Body, 0, "рах"}, WithinBlanks(RunFont::Italic, " AB"),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " AD"),
-                                WithinBlanks(RunFont::Body, " равные отрезки.")}},
-    {503, 503, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
-                                {RunFont::Symbol, 1, ")  '"}, {RunFont::Italic, 5, "E,", 2},
-                                {RunFont::Symbol, 10, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
-                                {RunFont::Symbol, 1, ")  ^"}, {RunFont::Italic, 5, "AC", 2}}},
+    {480, 80, BlackText, {{RunFont::Body, 0, "Если двугранный угол с ребром"}, {RunFont::Italic, 5, "AC"}}},
+    {460, 120, BlackText, {{RunFont::Body, 0, "ной"}, WithinBlanks(RunFont::Italic, " AC"),
+                           {RunFont::Body, 1, ", то при равенстве углов"}, WithinBlanks(RunFont::Italic, " BAC")}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " CAD"),
+                           {RunFont::Body, 1, ", эта плоскость отсечёт на рёб-"}}},
+    {460, 160, BlackText, {{RunFont::Body, 0, "рах"}, WithinBlanks(RunFont::Italic, " AB"),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " AD"),
+                           WithinBlanks(RunFont::Body, " равные отрезки.")}},
+    {503, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                           {RunFont::Symbol, 1, ")  '"}, {RunFont::Italic, 5, "E,", 2},
+                           {RunFont::Symbol, 10, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                           {RunFont::Symbol, 1, ")  ^"}, {RunFont::Italic, 5, "AC", 2}}},
 };
 // clang-format on
 // clang-format off
@@ -101,10 +101,10 @@ const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
 // The indices of Π2 and h1 after their letters, the primes of Γ'' at it.
 // clang-format off
 const SetLine Page3Indexed[] = {
-    {580, 580, 298, BlackText, {{RunFont::Symbol, 0, "G ^ P"}, {RunFont::Index, 0.5, "2", 12}}},
-    {740, 740, 298, BlackText, {{RunFont::Symbol, 0, "G"}, {RunFont::Italic, 0.5, "'',"}}},
-    {573, 573, 322, BlackText, {{RunFont::Italic, 0, "f  =>  h"}, {RunFont::Index, 0.5, "1", 11},
-                                {RunFont::Italic, 5, "="}}},
+    {580, 298, BlackText, {{RunFont::Symbol, 0, "G ^ P"}, {RunFont::Index, 0.5, "2", 12}}},
+    {740, 298, BlackText, {{RunFont::Symbol, 0, "G"}, {RunFont::Italic, 0.5, "'',"}}},
+    {573, 322, BlackText, {{RunFont::Italic, 0, "f  =>  h"}, {RunFont::Index, 0.5, "1", 11},
+                           {RunFont::Italic, 5, "="}}},
 };
 // clang-format on
 const PageBlock Page3Runs[] = {

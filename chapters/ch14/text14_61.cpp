@@ -10,14 +10,14 @@ namespace {
 constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page1InLines[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "В  плоскости"},
-                               {Page1Sign, 5, "S", -2, GivenBlue},
-                               {RunFont::Body, 5, "провести  фрон-"}}},
-    {455, 455, 30, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
-                               {RunFont::Italic, 5, "a", 0, GivenBlue},
-                               {RunFont::Body, 5, "и"},
-                               {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "В  плоскости"},
+                          {Page1Sign, 5, "S", -2, GivenBlue},
+                          {RunFont::Body, 5, "провести  фрон-"}}},
+    {455, 30, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
+                          {RunFont::Italic, 5, "a", 0, GivenBlue},
+                          {RunFont::Body, 5, "и"},
+                          {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1InLines, {.rule = StatementRule(450, 57), .colourAfter = BlackText});
@@ -34,7 +34,6 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 const SetLine Page2Items[] = {
     {510,
-     510,
      175,
      BlackText,
      {{RunFont::Body, 0, "1)  X"},
@@ -48,7 +47,6 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 0.5, "'"},
       BarOverRuns(2, 0)}},
     {510,
-     510,
      225,
      BlackText,
      {{RunFont::Body, 0, "3)"},
@@ -60,7 +58,6 @@ const SetLine Page2Items[] = {
       BarOverRuns(2, -1),
       {RunFont::Italic, 8, "=>  f'',  f'"}}},
     {510,
-     510,
      200,
      BlackText,
      {{RunFont::Body, 0, "2)"},
@@ -70,9 +67,8 @@ const SetLine Page2Items[] = {
       {Page2Sign, 8, "З", -2},
       {RunFont::Italic, 8, "b'  =>  m"},
       BarOverLetters(0, 2)}},
-    {455, 455, 85, BlackText, {{RunFont::Body, 0, "перпендикулярную  плоскости"}, {RunFont::Symbol, 5, "S,", -2}}},
+    {455, 85, BlackText, {{RunFont::Body, 0, "перпендикулярную  плоскости"}, {RunFont::Symbol, 5, "S,", -2}}},
     {455,
-     455,
      147,
      BlackText,
      {{RunFont::Body, 0, "между"},

@@ -10,18 +10,18 @@ namespace {
 // after their ink.
 // clang-format off
 const SetLine Page1Named[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Через прямую"},
-                               {RunFont::Italic, 5, "m", 0, GivenBlue},
-                               {RunFont::Body, 5, "провести плос-"}}},
-    {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"},
-                               {RunFont::Symbol, 5, "G", -2, GivenBlue},
-                               {RunFont::Body, 5, "так,  чтобы ортогональные про-"}}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "екции прямых"},
-                               {RunFont::Italic, 5, "h", 0, GivenBlue},
-                               {RunFont::Body, 5, "и"},
-                               {RunFont::Italic, 5, "f", 0, GivenBlue},
-                               {RunFont::Body, 5, "на эту  плоскость"}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Через прямую"},
+                          {RunFont::Italic, 5, "m", 0, GivenBlue},
+                          {RunFont::Body, 5, "провести плос-"}}},
+    {460, 30, BlackText, {{RunFont::Body, 0, "кость"},
+                          {RunFont::Symbol, 5, "G", -2, GivenBlue},
+                          {RunFont::Body, 5, "так,  чтобы ортогональные про-"}}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "екции прямых"},
+                          {RunFont::Italic, 5, "h", 0, GivenBlue},
+                          {RunFont::Body, 5, "и"},
+                          {RunFont::Italic, 5, "f", 0, GivenBlue},
+                          {RunFont::Body, 5, "на эту  плоскость"}}},
 };
 // clang-format on
 const TextLine Page1Lines[] = {{460, 70, "были  параллельны  друг  другу."}};
@@ -47,18 +47,18 @@ const TextLine Page2Lines[] = {
 // The names of the last lines follow their words, measured.
 // clang-format off
 const SetLine Page2Flow[] = {
-    {470, 470, 225, BlackText, {{RunFont::Body, 0, "ему  проведём  прямую"},
-                                {RunFont::Italic, 5, "n"},
-                                {RunFont::Italic, 0.5, ","}}},
-    {470, 470, 245, BlackText, {{RunFont::Body, 0, "пересекающую"},
-                                {RunFont::Italic, 5, "m"},
-                                {RunFont::Italic, 0.5, ";"},
-                                {RunFont::Body, 5, "плоскость"},
-                                {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 1, "n"},
-                                {RunFont::Symbol, 5, "З", -2},
-                                {RunFont::Italic, 5, "m"},
-                                {RunFont::Symbol, 1, ")", -2}}},
+    {470, 225, BlackText, {{RunFont::Body, 0, "ему  проведём  прямую"},
+                           {RunFont::Italic, 5, "n"},
+                           {RunFont::Italic, 0.5, ","}}},
+    {470, 245, BlackText, {{RunFont::Body, 0, "пересекающую"},
+                           {RunFont::Italic, 5, "m"},
+                           {RunFont::Italic, 0.5, ";"},
+                           {RunFont::Body, 5, "плоскость"},
+                           {RunFont::Symbol, 5, "G (", -2},
+                           {RunFont::Italic, 1, "n"},
+                           {RunFont::Symbol, 5, "З", -2},
+                           {RunFont::Italic, 5, "m"},
+                           {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -15,10 +15,10 @@ const TextLine Page1Lines[] = {
 // its ink.
 // clang-format off
 const SetLine Page1Frontal[] = {
-    {485, 485, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Через фронталь"},
-                               {RunFont::Italic, 5, "f", 0, GivenBlue},
-                               {RunFont::Body, 5, "провести"}}},
+    {485, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Через фронталь"},
+                          {RunFont::Italic, 5, "f", 0, GivenBlue},
+                          {RunFont::Body, 5, "провести"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -39,13 +39,13 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Flow[] = {
-    {485, 485, 200, BlackText, {{RunFont::Body, 0, "и  секущая  плоскость  есть"},
-                                {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 1, "h,  f"},
-                                {RunFont::Symbol, 1, "),", -2}}},
-    {485, 485, 220, BlackText, {{RunFont::Body, 0, "где  горизонталь"},
-                                {RunFont::Italic, 5, "h"},
-                                {RunFont::Body, 5, "параллельна"}}},
+    {485, 200, BlackText, {{RunFont::Body, 0, "и  секущая  плоскость  есть"},
+                           {RunFont::Symbol, 5, "S (", -2},
+                           {RunFont::Italic, 1, "h,  f"},
+                           {RunFont::Symbol, 1, "),", -2}}},
+    {485, 220, BlackText, {{RunFont::Body, 0, "где  горизонталь"},
+                           {RunFont::Italic, 5, "h"},
+                           {RunFont::Body, 5, "параллельна"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

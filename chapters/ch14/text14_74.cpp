@@ -12,8 +12,8 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Flow[] = {
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику  с  основанием"},
-                               {RunFont::Italic, 5, "AB.", 0, GivenBlue}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "треугольнику  с  основанием"},
+                          {RunFont::Italic, 5, "AB.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -33,21 +33,21 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Flow[] = {
-    {470, 470, 100, BlackText, {{RunFont::Body, 0, "ника  лежит  в  плоскости"},
-                                {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 1, "h,  f"},
-                                {RunFont::Symbol, 1, "),", -2}}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярной  к  отрезку"},
-                                {RunFont::Italic, 5, "AB"},
-                                {RunFont::Italic, 0.5, ";"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "эта"},
-                                {RunFont::Symbol, 5, "G", -2},
-                                {RunFont::Body, 5, "проходит  через  середину"}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "отрезка"},
-                                {RunFont::Italic, 5, "AB"},
-                                {RunFont::Body, 5, "и  пересекает  ребро  призмы"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "в  точке"},
-                                {RunFont::Italic, 5, "C."}}},
+    {470, 100, BlackText, {{RunFont::Body, 0, "ника  лежит  в  плоскости"},
+                           {RunFont::Symbol, 5, "G (", -2},
+                           {RunFont::Italic, 1, "h,  f"},
+                           {RunFont::Symbol, 1, "),", -2}}},
+    {470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярной  к  отрезку"},
+                           {RunFont::Italic, 5, "AB"},
+                           {RunFont::Italic, 0.5, ";"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "эта"},
+                           {RunFont::Symbol, 5, "G", -2},
+                           {RunFont::Body, 5, "проходит  через  середину"}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "отрезка"},
+                           {RunFont::Italic, 5, "AB"},
+                           {RunFont::Body, 5, "и  пересекает  ребро  призмы"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "в  точке"},
+                           {RunFont::Italic, 5, "C."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

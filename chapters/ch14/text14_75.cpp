@@ -12,11 +12,11 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Flow[] = {
-    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"},
-                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
-                               {RunFont::Body, 5, "с  прямым  углом"}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "при  вершине"},
-                               {RunFont::Italic, 5, "B.", 0, GivenBlue}}},
+    {470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"},
+                          {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                          {RunFont::Body, 5, "с  прямым  углом"}}},
+    {470, 70, BlackText, {{RunFont::Body, 0, "при  вершине"},
+                          {RunFont::Italic, 5, "B.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -38,19 +38,19 @@ const TextLine Page2Lines[] = {
 // clang-format on
 // clang-format off
 const SetLine Page2Flow[] = {
-    {490, 490, 100, BlackText, {{RunFont::Body, 0, "Искомая  вершина"},
-                                {RunFont::Italic, 5, "C"},
-                                {RunFont::Body, 5, "лежит  на"}}},
-    {470, 470, 140, BlackText, {{RunFont::Body, 0, "чения  с  плоскостью"},
-                                {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 1, "h,  f"},
-                                {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Italic, 1, ","}}},
-    {470, 470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},
-                                {RunFont::Italic, 5, "B"},
-                                {RunFont::Body, 5, "перпен-"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "дикулярно  к  стороне"},
-                                {RunFont::Italic, 5, "AB."}}},
+    {490, 100, BlackText, {{RunFont::Body, 0, "Искомая  вершина"},
+                           {RunFont::Italic, 5, "C"},
+                           {RunFont::Body, 5, "лежит  на"}}},
+    {470, 140, BlackText, {{RunFont::Body, 0, "чения  с  плоскостью"},
+                           {RunFont::Symbol, 5, "G (", -2},
+                           {RunFont::Italic, 1, "h,  f"},
+                           {RunFont::Symbol, 1, ")", -2},
+                           {RunFont::Italic, 1, ","}}},
+    {470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},
+                           {RunFont::Italic, 5, "B"},
+                           {RunFont::Body, 5, "перпен-"}}},
+    {470, 180, BlackText, {{RunFont::Body, 0, "дикулярно  к  стороне"},
+                           {RunFont::Italic, 5, "AB."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -14,8 +14,8 @@ const TextLine Page1Lines[] = {
 // The pyramid's name opens its line, the words a word space after its ink.
 // clang-format off
 const SetLine Page1Pyramid[] = {
-    {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "ABCD"},
-                               {RunFont::Body, 5, "с построением проекций парал-", 0, BlackText}}},
+    {470, 50, GivenBlue, {{RunFont::Italic, 0, "ABCD"},
+                          {RunFont::Body, 5, "с построением проекций парал-", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -40,12 +40,12 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Items[] = {
-    {470, 470, 205, BlackText, {{RunFont::Body, 0, "1)"},
-                                OwnX(495, Page2Sign, 5, "S  З  W", -2),
-                                {RunFont::Italic, 5, "=  m   =>   AB  ||  m"}}},
-    {470, 470, 230, BlackText, {{RunFont::Body, 0, "2)"},
-                                OwnX(495, Page2Sign, 5, "Q  З  L", -2),
-                                {RunFont::Italic, 5, "=  n   =>   BC  ||  n"}}},
+    {470, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                           OwnX(495, Page2Sign, 5, "S  З  W", -2),
+                           {RunFont::Italic, 5, "=  m   =>   AB  ||  m"}}},
+    {470, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                           OwnX(495, Page2Sign, 5, "Q  З  L", -2),
+                           {RunFont::Italic, 5, "=  n   =>   BC  ||  n"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

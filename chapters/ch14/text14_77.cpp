@@ -7,12 +7,12 @@ namespace {
 // ------------------------------------------------------------ the statement
 // clang-format off
 const SetLine Page1Flow[] = {
-    {435, 435, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
-                               {RunFont::Body, 5, "Достроить  куб"},
-                               {RunFont::Italic, 5, "ABCDEFGH", 0, GivenBlue},
-                               {RunFont::Body, 1, ",  если"}}},
-    {445, 445, 30, BlackText, {{RunFont::Italic, 0, "BC", 0, GivenBlue},
-                               {RunFont::Body, 5, "–  его  нижнее  ребро."}}},
+    {435, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                          {RunFont::Body, 5, "Достроить  куб"},
+                          {RunFont::Italic, 5, "ABCDEFGH", 0, GivenBlue},
+                          {RunFont::Body, 1, ",  если"}}},
+    {445, 30, BlackText, {{RunFont::Italic, 0, "BC", 0, GivenBlue},
+                          {RunFont::Body, 5, "–  его  нижнее  ребро."}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Flow, {.rule = StatementRule(435, 57), .colourAfter = BlackText});
@@ -26,25 +26,25 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const SetLine Page2Flow[] = {
-    {484, 484, 60, BlackText, {{RunFont::Body, 0, "Так  как  ребро"},
-                               {RunFont::Italic, 5, "BC"},
-                               {RunFont::Body, 5, "параллельно"}}},
-    {460, 460, 80, BlackText, {{RunFont::Body, 0, "плоскости"},
-                               {RunFont::Symbol, 5, "P", -2},
-                               {RunFont::Index, 0.5, "1", PlaneIndexDrop},
-                               {RunFont::Italic, 0.5, ","},
-                               {RunFont::Body, 5, "то  на  плоскость"},
-                               {RunFont::Symbol, 5, "P", -2},
-                               {RunFont::Index, 0.5, "4", PlaneIndexDrop},
-                               {RunFont::Symbol, 5, "^", -2},
-                               {RunFont::Italic, 5, "BC"}}},
-    {460, 460, 100, BlackText, {{RunFont::Body, 0, ""},
-                                {RunFont::Italic, 0, "AB"},
-                                {RunFont::Body, 5, "проецируется  в  натуральную"}}},
-    {460, 460, 140, BlackText, {{RunFont::Body, 0, "из  вершины"},
-                                {RunFont::Italic, 5, "B"},
-                                {RunFont::Italic, 0.5, "."},
-                                {RunFont::Body, 5, "По  трём  взаимно"}}},
+    {484, 60, BlackText, {{RunFont::Body, 0, "Так  как  ребро"},
+                          {RunFont::Italic, 5, "BC"},
+                          {RunFont::Body, 5, "параллельно"}}},
+    {460, 80, BlackText, {{RunFont::Body, 0, "плоскости"},
+                          {RunFont::Symbol, 5, "P", -2},
+                          {RunFont::Index, 0.5, "1", PlaneIndexDrop},
+                          {RunFont::Italic, 0.5, ","},
+                          {RunFont::Body, 5, "то  на  плоскость"},
+                          {RunFont::Symbol, 5, "P", -2},
+                          {RunFont::Index, 0.5, "4", PlaneIndexDrop},
+                          {RunFont::Symbol, 5, "^", -2},
+                          {RunFont::Italic, 5, "BC"}}},
+    {460, 100, BlackText, {{RunFont::Body, 0, ""},
+                           {RunFont::Italic, 0, "AB"},
+                           {RunFont::Body, 5, "проецируется  в  натуральную"}}},
+    {460, 140, BlackText, {{RunFont::Body, 0, "из  вершины"},
+                           {RunFont::Italic, 5, "B"},
+                           {RunFont::Italic, 0.5, "."},
+                           {RunFont::Body, 5, "По  трём  взаимно"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -5,20 +5,20 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {425, 425, 10, BlackText, {{RunFont::Body, 0, "Основными элементами перспективного проеци-"}}},
-    {405, 405, 30, BlackText, {{RunFont::Body, 0, "рования являются картинная плоскость П"},
-                               {RunFont::Index, 1, "0", -1}, {RunFont::Body, 1, ", на кото-"}}},
-    {405, 405, 50, BlackText, {{RunFont::Body, 0, "рой выполняется центральное проецирование из"}}},
-    {405, 405, 70, BlackText, {{RunFont::Body, 0, "центра"}, WithinBlanks(RunFont::Letter, " S", -1),
-                               WithinBlanks(RunFont::Body, " (точки зрения), и плоскость")}},
-    {405, 405, 90, BlackText, {{RunFont::Body, 0, "П"}, {RunFont::Index, 1, "1", 8},
-                               WithinBlanks(RunFont::Body, " в роли предметной  плоскости, на которую")}},
-    {405, 405, 110, BlackText, {{RunFont::Body, 0, "выполняется ортогональное проецирование."}}},
-    {405, 405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Letter, " k ="),
-                                WithinBlanks(RunFont::Small, " П"), {RunFont::Index, 1, "0", -1},
-                                WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Small, " П"),
-                                {RunFont::Index, 1, "1", 8}, WithinBlanks(RunFont::Body, " назы-")}},
-    {405, 405, 150, BlackText, {{RunFont::Body, 0, "вается основанием картины."}}},
+    {425, 10, BlackText, {{RunFont::Body, 0, "Основными элементами перспективного проеци-"}}},
+    {405, 30, BlackText, {{RunFont::Body, 0, "рования являются картинная плоскость П"},
+                          {RunFont::Index, 1, "0", -1}, {RunFont::Body, 1, ", на кото-"}}},
+    {405, 50, BlackText, {{RunFont::Body, 0, "рой выполняется центральное проецирование из"}}},
+    {405, 70, BlackText, {{RunFont::Body, 0, "центра"}, WithinBlanks(RunFont::Letter, " S", -1),
+                          WithinBlanks(RunFont::Body, " (точки зрения), и плоскость")}},
+    {405, 90, BlackText, {{RunFont::Body, 0, "П"}, {RunFont::Index, 1, "1", 8},
+                          WithinBlanks(RunFont::Body, " в роли предметной  плоскости, на которую")}},
+    {405, 110, BlackText, {{RunFont::Body, 0, "выполняется ортогональное проецирование."}}},
+    {405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Letter, " k ="),
+                           WithinBlanks(RunFont::Small, " П"), {RunFont::Index, 1, "0", -1},
+                           WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Small, " П"),
+                           {RunFont::Index, 1, "1", 8}, WithinBlanks(RunFont::Body, " назы-")}},
+    {405, 150, BlackText, {{RunFont::Body, 0, "вается основанием картины."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12Scaled(20, 20, 20, 19),
@@ -32,16 +32,16 @@ MORLIN_PAGE("15.1", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {425, 425, 170, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр из"}, WithinBlanks(RunFont::Letter, " S", -1),
-                                WithinBlanks(RunFont::Body, " на П"), {RunFont::Index, 1, "0", -1},
-                                {RunFont::Body, 1, ", получим так"}}},
-    {405, 405, 190, BlackText, {{RunFont::Body, 0, "называемую главную точку картины"},
-                                WithinBlanks(RunFont::Letter, " P.")}},
-    {405, 405, 210, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Letter, " h"),
-                                {RunFont::Body, 1, ", проходящая через"}, WithinBlanks(RunFont::Letter, " P"),
-                                WithinBlanks(RunFont::Body, " параллель-")}},
-    {405, 405, 230, BlackText, {{RunFont::Body, 0, "но прямой"}, WithinBlanks(RunFont::Letter, " k"),
-                                {RunFont::Body, 1, ", называется горизонтом."}}},
+    {425, 170, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр из"}, WithinBlanks(RunFont::Letter, " S", -1),
+                           WithinBlanks(RunFont::Body, " на П"), {RunFont::Index, 1, "0", -1},
+                           {RunFont::Body, 1, ", получим так"}}},
+    {405, 190, BlackText, {{RunFont::Body, 0, "называемую главную точку картины"},
+                           WithinBlanks(RunFont::Letter, " P.")}},
+    {405, 210, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Letter, " h"),
+                           {RunFont::Body, 1, ", проходящая через"}, WithinBlanks(RunFont::Letter, " P"),
+                           WithinBlanks(RunFont::Body, " параллель-")}},
+    {405, 230, BlackText, {{RunFont::Body, 0, "но прямой"}, WithinBlanks(RunFont::Letter, " k"),
+                           {RunFont::Body, 1, ", называется горизонтом."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12Scaled(20, 19, 20, 19),
@@ -55,10 +55,10 @@ MORLIN_PAGE("15.1", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {500, 500, 250, BlackText, {{RunFont::Letter, 0, "PP"}, {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Body, " – высота точки зрения,")}},
-    {500, 500, 270, BlackText, {{RunFont::Letter, 0, "S"}, {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "P"},
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – главное расстояние.")}},
+    {500, 250, BlackText, {{RunFont::Letter, 0, "PP"}, {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Body, " – высота точки зрения,")}},
+    {500, 270, BlackText, {{RunFont::Letter, 0, "S"}, {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "P"},
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – главное расстояние.")}},
 };
 // clang-format on
 const PageDescription Page3 = {
@@ -73,13 +73,13 @@ MORLIN_PAGE("15.1", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {560, 560, 290, BlackText, {{RunFont::Body, 0, "Выполнив центральное и орто-"}}},
-    {550, 550, 310, BlackText, {{RunFont::Body, 0, "гональное проецирование точки"}}},
-    {550, 550, 329, BlackText, {{RunFont::Letter, 0, "A"}, WithinBlanks(RunFont::Body, " пространства на соответ-", 1)}},
-    {552, 552, 350, BlackText, {{RunFont::Body, 0, "ствующие плоскости, имеем про-"}}},
-    {552, 552, 370, BlackText, {{RunFont::Body, 0, "екции"}, WithinBlanks(RunFont::Letter, " A'", -1),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " A", -1),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, ".", -1}}},
+    {560, 290, BlackText, {{RunFont::Body, 0, "Выполнив центральное и орто-"}}},
+    {550, 310, BlackText, {{RunFont::Body, 0, "гональное проецирование точки"}}},
+    {550, 329, BlackText, {{RunFont::Letter, 0, "A"}, WithinBlanks(RunFont::Body, " пространства на соответ-", 1)}},
+    {552, 350, BlackText, {{RunFont::Body, 0, "ствующие плоскости, имеем про-"}}},
+    {552, 370, BlackText, {{RunFont::Body, 0, "екции"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " A", -1),
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, ".", -1}}},
 };
 // clang-format on
 // Five units left of the column's own place, so that its first line ends
@@ -96,11 +96,11 @@ MORLIN_PAGE("15.1", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {575, 575, 390, BlackText, {{RunFont::Body, 0, "Заметим, что проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
-                                WithinBlanks(RunFont::Body, " и")}},
-    {560, 560, 410, BlackText, {{RunFont::Body, 0, "вторичная проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " нахо-")}},
-    {560, 560, 430, BlackText, {{RunFont::Body, 0, "дятся в проекционной связи."}}},
+    {575, 390, BlackText, {{RunFont::Body, 0, "Заметим, что проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                           WithinBlanks(RunFont::Body, " и")}},
+    {560, 410, BlackText, {{RunFont::Body, 0, "вторичная проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " нахо-")}},
+    {560, 430, BlackText, {{RunFont::Body, 0, "дятся в проекционной связи."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12Scaled(20, 20, 20, 19),
@@ -114,12 +114,12 @@ MORLIN_PAGE("15.1", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {480, 480, 460, BlackText, {{RunFont::Body, 0, "При удалении точки"}, WithinBlanks(RunFont::Letter, " A", -1),
-                                WithinBlanks(RunFont::Body, "  на  бесконечность")}},
-    {460, 460, 480, BlackText, {{RunFont::Body, 0, "проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " приближается к горизонту"),
-                                WithinBlanks(RunFont::Letter, " h"), WithinBlanks(RunFont::Body, " и")}},
-    {460, 460, 500, BlackText, {{RunFont::Body, 0, "в пределе оказывается на нём."}}},
+    {480, 460, BlackText, {{RunFont::Body, 0, "При удалении точки"}, WithinBlanks(RunFont::Letter, " A", -1),
+                           WithinBlanks(RunFont::Body, "  на  бесконечность")}},
+    {460, 480, BlackText, {{RunFont::Body, 0, "проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " приближается к горизонту"),
+                           WithinBlanks(RunFont::Letter, " h"), WithinBlanks(RunFont::Body, " и")}},
+    {460, 500, BlackText, {{RunFont::Body, 0, "в пределе оказывается на нём."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12Scaled(20, 20, 20, 19),
@@ -134,10 +134,10 @@ MORLIN_PAGE("15.1", Page6);
 // A remark, in blue.
 // clang-format off
 const SetLine Page7Runs[] = {
-    {415, 415, 460, BlueText, {{RunFont::Body, 0, "Геометрическая перспектива делится на линейную"}}},
-    {410, 410, 480, BlueText, {{RunFont::Body, 0, "(изображение строится на плоскости), панорамную"}}},
-    {410, 410, 500, BlueText, {{RunFont::Body, 0, "(на цилиндре  или  конусе)  и купольную  (на  сфере,"}}},
-    {410, 410, 520, BlueText, {{RunFont::Body, 0, "эллипсоиде и других поверхностях)."}}},
+    {415, 460, BlueText, {{RunFont::Body, 0, "Геометрическая перспектива делится на линейную"}}},
+    {410, 480, BlueText, {{RunFont::Body, 0, "(изображение строится на плоскости), панорамную"}}},
+    {410, 500, BlueText, {{RunFont::Body, 0, "(на цилиндре  или  конусе)  и купольную  (на  сфере,"}}},
+    {410, 520, BlueText, {{RunFont::Body, 0, "эллипсоиде и других поверхностях)."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12Scaled(20, 20, 20, 19),
@@ -152,13 +152,13 @@ MORLIN_PAGE("15.1", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {323, 323, 20, BlackText, {{RunFont::Body, 0, "Представим изображения, полученные на предметной и картин-"}}},
-    {300, 300, 40, BlackText, {{RunFont::Body, 0, "ной плоскостях, отдельно и так, чтобы их искажения были"}}},
-    {300, 300, 60, BlackText, {{RunFont::Body, 0, "наименьшими. По этим двум проекциям (план и перспектива)"}}},
-    {300, 300, 80, BlackText, {{RunFont::Body, 0, "однозначно восстанавливается положение точки зрения"},
-                               WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и точ-")}},
-    {300, 300, 100, BlackText, {{RunFont::Body, 0, "ки"}, WithinBlanks(RunFont::Letter, " A", -1),
-                                WithinBlanks(RunFont::Body, "  предметного пространства.")}},
+    {323, 20, BlackText, {{RunFont::Body, 0, "Представим изображения, полученные на предметной и картин-"}}},
+    {300, 40, BlackText, {{RunFont::Body, 0, "ной плоскостях, отдельно и так, чтобы их искажения были"}}},
+    {300, 60, BlackText, {{RunFont::Body, 0, "наименьшими. По этим двум проекциям (план и перспектива)"}}},
+    {300, 80, BlackText, {{RunFont::Body, 0, "однозначно восстанавливается положение точки зрения"},
+                          WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и точ-")}},
+    {300, 100, BlackText, {{RunFont::Body, 0, "ки"}, WithinBlanks(RunFont::Letter, " A", -1),
+                           WithinBlanks(RunFont::Body, "  предметного пространства.")}},
 };
 // clang-format on
 const PageDescription Page8 = {
@@ -173,14 +173,14 @@ MORLIN_PAGE("15.1", Page8);
 
 // clang-format off
 const SetLine Page9Runs[] = {
-    {40, 40, 370, BlackText, {{RunFont::Body, 0, "Представленная на плоскостях проекций информация"}}},
-    {17, 17, 390, BlackText, {{RunFont::Body, 0, "явно избыточна. Можно оставить лишь проекцию на кар-"}}},
-    {17, 17, 410, BlackText, {{RunFont::Body, 0, "тинной плоскости, если дополнить изображение так на-"}}},
-    {17, 17, 430, BlackText, {{RunFont::Body, 0, "зываемой точкой дальности"},
-                              WithinBlanks(RunFont::Letter, " D:  DP = SP = S"), {RunFont::Index, 1, "1", 10},
-                              {RunFont::Letter, 1, "P"}, {RunFont::Index, 1, "1", 10},
-                              {RunFont::Body, 1, ", распо-"}}},
-    {17, 17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Letter, " h.")}},
+    {40, 370, BlackText, {{RunFont::Body, 0, "Представленная на плоскостях проекций информация"}}},
+    {17, 390, BlackText, {{RunFont::Body, 0, "явно избыточна. Можно оставить лишь проекцию на кар-"}}},
+    {17, 410, BlackText, {{RunFont::Body, 0, "тинной плоскости, если дополнить изображение так на-"}}},
+    {17, 430, BlackText, {{RunFont::Body, 0, "зываемой точкой дальности"},
+                          WithinBlanks(RunFont::Letter, " D:  DP = SP = S"), {RunFont::Index, 1, "1", 10},
+                          {RunFont::Letter, 1, "P"}, {RunFont::Index, 1, "1", 10},
+                          {RunFont::Body, 1, ", распо-"}}},
+    {17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Letter, " h.")}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = Height12Scaled(19, 20, 20, 19),
@@ -196,11 +196,11 @@ MORLIN_PAGE("15.1", Page9);
 
 // clang-format off
 const SetLine Page10Runs[] = {
-    {400, 400, 10, BlackText, {{RunFont::Body, 0, "Изображение на картинной плоскости  однозначно"}}},
-    {380, 380, 30, BlackText, {{RunFont::Body, 0, "определяет положение точки в пространстве, если"}}},
-    {380, 380, 50, BlackText, {{RunFont::Body, 0, "заданы система координат (основание картины,"}}},
-    {380, 380, 70, BlackText, {{RunFont::Body, 0, "горизонт, главная точка и точка дальности),"}}},
-    {380, 380, 90, BlackText, {{RunFont::Body, 0, "перспектива и вторичная проекция точки."}}},
+    {400, 10, BlackText, {{RunFont::Body, 0, "Изображение на картинной плоскости  однозначно"}}},
+    {380, 30, BlackText, {{RunFont::Body, 0, "определяет положение точки в пространстве, если"}}},
+    {380, 50, BlackText, {{RunFont::Body, 0, "заданы система координат (основание картины,"}}},
+    {380, 70, BlackText, {{RunFont::Body, 0, "горизонт, главная точка и точка дальности),"}}},
+    {380, 90, BlackText, {{RunFont::Body, 0, "перспектива и вторичная проекция точки."}}},
 };
 // clang-format on
 const PageDescription Page10 = {

@@ -17,24 +17,24 @@ void Bullets(std::initializer_list<Pt> at) {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {465, 465, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу фигуры"},
-                               WithinBlanks(RunFont::Letter, " ABCDEFG,")}},
-    {440, 440, 30, BlackText, {{RunFont::Body, 0, "лежащей  в  предметной  плоскости,  способом"}}},
-    {440, 440, 50, BlackText, {{RunFont::Body, 0, "доминирующих направлений (способ  архитек-"}}},
-    {440, 440, 70, BlackText, {{RunFont::Body, 0, "торов).  Положение вершин фигуры на картин-"}}},
-    {440, 440, 90, BlackText, {{RunFont::Body, 0, "ной плоскости будет найдено как  пересечение"}}},
-    {440, 440, 110, BlackText, {{RunFont::Body, 0, "прямых,  направленных вдоль её сторон."}}},
-    {465, 465, 130, BlackText, {{RunFont::Body, 0, "Даны основание картины и точка зрения."}}},
-    {456, 456, 160, BlackText, {{RunFont::Body, 0, "отметим на основании картины точки  схода"}}},
-    {456, 456, 180, BlackText, {{RunFont::Body, 0, "направлений, параллельных"},
-                                WithinBlanks(RunFont::Letter, " AB, BC")}},
-    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
-                                WithinBlanks(RunFont::Body, " будут  сходиться  в")}},
-    {456, 456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Letter, " P")}},
-    {456, 456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", на картинной"}}},
-    {456, 456, 260, BlackText, {{RunFont::Body, 0, "плоскости пойдут  перпендикулярно  к осно-"}}},
-    {456, 456, 280, BlackText, {{RunFont::Body, 0, "ванию  картины"}}},
+    {465, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу фигуры"},
+                          WithinBlanks(RunFont::Letter, " ABCDEFG,")}},
+    {440, 30, BlackText, {{RunFont::Body, 0, "лежащей  в  предметной  плоскости,  способом"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "доминирующих направлений (способ  архитек-"}}},
+    {440, 70, BlackText, {{RunFont::Body, 0, "торов).  Положение вершин фигуры на картин-"}}},
+    {440, 90, BlackText, {{RunFont::Body, 0, "ной плоскости будет найдено как  пересечение"}}},
+    {440, 110, BlackText, {{RunFont::Body, 0, "прямых,  направленных вдоль её сторон."}}},
+    {465, 130, BlackText, {{RunFont::Body, 0, "Даны основание картины и точка зрения."}}},
+    {456, 160, BlackText, {{RunFont::Body, 0, "отметим на основании картины точки  схода"}}},
+    {456, 180, BlackText, {{RunFont::Body, 0, "направлений, параллельных"},
+                           WithinBlanks(RunFont::Letter, " AB, BC")}},
+    {456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
+                           WithinBlanks(RunFont::Body, " будут  сходиться  в")}},
+    {456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Letter, " P")}},
+    {456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", на картинной"}}},
+    {456, 260, BlackText, {{RunFont::Body, 0, "плоскости пойдут  перпендикулярно  к осно-"}}},
+    {456, 280, BlackText, {{RunFont::Body, 0, "ванию  картины"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -48,15 +48,15 @@ MORLIN_PAGE("15.12", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {341, 341, 10, BlackText, {{RunFont::Body, 0, "отметим на линии горизонта точки схода доминирующих"}}},
-    {341, 341, 30, BlackText, {{RunFont::Body, 0, "направлений и главную точку картины"},
-                               WithinBlanks(RunFont::Letter, " P")}},
-    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
-                               WithinBlanks(RunFont::Body, " будут сходиться в точке"),
-                               WithinBlanks(RunFont::Letter, " P")}},
-    {341, 341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
-                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  на картинной  плоскости"}}},
-    {341, 341, 90, BlackText, {{RunFont::Body, 0, "пойдут перпендикулярно к основанию картины"}}},
+    {341, 10, BlackText, {{RunFont::Body, 0, "отметим на линии горизонта точки схода доминирующих"}}},
+    {341, 30, BlackText, {{RunFont::Body, 0, "направлений и главную точку картины"},
+                          WithinBlanks(RunFont::Letter, " P")}},
+    {341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
+                          WithinBlanks(RunFont::Body, " будут сходиться в точке"),
+                          WithinBlanks(RunFont::Letter, " P")}},
+    {341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  на картинной  плоскости"}}},
+    {341, 90, BlackText, {{RunFont::Body, 0, "пойдут перпендикулярно к основанию картины"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -70,8 +70,8 @@ MORLIN_PAGE("15.12", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {328, 328, 120, BlackText, {{RunFont::Body, 0, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
-    {310, 310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
+    {328, 120, BlackText, {{RunFont::Body, 0, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
+    {310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 20, 20, 19),
@@ -85,14 +85,14 @@ MORLIN_PAGE("15.12", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {370, 370, 10, BlackText, {{RunFont::Body, 0, "При небольшом расстоянии между основанием картины"}}},
-    {340, 340, 30, BlackText, {{RunFont::Body, 0, "и горизонтом перспектива фигуры получается сильно сжатой"}}},
-    {340, 340, 50, BlackText, {{RunFont::Body, 0, "в вертикальном направлении,  что снижает точность постро-"}}},
-    {340, 340, 70, BlackText, {{RunFont::Body, 0, "ений. Чтобы повысить точность строят так называемый опу-"}}},
-    {342, 342, 90, BlackText, {{RunFont::Body, 0, "щенный или поднятый план,  смещая основание картины от-"}}},
-    {341, 341, 110, BlackText, {{RunFont::Body, 0, "носительно горизонта.  При этом новое  изображение  фигу-"}}},
-    {342, 342, 130, BlackText, {{RunFont::Body, 0, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
-    {342, 342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
+    {370, 10, BlackText, {{RunFont::Body, 0, "При небольшом расстоянии между основанием картины"}}},
+    {340, 30, BlackText, {{RunFont::Body, 0, "и горизонтом перспектива фигуры получается сильно сжатой"}}},
+    {340, 50, BlackText, {{RunFont::Body, 0, "в вертикальном направлении,  что снижает точность постро-"}}},
+    {340, 70, BlackText, {{RunFont::Body, 0, "ений. Чтобы повысить точность строят так называемый опу-"}}},
+    {342, 90, BlackText, {{RunFont::Body, 0, "щенный или поднятый план,  смещая основание картины от-"}}},
+    {341, 110, BlackText, {{RunFont::Body, 0, "носительно горизонта.  При этом новое  изображение  фигу-"}}},
+    {342, 130, BlackText, {{RunFont::Body, 0, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
+    {342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 20, 20, 19),

@@ -14,17 +14,17 @@ void ShiftedRule(double x, const Banded& correction, double y) {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим произвольную кривую в предметной"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости и построим её перспективу."}}},
-    {30, 30, 50, BlackText, {{RunFont::Body, 0, "Для этого покроем кривую сеткой из квадратных"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ячеек.  На картинной плоскости перпендикулярные"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "основанию картины линии  сетки  сходятся  в  глав-"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "ной  точке"}, WithinBlanks(RunFont::SecondLetter, " P", -1),
-                              WithinBlanks(RunFont::Body, " на  линии  горизонта.  Диагональные")}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "линии сетки наклонены к основанию  картины  под"}}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
-                              {RunFont::Body, 1, ", и поэтому на картинной плоскости схо-"}}},
-    {15, 15, 170, BlackText, {{RunFont::Body, 0, "дятся в точке дальности (их две)."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим произвольную кривую в предметной"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "плоскости и построим её перспективу."}}},
+    {30, 50, BlackText, {{RunFont::Body, 0, "Для этого покроем кривую сеткой из квадратных"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "ячеек.  На картинной плоскости перпендикулярные"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "основанию картины линии  сетки  сходятся  в  глав-"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "ной  точке"}, WithinBlanks(RunFont::SecondLetter, " P", -1),
+                          WithinBlanks(RunFont::Body, " на  линии  горизонта.  Диагональные")}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "линии сетки наклонены к основанию  картины  под"}}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+                          {RunFont::Body, 1, ", и поэтому на картинной плоскости схо-"}}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "дятся в точке дальности (их две)."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -38,10 +38,10 @@ MORLIN_PAGE("15.14", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {425, 425, 10, BlackText, {{RunFont::Body, 0, "Если вершины фигуры расположены в узлах сет-"}}},
-    {410, 410, 30, BlackText, {{RunFont::Body, 0, "ки,  построение перспективы элементарно."}}},
-    {426, 426, 50, BlackText, {{RunFont::Body, 0, "Если требуется  увеличить  точность  сетки,  это"}}},
-    {410, 410, 70, BlackText, {{RunFont::Body, 0, "также просто сделать,  используя диагонали ячеек."}}},
+    {425, 10, BlackText, {{RunFont::Body, 0, "Если вершины фигуры расположены в узлах сет-"}}},
+    {410, 30, BlackText, {{RunFont::Body, 0, "ки,  построение перспективы элементарно."}}},
+    {426, 50, BlackText, {{RunFont::Body, 0, "Если требуется  увеличить  точность  сетки,  это"}}},
+    {410, 70, BlackText, {{RunFont::Body, 0, "также просто сделать,  используя диагонали ячеек."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -55,16 +55,16 @@ MORLIN_PAGE("15.14", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {429, 429, 10, BlackText, {{RunFont::Body, 0, "Если точка находится на  горизонтальной  линии"}}},
-    {409, 409, 30, BlackText, {{RunFont::Body, 0, "сетки или  на диагонали,  получаем  в  плане  репер-"}}},
-    {409, 409, 50, BlackText, {{RunFont::Body, 0, "ную точку на  основании картины,  после  чего  вос-"}}},
-    {410, 410, 70, BlackText, {{RunFont::Body, 0, "производим перспективу,  учитывая точку схода"},
-                               WithinBlanks(RunFont::SecondLetter, " P.")}},
-    {429, 429, 100, BlackText, {{RunFont::Body, 0, "Если точка лежит на  вертикальной линии  сетки,"}}},
-    {409, 409, 120, BlackText, {{RunFont::Body, 0, "проводим через неё  прямую,  параллельную  диаго-"}}},
-    {410, 410, 140, BlackText, {{RunFont::Body, 0, "нали,  получая реперную точку на основании карти-"}}},
-    {410, 410, 160, BlackText, {{RunFont::Body, 0, "ны.  При построении на картинной плоскости  в  ка-"}}},
-    {410, 410, 180, BlackText, {{RunFont::Body, 0, "честве точки схода используем точку дальности."}}},
+    {429, 10, BlackText, {{RunFont::Body, 0, "Если точка находится на  горизонтальной  линии"}}},
+    {409, 30, BlackText, {{RunFont::Body, 0, "сетки или  на диагонали,  получаем  в  плане  репер-"}}},
+    {409, 50, BlackText, {{RunFont::Body, 0, "ную точку на  основании картины,  после  чего  вос-"}}},
+    {410, 70, BlackText, {{RunFont::Body, 0, "производим перспективу,  учитывая точку схода"},
+                          WithinBlanks(RunFont::SecondLetter, " P.")}},
+    {429, 100, BlackText, {{RunFont::Body, 0, "Если точка лежит на  вертикальной линии  сетки,"}}},
+    {409, 120, BlackText, {{RunFont::Body, 0, "проводим через неё  прямую,  параллельную  диаго-"}}},
+    {410, 140, BlackText, {{RunFont::Body, 0, "нали,  получая реперную точку на основании карти-"}}},
+    {410, 160, BlackText, {{RunFont::Body, 0, "ны.  При построении на картинной плоскости  в  ка-"}}},
+    {410, 180, BlackText, {{RunFont::Body, 0, "честве точки схода используем точку дальности."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
@@ -78,9 +78,9 @@ MORLIN_PAGE("15.14", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {431, 431, 10, BlackText, {{RunFont::Body, 0, "Отметим на кривой  характерные  точки.  Затем"}}},
-    {409, 409, 30, BlackText, {{RunFont::Body, 0, "воспроизведём  их  в  перспективе.  Если  точность"}}},
-    {409, 409, 50, BlackText, {{RunFont::Body, 0, "недостаточна, количество точек можно увеличить."}}},
+    {431, 10, BlackText, {{RunFont::Body, 0, "Отметим на кривой  характерные  точки.  Затем"}}},
+    {409, 30, BlackText, {{RunFont::Body, 0, "воспроизведём  их  в  перспективе.  Если  точность"}}},
+    {409, 50, BlackText, {{RunFont::Body, 0, "недостаточна, количество точек можно увеличить."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),

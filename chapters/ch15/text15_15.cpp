@@ -8,16 +8,16 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Дана перспектива вертикально  расположенного"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "прямоугольника"}, WithinBlanks(RunFont::Letter, " ABCE."),
-                             WithinBlanks(RunFont::Body, " Построим окружность  ра-")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "диуса"}, WithinBlanks(RunFont::Letter, " r"),
-                             {RunFont::Body, 1, ", лежащую в плоскости"}, WithinBlanks(RunFont::Letter, " ABCE"),
-                             WithinBlanks(RunFont::Body, " с центром в")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "точке"}, WithinBlanks(RunFont::Letter, " O"),
-                             WithinBlanks(RunFont::Body, " (задан на чертеже  рядом  с  перспективой")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "прямоугольника). Главное расстояние"},
-                             WithinBlanks(RunFont::Letter, " SP"), WithinBlanks(RunFont::Body, " известно.")}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Дана перспектива вертикально  расположенного"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "прямоугольника"}, WithinBlanks(RunFont::Letter, " ABCE."),
+                         WithinBlanks(RunFont::Body, " Построим окружность  ра-")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "диуса"}, WithinBlanks(RunFont::Letter, " r"),
+                         {RunFont::Body, 1, ", лежащую в плоскости"}, WithinBlanks(RunFont::Letter, " ABCE"),
+                         WithinBlanks(RunFont::Body, " с центром в")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "точке"}, WithinBlanks(RunFont::Letter, " O"),
+                         WithinBlanks(RunFont::Body, " (задан на чертеже  рядом  с  перспективой")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "прямоугольника). Главное расстояние"},
+                         WithinBlanks(RunFont::Letter, " SP"), WithinBlanks(RunFont::Body, " известно.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -31,10 +31,10 @@ MORLIN_PAGE("15.15", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {427, 427, 10, BlackText, {{RunFont::Body, 0, "Положение центра окружности в пл."},
-                               WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и  её")}},
-    {409, 409, 30, BlackText, {{RunFont::Body, 0, "вертикальный  диаметр  определим,  пользуясь  па-"}}},
-    {409, 409, 50, BlackText, {{RunFont::Body, 0, "раллельностью  к  картинной  плоскости."}}},
+    {427, 10, BlackText, {{RunFont::Body, 0, "Положение центра окружности в пл."},
+                          WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и  её")}},
+    {409, 30, BlackText, {{RunFont::Body, 0, "вертикальный  диаметр  определим,  пользуясь  па-"}}},
+    {409, 50, BlackText, {{RunFont::Body, 0, "раллельностью  к  картинной  плоскости."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -48,17 +48,17 @@ MORLIN_PAGE("15.15", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Построим точку измерения для прямых плоскос-"}}},
-    {408, 408, 30, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::SecondLetter, " ABCE"),
-                               WithinBlanks(RunFont::Body, " и с её помощью  найдём  горизонтальный")}},
-    {405, 405, 50, BlackText, {{RunFont::Body, 0, "диаметр  окружности: 1) на прямой"},
-                               WithinBlanks(RunFont::SecondLetter, " L – L"), {RunFont::Index, 1, "1", 10},
-                               WithinBlanks(RunFont::Body, " отложим")}},
-    {405, 405, 70, BlackText, {{RunFont::Body, 0, "главное расстояние"}, WithinBlanks(RunFont::SecondLetter, " SP"),
-                               {RunFont::Body, 1, ", 2)  в качестве  катета  берём"}}},
-    {405, 405, 90, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::SecondLetter, " P"),
-                               {RunFont::Index, 1, "1", 10}, {RunFont::SecondLetter, 1, "L"}, {RunFont::Index, 1, "1", 10},
-                               {RunFont::Body, 1, "."}}},
+    {432, 10, BlackText, {{RunFont::Body, 0, "Построим точку измерения для прямых плоскос-"}}},
+    {408, 30, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::SecondLetter, " ABCE"),
+                          WithinBlanks(RunFont::Body, " и с её помощью  найдём  горизонтальный")}},
+    {405, 50, BlackText, {{RunFont::Body, 0, "диаметр  окружности: 1) на прямой"},
+                          WithinBlanks(RunFont::SecondLetter, " L – L"), {RunFont::Index, 1, "1", 10},
+                          WithinBlanks(RunFont::Body, " отложим")}},
+    {405, 70, BlackText, {{RunFont::Body, 0, "главное расстояние"}, WithinBlanks(RunFont::SecondLetter, " SP"),
+                          {RunFont::Body, 1, ", 2)  в качестве  катета  берём"}}},
+    {405, 90, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::SecondLetter, " P"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::SecondLetter, 1, "L"}, {RunFont::Index, 1, "1", 10},
+                          {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
@@ -72,15 +72,15 @@ MORLIN_PAGE("15.15", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::SecondLetter, " N – O", -1),
-                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  получив  на основании"}}},
-    {408, 408, 30, BlackText, {{RunFont::Body, 0, "картины точку 1. Вокруг точки 1 построим полуок-"}}},
-    {408, 408, 50, BlackText, {{RunFont::Body, 0, "ружность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
-                               {RunFont::Body, 1, ",  получив точки 2 и 3. Учиты-"}}},
-    {408, 408, 70, BlackText, {{RunFont::Body, 0, "вая, что"}, WithinBlanks(RunFont::SecondLetter, " N", -1),
-                               WithinBlanks(RunFont::Body, " является точкой измерения, находим го-")}},
-    {408, 408, 90, BlackText, {{RunFont::Body, 0, "ризонтальный диаметр  окружности, 4 – 5,  и  строим"}}},
-    {408, 408, 110, BlackText, {{RunFont::Body, 0, "описанный  вокруг  неё  квадрат."}}},
+    {432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::SecondLetter, " N – O", -1),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  получив  на основании"}}},
+    {408, 30, BlackText, {{RunFont::Body, 0, "картины точку 1. Вокруг точки 1 построим полуок-"}}},
+    {408, 50, BlackText, {{RunFont::Body, 0, "ружность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
+                          {RunFont::Body, 1, ",  получив точки 2 и 3. Учиты-"}}},
+    {408, 70, BlackText, {{RunFont::Body, 0, "вая, что"}, WithinBlanks(RunFont::SecondLetter, " N", -1),
+                          WithinBlanks(RunFont::Body, " является точкой измерения, находим го-")}},
+    {408, 90, BlackText, {{RunFont::Body, 0, "ризонтальный диаметр  окружности, 4 – 5,  и  строим"}}},
+    {408, 110, BlackText, {{RunFont::Body, 0, "описанный  вокруг  неё  квадрат."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
@@ -94,12 +94,12 @@ MORLIN_PAGE("15.15", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "В  картинной  плоскости  построим  полуокруж-"}}},
-    {408, 408, 30, BlackText, {{RunFont::Body, 0, "ность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
-                               WithinBlanks(RunFont::Body, " с центром в точке 6 и опишем во-")}},
-    {406, 406, 50, BlackText, {{RunFont::Body, 0, "круг неё половину квадрата.  Проводя радиусы,  мо-"}}},
-    {406, 406, 70, BlackText, {{RunFont::Body, 0, "жем получить (см. 15.13)  любое  количество  точек"}}},
-    {406, 406, 90, BlackText, {{RunFont::Body, 0, "эллипса – перспективы окружности."}}},
+    {432, 10, BlackText, {{RunFont::Body, 0, "В  картинной  плоскости  построим  полуокруж-"}}},
+    {408, 30, BlackText, {{RunFont::Body, 0, "ность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
+                          WithinBlanks(RunFont::Body, " с центром в точке 6 и опишем во-")}},
+    {406, 50, BlackText, {{RunFont::Body, 0, "круг неё половину квадрата.  Проводя радиусы,  мо-"}}},
+    {406, 70, BlackText, {{RunFont::Body, 0, "жем получить (см. 15.13)  любое  количество  точек"}}},
+    {406, 90, BlackText, {{RunFont::Body, 0, "эллипса – перспективы окружности."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12From(19, 19, 20, 19),
@@ -113,13 +113,13 @@ MORLIN_PAGE("15.15", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::SecondLetter, " L – L"),
-                               {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, " представляет собой  линию  схода")}},
-    {408, 408, 30, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SecondLetter, " ABCE.", -1),
-                               WithinBlanks(RunFont::Body, " Точки схода восходящих, нисхо-")}},
-    {408, 408, 50, BlackText, {{RunFont::Body, 0, "дящих и  горизонтальных  прямых  этой  плоскости"}}},
-    {408, 408, 70, BlackText, {{RunFont::Body, 0, "принадлежат линии схода. "}}},
+    {432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::SecondLetter, " L – L"),
+                          {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, " представляет собой  линию  схода")}},
+    {408, 30, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SecondLetter, " ABCE.", -1),
+                          WithinBlanks(RunFont::Body, " Точки схода восходящих, нисхо-")}},
+    {408, 50, BlackText, {{RunFont::Body, 0, "дящих и  горизонтальных  прямых  этой  плоскости"}}},
+    {408, 70, BlackText, {{RunFont::Body, 0, "принадлежат линии схода. "}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
@@ -133,15 +133,15 @@ MORLIN_PAGE("15.15", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {430, 430, 10, BlackText, {{RunFont::Body, 0, "Диагональ трапеции,  описанной вокруг эллипса"}}},
-    {408, 408, 30, BlackText, {{RunFont::Body, 0, "наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
-                               WithinBlanks(RunFont::Body, "   к предметной  плоскости.")}},
-    {408, 408, 50, BlackText, {{RunFont::Body, 0, "Её продолжение пересечёт линию схода в точке"},
-                               WithinBlanks(RunFont::Letter, " D,")}},
-    {408, 408, 70, BlackText, {{RunFont::Body, 0, "называемой точкой дальности  вертикальной  плос-"}}},
-    {408, 408, 90, BlackText, {{RunFont::Body, 0, "кости (их две). Эти точки удалены от горизонта так"}}},
-    {408, 408, 110, BlackText, {{RunFont::Body, 0, "же как точка зрения от линии схода плоскости,"}}},
-    {710, 710, 130, BlackText, {{RunFont::Letter, 0, "DL = SL."}}},
+    {430, 10, BlackText, {{RunFont::Body, 0, "Диагональ трапеции,  описанной вокруг эллипса"}}},
+    {408, 30, BlackText, {{RunFont::Body, 0, "наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+                          WithinBlanks(RunFont::Body, "   к предметной  плоскости.")}},
+    {408, 50, BlackText, {{RunFont::Body, 0, "Её продолжение пересечёт линию схода в точке"},
+                          WithinBlanks(RunFont::Letter, " D,")}},
+    {408, 70, BlackText, {{RunFont::Body, 0, "называемой точкой дальности  вертикальной  плос-"}}},
+    {408, 90, BlackText, {{RunFont::Body, 0, "кости (их две). Эти точки удалены от горизонта так"}}},
+    {408, 110, BlackText, {{RunFont::Body, 0, "же как точка зрения от линии схода плоскости,"}}},
+    {710, 130, BlackText, {{RunFont::Letter, 0, "DL = SL."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12From(19, 19, 20, 19),

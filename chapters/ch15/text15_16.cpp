@@ -6,10 +6,10 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Мелкие членения плоских фигур строятся с помощью"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "перспективного делительного масштаба."}}},
-    {37, 37, 50, BlackText, {{RunFont::Body, 0, "Дана перспектива стены и её ортогональная проекция"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "– фасад. Требуется построить перспективу двери и окон."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Мелкие членения плоских фигур строятся с помощью"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "перспективного делительного масштаба."}}},
+    {37, 50, BlackText, {{RunFont::Body, 0, "Дана перспектива стены и её ортогональная проекция"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "– фасад. Требуется построить перспективу двери и окон."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -23,14 +23,14 @@ MORLIN_PAGE("15.16", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {33, 33, 100, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " E"),
-                              WithinBlanks(RunFont::Body, " в перспективе горизонтальную пря-")}},
-    {15, 15, 120, BlackText, {{RunFont::Body, 0, "мую и отложим  на ней  отрезки  8 – 7,  7 – 6  и т.д.  Пересе-"}}},
-    {15, 15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1 –"}, WithinBlanks(RunFont::Letter, " A"),
-                              WithinBlanks(RunFont::Body, " с линией горизонта определит точку")}},
-    {15, 15, 160, BlackText, {{RunFont::Body, 0, "измерения"}, WithinBlanks(RunFont::Letter, " N"),
-                              WithinBlanks(RunFont::Body, " и, соответственно, разбиение"),
-                              WithinBlanks(RunFont::Letter, " AE.")}},
+    {33, 100, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " E"),
+                          WithinBlanks(RunFont::Body, " в перспективе горизонтальную пря-")}},
+    {15, 120, BlackText, {{RunFont::Body, 0, "мую и отложим  на ней  отрезки  8 – 7,  7 – 6  и т.д.  Пересе-"}}},
+    {15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1 –"}, WithinBlanks(RunFont::Letter, " A"),
+                          WithinBlanks(RunFont::Body, " с линией горизонта определит точку")}},
+    {15, 160, BlackText, {{RunFont::Body, 0, "измерения"}, WithinBlanks(RunFont::Letter, " N"),
+                          WithinBlanks(RunFont::Body, " и, соответственно, разбиение"),
+                          WithinBlanks(RunFont::Letter, " AE.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -44,13 +44,13 @@ MORLIN_PAGE("15.16", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " C"),
-                               WithinBlanks(RunFont::Body, " произвольную прямую и")}},
-    {445, 445, 30, BlackText, {{RunFont::Body, 0, "отложим на ней отрезки"}, WithinBlanks(RunFont::Letter, " C"),
-                               WithinBlanks(RunFont::Body, " – 12,  12 – 11  и т.д.")}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "Направление  8 –"}, WithinBlanks(RunFont::Letter, " E"),
-                               WithinBlanks(RunFont::Body, " определит разбиение"),
-                               WithinBlanks(RunFont::Letter, " CE.")}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " C"),
+                          WithinBlanks(RunFont::Body, " произвольную прямую и")}},
+    {445, 30, BlackText, {{RunFont::Body, 0, "отложим на ней отрезки"}, WithinBlanks(RunFont::Letter, " C"),
+                          WithinBlanks(RunFont::Body, " – 12,  12 – 11  и т.д.")}},
+    {460, 50, BlackText, {{RunFont::Body, 0, "Направление  8 –"}, WithinBlanks(RunFont::Letter, " E"),
+                          WithinBlanks(RunFont::Body, " определит разбиение"),
+                          WithinBlanks(RunFont::Letter, " CE.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),

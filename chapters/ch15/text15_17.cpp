@@ -13,10 +13,10 @@ void ColumnRule() {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу прямоугольника"},
-                             WithinBlanks(RunFont::Letter, " ABCE"), {RunFont::Body, 1, ", задан-"}}},
-    {16, 16, 30, BlackText, {{RunFont::Body, 0, "ного на эпюре.  Расположение картинной плоскости  от-"}}},
-    {16, 16, 50, BlackText, {{RunFont::Body, 0, "носительно прямоугольника и точка зрения известны."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу прямоугольника"},
+                         WithinBlanks(RunFont::Letter, " ABCE"), {RunFont::Body, 1, ", задан-"}}},
+    {16, 30, BlackText, {{RunFont::Body, 0, "ного на эпюре.  Расположение картинной плоскости  от-"}}},
+    {16, 50, BlackText, {{RunFont::Body, 0, "носительно прямоугольника и точка зрения известны."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -30,17 +30,17 @@ MORLIN_PAGE("15.17", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {36, 36, 80, BlackText, {{RunFont::Body, 0, "Способом архитекторов (15.12) построим перспекти-"}}},
-    {15, 15, 100, BlackText, {{RunFont::Body, 0, "ву  прямоугольника"}, WithinBlanks(RunFont::Letter, " A"),
-                              {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  B"),
-                              {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  C"),
-                              {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  E"),
-                              {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " –  вторичную  проекцию")}},
-    {15, 15, 120, BlackText, {{RunFont::Body, 0, "заданного прямоугольника.  Высоту перспективы  точек"}}},
-    {15, 15, 140, BlackText, {{RunFont::Letter, 0, "B"}, WithinBlanks(RunFont::Body, " и"),
-                              WithinBlanks(RunFont::Letter, " C"),
-                              WithinBlanks(RunFont::Body, " определим как в 15.11 вынесением на  картинную")}},
-    {15, 15, 160, BlackText, {{RunFont::Body, 0, "плоскость."}}},
+    {36, 80, BlackText, {{RunFont::Body, 0, "Способом архитекторов (15.12) построим перспекти-"}}},
+    {15, 100, BlackText, {{RunFont::Body, 0, "ву  прямоугольника"}, WithinBlanks(RunFont::Letter, " A"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  B"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  C"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  E"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " –  вторичную  проекцию")}},
+    {15, 120, BlackText, {{RunFont::Body, 0, "заданного прямоугольника.  Высоту перспективы  точек"}}},
+    {15, 140, BlackText, {{RunFont::Letter, 0, "B"}, WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Letter, " C"),
+                          WithinBlanks(RunFont::Body, " определим как в 15.11 вынесением на  картинную")}},
+    {15, 160, BlackText, {{RunFont::Body, 0, "плоскость."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -54,12 +54,12 @@ MORLIN_PAGE("15.17", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Определим  точку  схода  прямых"},
-                               WithinBlanks(RunFont::Letter, " AB"), WithinBlanks(RunFont::Body, " и"),
-                               WithinBlanks(RunFont::Letter, " CE.")}},
-    {445, 445, 30, BlackText, {{RunFont::Body, 0, "Две точки схода определят линию схода"},
-                               WithinBlanks(RunFont::Letter, " L' – N'")}},
-    {445, 445, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости"}, WithinBlanks(RunFont::Letter, " ABCD.")}},
+    {460, 10, BlackText, {{RunFont::Body, 0, "Определим  точку  схода  прямых"},
+                          WithinBlanks(RunFont::Letter, " AB"), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Letter, " CE.")}},
+    {445, 30, BlackText, {{RunFont::Body, 0, "Две точки схода определят линию схода"},
+                          WithinBlanks(RunFont::Letter, " L' – N'")}},
+    {445, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости"}, WithinBlanks(RunFont::Letter, " ABCD.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
@@ -73,13 +73,13 @@ MORLIN_PAGE("15.17", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности радиуса"},
-                             WithinBlanks(RunFont::SecondLetter, " r", -1), WithinBlanks(RunFont::Body, " в цент-")}},
-    {16, 16, 30, BlackText, {{RunFont::Body, 0, "ре прямоугольника.  Для этого найдём точки измерения"}}},
-    {16, 16, 50, BlackText, {{RunFont::Body, 0, "сторон прямоугольника и воспользуемся вынесением на"}}},
-    {16, 16, 70, BlackText, {{RunFont::Body, 0, "картинную плоскость (см. 15.7, 15.8)."}}},
-    {30, 30, 90, BlackText, {{RunFont::Body, 0, "Далее  применим  способ  описанного  вокруг  окруж-"}}},
-    {16, 16, 110, BlackText, {{RunFont::Body, 0, "ности квадрата, (см. 15.13, 15,15)."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности радиуса"},
+                         WithinBlanks(RunFont::SecondLetter, " r", -1), WithinBlanks(RunFont::Body, " в цент-")}},
+    {16, 30, BlackText, {{RunFont::Body, 0, "ре прямоугольника.  Для этого найдём точки измерения"}}},
+    {16, 50, BlackText, {{RunFont::Body, 0, "сторон прямоугольника и воспользуемся вынесением на"}}},
+    {16, 70, BlackText, {{RunFont::Body, 0, "картинную плоскость (см. 15.7, 15.8)."}}},
+    {30, 90, BlackText, {{RunFont::Body, 0, "Далее  применим  способ  описанного  вокруг  окруж-"}}},
+    {16, 110, BlackText, {{RunFont::Body, 0, "ности квадрата, (см. 15.13, 15,15)."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),

@@ -6,8 +6,8 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость вертикальна, то перспектива пересечения"}}},
-    {16, 16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость вертикальна, то перспектива пересечения"}}},
+    {16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
@@ -21,11 +21,11 @@ MORLIN_PAGE("15.18", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
-    {16, 16, 50, BlackText, {{RunFont::Body, 0, "чения с данной плоскостью, что определит перспективу иско-"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
+    {16, 50, BlackText, {{RunFont::Body, 0, "чения с данной плоскостью, что определит перспективу иско-"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -39,21 +39,21 @@ MORLIN_PAGE("15.18", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Линия пересечения двух плоскостей всегда  может  быть  найдена"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "по точкам пересечения двух прямых одной плоскости с другой."}}},
-    {36, 36, 50, BlackText, {{RunFont::Body, 0, "Однако в некоторых случаях  удобно  использовать  линии  схода"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "перспективами параллелограммов"},
-                             WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и"),
-                             WithinBlanks(RunFont::SecondLetter, " GTKH.", -1), WithinBlanks(RunFont::Body, " Прямые"),
-                             WithinBlanks(RunFont::SecondLetter, " AE, KH", -1)}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "лежат в предметной плоскости, пересекаясь в точке"},
-                              WithinBlanks(RunFont::SecondLetter, " N.", -1), WithinBlanks(RunFont::Body, " Пересечение")}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "линий схода плоскостей"}, WithinBlanks(RunFont::SecondLetter, " ABCE", -1),
-                              WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::SecondLetter, " GTKH", -1),
-                              WithinBlanks(RunFont::Body, " даст  вторую  точку  иско-")}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "мой линии пересечения. Видимость определяем по близости к линии"}}},
-    {15, 15, 170, BlackText, {{RunFont::Body, 0, "горизонта."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Линия пересечения двух плоскостей всегда  может  быть  найдена"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "по точкам пересечения двух прямых одной плоскости с другой."}}},
+    {36, 50, BlackText, {{RunFont::Body, 0, "Однако в некоторых случаях  удобно  использовать  линии  схода"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "перспективами параллелограммов"},
+                         WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и"),
+                         WithinBlanks(RunFont::SecondLetter, " GTKH.", -1), WithinBlanks(RunFont::Body, " Прямые"),
+                         WithinBlanks(RunFont::SecondLetter, " AE, KH", -1)}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "лежат в предметной плоскости, пересекаясь в точке"},
+                          WithinBlanks(RunFont::SecondLetter, " N.", -1), WithinBlanks(RunFont::Body, " Пересечение")}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "линий схода плоскостей"}, WithinBlanks(RunFont::SecondLetter, " ABCE", -1),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::SecondLetter, " GTKH", -1),
+                          WithinBlanks(RunFont::Body, " даст  вторую  точку  иско-")}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "мой линии пересечения. Видимость определяем по близости к линии"}}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "горизонта."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),

@@ -5,23 +5,23 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {415, 415, 20, BlackText, {{RunFont::Body, 0, "Проецирующие лучи, проходящие через точку"},
-                               WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и")}},
-    {390, 390, 40, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " AB,", -1),
-                               WithinBlanks(RunFont::Body, " образуют лучевую плоскость"),
-                               {RunFont::Body, 1, ",  которая"}}},
-    {390, 390, 60, BlackText, {{RunFont::Body, 0, "пересекает картину по прямой"},
-                               WithinBlanks(RunFont::Letter, " A'B'", -1), WithinBlanks(RunFont::Body, " — перспек-")}},
-    {390, 390, 80, BlackText, {{RunFont::Body, 0, "тиве прямой"}, WithinBlanks(RunFont::Letter, " AB.", -1),
-                               WithinBlanks(RunFont::Body, " Перспектива")}},
-    {390, 390, 99, BlackText, {{RunFont::Letter, 0, "A'B'"}, WithinBlanks(RunFont::Body, " прямой", 1),
-                               WithinBlanks(RunFont::Letter, " AB"),
-                               WithinBlanks(RunFont::Body, " обратима, если её дополнить", 1)}},
-    {390, 390, 120, BlackText, {{RunFont::Body, 0, "вторичной проекцией"}, WithinBlanks(RunFont::Letter, " A'", -1),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "B'", -1},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", главной точкой и"}}},
-    {390, 390, 140, BlackText, {{RunFont::Body, 0, "точкой дальности"},
-                                WithinBlanks(RunFont::Letter, " (DP = SP).", -1)}},
+    {415, 20, BlackText, {{RunFont::Body, 0, "Проецирующие лучи, проходящие через точку"},
+                          WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и")}},
+    {390, 40, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " AB,", -1),
+                          WithinBlanks(RunFont::Body, " образуют лучевую плоскость"),
+                          {RunFont::Body, 1, ",  которая"}}},
+    {390, 60, BlackText, {{RunFont::Body, 0, "пересекает картину по прямой"},
+                          WithinBlanks(RunFont::Letter, " A'B'", -1), WithinBlanks(RunFont::Body, " — перспек-")}},
+    {390, 80, BlackText, {{RunFont::Body, 0, "тиве прямой"}, WithinBlanks(RunFont::Letter, " AB.", -1),
+                          WithinBlanks(RunFont::Body, " Перспектива")}},
+    {390, 99, BlackText, {{RunFont::Letter, 0, "A'B'"}, WithinBlanks(RunFont::Body, " прямой", 1),
+                          WithinBlanks(RunFont::Letter, " AB"),
+                          WithinBlanks(RunFont::Body, " обратима, если её дополнить", 1)}},
+    {390, 120, BlackText, {{RunFont::Body, 0, "вторичной проекцией"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "B'", -1},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", главной точкой и"}}},
+    {390, 140, BlackText, {{RunFont::Body, 0, "точкой дальности"},
+                           WithinBlanks(RunFont::Letter, " (DP = SP).", -1)}},
 };
 // clang-format on
 const PageDescription Page1 = {
@@ -36,14 +36,14 @@ MORLIN_PAGE("15.2", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {415, 415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::SecondLetter, " L"),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "L', L'"},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – несоб-"}}},
-    {390, 390, 180, BlackText, {{RunFont::Body, 0, "ственная точка прямой (её вторичная проекция"}}},
-    {390, 390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::SecondLetter, " N"),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "N', N'"},
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – начало"}}},
-    {390, 390, 220, BlackText, {{RunFont::Body, 0, "прямой (точка её встречи с картиной)."}}},
+    {415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::SecondLetter, " L"),
+                           WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "L', L'"},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – несоб-"}}},
+    {390, 180, BlackText, {{RunFont::Body, 0, "ственная точка прямой (её вторичная проекция"}}},
+    {390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::SecondLetter, " N"),
+                           WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "N', N'"},
+                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – начало"}}},
+    {390, 220, BlackText, {{RunFont::Body, 0, "прямой (точка её встречи с картиной)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {
@@ -60,14 +60,14 @@ MORLIN_PAGE("15.2", Page2);
 // scene 1, and again (with the words of page 4) beside scene 2.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {50, 50, 435, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 20, 454, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                              WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
-    {20, 20, 473, BlackText, {{RunFont::Body, 0, "восходящей."}}},
-    {50, 50, 492, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 20, 511, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                              WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
-    {20, 20, 530, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
+    {50, 435, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
+    {20, 454, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 473, BlackText, {{RunFont::Body, 0, "восходящей."}}},
+    {50, 492, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
+    {20, 511, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 530, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -81,20 +81,20 @@ MORLIN_PAGE("15.2", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {415, 415, 20, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 385, 40, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                               WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
-    {385, 385, 60, BlackText, {{RunFont::Body, 0, "восходящей."}}},
-    {415, 415, 80, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {385, 385, 100, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                                WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
-    {385, 385, 120, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
-    {415, 415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::SecondLetter, " M'"),
-                                {RunFont::Body, 1, ", в которой вторичная проекция"}}},
-    {385, 385, 160, BlackText, {{RunFont::Body, 0, "прямой пересекает перспективу, отвечает точке"}}},
-    {385, 385, 180, BlackText, {{RunFont::Body, 0, "встречи прямой с предметной плоскостью"},
-                                WithinBlanks(RunFont::Body, " П"), {RunFont::Index, 1, "1", 10},
-                                {RunFont::Body, 1, "."}}},
+    {415, 20, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
+    {385, 40, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 60, BlackText, {{RunFont::Body, 0, "восходящей."}}},
+    {415, 80, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
+    {385, 100, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                           WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 120, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
+    {415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::SecondLetter, " M'"),
+                           {RunFont::Body, 1, ", в которой вторичная проекция"}}},
+    {385, 160, BlackText, {{RunFont::Body, 0, "прямой пересекает перспективу, отвечает точке"}}},
+    {385, 180, BlackText, {{RunFont::Body, 0, "встречи прямой с предметной плоскостью"},
+                           WithinBlanks(RunFont::Body, " П"), {RunFont::Index, 1, "1", 10},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -108,12 +108,12 @@ MORLIN_PAGE("15.2", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {415, 415, 200, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 385, 220, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
-                                WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямая"},
-                                WithinBlanks(RunFont::SecondLetter, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
-    {385, 385, 240, BlackText, {{RunFont::Body, 0, "тальна (параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
-                                {RunFont::Body, 1, ")."}}},
+    {415, 200, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
+    {385, 220, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
+                           WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямая"},
+                           WithinBlanks(RunFont::SecondLetter, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
+    {385, 240, BlackText, {{RunFont::Body, 0, "тальна (параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
+                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -127,12 +127,12 @@ MORLIN_PAGE("15.2", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {415, 415, 260, BlackText, {{RunFont::Body, 0, "Если прямая перпендикулярна плоскости картины,"}}},
-    {385, 385, 280, BlackText, {{RunFont::Body, 0, "то она параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
-                                {RunFont::Body, 1, ";"}}},
-    {385, 385, 300, BlackText, {{RunFont::Body, 0, "перспектива её несобственной точки лежит на"}}},
-    {385, 385, 320, BlackText, {{RunFont::Body, 0, "горизонте и совпадает с главной точкой"}}},
-    {385, 385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::SecondLetter, " P.")}},
+    {415, 260, BlackText, {{RunFont::Body, 0, "Если прямая перпендикулярна плоскости картины,"}}},
+    {385, 280, BlackText, {{RunFont::Body, 0, "то она параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
+                           {RunFont::Body, 1, ";"}}},
+    {385, 300, BlackText, {{RunFont::Body, 0, "перспектива её несобственной точки лежит на"}}},
+    {385, 320, BlackText, {{RunFont::Body, 0, "горизонте и совпадает с главной точкой"}}},
+    {385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::SecondLetter, " P.")}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -146,12 +146,12 @@ MORLIN_PAGE("15.2", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {455, 455, 20, BlackText, {{RunFont::Body, 0, "Если отрезок параллелен плоскости картины,"}}},
-    {425, 425, 40, BlackText, {{RunFont::Body, 0, "то его вторичная проекция параллельна осно-"}}},
-    {425, 425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::SecondLetter, " k"),
-                               WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::SecondLetter, " h.")}},
-    {455, 455, 80, BlackText, {{RunFont::Body, 0, "Если же отрезок перпендикулярен предметной"}}},
-    {425, 425, 100, BlackText, {{RunFont::Body, 0, "плоскости, его вторичная проекция – точка."}}},
+    {455, 20, BlackText, {{RunFont::Body, 0, "Если отрезок параллелен плоскости картины,"}}},
+    {425, 40, BlackText, {{RunFont::Body, 0, "то его вторичная проекция параллельна осно-"}}},
+    {425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::SecondLetter, " k"),
+                          WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::SecondLetter, " h.")}},
+    {455, 80, BlackText, {{RunFont::Body, 0, "Если же отрезок перпендикулярен предметной"}}},
+    {425, 100, BlackText, {{RunFont::Body, 0, "плоскости, его вторичная проекция – точка."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -165,10 +165,10 @@ MORLIN_PAGE("15.2", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {455, 455, 120, BlackText, {{RunFont::Body, 0, "Заметим,  что если  отрезок  параллелен  кар-"}}},
-    {424, 424, 140, BlackText, {{RunFont::Body, 0, "тине, то при центральном проецировании"}}},
-    {425, 425, 160, BlackText, {{RunFont::Body, 0, "отношение его частей сохраняется, что видно"}}},
-    {425, 425, 180, BlackText, {{RunFont::Body, 0, "из подобия треугольников на рисунке."}}},
+    {455, 120, BlackText, {{RunFont::Body, 0, "Заметим,  что если  отрезок  параллелен  кар-"}}},
+    {424, 140, BlackText, {{RunFont::Body, 0, "тине, то при центральном проецировании"}}},
+    {425, 160, BlackText, {{RunFont::Body, 0, "отношение его частей сохраняется, что видно"}}},
+    {425, 180, BlackText, {{RunFont::Body, 0, "из подобия треугольников на рисунке."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Height12Scaled(19, 19, 20, 19),

@@ -26,10 +26,10 @@ const TextLine Page2Lines[] = {
 // follow the measured words before them.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {360, 360, 110, BlackText, {{RunFont::Body, 0, "ки схода главных направлений  "},
-                                WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  и  "),
-                                WithinBlanks(RunFont::Italic, "F"), WithinBlanks(RunFont::Body, "  являются  точками")}},
-    {360, 360, 130, BlackText, {{RunFont::Body, 0, "дальности  "}, WithinBlanks(RunFont::Italic, "(SP = PL = PF).")}},
+    {360, 110, BlackText, {{RunFont::Body, 0, "ки схода главных направлений  "},
+                           WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  и  "),
+                           WithinBlanks(RunFont::Italic, "F"), WithinBlanks(RunFont::Body, "  являются  точками")}},
+    {360, 130, BlackText, {{RunFont::Body, 0, "дальности  "}, WithinBlanks(RunFont::Italic, "(SP = PL = PF).")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15_20,

@@ -22,25 +22,25 @@ MORLIN_PAGE("15.21", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {372, 372, 50, BlackText, {{RunFont::Body, 0, "Произвольно выберем точку схода  "},
-                               WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  на линии")}},
-    {355, 355, 70, BlackText, {{RunFont::Body, 0, "горизонта и построим вертикальную грань  "},
-                               WithinBlanks(RunFont::Italic, "ABCE.")}},
-    {372, 372, 90, BlackText, {{RunFont::Body, 0, "Разделим в перспективе сторону  "},
-                               WithinBlanks(RunFont::Italic, "CE"),
-                               WithinBlanks(RunFont::Body, "  на 5 равных частей")}},
-    {355, 355, 110, BlackText, {{RunFont::Body, 0, "(по числу ступеней) и проведём восходящую 1 –  "},
-                                WithinBlanks(RunFont::Italic, "A,")}},
-    {355, 355, 130, BlackText, {{RunFont::Body, 0, "отметив её точку схода  "}, WithinBlanks(RunFont::Italic, "L'"),
-                                WithinBlanks(RunFont::Body, "  на вертикали через  "),
-                                WithinBlanks(RunFont::Italic, "L.")}},
-    {372, 372, 150, BlackText, {{RunFont::Body, 0, "Проведём прямые 1 –  "}, WithinBlanks(RunFont::Italic, "L"),
-                                {RunFont::Body, 1, ",  2 –  "}, WithinBlanks(RunFont::Italic, "L"),
-                                {RunFont::Body, 1, ",  3 –  "}, WithinBlanks(RunFont::Italic, "L"),
-                                {RunFont::Body, 1, ",  4 –  "}, WithinBlanks(RunFont::Italic, "L"),
-                                WithinBlanks(RunFont::Body, "  и через")}},
-    {355, 355, 170, BlackText, {{RunFont::Body, 0, "точки 1, 5, 6, 7 построим ломаную  "},
-                                WithinBlanks(RunFont::Italic, "AC.")}},
+    {372, 50, BlackText, {{RunFont::Body, 0, "Произвольно выберем точку схода  "},
+                          WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  на линии")}},
+    {355, 70, BlackText, {{RunFont::Body, 0, "горизонта и построим вертикальную грань  "},
+                          WithinBlanks(RunFont::Italic, "ABCE.")}},
+    {372, 90, BlackText, {{RunFont::Body, 0, "Разделим в перспективе сторону  "},
+                          WithinBlanks(RunFont::Italic, "CE"),
+                          WithinBlanks(RunFont::Body, "  на 5 равных частей")}},
+    {355, 110, BlackText, {{RunFont::Body, 0, "(по числу ступеней) и проведём восходящую 1 –  "},
+                           WithinBlanks(RunFont::Italic, "A,")}},
+    {355, 130, BlackText, {{RunFont::Body, 0, "отметив её точку схода  "}, WithinBlanks(RunFont::Italic, "L'"),
+                           WithinBlanks(RunFont::Body, "  на вертикали через  "),
+                           WithinBlanks(RunFont::Italic, "L.")}},
+    {372, 150, BlackText, {{RunFont::Body, 0, "Проведём прямые 1 –  "}, WithinBlanks(RunFont::Italic, "L"),
+                           {RunFont::Body, 1, ",  2 –  "}, WithinBlanks(RunFont::Italic, "L"),
+                           {RunFont::Body, 1, ",  3 –  "}, WithinBlanks(RunFont::Italic, "L"),
+                           {RunFont::Body, 1, ",  4 –  "}, WithinBlanks(RunFont::Italic, "L"),
+                           WithinBlanks(RunFont::Body, "  и через")}},
+    {355, 170, BlackText, {{RunFont::Body, 0, "точки 1, 5, 6, 7 построим ломаную  "},
+                           WithinBlanks(RunFont::Italic, "AC.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15_20,
@@ -53,12 +53,12 @@ MORLIN_PAGE("15.21", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {365, 365, 10, BlackText, {{RunFont::Body, 0, "Произвольно выберем на линии горизонта точку схода  "},
-                               WithinBlanks(RunFont::Italic, "F")}},
-    {350, 350, 30, BlackText, {{RunFont::Body, 0, "горизонтальных рёбер и точку  "}, WithinBlanks(RunFont::Italic, "G"),
-                               WithinBlanks(RunFont::Body, "  на  "), WithinBlanks(RunFont::Italic, "A – F"),
-                               WithinBlanks(RunFont::Body, "  (начало")}},
-    {350, 350, 50, BlackText, {{RunFont::Body, 0, "второго марша лестницы)."}}},
+    {365, 10, BlackText, {{RunFont::Body, 0, "Произвольно выберем на линии горизонта точку схода  "},
+                          WithinBlanks(RunFont::Italic, "F")}},
+    {350, 30, BlackText, {{RunFont::Body, 0, "горизонтальных рёбер и точку  "}, WithinBlanks(RunFont::Italic, "G"),
+                          WithinBlanks(RunFont::Body, "  на  "), WithinBlanks(RunFont::Italic, "A – F"),
+                          WithinBlanks(RunFont::Body, "  (начало")}},
+    {350, 50, BlackText, {{RunFont::Body, 0, "второго марша лестницы)."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = PageBody15_20,
@@ -71,9 +71,9 @@ MORLIN_PAGE("15.21", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {365, 365, 70, BlackText, {{RunFont::Body, 0, "Проведём прямую  "}, WithinBlanks(RunFont::Italic, "L' – G"),
-                               WithinBlanks(RunFont::Body, "  и построим по ней")}},
-    {350, 350, 90, BlackText, {{RunFont::Body, 0, "вторую ломаную, ограничивающую первый марш лестницы."}}},
+    {365, 70, BlackText, {{RunFont::Body, 0, "Проведём прямую  "}, WithinBlanks(RunFont::Italic, "L' – G"),
+                          WithinBlanks(RunFont::Body, "  и построим по ней")}},
+    {350, 90, BlackText, {{RunFont::Body, 0, "вторую ломаную, ограничивающую первый марш лестницы."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = PageBody15_20,
@@ -86,16 +86,16 @@ MORLIN_PAGE("15.21", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {365, 365, 110, BlackText, {{RunFont::Body, 0, "Отметим точку  8  (первая  ступенька  второго  марша) и"}}},
-    {350, 350, 130, BlackText, {{RunFont::Body, 0, "точку схода  "}, WithinBlanks(RunFont::Italic, "L''."),
-                                WithinBlanks(RunFont::Body, "  Проведём нисходящую прямую  "),
-                                WithinBlanks(RunFont::Italic, "L''"), WithinBlanks(RunFont::Body, "  – 8")}},
-    {350, 350, 150, BlackText, {{RunFont::Body, 0, "до точки  "}, WithinBlanks(RunFont::Italic, "H"),
-                                WithinBlanks(RunFont::Body, "  (конец второго марша) и вертикальный")}},
-    {350, 350, 170, BlackText, {{RunFont::Body, 0, "отрезок 8 – 12 с равноотстоящими точками."}}},
-    {365, 365, 190, BlackText, {{RunFont::Body, 0, "Используя точку схода  "}, WithinBlanks(RunFont::Italic, "L"),
-                                WithinBlanks(RunFont::Body, "  параллельных горизонталей,")}},
-    {350, 350, 210, BlackText, {{RunFont::Body, 0, "построим ломаную 8 –  "}, WithinBlanks(RunFont::Italic, "H.")}},
+    {365, 110, BlackText, {{RunFont::Body, 0, "Отметим точку  8  (первая  ступенька  второго  марша) и"}}},
+    {350, 130, BlackText, {{RunFont::Body, 0, "точку схода  "}, WithinBlanks(RunFont::Italic, "L''."),
+                           WithinBlanks(RunFont::Body, "  Проведём нисходящую прямую  "),
+                           WithinBlanks(RunFont::Italic, "L''"), WithinBlanks(RunFont::Body, "  – 8")}},
+    {350, 150, BlackText, {{RunFont::Body, 0, "до точки  "}, WithinBlanks(RunFont::Italic, "H"),
+                           WithinBlanks(RunFont::Body, "  (конец второго марша) и вертикальный")}},
+    {350, 170, BlackText, {{RunFont::Body, 0, "отрезок 8 – 12 с равноотстоящими точками."}}},
+    {365, 190, BlackText, {{RunFont::Body, 0, "Используя точку схода  "}, WithinBlanks(RunFont::Italic, "L"),
+                           WithinBlanks(RunFont::Body, "  параллельных горизонталей,")}},
+    {350, 210, BlackText, {{RunFont::Body, 0, "построим ломаную 8 –  "}, WithinBlanks(RunFont::Italic, "H.")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = PageBody15_20,
@@ -108,13 +108,13 @@ MORLIN_PAGE("15.21", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {362, 362, 10, BlackText, {{RunFont::Body, 0, "Проведём отрезок  "}, WithinBlanks(RunFont::Italic, "HK"),
-                               {RunFont::Body, 1, ", изображающий площадку"}}},
-    {350, 350, 30, BlackText, {{RunFont::Body, 0, "второго марша лестницы."}}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, "Определим видимую ширину второго марша,"}}},
-    {350, 350, 70, BlackText, {{RunFont::Body, 0, "считая ширину обоих маршей одинаковой."}}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "Так же построим и площадку первого"}}},
-    {350, 350, 110, BlackText, {{RunFont::Body, 0, "марша лестницы."}}},
+    {362, 10, BlackText, {{RunFont::Body, 0, "Проведём отрезок  "}, WithinBlanks(RunFont::Italic, "HK"),
+                          {RunFont::Body, 1, ", изображающий площадку"}}},
+    {350, 30, BlackText, {{RunFont::Body, 0, "второго марша лестницы."}}},
+    {363, 50, BlackText, {{RunFont::Body, 0, "Определим видимую ширину второго марша,"}}},
+    {350, 70, BlackText, {{RunFont::Body, 0, "считая ширину обоих маршей одинаковой."}}},
+    {363, 90, BlackText, {{RunFont::Body, 0, "Так же построим и площадку первого"}}},
+    {350, 110, BlackText, {{RunFont::Body, 0, "марша лестницы."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = PageBody15_20,

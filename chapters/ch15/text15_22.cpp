@@ -29,16 +29,16 @@ constexpr PageDescription Flow(const Banded& shift, PageItems<SetLine> runs, con
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Пусть  "}, WithinBlanks(RunFont::Italic, "h"),
-                             WithinBlanks(RunFont::Body, " – линия горизонта,  "), WithinBlanks(RunFont::Italic, "k"),
-                             WithinBlanks(RunFont::Body, " – основание картины,  "), WithinBlanks(RunFont::Italic, "P"),
-                             WithinBlanks(RunFont::Body, " – главная точка картины,  "),
-                             WithinBlanks(RunFont::Italic, "D, D'"),
-                             WithinBlanks(RunFont::Body, " – точки дальности.")}},
-    {31, 31, 30, BlackText, {{RunFont::Body, 0, "Построим перспективу прямого кругового цилиндра, основание которого лежит"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "в предметной плоскости и вписано в квадрат,  "},
-                             WithinBlanks(RunFont::Italic, "AB"),
-                             WithinBlanks(RunFont::Body, "  – сторона квадрата, параллельная картине.")}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Пусть  "}, WithinBlanks(RunFont::Italic, "h"),
+                         WithinBlanks(RunFont::Body, " – линия горизонта,  "), WithinBlanks(RunFont::Italic, "k"),
+                         WithinBlanks(RunFont::Body, " – основание картины,  "), WithinBlanks(RunFont::Italic, "P"),
+                         WithinBlanks(RunFont::Body, " – главная точка картины,  "),
+                         WithinBlanks(RunFont::Italic, "D, D'"),
+                         WithinBlanks(RunFont::Body, " – точки дальности.")}},
+    {31, 30, BlackText, {{RunFont::Body, 0, "Построим перспективу прямого кругового цилиндра, основание которого лежит"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "в предметной плоскости и вписано в квадрат,  "},
+                         WithinBlanks(RunFont::Italic, "AB"),
+                         WithinBlanks(RunFont::Body, "  – сторона квадрата, параллельная картине.")}},
 };
 // clang-format on
 const PageDescription Page1 = Flow(Shift12(5, 0, 0, 5), Page1Runs, WordSpaced);
@@ -46,11 +46,11 @@ MORLIN_PAGE("15.22", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 70, BlackText, {{RunFont::Body, 0, "Боковые стороны квадрата перпендикулярны картинной плоскости, и поэтому приходят в точку"},
-                             WithinBlanks(RunFont::Italic, " P.")}},
-    {30, 30, 90, BlackText, {{RunFont::Body, 0, "Диагонали квадрата наклонены к картинной плоскости под углом 45"},
-                             RingRun(RingAfter::Ink, RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  и сходятся в точках дальности.")}},
-    {30, 30, 110, BlackText, {{RunFont::Body, 0, "Перспективу основания цилиндра – эллипс – строим, вписывая его в квадрат (см. 15.13)."}}},
+    {30, 70, BlackText, {{RunFont::Body, 0, "Боковые стороны квадрата перпендикулярны картинной плоскости, и поэтому приходят в точку"},
+                         WithinBlanks(RunFont::Italic, " P.")}},
+    {30, 90, BlackText, {{RunFont::Body, 0, "Диагонали квадрата наклонены к картинной плоскости под углом 45"},
+                         RingRun(RingAfter::Ink, RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  и сходятся в точках дальности.")}},
+    {30, 110, BlackText, {{RunFont::Body, 0, "Перспективу основания цилиндра – эллипс – строим, вписывая его в квадрат (см. 15.13)."}}},
 };
 // clang-format on
 const PageDescription Page2 = Flow(Shift12(5, 0, 0, -5), Page2Runs);
@@ -58,10 +58,10 @@ MORLIN_PAGE("15.22", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 130, BlackText, {{RunFont::Body, 0, "Строим вертикальные рёбра параллелепипеда,  в который заключён  цилиндр,  по заданной  высоте  ци-"}}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "линдра  "}, WithinBlanks(RunFont::Symbol, "D", -1),
-                              WithinBlanks(RunFont::Body, "  (см. 15.6),  затем  верхнее  основание  цилиндра – эллипс.")}},
-    {15, 15, 170, BlackText, {{RunFont::Body, 0, "Проводим очерковые образующие и определяем видимость."}}},
+    {30, 130, BlackText, {{RunFont::Body, 0, "Строим вертикальные рёбра параллелепипеда,  в который заключён  цилиндр,  по заданной  высоте  ци-"}}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "линдра  "}, WithinBlanks(RunFont::Symbol, "D", -1),
+                          WithinBlanks(RunFont::Body, "  (см. 15.6),  затем  верхнее  основание  цилиндра – эллипс.")}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "Проводим очерковые образующие и определяем видимость."}}},
 };
 // clang-format on
 const PageDescription Page3 = Flow(Shift12(10, 0, 0, 5), Page3Runs);
@@ -69,10 +69,10 @@ MORLIN_PAGE("15.22", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {31, 31, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу прямого  кругового  цилиндра,  основание  которого  лежит  в  картинной  плос-"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "кости, а образующие ей перпендикулярны.  Радиус основания  "},
-                             WithinBlanks(RunFont::Italic, "R"), WithinBlanks(RunFont::Body, "  и длина образующих  "),
-                             WithinBlanks(RunFont::Symbol, "D", -1), WithinBlanks(RunFont::Body, "  заданы.")}},
+    {31, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу прямого  кругового  цилиндра,  основание  которого  лежит  в  картинной  плос-"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "кости, а образующие ей перпендикулярны.  Радиус основания  "},
+                         WithinBlanks(RunFont::Italic, "R"), WithinBlanks(RunFont::Body, "  и длина образующих  "),
+                         WithinBlanks(RunFont::Symbol, "D", -1), WithinBlanks(RunFont::Body, "  заданы.")}},
 };
 // clang-format on
 const PageDescription Page4 = Flow(Shift12(30, 0, 0, 5), Page4Runs);
@@ -80,10 +80,10 @@ MORLIN_PAGE("15.22", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {31, 31, 50, BlackText, {{RunFont::Body, 0, "Так как основания цилиндра параллельны картинной плоскости, они видны как  окружности.  Образую-"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "щие сходятся в точке  "}, WithinBlanks(RunFont::Italic, "P."),
-                             WithinBlanks(RunFont::Body, "  Положение и радиус второго основания найдём")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "с помощью точки дальности (см. 15.7)."}}},
+    {31, 50, BlackText, {{RunFont::Body, 0, "Так как основания цилиндра параллельны картинной плоскости, они видны как  окружности.  Образую-"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "щие сходятся в точке  "}, WithinBlanks(RunFont::Italic, "P."),
+                         WithinBlanks(RunFont::Body, "  Положение и радиус второго основания найдём")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "с помощью точки дальности (см. 15.7)."}}},
 };
 // clang-format on
 const PageDescription Page5 = Flow(Shift12(30, 0, 0, 5), Page5Runs);
@@ -91,14 +91,14 @@ MORLIN_PAGE("15.22", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу коноида, одна направляющая которого"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "– полуокружность в картинной плоскости, а другая – отрезок"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "вертикальной прямой.  Разделим их на  "},
-                             WithinBlanks(RunFont::Italic, "N"), WithinBlanks(RunFont::Body, "  равных")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "частей и через точки  "},
-                             WithinBlanks(RunFont::Italic, "1, 2, ..., N+1"),
-                             WithinBlanks(RunFont::Body, "  проведём прямолинейные")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "образующие коноида."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу коноида, одна направляющая которого"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "– полуокружность в картинной плоскости, а другая – отрезок"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "вертикальной прямой.  Разделим их на  "},
+                         WithinBlanks(RunFont::Italic, "N"), WithinBlanks(RunFont::Body, "  равных")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "частей и через точки  "},
+                         WithinBlanks(RunFont::Italic, "1, 2, ..., N+1"),
+                         WithinBlanks(RunFont::Body, "  проведём прямолинейные")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "образующие коноида."}}},
 };
 // clang-format on
 const PageDescription Page6 = Flow(Shift12(5, 0, 0, 5), Page6Runs);
@@ -106,9 +106,9 @@ MORLIN_PAGE("15.22", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {30, 30, 120, BlackText, {{RunFont::Body, 0, "Получив вторичную проекцию коноида в виде вторичных"}}},
-    {15, 15, 140, BlackText, {{RunFont::Body, 0, "проекций его образующих, найдём линию пересечения"}}},
-    {15, 15, 160, BlackText, {{RunFont::Body, 0, "коноида с плоскостью горизонта."}}},
+    {30, 120, BlackText, {{RunFont::Body, 0, "Получив вторичную проекцию коноида в виде вторичных"}}},
+    {15, 140, BlackText, {{RunFont::Body, 0, "проекций его образующих, найдём линию пересечения"}}},
+    {15, 160, BlackText, {{RunFont::Body, 0, "коноида с плоскостью горизонта."}}},
 };
 // clang-format on
 const PageDescription Page7 = Flow(Shift12(15, 0, 0, 0), Page7Runs);

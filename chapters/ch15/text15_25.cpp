@@ -37,9 +37,9 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Runs[] = {
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "та есть расстояние от линии горизонта  "},
-                              WithinBlanks(RunFont::Italic, "h"), WithinBlanks(RunFont::Body, "  до  основания")}},
-    {15, 15, 170, BlackText, {{RunFont::Body, 0, "картины  "}, WithinBlanks(RunFont::Italic, "k.")}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "та есть расстояние от линии горизонта  "},
+                          WithinBlanks(RunFont::Italic, "h"), WithinBlanks(RunFont::Body, "  до  основания")}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "картины  "}, WithinBlanks(RunFont::Italic, "k.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody15,
@@ -54,15 +54,15 @@ MORLIN_PAGE("15.25", Page1);
 // the "30" of its line, the words after it a word space after the ring.
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Важным параметром является угол зрения – угол между"}}},
-    {18, 18, 30, BlackText, {{RunFont::Body, 0, "горизонтальными проекциями крайних проецирующих"}}},
-    {17, 17, 50, BlackText, {{RunFont::Body, 0, "прямых.  Угол в 30"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                             WithinBlanks(RunFont::Body, " рекомендуется принимать")}},
-    {18, 18, 70, BlackText, {{RunFont::Body, 0, "за норму для перспективы с нормальным"}}},
-    {18, 18, 90, BlackText, {{RunFont::Body, 0, "горизонтом."}}},
-    {30, 30, 115, BlackText, {{RunFont::Body, 0, "(а) Перспектива параллелепипеда, построенная"}}},
-    {32, 32, 135, BlackText, {{RunFont::Body, 0, "при таком угле зрения, даёт верное представ-"}}},
-    {32, 32, 155, BlackText, {{RunFont::Body, 0, "ление об объекте."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Важным параметром является угол зрения – угол между"}}},
+    {18, 30, BlackText, {{RunFont::Body, 0, "горизонтальными проекциями крайних проецирующих"}}},
+    {17, 50, BlackText, {{RunFont::Body, 0, "прямых.  Угол в 30"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                         WithinBlanks(RunFont::Body, " рекомендуется принимать")}},
+    {18, 70, BlackText, {{RunFont::Body, 0, "за норму для перспективы с нормальным"}}},
+    {18, 90, BlackText, {{RunFont::Body, 0, "горизонтом."}}},
+    {30, 115, BlackText, {{RunFont::Body, 0, "(а) Перспектива параллелепипеда, построенная"}}},
+    {32, 135, BlackText, {{RunFont::Body, 0, "при таком угле зрения, даёт верное представ-"}}},
+    {32, 155, BlackText, {{RunFont::Body, 0, "ление об объекте."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15,

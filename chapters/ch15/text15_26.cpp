@@ -18,12 +18,12 @@ const TextLine Page1Lines[] = {
 };
 // clang-format off
 const SetLine Page1Runs[] = {
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "точку"}, WithinBlanks(RunFont::Italic, "  P."),
-                             WithinBlanks(RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Соединим концы отрезков с точкой  "},
-                             WithinBlanks(RunFont::Italic, "P."),
-                             WithinBlanks(RunFont::Body, "  Используя точку дальности  "),
-                             WithinBlanks(RunFont::Italic, "D"), {RunFont::Body, 1, ", построим перспективу сет-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "точку"}, WithinBlanks(RunFont::Italic, "  P."),
+                         WithinBlanks(RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "Соединим концы отрезков с точкой  "},
+                         WithinBlanks(RunFont::Italic, "P."),
+                         WithinBlanks(RunFont::Body, "  Используя точку дальности  "),
+                         WithinBlanks(RunFont::Italic, "D"), {RunFont::Body, 1, ", построим перспективу сет-"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody15,
@@ -64,15 +64,15 @@ const TextLine Page4Lines[] = {
 };
 // clang-format off
 const SetLine Page4Runs[] = {
-    {352, 352, 10, BlackText, {{RunFont::Body, 0, "Дана перспектива точки  "}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  в  предметной  плоскости. ")}},
-    {352, 352, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу точки  "}, WithinBlanks(RunFont::Italic, "B"),
-                               {RunFont::Body, 1, ",  расположенной"}}},
-    {335, 335, 50, BlackText, {{RunFont::Body, 0, "левее точки  "}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  на 4 единицы, дальше точки  "),
-                               WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  на 3 едини-")}},
-    {335, 335, 110, BlackText, {{RunFont::Body, 0, "масштабные  отрезки  по  оси  "},
-                                WithinBlanks(RunFont::Italic, "Y"), WithinBlanks(RunFont::Body, "  сокращаются")}},
+    {352, 10, BlackText, {{RunFont::Body, 0, "Дана перспектива точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  в  предметной  плоскости. ")}},
+    {352, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                          {RunFont::Body, 1, ",  расположенной"}}},
+    {335, 50, BlackText, {{RunFont::Body, 0, "левее точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  на 4 единицы, дальше точки  "),
+                          WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  на 3 едини-")}},
+    {335, 110, BlackText, {{RunFont::Body, 0, "масштабные  отрезки  по  оси  "},
+                           WithinBlanks(RunFont::Italic, "Y"), WithinBlanks(RunFont::Body, "  сокращаются")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = PageBody15,

@@ -27,12 +27,12 @@ constexpr int Right = 19;
 // ------------------------------------------------------ the introduction
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Часто по готовой перспективе предмета нужно"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "получить его ортогональные проекции.  Перспек-"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "тиву можно реконструировать, если известно по-"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ложение точки зрения относительно картины и"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "предметной плоскости и вторичная проекция.  Точку"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Часто по готовой перспективе предмета нужно"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "получить его ортогональные проекции.  Перспек-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "тиву можно реконструировать, если известно по-"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "ложение точки зрения относительно картины и"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "предметной плоскости и вторичная проекция.  Точку"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
@@ -57,11 +57,11 @@ const char* const Claim[] = {
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {445, 445, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
-    {445, 445, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
-    {445, 445, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
-    {445, 445, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
-    {445, 445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
+    {445, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
+    {445, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
+    {445, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
+    {445, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
+    {445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
@@ -75,11 +75,11 @@ MORLIN_PAGE("15.27", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {20, 20, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
-    {20, 20, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
-    {20, 20, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
-    {20, 20, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
-    {20, 20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
+    {20, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
+    {20, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
+    {20, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
+    {20, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
+    {20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
@@ -113,18 +113,18 @@ const char* const ToS1[] = {"Отметив на", " E'1'", " точки 4' и 5
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Расположим четырёхугольник так, чтобы точки пере-"}}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, "сечения его противоположных сторон лежали на одной"}}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, "горизонтальной прямой.  Примем прямую"},
-                               WithinBlanks(RunFont::Letter, " LF"), WithinBlanks(RunFont::Body, " за линию")}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "горизонта, а четырёхугольник – за перспективу парал-"}}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "лелограмма"}, WithinBlanks(RunFont::Letter, " A'B'C'E'"),
-                               {RunFont::Body, 1, ", лежащего в предметной плоскости."}}},
-    {379, 379, 110, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
-                                WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
-                                {RunFont::Body, 1, ThroughE[4]}}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
-                                WithinBlanks(RunFont::Body, SideBC[2])}},
+    {379, 10, BlackText, {{RunFont::Body, 0, "Расположим четырёхугольник так, чтобы точки пере-"}}},
+    {363, 30, BlackText, {{RunFont::Body, 0, "сечения его противоположных сторон лежали на одной"}}},
+    {363, 50, BlackText, {{RunFont::Body, 0, "горизонтальной прямой.  Примем прямую"},
+                          WithinBlanks(RunFont::Letter, " LF"), WithinBlanks(RunFont::Body, " за линию")}},
+    {363, 70, BlackText, {{RunFont::Body, 0, "горизонта, а четырёхугольник – за перспективу парал-"}}},
+    {363, 90, BlackText, {{RunFont::Body, 0, "лелограмма"}, WithinBlanks(RunFont::Letter, " A'B'C'E'"),
+                          {RunFont::Body, 1, ", лежащего в предметной плоскости."}}},
+    {379, 110, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
+                           WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
+                           {RunFont::Body, 1, ThroughE[4]}}},
+    {363, 130, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
+                           WithinBlanks(RunFont::Body, SideBC[2])}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(Right, 19, 19, 19),
@@ -138,19 +138,19 @@ MORLIN_PAGE("15.27", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
-                               WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
-                               {RunFont::Body, 1, ThroughE[4]}}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
-                               WithinBlanks(RunFont::Body, SideBC[2])}},
-    {379, 379, 50, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
-                               WithinBlanks(RunFont::Body, Ratio[2])}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
-                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
-                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
-                                WithinBlanks(RunFont::Body, Ratio[13])}},
+    {379, 10, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
+                          WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
+                          {RunFont::Body, 1, ThroughE[4]}}},
+    {363, 30, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
+                          WithinBlanks(RunFont::Body, SideBC[2])}},
+    {379, 50, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
+                          WithinBlanks(RunFont::Body, Ratio[2])}},
+    {363, 70, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
+                          WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
+    {363, 90, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
+                          WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
+    {363, 110, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
+                           WithinBlanks(RunFont::Body, Ratio[13])}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12From(Right, 19, 19, 19),
@@ -164,17 +164,17 @@ MORLIN_PAGE("15.27", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
-                               WithinBlanks(RunFont::Body, Ratio[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
-                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
-                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
-                               WithinBlanks(RunFont::Body, Ratio[13])}},
-    {379, 379, 90, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
-                               WithinBlanks(RunFont::Body, OnE1[2])}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
+    {379, 10, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
+                          WithinBlanks(RunFont::Body, Ratio[2])}},
+    {363, 30, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
+                          WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
+    {363, 50, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
+                          WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
+    {363, 70, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
+                          WithinBlanks(RunFont::Body, Ratio[13])}},
+    {379, 90, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
+                          WithinBlanks(RunFont::Body, OnE1[2])}},
+    {363, 110, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12From(Right, 19, 19, 19),
@@ -188,23 +188,23 @@ MORLIN_PAGE("15.27", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
-                               WithinBlanks(RunFont::Body, OnE1[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
-    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Letter, " A"),
-                               {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Letter, " C"),
-                               {RunFont::Body, 2, "4 примем за перспективы прямых"}}},
-    {363, 363, 70, BlackText, {{RunFont::Letter, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " C'S"),
-                               {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, " плана, проходящих через точку"),
-                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, " -")}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "план центра проекций."}}},
-    {379, 379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
-                                WithinBlanks(RunFont::Body, ToS1[2])}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
-                                {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
+    {379, 10, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
+                          WithinBlanks(RunFont::Body, OnE1[2])}},
+    {363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
+    {379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Letter, " A"),
+                          {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Letter, " C"),
+                          {RunFont::Body, 2, "4 примем за перспективы прямых"}}},
+    {363, 70, BlackText, {{RunFont::Letter, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " C'S"),
+                          {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, " плана, проходящих через точку"),
+                          WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, " -")}},
+    {363, 90, BlackText, {{RunFont::Body, 0, "план центра проекций."}}},
+    {379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
+                           WithinBlanks(RunFont::Body, ToS1[2])}},
+    {363, 130, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
+                           {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12From(Right, 19, 19, 19),
@@ -220,21 +220,21 @@ MORLIN_PAGE("15.27", Page7);
 // before it.
 // clang-format off
 const SetLine Page8Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
-                               WithinBlanks(RunFont::Body, ToS1[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
-                               {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
-    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Ширина перспективного изображения равна отрезку"}}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "4 – 5; ей отвечает угол зрения"},
-                               WithinBlanks(RunFont::SymbolLetter, " Р", -1), {RunFont::Letter, 1, "5'S"},
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "4'."},
-                               WithinBlanks(RunFont::Body, " Отложим на")}},
-    {363, 363, 90, BlackText, {{RunFont::Letter, 0, "E'1'"},
-                               WithinBlanks(RunFont::Body, " отрезок 5' – 6' этой длины и проведём из 6' пря-")}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Letter, " A'S"),
-                                {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, "которую проходит основание картины"},
-                                WithinBlanks(RunFont::Letter, " k.")}},
+    {379, 10, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
+                          WithinBlanks(RunFont::Body, ToS1[2])}},
+    {363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
+                          {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
+    {379, 50, BlackText, {{RunFont::Body, 0, "Ширина перспективного изображения равна отрезку"}}},
+    {363, 70, BlackText, {{RunFont::Body, 0, "4 – 5; ей отвечает угол зрения"},
+                          WithinBlanks(RunFont::SymbolLetter, " Р", -1), {RunFont::Letter, 1, "5'S"},
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "4'."},
+                          WithinBlanks(RunFont::Body, " Отложим на")}},
+    {363, 90, BlackText, {{RunFont::Letter, 0, "E'1'"},
+                          WithinBlanks(RunFont::Body, " отрезок 5' – 6' этой длины и проведём из 6' пря-")}},
+    {363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Letter, " A'S"),
+                           {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
+    {363, 130, BlackText, {{RunFont::Body, 0, "которую проходит основание картины"},
+                           WithinBlanks(RunFont::Letter, " k.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Height12From(Right, 19, 19, 19),
@@ -248,17 +248,17 @@ MORLIN_PAGE("15.27", Page8);
 
 // clang-format off
 const SetLine Page9Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Letter, " A'E'"),
-                               WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Letter, " k"),
-                               WithinBlanks(RunFont::Body, " в")}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' – 7' отложим от точки 4"}}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 – 5 и получим точку 9.  Вертикаль"}}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Letter, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "9'"},
-                               WithinBlanks(RunFont::Body, " – пересекает")}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Letter, " AE"),
-                               WithinBlanks(RunFont::Body, " в точке 8, через которую")}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, "проходит основание картины в перспективе."}}},
+    {379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Letter, " A'E'"),
+                          WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Letter, " k"),
+                          WithinBlanks(RunFont::Body, " в")}},
+    {363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' – 7' отложим от точки 4"}}},
+    {363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 – 5 и получим точку 9.  Вертикаль"}}},
+    {363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Letter, " S"),
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "9'"},
+                          WithinBlanks(RunFont::Body, " – пересекает")}},
+    {363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Letter, " AE"),
+                          WithinBlanks(RunFont::Body, " в точке 8, через которую")}},
+    {363, 110, BlackText, {{RunFont::Body, 0, "проходит основание картины в перспективе."}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = Height12From(Right, 19, 19, 19),
@@ -272,13 +272,13 @@ MORLIN_PAGE("15.27", Page9);
 
 // clang-format off
 const SetLine Page10Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Найдя главную точку картины в плане, опре-"}}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, "делим её положение и в перспективе.  Тем"}}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, "самым перспективное отображение полностью"}}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "определено, и утверждение доказано."}}},
-    {379, 379, 90, BlackText, {{RunFont::Body, 0, "В частности, за план любого выпуклого четы-"}}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, "рёхугольника можно принять произвольный"}}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, "прямоугольник или квадрат."}}},
+    {379, 10, BlackText, {{RunFont::Body, 0, "Найдя главную точку картины в плане, опре-"}}},
+    {363, 30, BlackText, {{RunFont::Body, 0, "делим её положение и в перспективе.  Тем"}}},
+    {363, 50, BlackText, {{RunFont::Body, 0, "самым перспективное отображение полностью"}}},
+    {363, 70, BlackText, {{RunFont::Body, 0, "определено, и утверждение доказано."}}},
+    {379, 90, BlackText, {{RunFont::Body, 0, "В частности, за план любого выпуклого четы-"}}},
+    {363, 110, BlackText, {{RunFont::Body, 0, "рёхугольника можно принять произвольный"}}},
+    {363, 130, BlackText, {{RunFont::Body, 0, "прямоугольник или квадрат."}}},
 };
 // clang-format on
 const PageDescription Page10 = {.height = Height12From(Right, 19, 19, 19),
@@ -293,10 +293,10 @@ MORLIN_PAGE("15.27", Page10);
 // ------------------------------------------------------ the second task
 // clang-format off
 const SetLine TaskPage15Runs[] = {
-    {441, 441, 10, BlackText, {{RunFont::Body, 0, "Определим все элементы перспективы того"}}},
-    {425, 425, 30, BlackText, {{RunFont::Body, 0, "же выпуклого четырёхугольника (основание"}}},
-    {425, 425, 50, BlackText, {{RunFont::Body, 0, "картины, главную точку, точки дальности),"}}},
-    {425, 425, 70, BlackText, {{RunFont::Body, 0, "если его оригинал – заданный квадрат."}}},
+    {441, 10, BlackText, {{RunFont::Body, 0, "Определим все элементы перспективы того"}}},
+    {425, 30, BlackText, {{RunFont::Body, 0, "же выпуклого четырёхугольника (основание"}}},
+    {425, 50, BlackText, {{RunFont::Body, 0, "картины, главную точку, точки дальности),"}}},
+    {425, 70, BlackText, {{RunFont::Body, 0, "если его оригинал – заданный квадрат."}}},
 };
 // clang-format on
 // The horizon of the drawing beside it reaches the page's left margin: the
@@ -314,15 +314,15 @@ MORLIN_PAGE("15.27", TaskPage15);
 // --------------------------------------------------------------- the cone
 // clang-format off
 const SetLine Page11Runs[] = {
-    {15, 15, 10, BlueText, {{RunFont::Body, 0, "Задача:"},
-                            WithinBlanks(RunFont::Body, " задана вторичная проекция окруж-", 0, BlackText)}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ности радиуса"}, WithinBlanks(RunFont::Letter, " R"),
-                             WithinBlanks(RunFont::Body, " – эллипс, известны линия")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "горизонта и главная точка"}, WithinBlanks(RunFont::Letter, " P"),
-                             WithinBlanks(RunFont::Body, " на ней.  По-")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "строить перспективу прямого кругового"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "конуса с этим основанием и высотой"},
-                             WithinBlanks(RunFont::Letter, " H.")}},
+    {15, 10, BlueText, {{RunFont::Body, 0, "Задача:"},
+                        WithinBlanks(RunFont::Body, " задана вторичная проекция окруж-", 0, BlackText)}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "ности радиуса"}, WithinBlanks(RunFont::Letter, " R"),
+                         WithinBlanks(RunFont::Body, " – эллипс, известны линия")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "горизонта и главная точка"}, WithinBlanks(RunFont::Letter, " P"),
+                         WithinBlanks(RunFont::Body, " на ней.  По-")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "строить перспективу прямого кругового"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "конуса с этим основанием и высотой"},
+                         WithinBlanks(RunFont::Letter, " H.")}},
 };
 // clang-format on
 const PageDescription Page11 = {.height = Height12From(19, 19, 19, 19),
@@ -336,17 +336,17 @@ MORLIN_PAGE("15.27", Page11);
 
 // clang-format off
 const SetLine Page12Runs[] = {
-    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Проведём горизонтальные касательные"},
-                               WithinBlanks(RunFont::Letter, " a, b")}},
-    {375, 375, 30, BlackText, {{RunFont::Body, 0, "к эллипсу и касательные"}, WithinBlanks(RunFont::Letter, " c, d"),
-                               WithinBlanks(RunFont::Body, " через точку"), WithinBlanks(RunFont::Letter, " P.")}},
-    {390, 390, 50, BlackText, {{RunFont::Body, 0, "Полученную трапецию"}, WithinBlanks(RunFont::Letter, " ABCE"),
-                               WithinBlanks(RunFont::Body, " примем за пер-")}},
-    {375, 375, 70, BlackText, {{RunFont::Body, 0, "спективу квадрата, описанного около окруж-"}}},
-    {375, 375, 90, BlackText, {{RunFont::Body, 0, "ности заданного диаметра."}}},
-    {390, 390, 110, BlackText, {{RunFont::Body, 0, "Её диагонали определят точку дальности"},
-                                WithinBlanks(RunFont::Letter, " D")}},
-    {375, 375, 130, BlackText, {{RunFont::Body, 0, "и перспективу центра окружности."}}},
+    {390, 10, BlackText, {{RunFont::Body, 0, "Проведём горизонтальные касательные"},
+                          WithinBlanks(RunFont::Letter, " a, b")}},
+    {375, 30, BlackText, {{RunFont::Body, 0, "к эллипсу и касательные"}, WithinBlanks(RunFont::Letter, " c, d"),
+                          WithinBlanks(RunFont::Body, " через точку"), WithinBlanks(RunFont::Letter, " P.")}},
+    {390, 50, BlackText, {{RunFont::Body, 0, "Полученную трапецию"}, WithinBlanks(RunFont::Letter, " ABCE"),
+                          WithinBlanks(RunFont::Body, " примем за пер-")}},
+    {375, 70, BlackText, {{RunFont::Body, 0, "спективу квадрата, описанного около окруж-"}}},
+    {375, 90, BlackText, {{RunFont::Body, 0, "ности заданного диаметра."}}},
+    {390, 110, BlackText, {{RunFont::Body, 0, "Её диагонали определят точку дальности"},
+                           WithinBlanks(RunFont::Letter, " D")}},
+    {375, 130, BlackText, {{RunFont::Body, 0, "и перспективу центра окружности."}}},
 };
 // clang-format on
 const PageDescription Page12 = {.height = Height12From(19, 19, 19, 19),
@@ -360,24 +360,24 @@ MORLIN_PAGE("15.27", Page12);
 
 // clang-format off
 const SetLine Page13Runs[] = {
-    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Построим план окружности, перспективой"}}},
-    {375, 375, 30, BlackText, {{RunFont::Body, 0, "которой является эллипс.  Будем считать,"}}},
-    {375, 375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Letter, " E'C'"),
-                               WithinBlanks(RunFont::Body, " лежит на основании")}},
-    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Letter, " |E'C'| = |EC|."),
-                               WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Letter, " P"),
-                               BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и найдём"),
-                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
-                               {RunFont::Body, 1, "."}}},
-    {390, 390, 90, BlackText, {{RunFont::Body, 0, "Продолжив прямые"}, WithinBlanks(RunFont::Letter, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "E'"},
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C',"},
-                               WithinBlanks(RunFont::Body, " получим сторону")}},
-    {375, 375, 110, BlackText, {{RunFont::Letter, 0, "E"}, {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C"},
-                                {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Body, " квадрата, описанного около окружности")}},
-    {375, 375, 130, BlackText, {{RunFont::Body, 0, "данного диаметра; её перспектива – эллипс."}}},
+    {390, 10, BlackText, {{RunFont::Body, 0, "Построим план окружности, перспективой"}}},
+    {375, 30, BlackText, {{RunFont::Body, 0, "которой является эллипс.  Будем считать,"}}},
+    {375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Letter, " E'C'"),
+                          WithinBlanks(RunFont::Body, " лежит на основании")}},
+    {375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Letter, " |E'C'| = |EC|."),
+                          WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Letter, " P"),
+                          BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и найдём"),
+                          WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
+                          {RunFont::Body, 1, "."}}},
+    {390, 90, BlackText, {{RunFont::Body, 0, "Продолжив прямые"}, WithinBlanks(RunFont::Letter, " S"),
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "E'"},
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " S"),
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C',"},
+                          WithinBlanks(RunFont::Body, " получим сторону")}},
+    {375, 110, BlackText, {{RunFont::Letter, 0, "E"}, {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C"},
+                           {RunFont::Index, 1, "1", 9},
+                           WithinBlanks(RunFont::Body, " квадрата, описанного около окружности")}},
+    {375, 130, BlackText, {{RunFont::Body, 0, "данного диаметра; её перспектива – эллипс."}}},
 };
 // clang-format on
 const PageDescription Page13 = {.height = Height12From(19, 19, 19, 19),
@@ -391,16 +391,16 @@ MORLIN_PAGE("15.27", Page13);
 
 // clang-format off
 const SetLine Page14Runs[] = {
-    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Продолжим прямые"}, WithinBlanks(RunFont::Letter, " c"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " d"),
-                               WithinBlanks(RunFont::Body, " до тех пор, пока они")}},
-    {375, 375, 30, BlackText, {{RunFont::Body, 0, "не отсекут горизонтальный отрезок длиной"},
-                               WithinBlanks(RunFont::Letter, " 2R;")}},
-    {375, 375, 50, BlackText, {{RunFont::Body, 0, "он лежит на основании картины в перспективе."}}},
-    {390, 390, 70, BlackText, {{RunFont::Body, 0, "Отметим на основании точки"}, WithinBlanks(RunFont::Letter, " P"),
-                               BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и 1, затем най-")}},
-    {375, 375, 90, BlackText, {{RunFont::Body, 0, "дём высоту конуса в перспективе, вынося её"}}},
-    {375, 375, 110, BlackText, {{RunFont::Body, 0, "на картинную плоскость (15.11)."}}},
+    {390, 10, BlackText, {{RunFont::Body, 0, "Продолжим прямые"}, WithinBlanks(RunFont::Letter, " c"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " d"),
+                          WithinBlanks(RunFont::Body, " до тех пор, пока они")}},
+    {375, 30, BlackText, {{RunFont::Body, 0, "не отсекут горизонтальный отрезок длиной"},
+                          WithinBlanks(RunFont::Letter, " 2R;")}},
+    {375, 50, BlackText, {{RunFont::Body, 0, "он лежит на основании картины в перспективе."}}},
+    {390, 70, BlackText, {{RunFont::Body, 0, "Отметим на основании точки"}, WithinBlanks(RunFont::Letter, " P"),
+                          BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и 1, затем най-")}},
+    {375, 90, BlackText, {{RunFont::Body, 0, "дём высоту конуса в перспективе, вынося её"}}},
+    {375, 110, BlackText, {{RunFont::Body, 0, "на картинную плоскость (15.11)."}}},
 };
 // clang-format on
 const PageDescription Page14 = {.height = Height12From(19, 19, 19, 19),

@@ -10,12 +10,12 @@ namespace {
 // pixels right up to 1.2, then 0, -8 and -8 design units.
 // clang-format off
 const SetLine Page1Runs[] = {
-    {27, 27, 410, BlackText, {{RunFont::Body, 0, "Построим перспективу основания строительного элемента."}}},
-    {15, 15, 430, BlackText, {{RunFont::Body, 0, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
-    {29, 29, 450, BlackText, {{RunFont::Body, 0, "Полученный четырёхугольник можно принять за"}}},
-    {15, 15, 470, BlackText, {{RunFont::Body, 0, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
-    {15, 15, 490, BlackText, {{RunFont::Body, 0, "достроить перспективу: построить основание картины,"}}},
-    {15, 15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
+    {27, 410, BlackText, {{RunFont::Body, 0, "Построим перспективу основания строительного элемента."}}},
+    {15, 430, BlackText, {{RunFont::Body, 0, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
+    {29, 450, BlackText, {{RunFont::Body, 0, "Полученный четырёхугольник можно принять за"}}},
+    {15, 470, BlackText, {{RunFont::Body, 0, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
+    {15, 490, BlackText, {{RunFont::Body, 0, "достроить перспективу: построить основание картины,"}}},
+    {15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
@@ -29,9 +29,9 @@ MORLIN_PAGE("15.28", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Letter, " N")}},
-    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Letter, " E – C"),
-                              WithinBlanks(RunFont::Body, " (см. 15.7).")}},
+    {30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Letter, " N")}},
+    {15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Letter, " E – C"),
+                          WithinBlanks(RunFont::Body, " (см. 15.7).")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
@@ -45,10 +45,10 @@ MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу строительного элемента по заданному фасаду,"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "используя точку измерения"}, WithinBlanks(RunFont::Letter, " N"),
-                             WithinBlanks(RunFont::Body, " и вынесение на картинную плоскость")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.7,  15.11)."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу строительного элемента по заданному фасаду,"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "используя точку измерения"}, WithinBlanks(RunFont::Letter, " N"),
+                         WithinBlanks(RunFont::Body, " и вынесение на картинную плоскость")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.7,  15.11)."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),

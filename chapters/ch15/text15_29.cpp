@@ -15,12 +15,12 @@ double SeparatorCorrection() { return DesignBands12(0, 0, 5, 5).Value(); }
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {27, 27, 10, BlackText, {{RunFont::Body, 0, "Найти  ортогональные  проекции  точки"},
-                             WithinBlanks(RunFont::Letter, "  A"), {RunFont::Body, 1, ",  задан-"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ной  своей  перспективой  и  принадлежащей"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "плоскости  прямоугольника"}, WithinBlanks(RunFont::Letter, "  BCEG"),
-                             {RunFont::Body, 1, ",  перспектива  и"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ортогональные  проекции  которого  заданы."}}},
+    {27, 10, BlackText, {{RunFont::Body, 0, "Найти  ортогональные  проекции  точки"},
+                         WithinBlanks(RunFont::Letter, "  A"), {RunFont::Body, 1, ",  задан-"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "ной  своей  перспективой  и  принадлежащей"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "плоскости  прямоугольника"}, WithinBlanks(RunFont::Letter, "  BCEG"),
+                         {RunFont::Body, 1, ",  перспектива  и"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "ортогональные  проекции  которого  заданы."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
@@ -34,9 +34,9 @@ MORLIN_PAGE("15.29", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Воспроизведём  перспективу  прямоугольника"}}},
-    {400, 400, 30, BlackText, {{RunFont::Body, 0, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
-    {400, 400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
+    {415, 10, BlackText, {{RunFont::Body, 0, "Воспроизведём  перспективу  прямоугольника"}}},
+    {400, 30, BlackText, {{RunFont::Body, 0, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
+    {400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
@@ -59,19 +59,19 @@ constexpr RunStyle Page3Fonts() {
 }
 // clang-format off
 const SetLine Page3Runs[] = {
-    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Через  точку"}, WithinBlanks(RunFont::Letter, "  A"),
-                               WithinBlanks(RunFont::Body, "  проведём  прямую"), WithinBlanks(RunFont::Letter, "  A"),
-                               {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0),
-                               WithinBlanks(RunFont::Body, "  до  пере-")}},
-    {400, 400, 30, BlackText, {{RunFont::Body, 0, "сечения  со  стороной"}, WithinBlanks(RunFont::Letter, "  EG"),
-                               WithinBlanks(RunFont::Body, "  в  точке  5.  Через")}},
-    {414, 414, 50, BlackText, {{RunFont::Body, 0, "точку  5  проведём  вторичную  проекцию"},
-                               WithinBlanks(RunFont::Letter, "  A"), {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0)}},
-    {400, 400, 70, BlackText, {{RunFont::Body, 0, "и  получим  опорную  точку  6  и  вторичную"}}},
-    {400, 400, 90, BlackText, {{RunFont::Body, 0, "проекцию"}, WithinBlanks(RunFont::Letter, "  A"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  По  точке  схода"},
-                               WithinBlanks(RunFont::Letter, "  L"), WithinBlanks(RunFont::Body, "  найдём")}},
-    {400, 400, 110, BlackText, {{RunFont::Body, 0, "опорную точку  7.  Дальнейшее ясно из построения."}}},
+    {415, 10, BlackText, {{RunFont::Body, 0, "Через  точку"}, WithinBlanks(RunFont::Letter, "  A"),
+                          WithinBlanks(RunFont::Body, "  проведём  прямую"), WithinBlanks(RunFont::Letter, "  A"),
+                          {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0),
+                          WithinBlanks(RunFont::Body, "  до  пере-")}},
+    {400, 30, BlackText, {{RunFont::Body, 0, "сечения  со  стороной"}, WithinBlanks(RunFont::Letter, "  EG"),
+                          WithinBlanks(RunFont::Body, "  в  точке  5.  Через")}},
+    {414, 50, BlackText, {{RunFont::Body, 0, "точку  5  проведём  вторичную  проекцию"},
+                          WithinBlanks(RunFont::Letter, "  A"), {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0)}},
+    {400, 70, BlackText, {{RunFont::Body, 0, "и  получим  опорную  точку  6  и  вторичную"}}},
+    {400, 90, BlackText, {{RunFont::Body, 0, "проекцию"}, WithinBlanks(RunFont::Letter, "  A"),
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  По  точке  схода"},
+                          WithinBlanks(RunFont::Letter, "  L"), WithinBlanks(RunFont::Body, "  найдём")}},
+    {400, 110, BlackText, {{RunFont::Body, 0, "опорную точку  7.  Дальнейшее ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),

@@ -22,9 +22,9 @@ void CornerBorder(double x, double y) {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Определить истинную длину отрезка"},
-                               WithinBlanks(RunFont::Letter, " AB,"), WithinBlanks(RunFont::Body, " перс-")}},
-    {435, 435, 30, BlackText, {{RunFont::Body, 0, "пектива и вторичная проекция которого заданы."}}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Определить истинную длину отрезка"},
+                          WithinBlanks(RunFont::Letter, " AB,"), WithinBlanks(RunFont::Body, " перс-")}},
+    {435, 30, BlackText, {{RunFont::Body, 0, "пектива и вторичная проекция которого заданы."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
@@ -38,12 +38,12 @@ MORLIN_PAGE("15.30", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {511, 511, 70, BlackText, {{RunFont::Body, 0, "Перспектива отрезка и его вторич-"}}},
-    {500, 500, 90, BlackText, {{RunFont::Body, 0, "ная проекция лежат в одной верти-"}}},
-    {500, 500, 110, BlackText, {{RunFont::Body, 0, "кальной плоскости.  Чтобы найти"}}},
-    {499, 499, 130, BlackText, {{RunFont::Body, 0, "истинную длину отрезка, совместим"}}},
-    {500, 500, 150, BlackText, {{RunFont::Body, 0, "эту плоскость с картиной, используя"}}},
-    {500, 500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
+    {511, 70, BlackText, {{RunFont::Body, 0, "Перспектива отрезка и его вторич-"}}},
+    {500, 90, BlackText, {{RunFont::Body, 0, "ная проекция лежат в одной верти-"}}},
+    {500, 110, BlackText, {{RunFont::Body, 0, "кальной плоскости.  Чтобы найти"}}},
+    {499, 130, BlackText, {{RunFont::Body, 0, "истинную длину отрезка, совместим"}}},
+    {500, 150, BlackText, {{RunFont::Body, 0, "эту плоскость с картиной, используя"}}},
+    {500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
@@ -57,13 +57,13 @@ MORLIN_PAGE("15.30", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {511, 511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
-    {500, 500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
-    {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Letter, " l"),
-                                WithinBlanks(RunFont::Body, " = 1 – 2.  Концы  отрезка  опи-")}},
-    {500, 500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
-    {500, 500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
-    {500, 500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
+    {511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
+    {500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
+    {500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Letter, " l"),
+                           WithinBlanks(RunFont::Body, " = 1 – 2.  Концы  отрезка  опи-")}},
+    {500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
+    {500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
+    {500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
@@ -79,8 +79,8 @@ MORLIN_PAGE("15.30", Page3);
 // table.
 // clang-format off
 const SetLine Page4Runs[] = {
-    {15, 15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},
-                             WithinBlanks(RunFont::Letter, " ABC.")}},
+    {15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},
+                         WithinBlanks(RunFont::Letter, " ABC.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 19, 19, 18),
@@ -94,24 +94,24 @@ MORLIN_PAGE("15.30", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {32, 32, 40, BlackText, {{RunFont::Body, 0, "Проведём из точки зрения"}, WithinBlanks(RunFont::Letter, " S"),
-                             WithinBlanks(RunFont::Body, " два луча"), WithinBlanks(RunFont::Letter, " SE"),
-                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " SF"),
-                             WithinBlanks(RunFont::Body, " параллельно сторонам угла"),
-                             WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ",  тогда"}}},
-    {15, 15, 60, BlackText, {{RunFont::Body, 0, "угол между ними равен углу"}, WithinBlanks(RunFont::Letter, " ABC"),
-                             {RunFont::Body, 1, ".  Плоскость"}, WithinBlanks(RunFont::Letter, " SEF"),
-                             WithinBlanks(RunFont::Body, " совместим с картиной, вращая её")}},
-    {15, 15, 80, BlackText, {{RunFont::Body, 0, "вокруг линии схода плоскости угла"},
-                             WithinBlanks(RunFont::Letter, " ABC"), WithinBlanks(RunFont::Body, " – прямой"),
-                             WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ".  При этом вращении плоскости"},
-                             WithinBlanks(RunFont::Letter, " SEF")}},
-    {15, 15, 100, BlackText, {{RunFont::Body, 0, "ортогональная проекция её вершины движется по перпендикуляру к"},
-                              WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ",  а в момент совмещения"}}},
-    {15, 15, 120, BlackText, {{RunFont::Body, 0, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."}}},
-    {15, 15, 140, BlackText, {{RunFont::Body, 0, "гипотенузе прямоугольного треугольника"},
-                              WithinBlanks(RunFont::Letter, " SPM"),
-                              {RunFont::Body, 1, ".  Найдя этот радиус, решим задачу."}}},
+    {32, 40, BlackText, {{RunFont::Body, 0, "Проведём из точки зрения"}, WithinBlanks(RunFont::Letter, " S"),
+                         WithinBlanks(RunFont::Body, " два луча"), WithinBlanks(RunFont::Letter, " SE"),
+                         WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " SF"),
+                         WithinBlanks(RunFont::Body, " параллельно сторонам угла"),
+                         WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ",  тогда"}}},
+    {15, 60, BlackText, {{RunFont::Body, 0, "угол между ними равен углу"}, WithinBlanks(RunFont::Letter, " ABC"),
+                         {RunFont::Body, 1, ".  Плоскость"}, WithinBlanks(RunFont::Letter, " SEF"),
+                         WithinBlanks(RunFont::Body, " совместим с картиной, вращая её")}},
+    {15, 80, BlackText, {{RunFont::Body, 0, "вокруг линии схода плоскости угла"},
+                         WithinBlanks(RunFont::Letter, " ABC"), WithinBlanks(RunFont::Body, " – прямой"),
+                         WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ".  При этом вращении плоскости"},
+                         WithinBlanks(RunFont::Letter, " SEF")}},
+    {15, 100, BlackText, {{RunFont::Body, 0, "ортогональная проекция её вершины движется по перпендикуляру к"},
+                          WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ",  а в момент совмещения"}}},
+    {15, 120, BlackText, {{RunFont::Body, 0, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."}}},
+    {15, 140, BlackText, {{RunFont::Body, 0, "гипотенузе прямоугольного треугольника"},
+                          WithinBlanks(RunFont::Letter, " SPM"),
+                          {RunFont::Body, 1, ".  Найдя этот радиус, решим задачу."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12From(19, 19, 19, 18),
@@ -126,18 +126,18 @@ MORLIN_PAGE("15.30", Page5);
 // The S of the triangle PMS carries a bar.
 // clang-format off
 const SetLine Page6Runs[] = {
-    {420, 420, 10, BlackText, {{RunFont::Body, 0, "1) найти точки схода сторон угла"},
-                               WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ";"}}},
-    {420, 420, 30, BlackText, {{RunFont::Body, 0, "2) на ось вращения"}, WithinBlanks(RunFont::Letter, " m"),
-                               WithinBlanks(RunFont::Body, " опустить перпендикуляр"),
-                               WithinBlanks(RunFont::Letter, " PM"), {RunFont::Body, 1, ";"}}},
-    {420, 420, 50, BlackText, {{RunFont::Body, 0, "3) по точке дальности"}, WithinBlanks(RunFont::Letter, " D"),
-                               WithinBlanks(RunFont::Body, " построить прямо-")}},
-    {420, 420, 70, BlackText, {{RunFont::Body, 0, "угольный треугольник"}, WithinBlanks(RunFont::Letter, " PM"),
-                               {RunFont::Letter, 1, "S"}, BarOverRuns(1, 0, 0),
-                               {RunFont::Body, 1, ", гипотенуза которого"}}},
-    {420, 420, 90, BlackText, {{RunFont::Body, 0, "равна радиусу вращения;"}}},
-    {420, 420, 110, BlackText, {{RunFont::Body, 0, "4) отметить совмещённую вершину угла."}}},
+    {420, 10, BlackText, {{RunFont::Body, 0, "1) найти точки схода сторон угла"},
+                          WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ";"}}},
+    {420, 30, BlackText, {{RunFont::Body, 0, "2) на ось вращения"}, WithinBlanks(RunFont::Letter, " m"),
+                          WithinBlanks(RunFont::Body, " опустить перпендикуляр"),
+                          WithinBlanks(RunFont::Letter, " PM"), {RunFont::Body, 1, ";"}}},
+    {420, 50, BlackText, {{RunFont::Body, 0, "3) по точке дальности"}, WithinBlanks(RunFont::Letter, " D"),
+                          WithinBlanks(RunFont::Body, " построить прямо-")}},
+    {420, 70, BlackText, {{RunFont::Body, 0, "угольный треугольник"}, WithinBlanks(RunFont::Letter, " PM"),
+                          {RunFont::Letter, 1, "S"}, BarOverRuns(1, 0, 0),
+                          {RunFont::Body, 1, ", гипотенуза которого"}}},
+    {420, 90, BlackText, {{RunFont::Body, 0, "равна радиусу вращения;"}}},
+    {420, 110, BlackText, {{RunFont::Body, 0, "4) отметить совмещённую вершину угла."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12From(19, 19, 19, 18),
@@ -151,8 +151,8 @@ MORLIN_PAGE("15.30", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построить перспективу квадрата, лежащего на предметной"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построить перспективу квадрата, лежащего на предметной"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12From(19, 19, 19, 18),
@@ -166,23 +166,23 @@ MORLIN_PAGE("15.30", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {30, 30, 62, BlackText, {{RunFont::Body, 0, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
-                             WithinBlanks(RunFont::Letter, " AB"), {RunFont::Body, 1, ",  получим"}}},
-    {15, 15, 82, BlackText, {{RunFont::Body, 0, "на горизонте точку"}, WithinBlanks(RunFont::Letter, " E"),
-                             {RunFont::Body, 1, ".  Совместив вращением вокруг горизонта точку зрения"},
-                             WithinBlanks(RunFont::Letter, " S"), WithinBlanks(RunFont::Body, " с картиной,")}},
-    {15, 15, 102, BlackText, {{RunFont::Body, 0, "получим точку"}, WithinBlanks(RunFont::Letter, " U"),
-                              WithinBlanks(RunFont::Body, " (вертикальную точку дальности),  проведём из неё лучи"),
-                              WithinBlanks(RunFont::Letter, " UE"), WithinBlanks(RunFont::Body, " и"),
-                              WithinBlanks(RunFont::Letter, " UF.")}},
-    {15, 15, 122, BlackText, {{RunFont::Body, 0, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
-                              WithinBlanks(RunFont::Letter, " S")}},
-    {15, 15, 142, BlackText, {{RunFont::Body, 0, "в несобственные точки сторон квадрата."}}},
-    {400, 400, 162, BlackText, {{RunFont::Body, 0, "Биссектриса угла"}, WithinBlanks(RunFont::Letter, " UK"),
-                                WithinBlanks(RunFont::Body, " даёт точку"), WithinBlanks(RunFont::Letter, " K"),
-                                WithinBlanks(RunFont::Body, " – перспективу")}},
-    {400, 400, 182, BlackText, {{RunFont::Body, 0, "несобственной точки диагонали, которая"}}},
-    {400, 400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Letter, " C,  G.")}},
+    {30, 62, BlackText, {{RunFont::Body, 0, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
+                         WithinBlanks(RunFont::Letter, " AB"), {RunFont::Body, 1, ",  получим"}}},
+    {15, 82, BlackText, {{RunFont::Body, 0, "на горизонте точку"}, WithinBlanks(RunFont::Letter, " E"),
+                         {RunFont::Body, 1, ".  Совместив вращением вокруг горизонта точку зрения"},
+                         WithinBlanks(RunFont::Letter, " S"), WithinBlanks(RunFont::Body, " с картиной,")}},
+    {15, 102, BlackText, {{RunFont::Body, 0, "получим точку"}, WithinBlanks(RunFont::Letter, " U"),
+                          WithinBlanks(RunFont::Body, " (вертикальную точку дальности),  проведём из неё лучи"),
+                          WithinBlanks(RunFont::Letter, " UE"), WithinBlanks(RunFont::Body, " и"),
+                          WithinBlanks(RunFont::Letter, " UF.")}},
+    {15, 122, BlackText, {{RunFont::Body, 0, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
+                          WithinBlanks(RunFont::Letter, " S")}},
+    {15, 142, BlackText, {{RunFont::Body, 0, "в несобственные точки сторон квадрата."}}},
+    {400, 162, BlackText, {{RunFont::Body, 0, "Биссектриса угла"}, WithinBlanks(RunFont::Letter, " UK"),
+                           WithinBlanks(RunFont::Body, " даёт точку"), WithinBlanks(RunFont::Letter, " K"),
+                           WithinBlanks(RunFont::Body, " – перспективу")}},
+    {400, 182, BlackText, {{RunFont::Body, 0, "несобственной точки диагонали, которая"}}},
+    {400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Letter, " C,  G.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Height12From(19, 19, 19, 18),

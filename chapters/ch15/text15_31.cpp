@@ -16,13 +16,13 @@ constexpr RunStyle Page1Fonts() {
 }
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
-                             RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Основание картины здесь не задано."}}},
-    {30, 30, 90, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
-                             WithinBlanks(RunFont::Letter, " ABCE.")}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
+                         RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "Основание картины здесь не задано."}}},
+    {30, 90, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
+                         WithinBlanks(RunFont::Letter, " ABCE.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
@@ -36,22 +36,22 @@ MORLIN_PAGE("15.31", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Для построения других точек эллипса на стороне"},
-                             WithinBlanks(RunFont::Letter, " AE"), WithinBlanks(RunFont::Body, " (или"),
-                             WithinBlanks(RunFont::Letter, " BC"), {RunFont::Body, 1, ")"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
-                             WithinBlanks(RunFont::Letter, " AE"), {RunFont::Body, 1, ", а его"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "основание соединим с главной точкой картины"},
-                             WithinBlanks(RunFont::Letter, " P."),
-                             WithinBlanks(RunFont::Body, " Получим точки эллипса на диагоналях.")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с прямой"}, WithinBlanks(RunFont::Letter, " TN"),
-                              WithinBlanks(RunFont::Body, " и из этой точки опустим перпендикуляр на"),
-                              WithinBlanks(RunFont::Letter, " AE"), {RunFont::Body, 1, ";  его основание"}}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "соединим с"}, WithinBlanks(RunFont::Letter, " P"),
-                              WithinBlanks(RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой")}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Для построения других точек эллипса на стороне"},
+                         WithinBlanks(RunFont::Letter, " AE"), WithinBlanks(RunFont::Body, " (или"),
+                         WithinBlanks(RunFont::Letter, " BC"), {RunFont::Body, 1, ")"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
+                         WithinBlanks(RunFont::Letter, " AE"), {RunFont::Body, 1, ", а его"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "основание соединим с главной точкой картины"},
+                         WithinBlanks(RunFont::Letter, " P."),
+                         WithinBlanks(RunFont::Body, " Получим точки эллипса на диагоналях.")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с прямой"}, WithinBlanks(RunFont::Letter, " TN"),
+                          WithinBlanks(RunFont::Body, " и из этой точки опустим перпендикуляр на"),
+                          WithinBlanks(RunFont::Letter, " AE"), {RunFont::Body, 1, ";  его основание"}}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "соединим с"}, WithinBlanks(RunFont::Letter, " P"),
+                          WithinBlanks(RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой")}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
@@ -65,18 +65,18 @@ MORLIN_PAGE("15.31", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Трапеция"}, WithinBlanks(RunFont::Letter, " KGHM"),
-                             WithinBlanks(RunFont::Body, " – тоже перспектива горизонтального квадрата.  Его стороны"),
-                             WithinBlanks(RunFont::Letter, " KM"), WithinBlanks(RunFont::Body, " и"),
-                             WithinBlanks(RunFont::Letter, " GH")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "параллельны картине, а стороны"}, WithinBlanks(RunFont::Letter, " KG"),
-                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " HM"),
-                             WithinBlanks(RunFont::Body, " перпендикулярны ей, поэтому прямые"),
-                             WithinBlanks(RunFont::Letter, " K – G,  M – H")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
-    {31, 31, 90, BlackText, {{RunFont::Body, 0, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "стороне"}, WithinBlanks(RunFont::Letter, " GH.")}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Трапеция"}, WithinBlanks(RunFont::Letter, " KGHM"),
+                         WithinBlanks(RunFont::Body, " – тоже перспектива горизонтального квадрата.  Его стороны"),
+                         WithinBlanks(RunFont::Letter, " KM"), WithinBlanks(RunFont::Body, " и"),
+                         WithinBlanks(RunFont::Letter, " GH")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "параллельны картине, а стороны"}, WithinBlanks(RunFont::Letter, " KG"),
+                         WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " HM"),
+                         WithinBlanks(RunFont::Body, " перпендикулярны ей, поэтому прямые"),
+                         WithinBlanks(RunFont::Letter, " K – G,  M – H")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
+    {31, 90, BlackText, {{RunFont::Body, 0, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "стороне"}, WithinBlanks(RunFont::Letter, " GH.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),

@@ -28,14 +28,14 @@ constexpr PageDescription RunsPage(const SetLine (&runs)[N]) {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим ряд простых случаев, когда угол на перспективном изображении,"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "обычно искажённый для глаза, заведомо является прямым в действительности."}}},
-    {33, 33, 55, BlackText, {{RunFont::Body, 0, "1.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
-                             WithinBlanks(RunFont::Body, "  перпендикулярна предметной плоскости, то все прямые,")}},
-    {15, 15, 75, BlackText, {{RunFont::Body, 0, "перпендикулярные ей, лежат в горизонтальной плоскости и сходятся на горизонте."}}},
-    {15, 15, 95, BlackText, {{RunFont::Body, 0, "Плоскость  "}, WithinBlanks(RunFont::Symbol, "S", -1),
-                             WithinBlanks(RunFont::Body, "  содержит и прямые, перпендикулярные  "),
-                             WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ",  но не пересекающие её."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим ряд простых случаев, когда угол на перспективном изображении,"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "обычно искажённый для глаза, заведомо является прямым в действительности."}}},
+    {33, 55, BlackText, {{RunFont::Body, 0, "1.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                         WithinBlanks(RunFont::Body, "  перпендикулярна предметной плоскости, то все прямые,")}},
+    {15, 75, BlackText, {{RunFont::Body, 0, "перпендикулярные ей, лежат в горизонтальной плоскости и сходятся на горизонте."}}},
+    {15, 95, BlackText, {{RunFont::Body, 0, "Плоскость  "}, WithinBlanks(RunFont::Symbol, "S", -1),
+                         WithinBlanks(RunFont::Body, "  содержит и прямые, перпендикулярные  "),
+                         WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ",  но не пересекающие её."}}},
 };
 // clang-format on
 const PageDescription Sheet1 = RunsPage(Page1Runs);
@@ -43,14 +43,14 @@ MORLIN_PAGE("15.32", Sheet1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "2.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
-                             WithinBlanks(RunFont::Body, "  параллельна предметной и картинной плоскостям, то все")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
-                             WithinBlanks(RunFont::Italic, "P")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "перпендикулярно горизонту  "}, WithinBlanks(RunFont::Italic, "h."),
-                             WithinBlanks(RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "),
-                             WithinBlanks(RunFont::Italic, "a.")}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "2.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                         WithinBlanks(RunFont::Body, "  параллельна предметной и картинной плоскостям, то все")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
+                         WithinBlanks(RunFont::Italic, "P")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "перпендикулярно горизонту  "}, WithinBlanks(RunFont::Italic, "h."),
+                         WithinBlanks(RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "),
+                         WithinBlanks(RunFont::Italic, "a.")}},
 };
 // clang-format on
 const PageDescription Sheet2 = RunsPage(Page2Runs);
@@ -58,14 +58,14 @@ MORLIN_PAGE("15.32", Sheet2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "3.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
-                             WithinBlanks(RunFont::Body, "  проходит через главную точку  "),
-                             WithinBlanks(RunFont::Italic, "P"), {RunFont::Body, 1, ",  то в действительности она"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "перпендикулярна картине, и все прямые, перпендикулярные  "},
-                             WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ",  лежат в плоскостях,"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "костях есть и прямые, скрещивающиеся с  "},
-                             WithinBlanks(RunFont::Italic, "a.")}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "3.  Если прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                         WithinBlanks(RunFont::Body, "  проходит через главную точку  "),
+                         WithinBlanks(RunFont::Italic, "P"), {RunFont::Body, 1, ",  то в действительности она"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "перпендикулярна картине, и все прямые, перпендикулярные  "},
+                         WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ",  лежат в плоскостях,"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "костях есть и прямые, скрещивающиеся с  "},
+                         WithinBlanks(RunFont::Italic, "a.")}},
 };
 // clang-format on
 const PageDescription Sheet3 = RunsPage(Page3Runs);
@@ -73,9 +73,9 @@ MORLIN_PAGE("15.32", Sheet3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "а другая  –  во второй точке дальности, то угол в действительности прямой"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "а другая  –  во второй точке дальности, то угол в действительности прямой"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
 };
 // clang-format on
 const PageDescription Sheet4 = RunsPage(Page4Runs);
@@ -83,11 +83,11 @@ MORLIN_PAGE("15.32", Sheet4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "5.  Все прямые с точкой схода  "}, WithinBlanks(RunFont::Italic, "D"),
-                             WithinBlanks(RunFont::Body, "  в действительности параллельны предметной")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости и друг другу. Взаимно параллельные плоскости, перпендикулярные им"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "через вторую точку дальности перпендикулярно горизонту."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "5.  Все прямые с точкой схода  "}, WithinBlanks(RunFont::Italic, "D"),
+                         WithinBlanks(RunFont::Body, "  в действительности параллельны предметной")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "плоскости и друг другу. Взаимно параллельные плоскости, перпендикулярные им"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "через вторую точку дальности перпендикулярно горизонту."}}},
 };
 // clang-format on
 const PageDescription Sheet5 = RunsPage(Page5Runs);
@@ -95,9 +95,9 @@ MORLIN_PAGE("15.32", Sheet5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {33, 33, 90, BlackText, {{RunFont::Body, 0, "Все прямые, лежащие в плоскости фигуры  "},
-                             WithinBlanks(RunFont::Symbol, "S", -1), {RunFont::Body, 1, ",  перпендикулярны прямой  "},
-                             WithinBlanks(RunFont::Italic, "a.")}},
+    {33, 90, BlackText, {{RunFont::Body, 0, "Все прямые, лежащие в плоскости фигуры  "},
+                         WithinBlanks(RunFont::Symbol, "S", -1), {RunFont::Body, 1, ",  перпендикулярны прямой  "},
+                         WithinBlanks(RunFont::Italic, "a.")}},
 };
 // clang-format on
 const PageDescription Sheet6 = RunsPage(Page6Runs);
@@ -105,12 +105,12 @@ MORLIN_PAGE("15.32", Sheet6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {33, 33, 110, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "b"),
-                              WithinBlanks(RunFont::Body, "  параллельна  "), WithinBlanks(RunFont::Italic, "a"),
-                              {RunFont::Body, 1, ";  если  "}, WithinBlanks(RunFont::Italic, "B = b"),
-                              WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 1, ",  то  "},
-                              WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "(b,  c)"},
-                              WithinBlanks(RunFont::Body, " = 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+    {33, 110, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "b"),
+                          WithinBlanks(RunFont::Body, "  параллельна  "), WithinBlanks(RunFont::Italic, "a"),
+                          {RunFont::Body, 1, ";  если  "}, WithinBlanks(RunFont::Italic, "B = b"),
+                          WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 1, ",  то  "},
+                          WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "(b,  c)"},
+                          WithinBlanks(RunFont::Body, " = 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet7 = RunsPage(Page7Runs);
@@ -118,10 +118,10 @@ MORLIN_PAGE("15.32", Sheet7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {33, 33, 130, BlackText, {{RunFont::Body, 0, "Следовательно, любой угол вида  "},
-                              WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "K"},
-                              WithinBlanks(RunFont::Body, "  в действительности равен 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                              {RunFont::Body, 1, "."}}},
+    {33, 130, BlackText, {{RunFont::Body, 0, "Следовательно, любой угол вида  "},
+                          WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "K"},
+                          WithinBlanks(RunFont::Body, "  в действительности равен 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                          {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet8 = RunsPage(Page8Runs);
@@ -129,25 +129,25 @@ MORLIN_PAGE("15.32", Sheet8);
 
 // clang-format off
 const SetLine Page9Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "6.  Пусть  "}, WithinBlanks(RunFont::Symbol, "S", -1),
-                             WithinBlanks(RunFont::Body, "  –  вертикальная плоскость,  "),
-                             WithinBlanks(RunFont::Italic, "L"),
-                             WithinBlanks(RunFont::Body, "  –  точка схода её следа на предметной")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости,  "}, WithinBlanks(RunFont::Italic, "l"),
-                             WithinBlanks(RunFont::Body, "  –  её линия схода. Произвольную точку  "),
-                             WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  плоскости  "),
-                             WithinBlanks(RunFont::Symbol, "S", -1), WithinBlanks(RunFont::Body, "  примем")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
-                             RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "(см. 15.15)  и имеют точки схода  "},
-                             WithinBlanks(RunFont::Italic, "U,  "), WithinBlanks(RunFont::Italic, "U"),
-                             BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  на  "),
-                             WithinBlanks(RunFont::Italic, "l"),
-                             {RunFont::Body, 1, ".  Поэтому при любом положении точки  "},
-                             WithinBlanks(RunFont::Italic, "A")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "угол между прямыми  "}, WithinBlanks(RunFont::Italic, "a"),
-                             WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "b"),
-                             WithinBlanks(RunFont::Body, "  прямой.")}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "6.  Пусть  "}, WithinBlanks(RunFont::Symbol, "S", -1),
+                         WithinBlanks(RunFont::Body, "  –  вертикальная плоскость,  "),
+                         WithinBlanks(RunFont::Italic, "L"),
+                         WithinBlanks(RunFont::Body, "  –  точка схода её следа на предметной")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "плоскости,  "}, WithinBlanks(RunFont::Italic, "l"),
+                         WithinBlanks(RunFont::Body, "  –  её линия схода. Произвольную точку  "),
+                         WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  плоскости  "),
+                         WithinBlanks(RunFont::Symbol, "S", -1), WithinBlanks(RunFont::Body, "  примем")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
+                         RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "(см. 15.15)  и имеют точки схода  "},
+                         WithinBlanks(RunFont::Italic, "U,  "), WithinBlanks(RunFont::Italic, "U"),
+                         BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  на  "),
+                         WithinBlanks(RunFont::Italic, "l"),
+                         {RunFont::Body, 1, ".  Поэтому при любом положении точки  "},
+                         WithinBlanks(RunFont::Italic, "A")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "угол между прямыми  "}, WithinBlanks(RunFont::Italic, "a"),
+                         WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "b"),
+                         WithinBlanks(RunFont::Body, "  прямой.")}},
 };
 // clang-format on
 const PageDescription Sheet9 = RunsPage(Page9Runs);
@@ -157,17 +157,17 @@ MORLIN_PAGE("15.32", Sheet9);
 // carries a bar.
 // clang-format off
 const SetLine Page10Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "Итак, при любом положении точки  "},
-                             WithinBlanks(RunFont::Italic, "L"),
-                             WithinBlanks(RunFont::Body, "  на горизонте угол вида  "),
-                             WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "K"},
-                             WithinBlanks(RunFont::Body, "  в действительности прямой,")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "если  "},
-                             WithinBlanks(RunFont::Italic, "|SP| = |PD| = |LU| = |L"), {RunFont::Italic, 1, "U"},
-                             BarOverRuns(1, 0, 0), {RunFont::Italic, 1, "|,  S"},
-                             WithinBlanks(RunFont::Body, "  –  точка зрения; положение основания картины"),
-                             WithinBlanks(RunFont::Italic, "  k")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "значения не имеет."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "Итак, при любом положении точки  "},
+                         WithinBlanks(RunFont::Italic, "L"),
+                         WithinBlanks(RunFont::Body, "  на горизонте угол вида  "),
+                         WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "K"},
+                         WithinBlanks(RunFont::Body, "  в действительности прямой,")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "если  "},
+                         WithinBlanks(RunFont::Italic, "|SP| = |PD| = |LU| = |L"), {RunFont::Italic, 1, "U"},
+                         BarOverRuns(1, 0, 0), {RunFont::Italic, 1, "|,  S"},
+                         WithinBlanks(RunFont::Body, "  –  точка зрения; положение основания картины"),
+                         WithinBlanks(RunFont::Italic, "  k")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "значения не имеет."}}},
 };
 // clang-format on
 const PageDescription Sheet10 = RunsPage(Page10Runs);
@@ -175,16 +175,16 @@ MORLIN_PAGE("15.32", Sheet10);
 
 // clang-format off
 const SetLine Page11Runs[] = {
-    {33, 33, 70, BlackText, {{RunFont::Body, 0, "Кроме того, каждая прямая из точки  "},
-                             WithinBlanks(RunFont::Italic, "U"),
-                             WithinBlanks(RunFont::Body, "  перпендикулярна плоскости, наклонённой под 45"),
-                             RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, ","}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "линия схода которой параллельна  "},
-                             WithinBlanks(RunFont::Italic, "h"),
-                             WithinBlanks(RunFont::Body, "  и проходит через точку дальности  "),
-                             WithinBlanks(RunFont::Italic, "U"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ";"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "поэтому и углы вида  "}, WithinBlanks(RunFont::Symbol, "Р", -1),
-                              {RunFont::Italic, 1, "N"}, WithinBlanks(RunFont::Body, "  прямые.")}},
+    {33, 70, BlackText, {{RunFont::Body, 0, "Кроме того, каждая прямая из точки  "},
+                         WithinBlanks(RunFont::Italic, "U"),
+                         WithinBlanks(RunFont::Body, "  перпендикулярна плоскости, наклонённой под 45"),
+                         RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, ","}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "линия схода которой параллельна  "},
+                         WithinBlanks(RunFont::Italic, "h"),
+                         WithinBlanks(RunFont::Body, "  и проходит через точку дальности  "),
+                         WithinBlanks(RunFont::Italic, "U"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ";"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "поэтому и углы вида  "}, WithinBlanks(RunFont::Symbol, "Р", -1),
+                          {RunFont::Italic, 1, "N"}, WithinBlanks(RunFont::Body, "  прямые.")}},
 };
 // clang-format on
 const PageDescription Sheet11 = RunsPage(Page11Runs);
@@ -192,15 +192,15 @@ MORLIN_PAGE("15.32", Sheet11);
 
 // clang-format off
 const SetLine Page12Runs[] = {
-    {33, 33, 130, BlackText, {{RunFont::Body, 0, "Точки дальности  "}, WithinBlanks(RunFont::Italic, "U,  "),
-                              WithinBlanks(RunFont::Italic, "U"), BarOverRuns(1, 0, 0),
-                              WithinBlanks(RunFont::Body, "  играют одинаковую роль, а точка  "),
-                              WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  на  "),
-                              WithinBlanks(RunFont::Italic, "h"), WithinBlanks(RunFont::Body, "  произвольна;")}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "поэтому каждый угол вида  "}, WithinBlanks(RunFont::Symbol, "Р", -1),
-                              {RunFont::Italic, 1, "N"},
-                              WithinBlanks(RunFont::Body, "  является прямым, то есть в действительности")}},
-    {15, 15, 170, BlackText, {{RunFont::Body, 0, "равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+    {33, 130, BlackText, {{RunFont::Body, 0, "Точки дальности  "}, WithinBlanks(RunFont::Italic, "U,  "),
+                          WithinBlanks(RunFont::Italic, "U"), BarOverRuns(1, 0, 0),
+                          WithinBlanks(RunFont::Body, "  играют одинаковую роль, а точка  "),
+                          WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  на  "),
+                          WithinBlanks(RunFont::Italic, "h"), WithinBlanks(RunFont::Body, "  произвольна;")}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "поэтому каждый угол вида  "}, WithinBlanks(RunFont::Symbol, "Р", -1),
+                          {RunFont::Italic, 1, "N"},
+                          WithinBlanks(RunFont::Body, "  является прямым, то есть в действительности")}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet12 = RunsPage(Page12Runs);
@@ -208,12 +208,12 @@ MORLIN_PAGE("15.32", Sheet12);
 
 // clang-format off
 const SetLine Page13Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
-                             WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "M"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "в действительности равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                             {RunFont::Body, 1, ".  Плоскость угла  "}, WithinBlanks(RunFont::Italic, "M"),
-                             WithinBlanks(RunFont::Body, "  наклонная, как показывает её линия")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "схода  1 – 2."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
+                         WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "M"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "в действительности равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                         {RunFont::Body, 1, ".  Плоскость угла  "}, WithinBlanks(RunFont::Italic, "M"),
+                         WithinBlanks(RunFont::Body, "  наклонная, как показывает её линия")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "схода  1 – 2."}}},
 };
 // clang-format on
 const PageDescription Sheet13 = RunsPage(Page13Runs);
@@ -221,7 +221,7 @@ MORLIN_PAGE("15.32", Sheet13);
 
 // clang-format off
 const SetLine Page14Runs[] = {
-    {30, 30, 8, BlackText, {{RunFont::Body, 0, "Построить прямой угол,  одна сторона которого  –  произвольный отрезок в предметной плоскости."}}},
+    {30, 8, BlackText, {{RunFont::Body, 0, "Построить прямой угол,  одна сторона которого  –  произвольный отрезок в предметной плоскости."}}},
 };
 // clang-format on
 const PageDescription Sheet14 = RunsPage(Page14Runs);
@@ -229,16 +229,16 @@ MORLIN_PAGE("15.32", Sheet14);
 
 // clang-format off
 const SetLine Page15Runs[] = {
-    {30, 30, 35, BlackText, {{RunFont::Body, 0, "Используем вертикальную точку дальности (точку зрения, совмещённую с карти-"}}},
-    {15, 15, 55, BlackText, {{RunFont::Body, 0, "ной, как в 15.30). Перпендикуляр  "},
-                             WithinBlanks(RunFont::Italic, "AC"),
-                             WithinBlanks(RunFont::Body, "  лежит в предметной плоскости; вертикальная")}},
-    {15, 15, 75, BlackText, {{RunFont::Body, 0, "плоскость через  "}, WithinBlanks(RunFont::Italic, "AC"),
-                             WithinBlanks(RunFont::Body, "  содержит лишь прямые, перпендикулярные  "),
-                             WithinBlanks(RunFont::Italic, "AB,  n"), WithinBlanks(RunFont::Body, "  –  её линия")}},
-    {15, 15, 95, BlackText, {{RunFont::Body, 0, "схода. Основание картины показывает, лежит ли  "},
-                             WithinBlanks(RunFont::Italic, "ABC"),
-                             WithinBlanks(RunFont::Body, "  в предметной плоскости или ей параллелен.")}},
+    {30, 35, BlackText, {{RunFont::Body, 0, "Используем вертикальную точку дальности (точку зрения, совмещённую с карти-"}}},
+    {15, 55, BlackText, {{RunFont::Body, 0, "ной, как в 15.30). Перпендикуляр  "},
+                         WithinBlanks(RunFont::Italic, "AC"),
+                         WithinBlanks(RunFont::Body, "  лежит в предметной плоскости; вертикальная")}},
+    {15, 75, BlackText, {{RunFont::Body, 0, "плоскость через  "}, WithinBlanks(RunFont::Italic, "AC"),
+                         WithinBlanks(RunFont::Body, "  содержит лишь прямые, перпендикулярные  "),
+                         WithinBlanks(RunFont::Italic, "AB,  n"), WithinBlanks(RunFont::Body, "  –  её линия")}},
+    {15, 95, BlackText, {{RunFont::Body, 0, "схода. Основание картины показывает, лежит ли  "},
+                         WithinBlanks(RunFont::Italic, "ABC"),
+                         WithinBlanks(RunFont::Body, "  в предметной плоскости или ей параллелен.")}},
 };
 // clang-format on
 const PageDescription Sheet15 = RunsPage(Page15Runs);

@@ -30,10 +30,10 @@ constexpr PageDescription ProblemPage(const SetLine (&runs)[N], const RunStyle& 
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
-                             WithinBlanks(RunFont::Italic, "AB.")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "удалённую точку прямой  "}, WithinBlanks(RunFont::Italic, "A – B.")}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
+                         WithinBlanks(RunFont::Italic, "AB.")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "удалённую точку прямой  "}, WithinBlanks(RunFont::Italic, "A – B.")}},
 };
 // clang-format on
 const PageDescription Sheet1 = ProblemPage(Page1Runs);
@@ -41,12 +41,12 @@ MORLIN_PAGE("15.33", Sheet1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "2.  Построить угол 60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                             WithinBlanks(RunFont::Body, " в плоскости  "), WithinBlanks(RunFont::Symbol, "S", -2),
-                             {RunFont::Italic, 1, "(AB, T)"}, {RunFont::Body, 1, ",  если его сторона  "},
-                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  и точка  "),
-                             WithinBlanks(RunFont::Italic, "T"), WithinBlanks(RunFont::Body, "  заданы")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "2.  Построить угол 60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                         WithinBlanks(RunFont::Body, " в плоскости  "), WithinBlanks(RunFont::Symbol, "S", -2),
+                         {RunFont::Italic, 1, "(AB, T)"}, {RunFont::Body, 1, ",  если его сторона  "},
+                         WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  и точка  "),
+                         WithinBlanks(RunFont::Italic, "T"), WithinBlanks(RunFont::Body, "  заданы")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией."}}},
 };
 // clang-format on
 const PageDescription Sheet2 = ProblemPage(Page2Runs);
@@ -55,12 +55,12 @@ MORLIN_PAGE("15.33", Sheet2);
 // The last row ends left of F's label, which stands in the band.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 55, BlackText, {{RunFont::Body, 0, "Найдём линию схода плоскости  "},
-                             WithinBlanks(RunFont::Symbol, "S", -1),
-                             WithinBlanks(RunFont::Body, "  и примем её за ось вращения, совмещающего")}},
-    {16, 16, 75, BlackText, {{RunFont::Body, 0, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
-    {15, 15, 95, BlackText, {{RunFont::Body, 0, "угла; точка  1  –  точка схода всех прямых, параллельных второй стороне, что"}}},
-    {15, 15, 115, BlackText, {{RunFont::Body, 0, "даёт перспективу и вторичную проекцию угла."}}},
+    {30, 55, BlackText, {{RunFont::Body, 0, "Найдём линию схода плоскости  "},
+                         WithinBlanks(RunFont::Symbol, "S", -1),
+                         WithinBlanks(RunFont::Body, "  и примем её за ось вращения, совмещающего")}},
+    {16, 75, BlackText, {{RunFont::Body, 0, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
+    {15, 95, BlackText, {{RunFont::Body, 0, "угла; точка  1  –  точка схода всех прямых, параллельных второй стороне, что"}}},
+    {15, 115, BlackText, {{RunFont::Body, 0, "даёт перспективу и вторичную проекцию угла."}}},
 };
 // clang-format on
 const PageDescription Sheet3 = ProblemPage(Page3Runs);
@@ -68,9 +68,9 @@ MORLIN_PAGE("15.33", Sheet3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {33, 33, 8, BlackText, {{RunFont::Body, 0, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
-    {15, 15, 28, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией, равна 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
-                             {RunFont::Body, 1, "."}}},
+    {33, 8, BlackText, {{RunFont::Body, 0, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
+    {15, 28, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией, равна 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                         {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet4 = ProblemPage(Page4Runs);
@@ -79,25 +79,25 @@ MORLIN_PAGE("15.33", Sheet4);
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
 // clang-format off
 const SetLine Page5Runs[] = {
-    {450, 450, 55, BlackText, {{RunFont::Body, 0, "Строим линию схода плоскости  "},
-                               WithinBlanks(RunFont::Symbol, "S", -1), {RunFont::Italic, 1, "(AB, AC)."}}},
-    {435, 435, 75, BlackText, {{RunFont::Body, 0, "Проведём перпендикуляр  "}, WithinBlanks(RunFont::Italic, "PM"),
-                               WithinBlanks(RunFont::Body, "  к ней и по-")}},
-    {435, 435, 95, BlackText, {{RunFont::Body, 0, "строим полуокружность на  "}, WithinBlanks(RunFont::Italic, "EF"),
-                               WithinBlanks(RunFont::Body, "  как на")}},
-    {435, 435, 115, BlackText, {{RunFont::Body, 0, "диаметре. Продолжив  "}, WithinBlanks(RunFont::Italic, "PM"),
-                                {RunFont::Body, 1, ",  получим вершину"}}},
-    {435, 435, 135, BlackText, {{RunFont::Body, 0, "прямого угла, который можно принять"}}},
-    {435, 435, 155, BlackText, {{RunFont::Body, 0, "за совмещённый угол  "}, WithinBlanks(RunFont::Italic, "SEF"),
-                                {RunFont::Body, 1, ";  "}, WithinBlanks(RunFont::Italic, "R"),
-                                WithinBlanks(RunFont::Body, "  –  радиус")}},
-    {435, 435, 175, BlackText, {{RunFont::Body, 0, "вращения вокруг  "}, WithinBlanks(RunFont::Italic, "EF"),
-                                {RunFont::Body, 1, ".  Главное рас-"}}},
-    {435, 435, 195, BlackText, {{RunFont::Body, 0, "стояние  "}, WithinBlanks(RunFont::Italic, "P"),
-                                {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Body, "  –  катет треугольника  "),
-                                WithinBlanks(RunFont::Italic, "MP"), {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0),
-                                {RunFont::Italic, 1, "."}}},
+    {450, 55, BlackText, {{RunFont::Body, 0, "Строим линию схода плоскости  "},
+                          WithinBlanks(RunFont::Symbol, "S", -1), {RunFont::Italic, 1, "(AB, AC)."}}},
+    {435, 75, BlackText, {{RunFont::Body, 0, "Проведём перпендикуляр  "}, WithinBlanks(RunFont::Italic, "PM"),
+                          WithinBlanks(RunFont::Body, "  к ней и по-")}},
+    {435, 95, BlackText, {{RunFont::Body, 0, "строим полуокружность на  "}, WithinBlanks(RunFont::Italic, "EF"),
+                          WithinBlanks(RunFont::Body, "  как на")}},
+    {435, 115, BlackText, {{RunFont::Body, 0, "диаметре. Продолжив  "}, WithinBlanks(RunFont::Italic, "PM"),
+                           {RunFont::Body, 1, ",  получим вершину"}}},
+    {435, 135, BlackText, {{RunFont::Body, 0, "прямого угла, который можно принять"}}},
+    {435, 155, BlackText, {{RunFont::Body, 0, "за совмещённый угол  "}, WithinBlanks(RunFont::Italic, "SEF"),
+                           {RunFont::Body, 1, ";  "}, WithinBlanks(RunFont::Italic, "R"),
+                           WithinBlanks(RunFont::Body, "  –  радиус")}},
+    {435, 175, BlackText, {{RunFont::Body, 0, "вращения вокруг  "}, WithinBlanks(RunFont::Italic, "EF"),
+                           {RunFont::Body, 1, ".  Главное рас-"}}},
+    {435, 195, BlackText, {{RunFont::Body, 0, "стояние  "}, WithinBlanks(RunFont::Italic, "P"),
+                           {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0),
+                           WithinBlanks(RunFont::Body, "  –  катет треугольника  "),
+                           WithinBlanks(RunFont::Italic, "MP"), {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet5 = ProblemPage(Page5Runs);
@@ -105,9 +105,9 @@ MORLIN_PAGE("15.33", Sheet5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {33, 33, 10, BlackText, {{RunFont::Body, 0, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
-                             WithinBlanks(RunFont::Italic, "P")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "и главное расстояние."}}},
+    {33, 10, BlackText, {{RunFont::Body, 0, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
+                         WithinBlanks(RunFont::Italic, "P")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "и главное расстояние."}}},
 };
 // clang-format on
 const PageDescription Sheet6 = ProblemPage(Page6Runs);
@@ -116,21 +116,21 @@ MORLIN_PAGE("15.33", Sheet6);
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
 // clang-format off
 const SetLine Page7Runs[] = {
-    {15, 15, 55, BlackText, {{RunFont::Body, 0, "Точки  1  и  2  –  точки схода противоположных сторон квадрата; построим на"}}},
-    {15, 15, 75, BlackText, {{RunFont::Body, 0, "отрезке  1 – 2  полуокружность и отметим точку схода  3  диагонали  "},
-                             WithinBlanks(RunFont::Italic, "BG"), {RunFont::Body, 1, ".  Точку"}}},
-    {15, 15, 95, BlackText, {{RunFont::Italic, 0, "S"}, BarOverRuns(1, 0, 0),
-                             WithinBlanks(RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 – "),
-                             WithinBlanks(RunFont::Italic, "S"), BarOverRuns(1, 0, 0),
-                             WithinBlanks(RunFont::Body, "  делит пополам  "), WithinBlanks(RunFont::Symbol, "Р (", -1),
-                             {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0), {RunFont::Body, 1, ", 1, 2)."}}},
-    {15, 15, 115, BlackText, {{RunFont::Body, 0, "Отсюда  "}, WithinBlanks(RunFont::Italic, "a = 2R"),
-                              {RunFont::Body, 1, "[("}, {RunFont::Italic, 1, "2R /"}, {RunFont::Symbol, 1, "D", -1},
-                              {RunFont::Body, 1, "− 1)"}, {RunFont::Small, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
-                              {RunFont::Small, 1, "−1/2", -3}, {RunFont::Body, 1, ",  где "},
-                              WithinBlanks(RunFont::Symbol, "D", -1),
-                              WithinBlanks(RunFont::Body, " –  длина отрезка  1 – 3.")}},
-    {15, 15, 135, BlackText, {{RunFont::Body, 0, "Затем отметим главную точку и точку дальности."}}},
+    {15, 55, BlackText, {{RunFont::Body, 0, "Точки  1  и  2  –  точки схода противоположных сторон квадрата; построим на"}}},
+    {15, 75, BlackText, {{RunFont::Body, 0, "отрезке  1 – 2  полуокружность и отметим точку схода  3  диагонали  "},
+                         WithinBlanks(RunFont::Italic, "BG"), {RunFont::Body, 1, ".  Точку"}}},
+    {15, 95, BlackText, {{RunFont::Italic, 0, "S"}, BarOverRuns(1, 0, 0),
+                         WithinBlanks(RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 – "),
+                         WithinBlanks(RunFont::Italic, "S"), BarOverRuns(1, 0, 0),
+                         WithinBlanks(RunFont::Body, "  делит пополам  "), WithinBlanks(RunFont::Symbol, "Р (", -1),
+                         {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0), {RunFont::Body, 1, ", 1, 2)."}}},
+    {15, 115, BlackText, {{RunFont::Body, 0, "Отсюда  "}, WithinBlanks(RunFont::Italic, "a = 2R"),
+                          {RunFont::Body, 1, "[("}, {RunFont::Italic, 1, "2R /"}, {RunFont::Symbol, 1, "D", -1},
+                          {RunFont::Body, 1, "− 1)"}, {RunFont::Small, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
+                          {RunFont::Small, 1, "−1/2", -3}, {RunFont::Body, 1, ",  где "},
+                          WithinBlanks(RunFont::Symbol, "D", -1),
+                          WithinBlanks(RunFont::Body, " –  длина отрезка  1 – 3.")}},
+    {15, 135, BlackText, {{RunFont::Body, 0, "Затем отметим главную точку и точку дальности."}}},
 };
 // clang-format on
 const PageDescription Sheet7 = ProblemPage(Page7Runs, FormulaFonts);

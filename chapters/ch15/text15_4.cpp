@@ -7,16 +7,16 @@ constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), Time
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {335, 335, 10, BlackText, {{RunFont::Body, 0, "Прямые, проходящая через центр проецирования, называются"}}},
-    {298, 298, 30, BlackText, {{RunFont::Body, 0, "проецирующими. Они бывают горизонтальными (параллель-"}}},
-    {298, 298, 50, BlackText, {{RunFont::Body, 0, "ными предметной плоскости), параллельными картинной"}}},
-    {299, 299, 70, BlackText, {{RunFont::Body, 0, "плоскости (в том числе вертикальными) и общего положе-"}}},
-    {298, 298, 90, BlackText, {{RunFont::Body, 0, "ния – не параллельными ни"},
-                               WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Index, 1, "1", 9},
-                               {RunFont::Body, 1, ", ни"}, WithinBlanks(RunFont::Symbol, " P", -1),
-                               {RunFont::Index, 1, "0"}, {RunFont::Body, 1, "."}}},
-    {335, 335, 110, BlackText, {{RunFont::Body, 0, "Положение проецирующих плоскостей в пространстве"}}},
-    {298, 298, 130, BlackText, {{RunFont::Body, 0, "определяется инцидентными им проецирующими прямыми."}}},
+    {335, 10, BlackText, {{RunFont::Body, 0, "Прямые, проходящая через центр проецирования, называются"}}},
+    {298, 30, BlackText, {{RunFont::Body, 0, "проецирующими. Они бывают горизонтальными (параллель-"}}},
+    {298, 50, BlackText, {{RunFont::Body, 0, "ными предметной плоскости), параллельными картинной"}}},
+    {299, 70, BlackText, {{RunFont::Body, 0, "плоскости (в том числе вертикальными) и общего положе-"}}},
+    {298, 90, BlackText, {{RunFont::Body, 0, "ния – не параллельными ни"},
+                          WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Index, 1, "1", 9},
+                          {RunFont::Body, 1, ", ни"}, WithinBlanks(RunFont::Symbol, " P", -1),
+                          {RunFont::Index, 1, "0"}, {RunFont::Body, 1, "."}}},
+    {335, 110, BlackText, {{RunFont::Body, 0, "Положение проецирующих плоскостей в пространстве"}}},
+    {298, 130, BlackText, {{RunFont::Body, 0, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -30,18 +30,18 @@ MORLIN_PAGE("15.4", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {516, 516, 160, BlackText, {{RunFont::Body, 0, "Рассмотрим проецирующую прямую"}}},
-    {505, 505, 180, BlackText, {{RunFont::Body, 0, "общего положения"}, WithinBlanks(RunFont::Letter, " NM.")}},
-    {505, 505, 200, BlackText, {{RunFont::Body, 0, "Проведём через неё две произволь-"}}},
-    {505, 505, 220, BlackText, {{RunFont::Body, 0, "ные плоскости."}}},
-    {519, 519, 240, BlackText, {{RunFont::Body, 0, "Их горизонтальные следы"}}},
-    {505, 505, 260, BlackText, {{RunFont::Body, 0, "пройдут через точку"}, WithinBlanks(RunFont::Letter, " M."),
-                                WithinBlanks(RunFont::Body, " Отме-")}},
-    {505, 505, 280, BlackText, {{RunFont::Body, 0, "тим точки их пересечения с основа-"}}},
-    {505, 505, 300, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Letter, " k."),
-                                WithinBlanks(RunFont::Body, " Точки"), WithinBlanks(RunFont::Letter, " N, A, B"),
-                                WithinBlanks(RunFont::Body, " опреде-")}},
-    {505, 505, 320, BlackText, {{RunFont::Body, 0, "ляют картинные следы плоскостей."}}},
+    {516, 160, BlackText, {{RunFont::Body, 0, "Рассмотрим проецирующую прямую"}}},
+    {505, 180, BlackText, {{RunFont::Body, 0, "общего положения"}, WithinBlanks(RunFont::Letter, " NM.")}},
+    {505, 200, BlackText, {{RunFont::Body, 0, "Проведём через неё две произволь-"}}},
+    {505, 220, BlackText, {{RunFont::Body, 0, "ные плоскости."}}},
+    {519, 240, BlackText, {{RunFont::Body, 0, "Их горизонтальные следы"}}},
+    {505, 260, BlackText, {{RunFont::Body, 0, "пройдут через точку"}, WithinBlanks(RunFont::Letter, " M."),
+                           WithinBlanks(RunFont::Body, " Отме-")}},
+    {505, 280, BlackText, {{RunFont::Body, 0, "тим точки их пересечения с основа-"}}},
+    {505, 300, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Letter, " k."),
+                           WithinBlanks(RunFont::Body, " Точки"), WithinBlanks(RunFont::Letter, " N, A, B"),
+                           WithinBlanks(RunFont::Body, " опреде-")}},
+    {505, 320, BlackText, {{RunFont::Body, 0, "ляют картинные следы плоскостей."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -55,14 +55,14 @@ MORLIN_PAGE("15.4", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {518, 518, 350, BlackText, {{RunFont::Body, 0, "Возьмём произвольную точку  пред-"}}},
-    {494, 494, 370, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
-    {494, 494, 390, BlackText, {{RunFont::Body, 0, "кости. Проецирующий луч через неё"}}},
-    {494, 494, 410, BlackText, {{RunFont::Body, 0, "показывает, что вторичная проекция"}}},
-    {494, 494, 430, BlackText, {{RunFont::Body, 0, "точки лежит на картинном следе."}}},
-    {519, 519, 450, BlackText, {{RunFont::Body, 0, "Следовательно, перспективой пред-"}}},
-    {494, 494, 470, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
-    {494, 494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
+    {518, 350, BlackText, {{RunFont::Body, 0, "Возьмём произвольную точку  пред-"}}},
+    {494, 370, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
+    {494, 390, BlackText, {{RunFont::Body, 0, "кости. Проецирующий луч через неё"}}},
+    {494, 410, BlackText, {{RunFont::Body, 0, "показывает, что вторичная проекция"}}},
+    {494, 430, BlackText, {{RunFont::Body, 0, "точки лежит на картинном следе."}}},
+    {519, 450, BlackText, {{RunFont::Body, 0, "Следовательно, перспективой пред-"}}},
+    {494, 470, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
+    {494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -76,17 +76,17 @@ MORLIN_PAGE("15.4", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей пер-"}}},
-    {405, 405, 30, BlackText, {{RunFont::Body, 0, "пендикулярна предметной плоскости ("}, {RunFont::Letter, 1, "SS"},
-                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ^ P"),
-                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, "),"}}},
-    {405, 405, 50, BlackText, {{RunFont::Body, 0, "пучок состоит из вертикальных плоскостей."}}},
-    {433, 433, 70, BlackText, {{RunFont::Body, 0, "Их предметные следы пересекаются в точке"},
-                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 10},
-                               {RunFont::Body, 1, ","}}},
-    {405, 405, 90, BlackText, {{RunFont::Body, 0, "а картинные следы перпендикулярны основанию"},
-                               WithinBlanks(RunFont::Letter, " k")}},
-    {405, 405, 110, BlackText, {{RunFont::Body, 0, "картины."}}},
+    {432, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей пер-"}}},
+    {405, 30, BlackText, {{RunFont::Body, 0, "пендикулярна предметной плоскости ("}, {RunFont::Letter, 1, "SS"},
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ^ P"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, "),"}}},
+    {405, 50, BlackText, {{RunFont::Body, 0, "пучок состоит из вертикальных плоскостей."}}},
+    {433, 70, BlackText, {{RunFont::Body, 0, "Их предметные следы пересекаются в точке"},
+                          WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 10},
+                          {RunFont::Body, 1, ","}}},
+    {405, 90, BlackText, {{RunFont::Body, 0, "а картинные следы перпендикулярны основанию"},
+                          WithinBlanks(RunFont::Letter, " k")}},
+    {405, 110, BlackText, {{RunFont::Body, 0, "картины."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -100,19 +100,19 @@ MORLIN_PAGE("15.4", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {402, 402, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
-                               WithinBlanks(RunFont::Letter, " SM"), WithinBlanks(RunFont::Body, " па-")}},
-    {372, 372, 30, BlackText, {{RunFont::Body, 0, "раллельна картинной плоскости, но наклонена"}}},
-    {372, 372, 50, BlackText, {{RunFont::Body, 0, "к предметной плоскости под углом"},
-                               WithinBlanks(RunFont::Symbol, " a", -1), {RunFont::Body, 1, ", картинные"}}},
-    {373, 373, 70, BlackText, {{RunFont::Body, 0, "следы плоскостей параллельны между собой"}}},
-    {372, 372, 90, BlackText, {{RunFont::Body, 0, "и наклонены к основанию картины под углом"},
-                               WithinBlanks(RunFont::Symbol, " a.", -1)}},
-    {401, 401, 110, BlackText, {{RunFont::Body, 0, "Построение следов начинаем с отметки опорных"}}},
-    {372, 372, 130, BlackText, {{RunFont::Body, 0, "точек на прямой"}, WithinBlanks(RunFont::Letter, " k"),
-                                {RunFont::Body, 1, ". Угол"}, WithinBlanks(RunFont::Symbol, " a", -1),
-                                WithinBlanks(RunFont::Body, " удобно брать 45"), RingRun(RingAfter::Ink, RingFill::White, 1, 5),
-                                WithinBlanks(RunFont::Body, " или 60"), RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
+    {402, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
+                          WithinBlanks(RunFont::Letter, " SM"), WithinBlanks(RunFont::Body, " па-")}},
+    {372, 30, BlackText, {{RunFont::Body, 0, "раллельна картинной плоскости, но наклонена"}}},
+    {372, 50, BlackText, {{RunFont::Body, 0, "к предметной плоскости под углом"},
+                          WithinBlanks(RunFont::Symbol, " a", -1), {RunFont::Body, 1, ", картинные"}}},
+    {373, 70, BlackText, {{RunFont::Body, 0, "следы плоскостей параллельны между собой"}}},
+    {372, 90, BlackText, {{RunFont::Body, 0, "и наклонены к основанию картины под углом"},
+                          WithinBlanks(RunFont::Symbol, " a.", -1)}},
+    {401, 110, BlackText, {{RunFont::Body, 0, "Построение следов начинаем с отметки опорных"}}},
+    {372, 130, BlackText, {{RunFont::Body, 0, "точек на прямой"}, WithinBlanks(RunFont::Letter, " k"),
+                           {RunFont::Body, 1, ". Угол"}, WithinBlanks(RunFont::Symbol, " a", -1),
+                           WithinBlanks(RunFont::Body, " удобно брать 45"), RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+                           WithinBlanks(RunFont::Body, " или 60"), RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -126,15 +126,15 @@ MORLIN_PAGE("15.4", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей перпен-"}}},
-    {385, 385, 30, BlackText, {{RunFont::Body, 0, "дикулярна картинной плоскости (прямая"},
-                               WithinBlanks(RunFont::Letter, " SP"), {RunFont::Body, 1, "), картин-"}}},
-    {385, 385, 50, BlackText, {{RunFont::Body, 0, "ные следы определяются главной точкой"},
-                               WithinBlanks(RunFont::Letter, " P"), WithinBlanks(RunFont::Body, " картины")}},
-    {385, 385, 70, BlackText, {{RunFont::Body, 0, "и опорными точками на основании картины"},
-                               WithinBlanks(RunFont::Letter, " k.")}},
-    {416, 416, 90, BlackText, {{RunFont::Body, 0, "Предметные следы плоскостей перпенди-"}}},
-    {385, 385, 110, BlackText, {{RunFont::Body, 0, "кулярны основанию картины."}}},
+    {415, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей перпен-"}}},
+    {385, 30, BlackText, {{RunFont::Body, 0, "дикулярна картинной плоскости (прямая"},
+                          WithinBlanks(RunFont::Letter, " SP"), {RunFont::Body, 1, "), картин-"}}},
+    {385, 50, BlackText, {{RunFont::Body, 0, "ные следы определяются главной точкой"},
+                          WithinBlanks(RunFont::Letter, " P"), WithinBlanks(RunFont::Body, " картины")}},
+    {385, 70, BlackText, {{RunFont::Body, 0, "и опорными точками на основании картины"},
+                          WithinBlanks(RunFont::Letter, " k.")}},
+    {416, 90, BlackText, {{RunFont::Body, 0, "Предметные следы плоскостей перпенди-"}}},
+    {385, 110, BlackText, {{RunFont::Body, 0, "кулярны основанию картины."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -148,16 +148,16 @@ MORLIN_PAGE("15.4", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {439, 439, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
-                               WithinBlanks(RunFont::Letter, " SN")}},
-    {410, 410, 30, BlackText, {{RunFont::Body, 0, "параллельна предметной плоскости, но накло-"}}},
-    {410, 410, 50, BlackText, {{RunFont::Body, 0, "нена к картине под углом"},
-                               WithinBlanks(RunFont::Symbol, " a", -1), {RunFont::Body, 1, ", картинные следы"}}},
-    {410, 410, 70, BlackText, {{RunFont::Body, 0, "проецирующих плоскостей сходятся в точке"},
-                               WithinBlanks(RunFont::Letter, " N")}},
-    {409, 409, 90, BlackText, {{RunFont::Body, 0, "на линии горизонта, а предметные следы на-"}}},
-    {410, 410, 110, BlackText, {{RunFont::Body, 0, "клонены к основанию картины под углом"},
-                                WithinBlanks(RunFont::Symbol, " a.", -1)}},
+    {439, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
+                          WithinBlanks(RunFont::Letter, " SN")}},
+    {410, 30, BlackText, {{RunFont::Body, 0, "параллельна предметной плоскости, но накло-"}}},
+    {410, 50, BlackText, {{RunFont::Body, 0, "нена к картине под углом"},
+                          WithinBlanks(RunFont::Symbol, " a", -1), {RunFont::Body, 1, ", картинные следы"}}},
+    {410, 70, BlackText, {{RunFont::Body, 0, "проецирующих плоскостей сходятся в точке"},
+                          WithinBlanks(RunFont::Letter, " N")}},
+    {409, 90, BlackText, {{RunFont::Body, 0, "на линии горизонта, а предметные следы на-"}}},
+    {410, 110, BlackText, {{RunFont::Body, 0, "клонены к основанию картины под углом"},
+                           WithinBlanks(RunFont::Symbol, " a.", -1)}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -172,12 +172,12 @@ MORLIN_PAGE("15.4", Page7);
 // The closing remark, at the bottom left, left of the panel that follows.
 // clang-format off
 const SetLine Page7RemarkRuns[] = {
-    {40, 40, 440, BlackText, {{RunFont::Body, 0, "Отсюда следует, что прямые, параллельные"}}},
-    {20, 20, 460, BlackText, {{RunFont::Body, 0, "предметной плоскости и наклонённые к кар-"}}},
-    {20, 20, 480, BlackText, {{RunFont::Body, 0, "тине под углом"}, WithinBlanks(RunFont::Symbol, " a = 45", -1),
-                              RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, ", имеют точкой схода"}}},
-    {20, 20, 500, BlackText, {{RunFont::Body, 0, "точку дальности на горизонте ("}, {RunFont::Letter, 1, "SP = PN"},
-                              {RunFont::Body, 1, ")."}}},
+    {40, 440, BlackText, {{RunFont::Body, 0, "Отсюда следует, что прямые, параллельные"}}},
+    {20, 460, BlackText, {{RunFont::Body, 0, "предметной плоскости и наклонённые к кар-"}}},
+    {20, 480, BlackText, {{RunFont::Body, 0, "тине под углом"}, WithinBlanks(RunFont::Symbol, " a = 45", -1),
+                          RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, ", имеют точкой схода"}}},
+    {20, 500, BlackText, {{RunFont::Body, 0, "точку дальности на горизонте ("}, {RunFont::Letter, 1, "SP = PN"},
+                          {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page7Remark = {.height = Height12Scaled(19, 19, 20, 19),
@@ -191,11 +191,11 @@ MORLIN_PAGE("15.4", Page7Remark);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {378, 378, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей  параллельна"}}},
-    {350, 350, 30, BlackText, {{RunFont::Body, 0, "и картине, и предметной плоскости (т. е."},
-                               WithinBlanks(RunFont::Letter, " m || k"), {RunFont::Body, 1, "), то кар-"}}},
-    {351, 351, 50, BlackText, {{RunFont::Body, 0, "тинный и предметный следы таких плоскостей парал-"}}},
-    {350, 350, 70, BlackText, {{RunFont::Body, 0, "лельны основанию картины"}, WithinBlanks(RunFont::Letter, " k.")}},
+    {378, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей  параллельна"}}},
+    {350, 30, BlackText, {{RunFont::Body, 0, "и картине, и предметной плоскости (т. е."},
+                          WithinBlanks(RunFont::Letter, " m || k"), {RunFont::Body, 1, "), то кар-"}}},
+    {351, 50, BlackText, {{RunFont::Body, 0, "тинный и предметный следы таких плоскостей парал-"}}},
+    {350, 70, BlackText, {{RunFont::Body, 0, "лельны основанию картины"}, WithinBlanks(RunFont::Letter, " k.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -210,12 +210,12 @@ MORLIN_PAGE("15.4", Page8);
 // A remark at the bottom left, left of the panel that follows.
 // clang-format off
 const SetLine Page9Runs[] = {
-    {38, 38, 410, BlackText, {{RunFont::Body, 0, "Заметим, что перспектива любой прямой, лежащей"}}},
-    {20, 20, 430, BlackText, {{RunFont::Body, 0, "в такой плоскости, параллельна горизонту"},
-                              WithinBlanks(RunFont::Letter, " h.")}},
-    {38, 38, 450, BlackText, {{RunFont::Body, 0, "Если картинный след такой плоскости"}}},
-    {20, 20, 470, BlackText, {{RunFont::Body, 0, "лежит ниже линии горизонта, то все прямые"}}},
-    {20, 20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
+    {38, 410, BlackText, {{RunFont::Body, 0, "Заметим, что перспектива любой прямой, лежащей"}}},
+    {20, 430, BlackText, {{RunFont::Body, 0, "в такой плоскости, параллельна горизонту"},
+                          WithinBlanks(RunFont::Letter, " h.")}},
+    {38, 450, BlackText, {{RunFont::Body, 0, "Если картинный след такой плоскости"}}},
+    {20, 470, BlackText, {{RunFont::Body, 0, "лежит ниже линии горизонта, то все прямые"}}},
+    {20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = Height12Scaled(19, 19, 20, 19),

@@ -16,36 +16,36 @@ void SolutionRule(double x, double y) {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точки"),
-                               WithinBlanks(RunFont::Letter, " A, B, C, E,"),
-                               WithinBlanks(RunFont::Body, " представленные")}},
-    {444, 444, 30, BlackText, {{RunFont::Body, 0, "своей  перспективой  и  вторичной  проекцией,"}}},
-    {444, 444, 50, BlackText, {{RunFont::Body, 0, "провести:"}}},
-    {491, 491, 70, BlueText, {{RunFont::Body, 0, "1)"}}},
-    {513, 513, 70, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " A"),
-                               WithinBlanks(RunFont::Body, " произвольную горизон-")}},
-    {495, 495, 90, BlackText, {{RunFont::Body, 0, "тальную прямую"}, WithinBlanks(RunFont::Letter, " a"),
-                               WithinBlanks(RunFont::Body, " и прямую"), WithinBlanks(RunFont::Letter, " f"),
-                               {RunFont::Body, 1, ", парал-"}}},
-    {495, 495, 110, BlackText, {{RunFont::Body, 0, "лельную основанию картины;"}}},
-    {491, 491, 130, BlueText, {{RunFont::Body, 0, "2)"}}},
-    {513, 513, 130, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " B"),
-                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " b || a"),
-                                {RunFont::Body, 1, ";"}}},
-    {491, 491, 150, BlueText, {{RunFont::Body, 0, "3)"}}},
-    {513, 513, 150, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " C"),
-                                WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Letter, " с"),
-                                WithinBlanks(RunFont::Body, " и")}},
-    {495, 495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " d ||"),
-                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "0"},
-                                {RunFont::Symbol, 1, ", Р(", -1}, {RunFont::Letter, 1, "d,"},
-                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "1", 9},
-                                {RunFont::Symbol, 1, ") = a;", -1}}},
-    {491, 491, 190, BlueText, {{RunFont::Body, 0, "4)"}}},
-    {513, 513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " E"),
-                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " e || d"),
-                                {RunFont::Body, 1, ",  найти пред-"}}},
-    {495, 495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Letter, " e.")}},
+    {431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точки"),
+                          WithinBlanks(RunFont::Letter, " A, B, C, E,"),
+                          WithinBlanks(RunFont::Body, " представленные")}},
+    {444, 30, BlackText, {{RunFont::Body, 0, "своей  перспективой  и  вторичной  проекцией,"}}},
+    {444, 50, BlackText, {{RunFont::Body, 0, "провести:"}}},
+    {491, 70, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {513, 70, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " A"),
+                          WithinBlanks(RunFont::Body, " произвольную горизон-")}},
+    {495, 90, BlackText, {{RunFont::Body, 0, "тальную прямую"}, WithinBlanks(RunFont::Letter, " a"),
+                          WithinBlanks(RunFont::Body, " и прямую"), WithinBlanks(RunFont::Letter, " f"),
+                          {RunFont::Body, 1, ", парал-"}}},
+    {495, 110, BlackText, {{RunFont::Body, 0, "лельную основанию картины;"}}},
+    {491, 130, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {513, 130, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " B"),
+                           WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " b || a"),
+                           {RunFont::Body, 1, ";"}}},
+    {491, 150, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {513, 150, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " C"),
+                           WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Letter, " с"),
+                           WithinBlanks(RunFont::Body, " и")}},
+    {495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " d ||"),
+                           WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "0"},
+                           {RunFont::Symbol, 1, ", Р(", -1}, {RunFont::Letter, 1, "d,"},
+                           WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "1", 9},
+                           {RunFont::Symbol, 1, ") = a;", -1}}},
+    {491, 190, BlueText, {{RunFont::Body, 0, "4)"}}},
+    {513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " E"),
+                           WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " e || d"),
+                           {RunFont::Body, 1, ",  найти пред-"}}},
+    {495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Letter, " e.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -59,15 +59,15 @@ MORLIN_PAGE("15.5", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {490, 490, 235, BlueText, {{RunFont::Body, 0, "Решение:"}}},
-    {500, 500, 255, BlueText, {{RunFont::Body, 0, "1)"}}},
-    {520, 520, 255, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " a"),
-                                WithinBlanks(RunFont::Body, " произвольна,")}},
-    {511, 511, 275, BlackText, {{RunFont::Body, 0, "а её вторичная проекция имеет ту же"}}},
-    {511, 511, 295, BlackText, {{RunFont::Body, 0, "точку схода; перспектива и вторичная"}}},
-    {511, 511, 315, BlackText, {{RunFont::Body, 0, "проекция прямой"}, WithinBlanks(RunFont::Letter, " f"),
-                                WithinBlanks(RunFont::Body, " параллельны ли-")}},
-    {511, 511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
+    {490, 235, BlueText, {{RunFont::Body, 0, "Решение:"}}},
+    {500, 255, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {520, 255, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " a"),
+                           WithinBlanks(RunFont::Body, " произвольна,")}},
+    {511, 275, BlackText, {{RunFont::Body, 0, "а её вторичная проекция имеет ту же"}}},
+    {511, 295, BlackText, {{RunFont::Body, 0, "точку схода; перспектива и вторичная"}}},
+    {511, 315, BlackText, {{RunFont::Body, 0, "проекция прямой"}, WithinBlanks(RunFont::Letter, " f"),
+                           WithinBlanks(RunFont::Body, " параллельны ли-")}},
+    {511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -81,12 +81,12 @@ MORLIN_PAGE("15.5", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {500, 500, 355, BlueText, {{RunFont::Body, 0, "2)"}}},
-    {520, 520, 355, BlackText, {{RunFont::Body, 0, "перспектива  и  вторичная проекция"}}},
-    {511, 511, 375, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Letter, " b"),
-                                WithinBlanks(RunFont::Body, " имеют общую с прямой"),
-                                WithinBlanks(RunFont::Letter, " a")}},
-    {511, 511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
+    {500, 355, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {520, 355, BlackText, {{RunFont::Body, 0, "перспектива  и  вторичная проекция"}}},
+    {511, 375, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Letter, " b"),
+                           WithinBlanks(RunFont::Body, " имеют общую с прямой"),
+                           WithinBlanks(RunFont::Letter, " a")}},
+    {511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -100,14 +100,14 @@ MORLIN_PAGE("15.5", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {500, 500, 415, BlueText, {{RunFont::Body, 0, "3)"}}},
-    {520, 520, 415, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " c"),
-                                WithinBlanks(RunFont::Body, " вертикальна;")}},
-    {511, 511, 435, BlackText, {{RunFont::Body, 0, "вторичная проекция прямой"}, WithinBlanks(RunFont::Letter, " d"),
-                                WithinBlanks(RunFont::Body, " парал-")}},
-    {511, 511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Letter, " h"),
-                                {RunFont::Body, 1, ", а перспектива наклонена"}}},
-    {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
+    {500, 415, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {520, 415, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " c"),
+                           WithinBlanks(RunFont::Body, " вертикальна;")}},
+    {511, 435, BlackText, {{RunFont::Body, 0, "вторичная проекция прямой"}, WithinBlanks(RunFont::Letter, " d"),
+                           WithinBlanks(RunFont::Body, " парал-")}},
+    {511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Letter, " h"),
+                           {RunFont::Body, 1, ", а перспектива наклонена"}}},
+    {511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -126,8 +126,8 @@ const char* const RemarkLine2 = "штрихи опускают";
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {450, 450, 510, RemarkRed, {{RunFont::Body, 0, RemarkLine1}}},
-    {620, 620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
+    {450, 510, RemarkRed, {{RunFont::Body, 0, RemarkLine1}}},
+    {620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -142,12 +142,12 @@ MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точку"),
-                               WithinBlanks(RunFont::Letter, " A (A, A"), {RunFont::Index, 1, "1", 10},
-                               {RunFont::Letter, 1, ")"}, WithinBlanks(RunFont::Body, " провести прямую,")}},
-    {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельную восходящей прямой"},
-                               WithinBlanks(RunFont::Letter, " a (a, a"), {RunFont::Index, 1, "1", 10},
-                               {RunFont::Letter, 1, ")."}}},
+    {431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точку"),
+                          WithinBlanks(RunFont::Letter, " A (A, A"), {RunFont::Index, 1, "1", 10},
+                          {RunFont::Letter, 1, ")"}, WithinBlanks(RunFont::Body, " провести прямую,")}},
+    {435, 30, BlackText, {{RunFont::Body, 0, "параллельную восходящей прямой"},
+                          WithinBlanks(RunFont::Letter, " a (a, a"), {RunFont::Index, 1, "1", 10},
+                          {RunFont::Letter, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -161,15 +161,15 @@ MORLIN_PAGE("15.5", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {433, 433, 60, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
-                               WithinBlanks(RunFont::Body, "  Перспектива  искомой  прямой  прохо-")}},
-    {435, 435, 80, BlackText, {{RunFont::Body, 0, "дит через точки"}, WithinBlanks(RunFont::Letter, " A"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " L"),
-                               {RunFont::Body, 1, ". Её вторич-"}}},
-    {435, 435, 100, BlackText, {{RunFont::Body, 0, "ная проекция – через точки"}, WithinBlanks(RunFont::Letter, " A"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Letter, " L"), {RunFont::Index, 1, "1", 10},
-                                {RunFont::Letter, 1, "."}}},
+    {433, 60, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
+                          WithinBlanks(RunFont::Body, "  Перспектива  искомой  прямой  прохо-")}},
+    {435, 80, BlackText, {{RunFont::Body, 0, "дит через точки"}, WithinBlanks(RunFont::Letter, " A"),
+                          WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " L"),
+                          {RunFont::Body, 1, ". Её вторич-"}}},
+    {435, 100, BlackText, {{RunFont::Body, 0, "ная проекция – через точки"}, WithinBlanks(RunFont::Letter, " A"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
+                           WithinBlanks(RunFont::Letter, " L"), {RunFont::Index, 1, "1", 10},
+                           {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -184,8 +184,8 @@ MORLIN_PAGE("15.5", Page7);
 // The remark again, in Times of 20, at the page's own places.
 // clang-format off
 const SetLine Page7RemarkRuns[] = {
-    {450, 450, 500, RemarkRed, {{RunFont::Small, 0, RemarkLine1}}},
-    {620, 620, 520, RemarkRed, {{RunFont::Small, 0, RemarkLine2}}},
+    {450, 500, RemarkRed, {{RunFont::Small, 0, RemarkLine1}}},
+    {620, 520, RemarkRed, {{RunFont::Small, 0, RemarkLine2}}},
 };
 // clang-format on
 const PageDescription Page7Remark = {.height = Height12Scaled(19, 19, 20, 19),

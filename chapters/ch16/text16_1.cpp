@@ -9,14 +9,14 @@ namespace {
 // -------------------------------------------------------------- page 1
 // clang-format off
 const SetLine Page1Runs[] = {
-    {29, 29, 10, BlackText, {{RunFont::Body, 0, "Освещённость объекта зависит от его положения"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "относительно источника света и от формы его по-"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "верхности. Лучи, освещающие тело, образуют"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "световой конус, а за телом лежит конус тени."}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Неосвещённая часть тела — его собственная тень,"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "сечение конуса тени поверхностью — падающая"}}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "тень. Контур падающей тени есть проекция кон-"}}},
-    {15, 15, 150, BlackText, {{RunFont::Body, 0, "тура собственной тени."}}},
+    {29, 10, BlackText, {{RunFont::Body, 0, "Освещённость объекта зависит от его положения"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "относительно источника света и от формы его по-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "верхности. Лучи, освещающие тело, образуют"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "световой конус, а за телом лежит конус тени."}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "Неосвещённая часть тела — его собственная тень,"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "сечение конуса тени поверхностью — падающая"}}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "тень. Контур падающей тени есть проекция кон-"}}},
+    {15, 150, BlackText, {{RunFont::Body, 0, "тура собственной тени."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -31,10 +31,10 @@ MORLIN_PAGE("16.1", Page1);
 // -------------------------------------------------------------- page 2
 // clang-format off
 const SetLine Page2Runs[] = {
-    {505, 505, 10, BlackText, {{RunFont::Body, 0, "В случае протяжённого источника"}}},
-    {490, 490, 30, BlackText, {{RunFont::Body, 0, "света вокруг тени образуется полу-"}}},
-    {490, 490, 50, BlackText, {{RunFont::Body, 0, "тень — область, куда свет источника"}}},
-    {490, 490, 70, BlackText, {{RunFont::Body, 0, "попадает лишь частично."}}},
+    {505, 10, BlackText, {{RunFont::Body, 0, "В случае протяжённого источника"}}},
+    {490, 30, BlackText, {{RunFont::Body, 0, "света вокруг тени образуется полу-"}}},
+    {490, 50, BlackText, {{RunFont::Body, 0, "тень — область, куда свет источника"}}},
+    {490, 70, BlackText, {{RunFont::Body, 0, "попадает лишь частично."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
@@ -50,11 +50,11 @@ MORLIN_PAGE("16.1", Page2);
 // left column of page 4.
 // clang-format off
 const SetLine DirectionRuns[] = {
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Направление  лучей света  принимают"}}},
-    {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельным диагонали куба, грани"}}},
-    {435, 435, 50, BlackText, {{RunFont::Body, 0, "которого параллельны плоскостям проек-"}}},
-    {435, 435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
-    {435, 435, 90, BlackText, {{RunFont::Body, 0, "с осью  "}, WithinBlanks(RunFont::Italic, "X.")}},
+    {450, 10, BlackText, {{RunFont::Body, 0, "Направление  лучей света  принимают"}}},
+    {435, 30, BlackText, {{RunFont::Body, 0, "параллельным диагонали куба, грани"}}},
+    {435, 50, BlackText, {{RunFont::Body, 0, "которого параллельны плоскостям проек-"}}},
+    {435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
+    {435, 90, BlackText, {{RunFont::Body, 0, "с осью  "}, WithinBlanks(RunFont::Italic, "X.")}},
 };
 // clang-format on
 const PageDescription Direction = {.height = ShadowPageBody,
@@ -67,12 +67,12 @@ const PageDescription Direction = {.height = ShadowPageBody,
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {29, 29, 10, BlackText, {{RunFont::Body, 0, "В ортогональных проекциях и в аксоно-"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "метрии источник света считают беско-"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "нечно удалённой светящейся точкой:"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "лучи света параллельны. В перспективе"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "источником может быть и точка на конеч-"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "ном расстоянии."}}},
+    {29, 10, BlackText, {{RunFont::Body, 0, "В ортогональных проекциях и в аксоно-"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "метрии источник света считают беско-"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "нечно удалённой светящейся точкой:"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "лучи света параллельны. В перспективе"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "источником может быть и точка на конеч-"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "ном расстоянии."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
@@ -88,26 +88,26 @@ MORLIN_PAGE("16.1", Direction);
 // -------------------------------------------------------------- page 4
 // clang-format off
 const SetLine Page4Runs[] = {
-    {410, 410, 10, BlackText, {{RunFont::Body, 0, "Построим тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
-                               WithinBlanks(RunFont::Body, "  на  "), WithinBlanks(RunFont::Symbol, "P"),
-                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ":  через  "},
-                               WithinBlanks(RunFont::Italic, "A")}},
-    {395, 395, 30, BlackText, {{RunFont::Body, 0, "проводим луч  "}, WithinBlanks(RunFont::Italic, "s"),
-                               {RunFont::Body, 1, ",  через  "}, WithinBlanks(RunFont::Italic, "A'"),
-                               WithinBlanks(RunFont::Body, "  — его проекцию  "), WithinBlanks(RunFont::Italic, "s'"),
-                               {RunFont::Body, 1, "; они"}}},
-    {395, 395, 50, BlackText, {{RunFont::Body, 0, "пересекаются в тени  "}, WithinBlanks(RunFont::Italic, "A*"),
-                               {RunFont::Body, 1, ".  Так же строим тень"}}},
-    {395, 395, 70, BlackText, {{RunFont::Body, 0, "точки  "}, WithinBlanks(RunFont::Italic, "B"),
-                               {RunFont::Body, 1, ".  Её луч сначала встречает  "},
-                               WithinBlanks(RunFont::Symbol, "P"), {RunFont::Index, 1, "2", 10}}},
-    {395, 395, 90, BlackText, {{RunFont::Body, 0, "(действительная тень  "}, WithinBlanks(RunFont::Italic, "B*"),
-                               {RunFont::Body, 1, "),  а  "}, WithinBlanks(RunFont::Symbol, "P"),
-                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  — лишь")}},
-    {395, 395, 110, BlackText, {{RunFont::Body, 0, "затем (мнимая тень  "}, WithinBlanks(RunFont::Italic, "(B*)"),
-                                {RunFont::Body, 1, ").  Тень отрезка  "}, WithinBlanks(RunFont::Italic, "AB")}},
-    {395, 395, 130, BlackText, {{RunFont::Body, 0, "ломается на оси  "}, WithinBlanks(RunFont::Italic, "X"),
-                                WithinBlanks(RunFont::Body, "  в точке  1.")}},
+    {410, 10, BlackText, {{RunFont::Body, 0, "Построим тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                          WithinBlanks(RunFont::Body, "  на  "), WithinBlanks(RunFont::Symbol, "P"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ":  через  "},
+                          WithinBlanks(RunFont::Italic, "A")}},
+    {395, 30, BlackText, {{RunFont::Body, 0, "проводим луч  "}, WithinBlanks(RunFont::Italic, "s"),
+                          {RunFont::Body, 1, ",  через  "}, WithinBlanks(RunFont::Italic, "A'"),
+                          WithinBlanks(RunFont::Body, "  — его проекцию  "), WithinBlanks(RunFont::Italic, "s'"),
+                          {RunFont::Body, 1, "; они"}}},
+    {395, 50, BlackText, {{RunFont::Body, 0, "пересекаются в тени  "}, WithinBlanks(RunFont::Italic, "A*"),
+                          {RunFont::Body, 1, ".  Так же строим тень"}}},
+    {395, 70, BlackText, {{RunFont::Body, 0, "точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                          {RunFont::Body, 1, ".  Её луч сначала встречает  "},
+                          WithinBlanks(RunFont::Symbol, "P"), {RunFont::Index, 1, "2", 10}}},
+    {395, 90, BlackText, {{RunFont::Body, 0, "(действительная тень  "}, WithinBlanks(RunFont::Italic, "B*"),
+                          {RunFont::Body, 1, "),  а  "}, WithinBlanks(RunFont::Symbol, "P"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  — лишь")}},
+    {395, 110, BlackText, {{RunFont::Body, 0, "затем (мнимая тень  "}, WithinBlanks(RunFont::Italic, "(B*)"),
+                           {RunFont::Body, 1, ").  Тень отрезка  "}, WithinBlanks(RunFont::Italic, "AB")}},
+    {395, 130, BlackText, {{RunFont::Body, 0, "ломается на оси  "}, WithinBlanks(RunFont::Italic, "X"),
+                           WithinBlanks(RunFont::Body, "  в точке  1.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
@@ -124,19 +124,19 @@ MORLIN_PAGE("16.1", Page4);
 // moved into the top band as the left column of page 6.
 // clang-format off
 const SetLine BreakRuns[] = {
-    {400, 400, 195, BlackText, {{RunFont::Body, 0, "Проведя  через  проекции  точек  про-"}}},
-    {385, 385, 215, BlackText, {{RunFont::Body, 0, "екции лучей,  находим проекции теней"}}},
-    {385, 385, 235, BlackText, {{RunFont::Italic, 0, "A*,  B*"}, WithinBlanks(RunFont::Body, "  и мнимой тени  "),
-                                WithinBlanks(RunFont::Italic, "(B*)"), {RunFont::Body, 1, ".  Излом тени —"}}},
-    {385, 385, 255, BlackText, {{RunFont::Body, 0, "точка  1 "}, WithinBlanks(RunFont::Body, " = "),
-                                WithinBlanks(RunFont::Italic, "A*"), {RunFont::Index, 1, "1", 10},
-                                {RunFont::Italic, 1, "(B*)"}, {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Symbol, " З "), WithinBlanks(RunFont::Italic, "X"),
-                                {RunFont::Body, 1, ",  тень"}}},
-    {385, 385, 275, BlackText, {{RunFont::Body, 0, "отрезка — ломаная  "}, WithinBlanks(RunFont::Italic, "A*"),
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – 1 – "),
-                                WithinBlanks(RunFont::Italic, "B*"), {RunFont::Index, 1, "2", 10},
-                                {RunFont::Body, 1, "."}}},
+    {400, 195, BlackText, {{RunFont::Body, 0, "Проведя  через  проекции  точек  про-"}}},
+    {385, 215, BlackText, {{RunFont::Body, 0, "екции лучей,  находим проекции теней"}}},
+    {385, 235, BlackText, {{RunFont::Italic, 0, "A*,  B*"}, WithinBlanks(RunFont::Body, "  и мнимой тени  "),
+                           WithinBlanks(RunFont::Italic, "(B*)"), {RunFont::Body, 1, ".  Излом тени —"}}},
+    {385, 255, BlackText, {{RunFont::Body, 0, "точка  1 "}, WithinBlanks(RunFont::Body, " = "),
+                           WithinBlanks(RunFont::Italic, "A*"), {RunFont::Index, 1, "1", 10},
+                           {RunFont::Italic, 1, "(B*)"}, {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Symbol, " З "), WithinBlanks(RunFont::Italic, "X"),
+                           {RunFont::Body, 1, ",  тень"}}},
+    {385, 275, BlackText, {{RunFont::Body, 0, "отрезка — ломаная  "}, WithinBlanks(RunFont::Italic, "A*"),
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – 1 – "),
+                           WithinBlanks(RunFont::Italic, "B*"), {RunFont::Index, 1, "2", 10},
+                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Break = {.height = ShadowPageBody,
@@ -150,8 +150,8 @@ MORLIN_PAGE("16.1", Break);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {400, 400, 155, BlackText, {{RunFont::Body, 0, "Аналогично решается задача и в орто-"}}},
-    {385, 385, 175, BlackText, {{RunFont::Body, 0, "гональных проекциях."}}},
+    {400, 155, BlackText, {{RunFont::Body, 0, "Аналогично решается задача и в орто-"}}},
+    {385, 175, BlackText, {{RunFont::Body, 0, "гональных проекциях."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,
@@ -165,11 +165,11 @@ MORLIN_PAGE("16.1", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {441, 441, 10, BlackText, {{RunFont::Body, 0, "Нетрудно видеть, что построение тени"}}},
-    {428, 428, 30, BlackText, {{RunFont::Body, 0, "фигуры на плоскости проекций при ор-"}}},
-    {428, 428, 50, BlackText, {{RunFont::Body, 0, "тогональном проецировании геометри-"}}},
-    {428, 428, 70, BlackText, {{RunFont::Body, 0, "чески равносильно построению её вспо-"}}},
-    {428, 428, 90, BlackText, {{RunFont::Body, 0, "могательной параллельной проекции."}}},
+    {441, 10, BlackText, {{RunFont::Body, 0, "Нетрудно видеть, что построение тени"}}},
+    {428, 30, BlackText, {{RunFont::Body, 0, "фигуры на плоскости проекций при ор-"}}},
+    {428, 50, BlackText, {{RunFont::Body, 0, "тогональном проецировании геометри-"}}},
+    {428, 70, BlackText, {{RunFont::Body, 0, "чески равносильно построению её вспо-"}}},
+    {428, 90, BlackText, {{RunFont::Body, 0, "могательной параллельной проекции."}}},
 };
 // clang-format on
 const Banded Page6Shift = Shift12(0, 0, 0, -3);
@@ -185,19 +185,19 @@ MORLIN_PAGE("16.1", Page6);
 // -------------------------------------------------------------- page 7
 // clang-format off
 const SetLine Page7Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень  вертикального отрезка  "},
-                             WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, "."}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "На  П"}, {RunFont::Index, 1, "1", 10},
-                             WithinBlanks(RunFont::Body, "  она параллельна проекции луча  "),
-                             WithinBlanks(RunFont::Italic, "s'"), {RunFont::Body, 1, "."}}},
-    {30, 30, 50, BlackText, {{RunFont::Body, 0, "Дойдя до оси  "}, WithinBlanks(RunFont::Italic, "X"),
-                             WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*"),
-                             {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  тень пере-"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ходит на  П"}, {RunFont::Index, 1, "2", 10},
-                             WithinBlanks(RunFont::Body, "  и идёт по ней вертикальным")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "отрезком  "}, WithinBlanks(RunFont::Italic, "A*"),
-                             {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " A*"),
-                             {RunFont::Index, 1, "2", 10}, {RunFont::Body, 1, "."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим тень  вертикального отрезка  "},
+                         WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, "."}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "На  П"}, {RunFont::Index, 1, "1", 10},
+                         WithinBlanks(RunFont::Body, "  она параллельна проекции луча  "),
+                         WithinBlanks(RunFont::Italic, "s'"), {RunFont::Body, 1, "."}}},
+    {30, 50, BlackText, {{RunFont::Body, 0, "Дойдя до оси  "}, WithinBlanks(RunFont::Italic, "X"),
+                         WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*"),
+                         {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  тень пере-"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "ходит на  П"}, {RunFont::Index, 1, "2", 10},
+                         WithinBlanks(RunFont::Body, "  и идёт по ней вертикальным")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "отрезком  "}, WithinBlanks(RunFont::Italic, "A*"),
+                         {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " A*"),
+                         {RunFont::Index, 1, "2", 10}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,
@@ -211,16 +211,16 @@ MORLIN_PAGE("16.1", Page7);
 // -------------------------------------------------------------- page 8
 // clang-format off
 const SetLine Page8Runs[] = {
-    {455, 455, 10, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "CD"),
-                               WithinBlanks(RunFont::Body, "  перпендикулярна  плоскости")}},
-    {440, 440, 30, BlackText, {{RunFont::Symbol, 0, "P"}, {RunFont::Index, 1, "2", 10},
-                               {RunFont::Body, 1, ".  Лучевая плоскость, проходящая"}}},
-    {440, 440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
-    {440, 440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::Symbol, "P"),
-                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
-                               RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
-    {440, 440, 90, BlackText, {{RunFont::Body, 0, "Часть её следа, принадлежащая от-"}}},
-    {440, 440, 110, BlackText, {{RunFont::Body, 0, "резку, и есть тень отрезка."}}},
+    {455, 10, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "CD"),
+                          WithinBlanks(RunFont::Body, "  перпендикулярна  плоскости")}},
+    {440, 30, BlackText, {{RunFont::Symbol, 0, "P"}, {RunFont::Index, 1, "2", 10},
+                          {RunFont::Body, 1, ".  Лучевая плоскость, проходящая"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
+    {440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::Symbol, "P"),
+                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
+                          RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+    {440, 90, BlackText, {{RunFont::Body, 0, "Часть её следа, принадлежащая от-"}}},
+    {440, 110, BlackText, {{RunFont::Body, 0, "резку, и есть тень отрезка."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = ShadowPageBody,
@@ -234,11 +234,11 @@ MORLIN_PAGE("16.1", Page8);
 // -------------------------------------------------------------- page 9
 // clang-format off
 const SetLine Page9Runs[] = {
-    {455, 455, 135, BlackText, {{RunFont::Body, 0, "Тень горизонтального отрезка  "},
-                                WithinBlanks(RunFont::Italic, "EF")}},
-    {440, 440, 155, BlackText, {{RunFont::Body, 0, "строим, зная, что на  П"}, {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::Body, "  она параллельна  "),
-                                WithinBlanks(RunFont::Italic, "E'F'"), {RunFont::Body, 1, "."}}},
+    {455, 135, BlackText, {{RunFont::Body, 0, "Тень горизонтального отрезка  "},
+                           WithinBlanks(RunFont::Italic, "EF")}},
+    {440, 155, BlackText, {{RunFont::Body, 0, "строим, зная, что на  П"}, {RunFont::Index, 1, "1", 10},
+                           WithinBlanks(RunFont::Body, "  она параллельна  "),
+                           WithinBlanks(RunFont::Italic, "E'F'"), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = ShadowPageBody,

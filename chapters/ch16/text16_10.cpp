@@ -11,10 +11,10 @@ constexpr Banded Shift = Shift15(0, 0, 0, -10, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {485, 485, 10, BlackText, {{RunFont::Body, 0, "При построении тени, падающей от конуса"}}},
-    {471, 471, 30, BlackText, {{RunFont::Body, 0, "на призму, найдём сначала падающую тень"}}},
-    {471, 471, 50, BlackText, {{RunFont::Body, 0, "на  П"}, {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, "  и собственную тень конуса.")}},
+    {485, 10, BlackText, {{RunFont::Body, 0, "При построении тени, падающей от конуса"}}},
+    {471, 30, BlackText, {{RunFont::Body, 0, "на призму, найдём сначала падающую тень"}}},
+    {471, 50, BlackText, {{RunFont::Body, 0, "на  П"}, {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, "  и собственную тень конуса.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -28,20 +28,20 @@ MORLIN_PAGE("16.10", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {485, 485, 70, BlackText, {{RunFont::Body, 0, "Рассмотрим направление  1' –  "},
-                               WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
-                               {RunFont::Body, 1, ".  В точке"}}},
-    {471, 471, 90, BlackText, {{RunFont::Body, 0, "3'  тень переходит на нижнюю грань приз-"}}},
-    {471, 471, 110, BlackText, {{RunFont::Body, 0, "мы. Горизонтальные плоскости, проведён-"}}},
-    {471, 471, 130, BlackText, {{RunFont::Body, 0, "ные через рёбра призмы, рассекают конус"}}},
-    {471, 471, 150, BlackText, {{RunFont::Body, 0, "по окружностям; в каждой из них контур"}}},
-    {471, 471, 170, BlackText, {{RunFont::Body, 0, "тени идёт параллельно  1' –  "},
-                                WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Body, "  и")}},
-    {471, 471, 190, BlackText, {{RunFont::Body, 0, "2' –  "}, WithinBlanks(RunFont::Italic, "C*"),
-                                {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Body, "  и отмечает на рёбрах точки излома")}},
-    {471, 471, 210, BlackText, {{RunFont::Body, 0, "контура падающей тени."}}},
+    {485, 70, BlackText, {{RunFont::Body, 0, "Рассмотрим направление  1' –  "},
+                          WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+                          {RunFont::Body, 1, ".  В точке"}}},
+    {471, 90, BlackText, {{RunFont::Body, 0, "3'  тень переходит на нижнюю грань приз-"}}},
+    {471, 110, BlackText, {{RunFont::Body, 0, "мы. Горизонтальные плоскости, проведён-"}}},
+    {471, 130, BlackText, {{RunFont::Body, 0, "ные через рёбра призмы, рассекают конус"}}},
+    {471, 150, BlackText, {{RunFont::Body, 0, "по окружностям; в каждой из них контур"}}},
+    {471, 170, BlackText, {{RunFont::Body, 0, "тени идёт параллельно  1' –  "},
+                           WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+                           WithinBlanks(RunFont::Body, "  и")}},
+    {471, 190, BlackText, {{RunFont::Body, 0, "2' –  "}, WithinBlanks(RunFont::Italic, "C*"),
+                           {RunFont::Index, 1, "1", 9},
+                           WithinBlanks(RunFont::Body, "  и отмечает на рёбрах точки излома")}},
+    {471, 210, BlackText, {{RunFont::Body, 0, "контура падающей тени."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,

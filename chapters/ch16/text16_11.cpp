@@ -11,14 +11,14 @@ constexpr Banded ColumnShift = Shift12(0, 0, -5, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {473, 473, 10, BlackText, {{RunFont::Body, 0, "Построим падающую от конуса на пирамиду"}}},
-    {457, 457, 30, BlackText, {{RunFont::Body, 0, "тень способом обратных лучей."}}},
-    {474, 474, 50, BlackText, {{RunFont::Body, 0, "Сначала найдём контур тени конуса на  П"},
-                               {RunFont::Index, 1, "1", 9}}},
-    {457, 457, 70, BlackText, {{RunFont::Body, 0, "и контур падающей на плоскость  П"}, {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, "  тени")}},
-    {457, 457, 90, BlackText, {{RunFont::Body, 0, "пирамиды, считая, что пирамида не имеет"}}},
-    {457, 457, 110, BlackText, {{RunFont::Body, 0, "граней и состоит только из рёбер."}}},
+    {473, 10, BlackText, {{RunFont::Body, 0, "Построим падающую от конуса на пирамиду"}}},
+    {457, 30, BlackText, {{RunFont::Body, 0, "тень способом обратных лучей."}}},
+    {474, 50, BlackText, {{RunFont::Body, 0, "Сначала найдём контур тени конуса на  П"},
+                          {RunFont::Index, 1, "1", 9}}},
+    {457, 70, BlackText, {{RunFont::Body, 0, "и контур падающей на плоскость  П"}, {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, "  тени")}},
+    {457, 90, BlackText, {{RunFont::Body, 0, "пирамиды, считая, что пирамида не имеет"}}},
+    {457, 110, BlackText, {{RunFont::Body, 0, "граней и состоит только из рёбер."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -32,16 +32,16 @@ MORLIN_PAGE("16.11", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {476, 476, 280, BlackText, {{RunFont::Body, 0, "Определяем точки пересечения границы  па-"}}},
-    {457, 457, 300, BlackText, {{RunFont::Body, 0, "дающей тени конуса с тенями рёбер пира-"}}},
-    {458, 458, 320, BlackText, {{RunFont::Body, 0, "миды и с помощью обратных лучей находим"}}},
-    {457, 457, 340, BlackText, {{RunFont::Body, 0, "соответствующие им точки на рёбрах."}}},
-    {477, 477, 360, BlackText, {{RunFont::Body, 0, "В точках  1  и  2  тень конуса пересекает"}}},
-    {457, 457, 380, BlackText, {{RunFont::Body, 0, "ребро пирамиды, лежащее в плоскости  П"},
-                                {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "."}}},
-    {477, 477, 400, BlackText, {{RunFont::Body, 0, "Тень вершины конуса на пирамиде найдём"}}},
-    {457, 457, 420, BlackText, {{RunFont::Body, 0, "с помощью прямой  "}, WithinBlanks(RunFont::Italic, "P' – (K*"),
-                                {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")."}}},
+    {476, 280, BlackText, {{RunFont::Body, 0, "Определяем точки пересечения границы  па-"}}},
+    {457, 300, BlackText, {{RunFont::Body, 0, "дающей тени конуса с тенями рёбер пира-"}}},
+    {458, 320, BlackText, {{RunFont::Body, 0, "миды и с помощью обратных лучей находим"}}},
+    {457, 340, BlackText, {{RunFont::Body, 0, "соответствующие им точки на рёбрах."}}},
+    {477, 360, BlackText, {{RunFont::Body, 0, "В точках  1  и  2  тень конуса пересекает"}}},
+    {457, 380, BlackText, {{RunFont::Body, 0, "ребро пирамиды, лежащее в плоскости  П"},
+                           {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "."}}},
+    {477, 400, BlackText, {{RunFont::Body, 0, "Тень вершины конуса на пирамиде найдём"}}},
+    {457, 420, BlackText, {{RunFont::Body, 0, "с помощью прямой  "}, WithinBlanks(RunFont::Italic, "P' – (K*"),
+                           {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,

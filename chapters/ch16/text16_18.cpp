@@ -19,11 +19,11 @@ constexpr Banded InequalityShift = Bands12(InPixels(10), InPixels(0), TimesScale
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
-    {35, 35, 30, BlackText, {{RunFont::Body, 0, "Если солнце (точка  "}, WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Body, 1, ")  находится перед зрителем, его перспектива лежит выше"}}},
-    {16, 16, 50, BlackText, {{RunFont::Body, 0, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
+    {35, 30, BlackText, {{RunFont::Body, 0, "Если солнце (точка  "}, WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Body, 1, ")  находится перед зрителем, его перспектива лежит выше"}}},
+    {16, 50, BlackText, {{RunFont::Body, 0, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -37,14 +37,14 @@ MORLIN_PAGE("16.18", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {35, 35, 90, BlackText, {{RunFont::Body, 0, "Чтобы найти тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
-                             WithinBlanks(RunFont::Body, "  на предметной плоскости, проведём через  "),
-                             WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  луч света  "),
-                             WithinBlanks(RunFont::Italic, "LA")}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с его вторичной проекцией  "},
-                              WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
-                              {RunFont::Italic, 1, "A"}, {RunFont::Index, 1, "1", 9},
-                              WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*.")}},
+    {35, 90, BlackText, {{RunFont::Body, 0, "Чтобы найти тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                         WithinBlanks(RunFont::Body, "  на предметной плоскости, проведём через  "),
+                         WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  луч света  "),
+                         WithinBlanks(RunFont::Italic, "LA")}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с его вторичной проекцией  "},
+                          WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
+                          {RunFont::Italic, 1, "A"}, {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowWidePageBody,
@@ -58,9 +58,9 @@ MORLIN_PAGE("16.18", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {35, 35, 90, BlackText, {{RunFont::Body, 0, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
-                              WithinBlanks(RunFont::Italic, "L.")}},
+    {35, 90, BlackText, {{RunFont::Body, 0, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
+                          WithinBlanks(RunFont::Italic, "L.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
@@ -74,10 +74,10 @@ MORLIN_PAGE("16.18", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {35, 35, 170, BlackText, {{RunFont::Body, 0, "Следует избегать случая, когда в перспективе  "},
-                              WithinBlanks(RunFont::Italic, "LL"), {RunFont::Index, 1, "1", 9},
-                              WithinBlanks(RunFont::Italic, "  <  AA"), {RunFont::Index, 1, "1", 9},
-                              {RunFont::Body, 1, ",  и солнца в зените."}}},
+    {35, 170, BlackText, {{RunFont::Body, 0, "Следует избегать случая, когда в перспективе  "},
+                          WithinBlanks(RunFont::Italic, "LL"), {RunFont::Index, 1, "1", 9},
+                          WithinBlanks(RunFont::Italic, "  <  AA"), {RunFont::Index, 1, "1", 9},
+                          {RunFont::Body, 1, ",  и солнца в зените."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
@@ -91,10 +91,10 @@ MORLIN_PAGE("16.18", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {35, 35, 190, BlackText, {{RunFont::Body, 0, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
-    {15, 15, 210, BlackText, {{RunFont::Body, 0, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
-    {15, 15, 230, BlackText, {{RunFont::Body, 0, "лучи параллельны между собой и наклонены к горизонту под углом  "},
-                              WithinBlanks(RunFont::Symbol, "a.")}},
+    {35, 190, BlackText, {{RunFont::Body, 0, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
+    {15, 210, BlackText, {{RunFont::Body, 0, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
+    {15, 230, BlackText, {{RunFont::Body, 0, "лучи параллельны между собой и наклонены к горизонту под углом  "},
+                          WithinBlanks(RunFont::Symbol, "a.")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,
@@ -108,27 +108,27 @@ MORLIN_PAGE("16.18", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Лампа освещает точки  "}, WithinBlanks(RunFont::Italic, "A,  B"),
-                             WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "C"),
-                             {RunFont::Body, 1, ";  её светящаяся точка задана перспективой  "},
-                             WithinBlanks(RunFont::Italic, "L")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "и вторичной проекцией  "}, WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, "."}}},
-    {36, 36, 50, BlackText, {{RunFont::Body, 0, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "дают тени этих точек: тень  "}, WithinBlanks(RunFont::Italic, "A*"),
-                             WithinBlanks(RunFont::Body, "  ближе к картине, чем точка  "),
-                             WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  тень точки  "},
-                             WithinBlanks(RunFont::Italic, "C"), WithinBlanks(RunFont::Body, "  дальше,")}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "чем  "}, WithinBlanks(RunFont::Italic, "C"),
-                             {RunFont::Body, 1, ",  а тень точки  "}, WithinBlanks(RunFont::Italic, "B"),
-                             WithinBlanks(RunFont::Body, "  удалена от картины так же, как и точка  "),
-                             WithinBlanks(RunFont::Italic, "B.")}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "Иначе говоря, луч"}, WithinBlanks(RunFont::Italic, " L A"),
-                              WithinBlanks(RunFont::Body, "  лежит на восходящей прямой, луч"),
-                              WithinBlanks(RunFont::Italic, " L C"),
-                              WithinBlanks(RunFont::Body, "  — на нисходящей, а луч"),
-                              WithinBlanks(RunFont::Italic, " L B")}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "параллелен картинной плоскости."}}},
+    {35, 10, BlackText, {{RunFont::Body, 0, "Лампа освещает точки  "}, WithinBlanks(RunFont::Italic, "A,  B"),
+                         WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "C"),
+                         {RunFont::Body, 1, ";  её светящаяся точка задана перспективой  "},
+                         WithinBlanks(RunFont::Italic, "L")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "и вторичной проекцией  "}, WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, "."}}},
+    {36, 50, BlackText, {{RunFont::Body, 0, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "дают тени этих точек: тень  "}, WithinBlanks(RunFont::Italic, "A*"),
+                         WithinBlanks(RunFont::Body, "  ближе к картине, чем точка  "),
+                         WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  тень точки  "},
+                         WithinBlanks(RunFont::Italic, "C"), WithinBlanks(RunFont::Body, "  дальше,")}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "чем  "}, WithinBlanks(RunFont::Italic, "C"),
+                         {RunFont::Body, 1, ",  а тень точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                         WithinBlanks(RunFont::Body, "  удалена от картины так же, как и точка  "),
+                         WithinBlanks(RunFont::Italic, "B.")}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "Иначе говоря, луч"}, WithinBlanks(RunFont::Italic, " L A"),
+                          WithinBlanks(RunFont::Body, "  лежит на восходящей прямой, луч"),
+                          WithinBlanks(RunFont::Italic, " L C"),
+                          WithinBlanks(RunFont::Body, "  — на нисходящей, а луч"),
+                          WithinBlanks(RunFont::Italic, " L B")}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "параллелен картинной плоскости."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = ShadowPageBody,
@@ -143,14 +143,14 @@ MORLIN_PAGE("16.18", Page6);
 // Beside the lamp behind the viewer, right of the first lamp's scene.
 // clang-format off
 const SetLine Page7Runs[] = {
-    {400, 400, 140, BlackText, {{RunFont::Body, 0, "Если источник света находится"}}},
-    {390, 390, 160, BlackText, {{RunFont::Body, 0, "позади зрителя, задают его мнимые"}}},
-    {390, 390, 180, BlackText, {{RunFont::Body, 0, "перспективу и вторичную проекцию: луч  "},
-                                WithinBlanks(RunFont::Italic, "(L) – A")}},
-    {390, 390, 200, BlackText, {{RunFont::Body, 0, "и его проекция  "}, WithinBlanks(RunFont::Italic, "(L"),
-                                {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ") – A"}, {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Body, "  дают тень точки  "),
-                                WithinBlanks(RunFont::Italic, "A.")}},
+    {400, 140, BlackText, {{RunFont::Body, 0, "Если источник света находится"}}},
+    {390, 160, BlackText, {{RunFont::Body, 0, "позади зрителя, задают его мнимые"}}},
+    {390, 180, BlackText, {{RunFont::Body, 0, "перспективу и вторичную проекцию: луч  "},
+                           WithinBlanks(RunFont::Italic, "(L) – A")}},
+    {390, 200, BlackText, {{RunFont::Body, 0, "и его проекция  "}, WithinBlanks(RunFont::Italic, "(L"),
+                           {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ") – A"}, {RunFont::Index, 1, "1", 9},
+                           WithinBlanks(RunFont::Body, "  дают тень точки  "),
+                           WithinBlanks(RunFont::Italic, "A.")}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,

@@ -17,9 +17,9 @@ constexpr Banded BarShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), T
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построена перспектива лестницы с прямоугольными ступенями;  "},
-                             WithinBlanks(RunFont::Italic, "E,  F"), WithinBlanks(RunFont::Body, "  —")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "точки схода боковых рёбер. Высота и ширина ступеней заданы."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построена перспектива лестницы с прямоугольными ступенями;  "},
+                         WithinBlanks(RunFont::Italic, "E,  F"), WithinBlanks(RunFont::Body, "  —")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "точки схода боковых рёбер. Высота и ширина ступеней заданы."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowWidePageBody,
@@ -32,25 +32,25 @@ MORLIN_PAGE("16.20", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Источник света  "}, WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",  L"},
-                             WithinBlanks(RunFont::Body, "  находится позади зрителя. Построим тень отрезка  "),
-                             WithinBlanks(RunFont::Italic, "AB")}},
-    {15, 15, 35, BlackText, {{RunFont::Body, 0, "на лестнице. На предметной плоскости  П"}, {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  тень  "), WithinBlanks(RunFont::Italic, "AB"),
-                             WithinBlanks(RunFont::Body, "  направлена к  "), WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ";  от точки 1 на нижнем ребре первой"}}},
-    {15, 15, 55, BlackText, {{RunFont::Body, 0, "ступени её часть 1 – 2 поднимается параллельно  "},
-                             WithinBlanks(RunFont::Italic, "AB"),
-                             {RunFont::Body, 1, ",  т. е. вертикально; часть 2 – 3"}}},
-    {15, 15, 75, BlackText, {{RunFont::Body, 0, "на горизонтальной грани идёт к  "}, WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ",  и так далее до точки  "},
-                             WithinBlanks(RunFont::Italic, "A*.")}},
-    {15, 15, 100, BlackText, {{RunFont::Body, 0, "Отрезок  "}, WithinBlanks(RunFont::Italic, "AC"),
-                              WithinBlanks(RunFont::Body, "  параллелен рёбрам ступеней, поэтому его тень  "),
-                              WithinBlanks(RunFont::Italic, "A*C*"),
-                              WithinBlanks(RunFont::Body, "  идёт в точку схода  "), WithinBlanks(RunFont::Italic, "F"),
-                              WithinBlanks(RunFont::Body, "  (см. 16.19).")}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Источник света  "}, WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",  L"},
+                         WithinBlanks(RunFont::Body, "  находится позади зрителя. Построим тень отрезка  "),
+                         WithinBlanks(RunFont::Italic, "AB")}},
+    {15, 35, BlackText, {{RunFont::Body, 0, "на лестнице. На предметной плоскости  П"}, {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  тень  "), WithinBlanks(RunFont::Italic, "AB"),
+                         WithinBlanks(RunFont::Body, "  направлена к  "), WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ";  от точки 1 на нижнем ребре первой"}}},
+    {15, 55, BlackText, {{RunFont::Body, 0, "ступени её часть 1 – 2 поднимается параллельно  "},
+                         WithinBlanks(RunFont::Italic, "AB"),
+                         {RunFont::Body, 1, ",  т. е. вертикально; часть 2 – 3"}}},
+    {15, 75, BlackText, {{RunFont::Body, 0, "на горизонтальной грани идёт к  "}, WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ",  и так далее до точки  "},
+                         WithinBlanks(RunFont::Italic, "A*.")}},
+    {15, 100, BlackText, {{RunFont::Body, 0, "Отрезок  "}, WithinBlanks(RunFont::Italic, "AC"),
+                          WithinBlanks(RunFont::Body, "  параллелен рёбрам ступеней, поэтому его тень  "),
+                          WithinBlanks(RunFont::Italic, "A*C*"),
+                          WithinBlanks(RunFont::Body, "  идёт в точку схода  "), WithinBlanks(RunFont::Italic, "F"),
+                          WithinBlanks(RunFont::Body, "  (см. 16.19).")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
@@ -63,8 +63,8 @@ MORLIN_PAGE("16.20", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Далее построим тень отрезка  "}, WithinBlanks(RunFont::Italic, "BC"),
-                             WithinBlanks(RunFont::Body, "  на лестнице.")}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Далее построим тень отрезка  "}, WithinBlanks(RunFont::Italic, "BC"),
+                         WithinBlanks(RunFont::Body, "  на лестнице.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowWidePageBody,
@@ -77,22 +77,22 @@ MORLIN_PAGE("16.20", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Продолжим прямую 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
-                             WithinBlanks(RunFont::Body, "  до пересечения с  "), WithinBlanks(RunFont::Italic, "AB"),
-                             WithinBlanks(RunFont::Body, "  в точке 7; с помощью точки схода  "),
-                             WithinBlanks(RunFont::Italic, "F")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "найдём точку 8 на  "}, WithinBlanks(RunFont::Italic, "BC"),
-                             {RunFont::Body, 1, ".  Точка 8 удалена от  П"}, {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  так же, как верхняя ступень,")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "8 –"}, {RunFont::Italic, 1, "C*"},
-                             WithinBlanks(RunFont::Body, "  с ребром ступени и точку пересечения прямой с горизонтом  "),
-                             WithinBlanks(RunFont::Italic, "F"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, "."}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "Так же, с помощью точки  "}, WithinBlanks(RunFont::Italic, "F"),
-                              BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  найдены точки тени 12, 13 и 16, 17;"}}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "с помощью точки  "}, WithinBlanks(RunFont::Italic, "F", 1),
-                              BarOverRuns(1, 1, 0), BarOverRuns(1, -2, 0),
-                              WithinBlanks(RunFont::Body, "  — точка 18 на нижнем ребре первой ступени.")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "Продолжим прямую 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
+                         WithinBlanks(RunFont::Body, "  до пересечения с  "), WithinBlanks(RunFont::Italic, "AB"),
+                         WithinBlanks(RunFont::Body, "  в точке 7; с помощью точки схода  "),
+                         WithinBlanks(RunFont::Italic, "F")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "найдём точку 8 на  "}, WithinBlanks(RunFont::Italic, "BC"),
+                         {RunFont::Body, 1, ".  Точка 8 удалена от  П"}, {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  так же, как верхняя ступень,")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "8 –"}, {RunFont::Italic, 1, "C*"},
+                         WithinBlanks(RunFont::Body, "  с ребром ступени и точку пересечения прямой с горизонтом  "),
+                         WithinBlanks(RunFont::Italic, "F"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, "."}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "Так же, с помощью точки  "}, WithinBlanks(RunFont::Italic, "F"),
+                          BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  найдены точки тени 12, 13 и 16, 17;"}}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "с помощью точки  "}, WithinBlanks(RunFont::Italic, "F", 1),
+                          BarOverRuns(1, 1, 0), BarOverRuns(1, -2, 0),
+                          WithinBlanks(RunFont::Body, "  — точка 18 на нижнем ребре первой ступени.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
@@ -106,7 +106,7 @@ MORLIN_PAGE("16.20", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = ShadowWidePageBody,
@@ -119,14 +119,14 @@ MORLIN_PAGE("16.20", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Через прямую  "}, WithinBlanks(RunFont::Italic, "AA"),
-                             {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  проведём лучевую плоскость и найдём линию 1 – 2 её пересечения")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "с вертикальной гранью верхней ступени. Через точку 3, где 1 – 2 пересекает ребро,"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "прямая 3 –"}, WithinBlanks(RunFont::Italic, " L"), {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  пересекается с лучом, проведённым через точку  "),
-                             WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  в точке тени"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "на верхней площадке  "}, WithinBlanks(RunFont::Italic, "A*.")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "Через прямую  "}, WithinBlanks(RunFont::Italic, "AA"),
+                         {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  проведём лучевую плоскость и найдём линию 1 – 2 её пересечения")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "с вертикальной гранью верхней ступени. Через точку 3, где 1 – 2 пересекает ребро,"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "прямая 3 –"}, WithinBlanks(RunFont::Italic, " L"), {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  пересекается с лучом, проведённым через точку  "),
+                         WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  в точке тени"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "на верхней площадке  "}, WithinBlanks(RunFont::Italic, "A*.")}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = ShadowPageBody,
@@ -139,23 +139,23 @@ MORLIN_PAGE("16.20", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Соединим точки  "}, WithinBlanks(RunFont::Italic, "B"),
-                             WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "A"),
-                             {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  и отметим точку пересечения этой прямой с горизонтом  "),
-                             WithinBlanks(RunFont::Italic, "U"), {RunFont::Body, 1, "."}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Прямая 4 –"}, WithinBlanks(RunFont::Italic, " U"),
-                             WithinBlanks(RunFont::Body, "  даёт точку 5 на  "), WithinBlanks(RunFont::Italic, "AB"),
-                             {RunFont::Body, 1, ".  Точка 5 лежит на высоте площадки,"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "поэтому она сама себе тень на её плоскости, и тень отрезка на площадке"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "лежит на прямой 5 –"}, WithinBlanks(RunFont::Italic, " A*"),
-                             {RunFont::Body, 1, ":  это отрезок 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
-                             {RunFont::Body, 1, "."}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Отметим их точку схода  "}, WithinBlanks(RunFont::Italic, "V"),
-                             {RunFont::Body, 1, ".  Прямая 2 – 6 — линия пересечения лучевой"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "плоскости, проходящей через  "}, WithinBlanks(RunFont::Italic, "AB"),
-                              {RunFont::Body, 1, ",  с плоскостью вертикальной грани верхней"}}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "ступени; она даёт точки 7, 8 и 9."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Соединим точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                         WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "A"),
+                         {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  и отметим точку пересечения этой прямой с горизонтом  "),
+                         WithinBlanks(RunFont::Italic, "U"), {RunFont::Body, 1, "."}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "Прямая 4 –"}, WithinBlanks(RunFont::Italic, " U"),
+                         WithinBlanks(RunFont::Body, "  даёт точку 5 на  "), WithinBlanks(RunFont::Italic, "AB"),
+                         {RunFont::Body, 1, ".  Точка 5 лежит на высоте площадки,"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "поэтому она сама себе тень на её плоскости, и тень отрезка на площадке"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "лежит на прямой 5 –"}, WithinBlanks(RunFont::Italic, " A*"),
+                         {RunFont::Body, 1, ":  это отрезок 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
+                         {RunFont::Body, 1, "."}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "Отметим их точку схода  "}, WithinBlanks(RunFont::Italic, "V"),
+                         {RunFont::Body, 1, ".  Прямая 2 – 6 — линия пересечения лучевой"}}},
+    {15, 110, BlackText, {{RunFont::Body, 0, "плоскости, проходящей через  "}, WithinBlanks(RunFont::Italic, "AB"),
+                          {RunFont::Body, 1, ",  с плоскостью вертикальной грани верхней"}}},
+    {15, 130, BlackText, {{RunFont::Body, 0, "ступени; она даёт точки 7, 8 и 9."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,
@@ -168,11 +168,11 @@ MORLIN_PAGE("16.20", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезки 5 –"}, WithinBlanks(RunFont::Italic, " B"),
-                             WithinBlanks(RunFont::Body, "  и 6 – 8 на три равные части с помощью точек схода  "),
-                             WithinBlanks(RunFont::Italic, "U"), WithinBlanks(RunFont::Body, "  и  "),
-                             WithinBlanks(RunFont::Italic, "F,")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "по одной части на ступень, и соединим полученные точки попарно."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезки 5 –"}, WithinBlanks(RunFont::Italic, " B"),
+                         WithinBlanks(RunFont::Body, "  и 6 – 8 на три равные части с помощью точек схода  "),
+                         WithinBlanks(RunFont::Italic, "U"), WithinBlanks(RunFont::Body, "  и  "),
+                         WithinBlanks(RunFont::Italic, "F,")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "по одной части на ступень, и соединим полученные точки попарно."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = ShadowPageBody,

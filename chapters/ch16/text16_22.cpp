@@ -16,9 +16,9 @@ constexpr RunStyle Indices12 = [] {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Солнце расположено за зрителем."}}},
-    {10, 10, 30, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую"}}},
-    {10, 10, 50, BlackText, {{RunFont::Body, 0, "тень прямого параллелепипеда."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Солнце расположено за зрителем."}}},
+    {10, 30, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую"}}},
+    {10, 50, BlackText, {{RunFont::Body, 0, "тень прямого параллелепипеда."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Height12From(19, 19, 20, 18),
@@ -31,10 +31,10 @@ MORLIN_PAGE("16.22", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {446, 446, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени"}}},
-    {430, 430, 30, BlackText, {{RunFont::Body, 0, "параллелепипеда, освещённого слева от"}}},
-    {429, 429, 50, BlackText, {{RunFont::Body, 0, "зрителя.  Лучи параллельны картине (т. е."}}},
-    {430, 430, 70, BlackText, {{RunFont::Body, 0, "параллельны  линии  горизонта)."}}},
+    {446, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени"}}},
+    {430, 30, BlackText, {{RunFont::Body, 0, "параллелепипеда, освещённого слева от"}}},
+    {429, 50, BlackText, {{RunFont::Body, 0, "зрителя.  Лучи параллельны картине (т. е."}}},
+    {430, 70, BlackText, {{RunFont::Body, 0, "параллельны  линии  горизонта)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
@@ -47,10 +47,10 @@ MORLIN_PAGE("16.22", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
-    {10, 10, 30, BlackText, {{RunFont::Body, 0, "расположенного симметрично главной точке  "},
-                             WithinBlanks(RunFont::Italic, "P"),
-                             {RunFont::Body, 1, ".  Основание цилиндра лежит в предметной плоскости."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
+    {10, 30, BlackText, {{RunFont::Body, 0, "расположенного симметрично главной точке  "},
+                         WithinBlanks(RunFont::Italic, "P"),
+                         {RunFont::Body, 1, ".  Основание цилиндра лежит в предметной плоскости."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
@@ -63,13 +63,13 @@ MORLIN_PAGE("16.22", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "из  "}, WithinBlanks(RunFont::Italic, "L"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  Образующая  1 – 1"},
-                             {RunFont::Index, 1, "1", 9},
-                             WithinBlanks(RunFont::Body, "  – видимый контур собственной тени.")}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "из  "}, WithinBlanks(RunFont::Italic, "L"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  Образующая  1 – 1"},
+                         {RunFont::Index, 1, "1", 9},
+                         WithinBlanks(RunFont::Body, "  – видимый контур собственной тени.")}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Height12From(19, 19, 19, 18),

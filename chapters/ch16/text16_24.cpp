@@ -19,14 +19,14 @@ constexpr COLORREF K = BlackText;
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {445, 445, 10, K, {{RunFont::Body, 0, "Построим тень параллелепипеда на вертикаль-"}}},
-    {429, 429, 30, K, {{RunFont::Body, 0, "ной плоскости (тень балкона на стене). Заданы"}}},
-    {429, 429, 50, K, {{RunFont::Body, 0, "главные направления и источник света "},
-                       WithinBlanks(RunFont::Italic, "(L,  L"), {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")"},
-                       {RunFont::Body, 1, ","}}},
-    {428, 428, 70, K, {{RunFont::Body, 0, "расположенный перед зрителем. Будем считать"}}},
-    {429, 429, 90, K, {{RunFont::Body, 0, "точки "}, WithinBlanks(RunFont::Italic, "L,  L"),
-                       {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " доступными.")}},
+    {445, 10, K, {{RunFont::Body, 0, "Построим тень параллелепипеда на вертикаль-"}}},
+    {429, 30, K, {{RunFont::Body, 0, "ной плоскости (тень балкона на стене). Заданы"}}},
+    {429, 50, K, {{RunFont::Body, 0, "главные направления и источник света "},
+                  WithinBlanks(RunFont::Italic, "(L,  L"), {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")"},
+                  {RunFont::Body, 1, ","}}},
+    {428, 70, K, {{RunFont::Body, 0, "расположенный перед зрителем. Будем считать"}}},
+    {429, 90, K, {{RunFont::Body, 0, "точки "}, WithinBlanks(RunFont::Italic, "L,  L"),
+                  {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " доступными.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -40,21 +40,21 @@ MORLIN_PAGE("16.24", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {445, 445, 120, K, {{RunFont::Body, 0, "Проведём лучевую плоскость через ребро "},
-                        WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, "."}}},
-    {430, 430, 140, K, {{RunFont::Body, 0, "Её горизонтальный след – прямая "}, WithinBlanks(RunFont::Italic, "A"),
-                        {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " – 1, а линия")}},
-    {430, 430, 160, K, {{RunFont::Body, 0, "пересечения со стеной – прямая 1 – "},
-                        WithinBlanks(RunFont::Italic, "A*.")}},
-    {445, 445, 180, K, {{RunFont::Body, 0, "На прямой 1 – "}, WithinBlanks(RunFont::Italic, "A*"),
-                        WithinBlanks(RunFont::Body, " лежат тени точек "), WithinBlanks(RunFont::Italic, "A"),
-                        WithinBlanks(RunFont::Body, " и")}},
-    {430, 430, 200, K, {{RunFont::Italic, 0, "B."}, WithinBlanks(RunFont::Body, " Тень ребра "),
-                        WithinBlanks(RunFont::Italic, "AH"), WithinBlanks(RunFont::Body, " параллельна ему, т. е.")}},
-    {430, 430, 220, K, {{RunFont::Body, 0, "направлена в соответствующую точку схода."}}},
-    {430, 430, 240, K, {{RunFont::Body, 0, "Там, где это направление встретит луч"}}},
-    {430, 430, 260, K, {{RunFont::Italic, 0, "L – H"}, {RunFont::Body, 1, ", лежит точка тени "},
-                        WithinBlanks(RunFont::Italic, "H*.")}},
+    {445, 120, K, {{RunFont::Body, 0, "Проведём лучевую плоскость через ребро "},
+                   WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, "."}}},
+    {430, 140, K, {{RunFont::Body, 0, "Её горизонтальный след – прямая "}, WithinBlanks(RunFont::Italic, "A"),
+                   {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " – 1, а линия")}},
+    {430, 160, K, {{RunFont::Body, 0, "пересечения со стеной – прямая 1 – "},
+                   WithinBlanks(RunFont::Italic, "A*.")}},
+    {445, 180, K, {{RunFont::Body, 0, "На прямой 1 – "}, WithinBlanks(RunFont::Italic, "A*"),
+                   WithinBlanks(RunFont::Body, " лежат тени точек "), WithinBlanks(RunFont::Italic, "A"),
+                   WithinBlanks(RunFont::Body, " и")}},
+    {430, 200, K, {{RunFont::Italic, 0, "B."}, WithinBlanks(RunFont::Body, " Тень ребра "),
+                   WithinBlanks(RunFont::Italic, "AH"), WithinBlanks(RunFont::Body, " параллельна ему, т. е.")}},
+    {430, 220, K, {{RunFont::Body, 0, "направлена в соответствующую точку схода."}}},
+    {430, 240, K, {{RunFont::Body, 0, "Там, где это направление встретит луч"}}},
+    {430, 260, K, {{RunFont::Italic, 0, "L – H"}, {RunFont::Body, 1, ", лежит точка тени "},
+                   WithinBlanks(RunFont::Italic, "H*.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,

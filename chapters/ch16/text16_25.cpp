@@ -19,9 +19,9 @@ constexpr COLORREF K = BlackText;
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {325, 325, 10, K, {{RunFont::Body, 0, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
-    {310, 310, 30, K, {{RunFont::Body, 0, "абака параллельны или перпендикулярны её граням. Построим"}}},
-    {310, 310, 50, K, {{RunFont::Body, 0, "тень абака на колонне; источник света – перед зрителем."}}},
+    {325, 10, K, {{RunFont::Body, 0, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
+    {310, 30, K, {{RunFont::Body, 0, "абака параллельны или перпендикулярны её граням. Построим"}}},
+    {310, 50, K, {{RunFont::Body, 0, "тень абака на колонне; источник света – перед зрителем."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -35,17 +35,17 @@ MORLIN_PAGE("16.25", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {325, 325, 10, K, {{RunFont::Body, 0, "Построим тень точки "}, WithinBlanks(RunFont::Italic, "A."),
-                       WithinBlanks(RunFont::Body, "  Луч, проходящий через точку "),
-                       WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ","}}},
-    {310, 310, 30, K, {{RunFont::Body, 0, "зададим перспективой и вторичной проекцией. Вторич-"}}},
-    {310, 310, 50, K, {{RunFont::Body, 0, "ную проекцию луча возьмём в нижней горизонтальной"}}},
-    {310, 310, 70, K, {{RunFont::Body, 0, "плоскости абака; её направление задаёт точка "},
-                       WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
-                       {RunFont::Body, 1, ".  Точка 1 –"}}},
-    {310, 310, 90, K, {{RunFont::Body, 0, "встреча луча с колонной. Проведя через "},
-                       WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, " перспективу")}},
-    {310, 310, 110, K, {{RunFont::Body, 0, "луча, получим тень "}, WithinBlanks(RunFont::Italic, "A*.")}},
+    {325, 10, K, {{RunFont::Body, 0, "Построим тень точки "}, WithinBlanks(RunFont::Italic, "A."),
+                  WithinBlanks(RunFont::Body, "  Луч, проходящий через точку "),
+                  WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ","}}},
+    {310, 30, K, {{RunFont::Body, 0, "зададим перспективой и вторичной проекцией. Вторич-"}}},
+    {310, 50, K, {{RunFont::Body, 0, "ную проекцию луча возьмём в нижней горизонтальной"}}},
+    {310, 70, K, {{RunFont::Body, 0, "плоскости абака; её направление задаёт точка "},
+                  WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
+                  {RunFont::Body, 1, ".  Точка 1 –"}}},
+    {310, 90, K, {{RunFont::Body, 0, "встреча луча с колонной. Проведя через "},
+                  WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, " перспективу")}},
+    {310, 110, K, {{RunFont::Body, 0, "луча, получим тень "}, WithinBlanks(RunFont::Italic, "A*.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
@@ -59,11 +59,11 @@ MORLIN_PAGE("16.25", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {470, 470, 130, K, {{RunFont::Body, 0, "Ребро "}, WithinBlanks(RunFont::Italic, "AB"),
-                        WithinBlanks(RunFont::Body, " параллельно передней грани")}},
-    {455, 455, 150, K, {{RunFont::Body, 0, "колонны, поэтому "}, WithinBlanks(RunFont::Italic, "F"),
-                        WithinBlanks(RunFont::Body, " – точка схода его тени;")}},
-    {455, 455, 170, K, {{RunFont::Body, 0, "так находим точку 2."}}},
+    {470, 130, K, {{RunFont::Body, 0, "Ребро "}, WithinBlanks(RunFont::Italic, "AB"),
+                   WithinBlanks(RunFont::Body, " параллельно передней грани")}},
+    {455, 150, K, {{RunFont::Body, 0, "колонны, поэтому "}, WithinBlanks(RunFont::Italic, "F"),
+                   WithinBlanks(RunFont::Body, " – точка схода его тени;")}},
+    {455, 170, K, {{RunFont::Body, 0, "так находим точку 2."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
@@ -77,9 +77,9 @@ MORLIN_PAGE("16.25", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {471, 471, 190, K, {{RunFont::Body, 0, "На ребре абака,  перпендикулярном передней"}}},
-    {455, 455, 210, K, {{RunFont::Body, 0, "грани колонны, отметим точку 3 и соединим"}}},
-    {455, 455, 230, K, {{RunFont::Body, 0, "её с точкой "}, WithinBlanks(RunFont::Italic, "A*.")}},
+    {471, 190, K, {{RunFont::Body, 0, "На ребре абака,  перпендикулярном передней"}}},
+    {455, 210, K, {{RunFont::Body, 0, "грани колонны, отметим точку 3 и соединим"}}},
+    {455, 230, K, {{RunFont::Body, 0, "её с точкой "}, WithinBlanks(RunFont::Italic, "A*.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,

@@ -21,50 +21,50 @@ constexpr COLORREF K = BlackText;
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {25, 25, 10, K, {{RunFont::Body, 0, "Построим тени при искусственном освещении, когда источник света"}}},
-    {10, 10, 30, K, {{RunFont::Body, 0, "находится позади зрителя. Его положение задано мнимыми проекциями "},
-                     WithinBlanks(RunFont::Italic, "(L)"), WithinBlanks(RunFont::Body, " и "),
-                     WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")."}}},
-    {25, 25, 50, K, {{RunFont::Body, 0, "Для построения тени вертикального отрезка "},
-                     WithinBlanks(RunFont::Italic, "AB"),
-                     WithinBlanks(RunFont::Body, " проведём через него лучевую плоскость.")}},
-    {10, 10, 70, K, {{RunFont::Body, 0, "Она пересекает пол по прямой "}, WithinBlanks(RunFont::Italic, "A"),
-                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
-                     {RunFont::Italic, 1, ")"}, {RunFont::Body, 1, ", заднюю стену – по вертикали 3"},
-                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Body, " – 3, а потолок –")}},
-    {10, 10, 90, K, {{RunFont::Body, 0, "по прямой 3 – "}, WithinBlanks(RunFont::Italic, "A"),
-                     {RunFont::Body, 1, ". Световой луч "}, WithinBlanks(RunFont::Italic, "(L) – B"),
-                     WithinBlanks(RunFont::Body, " даёт конец тени – точку "), WithinBlanks(RunFont::Italic, "B*."),
-                     WithinBlanks(RunFont::Body, " Тень – ломаная "), WithinBlanks(RunFont::Italic, "A – 3 – B*.")}},
+    {25, 10, K, {{RunFont::Body, 0, "Построим тени при искусственном освещении, когда источник света"}}},
+    {10, 30, K, {{RunFont::Body, 0, "находится позади зрителя. Его положение задано мнимыми проекциями "},
+                 WithinBlanks(RunFont::Italic, "(L)"), WithinBlanks(RunFont::Body, " и "),
+                 WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")."}}},
+    {25, 50, K, {{RunFont::Body, 0, "Для построения тени вертикального отрезка "},
+                 WithinBlanks(RunFont::Italic, "AB"),
+                 WithinBlanks(RunFont::Body, " проведём через него лучевую плоскость.")}},
+    {10, 70, K, {{RunFont::Body, 0, "Она пересекает пол по прямой "}, WithinBlanks(RunFont::Italic, "A"),
+                 {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
+                 {RunFont::Italic, 1, ")"}, {RunFont::Body, 1, ", заднюю стену – по вертикали 3"},
+                 {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Body, " – 3, а потолок –")}},
+    {10, 90, K, {{RunFont::Body, 0, "по прямой 3 – "}, WithinBlanks(RunFont::Italic, "A"),
+                 {RunFont::Body, 1, ". Световой луч "}, WithinBlanks(RunFont::Italic, "(L) – B"),
+                 WithinBlanks(RunFont::Body, " даёт конец тени – точку "), WithinBlanks(RunFont::Italic, "B*."),
+                 WithinBlanks(RunFont::Body, " Тень – ломаная "), WithinBlanks(RunFont::Italic, "A – 3 – B*.")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {25, 25, 10, K, {{RunFont::Body, 0, "Для построения тени картины на стене достаточно найти тень точки "},
-                     WithinBlanks(RunFont::Italic, "M"), {RunFont::Body, 1, ", так как тень отрезка "},
-                     WithinBlanks(RunFont::Italic, "TM")}},
-    {10, 10, 30, K, {{RunFont::Body, 0, "в натуре параллельна ему, и поэтому "}, WithinBlanks(RunFont::Italic, "F"),
-                     WithinBlanks(RunFont::Body, " – точка схода её перспективы. Вторичная проекция")}},
-    {10, 10, 50, K, {{RunFont::Body, 0, "точки 4 лежит на прямой "}, WithinBlanks(RunFont::Italic, "M"),
-                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
-                     {RunFont::Italic, 1, ")"},
-                     WithinBlanks(RunFont::Body, " там, где она встречает край пола у стены.")}},
+    {25, 10, K, {{RunFont::Body, 0, "Для построения тени картины на стене достаточно найти тень точки "},
+                 WithinBlanks(RunFont::Italic, "M"), {RunFont::Body, 1, ", так как тень отрезка "},
+                 WithinBlanks(RunFont::Italic, "TM")}},
+    {10, 30, K, {{RunFont::Body, 0, "в натуре параллельна ему, и поэтому "}, WithinBlanks(RunFont::Italic, "F"),
+                 WithinBlanks(RunFont::Body, " – точка схода её перспективы. Вторичная проекция")}},
+    {10, 50, K, {{RunFont::Body, 0, "точки 4 лежит на прямой "}, WithinBlanks(RunFont::Italic, "M"),
+                 {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
+                 {RunFont::Italic, 1, ")"},
+                 WithinBlanks(RunFont::Body, " там, где она встречает край пола у стены.")}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {30, 30, 10, K, {{RunFont::Body, 0, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
+    {30, 10, K, {{RunFont::Body, 0, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
 };
 // clang-format on
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {15, 15, 30, K, {{RunFont::Body, 0, "Тень ножки стола на полу направлена в точку "},
-                     WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")"},
-                     {RunFont::Body, 1, ", а на стене она вертикальна."}}},
-    {15, 15, 50, K, {{RunFont::Body, 0, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."}}},
+    {15, 30, K, {{RunFont::Body, 0, "Тень ножки стола на полу направлена в точку "},
+                 WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")"},
+                 {RunFont::Body, 1, ", а на стене она вертикальна."}}},
+    {15, 50, K, {{RunFont::Body, 0, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."}}},
 };
 // clang-format on
 

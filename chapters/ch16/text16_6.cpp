@@ -8,19 +8,19 @@ namespace {
 // projection plane or of a shadow follows its letter.
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Тень основания пирамиды  "}, WithinBlanks(RunFont::Italic, "ABCDS"),
-                             WithinBlanks(RunFont::Body, "  совпадает")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "с ним самим. Тень вершины  "}, WithinBlanks(RunFont::Italic, "S"),
-                             WithinBlanks(RunFont::Body, "  на  П"), {RunFont::Index, 1, "1", 9}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "есть точка  "}, WithinBlanks(RunFont::Italic, "(S*"),
-                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")."},
-                             WithinBlanks(RunFont::Body, "  Соединив её с  "), WithinBlanks(RunFont::Italic, "A', C'"),
-                             {RunFont::Body, 1, ","}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "получим тени рёбер  "}, WithinBlanks(RunFont::Italic, "AS, CS."),
-                             WithinBlanks(RunFont::Body, "  Точка  "), WithinBlanks(RunFont::Italic, "S*"),
-                             {RunFont::Index, 1, "2", 9}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "даёт излом падающей тени на  П"}, {RunFont::Index, 1, "2", 9},
-                             {RunFont::Body, 1, "."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Тень основания пирамиды  "}, WithinBlanks(RunFont::Italic, "ABCDS"),
+                         WithinBlanks(RunFont::Body, "  совпадает")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "с ним самим. Тень вершины  "}, WithinBlanks(RunFont::Italic, "S"),
+                         WithinBlanks(RunFont::Body, "  на  П"), {RunFont::Index, 1, "1", 9}}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "есть точка  "}, WithinBlanks(RunFont::Italic, "(S*"),
+                         {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")."},
+                         WithinBlanks(RunFont::Body, "  Соединив её с  "), WithinBlanks(RunFont::Italic, "A', C'"),
+                         {RunFont::Body, 1, ","}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "получим тени рёбер  "}, WithinBlanks(RunFont::Italic, "AS, CS."),
+                         WithinBlanks(RunFont::Body, "  Точка  "), WithinBlanks(RunFont::Italic, "S*"),
+                         {RunFont::Index, 1, "2", 9}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "даёт излом падающей тени на  П"}, {RunFont::Index, 1, "2", 9},
+                         {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,

@@ -14,13 +14,13 @@ constexpr Banded Page1Shift = Shift15(0, 0, 0, -3, -3);
 constexpr Banded RuleShift = Shift15(0, 0, 0, 6, 6);
 // clang-format off
 const SetLine Page1Runs[] = {
-    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень от вертикального отрезка  "},
-                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на  по-")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "верхность конуса. Лучевая плоскость через  "},
-                             WithinBlanks(RunFont::Italic, "AB,")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "вертикальна и рассекает конус по дуге гиперболы,"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, "которая и является тенью. Для её построения"}}},
-    {15, 15, 90, BlackText, {{RunFont::Body, 0, "используем круговые сечения конуса."}}},
+    {30, 10, BlackText, {{RunFont::Body, 0, "Построим тень от вертикального отрезка  "},
+                         WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на  по-")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "верхность конуса. Лучевая плоскость через  "},
+                         WithinBlanks(RunFont::Italic, "AB,")}},
+    {15, 50, BlackText, {{RunFont::Body, 0, "вертикальна и рассекает конус по дуге гиперболы,"}}},
+    {15, 70, BlackText, {{RunFont::Body, 0, "которая и является тенью. Для её построения"}}},
+    {15, 90, BlackText, {{RunFont::Body, 0, "используем круговые сечения конуса."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
