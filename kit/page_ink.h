@@ -37,3 +37,22 @@ int WrittenPixel(double x);
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated).
 void PrintPiece(const PageFont& font, double x, double y, const char* text);
+
+// The places of a page's texts on the device, for the kit's words that
+// follow a page's lines (bars over its letters, rules beside it) and for the
+// tests of them.
+struct PageDescription;
+struct PagePlace;
+// The device x of a text of the page at design (x, y) by its row, the
+// page's shift aside: where PrintPage writes a line there that starts a row
+// or stands by the row (not a statement after its heading or a line after a
+// marker).
+double PageTextX(const PageDescription& page, double x, double y);
+// The device x of a piece at design x in a line whose column starts at design
+// columnX: the column's start follows ScaleX, the distance into it follows
+// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
+// clients from 800x600 up outside the middle bands).
+double PageX(double columnX, double x);
+// The device x of a page place: its x as a column's start, moved by its
+// shift.
+double PlaceX(const PagePlace& at);

@@ -43,6 +43,10 @@ void PageTextAt(int x, int y, const char* text) {
 }
 
 // ------------------------------------------------------------ measuring
+PageFont PageFont::ByRule(const Banded& height, FontFace face, FontStyle style) {
+    return {height.Height(), face, style};
+}
+
 int WrittenPixel(double x) { return Trunc(x); }
 
 // The ink comes from the platform's layout of the text, measured from the

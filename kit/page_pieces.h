@@ -24,6 +24,8 @@
 #include "kit/fonts.h"
 #include "kit/palette.h"
 
+struct Banded;
+
 // ---------------------------------------------------- pieces: measuring
 // A font of a piece: its height on the device, face and style as SelectFont
 // takes them.
@@ -31,6 +33,9 @@ struct PageFont {
     int height;
     FontFace face;
     FontStyle style;
+    // The font of a page's height rule (kit/page_heights.h) at the present
+    // scale, as a page prints its runs in it.
+    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
 };
 // The device columns a text inks when written at device x in a font (left
 // inclusive, right exclusive).  The kit writes every text at x's whole

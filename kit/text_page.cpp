@@ -935,12 +935,26 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 }
 }  // namespace
 
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap) {
+double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(); }
+
+InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
+    return TextInk(font, PlaceX(at), text, len);
+}
+
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
+    PrintPieceOnRow(font, PlaceX(at), at.y, text);
+}
+
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room) {
+    PrintPieceOnRow(font, FitPieceInto(font, text, PlaceX(at), room.left, room.right), at.y, text);
+}
+
+void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
+                           double ringDrop, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, text, number, r, gap);
+    const double cx = RingAfterNumberInLine(PlaceX(at), text, number, r, gap);
     ReleaseFont();
-    return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
+    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(r));
 }
 
 namespace {
