@@ -14,6 +14,16 @@
 // its truncated box) and a unit's gap of 0.8 pixel would close there to no
 // pixel at all.
 double GapAfterInk(double gap);
+// Whether the client is smaller than 800x600, where the small clients' fit
+// shrinks a page's fonts faster than its places (and a gap after ink keeps
+// its pixels at 800x600 while a ring's radius scales).
+bool BelowDesignSize();
+// The gap before a run of text after ink, in device pixels: GapAfterInk,
+// but below 800x600 a run that opens with a mark (OpensWithMark), set
+// without a blank, has its gap follow the places (times ScaleX), as the
+// words' widths do, and keeps only a pixel of a unit's gap, not all the
+// pixels of its gap at 800x600 (which there stood a blank from the word).
+double GapBeforeRun(double gap, const char* text);
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
