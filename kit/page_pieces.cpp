@@ -94,10 +94,6 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
-    PrintPiece(font, x, Sy(designY), text);
-}
-
 void InkBar(Pen pen, double left, double right, double designY) {
     Select(pen);
     DrawLine(left, Sy(designY), right, Sy(designY));

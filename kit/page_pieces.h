@@ -81,10 +81,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // ---------------------------------------------------- pieces: writing
-// Writes a text in a font with its cell's top-left corner at device x and
-// design y (y * ScaleY), both truncated: a piece placed by measure across,
-// on a row of the page's own design.
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 // A bar over letters of a piece placed by measure: in pen (left selected)
 // on the design row y, from device x left to device x right.
 void InkBar(Pen pen, double left, double right, double designY);

@@ -51,7 +51,6 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 double RowX(PageRows rows, double x, double y, double columnX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
-
 }  // namespace
 
 
@@ -929,11 +928,11 @@ InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std
 }
 
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
-    PrintPieceOnRow(font, PlaceX(at), at.y, text);
+    PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room) {
-    PrintPieceOnRow(font, FitPieceInto(font, text, PlaceX(at), room.left, room.right), at.y, text);
+    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left, room.right), Sy(at.y), text);
 }
 
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,

@@ -610,7 +610,9 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 // Words that take a page's own types for what is written outside PrintPage:
 // lines of a text outside any page, and pieces of a page written at a place
 // of its own lines (a word, a formula's letters, a degree ring after a
-// number).  Every place and length they take is in design units.
+// number).  Every place and length they take is in design units; a room a
+// piece is fitted into is the ink of the texts beside it as PageInk
+// measures it.
 //
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text at its design place (x, y), written
@@ -627,8 +629,8 @@ struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// The ink of a text written at a place in a font (the kit's device columns:
-// a piece beside it is placed by them, never by hand).
+// The ink of a text written at a place in a font: the device columns it
+// inks (InkSpan), by which a piece beside it is placed.
 InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font with its cell's top-left corner at a place, in
 // the current text colour; given a room (the ink of the texts beside it,
