@@ -14,6 +14,16 @@
 // its truncated box) and a unit's gap of 0.8 pixel would close there to no
 // pixel at all.
 double GapAfterInk(double gap);
+// Whether the client is smaller than 800x600, where the small clients' fit
+// shrinks a page's fonts faster than its places (and a gap after ink keeps
+// its pixels at 800x600 while a ring's radius scales).
+bool BelowDesignSize();
+// The gap before a run of text after ink, in device pixels: GapAfterInk,
+// but below 800x600 a run that opens with a mark (OpensWithMark), set
+// without a blank, has its gap follow the places (times ScaleX), as the
+// words' widths do, and keeps only a pixel of a unit's gap, not all the
+// pixels of its gap at 800x600 (which there stood a blank from the word).
+double GapBeforeRun(double gap, const char* text);
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
@@ -37,3 +47,22 @@ int WrittenPixel(double x);
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated).
 void PrintPiece(const PageFont& font, double x, double y, const char* text);
+
+// The places of a page's texts on the device, for the kit's words that
+// follow a page's lines (bars over its letters, rules beside it) and for the
+// tests of them.
+struct PageDescription;
+struct PagePlace;
+// The device x of a text of the page at design (x, y) by its row, the
+// page's shift aside: where PrintPage writes a line there that starts a row
+// or stands by the row (not a statement after its heading or a line after a
+// marker).
+double PageTextX(const PageDescription& page, double x, double y);
+// The device x of a piece at design x in a line whose column starts at design
+// columnX: the column's start follows ScaleX, the distance into it follows
+// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
+// clients from 800x600 up outside the middle bands).
+double PageX(double columnX, double x);
+// The device x of a page place: its x as a column's start, moved by its
+// shift.
+double PlaceX(const PagePlace& at);

@@ -14,6 +14,13 @@ double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : ga
 
 double TextScale() { return Sy() * PageFit(); }
 
+bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
+
+double GapBeforeRun(double gap, const char* text) {
+    if (!BelowDesignSize() || !OpensWithMark(text)) return GapAfterInk(gap);
+    return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx();
+}
+
 std::size_t WholeLetters(const char* text, std::size_t len) {
     const std::size_t n = std::strlen(text);
     if (len >= n) return n;
@@ -43,6 +50,10 @@ void PageTextAt(int x, int y, const char* text) {
 }
 
 // ------------------------------------------------------------ measuring
+PageFont PageFont::ByRule(const Banded& height, FontFace face, FontStyle style) {
+    return {height.Height(), face, style};
+}
+
 int WrittenPixel(double x) { return Trunc(x); }
 
 // The ink comes from the platform's layout of the text, measured from the
@@ -71,18 +82,16 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
     return x;
 }
 
+bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
+
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + GapAfterInk(gap) - TextInk(piece, 0, text).left;
+    return inkRight + GapBeforeRun(gap, text) - TextInk(piece, 0, text).left;
 }
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) {
     SelectFont(0, font.height, font.face, font.style);
     PageTextAt(WrittenPixel(x), Trunc(y), text);
     ReleaseFont();
-}
-
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
-    PrintPiece(font, x, Sy(designY), text);
 }
 
 void InkBar(Pen pen, double left, double right, double designY) {

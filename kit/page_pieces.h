@@ -1,16 +1,19 @@
 // Pieces: what a drawing's label set by measure, or a program that selects
 // its own fonts, writes at a place it computes, outside any page's lines: a
 // text written or measured in a font, a piece placed by the ink beside it, a
-// degree ring after a number.  The page model (kit/text_page.h) prints its
-// lines through these words; it rests on them, and they know nothing of a
-// page (the words that place a page's letters outside it stand in
-// kit/text_page.h).
+// degree ring after a number.  The page model (kit/text_page.h) and the
+// kit's label words print through these words, and Hallor, which selects
+// its own fonts, measures through them; they know nothing of a page.  A
+// chapter writes a piece at a place of a page with the design words of
+// kit/text_page.h ("a page's letters outside it") and needs these only
+// where it sets a drawing's label by the ink of the one before it.
 //
 // A piece keeps to the screen: its x is a device column (where a text is
 // written, or where its ink begins or ends), since ink is measured on the
 // device, and an InkSpan is such columns; a PageFont's height is a font
-// height on the device, as SelectFont takes it.  Each word says which of its
-// other values are design values (a design row, times ScaleY; a gap in
+// height on the device, as SelectFont takes it (PageFont::ByRule or
+// LabelPageFont builds it from a design height).  Each word says which of
+// its other values are design values (a design row, times ScaleY; a gap in
 // design units, times ScaleX; a ring's radius in design units, times
 // ScaleY).
 //
@@ -24,6 +27,8 @@
 #include "kit/fonts.h"
 #include "kit/palette.h"
 
+struct Banded;
+
 // ---------------------------------------------------- pieces: measuring
 // A font of a piece: its height on the device, face and style as SelectFont
 // takes them.
@@ -31,6 +36,9 @@ struct PageFont {
     int height;
     FontFace face;
     FontStyle style;
+    // The font of a page's height rule (kit/page_heights.h) at the present
+    // scale, as a page prints its runs in it.
+    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
 };
 // The device columns a text inks when written at device x in a font (left
 // inclusive, right exclusive).  The kit writes every text at x's whole
@@ -44,7 +52,7 @@ struct InkSpan {
 // UTF-8 letter at the end: len never cuts one).
 constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len = WholeText);
-// The same in the font the caller has selected (a program that selects its
+// The same in the font the caller has selected (Hallor, which selects its
 // fonts itself): TextInk(SelectedFont, x, text).
 constexpr struct SelectedFontTag {
 } SelectedFont;
@@ -52,13 +60,16 @@ InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len = W
 
 // ------------------------------------------------ pieces placed by measure
 // Words that find where a text or a sign stands by the ink measured beside
-// it; they write nothing.  A `gap` is in design units (times ScaleX; below
-// 800x600 never less than its pixels at 800x600, so that a unit's gap keeps
-// a pixel).
+// it; they write nothing.  A `gap` is in design units (times ScaleX, as a
+// page line's runs keep it).
 
+// Whether a text opens with a stop, comma, colon, semicolon or closing
+// bracket: a mark that belongs to the word before it, set without a blank.
+bool OpensWithMark(const char* text);
 // After ink: the device x at which a piece's ink begins gap design units
-// after device x inkRight (the place of a set line's run after the ink
-// before it), nothing written.
+// after device x inkRight, as a page line sets a run after the ink before
+// it (a piece that opens with a mark as closely as a line sets one),
+// nothing written.
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
 // The piece at device x where its ink, written at x's whole column, lies
 // inside the device columns from lo to hi, otherwise moved the least way
@@ -70,10 +81,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // ---------------------------------------------------- pieces: writing
-// Writes a text in a font with its cell's top-left corner at device x and
-// design y (y * ScaleY), both truncated: a piece placed by measure across,
-// on a row of the page's own design.
-void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 // A bar over letters of a piece placed by measure: in pen (left selected)
 // on the design row y, from device x left to device x right.
 void InkBar(Pen pen, double left, double right, double designY);
@@ -82,5 +89,7 @@ void InkBar(Pen pen, double left, double right, double designY);
 // The centre x of a degree ring of radius r design units whose left edge
 // lies gap design units after the ink of the first occurrence of `number`
 // in a line written at device lineX in the font the caller has selected
-// (after the whole line where it holds none).
+// (after the whole line where it holds none): where Hallor, which draws its
+// rings itself, draws one, and where DegreeRingAfterNumber (kit/text_page.h)
+// draws a page piece's ring.
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);

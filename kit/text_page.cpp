@@ -51,20 +51,6 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 double RowX(PageRows rows, double x, double y, double columnX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
-// A stop, comma, colon, semicolon or closing bracket opening a run belongs
-// to the word before it, set without a blank: below 800x600 its gap follows
-// the places (times ScaleX), as the words' widths do, and keeps only a
-// pixel of a unit's gap, not all the pixels of its gap at 800x600 (which
-// there stood a blank from the word).
-bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
-double MarkGap(double gap) { return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx(); }
-
-// Whether the client is smaller than 800x600, where the small clients' fit
-// shrinks a page's fonts faster than its places (and a gap after ink keeps
-// its pixels at 800x600 while a ring's radius scales).
-bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
-
-
 }  // namespace
 
 
@@ -937,12 +923,26 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 }
 }  // namespace
 
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap) {
+double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(); }
+
+InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
+    return TextInk(font, PlaceX(at), text, len);
+}
+
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
+    PrintPiece(font, PlaceX(at), Sy(at.y), text);
+}
+
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room) {
+    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left, room.right), Sy(at.y), text);
+}
+
+void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
+                           double ringDrop, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, text, number, r, gap);
+    const double cx = RingAfterNumberInLine(PlaceX(at), text, number, r, gap);
     ReleaseFont();
-    return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
+    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(r));
 }
 
 namespace {
@@ -1171,7 +1171,7 @@ private:
             return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.column.start), lo, hi);
         }
         default:
-            if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
+            if (BelowDesignSize() && OpensWithMark(t)) return inkRight + GapBeforeRun(r.gap, t) - ink.left;
             return AfterGap(r.gap) - ink.left;
         }
     }
@@ -1291,7 +1291,7 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         const InkSpan ink = TextInk(font, 0, text);
         // A gap keeps its pixels at 800x600 below it, as a set line's does
         // (a stop or bracket opening its run only a pixel of a unit's).
-        const double gap = BelowDesignSize() && OpensWithMark(text) ? MarkGap(r.gap) : GapAfterInk(r.gap);
+        const double gap = GapBeforeRun(r.gap, text);
         const double at = first ? x : r.place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
         if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
         PrintPiece(font, at, y + Sy(r.dy), text);

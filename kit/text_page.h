@@ -634,37 +634,42 @@ struct PageMove {
 bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
-// Words that take a page's own types for what is written or measured
-// outside PrintPage: lines of a text outside any page, a page's printed
-// letters found by its font and places, a piece placed by a page line's
-// column, and a piece's degree ring logged as a sign of its line.
+// Words that take a page's own types for what is written outside PrintPage:
+// lines of a text outside any page, and pieces of a page written at a place
+// of its own lines (a word, a formula's letters, a degree ring after a
+// number).  Every place and length they take is in design units; a room a
+// piece is fitted into is the ink of the texts beside it as PageInk
+// measures it.
 //
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text at its design place (x, y), written
 // at device (trunc(x * ScaleX), trunc(y * ScaleY)).
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
-// The font of a page's body at the present scale, as PrintPage prints it.
+// The font of a page's body at the present scale, as PrintPage prints it
+// (set a little smaller where a line would ink past the page's margin).
 PageFont PageBodyFont(const PageDescription& page);
-// The device x of a text of the page at design (x, y) by its row, the
-// page's shift aside: where PrintPage writes a line there that starts a row
-// or stands by the row ("Where a line stands" above; not a statement
-// after its heading or a line after a marker), and where the kit's bars
-// over a page's printed letters find them (BarOverPageLetters,
-// kit/page_rules.h).
-double PageTextX(const PageDescription& page, double x, double y);
-// The device x of a piece at design x in a line whose column starts at design
-// columnX: the column's start follows ScaleX, the distance into it follows
-// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
-// clients from 800x600 up outside the middle bands).
-double PageX(double columnX, double x);
-// Draws the degree ring of a piece its caller writes, `text` at device
-// lineX on the design row lineY in the font: the ring of radius r design
-// units after the ink of its first `number` (its left edge gap design units
-// clear of it), its centre on the design row ringY, in the pen and brush
-// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
-// the device x where the ring's ink ends.
-double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
-                                    const char* number, double ringY, double r, double gap);
+
+// A place of a page's piece: design x where its text starts, as a page line
+// starting a row there is set (x * ScaleX); design y the top of its row;
+// moved across by the page's shift by band (none unless given).
+struct PagePlace {
+    double x, y;
+    Banded shift = Banded();
+};
+// The ink of a text written at a place in a font: the device columns it
+// inks (InkSpan), by which a piece beside it is placed.
+InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
+// Writes a text in a font with its cell's top-left corner at a place, in
+// the current text colour; given a room (the ink of the texts beside it,
+// PageInk), moved the least way across so that its ink lies inside it.
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room);
+// The degree ring after the first `number` of a text written at a place in
+// a font: radius r, its left edge gap clear of the number's ink, its centre
+// ringDrop below the place's row, in the pen and brush selected, logged as
+// a sign of the text's line (MarkPageSign).
+void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
+                           double ringDrop, double r, double gap);
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

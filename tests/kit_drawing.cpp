@@ -1802,6 +1802,62 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A page's piece stands at its design place: written where its ink is
+// measured (PageInk), at x * ScaleX moved by the page's shift, its font that
+// of its height rule; given a room, moved the least way into it.  A degree
+// ring after a number of it stands its gap clear of the number's ink.  A
+// piece after ink that opens with a mark keeps below 800x600 only its gap
+// times ScaleX (at least a pixel), as a page line's run does.
+TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
+    const COLORREF white = Pixel(0, 0);
+    // The first and one past the last column inked in the rows y0 to y1.
+    auto inked = [&](int y0, int y1) {
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; ++x)
+            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
+    };
+    constexpr Banded shift = Bands1(InPixels(0), InPixels(0), TimesScaleX(-20));
+    for (float scale : {0.8f, 1.0f, 1.3f, 1.73f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
+        EXPECT_EQ(font.height, FixedHeight(21).Height()) << scale;
+        const PagePlace at = {100, 100, shift};
+        const InkSpan ink = PageInk(font, at, "угол 45");
+        EXPECT_EQ(ink.left, TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
+        ClearScreen();
+        PrintAtPagePlace(font, at, "угол 45");
+        const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
+        EXPECT_EQ(drawn.left, ink.left) << scale;
+        EXPECT_EQ(drawn.right, ink.right) << scale;
+
+        const InkSpan room = {ink.right + 10, ink.right + 200};
+        ClearScreen();
+        PrintAtPagePlace(font, at, "A", room);
+        EXPECT_EQ(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, room.left) << scale;
+
+        ClearScreen();
+        Select(ThinPen(Black));
+        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
+        const double numberEnd = PageInk(font, at, "угол 45").right;
+        const InkSpan ring = inked(0, 600);
+        EXPECT_GT(ring.left, numberEnd) << scale;
+        EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
+
+        const PageFont piece = LabelPageFont(21, Times, Regular);
+        const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();
+        EXPECT_DOUBLE_EQ(XAfterInk(200, 5, piece, ",") + TextInk(piece, 0, ",").left, 200 + markGap) << scale;
+        EXPECT_DOUBLE_EQ(XAfterInk(200, 5, piece, "a") + TextInk(piece, 0, "a").left, 200 + std::max(5 * Sx(), 5.0))
+            << scale;
+    }
+    for (const char* mark : {".", ",", ":", ";", ")"}) EXPECT_TRUE(OpensWithMark(mark)) << mark;
+    for (const char* word : {"a", "(", " ,", ""}) EXPECT_FALSE(OpensWithMark(word)) << word;
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A text given a fractional device x is written at the whole pixel
 // WrittenPixel gives, and its ink is measured from there: the span the kit
 // gives is that of the columns the text inks, its head's too.  A piece kept

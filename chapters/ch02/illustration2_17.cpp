@@ -423,8 +423,7 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, Times, Regular};
-    const double lineX = PageX(line.x, line.x) + Shift.Pixels();
-    const double right = TextInk(body, lineX, upToLetter.c_str()).right;
+    const double right = PageInk(body, {line.x, line.y, Shift}, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;

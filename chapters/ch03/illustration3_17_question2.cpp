@@ -187,9 +187,9 @@ struct TextAtX {
 void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX after) {
     const PageFont upright = LabelPageFont(h, Times, Regular), italic = LabelPageFont(h, Times, Italic);
     const double blank = 0.2 * upright.height;
-    const double lo = TextInk(upright, PageX(before.x, before.x), before.text).right + blank;
-    const double hi = TextInk(upright, PageX(after.x, after.x), after.text).left - blank;
-    PrintPieceOnRow(italic, FitPieceInto(italic, letter, PageX(at.x, at.x), lo, hi), at.y, letter);
+    const InkSpan room = {PageInk(upright, {before.x, at.y}, before.text).right + blank,
+                          PageInk(upright, {after.x, at.y}, after.text).left - blank};
+    PrintAtPagePlace(italic, {at.x, at.y}, letter, room);
 }
 
 }  // namespace

@@ -222,9 +222,9 @@ void Text4_11Page3() {
     // The right side of page 1's formula again, 50 device pixels left of its
     // place there.
     constexpr double Page3ShiftPx = -50;
-    const PageFont letters = {FixedHeight(22).Height(), Times, Italic};
-    for (const TextLine& right : Page3Formula)
-        PrintPieceOnRow(letters, PageX(right.x, right.x) + Page3ShiftPx, right.y, right.text);
+    constexpr Banded Page3Shift = Everywhere(InPixels(Page3ShiftPx));
+    const PageFont letters = PageFont::ByRule(FixedHeight(22), Times, Italic);
+    for (const TextLine& right : Page3Formula) PrintAtPagePlace(letters, {right.x, right.y, Page3Shift}, right.text);
     Select(ThinPen(DarkRed));
     Perp({638, 530}, Page3ShiftPx);
     Perp({720, 530}, Page3ShiftPx);

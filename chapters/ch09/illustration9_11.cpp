@@ -100,7 +100,7 @@ MORLIN_PAGE("9.11", Page4);
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({FixedHeight(21).Height(), Times, Italic}, PageX(453, 453), 90, "a,  b,  c");
+    PrintAtPagePlace(PageFont::ByRule(FixedHeight(21), Times, Italic), {453, 90}, "a,  b,  c");
     PrintPage(Page1);
 }
 
@@ -109,7 +109,7 @@ void Text9_11Page1() {
 void Text9_11Page2() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({FixedHeight(22).Height(), Times, Italic}, PageX(580, 580), 360, "a  >  p,  q  >  c.");
+    PrintAtPagePlace(PageFont::ByRule(FixedHeight(22), Times, Italic), {580, 360}, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 

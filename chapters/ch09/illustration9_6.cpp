@@ -391,7 +391,7 @@ void EraseFrontalLines(int first, bool both) {
 void Text9_6Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(435, 435), 30, "Задача:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {435, 30}, "Задача:");
     PrintPage(Page1);
 }
 

@@ -305,7 +305,7 @@ void H34SecondMarks() {
 void Text9_9Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(440, 440), 10, "Задача:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {440, 10}, "Задача:");
     PrintPage(Page1);
 }
 
@@ -314,8 +314,7 @@ void Text9_9Page2() {
     if (TextHidden) return;
     plan.Line(ThinPen(DarkBlue), Pt{433, 75}, Pt{800, 75});
     SelectTextColour(BlueText);
-    const PageFont body = PageBodyFont(Page2);
-    PrintPieceOnRow(body, PageX(433, 433), 83, "Решение:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 83}, "Решение:");
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
 }
@@ -324,7 +323,7 @@ void Text9_9Page2() {
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(433, 433), 195, "1)");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 195}, "1)");
     PrintPage(Page3);
 }
 
@@ -333,7 +332,7 @@ void Text9_9Page4() {
     if (TextHidden) return;
     WhiteToBottomRight(430, 190);
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(433, 433), 195, "2)");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 195}, "2)");
     PrintPage(Page4);
 }
 

@@ -38,15 +38,9 @@ const View d(DesignUnits, P, Projection::Plan);
 // The pages' body and the shift of their right column.
 constexpr Banded AxonometryBody = FixedHeight(20);
 constexpr Banded RightColumn = ShiftAbove165(-20);
-const PageFont AxonometryBodyFont() { return {AxonometryBody.Height(), Times, Regular}; }
-double RightShift() { return RightColumn.Pixels(); }
-
-// A degree ring after `number` in a line written at device lineX on design
-// row y: radius 3, its centre 5 units below the row; returns its right edge.
-double DegreeAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
-    Select(ThinPen(Black));
-    return DegreeRingAfterNumberInPiece(font, lineX, y, line, number, y + 5, 3, 1);
-}
+// A degree ring after a number of a line: radius 3, its centre 5 units below
+// the line's row, a unit clear of the number's ink.
+constexpr double RingRadius = 3, RingDrop = 5, RingGap = 1;
 
 
 const TextLine Page1Right[] = {
@@ -422,10 +416,12 @@ struct Degree {
     const char* number;
 };
 void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
-    const PageFont body = AxonometryBodyFont();
-    const double t = RightShift();
-    for (const Degree& d : degrees)
-        DegreeAfter(body, PageX(lines[d.line].x, lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
+    const PageFont body = PageFont::ByRule(AxonometryBody, Times, Regular);
+    Select(ThinPen(Black));
+    for (const Degree& d : degrees) {
+        const TextLine& line = lines[d.line];
+        DegreeRingAfterNumber(body, {line.x, line.y, RightColumn}, line.text, d.number, RingDrop, RingRadius, RingGap);
+    }
 }
 
 }  // namespace

@@ -207,11 +207,13 @@ constexpr double StagePieceRoom = 4;
 // A piece that opens with a stop, comma or closing bracket belongs to the
 // word before it: a unit clear of its ink.
 constexpr double StageMarkRoom = 1;
+// Pieces whose design y differ by no more than this stand on one row.
+constexpr double StageRowTolerance = 3;
 
 // How far right (device pixels) each stage piece stands of its design x
 // moved by its shift: none,
-// or where the ink of the piece before it on its row (pieces within three
-// units of the same height, taken left to right) would come nearer than
+// or where the ink of the piece before it on its row (pieces within
+// StageRowTolerance of its y, taken left to right) would come nearer than
 // StagePieceRoom, as far as puts it that far after that ink: the pieces'
 // glyphs grow by whole pixel heights, faster than their places at some
 // sizes.
@@ -229,9 +231,9 @@ std::vector<double> StagePieceMoves(const Stage& stage) {
         const StagePiece& p = stage.pieces[i];
         for (int j = k - 1; j >= 0; --j) {
             const StagePiece& q = stage.pieces[order[j]];
-            if (std::fabs(q.dy - p.dy) > 3) continue;
+            if (std::fabs(q.dy - p.dy) > StageRowTolerance) continue;
             const InkSpan before = TextInk(StagePageFont(q.font), xs[order[j]], q.text);
-            const double room = std::strchr(".,:;)", p.text[0]) ? StageMarkRoom : StagePieceRoom;
+            const double room = OpensWithMark(p.text) ? StageMarkRoom : StagePieceRoom;
             const double after = XAfterInk(before.right, room, StagePageFont(p.font), p.text);
             if (after > xs[i]) moves[i] = after - xs[i];
             xs[i] += moves[i];
