@@ -661,22 +661,18 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, sign, index, small, names, bodySign,
-        smallItalic, smallSymbol;
+    PageFont body, letter, italic, sign, index, small, symbolLetter, names, bodySign, smallItalic;
     RunFontSet(const PageFont& b, const RunStyle& fonts)
         : body(b),
           letter(FontOf(fonts.letter)),
-          secondLetter(FontOf(fonts.secondLetter)),
-          exponent(FontOf(fonts.exponent)),
-          symbolLetter(FontOf(fonts.symbolLetter)),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
           index{FixedHeight(fonts.index).Height(), Times, Regular},
           small{FixedHeight(fonts.small).Height(), Times, Regular},
+          symbolLetter(FontOf(fonts.symbolLetter)),
           names{FixedHeight(fonts.names).Height(), Times, Italic},
           bodySign{b.height, Symbol, Regular},
-          smallItalic{small.height, Times, Italic},
-          smallSymbol{small.height, Symbol, Regular} {}
+          smallItalic{small.height, Times, Italic} {}
     // A further face's font at the present scale.
     static PageFont FontOf(const RunFace& face) { return {FixedHeight(face.h).Height(), face.face, face.style}; }
     // The font a run of this kind is set in (the body's for Body and for
@@ -688,13 +684,10 @@ struct RunFontSet {
         case RunFont::Index: return index;
         case RunFont::Small: return small;
         case RunFont::Letter: return letter;
-        case RunFont::SecondLetter: return secondLetter;
-        case RunFont::Exponent: return exponent;
         case RunFont::SymbolLetter: return symbolLetter;
         case RunFont::NameItalic: return names;
         case RunFont::SymbolBody: return bodySign;
         case RunFont::SmallItalic: return smallItalic;
-        case RunFont::SmallSymbol: return smallSymbol;
         default: return body;
         }
     }

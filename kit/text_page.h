@@ -229,10 +229,9 @@ enum class RunFont : char {
     Body,        // the page's body font, upright
     SymbolBody,  // the Symbol face at the body height (a set sign such as ∈)
     // Letters and names:
-    Italic,        // italic at the body height: names and formulas
-    Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
-    SecondLetter,  // letters at a second height (RunStyle::secondLetter)
-    NameItalic,    // italic at the names' height (RunStyle::names)
+    Italic,      // italic at the body height: names and formulas
+    Letter,      // the page's letters of points, lines and formulas (RunStyle::letter)
+    NameItalic,  // italic at the names' height (RunStyle::names)
     // Signs:
     Symbol,        // the Symbol face at the sign height (a plane's Π, a sign in a line)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
@@ -240,8 +239,6 @@ enum class RunFont : char {
     Index,        // upright at the index height (a run lowered by its own dy)
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
-    SmallSymbol,  // the Symbol face at the small height
-    Exponent,     // a raised exponent (RunStyle::exponent)
     // Marks:
     Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
@@ -278,14 +275,15 @@ struct RunStyle {
     double sign = 22;
     double index = 14;
     // A second height of small runs, a size apart from the indices: a
-    // plane's index beside a point's, an exponent, a remark in small type.
+    // plane's index beside a point's, a remark in small type.
     double small = 15;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
-    // The further faces (RunFont::Letter to RunFont::SymbolLetter).
-    RunFace letter = {}, secondLetter = {}, exponent = {}, symbolLetter = {};
+    // The faces of the Letter and SymbolLetter runs (unless the page says,
+    // an index digit in the Symbol face at the small height).
+    RunFace letter = {}, symbolLetter = {small, Symbol, Regular};
     // The NameItalic runs' height: names set at their own size whatever
     // the body's and the italic runs' heights.
     double names = 21;
@@ -571,28 +569,26 @@ struct PageDescription {
 // selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
-// alone) and how the move is taken.  A move down "in steps" goes down (up
-// for a negative distance) by the design distance taken to whole steps of
-// the screen, as the page's lines stand; a move "by" goes by the design
-// offset as it is.
+// alone) and how the move is taken.  A move "lower" goes down (up for a
+// negative distance) by the design distance taken to whole steps of the
+// screen, as the page's lines stand; a move "by" goes by the design offset
+// as it is.
 struct PageMove {
-    // The whole page (its heading, body, set lines and rule) lower in steps,
-    // its fit the page's own: a page that a later stage prints again higher.
-    static PageMove PageDownInSteps(double down) { return {Moves::WholePage, Taken::InSteps, 0, down, Banded()}; }
-    // Its set lines alone, at their places but lower in steps: a page's
-    // statement that a later stage prints again higher.
-    static PageMove SetLinesDownInSteps(double down) {
-        return {Moves::SetLinesAlone, Taken::InSteps, 0, down, Banded()};
-    }
+    enum Moves { WholePage, SetLinesAlone };
+    // The page lower in steps: a page or a statement that a later stage
+    // prints again higher.  The whole page (its heading, body, set lines
+    // and rule) keeps its own fit; its set lines alone keep their places,
+    // lower.
+    static PageMove Lower(Moves what, double down) { return {what, Taken::InSteps, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no
     // other text of the page beside it), its first run by `shift` in place
     // of the page's shift (none unless given).
     static PageMove SetLinesBy(double dx, double dy, const Banded& shift = Banded()) {
-        return {Moves::SetLinesAlone, Taken::AsItIs, dx, dy, shift};
+        return {SetLinesAlone, Taken::AsItIs, dx, dy, shift};
     }
 
-    enum class Moves { WholePage, SetLinesAlone } moves;
+    Moves moves;
     enum class Taken { AsItIs, InSteps } taken;
     double dx, dy;
     Banded shift;
