@@ -1,12 +1,15 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines.  A page is printed through the pieces of kit/page_pieces.h
-// (a text written or measured at a device place) and takes its font heights
-// and shifts from the rules of kit/page_heights.h.  Beside the page model
-// stand the two things every page is known by outside its illustration:
-// the page registry (MORLIN_PAGE, at the end), through which the tests
-// reach every page, and the fonts made ready at start-up from it
-// (PrepareTextFonts).  A drawing's labels of runs use the runs of a page
-// line; they are declared with the drawings' words (kit/label_runs.h).
+// their lines, set as a typesetter sets them.  The header holds, in order:
+// the fonts made ready at start-up (PrepareTextFonts); the lines of a single
+// text (TextLine) and the signs set into lines; the parts of a description
+// (its title, colours, blocks, box, links and rule); the runs' fonts and
+// styles; the lines of runs (SetRun, SetLine); the page descriptions and
+// how a printed page moves (PrintPage, PrintPageMoved); a page's letters
+// written or measured outside it (PrintLines, PageX and their kin); and the
+// page registry (MORLIN_PAGE), through which the tests reach every page.  A
+// page is printed through the pieces of kit/page_pieces.h and takes its
+// font heights and shifts from the rules of kit/page_heights.h; a drawing's
+// labels of runs use the runs of a page line (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
 // by one routine (PrintPage) in this order: its box, its title, its heading,
@@ -49,53 +52,41 @@
 //
 //   void Text4_2Page1() { PrintPage(Page1); }
 //
-// Where a line stands.  One rule places every line of a page, a TextLine and
-// a SetLine alike.  A line that starts a row keeps its design place: it is
-// written at device (trunc(PageX(columnX, x) + shift), trunc(y * ScaleY)),
-// where columnX is the x its column starts at (a SetLine's own columnX; a
-// TextLine's own x, where PageX is x * ScaleX) and `shift` its block's
-// device correction by band (the body's and the set lines' the page's
-// PageDescription::shift, a block's its own, the heading's none).  A line
-// starts a row where no text of the page begins left of it on its row, or
-// where texts of the page begin at its x on two rows or more (a margin, a
-// second column beside the first).  A line that continues a row stands by
-// the row's rule, the first of these three that holds for it:
+// Where a line stands.  A page is set in design units beside a drawing in
+// design units, and a line keeps its design place as the window grows or
+// shrinks, a TextLine and a SetLine alike, moved only by its block's shift
+// (PageDescription::shift, PageBlock::shift).  The page's text does not
+// always grow as its places do (its heights go by bands of the scale, and
+// a small window's fonts shrink faster than the places), so a line that
+// continues a row keeps its room after the words before it rather than its
+// place:
+// - a statement after its heading ("Задача:", then the statement on its
+//  row) begins a blank after the heading's ink at least, and no more
+//  than a few blanks after it;
+// - an item's words after its marker ("1)" in the blanks left for it) keep
+//  a blank or two clear of the marker's ink;
+// - a text after others on its row (a name or an index set at its own x)
+//  keeps the distance from the row's first text that the page's text
+//  gives it (PageX), not the places'.
+// A line that begins where texts of the page begin on other rows (a
+// margin, a second column) starts a row and keeps its design place.  A
+// line whose words leave a wide space for a name or a sign set into it at
+// its own x is never a statement after a heading: it stands by its row, so
+// that what is set there keeps its room.  A body line then
+// moves right as far as it needs to keep clear of the page's links
+// (PageLink).  The exact rules (which text a line continues, how wide its
+// room is at which size) stand with the code that applies them, in
+// kit/text_page.cpp.
 //
-// A statement after its heading.  A line that goes on after a heading on its
-// row stands by the heading's ink: its ink begins a blank of the body after
-// the heading's ink at least and no further than its room (below), at its
-// place by the row where that lies in the room.  Which text is its heading,
-// and its room: for a body line, a line of the page's heading on its row
-// where the row holds no other text, and two blanks; for a set line, a
-// heading line that is a word ending in a colon ("Задача:"; an item's
-// number, "1)", is none), and its own word space and two blanks (two below
-// 800x600); for a block's line of a page without a heading, a body line that
-// is such a word (below 800x600 any body line), and the room of a set line.
-// A line whose words hold a wide space (three blanks, left for a name or a
-// sign set into it at its own x) is never such a statement: it stands by the
-// row, so that what is set into it keeps its room.
-//
-// After a marker.  A body line, or a block's line of a page without a
-// heading, that opens with blanks held for an item's marker ("1)", a line of
-// the heading or a block at the same place): below 800x600, where a blank
-// shrinks faster than the marker's ink, its words begin one to two blanks
-// after that ink.
-//
-// By the row, every other line.  In the middle bands (InMiddleBands), where
-// the heights are 0.95 of the scale, and below 800x600, where they shrink
-// faster than the places, its distance from the row's leftmost text (below
-// 800x600, from the nearest text before it on the row that begins at a
-// margin; for a set line, from its columnX where that lies further left)
-// follows the page's text (PageX), so that it keeps its room after the words
-// before it; a row that holds a block with a shift of its own keeps its
-// design places in the middle bands, as every row does at every other size.
-//
-// A body line then moves right as far as it needs to keep clear of the
-// page's links (PageLink).
-//
-// Fonts are never nested: every routine here selects the fonts it needs and
-// releases them.  The text colour, pens and brushes each leaves selected are
-// said where it is declared.
+// What a printed page leaves selected.  Fonts are never nested: every
+// routine here selects the fonts it needs and releases them.  A page leaves
+// the text colour of the last of its texts selected (or the one its
+// colourAfter names), so that the labels a step writes after the page are
+// in the page's colour without naming it.  Like every drawing word of the
+// kit it leaves the pen and brush of the last mark it draws (a box, a ring,
+// a bar, a rule) selected; a step that draws after it in another pen or
+// brush selects its own, and a box names the brush it leaves where the
+// marks drawn after the page keep a fill of their own (PageBox::brushAfter).
 #pragma once
 
 #include <cstddef>
@@ -148,8 +139,7 @@ struct PageItems {
 };
 
 // A title printed before the body: its text in Times bold of height h at
-// 800x600 (FixedHeight(h)) at design (x, y), in its colour, which it leaves
-// selected.
+// 800x600 (FixedHeight(h)) at design (x, y), in its colour.
 struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
@@ -214,8 +204,8 @@ struct PageLink {
 };
 
 // A separator under a statement: a line in the palette pen from design
-// (x0, y) to the right edge of the client area (pen and all left selected).
-// No rule when pen is NoPen.
+// (x0, y) to the right edge of the client area.  No rule when pen is
+// NoPen.
 struct SeparatorRule {
     double x0 = 0, y = 0;
     Pen pen = NoPen;
@@ -316,25 +306,23 @@ constexpr RunStyle DefaultRunStyle = {};
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Device places: the line's first run where the line stands, Sy(dy) lower; a
-// run at gap after the one before at inkRight + Sx(gap) - its own ink's
-// left, on Sy(y) + Sy(dy), where below 800x600 a gap (of a text, a ring or a
-// dot) is never less than its pixels at 800x600, so that a unit's gap keeps
-// its pixel; but there a run that opens with a stop, comma, colon, semicolon
-// or closing bracket keeps only a pixel of a unit's gap and follows its word
-// by the scaled gap, and a text whose gap spans a degree ring set after the
-// ink before counts the part beyond the ring from the ring's right edge.
+// A gap is a design distance at every size: a small window keeps at least
+// the gap's room at 800x600, a stop, comma, colon, semicolon or closing
+// bracket that opens a run stays as close to the word before it as the
+// page set it, and a text after a degree ring keeps its room from the
+// ring.  (The device rules stand with the layout in kit/text_page.cpp.)
 // Fonts: a RunFont kind names the font of the description's runs (its body
 // height and `runStyle`), or a run names a font of its own (SetFont from a
 // height rule); every offset is the run's dy.
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
-// into a line.  Every run, an empty one too, is written (and counts for
-// BarOverRuns), so that the texts a line writes are those its page has
-// always written.  A mark needs a text before it in its line (a sign may
+// into a line.  Every run, an empty one too, holds its place among the
+// line's runs: it is written (an empty text at its place) and counted by
+// the runs that refer back by runs (BarOverRuns, UnderRun), so that a line
+// reads as its table.  A mark needs a text before it in its line (a sign may
 // open one, at the line's place); it is drawn in the pen and brush its
-// constructor names, which stay selected, and logged as a page text of the
+// constructor names, and logged as a page text of the
 // face "sign" with the shape's box as its ink (MarkPageSign), so that a
 // check of the lines measures it as a word.  The bars and a degree ring
 // after a number leave the ink before as it was; the other marks move it
@@ -551,8 +539,7 @@ struct PageDescription {
     // Lines of runs, printed after the body and blocks above and before
     // the rule, in the fonts and colours of their runs; the text colour
     // selected before them is selected again after them (a page whose text
-    // ends with them says the colour it leaves in colourAfter), while the
-    // pens and brush of their last ring or bar stay selected.
+    // ends with them says the colour it leaves in colourAfter).
     PageItems<SetLine> setLines = {};
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
@@ -564,9 +551,8 @@ struct PageDescription {
 
 // Prints the description (its box, title, heading, body, blocks, set lines
 // and rule, in that order) and returns true; when the text is hidden prints
-// nothing and returns false (unless the page is shownWhenHidden).  Every
-// font it selects is released; the text colour, pens and brushes left
-// selected are those its fields say (colourAfter, box, rule, setLines).
+// nothing and returns false (unless the page is shownWhenHidden).  It
+// leaves selected what "What a printed page leaves selected" above says.
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
@@ -597,9 +583,8 @@ struct PageMove {
 // Prints the page moved as `move` says and returns true (false and nothing
 // when the text is hidden, unless the page is shownWhenHidden), in the
 // page's body and run fonts; TextFontHeight := the body height where the
-// page says so.  A whole page leaves what PrintPage leaves selected; set
-// lines alone leave the text colour as they leave it, the pens and brush of
-// their last mark selected.
+// page says so; it leaves selected what PrintPage leaves ("What a printed
+// page leaves selected" above).
 bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
