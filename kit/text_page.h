@@ -147,9 +147,12 @@ struct TitleLine {
     COLORREF colour = BlackText;
 };
 
-// The colour a page's tables give a set line, a run or the text colour a
-// page leaves selected: a palette colour (kit/palette.h), or one of three
-// the page finds as it prints (FoundColour), each a name below.
+// A page's colours are of two types by what may give them.  A colour the
+// description gives once, for a block of lines or its title, is a palette
+// colour (COLORREF, kit/palette.h).  The colour a page's tables give a set
+// line, a run or the text colour a page leaves selected is a TableColour: a
+// palette colour, or one of three the page finds as it prints
+// (FoundColour), each a name below.
 enum class FoundColour : unsigned char { None, Keep, Line, Page };
 struct TableColour {
     COLORREF rgb = BlackText;  // a palette colour, where found is None

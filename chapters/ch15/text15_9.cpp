@@ -6,7 +6,7 @@ namespace {
 
 constexpr Banded NoShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated();
 // The exponent of "2n", raised above the number: Times italic of 16.
-const SetFont ExponentFont(FixedHeight(16), Times, Italic);
+constexpr SetFont ExponentFont = {FixedHeight(16), Times, Italic};
 
 // clang-format off
 const SetLine Page1Runs[] = {
