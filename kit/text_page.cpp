@@ -214,6 +214,50 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 }  // namespace
 
 // ------------------------------------------------ where a page line stands
+// The rules by which a line stands ("Where a line stands", kit/text_page.h),
+// by size.  One rule places every line of a page, a TextLine and a SetLine
+// alike.  A line that starts a row keeps its design place: it is
+// written at device (trunc(PageX(columnX, x) + shift), trunc(y * ScaleY)),
+// where columnX is the x its column starts at (a SetLine's own columnX; a
+// TextLine's own x, where PageX is x * ScaleX) and `shift` its block's
+// device correction by band (the body's and the set lines' the page's
+// PageDescription::shift, a block's its own, the heading's none).  A line
+// starts a row where no text of the page begins left of it on its row, or
+// where texts of the page begin at its x on two rows or more (a margin, a
+// second column beside the first).  A line that continues a row stands by
+// the row's rule, the first of these three that holds for it:
+//
+// A statement after its heading.  A line that goes on after a heading on its
+// row stands by the heading's ink: its ink begins a blank of the body after
+// the heading's ink at least and no further than its room (below), at its
+// place by the row where that lies in the room.  Which text is its heading,
+// and its room: for a body line, a line of the page's heading on its row
+// where the row holds no other text, and two blanks; for a set line, a
+// heading line that is a word ending in a colon ("Задача:"; an item's
+// number, "1)", is none), and its own word space and two blanks (two below
+// 800x600); for a block's line of a page without a heading, a body line that
+// is such a word (below 800x600 any body line), and the room of a set line.
+// A line whose words hold a wide space (three blanks, left for a name or a
+// sign set into it at its own x) is never such a statement: it stands by the
+// row, so that what is set into it keeps its room.
+//
+// After a marker.  A body line, or a block's line of a page without a
+// heading, that opens with blanks held for an item's marker ("1)", a line of
+// the heading or a block at the same place): below 800x600, where a blank
+// shrinks faster than the marker's ink, its words begin one to two blanks
+// after that ink.
+//
+// By the row, every other line.  In the middle bands (InMiddleBands), where
+// the heights are 0.95 of the scale, and below 800x600, where they shrink
+// faster than the places, its distance from the row's leftmost text (below
+// 800x600, from the nearest text before it on the row that begins at a
+// margin; for a set line, from its columnX where that lies further left)
+// follows the page's text (PageX), so that it keeps its room after the words
+// before it; a row that holds a block with a shift of its own keeps its
+// design places in the middle bands, as every row does at every other size.
+//
+// A body line then moves right as far as it needs to keep clear of the
+// page's links (PageLink).
 namespace {
 // Whether any text of the page but its heading and the body line `own`
 // stands on the row of design y (within a few design units, where a letter
@@ -649,22 +693,18 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, sign, index, small, names, bodySign,
-        smallItalic, smallSymbol;
+    PageFont body, letter, italic, sign, index, small, symbolLetter, names, bodySign, smallItalic;
     RunFontSet(const PageFont& b, const RunStyle& fonts)
         : body(b),
           letter(FontOf(fonts.letter)),
-          secondLetter(FontOf(fonts.secondLetter)),
-          exponent(FontOf(fonts.exponent)),
-          symbolLetter(FontOf(fonts.symbolLetter)),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
           index{FixedHeight(fonts.index).Height(), Times, Regular},
           small{FixedHeight(fonts.small).Height(), Times, Regular},
+          symbolLetter(FontOf(fonts.symbolLetter)),
           names{FixedHeight(fonts.names).Height(), Times, Italic},
           bodySign{b.height, Symbol, Regular},
-          smallItalic{small.height, Times, Italic},
-          smallSymbol{small.height, Symbol, Regular} {}
+          smallItalic{small.height, Times, Italic} {}
     // A further face's font at the present scale.
     static PageFont FontOf(const RunFace& face) { return {FixedHeight(face.h).Height(), face.face, face.style}; }
     // The font a run of this kind is set in (the body's for Body and for
@@ -676,13 +716,10 @@ struct RunFontSet {
         case RunFont::Index: return index;
         case RunFont::Small: return small;
         case RunFont::Letter: return letter;
-        case RunFont::SecondLetter: return secondLetter;
-        case RunFont::Exponent: return exponent;
         case RunFont::SymbolLetter: return symbolLetter;
         case RunFont::NameItalic: return names;
         case RunFont::SymbolBody: return bodySign;
         case RunFont::SmallItalic: return smallItalic;
-        case RunFont::SmallSymbol: return smallSymbol;
         default: return body;
         }
     }
@@ -1031,6 +1068,16 @@ private:
         return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0};
     }
 
+    // The device places of a set line's runs: the line's first run where the
+    // line stands, Sy(dy) lower; a run at gap after the one before at inkRight
+    // + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy), where below 800x600 a
+    // gap (of a text, a ring or a dot) is never less than its pixels at
+    // 800x600, so that a unit's gap keeps its pixel; but there a run that opens
+    // with a stop, comma, colon, semicolon or closing bracket keeps only a
+    // pixel of a unit's gap and follows its word by the scaled gap, and a text
+    // whose gap spans a degree ring set after the ink before counts the part
+    // beyond the ring from the ring's right edge.
+    //
     // Where a text gap units after the ink before begins.  Below 800x600 a
     // gap that spans a degree ring set after that ink (a full stop or the
     // next word after "60°") counts from the ring's right edge for its part

@@ -1,12 +1,15 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines.  A page is printed through the pieces of kit/page_pieces.h
-// (a text written or measured at a device place) and takes its font heights
-// and shifts from the rules of kit/page_heights.h.  Beside the page model
-// stand the two things every page is known by outside its illustration:
-// the page registry (MORLIN_PAGE, at the end), through which the tests
-// reach every page, and the fonts made ready at start-up from it
-// (PrepareTextFonts).  A drawing's labels of runs use the runs of a page
-// line; they are declared with the drawings' words (kit/label_runs.h).
+// their lines, set as a typesetter sets them.  The header holds, in order:
+// the fonts made ready at start-up (PrepareTextFonts); the lines of a single
+// text (TextLine) and the signs set into lines; the parts of a description
+// (its title, colours, blocks, box, links and rule); the runs' fonts and
+// styles; the lines of runs (SetRun, SetLine); the page descriptions and
+// how a printed page moves (PrintPage, PrintPageMoved); a page's letters
+// written or measured outside it (PrintLines, PageX and their kin); and the
+// page registry (MORLIN_PAGE), through which the tests reach every page.  A
+// page is printed through the pieces of kit/page_pieces.h and takes its
+// font heights and shifts from the rules of kit/page_heights.h; a drawing's
+// labels of runs use the runs of a page line (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
 // by one routine (PrintPage) in this order: its box, its title, its heading,
@@ -49,53 +52,41 @@
 //
 //   void Text4_2Page1() { PrintPage(Page1); }
 //
-// Where a line stands.  One rule places every line of a page, a TextLine and
-// a SetLine alike.  A line that starts a row keeps its design place: it is
-// written at device (trunc(PageX(columnX, x) + shift), trunc(y * ScaleY)),
-// where columnX is the x its column starts at (a SetLine's own columnX; a
-// TextLine's own x, where PageX is x * ScaleX) and `shift` its block's
-// device correction by band (the body's and the set lines' the page's
-// PageDescription::shift, a block's its own, the heading's none).  A line
-// starts a row where no text of the page begins left of it on its row, or
-// where texts of the page begin at its x on two rows or more (a margin, a
-// second column beside the first).  A line that continues a row stands by
-// the row's rule, the first of these three that holds for it:
+// Where a line stands.  A page is set in design units beside a drawing in
+// design units, and a line keeps its design place as the window grows or
+// shrinks, a TextLine and a SetLine alike, moved only by its block's shift
+// (PageDescription::shift, PageBlock::shift).  The page's text does not
+// always grow as its places do (its heights go by bands of the scale, and
+// a small window's fonts shrink faster than the places), so a line that
+// continues a row keeps its room after the words before it rather than its
+// place:
+// - a statement after its heading ("Задача:", then the statement on its
+//  row) begins a blank after the heading's ink at least, and no more
+//  than a few blanks after it;
+// - an item's words after its marker ("1)" in the blanks left for it) keep
+//  a blank or two clear of the marker's ink;
+// - a text after others on its row (a name or an index set at its own x)
+//  keeps the distance from the row's first text that the page's text
+//  gives it (PageX), not the places'.
+// A line that begins where texts of the page begin on other rows (a
+// margin, a second column) starts a row and keeps its design place.  A
+// line whose words leave a wide space for a name or a sign set into it at
+// its own x is never a statement after a heading: it stands by its row, so
+// that what is set there keeps its room.  A body line then
+// moves right as far as it needs to keep clear of the page's links
+// (PageLink).  The exact rules (which text a line continues, how wide its
+// room is at which size) stand with the code that applies them, in
+// kit/text_page.cpp.
 //
-// A statement after its heading.  A line that goes on after a heading on its
-// row stands by the heading's ink: its ink begins a blank of the body after
-// the heading's ink at least and no further than its room (below), at its
-// place by the row where that lies in the room.  Which text is its heading,
-// and its room: for a body line, a line of the page's heading on its row
-// where the row holds no other text, and two blanks; for a set line, a
-// heading line that is a word ending in a colon ("Задача:"; an item's
-// number, "1)", is none), and its own word space and two blanks (two below
-// 800x600); for a block's line of a page without a heading, a body line that
-// is such a word (below 800x600 any body line), and the room of a set line.
-// A line whose words hold a wide space (three blanks, left for a name or a
-// sign set into it at its own x) is never such a statement: it stands by the
-// row, so that what is set into it keeps its room.
-//
-// After a marker.  A body line, or a block's line of a page without a
-// heading, that opens with blanks held for an item's marker ("1)", a line of
-// the heading or a block at the same place): below 800x600, where a blank
-// shrinks faster than the marker's ink, its words begin one to two blanks
-// after that ink.
-//
-// By the row, every other line.  In the middle bands (InMiddleBands), where
-// the heights are 0.95 of the scale, and below 800x600, where they shrink
-// faster than the places, its distance from the row's leftmost text (below
-// 800x600, from the nearest text before it on the row that begins at a
-// margin; for a set line, from its columnX where that lies further left)
-// follows the page's text (PageX), so that it keeps its room after the words
-// before it; a row that holds a block with a shift of its own keeps its
-// design places in the middle bands, as every row does at every other size.
-//
-// A body line then moves right as far as it needs to keep clear of the
-// page's links (PageLink).
-//
-// Fonts are never nested: every routine here selects the fonts it needs and
-// releases them.  The text colour, pens and brushes each leaves selected are
-// said where it is declared.
+// What a printed page leaves selected.  Fonts are never nested: every
+// routine here selects the fonts it needs and releases them.  A page leaves
+// the text colour of the last of its texts selected (or the one its
+// colourAfter names), so that the labels a step writes after the page are
+// in the page's colour without naming it.  Like every drawing word of the
+// kit it leaves the pen and brush of the last mark it draws (a box, a ring,
+// a bar, a rule) selected; a step that draws after it in another pen or
+// brush selects its own, and a box names the brush it leaves where the
+// marks drawn after the page keep a fill of their own (PageBox::brushAfter).
 #pragma once
 
 #include <cstddef>
@@ -148,8 +139,7 @@ struct PageItems {
 };
 
 // A title printed before the body: its text in Times bold of height h at
-// 800x600 (FixedHeight(h)) at design (x, y), in its colour, which it leaves
-// selected.
+// 800x600 (FixedHeight(h)) at design (x, y), in its colour.
 struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
@@ -157,9 +147,12 @@ struct TitleLine {
     COLORREF colour = BlackText;
 };
 
-// The colour a page's tables give a set line, a run or the text colour a
-// page leaves selected: a palette colour (kit/palette.h), or one of three
-// the page finds as it prints (FoundColour), each a name below.
+// A page's colours are of two types by what may give them.  A colour the
+// description gives once, for a block of lines or its title, is a palette
+// colour (COLORREF, kit/palette.h).  The colour a page's tables give a set
+// line, a run or the text colour a page leaves selected is a TableColour: a
+// palette colour, or one of three the page finds as it prints
+// (FoundColour), each a name below.
 enum class FoundColour : unsigned char { None, Keep, Line, Page };
 struct TableColour {
     COLORREF rgb = BlackText;  // a palette colour, where found is None
@@ -214,8 +207,8 @@ struct PageLink {
 };
 
 // A separator under a statement: a line in the palette pen from design
-// (x0, y) to the right edge of the client area (pen and all left selected).
-// No rule when pen is NoPen.
+// (x0, y) to the right edge of the client area.  No rule when pen is
+// NoPen.
 struct SeparatorRule {
     double x0 = 0, y = 0;
     Pen pen = NoPen;
@@ -229,10 +222,9 @@ enum class RunFont : char {
     Body,        // the page's body font, upright
     SymbolBody,  // the Symbol face at the body height (a set sign such as ∈)
     // Letters and names:
-    Italic,        // italic at the body height: names and formulas
-    Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
-    SecondLetter,  // letters at a second height (RunStyle::secondLetter)
-    NameItalic,    // italic at the names' height (RunStyle::names)
+    Italic,      // italic at the body height: names and formulas
+    Letter,      // the page's letters of points, lines and formulas (RunStyle::letter)
+    NameItalic,  // italic at the names' height (RunStyle::names)
     // Signs:
     Symbol,        // the Symbol face at the sign height (a plane's Π, a sign in a line)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
@@ -240,8 +232,6 @@ enum class RunFont : char {
     Index,        // upright at the index height (a run lowered by its own dy)
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
-    SmallSymbol,  // the Symbol face at the small height
-    Exponent,     // a raised exponent (RunStyle::exponent)
     // Marks:
     Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
@@ -278,14 +268,15 @@ struct RunStyle {
     double sign = 22;
     double index = 14;
     // A second height of small runs, a size apart from the indices: a
-    // plane's index beside a point's, an exponent, a remark in small type.
+    // plane's index beside a point's, a remark in small type.
     double small = 15;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
-    // The further faces (RunFont::Letter to RunFont::SymbolLetter).
-    RunFace letter = {}, secondLetter = {}, exponent = {}, symbolLetter = {};
+    // The faces of the Letter and SymbolLetter runs (unless the page says,
+    // an index digit in the Symbol face at the small height).
+    RunFace letter = {}, symbolLetter = {small, Symbol, Regular};
     // The NameItalic runs' height: names set at their own size whatever
     // the body's and the italic runs' heights.
     double names = 21;
@@ -319,26 +310,28 @@ constexpr RunStyle DefaultRunStyle = {};
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Gaps scale as the page's x does and offsets as its y.  On a screen
-// smaller than the design a gap keeps the whole pixels it has at the design
-// size, so that words a unit apart never touch; a stop, comma, colon,
-// semicolon or closing bracket keeps no more than one of those pixels, as
-// it belongs to its word, and a gap that spans a degree ring set after the
-// ink before counts from the ring's edge.  Fonts: a RunFont kind names one
-// of the page's run fonts (its body height and `runStyle`), or a run names
-// a font of its own (SetFont, from a height rule).
+// A gap is a design distance, scaled as the page's x; an offset is scaled
+// as its y.  On a window smaller than the design a gap keeps at least its
+// room at the design size, so that words a unit apart never touch; a stop,
+// comma, colon, semicolon or closing bracket that opens a run stays as
+// close to the word before it as the page set it, and a text after a
+// degree ring keeps its room from the ring's edge.  (The device rules stand
+// with the layout in kit/text_page.cpp.)  Fonts: a RunFont kind names the
+// font of the description's runs (its body height and `runStyle`), or a run
+// names a font of its own (SetFont, from a height rule).
 //
-// A text run written {font, gap, text, dy, colour} stands after the ink
-// before it; the constructors below place the other texts and set the marks
-// (rings, signs, bars) into the line.  An empty text is a run too: it is
-// written, and counted by the runs that count texts back (UnderRun,
-// BarOverRuns).  A mark needs a text before it in its line (a sign may open
-// one, at the line's place); it is drawn in the pen and brush its
-// constructor names, which stay selected after the line, and logged as a
-// word of the page (a text of the face "sign", its shape's box as its ink:
-// MarkPageSign), so that a check of the lines measures it as one.  The bars
-// and a degree ring after a number leave the line's ink where it was; the
-// other marks end it at their own right edge.
+// A run written as {font, gap, text, dy, colour} stands after the ink
+// before it; the constructors below place the others and set the marks
+// (rings, signs, bars) into a line.  Every run, an empty one too, holds its
+// place among the line's runs: it is written (an empty text at its place)
+// and counted by the runs that refer back by runs (BarOverRuns, UnderRun),
+// so that a line reads as its table.  A mark needs a text before it in its
+// line (a sign may open one, at the line's place); it is drawn in the pen
+// and brush its constructor names, and logged as a page text of the face
+// "sign" with the shape's box as its ink (MarkPageSign), so that a check of
+// the lines measures it as a word.  The bars and a degree ring after a
+// number leave the ink before as it was; the other marks move it to their
+// own right edge.
 
 // The font of a run: a kind of the page's run fonts, or a font of its own.
 struct SetFont {
@@ -580,8 +573,7 @@ struct PageDescription {
     // Lines of runs, printed after the body and blocks above and before
     // the rule, in the fonts and colours of their runs; the text colour
     // selected before them is selected again after them (a page whose text
-    // ends with them says the colour it leaves in colourAfter), while the
-    // pens and brush of their last ring or bar stay selected.
+    // ends with them says the colour it leaves in colourAfter).
     PageItems<SetLine> setLines = {};
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
@@ -593,33 +585,30 @@ struct PageDescription {
 
 // Prints the description (its box, title, heading, body, blocks, set lines
 // and rule, in that order) and returns true; when the text is hidden prints
-// nothing and returns false (unless the page is shownWhenHidden).  Every
-// font it selects is released; the text colour, pens and brushes left
-// selected are those its fields say (colourAfter, box, rule, setLines).
+// nothing and returns false (unless the page is shownWhenHidden).  It
+// leaves selected what "What a printed page leaves selected" above says.
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
-// alone) and how the move is taken.  A move down "in steps" goes down (up
-// for a negative distance) by the design distance taken to whole steps of
-// the screen, as the page's lines stand; a move "by" goes by the design
-// offset as it is.
+// alone) and how the move is taken.  A move "lower" goes down (up for a
+// negative distance) by the design distance taken to whole steps of the
+// screen, as the page's lines stand; a move "by" goes by the design offset
+// as it is.
 struct PageMove {
-    // The whole page (its heading, body, set lines and rule) lower in steps,
-    // its fit the page's own: a page that a later stage prints again higher.
-    static PageMove PageDownInSteps(double down) { return {Moves::WholePage, Taken::InSteps, 0, down, Banded()}; }
-    // Its set lines alone, at their places but lower in steps: a page's
-    // statement that a later stage prints again higher.
-    static PageMove SetLinesDownInSteps(double down) {
-        return {Moves::SetLinesAlone, Taken::InSteps, 0, down, Banded()};
-    }
+    enum Moves { WholePage, SetLinesAlone };
+    // The page lower in steps: a page or a statement that a later stage
+    // prints again higher.  The whole page (its heading, body, set lines
+    // and rule) keeps its own fit; its set lines alone keep their places,
+    // lower.
+    static PageMove Lower(Moves what, double down) { return {what, Taken::InSteps, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no
     // other text of the page beside it), its first run by `shift` in place
     // of the page's shift (none unless given).
     static PageMove SetLinesBy(double dx, double dy, const Banded& shift = Banded()) {
-        return {Moves::SetLinesAlone, Taken::AsItIs, dx, dy, shift};
+        return {SetLinesAlone, Taken::AsItIs, dx, dy, shift};
     }
 
-    enum class Moves { WholePage, SetLinesAlone } moves;
+    Moves moves;
     enum class Taken { AsItIs, InSteps } taken;
     double dx, dy;
     Banded shift;
@@ -628,9 +617,8 @@ struct PageMove {
 // Prints the page moved as `move` says and returns true (false and nothing
 // when the text is hidden, unless the page is shownWhenHidden), in the
 // page's body and run fonts; TextFontHeight := the body height where the
-// page says so.  A whole page leaves what PrintPage leaves selected; set
-// lines alone leave the text colour as they leave it, the pens and brush of
-// their last mark selected.
+// page says so; it leaves selected what PrintPage leaves ("What a printed
+// page leaves selected" above).
 bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it

@@ -62,7 +62,7 @@ const SetLine Page2Runs[] = {
                           WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|"),
                           {RunFont::Body, 1, ",  то  плос-"}}},
     {460, 100, BlackText, {{RunFont::Body, 0, "кость треугольника перпендикулярна"},
-                           WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::SmallSymbol, 1, "1", 10}}},
+                           WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::SymbolLetter, 1, "1", 10}}},
     {460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " |B''C''|  =  |BC|.")}},
 };
 // clang-format on
@@ -72,7 +72,7 @@ MORLIN_PAGE("14.23", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {460, 145, BlackText, {{RunFont::Body, 0, "1) выбираем ось вращения"}, WithinBlanks(RunFont::Italic, " i"),
-                           WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::SmallSymbol, 1, "1", PlaneIndexDropClose},
+                           WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::SymbolLetter, 1, "1", PlaneIndexDropClose},
                            {RunFont::Italic, 1, ", A"}, WithinBlanks(RunFont::Symbol, " О", -2),
                            WithinBlanks(RunFont::Italic, " i")}},
 };
@@ -86,7 +86,7 @@ const SetLine Page4Runs[] = {
                            {RunFont::Italic, 1, "ABC"}, WithinBlanks(RunFont::Body, " вокруг оси"),
                            WithinBlanks(RunFont::Italic, " i"), WithinBlanks(RunFont::Body, " до")}},
     {480, 190, BlackText, {{RunFont::Body, 0, "положения, параллельного "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                           {RunFont::SmallSymbol, 1, "2", PlaneIndexDropClose}, {RunFont::Body, 1, ", полу-"}}},
+                           {RunFont::SymbolLetter, 1, "2", PlaneIndexDropClose}, {RunFont::Body, 1, ", полу-"}}},
     {480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
 };
 // clang-format on

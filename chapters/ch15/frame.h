@@ -28,12 +28,13 @@ constexpr Banded PageBody15_32 = Height12From(19, 19, 19, 18);
 // ------------------------------------------------------- pages as runs
 // The fonts of the runs of the chapter's set lines (PageDescription.runStyle):
 // Letter the letters of points, lines and formulas (Times italic of the
-// page's letter height), SecondLetter Times italic of 20, Exponent an exponent (Times
-// italic of 16), SymbolLetter index digits in the Symbol face (13); Index index
-// digits (Times of 13) and Small the П of a plane in a formula (Times of
-// 20), both on their run's own y; Symbol a sign in the Symbol face (the
-// page's sign height); Degree a ring of radius 3 after the run before.  A
-// run after a blank stands a word space after the ink before it.
+// page's letter height), NameItalic names of points, lines and planes set
+// at their own size (Times italic of 20), SymbolLetter index digits in the
+// Symbol face (13); Index index digits (Times of 13) and Small the П of a
+// plane in a formula (Times of 20), both on their run's own y; Symbol a
+// sign in the Symbol face (the page's sign height); Degree a ring of radius
+// 3 after the run before.  A run after a blank stands a word space after
+// the ink before it.
 constexpr RunStyle Fonts15(double letters = 21, double signs = 25) {
     RunStyle f;
     f.space = RunSpace::WordSpace;
@@ -41,13 +42,12 @@ constexpr RunStyle Fonts15(double letters = 21, double signs = 25) {
     f.index = 13;
     f.small = 20;
     f.letter = {letters, Times, Italic};
-    f.secondLetter = {20, Times, Italic};
-    f.exponent = {16, Times, Italic};
+    f.names = 20;
     f.symbolLetter = {13, Symbol, Regular};
     return f;
 }
 // The fonts of the pages of the later illustrations: letters in Times
-// italic of 19 (Letter) and 20 (SecondLetter), Greek letters in the Symbol face
+// italic of 19 (Letter) and 20 (NameItalic), Greek letters in the Symbol face
 // of 20 (Symbol) and 19 (SymbolLetter), index digits in Times of 13 (Index).
 constexpr RunStyle LaterFonts15Of() {
     RunStyle f = Fonts15(19, 20);

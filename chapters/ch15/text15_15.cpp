@@ -32,7 +32,7 @@ MORLIN_PAGE("15.15", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {427, 10, BlackText, {{RunFont::Body, 0, "Положение центра окружности в пл."},
-                          WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и  её")}},
+                          WithinBlanks(RunFont::NameItalic, " ABCE", -1), WithinBlanks(RunFont::Body, " и  её")}},
     {409, 30, BlackText, {{RunFont::Body, 0, "вертикальный  диаметр  определим,  пользуясь  па-"}}},
     {409, 50, BlackText, {{RunFont::Body, 0, "раллельностью  к  картинной  плоскости."}}},
 };
@@ -49,15 +49,15 @@ MORLIN_PAGE("15.15", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, 0, "Построим точку измерения для прямых плоскос-"}}},
-    {408, 30, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::SecondLetter, " ABCE"),
+    {408, 30, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::NameItalic, " ABCE"),
                           WithinBlanks(RunFont::Body, " и с её помощью  найдём  горизонтальный")}},
     {405, 50, BlackText, {{RunFont::Body, 0, "диаметр  окружности: 1) на прямой"},
-                          WithinBlanks(RunFont::SecondLetter, " L – L"), {RunFont::Index, 1, "1", 10},
+                          WithinBlanks(RunFont::NameItalic, " L – L"), {RunFont::Index, 1, "1", 10},
                           WithinBlanks(RunFont::Body, " отложим")}},
-    {405, 70, BlackText, {{RunFont::Body, 0, "главное расстояние"}, WithinBlanks(RunFont::SecondLetter, " SP"),
+    {405, 70, BlackText, {{RunFont::Body, 0, "главное расстояние"}, WithinBlanks(RunFont::NameItalic, " SP"),
                           {RunFont::Body, 1, ", 2)  в качестве  катета  берём"}}},
-    {405, 90, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::SecondLetter, " P"),
-                          {RunFont::Index, 1, "1", 10}, {RunFont::SecondLetter, 1, "L"}, {RunFont::Index, 1, "1", 10},
+    {405, 90, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::NameItalic, " P"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::NameItalic, 1, "L"}, {RunFont::Index, 1, "1", 10},
                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -72,12 +72,12 @@ MORLIN_PAGE("15.15", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::SecondLetter, " N – O", -1),
+    {432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::NameItalic, " N – O", -1),
                           {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  получив  на основании"}}},
     {408, 30, BlackText, {{RunFont::Body, 0, "картины точку 1. Вокруг точки 1 построим полуок-"}}},
-    {408, 50, BlackText, {{RunFont::Body, 0, "ружность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
+    {408, 50, BlackText, {{RunFont::Body, 0, "ружность  радиуса"}, WithinBlanks(RunFont::NameItalic, " r", -1),
                           {RunFont::Body, 1, ",  получив точки 2 и 3. Учиты-"}}},
-    {408, 70, BlackText, {{RunFont::Body, 0, "вая, что"}, WithinBlanks(RunFont::SecondLetter, " N", -1),
+    {408, 70, BlackText, {{RunFont::Body, 0, "вая, что"}, WithinBlanks(RunFont::NameItalic, " N", -1),
                           WithinBlanks(RunFont::Body, " является точкой измерения, находим го-")}},
     {408, 90, BlackText, {{RunFont::Body, 0, "ризонтальный диаметр  окружности, 4 – 5,  и  строим"}}},
     {408, 110, BlackText, {{RunFont::Body, 0, "описанный  вокруг  неё  квадрат."}}},
@@ -95,7 +95,7 @@ MORLIN_PAGE("15.15", Page4);
 // clang-format off
 const SetLine Page5Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, 0, "В  картинной  плоскости  построим  полуокруж-"}}},
-    {408, 30, BlackText, {{RunFont::Body, 0, "ность  радиуса"}, WithinBlanks(RunFont::SecondLetter, " r", -1),
+    {408, 30, BlackText, {{RunFont::Body, 0, "ность  радиуса"}, WithinBlanks(RunFont::NameItalic, " r", -1),
                           WithinBlanks(RunFont::Body, " с центром в точке 6 и опишем во-")}},
     {406, 50, BlackText, {{RunFont::Body, 0, "круг неё половину квадрата.  Проводя радиусы,  мо-"}}},
     {406, 70, BlackText, {{RunFont::Body, 0, "жем получить (см. 15.13)  любое  количество  точек"}}},
@@ -113,10 +113,10 @@ MORLIN_PAGE("15.15", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::SecondLetter, " L – L"),
+    {432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::NameItalic, " L – L"),
                           {RunFont::Index, 1, "1", 9},
                           WithinBlanks(RunFont::Body, " представляет собой  линию  схода")}},
-    {408, 30, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SecondLetter, " ABCE.", -1),
+    {408, 30, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::NameItalic, " ABCE.", -1),
                           WithinBlanks(RunFont::Body, " Точки схода восходящих, нисхо-")}},
     {408, 50, BlackText, {{RunFont::Body, 0, "дящих и  горизонтальных  прямых  этой  плоскости"}}},
     {408, 70, BlackText, {{RunFont::Body, 0, "принадлежат линии схода. "}}},

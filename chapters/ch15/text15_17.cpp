@@ -74,7 +74,7 @@ MORLIN_PAGE("15.17", Page3);
 // clang-format off
 const SetLine Page4Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности радиуса"},
-                         WithinBlanks(RunFont::SecondLetter, " r", -1), WithinBlanks(RunFont::Body, " в цент-")}},
+                         WithinBlanks(RunFont::NameItalic, " r", -1), WithinBlanks(RunFont::Body, " в цент-")}},
     {16, 30, BlackText, {{RunFont::Body, 0, "ре прямоугольника.  Для этого найдём точки измерения"}}},
     {16, 50, BlackText, {{RunFont::Body, 0, "сторон прямоугольника и воспользуемся вынесением на"}}},
     {16, 70, BlackText, {{RunFont::Body, 0, "картинную плоскость (см. 15.7, 15.8)."}}},

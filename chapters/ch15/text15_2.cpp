@@ -36,12 +36,12 @@ MORLIN_PAGE("15.2", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::SecondLetter, " L"),
-                           WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "L', L'"},
+    {415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::NameItalic, " L"),
+                           WithinBlanks(RunFont::Body, " ("), {RunFont::NameItalic, 1, "L', L'"},
                            {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – несоб-"}}},
     {390, 180, BlackText, {{RunFont::Body, 0, "ственная точка прямой (её вторичная проекция"}}},
-    {390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::SecondLetter, " N"),
-                           WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "N', N'"},
+    {390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::NameItalic, " N"),
+                           WithinBlanks(RunFont::Body, " ("), {RunFont::NameItalic, 1, "N', N'"},
                            {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – начало"}}},
     {390, 220, BlackText, {{RunFont::Body, 0, "прямой (точка её встречи с картиной)."}}},
 };
@@ -61,12 +61,12 @@ MORLIN_PAGE("15.2", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {50, 435, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 454, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 454, BlackText, {{RunFont::NameItalic, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                          WithinBlanks(RunFont::NameItalic, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {20, 473, BlackText, {{RunFont::Body, 0, "восходящей."}}},
     {50, 492, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 511, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 511, BlackText, {{RunFont::NameItalic, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                          WithinBlanks(RunFont::NameItalic, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {20, 530, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
 };
 // clang-format on
@@ -82,14 +82,14 @@ MORLIN_PAGE("15.2", Page3);
 // clang-format off
 const SetLine Page4Runs[] = {
     {415, 20, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 40, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                          WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 40, BlackText, {{RunFont::NameItalic, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                          WithinBlanks(RunFont::NameItalic, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {385, 60, BlackText, {{RunFont::Body, 0, "восходящей."}}},
     {415, 80, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {385, 100, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                           WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 100, BlackText, {{RunFont::NameItalic, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                           WithinBlanks(RunFont::NameItalic, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {385, 120, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
-    {415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::SecondLetter, " M'"),
+    {415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::NameItalic, " M'"),
                            {RunFont::Body, 1, ", в которой вторичная проекция"}}},
     {385, 160, BlackText, {{RunFont::Body, 0, "прямой пересекает перспективу, отвечает точке"}}},
     {385, 180, BlackText, {{RunFont::Body, 0, "встречи прямой с предметной плоскостью"},
@@ -109,9 +109,9 @@ MORLIN_PAGE("15.2", Page4);
 // clang-format off
 const SetLine Page5Runs[] = {
     {415, 200, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 220, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
-                           WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямая"},
-                           WithinBlanks(RunFont::SecondLetter, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
+    {385, 220, BlackText, {{RunFont::NameItalic, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
+                           WithinBlanks(RunFont::NameItalic, " h"), {RunFont::Body, 1, ", то прямая"},
+                           WithinBlanks(RunFont::NameItalic, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
     {385, 240, BlackText, {{RunFont::Body, 0, "тальна (параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
                            {RunFont::Body, 1, ")."}}},
 };
@@ -132,7 +132,7 @@ const SetLine Page6Runs[] = {
                            {RunFont::Body, 1, ";"}}},
     {385, 300, BlackText, {{RunFont::Body, 0, "перспектива её несобственной точки лежит на"}}},
     {385, 320, BlackText, {{RunFont::Body, 0, "горизонте и совпадает с главной точкой"}}},
-    {385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::SecondLetter, " P.")}},
+    {385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::NameItalic, " P.")}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -148,8 +148,8 @@ MORLIN_PAGE("15.2", Page6);
 const SetLine Page7Runs[] = {
     {455, 20, BlackText, {{RunFont::Body, 0, "Если отрезок параллелен плоскости картины,"}}},
     {425, 40, BlackText, {{RunFont::Body, 0, "то его вторичная проекция параллельна осно-"}}},
-    {425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::SecondLetter, " k"),
-                          WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::SecondLetter, " h.")}},
+    {425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::NameItalic, " k"),
+                          WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::NameItalic, " h.")}},
     {455, 80, BlackText, {{RunFont::Body, 0, "Если же отрезок перпендикулярен предметной"}}},
     {425, 100, BlackText, {{RunFont::Body, 0, "плоскости, его вторичная проекция – точка."}}},
 };

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr Banded NoShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated();
+// The exponent of "2n", raised above the number: Times italic of 16.
+constexpr SetFont ExponentFont = {FixedHeight(16), Times, Italic};
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -59,7 +61,7 @@ MORLIN_PAGE("15.9", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {463, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезок, заданный своей перспек-"}}},
-    {440, 30, BlackText, {{RunFont::Body, 0, "тивой и вторичной проекцией, на 2"}, {RunFont::Exponent, 1, "n", -5}}},
+    {440, 30, BlackText, {{RunFont::Body, 0, "тивой и вторичной проекцией, на 2"}, {ExponentFont, 1, "n", -5}}},
     {440, 50, BlackText, {{RunFont::Body, 0, "равных частей."}}},
     {466, 70, BlackText, {{RunFont::Body, 0, "Продолжим вторичную проекцию до линии"}}},
     {440, 90, BlackText, {{RunFont::Body, 0, "горизонта; через точку схода и точку"},
