@@ -509,7 +509,7 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
-    const double reach = OnDevice(Pt{reachX, 0}).x;
+    const double reach = Length(reachX);
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
     for (int i = 0; i <= reach;) {
         DrawLine({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
