@@ -324,6 +324,10 @@ template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
     std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
     std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
+// The radius a sign's dot takes: in design units, or fixed on the screen
+// (ScreenLength) for a sign whose sides are (SignOfScreenSides).
+template <SignByConstruction Sign>
+using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
 
 // ----------------------------------------------- labels at design offsets
 // A label of entry i at a design offset given as one value (an offset
@@ -383,14 +387,48 @@ struct ArcAngles {
 // about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
+// How a filled face is edged (View::FilledFace): in the pen in force, or in
+// a solid pen of its own fill colour.
+enum class FaceEdge { InPenInForce, InItsColour };
+
+// The sides of a white box about a point (View::WhiteBox): their design
+// offsets from the point, left and right across, top and bottom down.
+struct BoxSides {
+    BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+    double left, top, right, bottom;
+};
+
 // ============================================ types of the screen's words
 // What the words of the View's last groups take (after ScreenLength and
 // ScreenOffset, kit/device_point.h): each keeps its place or measure to
 // the screen, as its group below says.
 //
+// --------------------------------- lengths and offsets fixed on the screen
+// A free point moved by an offset fixed on the screen (View::ClipToPolygon).
+struct PointMovedOnScreen {
+    Pt at;
+    ScreenOffset move;
+};
+
 // ---------------------------------------------------- the window's edges
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
+// A point of the window (View::WindowLine): a fraction of its width and of
+// its height ({1, 1} the bottom-right corner) moved by a design offset.
+struct WindowPoint {
+    Pt fraction;
+    Pt offset;
+};
+
+// ------------------------------------------ places between points as drawn
+// A label midway between entries i and j as a view draws them (the mean of
+// their drawn places) plus its design offset (dx, dy), as Labels places it
+// (View::LabelMidway).
+struct MidwayLabel {
+    int i, j;
+    double dx, dy;
+    const char* text;
+};
 
 // ------------------------------------------- labels set by measured ink
 // A label in a font of its own: its place (the text's top-left corner),
@@ -424,6 +462,22 @@ struct InkRoom {
     double slack = std::numeric_limits<double>::infinity();
     bool wordSpace = false;
     static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
+};
+// A label a white box takes back (View::WhiteBox): its text written at the
+// box's point plus its design offset (dx, dy) as a label's place is set, in
+// Times of height h design units and the style, measured by its whole ink
+// and text cell, the glyphs at the ink's edges and the cell's foot
+// included.
+struct LabelInk {
+    double dx, dy, h;
+    FontStyle style;
+    const char* text;
+};
+// A name and its small index, set one after the other as type is set
+// (View::IndexedNames); an empty index draws nothing.
+struct IndexedName {
+    const char* name;
+    const char* index;
 };
 
 // -------------------------------- curves as the screen holds their samples
@@ -645,7 +699,7 @@ public:
     // regular polygon's corners, a face's), after selecting pen and brush
     // (NoBrush keeps the brush in force).
     void Polygon(Pen pen, Brush brush, PointFamily corners) const;
-    // The closed region through a construction's sampled points in order,
+    // The closed region through a construction's own design points in order,
     // filled in the brush in force: a section's face, outlined after by
     // PointPath.
     void FilledPointPath(const Pt* points, int n) const;
@@ -661,13 +715,12 @@ public:
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
     // One face through design corners or through entries, filled in a solid
-    // brush of `colour` made for it
-    // (FilledFaces) and edged in the pen in force, the white brush selected
-    // afterwards; or, through design corners, edged in its own colour too
-    // (FaceEdge::InItsColour: a solid pen made for it as well, the pen and
-    // brush selected before selected again): one shade of a graded surface,
-    // which meets the next without a seam.
-    enum class FaceEdge { InPenInForce, InItsColour };
+    // brush of `colour` made for it (FilledFaces) and edged in the pen in
+    // force, the white brush selected afterwards; or, through design
+    // corners, edged in its own colour too (FaceEdge::InItsColour: a solid
+    // pen made for it as well, the pen and brush selected before selected
+    // again): one shade of a graded surface, which meets the next without a
+    // seam.
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
 
@@ -722,8 +775,6 @@ public:
     // sides are measured (fixed on the screen, ScreenLength, for
     // SignOfScreenSides):
     template <SignByConstruction Sign>
-    using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
-    template <SignByConstruction Sign>
     void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity at a free point, `size` design units, in
@@ -752,12 +803,8 @@ public:
     void WhiteBox(Pt a, Pt b) const;
     void WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const;
     // A white box about entry i or a free point, its sides at design offsets
-    // from the point (BoxSides), its edge in ThinPen(White) or
-    // in `edge` (a wider pen whitens past the box).
-    struct BoxSides {
-        BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
-        double left, top, right, bottom;
-    };
+    // from the point (BoxSides), its edge in ThinPen(White) or in `edge` (a
+    // wider pen whitens past the box).
     void WhiteBox(int i, const BoxSides& sides) const;
     void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
     void WhiteBox(Pt p, const BoxSides& sides) const;
@@ -787,10 +834,6 @@ public:
     // each moved by an offset fixed on the screen (ScreenOffset): a strip a
     // few steps about a line, a box that takes in its far row and column,
     // redrawn.
-    struct PointMovedOnScreen {
-        Pt at;
-        ScreenOffset move;
-    };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
@@ -829,15 +872,9 @@ public:
     // The path on from the pen position straight down to the window's
     // bottom edge, plumb under a free point: a curve run on off the screen.
     void PathDownToBottomEdge(Pt above) const;
-    // A point of the window: a fraction of its width and of its height
-    // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
-    // design offset.
-    struct WindowPoint {
-        Pt fraction;
-        Pt offset;
-    };
-    // The line between two points of the window, in the pen in force: a
-    // hatch line across the window, which the clip in force cuts to a face.
+    // The line between two points of the window (WindowPoint), in the pen
+    // in force: a hatch line across the window, which the clip in force
+    // cuts to a face.
     void WindowLine(WindowPoint from, WindowPoint to) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge, in the pen and brush in force: a plane's region
@@ -881,14 +918,9 @@ public:
     // long as the move is at most `reachX` design units across; in the pen
     // in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    // A label midway between entries i and j as the view draws them (the
-    // mean of their drawn places) plus its design offset, as Labels places
-    // it, in a font of height h: the name of a segment at its middle.
-    struct MidwayLabel {
-        int i, j;
-        double dx, dy;
-        const char* text;
-    };
+    // A label midway between two entries as the view draws them
+    // (MidwayLabel), in a font of height h: the name of a segment at its
+    // middle.
     void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
     // A line taken back: the segment from the free point `from` up to the
     // free point `to` in ThinPen(White), left selected, the point `to`
@@ -923,10 +955,6 @@ public:
     // `drop` design units lower, the next name `gap` design units after the
     // index's advance (an empty index draws nothing: "(L1)" closes its
     // bracket after the index).  Fonts released.
-    struct IndexedName {
-        const char* name;
-        const char* index;
-    };
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
                       double drop, double gap = 0) const;
     // Labels each in a font of its own, set as a formula's pieces or as a
@@ -950,15 +978,8 @@ public:
     // its ink at or before design x `right`: a line kept inside its box.
     double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
     // A label's place taken back: the white box about entry i (BoxSides)
-    // widened to take in the whole ink and text cell of each label (its text
-    // written at the entry plus its own offset as a label's place is set, in
-    // Times of height h design units), the glyphs at the ink's edges and the
-    // cell's foot included, so that nothing of the label stays.
-    struct LabelInk {
-        double dx, dy, h;
-        FontStyle style;
-        const char* text;
-    };
+    // widened to take in the whole ink and text cell of each label set
+    // about the entry (LabelInk), so that nothing of the label stays.
     void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
     // The labels set about a free point taken back the same way, with no
     // box of their own: the white box over their inks and text cells alone.
