@@ -1064,16 +1064,15 @@ private:
     // An arc is the view's one word Arc, whatever its ends.
     using Drawing::CircleArc;
     using Drawing::EllipseArc;
-    // Where this view places an entry, a free point, an OffsetPoint or a
-    // mark on a sampled curve on the device, for its own words (struct: a chapter's
-    // routine named DevicePoint may be declared before).
-    struct DevicePoint OnDevice(int i) const;
-    struct DevicePoint OnDevice(Pt p) const;
+    // Where this view places an entry, a free point or an OffsetPoint on
+    // the device (kit/device_point.h), for its own words.
+    DevicePoint OnDevice(int i) const;
+    DevicePoint OnDevice(Pt p) const;
+    DevicePoint OnDevice(const OffsetPoint& p) const;
+    // A free point where a mark beside a sampled curve stands (MarkOnCurve).
+    DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
-    struct DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
-    struct DevicePoint OnDevice(const OffsetPoint& p) const;
-    // A free point as a mark beside a sampled curve stands (MarkOnCurve).
-    struct DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
+    DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
@@ -1082,7 +1081,7 @@ private:
     void SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after, int n, InkRoom room,
                        bool writeBefore) const;
     // Dot in a colour about a device point.
-    void DotInColour(struct DevicePoint at, Colour colour, double r) const;
+    void DotInColour(DevicePoint at, Colour colour, double r) const;
 };
 
 // A white box (as View::WhiteBox) from the free point a of one view to the
