@@ -582,8 +582,8 @@ public:
     void Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // The segment between entries i and j in a pen of the style and colour
     // of the palette pen `pattern`, `width` design units wide, made for the
-    // line and released after it, `pattern` then left selected: a line that
-    // widens with the window.
+    // line and released after it, the pen in force before in force after: a
+    // line that widens with the window.
     void Line(Pen pattern, double width, int i, int j) const;
     // The path through a construction's own design points in order (a
     // curve it sampled in design units), each placed as a point is, in the
@@ -716,11 +716,10 @@ public:
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
     // One face through design corners or through entries, filled in a solid
     // brush of `colour` made for it (FilledFaces) and edged in the pen in
-    // force, the white brush selected afterwards; or, through design
-    // corners, edged in its own colour too (FaceEdge::InItsColour: a solid
-    // pen made for it as well, the pen and brush selected before selected
-    // again): one shade of a graded surface, which meets the next without a
-    // seam.
+    // force; or, through design corners, edged in its own colour too
+    // (FaceEdge::InItsColour: a solid pen made for it as well): one shade of
+    // a graded surface, which meets the next without a seam.  The pen and
+    // brush in force before are in force after.
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
 
@@ -752,8 +751,9 @@ public:
     // in force: a point's mark, or any filled circle.
     void Dot(Pt p, double r = 3) const;
     // A dot of radius r design units at entry i or a free point in a colour
-    // of its own (ThinPen(colour), ColorBrush(colour), both left selected):
-    // a point found by the construction, Dot(A, Red).
+    // of its own: a point found by the construction, Dot(A, Red).  It
+    // selects ThinPen(colour) and ColorBrush(colour) and leaves them
+    // selected: many steps draw on in them after their points' dots.
     void Dot(int i, Colour colour, double r = 3) const;
     void Dot(Pt p, Colour colour, double r = 3) const;
     // A dot of radius r design units at an OffsetPoint, in the pen and brush
@@ -936,10 +936,13 @@ public:
     // A barred label whose bar spans its text as written (where LabelBar
     // takes the bar's ends as offsets): the label at the free point `at`
     // plus its design offset (dx, dy), truncated as a label's place is, in
-    // the font and text colour in force, and a bar along the top edge of its
-    // text cell over the text's whole width, in pen: the name of a point
-    // carried to a new plane.
-    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
+    // a font of height h, face and style as Labels takes them and in the
+    // text colour given, and a bar along the top edge of its text cell over
+    // the text's whole width, in the pen `bar`: the name of a point carried
+    // to a new plane.  The font, text colour, pen and brush in force before
+    // are in force after.
+    void LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
+                          double dy, const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
