@@ -902,7 +902,11 @@ void View::RectangleAcross(double top, double bottom) const {
 void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
     const int half = m / 2;
     if (half < 2) return;
-    const std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    // The samples are found in the design space as the window scales it,
+    // then moved with the view by its place of the design origin.
+    const POINT origin = ::PixelPoint(At(Pt{0, 0}));
+    std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    for (POINT& p : points) p = {p.x + origin.x, p.y + origin.y};
     DrawPointPath(&points[0], half);
     DrawPointPath(&points[half], half);
 }

@@ -670,14 +670,11 @@ public:
     // OffsetPoint: in a view of DesignUnitsMarksAboutDrawnPoints a corner a
     // design offset away from a point of the curve as drawn.
     void Bezier(std::initializer_list<OffsetPoint> corners) const;
-    // The parabola of vertex `vertex` and focus `focus` (design points) as
+    // The parabola of vertex `vertex` and focus `focus` (free points) as
     // ParabolaByFocusPoints samples it: m / 2 points a branch from the
     // vertex, the radius h design units longer a point, side picking the
     // solve's root; each branch drawn through its points in the pen in
-    // force.  Its points are scaled as the window scales the design space,
-    // not moved with the view (laidOffAcross, MovedOnScreen): a view of
-    // the design space as it stands.  Nothing is drawn for fewer than two
-    // points.
+    // force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
 
     // ------------------------------------------- polygons, regions and fills
