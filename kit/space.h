@@ -278,8 +278,7 @@ struct SignAlongSlopes {
 };
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// design units long, its dot moved by
-// (dotDx, dotDy) design units.
+// design units long, its dot moved by (dotDx, dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
@@ -296,6 +295,9 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
+// The two constructions that keep to the screen, by the types they take
+// (the one word of the design groups with such forms, as the opening says):
+//
 // The sign of a right angle whose sides are fixed on the screen: from the
 // vertex as placed, sides `side` long on the screen along the two
 // slopes in their senses, the corner at their sum less the vertex; the dot
