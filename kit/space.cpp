@@ -35,6 +35,28 @@ void PathThrough(const std::vector<Pt>& corners) {
 // degree.
 int TenthsOfDegree(double degrees) { return static_cast<int>(std::lround(degrees * 10)); }
 
+// The pen and brush in force when it is made, selected again when it goes:
+// a word that draws in a pen or brush of its own and leaves the caller's in
+// force.
+class SelectionKept {
+public:
+    [[gnu::noinline]] SelectionKept()
+        : pen_(SelectObject(ScreenDC, GetStockObject(NULL_PEN))),
+          brush_(SelectObject(ScreenDC, GetStockObject(NULL_BRUSH))) {
+        Restore();
+    }
+    [[gnu::noinline]] ~SelectionKept() { Restore(); }
+    SelectionKept(const SelectionKept&) = delete;
+    SelectionKept& operator=(const SelectionKept&) = delete;
+
+private:
+    void Restore() const {
+        SelectObject(ScreenDC, pen_);
+        SelectObject(ScreenDC, brush_);
+    }
+    HGDIOBJ pen_, brush_;
+};
+
 // A sampled corner back at its whole pixel.
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
@@ -144,6 +166,7 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
 }
 
 void View::Line(Pen pattern, double width, int i, int j) const {
+    const SelectionKept kept;
     SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
     Line(i, j);
     ReleaseTempPen(SecondTemporaryPen, pattern);
@@ -160,10 +183,14 @@ void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, Face
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
     if (edge == FaceEdge::InItsColour)
         DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
-    else FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
+    else {
+        const SelectionKept kept;
+        FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
+    }
 }
 
 void View::FilledFace(FillColour colour, std::initializer_list<int> corners) const {
+    const SelectionKept kept;
     ::FilledFaces(colour, {{*this, corners}});
 }
 
@@ -232,10 +259,16 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const {
+void View::LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
+                            double dy, const char* text) const {
+    const SelectionKept kept;
+    const COLORREF before = SetTextColor(ScreenDC, textColour);
     const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
+    LabelFont(h, face, style);
     ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), text);
     const SIZE size = TextExtent(text);
+    ReleaseFont();
+    SetTextColor(ScreenDC, before);
     Select(bar);
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }
@@ -509,7 +542,7 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
-    const double reach = OnDevice(Pt{reachX, 0}).x;
+    const double reach = Length(reachX);
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
     for (int i = 0; i <= reach;) {
         DrawLine({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
@@ -869,7 +902,11 @@ void View::RectangleAcross(double top, double bottom) const {
 void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
     const int half = m / 2;
     if (half < 2) return;
-    const std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    // The samples are found in the design space as the window scales it,
+    // then moved with the view by its place of the design origin.
+    const POINT origin = ::PixelPoint(At(Pt{0, 0}));
+    std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    for (POINT& p : points) p = {p.x + origin.x, p.y + origin.y};
     DrawPointPath(&points[0], half);
     DrawPointPath(&points[half], half);
 }

@@ -7,47 +7,32 @@
 // design offsets (OffsetPoint, LabelPlace), design lengths and palette
 // colours by name, grouped below by what they do: lines and paths, arcs and
 // curves, polygons, regions and fills, labels and indices, dots and signs,
-// erasing, and last the views moved on the screen and the points and lengths
-// taken back as drawn.
+// erasing; and last the words that keep to the screen.
 //
-// Only a view takes design units to the screen, and it places what its
-// words are given by one rule, which the words below do not repeat: a point
-// (an entry, a free point, a corner, a point plus a design offset) is scaled
-// and drawn where the screen's grid holds it, a length (a radius, a side, a
-// pen's width, a sign's size) is scaled as the view scales lengths, a
-// curve's radius across by the scale across and its radius upright by the
-// scale upright (the two scales are equal: the window always draws the
-// largest 4:3 picture), and a curve is boxed or sampled about its centre as
-// the view places it.  Its units
-// say where the marks of a point stand, a sign's corners and the point of a
-// design offset among them (DesignUnits: about the point as scaled;
-// DesignUnitsMarksAboutDrawnPoints: about the point as drawn).
+// Only a view takes design units to the screen, and each word of the
+// design groups places what it is given by one rule, which the words do not
+// repeat: a point (an entry, a free point, a corner, a point plus a design
+// offset) is scaled and drawn where the screen's grid holds it; a length (a
+// radius, a side, a pen's width, a sign's size) is scaled as the view
+// scales lengths, a curve's radius across by the scale across and its
+// radius upright by the scale upright (the two scales are equal: the window
+// always draws the largest 4:3 picture); a curve is boxed or sampled about
+// its centre as the view places it or, given BoxCut, boxed by sides each
+// placed as a point is.  Its units say where the marks of a point stand, a
+// sign's corners and the point of a design offset among them (DesignUnits:
+// about the point as scaled; DesignUnitsMarksAboutDrawnPoints: about the
+// point as drawn).  A path through a construction's design points (Path,
+// PointPath, PointRun) is a word of lines and paths; its forms through a
+// curve's samples as drawn are words of the last group.
 //
-// Some words keep to the screen instead, or work on the places it gives;
-// all of them are named here, through the type that says so where one
-// does.  The page's type: PrintText takes a PageFont, as the page beside
-// the drawing sets it.  The window: its edges (the Drawing's
-// ProjectionAxis and LineAcross; LineToRightEdge, LineDown,
-// PathDownToBottomEdge, WindowLine, RectangleToBottomEdge, RectangleAcross,
-// WhiteBoxToWindowEdge, LabelsByRightEdge) and a view moved with a page
-// (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
-// screen, the same at every size of the window (ScreenOffset, ScreenLength:
-// MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen, ToNearestColumn, ToNearestRow,
-// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength, and a
-// circle on a diameter laid off on the screen, CircleWithDiameter).  A
-// curve's box cut at the design sums (BoxCut).  Places taken between points
-// as they are drawn: a line drawn part of the way (LinePartway), a label
-// midway (LabelMidway),
-// hatch lines at least a step of the screen apart (HatchLines), a line
-// whitened up to a drawn point, sparing it (WhiteLineUpTo).  Labels set by
-// their ink or their text's width as it is written at this size (InkRoom,
-// LabelInk, LabelHeightFitting, SetLabelAbout, IndexedNames,
-// LabelWithCellBar).  Curves drawn through their samples as the screen
-// holds them, and what is set on them: their kept corners (SampledPoint,
-// AboutCorner), the other half of a symmetric one (SymmetricHalf,
-// MirroredPointPath), marks that meet one as drawn (MarkOnCurve), and a
-// point taken back where it is drawn (WhereDrawn), for a construction that
-// goes on from it.
+// The last groups hold every word that keeps to the screen, each headed by
+// what it keeps: lengths and offsets fixed on the screen, the window's
+// edges and the page beside the drawing, places between points as drawn,
+// labels set by their measured ink, and curves as the screen holds their
+// samples.  The types those words take are declared under the same
+// headings before the class.  One word of the design groups has forms of
+// the screen's too, by its argument's type: the right-angle sign built by
+// SignOfScreenSides or CornerMovedOnScreen.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -293,13 +278,26 @@ struct SignAlongSlopes {
 };
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// design units long, its dot moved by
-// (dotDx, dotDy) design units.
+// design units long, its dot moved by (dotDx, dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
     double side, dotDx = 0, dotDy = 0;
 };
+// The sign of a right angle at a vertex between the slopes k1 and k2 (its
+// sides `side` design units long): the end of its first side on the line
+// of slope k1 through the vertex, the end of its second on the line of
+// slope k2, its corner on the line of slope k2 through the first end, each
+// the crossing of larger or smaller x that picks names; its dot midway
+// between the vertex and the corner.
+struct SignOnRoots {
+    Pt vertex;
+    double k1, k2, side;
+    SignCornerPicks picks;
+};
+// The two constructions that keep to the screen, by the types they take
+// (the one word of the design groups with such forms, as the opening says):
+//
 // The sign of a right angle whose sides are fixed on the screen: from the
 // vertex as placed, sides `side` long on the screen along the two
 // slopes in their senses, the corner at their sum less the vertex; the dot
@@ -322,106 +320,21 @@ struct CornerMovedOnScreen {
     RightAngleCorners corners;
     double dx, dy;
 };
-// The sign of a right angle at a vertex between the slopes k1 and k2 (its
-// sides `side` design units long): the end of its first side on the line
-// of slope k1 through the vertex, the end of its second on the line of
-// slope k2, its corner on the line of slope k2 through the first end, each
-// the crossing of larger or smaller x that picks names; its dot midway
-// between the vertex and the corner.
-struct SignOnRoots {
-    Pt vertex;
-    double k1, k2, side;
-    SignCornerPicks picks;
-};
 // The ways of giving a right-angle sign whose corners a view finds about
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
     std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
     std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
+// The radius a sign's dot takes: in design units, or fixed on the screen
+// (ScreenLength) for a sign whose sides are (SignOfScreenSides).
+template <SignByConstruction Sign>
+using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
 
-// ----------------------------------------------- labels in fonts of their own
-// A label in a font of its own: its place (the text's top-left corner),
-// the font's face, style and height in design units, the text.
-struct FontLabel {
-    Pt at;
-    FontFace face;
-    FontStyle style;
-    double h;
-    const char* text;
-};
+// ----------------------------------------------- labels at design offsets
 // A label of entry i at a design offset given as one value (an offset
 // named once and set at several entries): an entry of Labels.
 constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
-// The room a label set after another keeps from the other's ink
-// (View::LabelsClearOfInk): `units` design units, scaled as a height is,
-// or, WordSpace(), the blank of the first label's font (a word after the
-// words before it); kept by one of three rules:
-//   AtLeast    the labels after the first moved on by whole steps of the
-//              screen as far as it takes, so that no ink comes nearer than
-//              the room and the moved labels keep their places to each
-//              other;
-//   ByMeasure  moved by the room's lack as the two inks are measured, each
-//              label then placed as Labels places it (its ink within a step
-//              of the room either way);
-//   Fitted     the second label fitted into the room, from `units` to
-//              `units` + `slack` after the first's ink (moved back where it
-//              would stand further), its place then cut as a label's (its
-//              ink up to a step nearer), the labels after it moved as far.
-struct InkRoom {
-    enum Kept { AtLeast, ByMeasure, Fitted };
-    double units = 0;
-    Kept kept = AtLeast;
-    double slack = std::numeric_limits<double>::infinity();
-    bool wordSpace = false;
-    static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
-};
-
-// ------------------------------------------------------- sampled curves, sketches
-// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
-// through its samples, so that it meets the curve where the curve is drawn,
-// not where it was computed: Plumb under a sample (across where the sample
-// is drawn, down where the point is placed), Level with one (down where the
-// sample is drawn, across as placed), or At one (on the curve's corner as
-// drawn).
-enum class MarkOnCurve { Plumb, Level, At };
-// The other half of a symmetric curve, drawn as the mirror image of the
-// half computed, so that the two halves match exactly: each point as drawn
-// mirrored about the design line x = at (Upright) or y = at (Level) as the
-// view places that line, then moved back across it by `lift` design units.
-// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
-// step of the screen that holds it, as the samples of the half it mirrors
-// are) or the reflection itself (AsReflected: the place of a label, which
-// the label then cuts as it cuts its own).
-struct SymmetricHalf {
-    enum Line { Upright, Level } line;
-    double at;
-    double lift = 0;
-    enum Image : bool { AsReflected, OfDrawnSample } image = OfDrawnSample;
-};
-// Where the path through a run of sampled points begins: at the run's first
-// point (a line to the next, as PointPath begins) or on from the pen's
-// position (PathTo).
-enum class RunStart { AtFirst, FromPen };
-
-// A point of a curve that a view sampled as it draws it
-// (View::TiltedEllipseCorners), kept in design units: a view's words draw
-// it again exactly where it was drawn, wherever the view itself is moved:
-// the corners a drawing keeps of a curve whose parts and tangents it draws
-// later.
-struct SampledPoint {
-    SampledPoint() = default;
-    explicit SampledPoint(Pt sampled) : at(sampled) {}
-    Pt at;
-};
-
-// A point of a sketch drawn about a sampled corner of a curve
-// (SampledPoint): the corner moved by a design offset.
-struct AboutCorner {
-    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
-    SampledPoint corner;
-    Pt offset;
-};
 
 // ---------------------------------------------- points moved by design offsets
 // An entry or a free point moved by a design offset (dx, dy), the offset
@@ -453,6 +366,10 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // How a path through a run of points is stroked: segment by segment, each
 // drawn on from the last, or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
+// Where the path through a run of sampled points begins: at the run's first
+// point (a line to the next, as PointPath begins) or on from the pen's
+// position (PathTo).
+enum class RunStart { AtFirst, FromPen };
 
 // A short stroke about a point: its two ends' design offsets from the
 // point it marks (View::Tick), a table's entry for a mark drawn again.
@@ -472,8 +389,140 @@ struct ArcAngles {
 // about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
+// How a filled face is edged (View::FilledFace): in the pen in force, or in
+// a solid pen of its own fill colour.
+enum class FaceEdge { InPenInForce, InItsColour };
+
+// The sides of a white box about a point (View::WhiteBox): their design
+// offsets from the point, left and right across, top and bottom down.
+struct BoxSides {
+    BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+    double left, top, right, bottom;
+};
+
+// ============================================ types of the screen's words
+// What the words of the View's last groups take (after ScreenLength and
+// ScreenOffset, kit/device_point.h): each keeps its place or measure to
+// the screen, as its group below says.
+//
+// --------------------------------- lengths and offsets fixed on the screen
+// A free point moved by an offset fixed on the screen (View::ClipToPolygon).
+struct PointMovedOnScreen {
+    Pt at;
+    ScreenOffset move;
+};
+
+// ---------------------------------------------------- the window's edges
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
+// A point of the window (View::WindowLine): a fraction of its width and of
+// its height ({1, 1} the bottom-right corner) moved by a design offset.
+struct WindowPoint {
+    Pt fraction;
+    Pt offset;
+};
+
+// ------------------------------------------ places between points as drawn
+// A label midway between entries i and j as a view draws them (the mean of
+// their drawn places) plus its design offset (dx, dy), as Labels places it
+// (View::LabelMidway).
+struct MidwayLabel {
+    int i, j;
+    double dx, dy;
+    const char* text;
+};
+
+// ------------------------------------------- labels set by measured ink
+// A label in a font of its own: its place (the text's top-left corner),
+// the font's face, style and height in design units, the text.
+struct FontLabel {
+    Pt at;
+    FontFace face;
+    FontStyle style;
+    double h;
+    const char* text;
+};
+// The room a label set after another keeps from the other's ink
+// (View::LabelsClearOfInk): `units` design units, scaled as a height is,
+// or, WordSpace(), the blank of the first label's font (a word after the
+// words before it); kept by one of three rules:
+//   AtLeast    the labels after the first moved on by whole steps of the
+//              screen as far as it takes, so that no ink comes nearer than
+//              the room and the moved labels keep their places to each
+//              other;
+//   ByMeasure  moved by the room's lack as the two inks are measured, each
+//              label then placed as Labels places it (its ink within a step
+//              of the room either way);
+//   Fitted     the second label fitted into the room, from `units` to
+//              `units` + `slack` after the first's ink (moved back where it
+//              would stand further), its place then cut as a label's (its
+//              ink up to a step nearer), the labels after it moved as far.
+struct InkRoom {
+    enum Kept { AtLeast, ByMeasure, Fitted };
+    double units = 0;
+    Kept kept = AtLeast;
+    double slack = std::numeric_limits<double>::infinity();
+    bool wordSpace = false;
+    static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
+};
+// A label a white box takes back (View::WhiteBox): its text written at the
+// box's point plus its design offset (dx, dy) as a label's place is set, in
+// Times of height h design units and the style, measured by its whole ink
+// and text cell, the glyphs at the ink's edges and the cell's foot
+// included.
+struct LabelInk {
+    double dx, dy, h;
+    FontStyle style;
+    const char* text;
+};
+// A name and its small index, set one after the other as type is set
+// (View::IndexedNames); an empty index draws nothing.
+struct IndexedName {
+    const char* name;
+    const char* index;
+};
+
+// -------------------------------- curves as the screen holds their samples
+// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
+// through its samples, so that it meets the curve where the curve is drawn,
+// not where it was computed: Plumb under a sample (across where the sample
+// is drawn, down where the point is placed), Level with one (down where the
+// sample is drawn, across as placed), or At one (on the curve's corner as
+// drawn).
+enum class MarkOnCurve { Plumb, Level, At };
+// The other half of a symmetric curve, drawn as the mirror image of the
+// half computed, so that the two halves match exactly: each point as drawn
+// mirrored about the design line x = at (Upright) or y = at (Level) as the
+// view places that line, then moved back across it by `lift` design units.
+// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
+// step of the screen that holds it, as the samples of the half it mirrors
+// are) or the reflection itself (AsReflected: the place of a label, which
+// the label then cuts as it cuts its own).
+struct SymmetricHalf {
+    enum Line { Upright, Level } line;
+    double at;
+    double lift = 0;
+    enum Image : bool { AsReflected, OfDrawnSample } image = OfDrawnSample;
+};
+
+// A point of a curve that a view sampled as it draws it
+// (View::TiltedEllipseCorners), kept in design units: a view's words draw
+// it again exactly where it was drawn, wherever the view itself is moved:
+// the corners a drawing keeps of a curve whose parts and tangents it draws
+// later.
+struct SampledPoint {
+    SampledPoint() = default;
+    explicit SampledPoint(Pt sampled) : at(sampled) {}
+    Pt at;
+};
+
+// A point of a sketch drawn about a sampled corner of a curve
+// (SampledPoint): the corner moved by a design offset.
+struct AboutCorner {
+    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
+    SampledPoint corner;
+    Pt offset;
+};
 
 // One view of a construction's table, or of free points only (a view made
 // from its units alone, which has no entries).
@@ -535,78 +584,45 @@ public:
     void Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // The segment between entries i and j in a pen of the style and colour
     // of the palette pen `pattern`, `width` design units wide, made for the
-    // line and released after it, `pattern` then left selected: a line that
-    // widens with the window.
+    // line and released after it, the pen in force before in force after: a
+    // line that widens with the window.
     void Line(Pen pattern, double width, int i, int j) const;
-    // The segment from entry `from` the fraction f of the way to entry
-    // `toward`, the fraction taken between the two points as placed, in pen:
-    // a construction line drawn part of its length.
-    void LinePartway(Pen pen, int from, int toward, double f) const;
-    // The horizontal line from a free point to the window's right edge, in
-    // the pen in force or after selecting pen: a rule that runs on under a
-    // page.
-    void LineToRightEdge(Pt from) const;
-    void LineToRightEdge(Pen pen, Pt from) const;
-    // The horizontal line from a free point towards the window's right
-    // edge, in pen, stopping shortBy design units before the edge: a rule
-    // under a page that keeps clear of the window's border.
-    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
-    // An upright line at design x, or through a free point, down the whole
-    // window, from its top edge to its bottom edge, in the pen in force.
-    void LineDown(double x) const;
-    void LineDown(Pt at) const;
-    // The path on from the pen position straight down to the window's
-    // bottom edge, plumb under a free point: a curve run on off the screen.
-    void PathDownToBottomEdge(Pt above) const;
-    // A point of the window: a fraction of its width and of its height
-    // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
-    // design offset.
-    struct WindowPoint {
-        Pt fraction;
-        Pt offset;
-    };
-    // The line between two points of the window, in the pen in force: a
-    // hatch line across the window, which the clip in force cuts to a face.
-    void WindowLine(WindowPoint from, WindowPoint to) const;
-    // Hatch lines parallel to the segment from a to b (free points), the
-    // first on it and each next moved the way of sense (+1 right, -1 left)
-    // by `spacing` design units, never less than one step of the screen, as
-    // long as the move is at most `reachX` design units across; in the pen
-    // in force, which the clip in force cuts to a face.
-    void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    // The segment from a free point to the mirror image of another as drawn
-    // (SymmetricHalf), in the pen in force: an outline that ends on the
-    // mirrored half of a sampled line.
-    void Line(Pt from, Pt to, SymmetricHalf mirror) const;
+    // The path through a construction's own design points in order (a
+    // curve it sampled in design units), each placed as a point is, in the
+    // pen in force: segment by segment, or stroked as one figure, its
+    // corners joined and a dashed pen's pattern run on through them
+    // (PathStroke::AsOneFigure); the same through an array or vector of
+    // them whole.
+    void PointPath(const Pt* points, int n) const;
+    void PointPath(const Pt* points, int n, PathStroke stroke) const;
+    template <class Points>
+    void PointPath(const Points& points) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // The path through the design points first..last (either direction) of
+    // a construction's run of points, begun as `start` says, in the pen in
+    // force.
+    void PointRun(const Pt* points, int first, int last, RunStart start) const;
 
     // ------------------------------------------------------- arcs and curves
     // Circles, ellipses and their arcs about entry i or a free point, radii
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
-    // lengths are; given BoxCut, its box is cut at the
-    // design sums instead.  An
-    // arc is one word, Arc, in forms by how its ends are given.
+    // lengths are; given BoxCut, its box is cut at the design sums instead.
+    // An arc is one word, Arc, in forms by how its ends are given.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
-    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
-    // dot), in the pen in force: a section's plan about a point found plumb
-    // under a sample.
-    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
     // The arc of a circle or of an ellipse between two slopes from its
     // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
-    // runs between), about a free point or an OffsetPoint; a circle's radius
-    // may be fixed on the screen (ScreenLength: the angle mark of a figure,
-    // the same size at every scale).
+    // runs between), about a free point or an OffsetPoint.
     void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
         Drawing::CircleArc(centre, r, k1, k2, ends);
     }
     void Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
     void Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
         Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
@@ -632,10 +648,6 @@ public:
     // The arc of an ellipse counterclockwise between two angles
     // (ArcAngles); equal angles draw the whole outline.
     void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
-    // The arc of a circle counterclockwise from the ray to `from` as drawn
-    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
-    // sampled line on its mirrored half.
-    void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (two OffsetPoints in place of a centre and its
     // radii), counterclockwise from the ray to `from` to the ray to `to`
@@ -653,47 +665,6 @@ public:
     // corners first to first + count - 1 of the 2n + 1, drawn through in
     // the pen in force: a terminator's seen half, its hidden half.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
-    // The 2n + 1 corners of TiltedEllipse(centre, a, b, k, n) as drawn
-    // (SampledPoint), into `into` or returned; the corners a drawing keeps
-    // of a curve whose parts and tangents it draws later (Line, PointPath).
-    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
-    std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
-    // The segment from a free point to a sampled corner of a curve, or from
-    // the corner to a free point (a line is drawn from its first end), in
-    // the pen in force.
-    void Line(Pt from, SampledPoint corner) const;
-    void Line(SampledPoint corner, Pt to) const;
-    // The path through points of a sketch set about the sampled corners of
-    // its curves (AboutCorner: a corner moved by a design offset); a segment
-    // between two of them; after selecting pen.
-    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
-    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
-    // The path through a construction's sampled points in order, in the pen
-    // in force: segment by segment, or stroked as one figure, its corners
-    // joined and a dashed pen's pattern run on through them
-    // (PathStroke::AsOneFigure).
-    void PointPath(const Pt* points, int n) const;
-    void PointPath(const Pt* points, int n, PathStroke stroke) const;
-    // The path through sampled corners of a curve in order, in the pen in
-    // force: a part of a sampled curve.
-    void PointPath(const SampledPoint* corners, int n) const;
-    template <class Points>
-    void PointPath(const Points& points) const {
-        PointPath(std::data(points), static_cast<int>(std::size(points)));
-    }
-    // The mirror image of PointPath about the level line at design y axisY,
-    // each point mirrored as drawn, so that the image is the drawn path
-    // turned over, in the pen in force.
-    void MirroredPointPath(const Pt* points, int n, double axisY) const;
-    template <class Points>
-    void MirroredPointPath(const Points& points, double axisY) const {
-        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
-    }
-    // The path through the sampled points first..last (either direction) of
-    // a line, or through their mirror images as drawn (SymmetricHalf), begun
-    // as `start` says, in the pen in force.
-    void PointRun(const Pt* points, int first, int last, RunStart start) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
     // The cubic Bezier curve through n design corners (a start, then three a
     // segment), in the pen in force.
     void Bezier(const Pt* corners, int n) const;
@@ -701,9 +672,9 @@ public:
     // OffsetPoint: in a view of DesignUnitsMarksAboutDrawnPoints a corner a
     // design offset away from a point of the curve as drawn.
     void Bezier(std::initializer_list<OffsetPoint> corners) const;
-    // The parabola of vertex `vertex` and focus `focus` (free points of the
-    // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
-    // the vertex, the radius h design units longer a point, side picking the
+    // The parabola of vertex `vertex` and focus `focus` (free points) as
+    // ParabolaByFocusPoints samples it: m / 2 points a branch from the
+    // vertex, the radius h design units longer a point, side picking the
     // solve's root; each branch drawn through its points in the pen in
     // force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
@@ -727,7 +698,7 @@ public:
     // regular polygon's corners, a face's), after selecting pen and brush
     // (NoBrush keeps the brush in force).
     void Polygon(Pen pen, Brush brush, PointFamily corners) const;
-    // The closed region through a construction's sampled points in order,
+    // The closed region through a construction's own design points in order,
     // filled in the brush in force: a section's face, outlined after by
     // PointPath.
     void FilledPointPath(const Pt* points, int n) const;
@@ -743,62 +714,20 @@ public:
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
     // One face through design corners or through entries, filled in a solid
-    // brush of `colour` made for it
-    // (FilledFaces) and edged in the pen in force, the white brush selected
-    // afterwards; or, through design corners, edged in its own colour too
-    // (FaceEdge::InItsColour: a solid pen made for it as well, the pen and
-    // brush selected before selected again): one shade of a graded surface,
-    // which meets the next without a seam.
-    enum class FaceEdge { InPenInForce, InItsColour };
+    // brush of `colour` made for it (FilledFaces) and edged in the pen in
+    // force; or, through design corners, edged in its own colour too
+    // (FaceEdge::InItsColour: a solid pen made for it as well): one shade of
+    // a graded surface, which meets the next without a seam.  The pen and
+    // brush in force before are in force after.
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
-    // The rectangle from the design corner topLeft to design x right at the
-    // window's bottom edge, in the pen and brush in force: a plane's region
-    // or a blank that runs down to the foot of the window.
-    void RectangleToBottomEdge(Pt topLeft, double right) const;
-    // The rectangle across the whole window from design y top to design y
-    // bottom, in the pen and brush in force: a plane seen edge to edge as a
-    // band.
-    void RectangleAcross(double top, double bottom) const;
-    // The clip region narrowed to the closed polygon through free points,
-    // each moved by an offset fixed on the screen (ScreenOffset): a strip a
-    // few steps about a line, a box that takes in its far row and column,
-    // redrawn.
-    struct PointMovedOnScreen {
-        Pt at;
-        ScreenOffset move;
-    };
-    void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
     // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
-    // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points as drawn (SymmetricHalf): the names of
-    // the points of a line's mirrored half.
     using Drawing::Labels;
-    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                SymmetricHalf mirror) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const;
-    // A barred label whose bar spans its text as written (where LabelBar
-    // takes the bar's ends as offsets): the label at the free point `at`
-    // plus its design offset (dx, dy), truncated as a label's place is, in
-    // the font and text colour in force, and a bar along the top edge of its
-    // text cell over the text's whole width, in pen: the name of a point
-    // carried to a new plane.
-    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
-    // A label of runs (PrintSetLabel: each run after the ink of the one
-    // before) whose first run stands at the free point `at` plus the design
-    // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
-    // label's is, so that the runs after it follow the first's ink as it is
-    // written).
-    void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
-    void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
-    // A text in a page's font (PrintPiece) whose place is the free point
-    // `at`: a number written beside a drawing in the page's type.
-    void PrintText(const PageFont& font, Pt at, const char* text) const;
     // A label turned `degrees` anticlockwise (::TurnedLabel: a font of
     // height h design units, face and style as Labels takes them, turned to
     // the nearest tenth of a degree), its turned top-left corner at the free
@@ -811,6 +740,215 @@ public:
     // The coordinate difference (::DeltaLabel: the delta glyph and its
     // italic letter of height h) with its corner at a free point.
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
+    // The names of shadow points (::ShadowNames: the letters in Times
+    // italic of height nameH, then the indices in Times upright of height
+    // indexH), each name's point a design point of the view.
+    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+
+    // -------------------------------------------------------- dots and signs
+    // A dot of radius r design units at a free point, in the pen and brush
+    // in force: a point's mark, or any filled circle.
+    void Dot(Pt p, double r = 3) const;
+    // A dot of radius r design units at entry i or a free point in a colour
+    // of its own: a point found by the construction, Dot(A, Red).  It
+    // selects ThinPen(colour) and ColorBrush(colour) and leaves them
+    // selected: many steps draw on in them after their points' dots.
+    void Dot(int i, Colour colour, double r = 3) const;
+    void Dot(Pt p, Colour colour, double r = 3) const;
+    // A dot of radius r design units at an OffsetPoint, in the pen and brush
+    // in force.
+    void Dot(const OffsetPoint& p, double r = 3) const;
+    // Dots of radius r design units at OffsetPoints, after selecting pen
+    // and brush (NoBrush keeps the brush in force): marks set a unit off
+    // their points among marks at their points.
+    void Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r = 3) const;
+    // The sign of a right angle (::RightAngleSign): its two sides, its
+    // corner and its dot, in pen and brush (by default ThinPen(Black) and
+    // ColorBrush(Black)), the dot's radius dotR in design units.  One word
+    // in two forms, by how the sign is given.  Through its design corners
+    // (RightAngleCorners: the ends of its sides, its corner, its dot):
+    void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // By a construction of its corners about its vertex or foot as placed,
+    // one type a way (SignByConstruction), the dot's radius as the sign's
+    // sides are measured (fixed on the screen, ScreenLength, for
+    // SignOfScreenSides):
+    template <SignByConstruction Sign>
+    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of perpendicularity at a free point, `size` design units, in
+    // the pen in force.
+    void PerpSign(Pt at, double size) const;
+    // The triangle sign with its left base corner at a free point and a side
+    // of `size` design units.
+    void TriangleSign(Pt at, double size) const;
+    // The sign of a diameter: the circle of radius r design units about a
+    // free point and its diameter along slope k, run 1.25 r either side of
+    // the centre (a quarter of the radius past the circle).
+    void CircleWithDiameter(Pt centre, double k, double r) const;
+    // The sight arrow on the vertical through entry i, its offsets design
+    // units down from the point (up when negative): the shaft from `tail` to
+    // `tip`, drawn from its tip or from its tail, and the wings from `half`
+    // either side at `wing` to the tip, in the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    using Drawing::ArrowHead;
+
+    // --------------------------------------------------------------- erasing
+    // What a white box or disc covers is cleared: it is drawn in
+    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
+    // left selected.
+    //
+    // A white box from the corner a to the corner b (free points or OffsetPoints).
+    void WhiteBox(Pt a, Pt b) const;
+    void WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const;
+    // A white box about entry i or a free point, its sides at design offsets
+    // from the point (BoxSides), its edge in ThinPen(White) or in `edge` (a
+    // wider pen whitens past the box).
+    void WhiteBox(int i, const BoxSides& sides) const;
+    void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
+    void WhiteBox(Pt p, const BoxSides& sides) const;
+    // A white disc of radius r design units about a free point.
+    void WhiteDisc(Pt centre, double r) const;
+
+    // ===================================== the words that keep to the screen
+    // Each word below places or measures something where the screen holds
+    // it at this size of the window, not by the design rule alone: a length
+    // or offset the same at every size, the window's edge, a point as drawn
+    // rather than as computed, a text's ink as it is written.  Each group's
+    // heading says what it keeps.
+    //
+    // ------------------------------- lengths and offsets fixed on the screen
+    // The arc of a circle between two slopes (as Arc), its radius fixed on
+    // the screen: the angle mark of a figure, the same size at every scale.
+    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
+    // The right-angle sign through its design corners (as RightAngleSign),
+    // its dot's radius fixed on the screen.
+    void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
+    // drawn, `length` long on the screen at every size of the window, in the
+    // pen and brush in force.
+    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
+    // The clip region narrowed to the closed polygon through free points,
+    // each moved by an offset fixed on the screen (ScreenOffset): a strip a
+    // few steps about a line, a box that takes in its far row and column,
+    // redrawn.
+    void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
+    // The same view with its points moved by an offset fixed on the screen
+    // (ScreenOffset: the same at every size of the window; every word of the
+    // view places its entries and free points moved so): a dot
+    // or a link set a step beside the line it would sit on, a line that ends
+    // a step short of its point or inside an outline, a leader, a label, a
+    // sign or a centre line that keeps its place or its length on the
+    // screen.
+    View MovedOnScreen(ScreenOffset move) const;
+    // Half a step of the screen across or down: a view moved so
+    // (MovedOnScreen) draws each point at the column or row nearest to it,
+    // where the view itself draws it at the one that holds it (a level line
+    // at the row nearest its height, an arc about the column nearest its
+    // centre).
+    static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
+    // The design length across that a length fixed on the screen spans at
+    // this size of the window: a curve kept a step inside an outline of
+    // radius r, whose ends touch it at every size, has the semi-axis
+    // r - DesignLength(ScreenLength{1}).
+    double DesignLength(ScreenLength l) const;
+
+    // -------------------------- the window's edges and the page beside it
+    // The horizontal line from a free point to the window's right edge, in
+    // the pen in force or after selecting pen: a rule that runs on under a
+    // page.
+    void LineToRightEdge(Pt from) const;
+    void LineToRightEdge(Pen pen, Pt from) const;
+    // The horizontal line from a free point towards the window's right
+    // edge, in pen, stopping shortBy design units before the edge: a rule
+    // under a page that keeps clear of the window's border.
+    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
+    // An upright line at design x, or through a free point, down the whole
+    // window, from its top edge to its bottom edge, in the pen in force.
+    void LineDown(double x) const;
+    void LineDown(Pt at) const;
+    // The path on from the pen position straight down to the window's
+    // bottom edge, plumb under a free point: a curve run on off the screen.
+    void PathDownToBottomEdge(Pt above) const;
+    // The line between two points of the window (WindowPoint), in the pen
+    // in force: a hatch line across the window, which the clip in force
+    // cuts to a face.
+    void WindowLine(WindowPoint from, WindowPoint to) const;
+    // The rectangle from the design corner topLeft to design x right at the
+    // window's bottom edge, in the pen and brush in force: a plane's region
+    // or a blank that runs down to the foot of the window.
+    void RectangleToBottomEdge(Pt topLeft, double right) const;
+    // The rectangle across the whole window from design y top to design y
+    // bottom, in the pen and brush in force: a plane seen edge to edge as a
+    // band.
+    void RectangleAcross(double top, double bottom) const;
+    // A white box from the corner `from` out to the window's edge: to its
+    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
+    // or down to its bottom edge, the right side at the x of `to`
+    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
+    // corner: a picture cleared beside its page or down to the window's foot.
+    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
+    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
+    // Labels by the window's right edge (an axis's name at the end of a
+    // line run to the edge): each label's x its design distance left of
+    // that edge, scaled as a length is, its y a design y of the view; then
+    // its design offset, as Labels places a label, in a font of height h.
+    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // The same view moved across with the page beside it: by a banded shift
+    // (as the page's lines take it), by the shift of the
+    // text pages in force (ShiftTextPagesAcross), or by both: the rules and
+    // marks that follow a page's lines.
+    View ShiftedWithPage(const Banded& shift) const;
+    View ShiftedWithTextPages() const;
+    View ShiftedWithTextPages(const Banded& more) const;
+    // A text in a page's font (PrintPiece) whose place is the free point
+    // `at`: a number written beside a drawing in the page's type.
+    void PrintText(const PageFont& font, Pt at, const char* text) const;
+
+    // ---------------------------------------- places between points as drawn
+    // The segment from entry `from` the fraction f of the way to entry
+    // `toward`, the fraction taken between the two points as placed, in pen:
+    // a construction line drawn part of its length.
+    void LinePartway(Pen pen, int from, int toward, double f) const;
+    // Hatch lines parallel to the segment from a to b (free points), the
+    // first on it and each next moved the way of sense (+1 right, -1 left)
+    // by `spacing` design units, never less than one step of the screen, as
+    // long as the move is at most `reachX` design units across; in the pen
+    // in force, which the clip in force cuts to a face.
+    void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
+    // A label midway between two entries as the view draws them
+    // (MidwayLabel), in a font of height h: the name of a segment at its
+    // middle.
+    void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
+    // A line taken back: the segment from the free point `from` up to the
+    // free point `to` in ThinPen(White), left selected, the point `to`
+    // itself left as it was: a line painted over from the end it was drawn
+    // from, sparing the point or the kept line it runs into.
+    void WhiteLineUpTo(Pt from, Pt to) const;
+    // A free point where this view draws it, back in design units: a
+    // construction that goes on from a sampled point as it is drawn, so that
+    // what it adds meets the curve on the screen.
+    Pt WhereDrawn(Pt p) const;
+
+    // ------------------------------------------ labels set by measured ink
+    // A barred label whose bar spans its text as written (where LabelBar
+    // takes the bar's ends as offsets): the label at the free point `at`
+    // plus its design offset (dx, dy), truncated as a label's place is, in
+    // a font of height h, face and style as Labels takes them and in the
+    // text colour given, and a bar along the top edge of its text cell over
+    // the text's whole width, in the pen `bar`: the name of a point carried
+    // to a new plane.  The font, text colour, pen and brush in force before
+    // are in force after.
+    void LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
+                          double dy, const char* text) const;
+    // A label of runs (PrintSetLabel: each run after the ink of the one
+    // before) whose first run stands at the free point `at` plus the design
+    // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
+    // label's is, so that the runs after it follow the first's ink as it is
+    // written).
+    void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
     // Names with small indices set one after another on one line ("B'1 =
     // A'2") by their advances, as type is set, not by their inks: the first
     // name's top-left corner at the free point `at` plus the design offset
@@ -819,10 +957,6 @@ public:
     // `drop` design units lower, the next name `gap` design units after the
     // index's advance (an empty index draws nothing: "(L1)" closes its
     // bracket after the index).  Fonts released.
-    struct IndexedName {
-        const char* name;
-        const char* index;
-    };
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
                       double drop, double gap = 0) const;
     // Labels each in a font of its own, set as a formula's pieces or as a
@@ -841,54 +975,47 @@ public:
     // Labels wrote it about the point, measured, not written again): the
     // letter of a heading after its words, the index of a relation.
     void LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const;
-    // A label midway between entries i and j as the view draws them (the
-    // mean of their drawn places) plus its design offset, as Labels places
-    // it, in a font of height h: the name of a segment at its middle.
-    struct MidwayLabel {
-        int i, j;
-        double dx, dy;
-        const char* text;
-    };
-    void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
-    // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x its design distance left of
-    // that edge, scaled as a length is, its y a design y of the view; then
-    // its design offset, as Labels places a label, in a font of height h.
-    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // The largest label height, from h down by whole units, at which text
+    // written at design x in the face and style (::LabelHeightFitting) ends
+    // its ink at or before design x `right`: a line kept inside its box.
+    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
+    // A label's place taken back: the white box about entry i (BoxSides)
+    // widened to take in the whole ink and text cell of each label set
+    // about the entry (LabelInk), so that nothing of the label stays.
+    void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
+    // The labels set about a free point taken back the same way, with no
+    // box of their own: the white box over their inks and text cells alone.
+    void WhiteBox(Pt p, std::initializer_list<LabelInk> labels) const;
+
+    // -------------------------------- curves as the screen holds their samples
+    // The 2n + 1 corners of TiltedEllipse(centre, a, b, k, n) as drawn
+    // (SampledPoint), into `into` or returned; the corners a drawing keeps
+    // of a curve whose parts and tangents it draws later (Line, PointPath).
+    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
+    std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
+    // The segment from a free point to a sampled corner of a curve, or from
+    // the corner to a free point (a line is drawn from its first end), in
+    // the pen in force.
+    void Line(Pt from, SampledPoint corner) const;
+    void Line(SampledPoint corner, Pt to) const;
+    // The path through points of a sketch set about the sampled corners of
+    // its curves (AboutCorner: a corner moved by a design offset); a segment
+    // between two of them; after selecting pen.
+    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
+    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
+    // The path through sampled corners of a curve in order, in the pen in
+    // force: a part of a sampled curve.
+    void PointPath(const SampledPoint* corners, int n) const;
+    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
+    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
+    // dot), in the pen in force: a section's plan about a point found plumb
+    // under a sample.
+    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
                 MarkOnCurve place) const;
-    // The names of shadow points (::ShadowNames: the letters in Times
-    // italic of height nameH, then the indices in Times upright of height
-    // indexH), each name's point a design point of the view.
-    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
-    // The largest label height, from h down by whole units, at which text
-    // written at design x in the face and style (::LabelHeightFitting) ends
-    // its ink at or before design x `right`: a line kept inside its box.
-    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
-
-    // -------------------------------------------------------- dots and signs
-    // A dot of radius r design units at a free point, in the pen and brush
-    // in force: a point's mark, or any filled circle.
-    void Dot(Pt p, double r = 3) const;
-    // A dot of radius r design units at entry i or a free point in a colour
-    // of its own (ThinPen(colour), ColorBrush(colour), both left selected):
-    // a point found by the construction, Dot(A, Red).
-    void Dot(int i, Colour colour, double r = 3) const;
-    void Dot(Pt p, Colour colour, double r = 3) const;
-    // A dot of radius r design units at an OffsetPoint, in the pen and brush
-    // in force.
-    void Dot(const OffsetPoint& p, double r = 3) const;
-    // A dot of radius r design units about the mirror image of a free point
-    // as drawn (SymmetricHalf), in the pen and brush in force: a mark of the
-    // mirrored half of a sampled line.
-    void Dot(Pt p, double r, SymmetricHalf mirror) const;
-    // Dots of radius r design units at OffsetPoints, after selecting pen
-    // and brush (NoBrush keeps the brush in force): marks set a unit off
-    // their points among marks at their points.
-    void Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
     // (MarkOnCurve: plumb under a sample, level with one or at one), each
     // centre then moved by a design offset (a dot set a unit off a sample),
@@ -898,124 +1025,35 @@ public:
     // sampled corners of its curves (AboutCorner), in the pen and brush in
     // force.
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
-    // The sign of a right angle (::RightAngleSign): its two sides, its
-    // corner and its dot, in pen and brush (by default ThinPen(Black) and
-    // ColorBrush(Black)), the dot's radius dotR in design units or fixed on
-    // the screen (ScreenLength).  One word in two
-    // forms, by how the sign is given.  Through its design corners
-    // (RightAngleCorners: the ends of its sides, its corner, its dot):
-    void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // By a construction of its corners about its vertex or foot as placed,
-    // one type a way (SignByConstruction), the dot's radius as the sign's
-    // sides are measured (ScreenLength for SignOfScreenSides):
-    template <SignByConstruction Sign>
-    using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
-    template <SignByConstruction Sign>
-    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The sign of perpendicularity at a free point, `size` design units, in
-    // the pen in force.
-    void PerpSign(Pt at, double size) const;
-    // The triangle sign with its left base corner at a free point and a side
-    // of `size` design units.
-    void TriangleSign(Pt at, double size) const;
-    // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
-    void CircleWithDiameter(Pt centre, double k, double r) const;
-    // The sight arrow on the vertical through entry i, its offsets design
-    // units down from the point (up when negative): the shaft from `tail` to
-    // `tip`, drawn from its tip or from its tail, and the wings from `half`
-    // either side at `wing` to the tip, in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
-    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
-    // drawn, `length` long on the screen at every size of the window, in the
-    // pen and brush in force.
-    using Drawing::ArrowHead;
-    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
-
-    // --------------------------------------------------------------- erasing
-    // What a white box or disc covers is cleared: it is drawn in
-    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
-    // left selected.
-    //
-    // A white box from the corner a to the corner b (free points or OffsetPoints).
-    void WhiteBox(Pt a, Pt b) const;
-    void WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const;
-    // A white box about entry i or a free point, its sides at design offsets
-    // from the point (BoxSides), its edge in ThinPen(White) or
-    // in `edge` (a wider pen whitens past the box).
-    struct BoxSides {
-        BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
-        double left, top, right, bottom;
-    };
-    void WhiteBox(int i, const BoxSides& sides) const;
-    void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
-    void WhiteBox(Pt p, const BoxSides& sides) const;
-    // A label's place taken back: the white box about entry i (BoxSides)
-    // widened to take in the whole ink and text cell of each label (its text
-    // written at the entry plus its own offset as a label's place is set, in
-    // Times of height h design units), the glyphs at the ink's edges and the
-    // cell's foot included, so that nothing of the label stays.
-    struct LabelInk {
-        double dx, dy, h;
-        FontStyle style;
-        const char* text;
-    };
-    void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
-    // The labels set about a free point taken back the same way, with no
-    // box of their own: the white box over their inks and text cells alone.
-    void WhiteBox(Pt p, std::initializer_list<LabelInk> labels) const;
-    // A white box from the corner `from` out to the window's edge: to its
-    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
-    // or down to its bottom edge, the right side at the x of `to`
-    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
-    // corner: a picture cleared beside its page or down to the window's foot.
-    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
-    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
-    // A white disc of radius r design units about a free point.
-    void WhiteDisc(Pt centre, double r) const;
-    // A line taken back: the segment from the free point `from` up to the
-    // free point `to` in ThinPen(White), left selected, the point `to`
-    // itself left as it was: a line painted over from the end it was drawn
-    // from, sparing the point or the kept line it runs into.
-    void WhiteLineUpTo(Pt from, Pt to) const;
-
-    // -------------- views moved on the screen, points and lengths as drawn
-    // The same view with its points moved by an offset fixed on the screen
-    // (ScreenOffset: the same at every size of the window; every word of the
-    // view places its entries and free points moved so): a dot
-    // or a link set a step beside the line it would sit on, a line that ends
-    // a step short of its point or inside an outline, a leader, a label, a
-    // sign or a centre line that keeps its place or its length on the
-    // screen.
-    View MovedOnScreen(ScreenOffset move) const;
-    // Half a step of the screen across or down: a view moved so
-    // (MovedOnScreen) draws each point at the column or row nearest to it,
-    // where the view itself draws it at the one that holds it (a level line
-    // at the row nearest its height, an arc about the column nearest its
-    // centre).
-    static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
-    // The same view moved across with the page beside it: by a banded shift
-    // (as the page's lines take it), by the shift of the
-    // text pages in force (ShiftTextPagesAcross), or by both: the rules and
-    // marks that follow a page's lines.
-    View ShiftedWithPage(const Banded& shift) const;
-    View ShiftedWithTextPages() const;
-    View ShiftedWithTextPages(const Banded& more) const;
-    // A free point where this view draws it, back in design units: a
-    // construction that goes on from a sampled point as it is drawn, so that
-    // what it adds meets the curve on the screen; and the same for the
-    // point's image on a symmetric curve's other half (SymmetricHalf): where
-    // the mirrored half draws it.
-    Pt WhereDrawn(Pt p) const;
+    // The other half of a symmetric curve, each point mirrored as drawn
+    // (SymmetricHalf), in the pen in force: the segment from a free point to
+    // the mirror image of another, the path through the mirror images of
+    // sampled points first..last (as PointRun), the path of PointPath turned
+    // over about the level line at design y axisY.
+    void Line(Pt from, Pt to, SymmetricHalf mirror) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
+    void MirroredPointPath(const Pt* points, int n, double axisY) const;
+    template <class Points>
+    void MirroredPointPath(const Points& points, double axisY) const {
+        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
+    }
+    // The arc of a circle counterclockwise from the ray to `from` as drawn
+    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
+    // sampled line on its mirrored half.
+    void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
+    // A dot of radius r design units about the mirror image of a free point
+    // as drawn (SymmetricHalf), in the pen and brush in force: a mark of the
+    // mirrored half of a sampled line.
+    void Dot(Pt p, double r, SymmetricHalf mirror) const;
+    // Labels (as Labels) and the bar over a label (as LabelBar) about the
+    // mirror images of free points as drawn (SymmetricHalf): the names of
+    // the points of a line's mirrored half.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                SymmetricHalf mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const;
+    // The point's image on a symmetric curve's other half, back in design
+    // units where the mirrored half draws it (as WhereDrawn).
     Pt WhereDrawn(Pt p, SymmetricHalf mirror) const;
-    // The design length across that a length fixed on the screen spans at
-    // this size of the window: a curve kept a step inside an outline of
-    // radius r, whose ends touch it at every size, has the semi-axis
-    // r - DesignLength(ScreenLength{1}).
-    double DesignLength(ScreenLength l) const;
 
     friend void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
     friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
@@ -1028,16 +1066,15 @@ private:
     // An arc is the view's one word Arc, whatever its ends.
     using Drawing::CircleArc;
     using Drawing::EllipseArc;
-    // Where this view places an entry, a free point, an OffsetPoint or a
-    // mark on a sampled curve on the device, for its own words (struct: a chapter's
-    // routine named DevicePoint may be declared before).
-    struct DevicePoint OnDevice(int i) const;
-    struct DevicePoint OnDevice(Pt p) const;
+    // Where this view places an entry, a free point or an OffsetPoint on
+    // the device (kit/device_point.h), for its own words.
+    DevicePoint OnDevice(int i) const;
+    DevicePoint OnDevice(Pt p) const;
+    DevicePoint OnDevice(const OffsetPoint& p) const;
+    // A free point where a mark beside a sampled curve stands (MarkOnCurve).
+    DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
-    struct DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
-    struct DevicePoint OnDevice(const OffsetPoint& p) const;
-    // A free point as a mark beside a sampled curve stands (MarkOnCurve).
-    struct DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
+    DevicePoint MirroredSampleOf(Pt p, SymmetricHalf mirror) const;
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
@@ -1046,7 +1083,7 @@ private:
     void SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after, int n, InkRoom room,
                        bool writeBefore) const;
     // Dot in a colour about a device point.
-    void DotInColour(struct DevicePoint at, Colour colour, double r) const;
+    void DotInColour(DevicePoint at, Colour colour, double r) const;
 };
 
 // A white box (as View::WhiteBox) from the free point a of one view to the

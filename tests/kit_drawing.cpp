@@ -294,6 +294,51 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     EXPECT_EQ(Pixel(90, 90), 16777215u);  // nothing above-left of the cell
 }
 
+// A view's word that draws in a pen, brush, font or text colour of its own
+// leaves the caller's in force: a box drawn after it has the caller's edge
+// and fill, a text the caller's colour.
+TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
+    enum : int { A, B, C, Count };
+    PointTable<Count> p{{100, 100}, {200, 100}, {150, 160}};
+    const View plan(DesignUnits, p, Projection::Plan);
+    static constexpr FillColour Shade{200, 40, 40};
+    struct Case {
+        const char* word;
+        void (*draw)(const View&);
+    };
+    const Case cases[] = {
+        {"Line of a width", [](const View& v) { v.Line(ThinPen(Red), 4, A, B); }},
+        {"FilledFace at entries",
+         [](const View& v) {
+             v.FilledFace(Shade, {A, B, C});
+         }},
+        {"FilledFace at points",
+         [](const View& v) {
+             v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}});
+         }},
+        {"FilledFace in its colour",
+         [](const View& v) {
+             v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}}, FaceEdge::InItsColour);
+         }},
+        {"LabelWithCellBar",
+         [](const View& v) {
+             v.LabelWithCellBar(24, Times, Italic, RedText, ThinPen(Red), {300, 100}, 0, 0, "A");
+         }},
+    };
+    for (const Case& c : cases) {
+        ClearScreen();
+        Select(ThinPen(Blue));
+        Select(ColorBrush(Green));
+        SetTextColor(ScreenDC, BlueText);
+        DrawRectangle(600, 500, 640, 540);  // the caller's box before the word
+        c.draw(plan);
+        DrawRectangle(700, 500, 740, 540);  // and after it
+        EXPECT_EQ(Pixel(700, 520), Pixel(600, 520)) << c.word << ": the edge";
+        EXPECT_EQ(Pixel(720, 520), Pixel(620, 520)) << c.word << ": the fill";
+        EXPECT_EQ(GetTextColor(ScreenDC), BlueText) << c.word << ": the text colour";
+    }
+}
+
 // ------------------------------------------------------------------ pictures
 
 using KitPictures = KitScreen;

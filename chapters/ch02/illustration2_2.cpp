@@ -190,7 +190,7 @@ void ComputeParallelLines() {
 }
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
-void IndexedName(const View& view, Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
+void LineNameWithIndex(const View& view, Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
     view.Labels(22, Times, Italic, {{at, nameOffset.x, nameOffset.y, name}});
     view.Labels(15, Times, Regular, {{at, indexOffset.x, indexOffset.y, index}});
 }
@@ -452,7 +452,7 @@ void ParallelFrontals() {
     front.Line(LinePen, Line1OnAB, Line1OnCB);
     front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB});
     LabelTriangle(plan, front, ParallelLabels5);
-    IndexedName(front, front.Stored(Line1OnAB), {45, 30}, "m''", {60, 40}, "1");
+    LineNameWithIndex(front, front.Stored(Line1OnAB), {45, 30}, "m''", {60, 40}, "1");
     AxisName(plan, AxisY);
     Text2_2Page5();
 }
@@ -461,32 +461,32 @@ void SecondFrontal() {
     using namespace ParallelLinesScene;
     front.Line(LinePen, Line2OnAB, Line2OnCB);
     front.Dots(GivenPointPen, NoBrush, {Line2OnAB, Line2OnCB});
-    IndexedName(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, 47}, "m''", {75, 57}, "2");
+    LineNameWithIndex(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void ThirdFrontal() {
     using namespace ParallelLinesScene;
     front.Line(LinePen, Line3OnCA, Line3OnCB);
     front.Dots(GivenPointPen, NoBrush, {Line3OnCA, Line3OnCB});
-    IndexedName(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {120, 45}, "m''", {135, 55}, "3");
+    LineNameWithIndex(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void PlanOfFirstFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line1OnAB, Line1OnCB);
-    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {44, 9}, "m'", {58, 19}, "1");
+    LineNameWithIndex(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void PlanOfSecondFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line2OnAB, Line2OnCB);
-    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, 42}, "m'", {75, 52}, "2");
+    LineNameWithIndex(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void PlanOfThirdFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {63, 55}, "m'", {78, 65}, "3");
+    LineNameWithIndex(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
@@ -502,9 +502,9 @@ void ParallelFrontalsAgain() {
     front.Line(Line3OnCA, Line3OnCB);
     front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB});
     LabelTriangle(plan, front, ParallelLabels6);
-    IndexedName(front, front.Stored(Line1OnAB), {45, -10}, "m''", {60, 0}, "1");
-    IndexedName(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, -22}, "m''", {76, -12}, "2");
-    IndexedName(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {100, -21}, "m''", {115, -11}, "3");
+    LineNameWithIndex(front, front.Stored(Line1OnAB), {45, -10}, "m''", {60, 0}, "1");
+    LineNameWithIndex(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, -22}, "m''", {76, -12}, "2");
+    LineNameWithIndex(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
@@ -513,9 +513,9 @@ void ParallelPlans() {
     CarryDown(Line1OnAB, Line1OnCB);
     CarryDown(Line2OnAB, Line2OnCB);
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {50, -23}, "m'", {65, -13}, "1");
-    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, -35}, "m'", {75, -25}, "2");
-    IndexedName(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {65, -55}, "m'", {80, -45}, "3");
+    LineNameWithIndex(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {50, -23}, "m'", {65, -13}, "1");
+    LineNameWithIndex(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, -35}, "m'", {75, -25}, "2");
+    LineNameWithIndex(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines
