@@ -39,6 +39,11 @@ int TenthsOfDegree(double degrees) { return static_cast<int>(std::lround(degrees
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
 }
+// A sampled corner at its whole pixel, wherever the view is moved.
+DevicePoint SampleOnDevice(Pt sampled) {
+    const POINT p = PixelOf(SampledPoint(sampled));
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
 }  // namespace
 
 DevicePoint View::OnDevice(int i) const {
@@ -480,23 +485,6 @@ void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) co
     DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
 
-namespace {
-Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(PixelOf(p.corner)), p.offset.x, p.offset.y); }
-}  // namespace
-
-// As ::Path draws: the first piece a line, then on from the pen position.
-void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
-    if (points.size() < 2) return;
-    const AboutCorner* p = points.begin();
-    DrawLine(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
-    for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
-}
-
-void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { DrawLine(pen, CornerOnDevice(a), CornerOnDevice(b)); }
-
-void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
-    for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
-}
 
 void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
 
@@ -710,7 +698,7 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
 // Kept out of line: a dozen words below place their OffsetPoints through it, and
 // its body copied into each of them would only make the program larger.
 [[gnu::noinline]] DevicePoint View::OnDevice(const OffsetPoint& p) const {
-    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
+    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : p.atSample ? SampleOnDevice(p.at) : OnDevice(p.at);
     if (p.atLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
         return {cut.x, cut.y};

@@ -44,7 +44,7 @@
 // LabelInk, LabelHeightFitting, SetLabelAbout, IndexedNames,
 // LabelWithCellBar).  Curves drawn through their samples as the screen
 // holds them, and what is set on them: their kept corners (SampledPoint,
-// AboutCorner), the other half of a symmetric one (SymmetricHalf,
+// OffsetPoint), the other half of a symmetric one (SymmetricHalf,
 // MirroredPointPath), marks that meet one as drawn (MarkOnCurve), and a
 // point taken back where it is drawn (WhereDrawn), for a construction that
 // goes on from it.
@@ -415,28 +415,23 @@ struct SampledPoint {
     Pt at;
 };
 
-// A point of a sketch drawn about a sampled corner of a curve
-// (SampledPoint): the corner moved by a design offset.
-struct AboutCorner {
-    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
-    SampledPoint corner;
-    Pt offset;
-};
-
 // ---------------------------------------------- points moved by design offsets
-// An entry or a free point moved by a design offset (dx, dy), the offset
-// added to the point as placed (as a Tick's ends are): the end of a line, a
-// dot or a white box set a given way off its point; an offset of (0, 0) is
-// the point itself.  Made by LabelPlace, the point stands where a label set
-// at that offset stands: a disc that wipes a label, an arc that ends where
-// a label stands.
+// An entry, a free point or a sampled corner of a curve (SampledPoint,
+// where it was drawn) moved by a design offset (dx, dy), the offset added
+// to the point as placed (as a Tick's ends are): the end of a line, a dot
+// or a white box set a given way off its point, a sketch's point set off a
+// curve's corner; an offset of (0, 0) is the point itself.  Made by
+// LabelPlace, the point stands where a label set at that offset stands: a
+// disc that wipes a label, an arc that ends where a label stands.
 struct OffsetPoint {
     OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
     OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
+    OffsetPoint(SampledPoint corner, Pt offset = {0, 0})
+        : at(corner.at), dx(offset.x), dy(offset.y), i(-1), atSample(true) {}
     Pt at{};
     double dx, dy;
     int i;
-    bool atLabelPlace = false;
+    bool atLabelPlace = false, atSample = false;
 };
 inline OffsetPoint LabelPlace(int entry, double dx, double dy) {
     OffsetPoint o(entry, dx, dy);
@@ -663,11 +658,6 @@ public:
     // the pen in force.
     void Line(Pt from, SampledPoint corner) const;
     void Line(SampledPoint corner, Pt to) const;
-    // The path through points of a sketch set about the sampled corners of
-    // its curves (AboutCorner: a corner moved by a design offset); a segment
-    // between two of them; after selecting pen.
-    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
-    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     // The path through a construction's sampled points in order, in the pen
     // in force: segment by segment, or stroked as one figure, its corners
     // joined and a dashed pen's pattern run on through them
@@ -894,10 +884,6 @@ public:
     // centre then moved by a design offset (a dot set a unit off a sample),
     // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
-    // Dots of radius r design units at points of a sketch set about the
-    // sampled corners of its curves (AboutCorner), in the pen and brush in
-    // force.
-    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units or fixed on
