@@ -698,8 +698,10 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
 // Kept out of line: a dozen words below place their OffsetPoints through it, and
 // its body copied into each of them would only make the program larger.
 [[gnu::noinline]] DevicePoint View::OnDevice(const OffsetPoint& p) const {
-    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : p.atSample ? SampleOnDevice(p.at) : OnDevice(p.at);
-    if (p.atLabelPlace) {
+    const DevicePoint at = p.i >= 0                            ? OnDevice(p.i)
+                           : p.placed == OffsetPoint::AtSample ? SampleOnDevice(p.at)
+                                                               : OnDevice(p.at);
+    if (p.placed == OffsetPoint::AtLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
         return {cut.x, cut.y};
     }

@@ -427,20 +427,22 @@ struct OffsetPoint {
     OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
     OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
     OffsetPoint(SampledPoint corner, Pt offset = {0, 0})
-        : at(corner.at), dx(offset.x), dy(offset.y), i(-1), atSample(true) {}
+        : at(corner.at), dx(offset.x), dy(offset.y), i(-1), placed(AtSample) {}
     Pt at{};
     double dx, dy;
     int i;
-    bool atLabelPlace = false, atSample = false;
+    // How the point itself is placed before its offset: as the view places
+    // it, where a label set at the offset stands, or where a sample was drawn.
+    enum Placed : unsigned char { AsPoint, AtLabelPlace, AtSample } placed = AsPoint;
 };
 inline OffsetPoint LabelPlace(int entry, double dx, double dy) {
     OffsetPoint o(entry, dx, dy);
-    o.atLabelPlace = true;
+    o.placed = OffsetPoint::AtLabelPlace;
     return o;
 }
 inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
     OffsetPoint o(point, dx, dy);
-    o.atLabelPlace = true;
+    o.placed = OffsetPoint::AtLabelPlace;
     return o;
 }
 
