@@ -125,9 +125,7 @@ void View::WhiteDisc(Pt centre, double r) const {
 }
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
-                      Handed(OnDevice(corners.dot))},
-                     Length(dotR), pen, brush);
+    RightAngleSign(corners, ScreenLength{Length(dotR)}, pen, brush);
 }
 
 void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen, Brush brush) const {
@@ -763,21 +761,11 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignAlongSlopes& sig
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOfSlopeVectors& sign) {
-    return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy);
-}
-template <class Device>
-RightAngleCorners CornersOnDevice(const Device& view, const SignOfScreenSides& sign) {
-    // Each side end along its slope from the vertex on the device, then the
-    // corner as the two ends summed less the vertex, all in device pixels.
-    const auto along = [](Pt p, SideOnSlope s, double r) {
-        const double n = std::sqrt(s.slope * s.slope + 1);
-        const double sense = s.sense > 0 ? 1.0 : -1.0;
-        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
-    };
-    const Pt v = view.At(sign.vertex);
-    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
-    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
-    return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
+    if (!sign.side.fixedOnScreen)
+        return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side.length, sign.dotDx, sign.dotDy);
+    const Pt u = sign.u.sense * SlopeVector(sign.u.slope, sign.side.length);
+    const Pt w = sign.w.sense * SlopeVector(sign.w.slope, sign.side.length);
+    return CornersOfVectors(view.At(sign.vertex), u, w, sign.dotDx, sign.dotDy);
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
@@ -796,7 +784,7 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
 }  // namespace
 
 template <SignByConstruction Sign>
-void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
+void View::RightAngleSign(const Sign& sign, double dotR, Pen pen, Brush brush) const {
     // The view's device places, lent to the corner finders above.
     struct Device {
         const View& view;
@@ -804,14 +792,13 @@ void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush
         double Length(double l) const { return view.Length(l); }
     };
     const Device device{*this};
-    if constexpr (std::same_as<Sign, SignOfScreenSides>)
-        ::RightAngleSign(CornersOnDevice(device, sign), dotR.length, pen, brush);
-    else ::RightAngleSign(CornersOnDevice(device, sign), Length(dotR), pen, brush);
+    bool measuredOnScreen = false;
+    if constexpr (std::same_as<Sign, SignOfSlopeVectors>) measuredOnScreen = sign.side.fixedOnScreen;
+    ::RightAngleSign(CornersOnDevice(device, sign), measuredOnScreen ? dotR : Length(dotR), pen, brush);
 }
 template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
-template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
 template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 

@@ -33,7 +33,7 @@
 // (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
 // screen, the same at every size of the window (ScreenOffset, ScreenLength:
 // MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen, ToNearestColumn, ToNearestRow,
-// SignOfScreenSides, Arc, RightAngleSign, ArrowHead, DesignLength, and a
+// SignLength, Arc, RightAngleSign, ArrowHead, DesignLength, and a
 // circle on a diameter laid off on the screen, CircleWithDiameter).  A
 // curve's box cut at the design sums (BoxCut).  Places taken between points
 // as they are drawn: a line drawn part of the way (LinePartway), a label
@@ -291,24 +291,24 @@ struct SignAlongSlopes {
     int su, sw;
     double side, lift = 0, dotDx = 0, dotDy = 0;
 };
+// The length of a right-angle sign's sides: design units, scaled as the
+// view scales lengths, or fixed on the screen (ScreenLength), the same at
+// every size of the window, and its dot's radius then with them.
+struct SignLength {
+    constexpr SignLength(double designUnits) : length(designUnits) {}
+    constexpr SignLength(ScreenLength onScreen) : length(onScreen.length), fixedOnScreen(true) {}
+    double length;
+    bool fixedOnScreen = false;
+};
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// design units long, its dot moved by
-// (dotDx, dotDy) design units.
+// long along its slope in its sense (SignLength: design units or fixed on
+// the screen), the corner at the two sides' sum; its dot midway between
+// the side ends, moved by (dotDx, dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
-    double side, dotDx = 0, dotDy = 0;
-};
-// The sign of a right angle whose sides are fixed on the screen: from the
-// vertex as placed, sides `side` long on the screen along the two
-// slopes in their senses, the corner at their sum less the vertex; the dot
-// midway between the vertex and the corner, moved by (dotDx, dotDy) design
-// units.
-struct SignOfScreenSides {
-    Pt vertex;
-    SideOnSlope first, second;
-    ScreenLength side;
+    SignLength side;
     double dotDx = 0, dotDy = 0;
 };
 // The corners of a right-angle sign in design units (as View::RightAngleSign
@@ -337,8 +337,8 @@ struct SignOnRoots {
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
-    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, CornerMovedOnScreen> ||
+    std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
@@ -897,13 +897,10 @@ public:
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // By a construction of its corners about its vertex or foot as placed,
-    // one type a way (SignByConstruction), the dot's radius as the sign's
-    // sides are measured (ScreenLength for SignOfScreenSides):
+    // one type a way (SignByConstruction), the dot's radius measured as the
+    // sign's sides are (fixed on the screen with them: SignLength):
     template <SignByConstruction Sign>
-    using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
-    template <SignByConstruction Sign>
-    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const Sign& sign, double dotR, Pen pen = ThinPen(Black), Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity at a free point, `size` design units, in
     // the pen in force.
     void PerpSign(Pt at, double size) const;

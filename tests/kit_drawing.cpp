@@ -2188,7 +2188,7 @@ std::array<int, 4> InkBox(HDC dc) {
 // A right-angle sign whose sides and dot are given in pixels is as large on
 // every window, about the vertex wherever the scale puts it; a sign given in
 // design units grows with the scale.
-TEST_F(KitSurface, SignOfScreenSidesKeepsItsSizeAtEveryScale) {
+TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     const View v(DesignUnits);
     const Pt vertex{200.4, 150.6};
     // Sides 20 long at 45 degrees up and down to the right: the sign runs
@@ -2197,7 +2197,7 @@ TEST_F(KitSurface, SignOfScreenSidesKeepsItsSizeAtEveryScale) {
     for (const float scale : {1.0f, 1.73f, 2.5f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         ClearScreen();
-        v.RightAngleSign(SignOfScreenSides{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, ScreenLength{2});
+        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, 2);
         const std::array<int, 4> pixels = InkBox(dc);
         EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
         EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
