@@ -260,9 +260,9 @@ void View::PrintText(const PageFont& font, Pt at, const char* text) const {
 void View::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
 void View::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
 
-void View::CircleWithDiameter(Pt centre, double k, double r) const {
-    const DevicePoint c = OnDevice(centre);
-    DrawCircleWithDiameter(c.x, c.y, k, Length(r));
+void View::DiameterSign(Pt centre, double r, Pt halfStroke) const {
+    Circle(centre, r);
+    Line(centre - halfStroke, centre + halfStroke);
 }
 
 void View::Bezier(const Pt* corners, int n) const {

@@ -33,8 +33,7 @@
 // (ShiftedWithPage, ShiftedWithTextPages).  Steps and lengths fixed on the
 // screen, the same at every size of the window (ScreenOffset, ScreenLength:
 // MovedOnScreen, PointMovedOnScreen, CornerMovedOnScreen, ToNearestColumn, ToNearestRow,
-// SignLength, Arc, RightAngleSign, ArrowHead, DesignLength, and a
-// circle on a diameter laid off on the screen, CircleWithDiameter).  A
+// SignLength, Arc, RightAngleSign, ArrowHead, DesignLength).  A
 // curve's box cut at the design sums (BoxCut).  Places taken between points
 // as they are drawn: a line drawn part of the way (LinePartway), a label
 // midway (LabelMidway),
@@ -245,23 +244,20 @@ constexpr Pt3 FootOnPlane(Pt3 p, Projection onto) {
            : onto == Projection::Front ? Pt3{p.x, 0, p.z}
                                        : Pt3{0, p.y, p.z};
 }
-// An oblique picture of the trihedral about its origin: X and Z as they
-// stand, Y receding down to the right at 45 degrees, a depth y laid off
-// `recede` y across and as much down.
-struct ObliquePicture {
+// The trihedral about the origin of its axes, shown both ways.  Monge's
+// drawing (Of): the horizontal and profile planes turned onto the frontal
+// one about X and Z, a point's front (x, z) as the frontal plane shows it,
+// its plan with the depth y laid off below X, its profile with y laid off
+// right of Z; and the point of Monge's line (through the origin, down to
+// the right at 45 degrees) where its link from the plan turns to the
+// profile, level with the plan and plumb over the profile.  The oblique
+// picture (Oblique): X and Z as they stand, Y receding down to the right at
+// 45 degrees, a depth y laid off `recede` y across and as much down.
+struct TrihedralPictures {
     Pt origin;
-    double recede;
-    constexpr Pt Of(Pt3 p) const { return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z}; }
-};
-// Monge's drawing about the origin of its axes: the horizontal and profile
-// planes turned onto the frontal one about X and Z.  A point's front (x, z)
-// as the frontal plane shows it, its plan with the depth y laid off below X,
-// its profile with y laid off right of Z; and the point of Monge's line
-// (through the origin, down to the right at 45 degrees) where its link from
-// the plan turns to the profile, level with the plan and plumb over the
-// profile.
-struct MongeDrawing {
-    Pt origin;
+    constexpr Pt Oblique(Pt3 p, double recede) const {
+        return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z};
+    }
     constexpr Pt Of(Pt3 p, Projection seen) const {
         return seen == Projection::Plan    ? Pt{origin.x - p.x, origin.y + p.y}
                : seen == Projection::Front ? Pt{origin.x - p.x, origin.y - p.z}
@@ -907,8 +903,11 @@ public:
     // The triangle sign with its left base corner at a free point and a side
     // of `size` design units.
     void TriangleSign(Pt at, double size) const;
-    // The sign of a diameter: the circle of radius r design units about a free point, its diameter along slope k.
-    void CircleWithDiameter(Pt centre, double k, double r) const;
+    // The sign of a diameter: the circle of radius r design units about a
+    // free point, struck through from centre - halfStroke to centre +
+    // halfStroke (a design offset: one r long ends the stroke on the
+    // circle, a longer one runs it past), in the pen in force.
+    void DiameterSign(Pt centre, double r, Pt halfStroke) const;
     // The sight arrow on the vertical through entry i, its offsets design
     // units down from the point (up when negative): the shaft from `tail` to
     // `tip`, drawn from its tip or from its tail, and the wings from `half`
