@@ -2213,6 +2213,31 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// The sign of a diameter is its circle struck through by its stroke: a
+// stroke shorter than the radius stays inside the circle's box, a longer one
+// runs the ink past it at both ends, each way the stroke is given.
+TEST_F(KitSurface, DiameterSignRunsItsStrokeAsFarAsItIsGiven) {
+    const View v(DesignUnits);
+    const Pt centre{300, 200};
+    constexpr double r = 10;
+    struct Case {
+        Pt halfStroke;
+        int reach;  // the ink's half width and half height about the centre
+    };
+    const Case cases[] = {{{5, -5}, 10}, {{-5, -5}, 10}, {{15, -15}, 15}, {{-15, -15}, 15}};
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    for (const Case& c : cases) {
+        ClearScreen();
+        Select(ThinPen(Black));
+        v.DiameterSign(centre, r, c.halfStroke);
+        const std::array<int, 4> ink = InkBox(dc);
+        EXPECT_NEAR(ink[0], centre.x - c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[1], centre.y - c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[2], centre.x + c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[3], centre.y + c.reach, 1) << c.halfStroke.x;
+    }
+}
+
 // A tilted ellipse is the outline a filled one fills: its points sampled on
 // the device about the scaled centre, drawn through; and a nudged view's
 // label stands the whole pixels off the label at its point.
