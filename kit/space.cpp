@@ -61,6 +61,11 @@ private:
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
 }
+// A sampled corner at its whole pixel, wherever the view is moved.
+DevicePoint SampleOnDevice(Pt sampled) {
+    const POINT p = PixelOf(SampledPoint(sampled));
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
 }  // namespace
 
 DevicePoint View::OnDevice(int i) const {
@@ -142,9 +147,7 @@ void View::WhiteDisc(Pt centre, double r) const {
 }
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
-                      Handed(OnDevice(corners.dot))},
-                     Length(dotR), pen, brush);
+    RightAngleSign(corners, ScreenLength{Length(dotR)}, pen, brush);
 }
 
 void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen, Brush brush) const {
@@ -290,9 +293,9 @@ void View::PrintText(const PageFont& font, Pt at, const char* text) const {
 void View::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
 void View::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
 
-void View::CircleWithDiameter(Pt centre, double k, double r) const {
-    const DevicePoint c = OnDevice(centre);
-    DrawCircleWithDiameter(c.x, c.y, k, Length(r));
+void View::DiameterSign(Pt centre, double r, Pt halfStroke) const {
+    Circle(centre, r);
+    Line(centre - halfStroke, centre + halfStroke);
 }
 
 void View::Bezier(const Pt* corners, int n) const {
@@ -513,23 +516,6 @@ void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) co
     DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
 
-namespace {
-Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(PixelOf(p.corner)), p.offset.x, p.offset.y); }
-}  // namespace
-
-// As ::Path draws: the first piece a line, then on from the pen position.
-void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
-    if (points.size() < 2) return;
-    const AboutCorner* p = points.begin();
-    DrawLine(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
-    for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
-}
-
-void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { DrawLine(pen, CornerOnDevice(a), CornerOnDevice(b)); }
-
-void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
-    for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
-}
 
 void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
 
@@ -743,8 +729,10 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
 // Kept out of line: a dozen words below place their OffsetPoints through it, and
 // its body copied into each of them would only make the program larger.
 [[gnu::noinline]] DevicePoint View::OnDevice(const OffsetPoint& p) const {
-    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
-    if (p.atLabelPlace) {
+    const DevicePoint at = p.i >= 0                            ? OnDevice(p.i)
+                           : p.placed == OffsetPoint::AtSample ? SampleOnDevice(p.at)
+                                                               : OnDevice(p.at);
+    if (p.placed == OffsetPoint::AtLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
         return {cut.x, cut.y};
     }
@@ -806,21 +794,11 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignAlongSlopes& sig
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOfSlopeVectors& sign) {
-    return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy);
-}
-template <class Device>
-RightAngleCorners CornersOnDevice(const Device& view, const SignOfScreenSides& sign) {
-    // Each side end along its slope from the vertex on the device, then the
-    // corner as the two ends summed less the vertex, all in device pixels.
-    const auto along = [](Pt p, SideOnSlope s, double r) {
-        const double n = std::sqrt(s.slope * s.slope + 1);
-        const double sense = s.sense > 0 ? 1.0 : -1.0;
-        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
-    };
-    const Pt v = view.At(sign.vertex);
-    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
-    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
-    return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
+    if (!sign.side.fixedOnScreen)
+        return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side.length, sign.dotDx, sign.dotDy);
+    const Pt u = sign.u.sense * SlopeVector(sign.u.slope, sign.side.length);
+    const Pt w = sign.w.sense * SlopeVector(sign.w.slope, sign.side.length);
+    return CornersOfVectors(view.At(sign.vertex), u, w, sign.dotDx, sign.dotDy);
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
@@ -839,7 +817,7 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
 }  // namespace
 
 template <SignByConstruction Sign>
-void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
+void View::RightAngleSign(const Sign& sign, double dotR, Pen pen, Brush brush) const {
     // The view's device places, lent to the corner finders above.
     struct Device {
         const View& view;
@@ -847,14 +825,13 @@ void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush
         double Length(double l) const { return view.Length(l); }
     };
     const Device device{*this};
-    if constexpr (std::same_as<Sign, SignOfScreenSides>)
-        ::RightAngleSign(CornersOnDevice(device, sign), dotR.length, pen, brush);
-    else ::RightAngleSign(CornersOnDevice(device, sign), Length(dotR), pen, brush);
+    bool measuredOnScreen = false;
+    if constexpr (std::same_as<Sign, SignOfSlopeVectors>) measuredOnScreen = sign.side.fixedOnScreen;
+    ::RightAngleSign(CornersOnDevice(device, sign), measuredOnScreen ? dotR : Length(dotR), pen, brush);
 }
 template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
-template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
 template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 

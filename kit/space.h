@@ -31,8 +31,9 @@
 // labels set by their measured ink, and curves as the screen holds their
 // samples.  The types those words take are declared under the same
 // headings before the class.  One word of the design groups has forms of
-// the screen's too, by its argument's type: the right-angle sign built by
-// SignOfScreenSides or CornerMovedOnScreen.
+// the screen's too, by its argument's type: the right-angle sign whose
+// sides are a SignLength fixed on the screen or whose corner is moved on
+// the screen (CornerMovedOnScreen).
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -230,23 +231,20 @@ constexpr Pt3 FootOnPlane(Pt3 p, Projection onto) {
            : onto == Projection::Front ? Pt3{p.x, 0, p.z}
                                        : Pt3{0, p.y, p.z};
 }
-// An oblique picture of the trihedral about its origin: X and Z as they
-// stand, Y receding down to the right at 45 degrees, a depth y laid off
-// `recede` y across and as much down.
-struct ObliquePicture {
+// The trihedral about the origin of its axes, shown both ways.  Monge's
+// drawing (Of): the horizontal and profile planes turned onto the frontal
+// one about X and Z, a point's front (x, z) as the frontal plane shows it,
+// its plan with the depth y laid off below X, its profile with y laid off
+// right of Z; and the point of Monge's line (through the origin, down to
+// the right at 45 degrees) where its link from the plan turns to the
+// profile, level with the plan and plumb over the profile.  The oblique
+// picture (Oblique): X and Z as they stand, Y receding down to the right at
+// 45 degrees, a depth y laid off `recede` y across and as much down.
+struct TrihedralPictures {
     Pt origin;
-    double recede;
-    constexpr Pt Of(Pt3 p) const { return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z}; }
-};
-// Monge's drawing about the origin of its axes: the horizontal and profile
-// planes turned onto the frontal one about X and Z.  A point's front (x, z)
-// as the frontal plane shows it, its plan with the depth y laid off below X,
-// its profile with y laid off right of Z; and the point of Monge's line
-// (through the origin, down to the right at 45 degrees) where its link from
-// the plan turns to the profile, level with the plan and plumb over the
-// profile.
-struct MongeDrawing {
-    Pt origin;
+    constexpr Pt Oblique(Pt3 p, double recede) const {
+        return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z};
+    }
     constexpr Pt Of(Pt3 p, Projection seen) const {
         return seen == Projection::Plan    ? Pt{origin.x - p.x, origin.y + p.y}
                : seen == Projection::Front ? Pt{origin.x - p.x, origin.y - p.z}
@@ -276,13 +274,25 @@ struct SignAlongSlopes {
     int su, sw;
     double side, lift = 0, dotDx = 0, dotDy = 0;
 };
+// The length of a right-angle sign's sides: design units, scaled as the
+// view scales lengths, or fixed on the screen (ScreenLength), the same at
+// every size of the window, and its dot's radius then with them.
+struct SignLength {
+    constexpr SignLength(double designUnits) : length(designUnits) {}
+    constexpr SignLength(ScreenLength onScreen) : length(onScreen.length), fixedOnScreen(true) {}
+    double length;
+    bool fixedOnScreen = false;
+};
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// design units long, its dot moved by (dotDx, dotDy) design units.
+// long along its slope in its sense (SignLength: design units or fixed on
+// the screen), the corner at the two sides' sum; its dot midway between
+// the side ends, moved by (dotDx, dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
-    double side, dotDx = 0, dotDy = 0;
+    SignLength side;
+    double dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
 // sides `side` design units long): the end of its first side on the line
@@ -295,20 +305,10 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
-// The two constructions that keep to the screen, by the types they take
-// (the one word of the design groups with such forms, as the opening says):
+// The construction that keeps its corner to the screen (the one form of a
+// design word's that does, with a SignLength fixed on the screen, as the
+// opening says):
 //
-// The sign of a right angle whose sides are fixed on the screen: from the
-// vertex as placed, sides `side` long on the screen along the two
-// slopes in their senses, the corner at their sum less the vertex; the dot
-// midway between the vertex and the corner, moved by (dotDx, dotDy) design
-// units.
-struct SignOfScreenSides {
-    Pt vertex;
-    SideOnSlope first, second;
-    ScreenLength side;
-    double dotDx = 0, dotDy = 0;
-};
 // The corners of a right-angle sign in design units (as View::RightAngleSign
 // takes them), its corner then moved by an offset fixed on the screen, (dx,
 // dy) as the design size shows it, kept so at every size (as ScreenOffset
@@ -324,41 +324,43 @@ struct CornerMovedOnScreen {
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
-    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
-// The radius a sign's dot takes: in design units, or fixed on the screen
-// (ScreenLength) for a sign whose sides are (SignOfScreenSides).
-template <SignByConstruction Sign>
-using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, CornerMovedOnScreen> ||
+    std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels at design offsets
 // A label of entry i at a design offset given as one value (an offset
 // named once and set at several entries): an entry of Labels.
 constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
 
+struct SampledPoint;
+
 // ---------------------------------------------- points moved by design offsets
-// An entry or a free point moved by a design offset (dx, dy), the offset
-// added to the point as placed (as a Tick's ends are): the end of a line, a
-// dot or a white box set a given way off its point; an offset of (0, 0) is
-// the point itself.  Made by LabelPlace, the point stands where a label set
-// at that offset stands: a disc that wipes a label, an arc that ends where
-// a label stands.
+// An entry, a free point or a sampled corner of a curve (SampledPoint,
+// where it was drawn) moved by a design offset (dx, dy), the offset added
+// to the point as placed (as a Tick's ends are): the end of a line, a dot
+// or a white box set a given way off its point, a sketch's point set off a
+// curve's corner; an offset of (0, 0) is the point itself.  Made by
+// LabelPlace, the point stands where a label set at that offset stands: a
+// disc that wipes a label, an arc that ends where a label stands.
 struct OffsetPoint {
     OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
     OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
+    OffsetPoint(const SampledPoint& corner, Pt offset = {0, 0});  // after SampledPoint
     Pt at{};
     double dx, dy;
     int i;
-    bool atLabelPlace = false;
+    // How the point itself is placed before its offset: as the view places
+    // it, where a label set at the offset stands, or where a sample was drawn.
+    enum Placed : unsigned char { AsPoint, AtLabelPlace, AtSample } placed = AsPoint;
 };
 inline OffsetPoint LabelPlace(int entry, double dx, double dy) {
     OffsetPoint o(entry, dx, dy);
-    o.atLabelPlace = true;
+    o.placed = OffsetPoint::AtLabelPlace;
     return o;
 }
 inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
     OffsetPoint o(point, dx, dy);
-    o.atLabelPlace = true;
+    o.placed = OffsetPoint::AtLabelPlace;
     return o;
 }
 
@@ -515,14 +517,8 @@ struct SampledPoint {
     explicit SampledPoint(Pt sampled) : at(sampled) {}
     Pt at;
 };
-
-// A point of a sketch drawn about a sampled corner of a curve
-// (SampledPoint): the corner moved by a design offset.
-struct AboutCorner {
-    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
-    SampledPoint corner;
-    Pt offset;
-};
+inline OffsetPoint::OffsetPoint(const SampledPoint& corner, Pt offset)
+    : at(corner.at), dx(offset.x), dy(offset.y), i(-1), placed(AtSample) {}
 
 // One view of a construction's table, or of free points only (a view made
 // from its units alone, which has no entries).
@@ -770,12 +766,10 @@ public:
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // By a construction of its corners about its vertex or foot as placed,
-    // one type a way (SignByConstruction), the dot's radius as the sign's
-    // sides are measured (fixed on the screen, ScreenLength, for
-    // SignOfScreenSides):
+    // one type a way (SignByConstruction), the dot's radius measured as the
+    // sign's sides are (fixed on the screen with them: SignLength):
     template <SignByConstruction Sign>
-    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const Sign& sign, double dotR, Pen pen = ThinPen(Black), Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity at a free point, `size` design units, in
     // the pen in force.
     void PerpSign(Pt at, double size) const;
@@ -783,9 +777,10 @@ public:
     // of `size` design units.
     void TriangleSign(Pt at, double size) const;
     // The sign of a diameter: the circle of radius r design units about a
-    // free point and its diameter along slope k, run 1.25 r either side of
-    // the centre (a quarter of the radius past the circle).
-    void CircleWithDiameter(Pt centre, double k, double r) const;
+    // free point, struck through from centre - halfStroke to centre +
+    // halfStroke (a design offset: one r long ends the stroke on the
+    // circle, a longer one runs it past), in the pen in force.
+    void DiameterSign(Pt centre, double r, Pt halfStroke) const;
     // The sight arrow on the vertical through entry i, its offsets design
     // units down from the point (up when negative): the shaft from `tail` to
     // `tip`, drawn from its tip or from its tail, and the wings from `half`
@@ -998,11 +993,6 @@ public:
     // the pen in force.
     void Line(Pt from, SampledPoint corner) const;
     void Line(SampledPoint corner, Pt to) const;
-    // The path through points of a sketch set about the sampled corners of
-    // its curves (AboutCorner: a corner moved by a design offset); a segment
-    // between two of them; after selecting pen.
-    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
-    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     // The path through sampled corners of a curve in order, in the pen in
     // force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
@@ -1021,10 +1011,6 @@ public:
     // centre then moved by a design offset (a dot set a unit off a sample),
     // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
-    // Dots of radius r design units at points of a sketch set about the
-    // sampled corners of its curves (AboutCorner), in the pen and brush in
-    // force.
-    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The other half of a symmetric curve, each point mirrored as drawn
     // (SymmetricHalf), in the pen in force: the segment from a free point to
     // the mirror image of another, the path through the mirror images of

@@ -2288,7 +2288,7 @@ std::array<int, 4> InkBox(HDC dc) {
 // A right-angle sign whose sides and dot are given in pixels is as large on
 // every window, about the vertex wherever the scale puts it; a sign given in
 // design units grows with the scale.
-TEST_F(KitSurface, SignOfScreenSidesKeepsItsSizeAtEveryScale) {
+TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     const View v(DesignUnits);
     const Pt vertex{200.4, 150.6};
     // Sides 20 long at 45 degrees up and down to the right: the sign runs
@@ -2297,7 +2297,7 @@ TEST_F(KitSurface, SignOfScreenSidesKeepsItsSizeAtEveryScale) {
     for (const float scale : {1.0f, 1.73f, 2.5f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         ClearScreen();
-        v.RightAngleSign(SignOfScreenSides{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, ScreenLength{2});
+        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, 2);
         const std::array<int, 4> pixels = InkBox(dc);
         EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
         EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
@@ -2311,6 +2311,31 @@ TEST_F(KitSurface, SignOfScreenSidesKeepsItsSizeAtEveryScale) {
         EXPECT_NEAR(design[3] - design[1], 28 * scale, 3) << scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// The sign of a diameter is its circle struck through by its stroke: a
+// stroke shorter than the radius stays inside the circle's box, a longer one
+// runs the ink past it at both ends, each way the stroke is given.
+TEST_F(KitSurface, DiameterSignRunsItsStrokeAsFarAsItIsGiven) {
+    const View v(DesignUnits);
+    const Pt centre{300, 200};
+    constexpr double r = 10;
+    struct Case {
+        Pt halfStroke;
+        int reach;  // the ink's half width and half height about the centre
+    };
+    const Case cases[] = {{{5, -5}, 10}, {{-5, -5}, 10}, {{15, -15}, 15}, {{-15, -15}, 15}};
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    for (const Case& c : cases) {
+        ClearScreen();
+        Select(ThinPen(Black));
+        v.DiameterSign(centre, r, c.halfStroke);
+        const std::array<int, 4> ink = InkBox(dc);
+        EXPECT_NEAR(ink[0], centre.x - c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[1], centre.y - c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[2], centre.x + c.reach, 1) << c.halfStroke.x;
+        EXPECT_NEAR(ink[3], centre.y + c.reach, 1) << c.halfStroke.x;
+    }
 }
 
 // A tilted ellipse is the outline a filled one fills: its points sampled on

@@ -109,27 +109,27 @@ TEST(PointTable, AViewLaidOffAcrossDrawsEachPointMovedSo) {
 // profile.  A point on each side of every axis.
 TEST(TrihedralPictures, KeepEachPointsLinks) {
     constexpr Pt origin{300, 200};
-    constexpr MongeDrawing monge{origin};
-    constexpr ObliquePicture oblique{origin, 0.35};
+    constexpr TrihedralPictures trihedral{origin};
+    constexpr double recede = 0.35;
     for (const Pt3 p : {Pt3{40, 25, 60}, Pt3{-30, 70, -15}, Pt3{120, -40, 5}}) {
-        const Pt plan = monge.Of(p, Projection::Plan), front = monge.Of(p, Projection::Front),
-                 profile = monge.Of(p, Projection::Profile), turn = monge.OnMongeLine(p);
+        const Pt plan = trihedral.Of(p, Projection::Plan), front = trihedral.Of(p, Projection::Front),
+                 profile = trihedral.Of(p, Projection::Profile), turn = trihedral.OnMongeLine(p);
         EXPECT_EQ(plan.x, front.x);
         EXPECT_EQ(front.y, profile.y);
         EXPECT_EQ(turn.y, plan.y);
         EXPECT_EQ(turn.x, profile.x);
         EXPECT_EQ(turn.x - origin.x, turn.y - origin.y);  // on the line at 45 degrees
-        const Pt frontSeen = oblique.Of(FootOnPlane(p, Projection::Front));
+        const Pt frontSeen = trihedral.Oblique(FootOnPlane(p, Projection::Front), recede);
         EXPECT_EQ(frontSeen.x, front.x);
         EXPECT_EQ(frontSeen.y, front.y);
-        const Pt onY = oblique.Of({0, p.y, 0});
-        EXPECT_EQ(onY.y, oblique.Of(FootOnPlane(p, Projection::Plan)).y);
-        EXPECT_EQ(onY.x, oblique.Of(FootOnPlane(p, Projection::Profile)).x);
+        const Pt onY = trihedral.Oblique({0, p.y, 0}, recede);
+        EXPECT_EQ(onY.y, trihedral.Oblique(FootOnPlane(p, Projection::Plan), recede).y);
+        EXPECT_EQ(onY.x, trihedral.Oblique(FootOnPlane(p, Projection::Profile), recede).x);
     }
     // X runs left, Z up, and a depth recedes down to the right.
-    EXPECT_LT(oblique.Of({10, 0, 0}).x, origin.x);
-    EXPECT_LT(oblique.Of({0, 0, 10}).y, origin.y);
-    const Pt deep = oblique.Of({0, 10, 0});
+    EXPECT_LT(trihedral.Oblique({10, 0, 0}, recede).x, origin.x);
+    EXPECT_LT(trihedral.Oblique({0, 0, 10}, recede).y, origin.y);
+    const Pt deep = trihedral.Oblique({0, 10, 0}, recede);
     EXPECT_GT(deep.x, origin.x);
     EXPECT_EQ(deep.x - origin.x, deep.y - origin.y);
 }

@@ -161,7 +161,7 @@ PointTable<NearSide.End()> Figure;
 // The figure in Monge's drawing about its views' origin: an entry's front
 // view, its plan below, its profile view right, carried across Monge's line
 // by the link through OnMongeLine.
-constexpr MongeDrawing FigureDrawing{FigureOrigin};
+constexpr TrihedralPictures FigureDrawing{FigureOrigin};
 Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
 Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
 Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
@@ -233,15 +233,14 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 // Y (where its links from the plan and the profile meet); its plan and
 // profile on Monge's drawing.  Its front is one place in both, the frontal
 // plane staying where it stands.
-const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
-constexpr MongeDrawing Unfolded{TrihedralOrigin};
-Pt Seen(int i) { return Oblique.Of(P[i]); }
-Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
-Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
-Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
-Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
-Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
-Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
+constexpr TrihedralPictures Trihedral{TrihedralOrigin};
+Pt Seen(int i) { return Trihedral.Oblique(P[i], ObliqueFactor); }
+Pt PlanSeen(int i) { return Trihedral.Oblique(FootOnPlane(P[i], Projection::Plan), ObliqueFactor); }
+Pt ProfileSeen(int i) { return Trihedral.Oblique(FootOnPlane(P[i], Projection::Profile), ObliqueFactor); }
+Pt OnYAxisSeen(int i) { return Trihedral.Oblique({0, P[i].y, 0}, ObliqueFactor); }
+Pt FrontOf(int i) { return Trihedral.Of(P[i], Projection::Front); }
+Pt UnfoldedPlan(int i) { return Trihedral.Of(P[i], Projection::Plan); }
+Pt UnfoldedProfile(int i) { return Trihedral.Of(P[i], Projection::Profile); }
 
 // Where an upright link through a point of Monge's drawing meets X, and
 // where a level one meets Z; the links of a corner's frontal projection.

@@ -224,8 +224,8 @@ void Sketch() {
     sheet.Line(ThinPen(DarkGreen), q1, {q1, UpFromCorner1});
     sheet.Line(ThinPen(DarkGreen), q2, {q2, UpFromCorner2});
     sheet.Line(ThickPen(DarkBlue), {q2, UpFromCorner2Far}, {q2, UpFromCorner2});
-    Select(ThinPen(DarkBlue));
-    sheet.Dots({q1, {q1, UpFromCorner1}, q2, {q2, UpFromCorner2}, {q2, UpFromCorner2Far}, q3, {q3, UpToCorner3Link}},
+    sheet.Dots(ThinPen(DarkBlue), NoBrush,
+               {q1, {q1, UpFromCorner1}, q2, {q2, UpFromCorner2}, {q2, UpFromCorner2Far}, q3, {q3, UpToCorner3Link}},
                3);
     sheet.Line(ThickPen(Red), SketchBottom, SketchTop);
     SelectTextColour(RedText);

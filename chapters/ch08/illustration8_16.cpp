@@ -75,9 +75,14 @@ void Construct() {
 
 
 // An arrowhead 9 units long at the tip, across the slope k, on the given
-// side; the sign of a diameter, 6 units in radius, about its centre.
+// side; the sign of a diameter, 6 units in radius, about its centre, its
+// stroke down to the right and a quarter of the radius past the circle at
+// each end.
+constexpr double DiameterSignRadius = 6, DiameterStrokeOverhang = DiameterSignRadius / 4;
 void ArrowHead(Pt tip, double k, View::ArrowHeadSide side) { d.ArrowHead(tip, k, 9, side, View::WholeHead); }
-void DiameterSign(Pt centre) { d.CircleWithDiameter(centre, 1, 6); }
+void DiameterSign(Pt centre) {
+    d.DiameterSign(centre, DiameterSignRadius, SlopeVector(1, DiameterSignRadius + DiameterStrokeOverhang));
+}
 
 void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
 void LowerPart() { d.Path({P1, K, P2}); }

@@ -137,10 +137,10 @@ void JointSegments() {
 }
 
 // A diameter sign at p plus the design offset (dx, dy): a circle of radius
-// 6 and the stroke through it.
+// 6 and the stroke through it, rising to the right.
+constexpr double DiameterSignRadius = 6;
 void DiameterSign(Pt p, double dx, double dy) {
-    d.Circle(p + Pt{dx, dy}, 6);
-    d.Line(p + Pt{dx - 6, dy + 6}, p + Pt{dx + 6, dy - 6});
+    d.DiameterSign(p + Pt{dx, dy}, DiameterSignRadius, {DiameterSignRadius, -DiameterSignRadius});
 }
 
 void DrawSecondFigure() {

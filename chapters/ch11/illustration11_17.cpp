@@ -347,10 +347,7 @@ constexpr double DiameterSignRadius = 6;
 // The compass's arcs are struck a unit wide of the point they find, clear of
 // its dot.
 constexpr double CompassClearance = 1;
-void DiameterSign(const Pt& centre, const Pt& halfStroke) {
-    d.Circle(centre, DiameterSignRadius);
-    d.Line(centre - halfStroke, centre + halfStroke);
-}
+void DiameterSign(const Pt& centre, const Pt& halfStroke) { d.DiameterSign(centre, DiameterSignRadius, halfStroke); }
 // The dimensions: the bend's centre mark and its centre line up to short of
 // the opening, the radii (stopping a tenth short of the joints), the end
 // opening's and the base's dimension lines with their extension lines run
