@@ -398,14 +398,8 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
 
 void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
 
-void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
-    const double axis = OnDevice(Pt{0, axisY}).y;
-    std::vector<POINT> pixels;
-    for (int k = 0; k < n; ++k) {
-        const POINT p = ::PixelPoint(At(points[k]));
-        pixels.push_back({p.x, MirroredPixel(p.y, axis)});
-    }
-    DrawPointPath(pixels);
+void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
+    if (n > 1) PointRun(points, 0, n - 1, RunStart::AtFirst, mirror);
 }
 
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }

@@ -681,13 +681,13 @@ public:
     void PointPath(const Points& points) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)));
     }
-    // The mirror image of PointPath about the level line at design y axisY,
-    // each point mirrored as drawn, so that the image is the drawn path
-    // turned over, in the pen in force.
-    void MirroredPointPath(const Pt* points, int n, double axisY) const;
+    // The same path through the mirror images of the points as drawn
+    // (SymmetricHalf): the other half of a symmetric curve, segment by
+    // segment, in the pen in force.
+    void PointPath(const Pt* points, int n, SymmetricHalf mirror) const;
     template <class Points>
-    void MirroredPointPath(const Points& points, double axisY) const {
-        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
+    void PointPath(const Points& points, SymmetricHalf mirror) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)), mirror);
     }
     // The path through the sampled points first..last (either direction) of
     // a line, or through their mirror images as drawn (SymmetricHalf), begun
