@@ -232,10 +232,13 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const {
-    const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
-    ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), text);
-    const SIZE size = TextExtent(text);
+void View::LabelWithCellBar(Pt at, const FontLabel& label, COLORREF colour, Pen bar) const {
+    const Pt place = ShiftedBy(Handed(OnDevice(at)), label.at.x, label.at.y);
+    SelectTextColour(colour);
+    LabelFont(label.h, label.face, label.style);
+    ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), label.text);
+    const SIZE size = TextExtent(label.text);
+    ReleaseFont();
     Select(bar);
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }

@@ -784,11 +784,11 @@ public:
     void LabelBar(Pt p, double dx1, double dx2, double dy, SymmetricHalf mirror) const;
     // A barred label whose bar spans its text as written (where LabelBar
     // takes the bar's ends as offsets): the label at the free point `at`
-    // plus its design offset (dx, dy), truncated as a label's place is, in
-    // the font and text colour in force, and a bar along the top edge of its
-    // text cell over the text's whole width, in pen: the name of a point
-    // carried to a new plane.
-    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
+    // plus its design offset (label.at), truncated as a label's place is, in
+    // its own font (released after) and in the text colour `colour` (left
+    // selected), and a bar along the top edge of its text cell over the
+    // text's whole width, in pen: the name of a point carried to a new plane.
+    void LabelWithCellBar(Pt at, const FontLabel& label, COLORREF colour, Pen bar) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a

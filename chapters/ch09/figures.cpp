@@ -5,8 +5,6 @@
 
 void LabelWithBar(const View& view, Pt at, double dx, double dy, const char* text, double h, FontStyle style,
                   bool erase) {
-    SelectTextColour(erase ? WhiteText : BlackText);
-    LabelFont(h, Times, style);
-    view.LabelWithCellBar(at, dx, dy, text, erase ? ThinPen(White) : ThinPen(Black));
-    ReleaseFont();
+    view.LabelWithCellBar(at, {{dx, dy}, Times, style, h, text}, erase ? WhiteText : BlackText,
+                          erase ? ThinPen(White) : ThinPen(Black));
 }
