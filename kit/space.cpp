@@ -826,11 +826,13 @@ void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     DrawLine(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
-void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  WindowEdge fromEdge) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(Pt{0, l.at.y});
-        ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+        const DevicePoint p = OnDevice(l.at);
+        if (fromEdge == WindowEdge::Right) ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+        else ::Label(p.x, ScreenHeight - Length(l.at.y), l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
@@ -851,11 +853,6 @@ void View::WhiteLineUpTo(Pt from, Pt to) const {
 void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const {
-    const DevicePoint a = OnDevice(label.i), b = OnDevice(label.j);
-    ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
 }
 
 

@@ -841,20 +841,14 @@ public:
     // Labels wrote it about the point, measured, not written again): the
     // letter of a heading after its words, the index of a relation.
     void LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const;
-    // A label midway between entries i and j as the view draws them (the
-    // mean of their drawn places) plus its design offset, as Labels places
-    // it, in a font of height h: the name of a segment at its middle.
-    struct MidwayLabel {
-        int i, j;
-        double dx, dy;
-        const char* text;
-    };
-    void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
-    // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x its design distance left of
-    // that edge, scaled as a length is, its y a design y of the view; then
-    // its design offset, as Labels places a label, in a font of height h.
-    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // Labels (as Labels) whose points are measured from an edge of the
+    // window (WindowEdge): by the right edge, each point's x its design
+    // distance left of that edge and its y a design y of the view; by the
+    // bottom edge, its y its design distance above that edge and its x a
+    // design x of the view; the distance scaled as a length is: an axis's
+    // name at the end of a line run to the edge.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                WindowEdge fromEdge) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
