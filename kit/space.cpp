@@ -440,29 +440,12 @@ void View::SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after,
         TextInk(LabelPageFont(after[0].h, after[0].face, after[0].style), writtenX(after[0]), after[0].text).left;
     if (writeBefore)
         ::Labels(before.h, before.face, before.style, {LabelNear(p, before.at.x, before.at.y, before.text)});
-    if (room.kept != InkRoom::Fitted) {
-        // At least: whole pixels, so that every label after the first keeps
-        // its place to the others and no ink comes nearer than the room.
-        const double lack = std::max(0.0, beforeInk + gap - afterInk);
-        const double move = room.kept == InkRoom::AtLeast ? std::ceil(lack) : lack;
-        for (int k = 0; k < n; ++k) {
-            const FontLabel& l = after[k];
-            ::Labels(l.h, l.face, l.style, {LabelNear({p.x + move, p.y}, l.at.x, l.at.y, l.text)});
-        }
-        return;
-    }
-    // Fitted: the second label's x fitted into the room, the rest moved as
-    // far.
-    const FontLabel& second = after[0];
-    const PageFont secondFont = LabelPageFont(second.h, second.face, second.style);
-    const InkSpan ink = TextInk(secondFont, 0, second.text);
-    const double own = p.x + second.at.x * Sx(), lo = beforeInk + gap;
-    const double hi = std::isinf(room.slack) ? room.slack : lo + (ink.right - ink.left) + Length(room.slack);
-    const double x = FitPieceInto(secondFont, second.text, own, lo, hi);
+    // Whole pixels, so that every label after the first keeps its place to
+    // the others and no ink comes nearer than the room.
+    const double move = std::ceil(std::max(0.0, beforeInk + gap - afterInk));
     for (int k = 0; k < n; ++k) {
         const FontLabel& l = after[k];
-        const double lx = k == 0 ? x : p.x + l.at.x * Sx() + (x - own);
-        ::Labels(l.h, l.face, l.style, {LabelNear({lx, p.y}, 0, l.at.y, l.text)});
+        ::Labels(l.h, l.face, l.style, {LabelNear({p.x + move, p.y}, l.at.x, l.at.y, l.text)});
     }
 }
 

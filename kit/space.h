@@ -356,25 +356,13 @@ constexpr TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, of
 // The room a label set after another keeps from the other's ink
 // (View::LabelsClearOfInk): `units` design units, scaled as a height is,
 // or, WordSpace(), the blank of the first label's font (a word after the
-// words before it); kept by one of three rules:
-//   AtLeast    the labels after the first moved on by whole steps of the
-//              screen as far as it takes, so that no ink comes nearer than
-//              the room and the moved labels keep their places to each
-//              other;
-//   ByMeasure  moved by the room's lack as the two inks are measured, each
-//              label then placed as Labels places it (its ink within a step
-//              of the room either way);
-//   Fitted     the second label fitted into the room, from `units` to
-//              `units` + `slack` after the first's ink (moved back where it
-//              would stand further), its place then cut as a label's (its
-//              ink up to a step nearer), the labels after it moved as far.
+// words before it); the labels after the first are moved on by whole steps
+// of the screen as far as it takes, so that no ink comes nearer than the
+// room and the moved labels keep their places to each other.
 struct InkRoom {
-    enum Kept { AtLeast, ByMeasure, Fitted };
     double units = 0;
-    Kept kept = AtLeast;
-    double slack = std::numeric_limits<double>::infinity();
     bool wordSpace = false;
-    static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
+    static constexpr InkRoom WordSpace() { return {0, true}; }
 };
 
 // ------------------------------------------------------- sampled curves, sketches
