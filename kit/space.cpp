@@ -434,14 +434,8 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
 
 void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
 
-void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
-    const double axis = OnDevice(Pt{0, axisY}).y;
-    std::vector<POINT> pixels;
-    for (int k = 0; k < n; ++k) {
-        const POINT p = ::PixelPoint(At(points[k]));
-        pixels.push_back({p.x, MirroredPixel(p.y, axis)});
-    }
-    DrawPointPath(pixels);
+void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
+    if (n > 1) PointRun(points, 0, n - 1, RunStart::AtFirst, mirror);
 }
 
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
@@ -479,29 +473,12 @@ void View::SetClearOfInk(Pt at, const FontLabel& before, const FontLabel* after,
         TextInk(LabelPageFont(after[0].h, after[0].face, after[0].style), writtenX(after[0]), after[0].text).left;
     if (writeBefore)
         ::Labels(before.h, before.face, before.style, {LabelNear(p, before.at.x, before.at.y, before.text)});
-    if (room.kept != InkRoom::Fitted) {
-        // At least: whole pixels, so that every label after the first keeps
-        // its place to the others and no ink comes nearer than the room.
-        const double lack = std::max(0.0, beforeInk + gap - afterInk);
-        const double move = room.kept == InkRoom::AtLeast ? std::ceil(lack) : lack;
-        for (int k = 0; k < n; ++k) {
-            const FontLabel& l = after[k];
-            ::Labels(l.h, l.face, l.style, {LabelNear({p.x + move, p.y}, l.at.x, l.at.y, l.text)});
-        }
-        return;
-    }
-    // Fitted: the second label's x fitted into the room, the rest moved as
-    // far.
-    const FontLabel& second = after[0];
-    const PageFont secondFont = LabelPageFont(second.h, second.face, second.style);
-    const InkSpan ink = TextInk(secondFont, 0, second.text);
-    const double own = p.x + second.at.x * Sx(), lo = beforeInk + gap;
-    const double hi = std::isinf(room.slack) ? room.slack : lo + (ink.right - ink.left) + Length(room.slack);
-    const double x = FitPieceInto(secondFont, second.text, own, lo, hi);
+    // Whole pixels, so that every label after the first keeps its place to
+    // the others and no ink comes nearer than the room.
+    const double move = std::ceil(std::max(0.0, beforeInk + gap - afterInk));
     for (int k = 0; k < n; ++k) {
         const FontLabel& l = after[k];
-        const double lx = k == 0 ? x : p.x + l.at.x * Sx() + (x - own);
-        ::Labels(l.h, l.face, l.style, {LabelNear({lx, p.y}, 0, l.at.y, l.text)});
+        ::Labels(l.h, l.face, l.style, {LabelNear({p.x + move, p.y}, l.at.x, l.at.y, l.text)});
     }
 }
 
@@ -839,11 +816,13 @@ void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     DrawLine(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
-void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  WindowEdge fromEdge) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(Pt{0, l.at.y});
-        ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+        const DevicePoint p = OnDevice(l.at);
+        if (fromEdge == WindowEdge::Right) ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+        else ::Label(p.x, ScreenHeight - Length(l.at.y), l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
@@ -864,11 +843,6 @@ void View::WhiteLineUpTo(Pt from, Pt to) const {
 void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const {
-    const DevicePoint a = OnDevice(label.i), b = OnDevice(label.j);
-    ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
 }
 
 

@@ -424,16 +424,6 @@ struct WindowPoint {
     Pt offset;
 };
 
-// ------------------------------------------ places between points as drawn
-// A label midway between entries i and j as a view draws them (the mean of
-// their drawn places) plus its design offset (dx, dy), as Labels places it
-// (View::LabelMidway).
-struct MidwayLabel {
-    int i, j;
-    double dx, dy;
-    const char* text;
-};
-
 // ------------------------------------------- labels set by measured ink
 // A label in a font of its own: its place (the text's top-left corner),
 // the font's face, style and height in design units, the text.
@@ -447,25 +437,13 @@ struct FontLabel {
 // The room a label set after another keeps from the other's ink
 // (View::LabelsClearOfInk): `units` design units, scaled as a height is,
 // or, WordSpace(), the blank of the first label's font (a word after the
-// words before it); kept by one of three rules:
-//   AtLeast    the labels after the first moved on by whole steps of the
-//              screen as far as it takes, so that no ink comes nearer than
-//              the room and the moved labels keep their places to each
-//              other;
-//   ByMeasure  moved by the room's lack as the two inks are measured, each
-//              label then placed as Labels places it (its ink within a step
-//              of the room either way);
-//   Fitted     the second label fitted into the room, from `units` to
-//              `units` + `slack` after the first's ink (moved back where it
-//              would stand further), its place then cut as a label's (its
-//              ink up to a step nearer), the labels after it moved as far.
+// words before it); the labels after the first are moved on by whole steps
+// of the screen as far as it takes, so that no ink comes nearer than the
+// room and the moved labels keep their places to each other.
 struct InkRoom {
-    enum Kept { AtLeast, ByMeasure, Fitted };
     double units = 0;
-    Kept kept = AtLeast;
-    double slack = std::numeric_limits<double>::infinity();
     bool wordSpace = false;
-    static constexpr InkRoom WordSpace() { return {0, Fitted, std::numeric_limits<double>::infinity(), true}; }
+    static constexpr InkRoom WordSpace() { return {0, true}; }
 };
 // A label a white box takes back (View::WhiteBox): its text written at the
 // box's point plus its design offset (dx, dy) as a label's place is set, in
@@ -885,11 +863,14 @@ public:
     // corner: a picture cleared beside its page or down to the window's foot.
     void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
     void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
-    // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x its design distance left of
-    // that edge, scaled as a length is, its y a design y of the view; then
-    // its design offset, as Labels places a label, in a font of height h.
-    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // Labels (as Labels) whose points are measured from an edge of the
+    // window (WindowEdge): by the right edge, each point's x its design
+    // distance left of that edge and its y a design y of the view; by the
+    // bottom edge, its y its design distance above that edge and its x a
+    // design x of the view; the distance scaled as a length is: an axis's
+    // name at the end of a line run to the edge.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                WindowEdge fromEdge) const;
     // The same view moved across with the page beside it: by a banded shift
     // (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and
@@ -912,10 +893,6 @@ public:
     // long as the move is at most `reachX` design units across; in the pen
     // in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    // A label midway between two entries as the view draws them
-    // (MidwayLabel), in a font of height h: the name of a segment at its
-    // middle.
-    void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
     // A line taken back: the segment from the free point `from` up to the
     // free point `to` in ThinPen(White), left selected, the point `to`
     // itself left as it was: a line painted over from the end it was drawn
@@ -1014,14 +991,14 @@ public:
     // The other half of a symmetric curve, each point mirrored as drawn
     // (SymmetricHalf), in the pen in force: the segment from a free point to
     // the mirror image of another, the path through the mirror images of
-    // sampled points first..last (as PointRun), the path of PointPath turned
-    // over about the level line at design y axisY.
+    // sampled points first..last (as PointRun) or of all of them (as
+    // PointPath, segment by segment).
     void Line(Pt from, Pt to, SymmetricHalf mirror) const;
     void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
-    void MirroredPointPath(const Pt* points, int n, double axisY) const;
+    void PointPath(const Pt* points, int n, SymmetricHalf mirror) const;
     template <class Points>
-    void MirroredPointPath(const Points& points, double axisY) const {
-        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
+    void PointPath(const Points& points, SymmetricHalf mirror) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)), mirror);
     }
     // The arc of a circle counterclockwise from the ray to `from` as drawn
     // to the ray to its mirror image (SymmetricHalf): an arc that closes a

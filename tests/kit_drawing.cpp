@@ -1785,12 +1785,11 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
 }
 
 // Labels set clear of a first label's ink (View::LabelsClearOfInk) keep
-// the room each rule of InkRoom names, at scale 1 and at a larger one: the
-// second's ink at least the room after the first's (AtLeast), within a
-// pixel of it either way (ByMeasure), inside the room and its slack (Fitted:
-// moved on from inside the first's ink, moved back from too far), a blank
-// of the first's font after it (WordSpace); and a second that keeps the
-// room already (AtLeast) stays where it is set alone.
+// the room InkRoom names, at scale 1 and at a larger one: the second's ink
+// at least the room after the first's and less than a pixel past it when
+// moved on from inside the first's ink, a blank of the first's font after
+// it (WordSpace); and a second that keeps the room already stays where it
+// is set alone.
 TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
     const COLORREF white = Pixel(0, 0);
     // The inked columns of the rows from design y top to bottom: the first
@@ -1808,10 +1807,7 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
         InkRoom room;
         double secondDx;     // the second's own offset across (inside the first's ink, or far after it)
         double least, most;  // the room kept, in design units, past the scaled units (a pixel's slack aside)
-    } cases[] = {{InkRoom{3}, 2, 3, 3},
-                 {InkRoom{3, InkRoom::ByMeasure}, 2, 3, 3},
-                 {InkRoom{1, InkRoom::Fitted, 3}, 2, 1, 1},
-                 {InkRoom{1, InkRoom::Fitted, 3}, 90, 4, 4}};
+    } cases[] = {{InkRoom{3}, 2, 3, 3}, {InkRoom{1}, 2, 1, 1}, {InkRoom{5}, -10, 5, 5}};
     for (const float scale : {1.0f, 1.6f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         const View v(DesignUnits);
@@ -1821,12 +1817,9 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
             const FontLabel pair[] = {first, {{c.secondDx, 40}, Times, Italic, 18, "U"}};
             v.LabelsClearOfInk(at, pair, c.room);
             const double room = inked(at.y + 40, at.y + 80).left - inked(at.y, at.y + 36).right;
-            // At least the room, or less than a pixel short of it; at most
-            // the room, or less than a pixel past it.
-            if (c.room.kept == InkRoom::AtLeast) EXPECT_GE(room, Sx(c.least)) << scale << " " << c.secondDx;
-            else EXPECT_GT(room, Sx(c.least) - 1) << scale << " " << c.secondDx;
-            if (c.room.kept == InkRoom::Fitted) EXPECT_LE(room, Sx(c.most)) << scale << " " << c.secondDx;
-            else EXPECT_LT(room, Sx(c.most) + 1) << scale << " " << c.secondDx;
+            // At least the room, and less than a pixel past it.
+            EXPECT_GE(room, Sx(c.least)) << scale << " " << c.secondDx;
+            EXPECT_LT(room, Sx(c.most) + 1) << scale << " " << c.secondDx;
         }
         ClearScreen();
         const FontLabel far[] = {first, {{90, 40}, Times, Italic, 18, "U"}};

@@ -230,7 +230,7 @@ struct SizedText {
 // to clear the ink of the Π by a design unit (the signs of the Symbol face
 // in use can be wider than those the fixed offsets were set for), and kept
 // within three units of it.
-constexpr InkRoom SubscriptRoom{1, InkRoom::Fitted, 3};
+constexpr InkRoom SubscriptRoom{1};
 void IndexedRelation(const View& view, int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
     view.LabelsClearOfInk(view.Stored(e),

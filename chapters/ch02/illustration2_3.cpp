@@ -86,7 +86,7 @@ struct TraceName {
 
 // How far the second name of a pair stands after the first one's ink: a
 // word space.
-constexpr InkRoom TraceNameSpace{5, InkRoom::ByMeasure};
+constexpr InkRoom TraceNameSpace{5};
 
 // clang-format off
 const TraceName Sigma[] = {

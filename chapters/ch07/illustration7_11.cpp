@@ -32,6 +32,9 @@ constexpr LineConchoid Nicomedes = {80, 275, 90, 170, 370, 70, 25}, Looped = {10
 // The pole O and the point of the axis on k.
 Pt Pole(const LineConchoid& c) { return {c.ox, c.oy}; }
 Pt AxisOnK(const LineConchoid& c) { return {c.xk, c.oy}; }
+// A branch's mirror image about the axis through the pole, as drawn: the
+// half of the conchoid below the axis.
+constexpr SymmetricHalf MirrorAboutAxis(const LineConchoid& c) { return {SymmetricHalf::Level, c.oy}; }
 
 // The construction's points, in design units and a table of its own: the
 // circle points P_i (up to forty), the conchoid points Q_j (two a circle
@@ -88,7 +91,7 @@ const Branch& OuterBranch = Nicomedean.outer;
 
 // The inner branch's mirror image runs on to the bottom of the screen.
 void InnerMirror() {
-    d.MirroredPointPath(InnerBranch, Nicomedes.oy);
+    d.PointPath(InnerBranch, MirrorAboutAxis(Nicomedes));
     d.PathDownToBottomEdge(InnerBranch[NicomedesRays]);
 }
 
@@ -428,7 +431,7 @@ void BranchesAboveTheAxis() {
 void MirroredBranches() {
     Select(ThickPen(DarkBlue));
     InnerMirror();
-    d.MirroredPointPath(OuterBranch, Nicomedes.oy);
+    d.PointPath(OuterBranch, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[0], 3);
@@ -447,7 +450,7 @@ void ConchoidOfTheLine() {
     d.PointPath(InnerBranch);
     d.PointPath(OuterBranch);
     InnerMirror();
-    d.MirroredPointPath(OuterBranch, Nicomedes.oy);
+    d.PointPath(OuterBranch, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     BranchDot(InnerBranch[0], 3);
@@ -469,8 +472,8 @@ void ConchoidWithALoop() {
     Select(ThickPen(DarkBlue));
     d.PointPath(inner);
     d.PointPath(outer);
-    d.MirroredPointPath(inner, c.oy);
-    d.MirroredPointPath(outer, c.oy);
+    d.PointPath(inner, MirrorAboutAxis(c));
+    d.PointPath(outer, MirrorAboutAxis(c));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AxisOnK(c) - Pt{c.d, 0}, AxisOnK(c) + Pt{c.d, 0}});
     d.Labels(20, Times, Italic, {{AxisOnK(c), 70, 3, "d"}, {AxisOnK(c), 7, 70, "k"}, {Pole(c), 40, -1, "a"}});
 }

@@ -10,11 +10,12 @@
 namespace {
 
 const View d(DesignUnits);
-constexpr Pt O = {185, 275};              // the origin O, the vertex of the curve
-constexpr double DistanceD = 165;         // |OS|
-constexpr Pt S = {O.x + DistanceD, O.y};  // the pole S on the X axis
-constexpr double CrossingSpacing = 15;    // spacing of the crossing points on Y
-constexpr int LineCount = 18;             // the lines drawn one a press
+constexpr Pt O = {185, 275};                                    // the origin O, the vertex of the curve
+constexpr double DistanceD = 165;                               // |OS|
+constexpr Pt S = {O.x + DistanceD, O.y};                        // the pole S on the X axis
+constexpr SymmetricHalf AboutXAxis{SymmetricHalf::Level, O.y};  // the half below X, as drawn
+constexpr double CrossingSpacing = 15;                          // spacing of the crossing points on Y
+constexpr int LineCount = 18;                                   // the lines drawn one a press
 
 double CrossY(int n) { return O.y - n * CrossingSpacing; }
 // An upright line at design x across the whole window.
@@ -190,8 +191,8 @@ void FinishedStrophoid() {
     d.PointPath(runs.asymptotic);
     d.PointPath(runs.loop.data(), runs.loopLast + 1);
     // Mirrored pixel for pixel about the X axis.
-    d.MirroredPointPath(runs.asymptotic, O.y);
-    d.MirroredPointPath(runs.loop.data(), runs.loopLast + 1, O.y);
+    d.PointPath(runs.asymptotic, AboutXAxis);
+    d.PointPath(runs.loop.data(), runs.loopLast + 1, AboutXAxis);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     StrophoidAxisLabels(false);

@@ -421,14 +421,15 @@ void PointsTwoThreeOnCopy() {
         NumberHeight, Times, Regular,
         {{TwoOnCopy, NumberOnCopy.x, NumberOnCopy.y, "2"}, {ThreeOnCopy, NumberOnCopy.x, NumberOnCopy.y, "3"}});
     // The axis's name x2 at the right edge, above the axis.
-    newPlanes.LabelsByRightEdge(NameHeight, Times, Regular,
-                                {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
-    newPlanes.LabelsByRightEdge(
+    newPlanes.Labels(NameHeight, Times, Regular, {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}},
+                     WindowEdge::Right);
+    newPlanes.Labels(
         IndexHeight, Times, Regular,
         {{{X2NameByRightEdge.x - AxisIndexFromName.x, X2Copy.y + X2NameByRightEdge.y + AxisIndexFromName.y},
           0,
           0,
-          "2"}});
+          "2"}},
+        WindowEdge::Right);
 }
 
 // b's point view and the sphere's outline on П5, the links that carry b and

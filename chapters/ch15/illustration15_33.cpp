@@ -752,7 +752,9 @@ void Problem4SideToSBar() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     d.LabelBar(SBar, 9, 21, -13);
     d.Labels(18, Times, Italic, {{SBar, 9, -13, "S"}});
-    d.LabelMidway(18, Times, Italic, {Point1, SBar, 9, -30, "a"});
+    // The side's name at its middle.
+    const Pt sideMiddle = ProjectionOf(PointAt(Table[Point1], Table[SBar], 0.5), Projection::Plan);
+    d.Labels(18, Times, Italic, {{sideMiddle, 9, -30, "a"}});
 }
 
 void Problem4HalvedRightAngle() {
