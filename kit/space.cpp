@@ -352,7 +352,7 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::RectangleToBottomEdge(Pt topLeft, double right) const {
+void View::RectangleToWindowEdge(Pt topLeft, double right) const {
     const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
     DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
 }
@@ -846,7 +846,7 @@ void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt fr
 }
 
 
-void View::RectangleAcross(double top, double bottom) const {
+void View::RectangleToWindowEdge(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
 }
 

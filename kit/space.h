@@ -848,14 +848,14 @@ public:
     // in force: a hatch line across the window, which the clip in force
     // cuts to a face.
     void WindowLine(WindowPoint from, WindowPoint to) const;
-    // The rectangle from the design corner topLeft to design x right at the
-    // window's bottom edge, in the pen and brush in force: a plane's region
-    // or a blank that runs down to the foot of the window.
-    void RectangleToBottomEdge(Pt topLeft, double right) const;
-    // The rectangle across the whole window from design y top to design y
-    // bottom, in the pen and brush in force: a plane seen edge to edge as a
-    // band.
-    void RectangleAcross(double top, double bottom) const;
+    // A rectangle run out to the window's edges, in the pen and brush in
+    // force: from the design corner topLeft to design x `right`, its bottom
+    // side on the window's bottom edge (a plane's region or a blank that runs
+    // down to the foot of the window); or from design y `top` to design y
+    // `bottom`, its sides on the window's left and right edges (a plane seen
+    // edge to edge as a band).
+    void RectangleToWindowEdge(Pt topLeft, double right) const;
+    void RectangleToWindowEdge(double top, double bottom) const;
     // A white box from the corner `from` out to the window's edge: to its
     // right edge, the bottom side at the height of `to` (WindowEdge::Right),
     // or down to its bottom edge, the right side at the x of `to`
