@@ -181,11 +181,10 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, std::optional<FillColour> edge) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    if (edge == FaceEdge::InItsColour)
-        DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
+    if (edge) DrawPolygonInColours(edge->Platform(), colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
     else {
         const SelectionKept kept;
         FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
