@@ -54,9 +54,9 @@ void DrawRoundRectangle(int left, int top, int right, int bottom, int w, int h) 
     RoundRect(ScreenDC, left, top, right, bottom, w, h);
 }
 
-void DrawPolygonInColour(COLORREF colour, const POINT* corners, int n) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HBRUSH brush = CreateSolidBrush(colour);
+void DrawPolygonInColours(COLORREF edge, COLORREF fill, const POINT* corners, int n) {
+    HPEN pen = CreatePen(PS_SOLID, 1, edge);
+    HBRUSH brush = CreateSolidBrush(fill);
     HGDIOBJ oldPen = SelectObject(ScreenDC, pen);
     HGDIOBJ oldBrush = SelectObject(ScreenDC, brush);
     DrawPolygon(corners, n);

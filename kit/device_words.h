@@ -90,10 +90,10 @@ void DrawRectangle(int left, int top, int right, int bottom);
 void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom);
 // A rectangle with corners rounded by ellipses of w by h pixels.
 void DrawRoundRectangle(int left, int top, int right, int bottom, int w, int h);
-// A polygon outlined and filled in one colour of its own (a shade), with a
-// solid pen and brush made for it; the pen and brush selected before are
-// selected again afterwards.
-void DrawPolygonInColour(COLORREF colour, const POINT* corners, int n);
+// A polygon outlined in the colour `edge` and filled in `fill`, with a
+// thin solid pen and a solid brush made for it; the pen and brush selected
+// before are selected again afterwards.
+void DrawPolygonInColours(COLORREF edge, COLORREF fill, const POINT* corners, int n);
 // The brush that fills nothing: the rectangles and polygons drawn next are
 // outlines only (until another brush is selected).
 void SelectHollowBrush();

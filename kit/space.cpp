@@ -181,11 +181,10 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, std::optional<FillColour> edge) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    if (edge == FaceEdge::InItsColour)
-        DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
+    if (edge) DrawPolygonInColours(edge->Platform(), colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
     else {
         const SelectionKept kept;
         FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
@@ -352,7 +351,7 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::RectangleToBottomEdge(Pt topLeft, double right) const {
+void View::RectangleToWindowEdge(Pt topLeft, double right) const {
     const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
     DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
 }
@@ -846,7 +845,7 @@ void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt fr
 }
 
 
-void View::RectangleAcross(double top, double bottom) const {
+void View::RectangleToWindowEdge(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
 }
 

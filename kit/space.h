@@ -72,6 +72,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -391,10 +392,6 @@ struct ArcAngles {
 // about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
-// How a filled face is edged (View::FilledFace): in the pen in force, or in
-// a solid pen of its own fill colour.
-enum class FaceEdge { InPenInForce, InItsColour };
-
 // The sides of a white box about a point (View::WhiteBox): their design
 // offsets from the point, left and right across, top and bottom down.
 struct BoxSides {
@@ -689,11 +686,12 @@ public:
     void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
     // One face through design corners or through entries, filled in a solid
     // brush of `colour` made for it (FilledFaces) and edged in the pen in
-    // force; or, through design corners, edged in its own colour too
-    // (FaceEdge::InItsColour: a solid pen made for it as well): one shade of
-    // a graded surface, which meets the next without a seam.  The pen and
-    // brush in force before are in force after.
-    void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
+    // force; or, through design corners given an `edge`, edged in a thin
+    // solid pen of that colour made for it as well: a shade of a graded
+    // surface edged in its own colour meets the next without a seam.  The
+    // pen and brush in force before are in force after.
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners,
+                    std::optional<FillColour> edge = std::nullopt) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
 
     // ---------------------------------------------------- labels and indices
@@ -848,14 +846,14 @@ public:
     // in force: a hatch line across the window, which the clip in force
     // cuts to a face.
     void WindowLine(WindowPoint from, WindowPoint to) const;
-    // The rectangle from the design corner topLeft to design x right at the
-    // window's bottom edge, in the pen and brush in force: a plane's region
-    // or a blank that runs down to the foot of the window.
-    void RectangleToBottomEdge(Pt topLeft, double right) const;
-    // The rectangle across the whole window from design y top to design y
-    // bottom, in the pen and brush in force: a plane seen edge to edge as a
-    // band.
-    void RectangleAcross(double top, double bottom) const;
+    // A rectangle run out to the window's edges, in the pen and brush in
+    // force: from the design corner topLeft to design x `right`, its bottom
+    // side on the window's bottom edge (a plane's region or a blank that runs
+    // down to the foot of the window); or from design y `top` to design y
+    // `bottom`, its sides on the window's left and right edges (a plane seen
+    // edge to edge as a band).
+    void RectangleToWindowEdge(Pt topLeft, double right) const;
+    void RectangleToWindowEdge(double top, double bottom) const;
     // A white box from the corner `from` out to the window's edge: to its
     // right edge, the bottom side at the height of `to` (WindowEdge::Right),
     // or down to its bottom edge, the right side at the x of `to`

@@ -318,7 +318,7 @@ TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
          }},
         {"FilledFace in its colour",
          [](const View& v) {
-             v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}}, FaceEdge::InItsColour);
+             v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}}, Shade);
          }},
         {"LabelWithCellBar",
          [](const View& v) {

@@ -278,7 +278,7 @@ void ThirdProblem() {
     P[M].z = AxisY - 120;
     BlankDrawing();
     SelectRegion();
-    plan.RectangleToBottomEdge(Pt{0, AxisY}, 400);
+    plan.RectangleToWindowEdge(Pt{0, AxisY}, 400);
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     front.Line(LinePen, Pt{0, P[M].z}, Pt{400, P[M].z});
     DrawLineM(plan, front);

@@ -112,7 +112,7 @@ void ShadeCones() {
                             {{cone.vx, cone.vy},
                              {cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by},
                              {cone.vx + r * std::cos(Radians(i * 3)), cone.by}},
-                            FaceEdge::InItsColour);
+                            colour);
         }
     }
 }

@@ -260,7 +260,7 @@ void HiddenAndVisibleArcs() {
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    f.RectangleToBottomEdge(Pt{0, 0}, P[AxisEnd].x);
+    f.RectangleToWindowEdge(Pt{0, 0}, P[AxisEnd].x);
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     ConeOutline();

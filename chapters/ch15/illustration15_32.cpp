@@ -493,7 +493,7 @@ void Case6PointN() {
     d.Set(N, Table[UBar].x - 290, Table[UBar].y - 70);
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    d.RectangleAcross(Table[UBar].y - 100, Table[UBar].y);
+    d.RectangleToWindowEdge(Table[UBar].y - 100, Table[UBar].y);
     LineL();
     d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
     Select(ThickPen(DarkBlue));
