@@ -132,6 +132,7 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 }  // namespace
 
 // ------------------------------------------------- lines of a single text
+// Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
     SelectFont(0, font.height, font.face, font.style);
     for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
