@@ -3,7 +3,7 @@
 // (PageFont, the form a page's runs are printed in too), the ink a text
 // makes (TextInk), the place of a piece after measured ink (XAfterInk, by
 // the rule a page line sets a run after the ink before it) or fitted into
-// a room of ink (FitPieceInto), a bar over measured letters (InkBar) and a
+// a room of ink (FitPieceInto), a bar over a measured letter (InkBar) and a
 // degree ring's place after a number.  The page model (kit/text_page.h),
 // which writes a page's texts, and the kit's label words measure through
 // these words, and Hallor, which selects its own fonts, measures through
@@ -83,9 +83,10 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
 // ---------------------------------------------------- pieces: drawing
-// A bar over letters of a piece placed by measure: in pen (left selected)
-// on the design row y, from device x left to device x right.
-void InkBar(Pen pen, double left, double right, double designY);
+// A bar over a letter of a piece placed by measure: in pen (left
+// selected) on the design row y, centred at design x centre, `heights`
+// times the font's height wide, so that it grows as the letter does.
+void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r design units whose left edge

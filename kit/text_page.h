@@ -646,14 +646,18 @@ struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// The ink of a text written at a place in a font: the device columns it
-// inks (InkSpan), by which a piece beside it is placed.
-InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
+// A stretch of a page's row: from design x left to design x right.
+struct PageSpan {
+    double left, right;
+};
+// The ink of a text written at a place in a font: the design x's it inks
+// from and to, by which a piece beside it is placed.
+PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font with its cell's top-left corner at a place, in
 // the current text colour; given a room (the ink of the texts beside it,
 // PageInk), moved the least way across so that its ink lies inside it.
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room);
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
 // The degree ring after the first `number` of a text written at a place in
 // a font: radius r, its left edge gap clear of the number's ink, its centre
 // ringDrop below the place's row, in the pen and brush selected, logged as
