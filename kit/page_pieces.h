@@ -18,7 +18,7 @@
 // LabelPageFont builds it from a design height).  Each word says which of
 // its other values are design values (a design row, times ScaleY; a gap in
 // design units, times ScaleX; a ring's radius in design units, times
-// ScaleY).
+// ScaleY; a bar's centre, times ScaleX).
 //
 // Every word here that measures in a PageFont selects it and releases it;
 // the one word that draws (InkBar) says its pen where it is declared.
