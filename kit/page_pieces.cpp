@@ -94,9 +94,10 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-void InkBar(Pen pen, double left, double right, double designY) {
+void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y) {
+    const double half = heights * font.height / 2;
     Select(pen);
-    DrawLine(left, Sy(designY), right, Sy(designY));
+    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
 }
 
 // ------------------------------------- measuring in the selected font

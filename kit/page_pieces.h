@@ -1,11 +1,14 @@
-// Pieces: what a drawing's label set by measure, or a program that selects
-// its own fonts, writes at a place it computes, outside any page's lines: a
-// text written or measured in a font, a piece placed by the ink beside it, a
-// degree ring after a number.  The page model (kit/text_page.h) and the
-// kit's label words print through these words, and Hallor, which selects
-// its own fonts, measures through them; they know nothing of a page.  A
-// chapter writes a piece at a place of a page with the design words of
-// kit/text_page.h ("a page's letters outside it") and needs these only
+// Pieces: the measures by which a text or a mark is placed beside the ink
+// of another outside a page's lines: a font as the device takes it
+// (PageFont, the form a page's runs are printed in too), the ink a text
+// makes (TextInk), the place of a piece after measured ink (XAfterInk, by
+// the rule a page line sets a run after the ink before it) or fitted into
+// a room of ink (FitPieceInto), a bar over a measured letter (InkBar) and a
+// degree ring's place after a number.  The page model (kit/text_page.h),
+// which writes a page's texts, and the kit's label words measure through
+// these words, and Hallor, which selects its own fonts, measures through
+// them.  A chapter writes a piece at a place of a page with the design words
+// of kit/text_page.h ("a page's letters outside it") and needs these only
 // where it sets a drawing's label by the ink of the one before it.
 //
 // A piece keeps to the screen: its x is a device column (where a text is
@@ -15,11 +18,10 @@
 // LabelPageFont builds it from a design height).  Each word says which of
 // its other values are design values (a design row, times ScaleY; a gap in
 // design units, times ScaleX; a ring's radius in design units, times
-// ScaleY).
+// ScaleY; a bar's centre, times ScaleX).
 //
-// Every word here that writes or measures in a PageFont selects it and
-// releases it; the text colour, pen and brush a word writes or draws in are
-// said where it is declared.
+// Every word here that measures in a PageFont selects it and releases it;
+// the one word that draws (InkBar) says its pen where it is declared.
 #pragma once
 
 #include <cstddef>
@@ -80,10 +82,11 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 // spans from x + a to x + b: the x to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);
 
-// ---------------------------------------------------- pieces: writing
-// A bar over letters of a piece placed by measure: in pen (left selected)
-// on the design row y, from device x left to device x right.
-void InkBar(Pen pen, double left, double right, double designY);
+// ---------------------------------------------------- pieces: drawing
+// A bar over a letter of a piece placed by measure: in pen (left
+// selected) on the design row y, centred at design x centre, `heights`
+// times the font's height wide, so that it grows as the letter does.
+void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r design units whose left edge

@@ -132,6 +132,7 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 }  // namespace
 
 // ------------------------------------------------- lines of a single text
+// Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
     SelectFont(0, font.height, font.face, font.style);
     for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
@@ -962,16 +963,19 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 
 double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(); }
 
-InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
-    return TextInk(font, PlaceX(at), text, len);
+// The ink is measured on the device, in whole columns, and given back in
+// design x (divided by ScaleX).
+PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
+    const InkSpan ink = TextInk(font, PlaceX(at), text, len);
+    return {ink.left / Sx(), ink.right / Sx()};
 }
 
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room) {
-    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left, room.right), Sy(at.y), text);
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room) {
+    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left * Sx(), room.right * Sx()), Sy(at.y), text);
 }
 
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,

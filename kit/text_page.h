@@ -5,7 +5,8 @@
 // (its title, colours, blocks, box, links and rule); the runs' fonts and
 // styles; the lines of runs (SetRun, SetLine); the page descriptions and
 // how a printed page moves (PrintPage, PrintPageMoved); a page's letters
-// written or measured outside it (PrintLines, PageX and their kin); and the
+// written or measured outside it (PrintLines, PageInk, PrintAtPagePlace and
+// their kin); and the
 // page registry (MORLIN_PAGE), through which the tests reach every page.  A
 // page is printed through the pieces of kit/page_pieces.h and takes its
 // font heights and shifts from the rules of kit/page_heights.h; a drawing's
@@ -446,12 +447,13 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
 // runStyle.ring (scaled as the page's y), their centres dy units below the
-// line (a black one's on a whole row of the screen, so that the dot keeps
-// its round).  `after` says what the ring follows: a number, its centre gap
+// line (a black one's centre on a whole row, so that the dot keeps its
+// round).  `after` says what the ring follows: a number, its centre gap
 // units right of the number's ink (or of the ink of its first `bytes` bytes
-// only, a degree inside a formula; on a smaller screen the gap's part clear
-// of the ring keeps its pixels, as a gap does), the ink after it still the
-// number's; or the ink before, its left edge gap units after it, the runs
+// only, a degree inside a formula; below the design size the gap's part
+// clear of the ring keeps its width at the design size, as a gap after ink
+// does), the ink after it still the number's; or the ink before, its left
+// edge gap units after it, the runs
 // after it following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
 // for an open ring, and for a filled one when the colour it follows is blue
 // (a given value) -- the number's after a number, its own colour otherwise
@@ -545,7 +547,7 @@ struct PageDescription {
     PageItems<TextLine> lines;  // the body, in face and style
     FontFace face = Times;
     FontStyle style = Regular;
-    Banded shift = {};  // the device correction of the body's and the set lines' x
+    Banded shift = {};  // the move across by screen band of the body's and the set lines' x
 
     TitleLine title = {};              // printed first when it has a text
     PageItems<PageBlock> blocks = {};  // printed after the body in order
@@ -630,8 +632,8 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 // measures it.
 //
 // Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text at its design place (x, y), written
-// at device (trunc(x * ScaleX), trunc(y * ScaleY)).
+// current text colour: each line's text with its cell's top-left corner at
+// its design place (x, y), taken to the whole step of the view it falls in.
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 // The font of a page's body at the present scale, as PrintPage prints it
 // (set a little smaller where a line would ink past the page's margin).
@@ -644,14 +646,18 @@ struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// The ink of a text written at a place in a font: the device columns it
-// inks (InkSpan), by which a piece beside it is placed.
-InkSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
+// A stretch of a page's row: from design x left to design x right.
+struct PageSpan {
+    double left, right;
+};
+// The ink of a text written at a place in a font: the design x's it inks
+// from and to, by which a piece beside it is placed.
+PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font with its cell's top-left corner at a place, in
 // the current text colour; given a room (the ink of the texts beside it,
 // PageInk), moved the least way across so that its ink lies inside it.
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const InkSpan& room);
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
 // The degree ring after the first `number` of a text written at a place in
 // a font: radius r, its left edge gap clear of the number's ink, its centre
 // ringDrop below the place's row, in the pen and brush selected, logged as

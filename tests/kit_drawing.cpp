@@ -1864,23 +1864,23 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
         EXPECT_EQ(font.height, FixedHeight(21).Height()) << scale;
         const PagePlace at = {100, 100, shift};
-        const InkSpan ink = PageInk(font, at, "угол 45");
-        EXPECT_EQ(ink.left, TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
+        const PageSpan ink = PageInk(font, at, "угол 45");
+        EXPECT_DOUBLE_EQ(Sx(ink.left), TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
         ClearScreen();
         PrintAtPagePlace(font, at, "угол 45");
         const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
-        EXPECT_EQ(drawn.left, ink.left) << scale;
-        EXPECT_EQ(drawn.right, ink.right) << scale;
+        EXPECT_DOUBLE_EQ(drawn.left, Sx(ink.left)) << scale;
+        EXPECT_DOUBLE_EQ(drawn.right, Sx(ink.right)) << scale;
 
-        const InkSpan room = {ink.right + 10, ink.right + 200};
+        const PageSpan room = {ink.right + 10, ink.right + 200};
         ClearScreen();
         PrintAtPagePlace(font, at, "A", room);
-        EXPECT_EQ(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, room.left) << scale;
+        EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
 
         ClearScreen();
         Select(ThinPen(Black));
         DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
-        const double numberEnd = PageInk(font, at, "угол 45").right;
+        const double numberEnd = Sx(PageInk(font, at, "угол 45").right);
         const InkSpan ring = inked(0, 600);
         EXPECT_GT(ring.left, numberEnd) << scale;
         EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;

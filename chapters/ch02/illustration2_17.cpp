@@ -415,19 +415,18 @@ constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 // y (the top of that line's text), centred over the letter where the line
 // as printed puts it: the right edge of the ink of the line up to that "A",
 // less half the letter's own ink.  The letter's place and size follow the
-// text, which grows as its font height, so the bar does too: 11 pixels at
-// the body height 21 of 800x600.  The line stands at the page's shift; the
-// bar is drawn in ThinPen(Black).
+// text, which grows as its font height, so the bar does too: BarHeights of
+// the body's height wide (11 at the body height 21).  The line stands at the
+// page's shift; the bar is drawn in ThinPen(Black).
+constexpr double BarHeights = 11.0 / 21;
 void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, Times, Regular};
     const double right = PageInk(body, {line.x, line.y, Shift}, upToLetter.c_str()).right;
-    const InkSpan letter = TextInk(body, 0, "A");
-    const double middle = right - (letter.right - letter.left) / 2;
-    const double half = 11.0 * TextFontHeight / 21 / 2;
-    InkBar(ThinPen(Black), middle - half, middle + half, y);
+    const PageSpan letter = PageInk(body, {0, 0}, "A");
+    InkBar(ThinPen(Black), body, right - (letter.right - letter.left) / 2, BarHeights, y);
 }
 
 const TextLine Page1Lines[] = {
