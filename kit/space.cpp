@@ -578,16 +578,6 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
 }
 
 
-// Each ray is given to DrawArc by the device point 100 pixels out from the
-// centre along it.
-void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
-    const Pt c = Handed(OnDevice(centre)), radii = Radii(rx, ry);
-    const double t1 = Radians(angles.from), t2 = Radians(angles.to);
-    DrawArc(CurveBox::AboutDevice(c, radii.x, radii.y), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
-            {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
-}
-
-
 void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.length, ScreenHeight);
 }

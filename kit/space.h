@@ -379,12 +379,6 @@ struct TickStroke {
     double dx1, dy1, dx2, dy2;
 };
 
-// The angles an arc runs between, in degrees from +x, counterclockwise on
-// the screen (upward first): from `from` to `to`.
-struct ArcAngles {
-    double from, to;
-};
-
 // The box of a curve that closes on points computed in design units
 // (BoxCut::AtDesignSums): its sides at the centre less and plus the radii,
 // each placed as a point is.  A curve word given no BoxCut boxes its curve
@@ -619,9 +613,6 @@ public:
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
-    // The arc of an ellipse counterclockwise between two angles
-    // (ArcAngles); equal angles draw the whole outline.
-    void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (two OffsetPoints in place of a centre and its
     // radii), counterclockwise from the ray to `from` to the ray to `to`
