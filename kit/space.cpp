@@ -331,8 +331,8 @@ void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(cor
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, MarkOnCurve place) const {
     DevicePoint c = OnDevice(p);
-    if (place != MarkOnCurve::Level) c.x = Trunc(c.x);
-    if (place != MarkOnCurve::Plumb) c.y = Trunc(c.y);
+    if (place == MarkOnCurve::Plumb) c.x = Trunc(c.x);
+    else c.y = Trunc(c.y);
     return c;
 }
 

@@ -457,13 +457,14 @@ struct IndexedName {
 };
 
 // -------------------------------- curves as the screen holds their samples
-// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
-// through its samples, so that it meets the curve where the curve is drawn,
-// not where it was computed: Plumb under a sample (across where the sample
-// is drawn, down where the point is placed), Level with one (down where the
-// sample is drawn, across as placed), or At one (on the curve's corner as
-// drawn).
-enum class MarkOnCurve { Plumb, Level, At };
+// Where a mark (a dot, a name, a section's outline) stands beside a curve
+// drawn through its samples, so that it lines up with the curve where the
+// curve is drawn, not where it was computed: Plumb under a sample (across
+// at the column the sample is drawn in, down where the point is placed) or
+// Level with one (down at the sample's row, across as placed).  A mark on
+// a sample itself, in both coordinates, is a mark of a view whose marks
+// stand about drawn points (DesignUnitsMarksAboutDrawnPoints).
+enum class MarkOnCurve { Plumb, Level };
 // The other half of a symmetric curve, drawn as the mirror image of the
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
@@ -975,7 +976,7 @@ public:
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
                 MarkOnCurve place) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (MarkOnCurve: plumb under a sample, level with one or at one), each
+    // (MarkOnCurve: plumb under a sample or level with one), each
     // centre then moved by a design offset (a dot set a unit off a sample),
     // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;
