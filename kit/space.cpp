@@ -896,11 +896,6 @@ void View::Arc(const OffsetPoint& centre, double rx, double ry, double k1, doubl
 }
 
 
-void View::Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const {
-    const Pt radii = Radii(rx, ry);
-    ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
-}
-
 std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n) {
     std::vector<Pt> points;
     for (const POINT& p : EllipsePoints(centre.x, centre.y, a, b, k, n))

@@ -457,7 +457,7 @@ struct IndexedName {
 };
 
 // -------------------------------- curves as the screen holds their samples
-// Where a mark (a dot, a name, a section's outline) stands beside a curve
+// Where a mark (a dot, a name) stands beside a curve
 // drawn through its samples, so that it lines up with the curve where the
 // curve is drawn, not where it was computed: Plumb under a sample (across
 // at the column the sample is drawn in, down where the point is placed) or
@@ -965,11 +965,6 @@ public:
     // The path through sampled corners of a curve in order, in the pen in
     // force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
-    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
-    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
-    // dot), in the pen in force: a section's plan about a point found plumb
-    // under a sample.
-    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
