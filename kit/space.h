@@ -808,15 +808,14 @@ public:
     // screen.
     View MovedOnScreen(ScreenOffset move) const;
     // Half a step of the screen across or down: a view moved so
-    // (MovedOnScreen) draws each point at the column or row nearest to it,
-    // where the view itself draws it at the one that holds it (a level line
-    // at the row nearest its height, an arc about the column nearest its
-    // centre).
+    // (MovedOnScreen) rounds each point's column or row to the nearest one,
+    // where the view itself takes the column or row that holds the point.
     static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
     // The design length across that a length fixed on the screen spans at
-    // this size of the window: a curve kept a step inside an outline of
-    // radius r, whose ends touch it at every size, has the semi-axis
-    // r - DesignLength(ScreenLength{1}).
+    // this size of the window (its steps over the scale across): a design
+    // length that keeps so many steps of the screen at every size, as a
+    // curve's radius kept a step less than an outline's, so that the curve
+    // stays inside the outline it touches.
     double DesignLength(ScreenLength l) const;
 
     // -------------------------- the window's edges and the page beside it
