@@ -33,7 +33,8 @@ constexpr double ArcRayReach = 1000;
 // ry (its units), counterclockwise as seen on the screen from the ray at
 // screen angle a1 to the ray at a2 (degrees from +x, upward first: the
 // ray's point at minus the angle, toward smaller y); equal rays draw the
-// whole outline.
+// whole outline.  Kept out of line: its callers are many, and each would
+// copy the rays' trigonometry.
 [[gnu::noinline]] inline void ArcDeg(const View& d, Pt centre, double rx, double ry, double a1, double a2) {
     d.Arc(centre, rx, ry, PointOnEllipse(centre, ArcRayReach, ArcRayReach, -a1),
           PointOnEllipse(centre, ArcRayReach, ArcRayReach, -a2));
