@@ -330,8 +330,8 @@ void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(cor
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, MarkOnCurve place) const {
     DevicePoint c = OnDevice(p);
-    if (place != MarkOnCurve::Level) c.x = Trunc(c.x);
-    if (place != MarkOnCurve::Plumb) c.y = Trunc(c.y);
+    if (place == MarkOnCurve::Plumb) c.x = Trunc(c.x);
+    else c.y = Trunc(c.y);
     return c;
 }
 
@@ -574,16 +574,6 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
         if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
-}
-
-
-// Each ray is given to DrawArc by the device point 100 pixels out from the
-// centre along it.
-void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
-    const Pt c = Handed(OnDevice(centre)), radii = Radii(rx, ry);
-    const double t1 = Radians(angles.from), t2 = Radians(angles.to);
-    DrawArc(CurveBox::AboutDevice(c, radii.x, radii.y), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
-            {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
 }
 
 
@@ -904,11 +894,6 @@ void View::Arc(const OffsetPoint& centre, double rx, double ry, double k1, doubl
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
 
-
-void View::Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const {
-    const Pt radii = Radii(rx, ry);
-    ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
-}
 
 std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n) {
     std::vector<Pt> points;

@@ -380,12 +380,6 @@ struct TickStroke {
     double dx1, dy1, dx2, dy2;
 };
 
-// The angles an arc runs between, in degrees from +x, counterclockwise on
-// the screen (upward first): from `from` to `to`.
-struct ArcAngles {
-    double from, to;
-};
-
 // The box of a curve that closes on points computed in design units
 // (BoxCut::AtDesignSums): its sides at the centre less and plus the radii,
 // each placed as a point is.  A curve word given no BoxCut boxes its curve
@@ -460,13 +454,14 @@ struct IndexedName {
 };
 
 // -------------------------------- curves as the screen holds their samples
-// Where a mark (a dot, a name, a section's outline) stands on a curve drawn
-// through its samples, so that it meets the curve where the curve is drawn,
-// not where it was computed: Plumb under a sample (across where the sample
-// is drawn, down where the point is placed), Level with one (down where the
-// sample is drawn, across as placed), or At one (on the curve's corner as
-// drawn).
-enum class MarkOnCurve { Plumb, Level, At };
+// Where a mark (a dot, a name) stands beside a curve
+// drawn through its samples, so that it lines up with the curve where the
+// curve is drawn, not where it was computed: Plumb under a sample (across
+// at the column the sample is drawn in, down where the point is placed) or
+// Level with one (down at the sample's row, across as placed).  A mark on
+// a sample itself, in both coordinates, is a mark of a view whose marks
+// stand about drawn points (DesignUnitsMarksAboutDrawnPoints).
+enum class MarkOnCurve { Plumb, Level };
 // The other half of a symmetric curve, drawn as the mirror image of the
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
@@ -616,9 +611,6 @@ public:
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
-    // The arc of an ellipse counterclockwise between two angles
-    // (ArcAngles); equal angles draw the whole outline.
-    void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (two OffsetPoints in place of a centre and its
     // radii), counterclockwise from the ray to `from` to the ray to `to`
@@ -814,15 +806,14 @@ public:
     // screen.
     View MovedOnScreen(ScreenOffset move) const;
     // Half a step of the screen across or down: a view moved so
-    // (MovedOnScreen) draws each point at the column or row nearest to it,
-    // where the view itself draws it at the one that holds it (a level line
-    // at the row nearest its height, an arc about the column nearest its
-    // centre).
+    // (MovedOnScreen) rounds each point's column or row to the nearest one,
+    // where the view itself takes the column or row that holds the point.
     static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
     // The design length across that a length fixed on the screen spans at
-    // this size of the window: a curve kept a step inside an outline of
-    // radius r, whose ends touch it at every size, has the semi-axis
-    // r - DesignLength(ScreenLength{1}).
+    // this size of the window (its steps over the scale across): a design
+    // length that keeps so many steps of the screen at every size, as a
+    // curve's radius kept a step less than an outline's, so that the curve
+    // stays inside the outline it touches.
     double DesignLength(ScreenLength l) const;
 
     // -------------------------- the window's edges and the page beside it
@@ -971,18 +962,13 @@ public:
     // The path through sampled corners of a curve in order, in the pen in
     // force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
-    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
-    // about a centre placed by a sampled curve (MarkOnCurve, as Dots places a
-    // dot), in the pen in force: a section's plan about a point found plumb
-    // under a sample.
-    void Ellipse(Pt centre, double rx, double ry, MarkOnCurve place) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
                 MarkOnCurve place) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (MarkOnCurve: plumb under a sample, level with one or at one), each
+    // (MarkOnCurve: plumb under a sample or level with one), each
     // centre then moved by a design offset (a dot set a unit off a sample),
     // in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, MarkOnCurve place, Pt offset = {0, 0}) const;

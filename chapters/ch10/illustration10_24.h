@@ -8,6 +8,7 @@
 
 #include "chapters/ch10/ch10_part4.h"
 #include "kit/drawing.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
 
 namespace surfaces_meet_quiz {
@@ -25,12 +26,18 @@ inline void FilledPolygon(const View& d, std::initializer_list<double> xy) {
     d.Polygon(corners.data(), static_cast<int>(corners.size()));
 }
 
+// A point of the ray from a centre at an arc's end, taken this far out (in
+// a drawing's units) so that its whole pixel keeps the ray's direction.
+constexpr double ArcRayReach = 1000;
 // The arc of the ellipse about a free point of a drawing with semi-axes rx,
 // ry (its units), counterclockwise as seen on the screen from the ray at
-// screen angle a1 to the ray at a2 (degrees from +x, upward first); equal
-// rays draw the whole outline (View::Arc of ArcAngles).
-inline void ArcDeg(const View& d, Pt centre, double rx, double ry, double a1, double a2) {
-    d.Arc(centre, rx, ry, ArcAngles{a1, a2});
+// screen angle a1 to the ray at a2 (degrees from +x, upward first: the
+// ray's point at minus the angle, toward smaller y); equal rays draw the
+// whole outline.  Kept out of line: its callers are many, and each would
+// copy the rays' trigonometry.
+[[gnu::noinline]] inline void ArcDeg(const View& d, Pt centre, double rx, double ry, double a1, double a2) {
+    d.Arc(centre, rx, ry, PointOnEllipse(centre, ArcRayReach, ArcRayReach, -a1),
+          PointOnEllipse(centre, ArcRayReach, ArcRayReach, -a2));
 }
 inline void WholeCircle(const View& d, Pt centre, double r) { ArcDeg(d, centre, r, r, 0, 0); }
 // The whole ellipse of radii rx, ry about a free point of a drawing,

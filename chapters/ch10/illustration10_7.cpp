@@ -276,22 +276,28 @@ void PointLinks(Pen pen, int point) {
 }
 
 // The marks of the coarse line up to plane `last` in the front view and
-// the plan (the touching point first), each at its sample of the sweep's
-// line (MarkOnCurve::At: on the line as drawn), and their mirror images about
-// the centre line.
+// the plan (the touching point first), each about its sample of the sweep's
+// line as drawn (the view of the same projection whose marks stand about
+// drawn points), and their mirror images about the centre line.
+const View planMarks(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan),
+    frontMarks(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+struct LineAndMarks {
+    const View& line;
+    const View& marks;
+};
 enum class Mirrors { Without, With };
-void CoarseMark(const View& v, int point, Mirrors mirrors) {
-    v.Dots({v.Stored(point)}, CoarseMarkRadius, MarkOnCurve::At);
-    if (mirrors == Mirrors::With) v.Dot(v.Stored(point), CoarseMarkRadius, AboutCentreLine);
+void CoarseMark(const LineAndMarks& v, int point, Mirrors mirrors) {
+    v.marks.Dot(point, CoarseMarkRadius);
+    if (mirrors == Mirrors::With) v.line.Dot(v.line.Stored(point), CoarseMarkRadius, AboutCentreLine);
 }
 void CoarseLineMarks(int last, Mirrors mirrors) {
     Select(CurvePen);
     Select(ColorBrush(Red));
-    for (const View* v : {&front, &plan}) {
-        CoarseMark(*v, Touching, mirrors);
+    for (const LineAndMarks& v : {LineAndMarks{front, frontMarks}, LineAndMarks{plan, planMarks}}) {
+        CoarseMark(v, Touching, mirrors);
         for (int n = 0; n < last; ++n) {
-            CoarseMark(*v, CoarseA(n), mirrors);
-            CoarseMark(*v, CoarseB(n), mirrors);
+            CoarseMark(v, CoarseA(n), mirrors);
+            CoarseMark(v, CoarseB(n), mirrors);
         }
     }
 }

@@ -528,7 +528,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.Ellipse(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), MarkOnCurve::Plumb);
+    plan.Ellipse(Centre, SectionRadius(), ShadowEllipseHalfHeight());
 }
 void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(BStar), plan.Stored(BStar)}); }
 
