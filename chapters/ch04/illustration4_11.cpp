@@ -56,6 +56,18 @@ constexpr Pt GivenFTraceEnd = {50, AxisY - 170}, GivenHTraceEnd = {130, AxisY + 
 constexpr AxisGiven GivenPoint = {Traces::GivenA, 340, 190, 170};
 constexpr double SignSide = 17, TraceSignSide = 15;
 
+// The pens by what they draw: the given plane (the triangle, the traces),
+// the frontal f, the horizontal h and the perpendicular a; the points'
+// marks, white rings.  The names' heights: of the points, of the lines, of
+// the points 1 and 2; in example 2 of the traces, of the plane's name and
+// the perpendicular's, and of the traces' index 0.
+constexpr Pen PlanePen = ThickPen(DarkBlue), FrontalPen = ThickPen(Teal), HorizontalPen = ThickPen(Olive),
+              PerpendicularPen = ThickPen(Red), MarkPen = ThinPen(DarkBlue);
+constexpr Brush MarkBrush = ColorBrush(White);
+constexpr double PointNameHeight = 20, LineNameHeight = 22, NumberHeight = 16;
+constexpr double TraceNameHeight = 22, PlaneNameHeight = 24, TraceIndexHeight = 15;
+constexpr double PerpendicularToTracesNameHeight = 24;
+
 // The slopes of f'' and of h' (the perpendicular's a'' and a' are square
 // to them), and of the traces f''0 and h'0.
 double SlopeF() { return front.Slope(One, A); }
@@ -191,8 +203,8 @@ const PageDescription Page4 = {.height = HeightAbove165(21, 20),
                                .headingColour = BlueText};
 MORLIN_PAGE("4.11", Page4);
 
-// The remarks on the examples in dark red.
-constexpr COLORREF RemarkColour = 150;
+// The remarks on the examples in deep red.
+constexpr COLORREF RemarkColour = DeepRedText;
 const PageDescription Page3 = {.height = HeightAbove165(21, 20),
                                .colour = RemarkColour,
                                .lines = Page3Lines,
@@ -241,18 +253,14 @@ void Given() {
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int i : {A, B, C}) {
-        plan.Dots({i});
-        front.Dots({i});
-    }
+    plan.Dots(MarkPen, MarkBrush, {A, B, C});
+    front.Dots({A, B, C});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
+    plan.Labels(PointNameHeight, Times, Italic,
                 {{front.Stored(A), -23, -12, "A''"},
                  {plan.Stored(A), -25, -10, "A'"},
                  {front.Stored(B), 7, -15, "B''"},
@@ -264,39 +272,39 @@ void Given() {
 }
 
 void FrontalOnPlan() {
-    plan.Line(ThickPen(Teal), A, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f'"}});
+    plan.Line(FrontalPen, A, FEnd);
+    plan.Dots(MarkPen, MarkBrush, {A});
+    plan.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f'"}});
     Text4_11Page3();
 }
 
 void FrontalOnFrontal() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    front.Line(ThickPen(Teal), A, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Line(FrontalPen, A, FEnd);
+    plan.Dots(MarkPen, MarkBrush, {One});
     front.Dots({One, A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{FEnd, 5, -10, "f''"}});
-    front.Labels(16, Times, Regular, {{One, 6, -17, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, 7, -17, "1'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f''"}});
+    front.Labels(NumberHeight, Times, Regular, {{One, 6, -17, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{One, 7, -17, "1'"}});
 }
 
 void HorizontalOnFrontal() {
-    front.Line(ThickPen(Olive), A, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(HorizontalPen, A, HEnd);
+    front.Dots(MarkPen, MarkBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{HEnd, 5, -10, "h''"}});
+    front.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h''"}});
 }
 
 void HorizontalOnPlan() {
     TwoViewLink(EmeraldPen, front, plan, Two);
-    plan.Line(ThickPen(Olive), A, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.Line(HorizontalPen, A, HEnd);
+    front.Dots(MarkPen, MarkBrush, {Two});
     plan.Dots({Two, A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{HEnd, 5, -10, "h'"}});
-    front.Labels(16, Times, Regular, {{Two, 6, -17, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, 8, -3, "2'"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h'"}});
+    front.Labels(NumberHeight, Times, Regular, {{Two, 6, -17, "2''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Two, 8, -3, "2'"}});
 }
 
 // The perpendicular a in one view, square to the line of slope k through
@@ -304,10 +312,10 @@ void HorizontalOnPlan() {
 // angle at A, the line, A's mark and the name.
 void PerpendicularInView(const View& view, double k, const TableLabel& name) {
     RedRightAngleSign(view, view.Stored(A), {-1 / k, -1}, {k, 1}, SignSide);
-    view.Line(ThickPen(Red), A, LineAEnd);
-    view.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    view.Line(PerpendicularPen, A, LineAEnd);
+    view.Dots(MarkPen, MarkBrush, {A});
     SelectTextColour(RedText);
-    view.Labels(22, Times, Italic, {name});
+    view.Labels(LineNameHeight, Times, Italic, {name});
 }
 
 void PerpendicularOnFrontal() { PerpendicularInView(front, SlopeF(), {LineAEnd, 18, -40, "a''"}); }
@@ -320,20 +328,20 @@ void PlaneByItsTraces() {
     const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
     front.ProjectionAxis(AxisY, TracesAxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     front.Line(TracesMeet, FTraceEnd);
     plan.Line(TracesMeet, HTraceEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(BlackText);
     const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
-    plan.Labels(22, Times, Italic,
+    plan.Labels(TraceNameHeight, Times, Italic,
                 {{fEnd, 20, -25, "f''"},
                  {hEnd, 15, 0, "h'"},
                  {front.Stored(GivenA), 1, 0, "A''"},
                  {plan.Stored(GivenA), 1, 0, "A'"}});
-    plan.Labels(15, Times, Regular, {{fEnd, 28, -13, "0"}, {hEnd, 27, 10, "0"}});
-    plan.Labels(24, Symbol, Regular, {{fEnd, 45, -28, "(S)"}, {hEnd, 38, -3, "(S)"}});
+    plan.Labels(TraceIndexHeight, Times, Regular, {{fEnd, 28, -13, "0"}, {hEnd, 27, 10, "0"}});
+    plan.Labels(PlaneNameHeight, Symbol, Regular, {{fEnd, 45, -28, "(S)"}, {hEnd, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
@@ -344,14 +352,14 @@ void PerpendicularToTheTraces() {
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
     RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
     RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
-    Select(ThickPen(Red));
+    Select(PerpendicularPen);
     plan.Line(GivenA, PlanPerpendicularEnd);
     front.Line(GivenA, FrontPerpendicularEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(RedText);
-    front.Labels(24, Times, Italic, {{GivenA, -65, 45, "a''"}});
-    plan.Labels(24, Times, Italic, {{GivenA, -65, -35, "a'"}});
+    front.Labels(PerpendicularToTracesNameHeight, Times, Italic, {{GivenA, -65, 45, "a''"}});
+    plan.Labels(PerpendicularToTracesNameHeight, Times, Italic, {{GivenA, -65, -35, "a'"}});
     Text4_11Page5();
 }
 
