@@ -146,9 +146,11 @@ const TextLine Page1Lines[] = {
 // signs two units up, each sign of the perpendicular five units after the
 // ink of the letter before it and the run after it four units after the
 // sign, the brackets a unit from the letters they enclose.
-constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
+constexpr Banded LetterHeight = FixedHeight(22);
+constexpr SetFont Letter = SetFont(LetterHeight, Times, Italic);
 constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
-constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 14, 16);
+constexpr double PerpendicularWidth = 14, PerpendicularDrop = 16;  // the sign ⊥: its width, its base below the line
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, PerpendicularWidth, PerpendicularDrop);
 // clang-format off
 const SetLine Page1Formula[] = {
     {462, 329, BlackText, {{Letter, 0, "a"}, Perpendicular, {Sign, 4, "S (", -2}, {Letter, 1, "f, h"},
@@ -162,7 +164,15 @@ const TextLine Page3Lines[] = {
     {450, 466, "горизонтали  плоскости,  которые  стро-"},
     {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
 };
-const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h',  a''"}, {744, 514, "f''."}};
+// Under them the right side of page 1's formula, a' ⊥ h',  a'' ⊥ f''., in
+// page 1's letters and signs, each text and sign at the design x this
+// remark gives it, in the remark's colour.
+struct FormulaPiece {
+    double x;
+    const char* text;  // none: the sign ⊥
+};
+constexpr double Page3FormulaY = 514;
+const FormulaPiece Page3Formula[] = {{619, "a'"}, {638, nullptr}, {660, "h',  a''"}, {720, nullptr}, {744, "f''."}};
 // clang-format off
 const TextLine Page5Lines[] = {
     {470, 420, "Прямая  перпендикулярна  плоскости"},
@@ -216,12 +226,12 @@ const PageDescription Page5 = {.height = HeightAbove165(21, 20),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page5);
 
-// The signs of the pages' formulas are drawn at design places of the page.
-const View page(DesignUnits);
-
-// The perpendicular's sign with its base's left end at the design point p,
-// moved `shift` device pixels across.
-void Perp(Pt p, double shift = 0) { page.MovedOnScreen({shift, 0}).PerpSign(p, 14); }
+// Page 3's formula stands 50 pixels left of its design places at every
+// size of the window: a move the screen keeps (its texts by the shift of
+// their place, its signs through a view moved on the screen).
+constexpr double Page3FormulaMoveLeft = 50;
+constexpr Banded Page3FormulaShift = Everywhere(InPixels(-Page3FormulaMoveLeft));
+const View page3Signs = View(DesignUnits).MovedOnScreen({-Page3FormulaMoveLeft, 0});
 
 }  // namespace
 
@@ -231,15 +241,12 @@ void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    // The right side of page 1's formula again, 50 device pixels left of its
-    // place there.
-    constexpr double Page3ShiftPx = -50;
-    constexpr Banded Page3Shift = Everywhere(InPixels(Page3ShiftPx));
-    const PageFont letters = PageFont::ByRule(FixedHeight(22), Times, Italic);
-    for (const TextLine& right : Page3Formula) PrintAtPagePlace(letters, {right.x, right.y, Page3Shift}, right.text);
+    const PageFont letters = PageFont::ByRule(LetterHeight, Times, Italic);
+    for (const FormulaPiece& piece : Page3Formula)
+        if (piece.text) PrintAtPagePlace(letters, {piece.x, Page3FormulaY, Page3FormulaShift}, piece.text);
     Select(ThinPen(DarkRed));
-    Perp({638, 530}, Page3ShiftPx);
-    Perp({720, 530}, Page3ShiftPx);
+    for (const FormulaPiece& piece : Page3Formula)
+        if (!piece.text) page3Signs.PerpSign({piece.x, Page3FormulaY + PerpendicularDrop}, PerpendicularWidth);
 }
 
 void Text4_11Page4() { PrintPage(Page4); }
