@@ -183,7 +183,9 @@ const TextLine Page5Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = HeightAbove165(21, 20),
+// Every page's body: the lines' height, and that the labels after it take.
+constexpr Banded BodyHeight = HeightAbove165(21, 20);
+const PageDescription Page1 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -194,7 +196,7 @@ MORLIN_PAGE("4.11", Page1);
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
 const TextLine Page2Lines[] = {{540, 370, "Из точки  A  восстановим пер-"},
                                {450, 393, "пендикуляр  к  плоскости  ABC."}};
-const PageDescription Page2 = {.height = HeightAbove165(21, 20),
+const PageDescription Page2 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -205,7 +207,7 @@ MORLIN_PAGE("4.11", Page2);
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
 const TextLine Page4Lines[] = {{545, 370, "Из  точки  A  опустим  перпен-"},
                                {450, 393, "дикуляр на плоскость,  заданную следами."}};
-const PageDescription Page4 = {.height = HeightAbove165(21, 20),
+const PageDescription Page4 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
@@ -215,12 +217,12 @@ MORLIN_PAGE("4.11", Page4);
 
 // The remarks on the examples in deep red.
 constexpr COLORREF RemarkColour = DeepRedText;
-const PageDescription Page3 = {.height = HeightAbove165(21, 20),
+const PageDescription Page3 = {.height = BodyHeight,
                                .colour = RemarkColour,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page3);
-const PageDescription Page5 = {.height = HeightAbove165(21, 20),
+const PageDescription Page5 = {.height = BodyHeight,
                                .colour = RemarkColour,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};
