@@ -252,6 +252,7 @@ constexpr FillColour Shade(COLORREF base, double light) {
 // COLORREF, 0x00BBGGRR.
 constexpr COLORREF BlackText = 0;
 constexpr COLORREF RedText = 255;               // red (255, 0, 0)
+constexpr COLORREF DeepRedText = 150;           // (150, 0, 0)
 constexpr COLORREF CrimsonText = 200;           // (200, 0, 0): remarks
 constexpr COLORREF DarkRedText = 1315960;       // dark red (120, 20, 20): emphasis
 constexpr COLORREF BlueText = 0xff0000;         // blue (0, 0, 255), 16711680

@@ -211,6 +211,19 @@ using namespace sphere_cylinder_cone;
 
 namespace {
 
+// The parts of the pages printed part by part, named for what each says;
+// the numbers are those Text2_17Page3 and Text2_17Page4 take (page 4's
+// second way, by a frontal parallel, replaces its parts 1 and 2, so it
+// goes on from 4).
+enum SpherePointsPart : int { AOutsideSphere = 1, BByItsParallel, BInsideSphere, KOnSphere };
+enum MissingProjectionPart : int {
+    ByParallelThroughPoint,
+    TwoCompetingAnswers,
+    BHiddenInFront,
+    ByEitherParallel = 4,
+    BHiddenInFrontByFrontal
+};
+
 // ------------------------------------------------ SphereInThreeViews
 void SphereInThreeViews() {
     Construct();
@@ -220,6 +233,8 @@ void SphereInThreeViews() {
     Select(LavenderGreyBrush);
     picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
     const Pt centre = picture.Stored(PictorialCentre), foot = picture.Stored(PictorialFoot);
+    // The sphere's disc shaded as lit from the viewer: white (255, 255, 255)
+    // at its centre, greying towards its outline.
     ShadeDiskPixels(centre, PictorialRadius, 255, 255, 255);
     Select(OutlinePen);
     picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
@@ -302,7 +317,7 @@ void PointsToTest() {
     plan.Dots({TestedA});
     LabelCentreO();
     front.Labels(20, Times, Italic, {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
-    Text2_17Page3(1);
+    Text2_17Page3(AOutsideSphere);
 }
 
 void SecondPointToTest() {
@@ -310,7 +325,7 @@ void SecondPointToTest() {
     plan.Dots({B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
-    Text2_17Page3(2);
+    Text2_17Page3(BByItsParallel);
 }
 
 void ParallelThroughB() {
@@ -321,7 +336,7 @@ void ParallelThroughB() {
 void ParallelThroughBInPlan() {
     ParallelLink(BParallelLeft);
     ParallelInPlan(B);
-    Text2_17Page3(3);
+    Text2_17Page3(BInsideSphere);
 }
 
 void PointK() {
@@ -337,7 +352,7 @@ void ParallelThroughKInPlan() {
     ParallelInFront(KParallelLeft, KParallelRight);
     front.Dot(K, Red);
     plan.Dots({K});
-    Text2_17Page3(4);
+    Text2_17Page3(KOnSphere);
 }
 
 // The picture MissingProjectionPage and ByFrontalParallelPage start from:
@@ -352,7 +367,7 @@ void MissingProjectionStart() {
 
 void MissingProjectionPage() {
     MissingProjectionStart();
-    Text2_17Page4(0);
+    Text2_17Page4(ByParallelThroughPoint);
 }
 
 void HorizontalParallelInFront() {
@@ -377,14 +392,14 @@ void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
 
 void PlansOfAAndB() {
     PlansOfAAndBMarked({6, -19}, {5, -2});
-    Text2_17Page4(1);
-    Text2_17Page4(2);
+    Text2_17Page4(TwoCompetingAnswers);
+    Text2_17Page4(BHiddenInFront);
 }
 
 void ByFrontalParallelPage() {
     MissingProjectionStart();
-    Text2_17Page4(0);
-    Text2_17Page4(4);
+    Text2_17Page4(ByParallelThroughPoint);
+    Text2_17Page4(ByEitherParallel);
 }
 
 void FrontalParallel() {
@@ -403,7 +418,7 @@ void LinksToFrontalParallel() {
 
 void PlansOfAAndBByFrontalParallel() {
     PlansOfAAndBMarked({6, -22}, {6, 3});
-    Text2_17Page4(5);
+    Text2_17Page4(BHiddenInFrontByFrontal);
 }
 
 // ------------------------------------------------------------ text pages
@@ -604,6 +619,12 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
+// The last lines of pages 6 and 9, each ending in "A  и  A ." with a bar
+// over the second A: page 9's at its line's y, page 6's a unit below.
+const TextLine& Page6BarredLine = Page6Part1[std::size(Page6Part1) - 1];
+const TextLine& Page9BarredLine = Page9Lines[std::size(Page9Lines) - 1];
+constexpr double Page6BarBelowTop = 1;
+
 
 // The steps: the pictorial view and the centre, a press for each parallel
 // of ParallelHeights, then the rest of the sphere's, the cylinders' and the
@@ -627,20 +648,20 @@ void Text2_17Page1() { PrintPage(Page1); }
 void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case 1: PrintPage(Page3_1); break;
-    case 2: PrintPage(Page3_2); break;
-    case 3: PrintPage(Page3_3); break;
-    case 4: PrintPage(Page3_4); break;
+    case AOutsideSphere: PrintPage(Page3_1); break;
+    case BByItsParallel: PrintPage(Page3_2); break;
+    case BInsideSphere: PrintPage(Page3_3); break;
+    case KOnSphere: PrintPage(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
     switch (part) {
-    case 0: PrintPage(Page4_0); break;
-    case 1: PrintPage(Page4_1); break;
-    case 2: PrintPage(Page4_2); break;
-    case 4: PrintPage(Page4_4); break;
-    case 5: PrintPage(Page4_5); break;
+    case ByParallelThroughPoint: PrintPage(Page4_0); break;
+    case TwoCompetingAnswers: PrintPage(Page4_1); break;
+    case BHiddenInFront: PrintPage(Page4_2); break;
+    case ByEitherParallel: PrintPage(Page4_4); break;
+    case BHiddenInFrontByFrontal: PrintPage(Page4_5); break;
     default: break;
     }
 }
@@ -649,7 +670,7 @@ void Text2_17Page6(int part) {
     switch (part) {
     case 0: PrintPage(Page6_0); break;
     case 1:
-        if (PrintPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintPage(Page6_1)) PageBar(Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
         break;
     case 2: PrintPage(Page6_2); break;
     default: break;
@@ -658,7 +679,7 @@ void Text2_17Page6(int part) {
 void Text2_17Page7() { PrintPage(Page7); }
 void Text2_17Page8() { PrintPage(Page8); }
 void Text2_17Page9() {
-    if (PrintPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintPage(Page9)) PageBar(Page9BarredLine, Page9BarredLine.y);
 }
 
 // The card: a cone, a cylinder and a sphere in front of the cylinder's

@@ -56,6 +56,18 @@ constexpr Pt GivenFTraceEnd = {50, AxisY - 170}, GivenHTraceEnd = {130, AxisY + 
 constexpr AxisGiven GivenPoint = {Traces::GivenA, 340, 190, 170};
 constexpr double SignSide = 17, TraceSignSide = 15;
 
+// The pens by what they draw: the given plane (the triangle, the traces),
+// the frontal f, the horizontal h and the perpendicular a; the points'
+// marks, white rings.  The names' heights: of the points, of the lines, of
+// the points 1 and 2; in example 2 of the traces, of the plane's name and
+// the perpendicular's, and of the traces' index 0.
+constexpr Pen PlanePen = ThickPen(DarkBlue), FrontalPen = ThickPen(Teal), HorizontalPen = ThickPen(Olive),
+              PerpendicularPen = ThickPen(Red), MarkPen = ThinPen(DarkBlue);
+constexpr Brush MarkBrush = ColorBrush(White);
+constexpr double PointNameHeight = 20, LineNameHeight = 22, NumberHeight = 16;
+constexpr double TraceNameHeight = 22, PlaneNameHeight = 24, TraceIndexHeight = 15;
+constexpr double PerpendicularToTracesNameHeight = 24;
+
 // The slopes of f'' and of h' (the perpendicular's a'' and a' are square
 // to them), and of the traces f''0 and h'0.
 double SlopeF() { return front.Slope(One, A); }
@@ -134,9 +146,11 @@ const TextLine Page1Lines[] = {
 // signs two units up, each sign of the perpendicular five units after the
 // ink of the letter before it and the run after it four units after the
 // sign, the brackets a unit from the letters they enclose.
-constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
+constexpr Banded LetterHeight = FixedHeight(22);
+constexpr SetFont Letter = SetFont(LetterHeight, Times, Italic);
 constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
-constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 14, 16);
+constexpr double PerpendicularWidth = 14, PerpendicularDrop = 16;  // the sign ⊥: its width, its base below the line
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, PerpendicularWidth, PerpendicularDrop);
 // clang-format off
 const SetLine Page1Formula[] = {
     {462, 329, BlackText, {{Letter, 0, "a"}, Perpendicular, {Sign, 4, "S (", -2}, {Letter, 1, "f, h"},
@@ -150,7 +164,15 @@ const TextLine Page3Lines[] = {
     {450, 466, "горизонтали  плоскости,  которые  стро-"},
     {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
 };
-const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h',  a''"}, {744, 514, "f''."}};
+// Under them the right side of page 1's formula, a' ⊥ h',  a'' ⊥ f''., in
+// page 1's letters and signs, each text and sign at the design x this
+// remark gives it, in the remark's colour.
+struct FormulaPiece {
+    double x;
+    const char* text;  // none: the sign ⊥
+};
+constexpr double Page3FormulaY = 514;
+const FormulaPiece Page3Formula[] = {{619, "a'"}, {638, nullptr}, {660, "h',  a''"}, {720, nullptr}, {744, "f''."}};
 // clang-format off
 const TextLine Page5Lines[] = {
     {470, 420, "Прямая  перпендикулярна  плоскости"},
@@ -161,7 +183,9 @@ const TextLine Page5Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = HeightAbove165(21, 20),
+// Every page's body: the lines' height, and that the labels after it take.
+constexpr Banded BodyHeight = HeightAbove165(21, 20);
+const PageDescription Page1 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -172,7 +196,7 @@ MORLIN_PAGE("4.11", Page1);
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
 const TextLine Page2Lines[] = {{540, 370, "Из точки  A  восстановим пер-"},
                                {450, 393, "пендикуляр  к  плоскости  ABC."}};
-const PageDescription Page2 = {.height = HeightAbove165(21, 20),
+const PageDescription Page2 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -183,7 +207,7 @@ MORLIN_PAGE("4.11", Page2);
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
 const TextLine Page4Lines[] = {{545, 370, "Из  точки  A  опустим  перпен-"},
                                {450, 393, "дикуляр на плоскость,  заданную следами."}};
-const PageDescription Page4 = {.height = HeightAbove165(21, 20),
+const PageDescription Page4 = {.height = BodyHeight,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
@@ -191,25 +215,25 @@ const PageDescription Page4 = {.height = HeightAbove165(21, 20),
                                .headingColour = BlueText};
 MORLIN_PAGE("4.11", Page4);
 
-// The remarks on the examples in dark red.
-constexpr COLORREF RemarkColour = 150;
-const PageDescription Page3 = {.height = HeightAbove165(21, 20),
+// The remarks on the examples in deep red.
+constexpr COLORREF RemarkColour = DeepRedText;
+const PageDescription Page3 = {.height = BodyHeight,
                                .colour = RemarkColour,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page3);
-const PageDescription Page5 = {.height = HeightAbove165(21, 20),
+const PageDescription Page5 = {.height = BodyHeight,
                                .colour = RemarkColour,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page5);
 
-// The signs of the pages' formulas are drawn at design places of the page.
-const View page(DesignUnits);
-
-// The perpendicular's sign with its base's left end at the design point p,
-// moved `shift` device pixels across.
-void Perp(Pt p, double shift = 0) { page.MovedOnScreen({shift, 0}).PerpSign(p, 14); }
+// Page 3's formula stands 50 pixels left of its design places at every
+// size of the window: a move the screen keeps (its texts by the shift of
+// their place, its signs through a view moved on the screen).
+constexpr double Page3FormulaMoveLeft = 50;
+constexpr Banded Page3FormulaShift = Everywhere(InPixels(-Page3FormulaMoveLeft));
+const View page3Signs = View(DesignUnits).MovedOnScreen({-Page3FormulaMoveLeft, 0});
 
 }  // namespace
 
@@ -219,15 +243,12 @@ void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    // The right side of page 1's formula again, 50 device pixels left of its
-    // place there.
-    constexpr double Page3ShiftPx = -50;
-    constexpr Banded Page3Shift = Everywhere(InPixels(Page3ShiftPx));
-    const PageFont letters = PageFont::ByRule(FixedHeight(22), Times, Italic);
-    for (const TextLine& right : Page3Formula) PrintAtPagePlace(letters, {right.x, right.y, Page3Shift}, right.text);
+    const PageFont letters = PageFont::ByRule(LetterHeight, Times, Italic);
+    for (const FormulaPiece& piece : Page3Formula)
+        if (piece.text) PrintAtPagePlace(letters, {piece.x, Page3FormulaY, Page3FormulaShift}, piece.text);
     Select(ThinPen(DarkRed));
-    Perp({638, 530}, Page3ShiftPx);
-    Perp({720, 530}, Page3ShiftPx);
+    for (const FormulaPiece& piece : Page3Formula)
+        if (!piece.text) page3Signs.PerpSign({piece.x, Page3FormulaY + PerpendicularDrop}, PerpendicularWidth);
 }
 
 void Text4_11Page4() { PrintPage(Page4); }
@@ -241,18 +262,14 @@ void Given() {
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int i : {A, B, C}) {
-        plan.Dots({i});
-        front.Dots({i});
-    }
+    plan.Dots(MarkPen, MarkBrush, {A, B, C});
+    front.Dots({A, B, C});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
+    plan.Labels(PointNameHeight, Times, Italic,
                 {{front.Stored(A), -23, -12, "A''"},
                  {plan.Stored(A), -25, -10, "A'"},
                  {front.Stored(B), 7, -15, "B''"},
@@ -264,39 +281,39 @@ void Given() {
 }
 
 void FrontalOnPlan() {
-    plan.Line(ThickPen(Teal), A, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f'"}});
+    plan.Line(FrontalPen, A, FEnd);
+    plan.Dots(MarkPen, MarkBrush, {A});
+    plan.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f'"}});
     Text4_11Page3();
 }
 
 void FrontalOnFrontal() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    front.Line(ThickPen(Teal), A, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Line(FrontalPen, A, FEnd);
+    plan.Dots(MarkPen, MarkBrush, {One});
     front.Dots({One, A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{FEnd, 5, -10, "f''"}});
-    front.Labels(16, Times, Regular, {{One, 6, -17, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, 7, -17, "1'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f''"}});
+    front.Labels(NumberHeight, Times, Regular, {{One, 6, -17, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{One, 7, -17, "1'"}});
 }
 
 void HorizontalOnFrontal() {
-    front.Line(ThickPen(Olive), A, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(HorizontalPen, A, HEnd);
+    front.Dots(MarkPen, MarkBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{HEnd, 5, -10, "h''"}});
+    front.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h''"}});
 }
 
 void HorizontalOnPlan() {
     TwoViewLink(EmeraldPen, front, plan, Two);
-    plan.Line(ThickPen(Olive), A, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.Line(HorizontalPen, A, HEnd);
+    front.Dots(MarkPen, MarkBrush, {Two});
     plan.Dots({Two, A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{HEnd, 5, -10, "h'"}});
-    front.Labels(16, Times, Regular, {{Two, 6, -17, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, 8, -3, "2'"}});
+    plan.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h'"}});
+    front.Labels(NumberHeight, Times, Regular, {{Two, 6, -17, "2''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Two, 8, -3, "2'"}});
 }
 
 // The perpendicular a in one view, square to the line of slope k through
@@ -304,10 +321,10 @@ void HorizontalOnPlan() {
 // angle at A, the line, A's mark and the name.
 void PerpendicularInView(const View& view, double k, const TableLabel& name) {
     RedRightAngleSign(view, view.Stored(A), {-1 / k, -1}, {k, 1}, SignSide);
-    view.Line(ThickPen(Red), A, LineAEnd);
-    view.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    view.Line(PerpendicularPen, A, LineAEnd);
+    view.Dots(MarkPen, MarkBrush, {A});
     SelectTextColour(RedText);
-    view.Labels(22, Times, Italic, {name});
+    view.Labels(LineNameHeight, Times, Italic, {name});
 }
 
 void PerpendicularOnFrontal() { PerpendicularInView(front, SlopeF(), {LineAEnd, 18, -40, "a''"}); }
@@ -320,20 +337,20 @@ void PlaneByItsTraces() {
     const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
     front.ProjectionAxis(AxisY, TracesAxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     front.Line(TracesMeet, FTraceEnd);
     plan.Line(TracesMeet, HTraceEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(BlackText);
     const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
-    plan.Labels(22, Times, Italic,
+    plan.Labels(TraceNameHeight, Times, Italic,
                 {{fEnd, 20, -25, "f''"},
                  {hEnd, 15, 0, "h'"},
                  {front.Stored(GivenA), 1, 0, "A''"},
                  {plan.Stored(GivenA), 1, 0, "A'"}});
-    plan.Labels(15, Times, Regular, {{fEnd, 28, -13, "0"}, {hEnd, 27, 10, "0"}});
-    plan.Labels(24, Symbol, Regular, {{fEnd, 45, -28, "(S)"}, {hEnd, 38, -3, "(S)"}});
+    plan.Labels(TraceIndexHeight, Times, Regular, {{fEnd, 28, -13, "0"}, {hEnd, 27, 10, "0"}});
+    plan.Labels(PlaneNameHeight, Symbol, Regular, {{fEnd, 45, -28, "(S)"}, {hEnd, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
@@ -344,14 +361,14 @@ void PerpendicularToTheTraces() {
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
     RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
     RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
-    Select(ThickPen(Red));
+    Select(PerpendicularPen);
     plan.Line(GivenA, PlanPerpendicularEnd);
     front.Line(GivenA, FrontPerpendicularEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(RedText);
-    front.Labels(24, Times, Italic, {{GivenA, -65, 45, "a''"}});
-    plan.Labels(24, Times, Italic, {{GivenA, -65, -35, "a'"}});
+    front.Labels(PerpendicularToTracesNameHeight, Times, Italic, {{GivenA, -65, 45, "a''"}});
+    plan.Labels(PerpendicularToTracesNameHeight, Times, Italic, {{GivenA, -65, -35, "a'"}});
     Text4_11Page5();
 }
 
