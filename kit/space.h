@@ -402,6 +402,18 @@ struct BoxSides {
     double left, top, right, bottom;
 };
 
+// A name and its small index each at a design offset of its own from a
+// point (View::IndexedNames): the name ("A*", "(B*)") at the point plus
+// (dx, dy), the index ("1", "2") at the point plus (ix, iy), as a label's
+// place is set; an empty index draws nothing.
+struct IndexedNameAt {
+    Pt at;
+    double dx, dy;
+    const char* name;
+    const char* index;
+    double ix, iy;
+};
+
 // ============================================ types of the screen's words
 // What the words of the View's last groups take (after ScreenLength and
 // ScreenOffset, kit/device_point.h): each keeps its place or measure to
@@ -456,7 +468,7 @@ struct LabelInk {
     const char* text;
 };
 // A name and its small index, set one after the other as type is set
-// (View::IndexedNames); an empty index draws nothing.
+// (View::IndexedNames on one line); an empty index draws nothing.
 struct IndexedName {
     const char* name;
     const char* index;
@@ -714,10 +726,13 @@ public:
     // The coordinate difference (::DeltaLabel: the delta glyph and its
     // italic letter of height h) with its corner at a free point.
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
-    // The names of shadow points (::ShadowNames: the letters in Times
-    // italic of height nameH, then the indices in Times upright of height
-    // indexH), each name's point a design point of the view.
-    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // Names with small indices, each name in Times italic of height h, its
+    // index in Times upright of height ih.  One word in two forms, by how
+    // the names are placed: each name and index at its own offset from its
+    // point (IndexedNameAt; the names first, then the indices), here; or
+    // one after another on one line by their advances, among the labels set
+    // by measured ink below.  Fonts released.
+    void IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt> names) const;
 
     // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point, in the pen and brush
@@ -907,13 +922,13 @@ public:
     // A barred label whose bar spans its text as written (where LabelBar
     // takes the bar's ends as offsets): the label at the free point `at`
     // plus its design offset (dx, dy), truncated as a label's place is, in
-    // a font of height h, face and style as Labels takes them and in the
-    // text colour given, and a bar along the top edge of its text cell over
-    // the text's whole width, in the pen `bar`: the name of a point carried
-    // to a new plane.  The font, text colour, pen and brush in force before
-    // are in force after.
-    void LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
-                          double dy, const char* text) const;
+    // a font of height h, face and style as Labels takes them, and a bar
+    // along the top edge of its text cell over the text's whole width, both
+    // in the base colour given (the bar in its ThinPen; White takes back a
+    // label written so): the name of a point carried to a new plane.  The
+    // font, text colour, pen and brush in force before are in force after.
+    void LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                          const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
@@ -921,15 +936,14 @@ public:
     // written).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
-    // Names with small indices set one after another on one line ("B'1 =
-    // A'2") by their advances, as type is set, not by their inks: the first
-    // name's top-left corner at the free point `at` plus the design offset
-    // (dx, dy), placed as a label's; each name in Times italic of height h,
-    // its index in Times upright of height ih at the name's advance and
-    // `drop` design units lower, the next name `gap` design units after the
-    // index's advance (an empty index draws nothing: "(L1)" closes its
-    // bracket after the index).  Fonts released.
-    void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+    // Names with small indices (as IndexedNames) set one after another on
+    // one line ("B'1 = A'2") by their advances, as type is set, not by their
+    // inks: the first name's top-left corner at the free point `at` plus the
+    // design offset (dx, dy), placed as a label's; each index at its name's
+    // advance and `drop` design units lower, the next name `gap` design
+    // units after the index's advance (an empty index draws nothing: "(L1)"
+    // closes its bracket after the index).  Fonts released.
+    void IndexedNames(double h, double ih, Pt at, double dx, double dy, std::initializer_list<IndexedName> names,
                       double drop, double gap = 0) const;
     // Labels each in a font of its own, set as a formula's pieces or as a
     // label and its index, about the free point `at` (each FontLabel's `at`
