@@ -322,7 +322,7 @@ TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
          }},
         {"LabelWithCellBar",
          [](const View& v) {
-             v.LabelWithCellBar(24, Times, Italic, RedText, ThinPen(Red), {300, 100}, 0, 0, "A");
+             v.LabelWithCellBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
          }},
     };
     for (const Case& c : cases) {
