@@ -522,7 +522,7 @@ public:
     // one, its depths laid off right of its own axis as far as the plan
     // lays them off below the projection axis.
     template <std::size_t N>
-    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
+    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, double laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
                   seen == Projection::Plan ? table.y_ : table.z_, laidOffAcross) {}
     // A view keeps every public word of a Drawing (kit/drawing.h), by its
