@@ -30,10 +30,14 @@
 // edges and the page beside the drawing, places between points as drawn,
 // labels set by their measured ink, and curves as the screen holds their
 // samples.  The types those words take are declared under the same
-// headings before the class.  One word of the design groups has forms of
-// the screen's too, by its argument's type: the right-angle sign whose
-// sides are a SignLength fixed on the screen or whose corner is moved on
-// the screen (CornerMovedOnScreen).
+// headings before the class.  A word of the design groups may have forms
+// that keep to the screen too (Arc, RightAngleSign, ArrowHead, Labels,
+// IndexedNames, Line, Dots ...): each such form has the word's name, is
+// told from the design forms by an argument's type (ScreenLength,
+// WindowEdge, MarkOnCurve, SymmetricHalf, ...) and is declared in the last
+// groups under what it keeps; a sign given by a construction of its
+// corners (SignByConstruction) keeps to the screen where its type says so
+// (SignLength, CornerMovedOnScreen).
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
