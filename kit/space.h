@@ -599,7 +599,10 @@ public:
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
     // lengths are; given BoxCut, its box is cut at the design sums instead.
-    // An arc is one word, Arc, in forms by how its ends are given.
+    // An arc is one word, Arc, in forms by how its ends are given, and its
+    // radii say its rule: an arc given one radius is its circle's, its ends
+    // found on the circle along its rays; an arc given two radii (rx, ry,
+    // equal for a circle) is its box's, cut as the box is.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
@@ -621,16 +624,15 @@ public:
     // to `to`, drawn as the arc between the slopes of those rays.
     void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc, chord and pie of an ellipse of radii rx, ry (or of a circle of
-    // radius r) counterclockwise from the ray to `from` to the ray to `to`
-    // (equal rays: the whole outline), the rays to free points or to
+    // The arc, chord and pie in the box of radii rx, ry (a pie of a circle
+    // given its radius r) counterclockwise from the ray to `from` to the ray
+    // to `to` (equal rays: the whole outline), the rays to free points or to
     // OffsetPoints (an arc that ends on a ray set a given way off a point),
     // in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
-    void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const;
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
