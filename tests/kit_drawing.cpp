@@ -728,7 +728,7 @@ TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
     SelectSlot(181 + 4);
     view.FilledPointPath(outline);
     view.PointPath(outline);
-    view.Arc(centre, r, from, to, BoxCut::AtDesignSums);
+    view.Arc(centre, r, r, from, to, BoxCut::AtDesignSums);
     std::vector<COLORREF> drawn;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) drawn.push_back(Pixel(x, y));

@@ -220,7 +220,7 @@ void LampInFront() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
     Select(LampPen);
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
-    d.Arc(Pt{cx, cy}, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
+    d.Arc(Pt{cx, cy}, LampRadius, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
     d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
     d.Line(Pt{320, cy}, Pt{330, cy});
     Select(ThinPen(DarkGreen));

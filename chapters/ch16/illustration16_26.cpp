@@ -407,7 +407,7 @@ void Given() {
 }
 
 void ArcOverVanishingPoints() {
-    d.Arc(d.Stored(ArcCentre), ArcRadius(), d.Stored(F1), d.Stored(F2), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(ArcCentre), ArcRadius(), ArcRadius(), d.Stored(F1), d.Stored(F2), BoxCut::AtDesignSums);
     d.Dot(F1, 2.5);
     d.Labels(18, Times, Italic, {{F1, -37, -150, "m"}});
 }
@@ -438,7 +438,7 @@ void DistancePoint() {
 // index `index` at the design offset (dx, dy).
 void MeasuringPoint(int f, int n, int from, int to, double dx, double dy, const char* index) {
     Select(ThinPen(Red));
-    d.Arc(d.Stored(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(f), SwingRadius(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
