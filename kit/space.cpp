@@ -678,8 +678,8 @@ void View::Line(Pt from, Pt to, SymmetricHalf mirror) const {
 
 void View::Dot(Pt p, double r, SymmetricHalf mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const {
-    const Pt radii = Radii(r, r);
+void View::Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorOfFrom) const {
+    const Pt radii = Radii(rx, ry);
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
             Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }

@@ -599,10 +599,11 @@ public:
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
     // lengths are; given BoxCut, its box is cut at the design sums instead.
-    // An arc is one word, Arc, in forms by how its ends are given, and its
-    // radii say its rule: an arc given one radius is its circle's, its ends
-    // found on the circle along its rays; an arc given two radii (rx, ry,
-    // equal for a circle) is its box's, cut as the box is.
+    // An arc is one word, Arc, in forms by how its ends are given.  An arc
+    // between the rays to two points says its rule by its radii: given one
+    // radius, it is its circle's, its ends found on the circle along the
+    // rays; given two (rx, ry, equal for a circle), it is its box's, its
+    // ends where the rays cut the box's curve.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
@@ -1020,10 +1021,10 @@ public:
     void PointPath(const Points& points, SymmetricHalf mirror) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)), mirror);
     }
-    // The arc of a circle counterclockwise from the ray to `from` as drawn
-    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
-    // sampled line on its mirrored half.
-    void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
+    // The arc in the box of radii rx, ry (as Arc) counterclockwise from the
+    // ray to `from` as drawn to the ray to its mirror image (SymmetricHalf):
+    // an arc that closes a sampled line on its mirrored half.
+    void Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // A dot of radius r design units about the mirror image of a free point
     // as drawn (SymmetricHalf), in the pen and brush in force: a mark of the
     // mirrored half of a sampled line.
