@@ -186,17 +186,6 @@ void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p,
     ReleaseFont();
 }
 
-// ----------------------------------------------------------- names of shadows
-void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) {
-    LabelFont(nameH, Times, Italic);
-    for (const ShadowName& n : names) Label(n.p.x, n.p.y, n.dx, n.dy, n.name);
-    ReleaseFont();
-    LabelFont(indexH, Times, Regular);
-    for (const ShadowName& n : names)
-        if (n.index && *n.index) Label(n.p.x, n.p.y, n.ix, n.iy, n.index);
-    ReleaseFont();
-}
-
 // --------------------------------------------- polygons through device points
 void PolygonOf(std::initializer_list<Pt> corners) {
     POINT pts[32];

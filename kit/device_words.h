@@ -243,22 +243,6 @@ SIZE TextExtent(const char* text, int length);
 void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
                  const char* text);
 
-// ----------------------------------------------------------- names of shadows
-// The name of a shadow point: its letter with star, primes or parentheses
-// ("A*", "(B*)") at p + (dx, dy) and the index of the plane it lies on ("1",
-// "2") at p + (ix, iy); an empty index is left out.
-struct ShadowName {
-    Pt p;
-    double dx, dy;
-    const char* name;
-    const char* index;
-    double ix, iy;
-};
-// The names of a group in Times italic of height nameH, then their indices
-// in Times upright of height indexH (design units times ScaleY, truncated);
-// both fonts released.
-void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names);
-
 // ---------------------------------------------------------- right-angle signs
 // The sign of a right angle, drawn by one routine in every drawing: its two
 // short sides from `from` to `corner` and on to `to` as one path (DrawLine,

@@ -91,8 +91,8 @@ public:
     // places, entry or free, is moved `laidOffAcross` design units across
     // before it is scaled (View's constructor says when).
     constexpr explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {},
-                               float laidOffAcross = 0)
-        : units_(units), laidOffAcross_(laidOffAcross), xs_(xs), ys_(ys) {}
+                               double laidOffAcross = 0)
+        : units_(units), laidOffAcross_(static_cast<float>(laidOffAcross)), xs_(xs), ys_(ys) {}
 
     // ---- entries, as stored
     Pt Stored(int i) const;

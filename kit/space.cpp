@@ -261,17 +261,17 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
-                            double dy, const char* text) const {
+void View::LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                            const char* text) const {
     const SelectionKept kept;
-    const COLORREF before = SetTextColor(ScreenDC, textColour);
+    const COLORREF before = SetTextColor(ScreenDC, PlatformColour(colour));
     const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
     LabelFont(h, face, style);
     ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
     SetTextColor(ScreenDC, before);
-    Select(bar);
+    Select(ThinPen(colour));
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }
 
@@ -413,7 +413,7 @@ void View::PerpSign(Pt at, double size) const {
 
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
-void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+void View::IndexedNames(double h, double ih, Pt at, double dx, double dy, std::initializer_list<IndexedName> names,
                         double drop, double gap) const {
     Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
     for (const IndexedName& n : names) {
@@ -561,16 +561,16 @@ void View::LinePartway(Pen pen, int from, int toward, double f) const {
 
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 
-void View::ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const {
-    LabelFont(nameH, Times, Italic);
-    for (const ShadowName& n : names) {
-        const DevicePoint p = OnDevice(n.p);
+void View::IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt> names) const {
+    LabelFont(h, Times, Italic);
+    for (const IndexedNameAt& n : names) {
+        const DevicePoint p = OnDevice(n.at);
         ::Label(p.x, p.y, n.dx, n.dy, n.name);
     }
     ReleaseFont();
-    LabelFont(indexH, Times, Regular);
-    for (const ShadowName& n : names) {
-        const DevicePoint p = OnDevice(n.p);
+    LabelFont(ih, Times, Regular);
+    for (const IndexedNameAt& n : names) {
+        const DevicePoint p = OnDevice(n.at);
         if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
@@ -667,8 +667,8 @@ void View::Line(Pt from, Pt to, SymmetricHalf mirror) const {
 
 void View::Dot(Pt p, double r, SymmetricHalf mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const {
-    const Pt radii = Radii(r, r);
+void View::Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorOfFrom) const {
+    const Pt radii = Radii(rx, ry);
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
             Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }

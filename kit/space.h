@@ -30,10 +30,14 @@
 // edges and the page beside the drawing, places between points as drawn,
 // labels set by their measured ink, and curves as the screen holds their
 // samples.  The types those words take are declared under the same
-// headings before the class.  One word of the design groups has forms of
-// the screen's too, by its argument's type: the right-angle sign whose
-// sides are a SignLength fixed on the screen or whose corner is moved on
-// the screen (CornerMovedOnScreen).
+// headings before the class.  A word of the design groups may have forms
+// that keep to the screen too (Arc, RightAngleSign, ArrowHead, Labels,
+// IndexedNames, Line, Dots ...): each such form has the word's name, is
+// told from the design forms by an argument's type (ScreenLength,
+// WindowEdge, MarkOnCurve, SymmetricHalf, ...) and is declared in the last
+// groups under what it keeps; a sign given by a construction of its
+// corners (SignByConstruction) keeps to the screen where its type says so
+// (SignLength, CornerMovedOnScreen).
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -393,6 +397,18 @@ struct BoxSides {
     double left, top, right, bottom;
 };
 
+// A name and its small index each at a design offset of its own from a
+// point (View::IndexedNames): the name ("A*", "(B*)") at the point plus
+// (dx, dy), the index ("1", "2") at the point plus (ix, iy), as a label's
+// place is set; an empty index draws nothing.
+struct IndexedNameAt {
+    Pt at;
+    double dx, dy;
+    const char* name;
+    const char* index;
+    double ix, iy;
+};
+
 // ============================================ types of the screen's words
 // What the words of the View's last groups take (after ScreenLength and
 // ScreenOffset, kit/device_point.h): each keeps its place or measure to
@@ -447,7 +463,7 @@ struct LabelInk {
     const char* text;
 };
 // A name and its small index, set one after the other as type is set
-// (View::IndexedNames); an empty index draws nothing.
+// (View::IndexedNames on one line); an empty index draws nothing.
 struct IndexedName {
     const char* name;
     const char* index;
@@ -502,7 +518,7 @@ public:
     // one, its depths laid off right of its own axis as far as the plan
     // lays them off below the projection axis.
     template <std::size_t N>
-    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
+    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, double laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
                   seen == Projection::Plan ? table.y_ : table.z_, laidOffAcross) {}
     // A view keeps every public word of a Drawing (kit/drawing.h), by its
@@ -575,7 +591,11 @@ public:
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
     // lengths are; given BoxCut, its box is cut at the design sums instead.
-    // An arc is one word, Arc, in forms by how its ends are given.
+    // An arc is one word, Arc, in forms by how its ends are given.  An arc
+    // between the rays to two points says its rule by its radii: given one
+    // radius, it is its circle's, its ends found on the circle along the
+    // rays; given two (rx, ry, equal for a circle), it is its box's, its
+    // ends where the rays cut the box's curve.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
@@ -597,16 +617,15 @@ public:
     // to `to`, drawn as the arc between the slopes of those rays.
     void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc, chord and pie of an ellipse of radii rx, ry (or of a circle of
-    // radius r) counterclockwise from the ray to `from` to the ray to `to`
-    // (equal rays: the whole outline), the rays to free points or to
+    // The arc, chord and pie in the box of radii rx, ry (a pie of a circle
+    // given its radius r) counterclockwise from the ray to `from` to the ray
+    // to `to` (equal rays: the whole outline), the rays to free points or to
     // OffsetPoints (an arc that ends on a ray set a given way off a point),
     // in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
-    void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to) const;
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
@@ -704,10 +723,13 @@ public:
     // The coordinate difference (::DeltaLabel: the delta glyph and its
     // italic letter of height h) with its corner at a free point.
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
-    // The names of shadow points (::ShadowNames: the letters in Times
-    // italic of height nameH, then the indices in Times upright of height
-    // indexH), each name's point a design point of the view.
-    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // Names with small indices, each name in Times italic of height h, its
+    // index in Times upright of height ih.  One word in two forms, by how
+    // the names are placed: each name and index at its own offset from its
+    // point (IndexedNameAt; the names first, then the indices), here; or
+    // one after another on one line by their advances, among the labels set
+    // by measured ink below.  Fonts released.
+    void IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt> names) const;
 
     // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point, in the pen and brush
@@ -896,13 +918,13 @@ public:
     // A barred label whose bar spans its text as written (where LabelBar
     // takes the bar's ends as offsets): the label at the free point `at`
     // plus its design offset (dx, dy), truncated as a label's place is, in
-    // a font of height h, face and style as Labels takes them and in the
-    // text colour given, and a bar along the top edge of its text cell over
-    // the text's whole width, in the pen `bar`: the name of a point carried
-    // to a new plane.  The font, text colour, pen and brush in force before
-    // are in force after.
-    void LabelWithCellBar(double h, FontFace face, FontStyle style, COLORREF textColour, Pen bar, Pt at, double dx,
-                          double dy, const char* text) const;
+    // a font of height h, face and style as Labels takes them, and a bar
+    // along the top edge of its text cell over the text's whole width, both
+    // in the base colour given (the bar in its ThinPen; White takes back a
+    // label written so): the name of a point carried to a new plane.  The
+    // font, text colour, pen and brush in force before are in force after.
+    void LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                          const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
@@ -910,15 +932,14 @@ public:
     // written).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
-    // Names with small indices set one after another on one line ("B'1 =
-    // A'2") by their advances, as type is set, not by their inks: the first
-    // name's top-left corner at the free point `at` plus the design offset
-    // (dx, dy), placed as a label's; each name in Times italic of height h,
-    // its index in Times upright of height ih at the name's advance and
-    // `drop` design units lower, the next name `gap` design units after the
-    // index's advance (an empty index draws nothing: "(L1)" closes its
-    // bracket after the index).  Fonts released.
-    void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+    // Names with small indices (as IndexedNames) set one after another on
+    // one line ("B'1 = A'2") by their advances, as type is set, not by their
+    // inks: the first name's top-left corner at the free point `at` plus the
+    // design offset (dx, dy), placed as a label's; each index at its name's
+    // advance and `drop` design units lower, the next name `gap` design
+    // units after the index's advance (an empty index draws nothing: "(L1)"
+    // closes its bracket after the index).  Fonts released.
+    void IndexedNames(double h, double ih, Pt at, double dx, double dy, std::initializer_list<IndexedName> names,
                       double drop, double gap = 0) const;
     // Labels each in a font of its own, set as a formula's pieces or as a
     // label and its index, about the free point `at` (each FontLabel's `at`
@@ -984,10 +1005,10 @@ public:
     void PointPath(const Points& points, SymmetricHalf mirror) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)), mirror);
     }
-    // The arc of a circle counterclockwise from the ray to `from` as drawn
-    // to the ray to its mirror image (SymmetricHalf): an arc that closes a
-    // sampled line on its mirrored half.
-    void Arc(Pt centre, double r, Pt from, SymmetricHalf toMirrorOfFrom) const;
+    // The arc in the box of radii rx, ry (as Arc) counterclockwise from the
+    // ray to `from` as drawn to the ray to its mirror image (SymmetricHalf):
+    // an arc that closes a sampled line on its mirrored half.
+    void Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorOfFrom) const;
     // A dot of radius r design units about the mirror image of a free point
     // as drawn (SymmetricHalf), in the pen and brush in force: a mark of the
     // mirrored half of a sampled line.

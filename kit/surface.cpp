@@ -212,6 +212,8 @@ void SelectTempPenLike(Pen slot, Pen pattern, int width) {
     SelectTempPen(slot, PS_SOLID, width, BaseColours[(pattern.Slot() - 181) & 15].colour);
 }
 
+COLORREF PlatformColour(Colour k) { return BaseColours[k].colour; }
+
 Pen ThinPenOfColour(COLORREF colour, Pen otherwise) {
     for (int k = 0; k < 16; ++k)
         if (BaseColours[k].colour == colour) return ThinPen(static_cast<Colour>(k));

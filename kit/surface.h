@@ -39,6 +39,8 @@ void MakeDrawingTools();
 // The thin pen of the base colour that is `colour`, or `otherwise` when no
 // base colour is.
 Pen ThinPenOfColour(COLORREF colour, Pen otherwise);
+// The platform's colour of a base colour, as its thin pen draws it.
+COLORREF PlatformColour(Colour k);
 // Deletes the palette objects and the temporary pens (slots 181-230, 71-120,
 // 121-170, 11-60, then 236, 234, 233, 232, 231) and nulls each slot, so a
 // second call deletes nothing.

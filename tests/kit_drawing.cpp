@@ -322,7 +322,7 @@ TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
          }},
         {"LabelWithCellBar",
          [](const View& v) {
-             v.LabelWithCellBar(24, Times, Italic, RedText, ThinPen(Red), {300, 100}, 0, 0, "A");
+             v.LabelWithCellBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
          }},
     };
     for (const Case& c : cases) {
@@ -728,7 +728,7 @@ TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
     SelectSlot(181 + 4);
     view.FilledPointPath(outline);
     view.PointPath(outline);
-    view.Arc(centre, r, from, to, BoxCut::AtDesignSums);
+    view.Arc(centre, r, r, from, to, BoxCut::AtDesignSums);
     std::vector<COLORREF> drawn;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) drawn.push_back(Pixel(x, y));

@@ -85,7 +85,7 @@ struct IndexedLabel {
 };
 void IndexedLabels(COLORREF colour, std::initializer_list<IndexedLabel> labels) {
     SelectTextColour(colour);
-    for (const IndexedLabel& l : labels) Sketch.IndexedNames({l.x, l.y}, 0, 0, {{l.name, l.index}}, 22, 14, IndexDrop);
+    for (const IndexedLabel& l : labels) Sketch.IndexedNames(22, 14, {l.x, l.y}, 0, 0, {{l.name, l.index}}, IndexDrop);
 }
 
 void TwoPairs() {

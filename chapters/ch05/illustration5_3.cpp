@@ -144,10 +144,10 @@ void Fill(Pen pen, Brush brush, std::initializer_list<Pt> plane) {
 // after the label's advance, 9 units lower.
 constexpr double IndexDrop = 9;
 void IndexedLabel(const View& view, const TableLabel& label, const char* index, double h = 21, double ih = 15) {
-    view.IndexedNames(view.Stored(label.point), label.dx, label.dy, {{label.text, index}}, h, ih, IndexDrop);
+    view.IndexedNames(h, ih, view.Stored(label.point), label.dx, label.dy, {{label.text, index}}, IndexDrop);
 }
 void IndexedLabel(const FreeLabel& label, const char* index, double h = 21, double ih = 15) {
-    d.IndexedNames(label.at, label.dx, label.dy, {{label.text, index}}, h, ih, IndexDrop);
+    d.IndexedNames(h, ih, label.at, label.dx, label.dy, {{label.text, index}}, IndexDrop);
 }
 
 // A box between two design offsets (dx1, dy1) and (dx2, dy2) from a point.
@@ -871,7 +871,7 @@ void SegmentTurnedToProjecting() {
     Scene3FirstAxisName();
     Scene3SecondAxisName();
     // "B'1" then "= A'2" after it: the segment's plan is one point.
-    plan.IndexedNames(plan.Stored(B1), 8, -4, {{"B'", "1"}, {"= A'", "2"}}, 21, 16, IndexDrop, 4);
+    plan.IndexedNames(21, 16, plan.Stored(B1), 8, -4, {{"B'", "1"}, {"= A'", "2"}}, IndexDrop, 4);
     IndexedLabel(front, {B1, 8, -4, "B''"}, "1", 21, 16);
     IndexedLabel(front, {A2, 8, -10, "A''"}, "2", 21, 16);
 }

@@ -230,7 +230,7 @@ void FocalArcs(int k) {
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
         Select(FocalRadiusPen);
-        fociPlane.Arc(centre, circle.radius, b, a, BoxCut::AtDesignSums);
+        fociPlane.Arc(centre, circle.radius, circle.radius, b, a, BoxCut::AtDesignSums);
     }
 }
 

@@ -5,6 +5,5 @@
 
 void LabelWithBar(const View& view, Pt at, double dx, double dy, const char* text, double h, FontStyle style,
                   bool erase) {
-    view.LabelWithCellBar(h, Times, style, erase ? WhiteText : BlackText, erase ? ThinPen(White) : ThinPen(Black), at,
-                          dx, dy, text);
+    view.LabelWithCellBar(h, Times, style, erase ? White : Black, at, dx, dy, text);
 }

@@ -158,8 +158,8 @@ void DrawLineAndTip() {
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     const Pt chordMiddle = {(px + ContourEndX) / 2, (py + AxisY) / 2};
     const double tipArcCentreX = Meet(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
-    d.Arc({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, Dense.planUpper[Divisions - 1],
-          SymmetricHalf{SymmetricHalf::Level, AxisY});
+    d.Arc({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, tipArcCentreX - ContourEndX,
+          Dense.planUpper[Divisions - 1], SymmetricHalf{SymmetricHalf::Level, AxisY});
 }
 
 // clang-format off

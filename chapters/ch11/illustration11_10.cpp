@@ -49,7 +49,7 @@ Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 void SmallDot(double x, double y) { d.Dots({{x, y}}, 2); }
 // The arc about centre of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
-    d.Arc(centre, r, from, to, BoxCut::AtDesignSums);
+    d.Arc(centre, r, r, from, to, BoxCut::AtDesignSums);
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.

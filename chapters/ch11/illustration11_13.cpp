@@ -91,7 +91,7 @@ void BarOverLabel(int i, double x1, double y, double x2) {
     d.Line(ThinPen(Black), Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
 void ArcTo(int centre, double r, int from, int to) {
-    d.Arc(PlanOf(centre), r, PlanOf(from), PlanOf(to), BoxCut::AtDesignSums);
+    d.Arc(PlanOf(centre), r, r, PlanOf(from), PlanOf(to), BoxCut::AtDesignSums);
 }
 
 // ---------------------------------------------------------- construction

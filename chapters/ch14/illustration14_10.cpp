@@ -186,7 +186,7 @@ void NormalFront() {
     f.Line(Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
     f.ArrowHead(top, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     f.ArrowHead(bottom, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    f.Arc(f.Stored(S), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N), BoxCut::AtDesignSums);
+    f.Arc(f.Stored(S), ConeHeight(), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N), BoxCut::AtDesignSums);
     const double tickZ = P[S].z + AxisTickBelowS;
     f.Line(Pt{P[S].x - 6, tickZ + 3}, Pt{P[S].x + 6, tickZ});
     f.Tick(TickSN, -6, -5, 6, 5);

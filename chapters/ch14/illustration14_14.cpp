@@ -254,8 +254,8 @@ void NewAxisX1() {
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void NewView() {
     Select(ThinPen(DarkGreen));
-    h.Arc(h.Stored(BNew), std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y), h.Stored(C), h.Stored(ACNew),
-          BoxCut::AtDesignSums);
+    h.Arc(h.Stored(BNew), std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y),
+          std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y), h.Stored(C), h.Stored(ACNew), BoxCut::AtDesignSums);
     h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
     h.Line(ThinPen(Black), ACNew, NewAxisEnd);
     h.LabelBar(SNew, -12, 6, -22);

@@ -241,7 +241,7 @@ void SideAC() {
 // R about B'' from C'', its radius drawn as an arrow named by a leader.
 void TrueSide() {
     Select(ThickArcPen);
-    front.Arc(front.Stored(B), Side(), front.Stored(C), front.Stored(RArrowTip), BoxCut::AtDesignSums);
+    front.Arc(front.Stored(B), Side(), Side(), front.Stored(C), front.Stored(RArrowTip), BoxCut::AtDesignSums);
     front.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
     front.ArrowHead(front.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), RArrowLength, View::BackTowardsSmallerX,

@@ -205,7 +205,7 @@ void TurnedPlan() {
 
 void PlansOfBC() {
     Select(PathPen);
-    plan.Arc(Pt{P[A].x, P[A].y}, R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y}, BoxCut::AtDesignSums);
+    plan.Arc(Pt{P[A].x, P[A].y}, R(), R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y}, BoxCut::AtDesignSums);
     Select(ColorBrush(Red));
     plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength,
                    View::BackTowardsLargerX, View::WholeHead);

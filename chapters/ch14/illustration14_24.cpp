@@ -225,8 +225,8 @@ void TrueLengthAB() {
 void ApexK() {
     Select(ThinPen(Red));
     const double half = HalfAB();
-    f.Arc(f.Stored(O), half, f.Stored(A), f.Stored(E), BoxCut::AtDesignSums);
-    f.Arc(f.Stored(E), half, f.Stored(ArcStart), f.Stored(ArcEnd), BoxCut::AtDesignSums);
+    f.Arc(f.Stored(O), half, half, f.Stored(A), f.Stored(E), BoxCut::AtDesignSums);
+    f.Arc(f.Stored(E), half, half, f.Stored(ArcStart), f.Stored(ArcEnd), BoxCut::AtDesignSums);
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
     f.Line(ThickPen(Red), E, K);
     f.Labels(20, Times, Italic, {{Pt{P[A].x + 160, P[K].z - 70}, 0, 0, "0.5 |AB|"}});

@@ -217,7 +217,7 @@ void TrueLengthAO() {
 
 void PlanOfB() {
     Select(ThinPen(Purple));
-    h.Arc(h.Stored(O), TrueAO(), h.Stored(T), h.Stored(B), BoxCut::AtDesignSums);
+    h.Arc(h.Stored(O), TrueAO(), TrueAO(), h.Stored(T), h.Stored(B), BoxCut::AtDesignSums);
     h.Line(GivenPen, O, B);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     h.Dot(O, Red);

@@ -220,7 +220,7 @@ void CrossingK() {
 
 void Bisectors() {
     Select(ThinPen(Black));
-    h.Arc(Pt{P[K].x, P[K].y}, 30, Pt{P[ArcOnB].x, P[ArcOnB].y}, Pt{P[ArcOnA].x, P[ArcOnA].y}, BoxCut::AtDesignSums);
+    h.Arc(Pt{P[K].x, P[K].y}, 30, 30, Pt{P[ArcOnB].x, P[ArcOnB].y}, Pt{P[ArcOnA].x, P[ArcOnA].y}, BoxCut::AtDesignSums);
     h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
     h.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
     h.Line(ThickPen(Red), K1Start, K1End);

@@ -131,7 +131,7 @@ void Given() {
     Construct();
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     Select(ThinPen(Black));
-    plan.Arc(Pt{P[B].x, P[B].y}, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y},
+    plan.Arc(Pt{P[B].x, P[B].y}, MarkRadius, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y},
              BoxCut::AtDesignSums);
     plan.Line(Pt{P[ArcOnBA].x + 4, P[ArcOnBA].y + 10}, Pt{P[ArcOnBA].x + 18, P[ArcOnBA].y + 10});
     plan.Line(Pt{P[ArcOnBC].x - 9, P[ArcOnBC].y - 10}, Pt{P[ArcOnBC].x + 5, P[ArcOnBC].y - 10});

@@ -143,7 +143,7 @@ void AnglePlan() {
     h.Line(ThickPen(Teal), V, A);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(V), ArcRadius, h.Stored(ArcOnAxis), h.Stored(ArcOnQ), BoxCut::AtDesignSums);
+    h.Arc(h.Stored(V), ArcRadius, ArcRadius, h.Stored(ArcOnAxis), h.Stored(ArcOnQ), BoxCut::AtDesignSums);
     h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
 }
@@ -152,7 +152,7 @@ void AngleFront() {
     f.Line(ThickPen(Teal), f.Stored(A), h.Stored(V));
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(V)});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(V), ArcRadius, f.Stored(ArcOnQ), h.Stored(ArcOnAxis), BoxCut::AtDesignSums);
+    h.Arc(h.Stored(V), ArcRadius, ArcRadius, f.Stored(ArcOnQ), h.Stored(ArcOnAxis), BoxCut::AtDesignSums);
     h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
 }

@@ -243,7 +243,8 @@ void BisectorOfAB() {
 
 void CircleThroughA() {
     Select(ThickPen(Red));
-    plan.Arc(plan.Stored(FNew), CircleRadius(), plan.Stored(ANew), plan.Stored(ANew), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(FNew), CircleRadius(), CircleRadius(), plan.Stored(ANew), plan.Stored(ANew),
+             BoxCut::AtDesignSums);
     plan.Line(ThickPen(DarkGreen), BOnX1, BNew);
     Select(ColorBrush(White));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {ANew, BNew});

@@ -366,7 +366,8 @@ void CommonChordOfBases() {
 
 void BaseOfConePhi() {
     Select(ThinPen(Olive));
-    H.Arc(H.Stored(PhiBaseCentre), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown), BoxCut::AtDesignSums);
+    H.Arc(H.Stored(PhiBaseCentre), PhiBaseRadius(), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown),
+          BoxCut::AtDesignSums);
 }
 
 void HalfChordToD() {

@@ -202,12 +202,12 @@ void CylinderAboutF() {
             Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
     const Pt trace = H.Stored(FTrace), low = {P[FTrace].x, P[FStart].y + r}, high = {P[FTrace].x, P[FStart].y - r};
     const Pt start = {P[FStart].x, P[FStart].y + r};
-    H.Arc(H.Stored(FStart), r, start, start, BoxCut::AtDesignSums);
-    H.Arc(trace, r, low, high, BoxCut::AtDesignSums);
+    H.Arc(H.Stored(FStart), r, r, start, start, BoxCut::AtDesignSums);
+    H.Arc(trace, r, r, low, high, BoxCut::AtDesignSums);
     H.Line(Pt{P[FStart].x, P[FStart].y - r}, Pt{P[FTrace].x, P[FStart].y - r});
     H.Line(Pt{P[FStart].x, P[FStart].y + r}, Pt{P[FTrace].x, P[FStart].y + r});
     Select(DashedPen(Purple));
-    H.Arc(trace, r, high, low, BoxCut::AtDesignSums);
+    H.Arc(trace, r, r, high, low, BoxCut::AtDesignSums);
     F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));

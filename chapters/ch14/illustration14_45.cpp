@@ -301,7 +301,7 @@ void CentreOnPi4() {
     Select(ThickPen(Red));
     const double r = RadiusOnPi4();
     const Pt start = {P[N4].x, P[N4].y + r};
-    H.Arc(H.Stored(N4), r, start, start, BoxCut::AtDesignSums);
+    H.Arc(H.Stored(N4), r, r, start, start, BoxCut::AtDesignSums);
     H.Dot(N4, Red);
     H.LabelBar(N4, -11, 4, 9);
     H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});

@@ -297,7 +297,8 @@ void PlaneSigmaOnPi4() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
     H.LabelBar(SigmaNewEnd, -26, -9, -20);
-    H.Arc(H.Stored(AngleVertex), AngleArcRadius, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma), BoxCut::AtDesignSums);
+    H.Arc(H.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma),
+          BoxCut::AtDesignSums);
     // The leader from the bisector to its shelf, each bend at design offsets
     // from its foot as it lies on the device; the degree sign over the shelf.
     H.Tick(LeaderFoot, 0, 0, -30, -40);

@@ -224,7 +224,7 @@ void HorizontalH1() {
 void PointN() {
     const double R = TrueAL();
     Select(RadiusPen);
-    plan.Arc(plan.Stored(A), R, plan.Stored(ArcFrom), plan.Stored(ArcTo), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(A), R, R, plan.Stored(ArcFrom), plan.Stored(ArcTo), BoxCut::AtDesignSums);
     plan.Line(plan.Stored(A), Pt{P[A].x + R, P[A].y});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});

@@ -191,7 +191,7 @@ void CrossingL() {
 // An arc about L̄' across the angle, a little past each side.
 void ArcAcrossAngle() {
     Select(ArcPen);
-    plan.Arc(plan.Stored(Cross), ArcRadius, plan.Stored(ArcFrom), plan.Stored(ArcTo), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(Cross), ArcRadius, ArcRadius, plan.Stored(ArcFrom), plan.Stored(ArcTo), BoxCut::AtDesignSums);
 }
 
 // The bisector m through the chord's midpoint, and f̄' = m ∩ Σ̄'.

@@ -217,8 +217,8 @@ void SphereF() {
     const double r = SphereRadius();
     const Pt of = front.Stored(O), oh = view.Stored(O);
     Select(RadiusPen);
-    front.Arc(of, r, front.Stored(FrontArcFrom), front.Stored(FrontArcTo), BoxCut::AtDesignSums);
-    view.Arc(oh, r, view.Stored(PlanArcFrom), view.Stored(PlanArcTo), BoxCut::AtDesignSums);
+    front.Arc(of, r, r, front.Stored(FrontArcFrom), front.Stored(FrontArcTo), BoxCut::AtDesignSums);
+    view.Arc(oh, r, r, view.Stored(PlanArcFrom), view.Stored(PlanArcTo), BoxCut::AtDesignSums);
     front.Labels(20, Times, Regular, {{{of.x, of.y - r}, -2, -22, "Ф''"}, {{oh.x, oh.y + r}, -2, 2, "Ф'"}});
 }
 

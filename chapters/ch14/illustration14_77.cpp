@@ -121,7 +121,7 @@ void TrueLengthOnPi4() {
     plan.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     Select(ArcPen);
-    plan.Arc(plan.Stored(B), TrueBC(), plan.Stored(A4), plan.Stored(C), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(B), TrueBC(), TrueBC(), plan.Stored(A4), plan.Stored(C), BoxCut::AtDesignSums);
     plan.Line(GivenPen, B, A4);
     plan.Dots(DotPen, NoBrush, {A, A4, B, C});
     plan.LabelBar(A4, -25, -6, 2);
@@ -135,7 +135,7 @@ void EdgeBF() {
     const double newSlopeBA = NewSlopeBA();
     // The arc of radius |BC| about B' from F4 round to A4.
     Select(ArcPen);
-    plan.Arc(plan.Stored(B), TrueBC(), plan.Stored(F4), plan.Stored(A4), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(B), TrueBC(), TrueBC(), plan.Stored(F4), plan.Stored(A4), BoxCut::AtDesignSums);
     plan.Line(GivenPen, B, F4);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / newSlopeBA, newSlopeBA, -1, -1, 11}, 2);
     plan.LabelBar(F4, -25, -6, -12);

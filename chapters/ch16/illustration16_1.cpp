@@ -341,7 +341,7 @@ void TwoViewRayOfA() {
     d.Line(A1h, As1);
     d.Line(ThinPen(DarkGreen), As1, As2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As1, As2});
-    d.ShadowNames(18, 14, {{d.Stored(As1), -3, 3, "A*", "1", 7, 13}, {d.Stored(As2), -4, -23, "A*", "2", 7, -13}});
+    d.IndexedNames(18, 14, {{d.Stored(As1), -3, 3, "A*", "1", 7, 13}, {d.Stored(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void TwoViewRayOfB() {
@@ -350,7 +350,7 @@ void TwoViewRayOfB() {
     d.Line(B1h, Bs1);
     d.Line(ThinPen(DarkGreen), Bs1, Bs2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bs2, Bs1});
-    d.ShadowNames(18, 14, {{d.Stored(Bs2), -3, -23, "B*", "2", 8, -13}, {d.Stored(Bs1), -4, 5, "B*", "1", 6, 15}});
+    d.IndexedNames(18, 14, {{d.Stored(Bs2), -3, -23, "B*", "2", 8, -13}, {d.Stored(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void ImaginaryShadowOfB() {
@@ -359,8 +359,8 @@ void ImaginaryShadowOfB() {
     d.Line(Bi1, Bs1);
     d.Line(ThinPen(DarkGreen), Bi1, Bi2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi1, Bi2});
-    d.ShadowNames(18, 14,
-                  {{d.Stored(Bi1), -3, -24, "(B*)", "1", 12, -14}, {d.Stored(Bi2), -4, 5, "(B*)", "2", 11, 15}});
+    d.IndexedNames(18, 14,
+                   {{d.Stored(Bi1), -3, -24, "(B*)", "1", 12, -14}, {d.Stored(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void TwoViewShadowOnP1() {
@@ -562,7 +562,7 @@ void RayOfE() {
     d.Line(Eh, Es1);
     d.Line(ThinPen(DarkGreen), Es2, Es1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1, Ef, Eh});
-    d.ShadowNames(18, 13, {{d.Stored(Es2), -3, -23, "E*", "2", 8, -13}, {d.Stored(Es1), -2, 5, "E*", "1", 8, 15}});
+    d.IndexedNames(18, 13, {{d.Stored(Es2), -3, -23, "E*", "2", 8, -13}, {d.Stored(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void RayOfF() {
@@ -571,7 +571,7 @@ void RayOfF() {
     d.Line(Ff, Fs2);
     d.Line(ThinPen(DarkGreen), Fs1, Fs2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Fs2, Fs1, Ff, Fh});
-    d.ShadowNames(18, 13, {{d.Stored(Fs1), -3, 5, "F*", "1", 8, 15}, {d.Stored(Fs2), -2, -23, "F*", "2", 8, -13}});
+    d.IndexedNames(18, 13, {{d.Stored(Fs1), -3, 5, "F*", "1", 8, 15}, {d.Stored(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void ShadowOfEF() {

@@ -330,7 +330,7 @@ void CastShadowOnGround() {
     Select(OwnBrush);
     BasePie();
     Select(OutlinePen);
-    d.Arc(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(P3), Radius, Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums);
     d.Line(P19, P18);
     d.Line(P20, P17);
     d.Line(P21, P16);

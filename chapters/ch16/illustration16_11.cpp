@@ -545,7 +545,7 @@ void CastAndOwnFilled() {
     OwnShadowPie();
     d.Line(AxisPen, d.Stored(AxisStart), Pt{500, AxisY});
     Select(OutlinePen);
-    d.Arc(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(K1), R, R, d.Stored(Touch1), d.Stored(Touch2), BoxCut::AtDesignSums);
     d.Line(B1, P1);
     d.Line(C1, P1);
     d.Line(B2, OutlineB);

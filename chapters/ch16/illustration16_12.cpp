@@ -276,7 +276,9 @@ void SpherePoints() {
 }
 
 // The lower right half of the sphere's outline, from 2 to 1.
-void LowerRightArc() { d.Arc(d.Stored(Top), SphereRadius, SpherePoint2(), SpherePoint1(), BoxCut::AtDesignSums); }
+void LowerRightArc() {
+    d.Arc(d.Stored(Top), SphereRadius, SphereRadius, SpherePoint2(), SpherePoint1(), BoxCut::AtDesignSums);
+}
 
 // The sphere; the band of the pages before is wiped; the caption
 // shows the ends of the diameter 1-2.

@@ -220,7 +220,7 @@ void LampInFront() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
     Select(LampPen);
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
-    d.Arc(Pt{cx, cy}, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
+    d.Arc(Pt{cx, cy}, LampRadius, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
     d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
     d.Line(Pt{320, cy}, Pt{330, cy});
     Select(ThinPen(DarkGreen));
@@ -273,7 +273,7 @@ void LampBehind() {
               {d.Stored(ImagLamp), 10, -8, "(L)"},
               {d.Stored(A5Pt), -18, -8, "A"},
               {d.Stored(A5Foot), -20, -8, "A"}});
-    d.IndexedNames(d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 18, 13, 9, 1);
+    d.IndexedNames(18, 13, d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 9, 1);
     d.Labels(13, Times, Regular, {{A5Foot, -10, 1, "1"}});
     Text16_18Page7();
 }

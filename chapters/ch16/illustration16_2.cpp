@@ -71,7 +71,7 @@ void RayOfA() {
     d.Line(Ah, As1);
     d.Line(ThinPen(DarkGreen), As1, As2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As2, As1, Ah, Af});
-    d.ShadowNames(17, 12, {{d.Stored(As2), -2, -23, "A*", "2", 9, -14}, {d.Stored(As1), -3, 5, "A*", "1", 8, 14}});
+    d.IndexedNames(17, 12, {{d.Stored(As2), -2, -23, "A*", "2", 9, -14}, {d.Stored(As1), -3, 5, "A*", "1", 8, 14}});
     Text16_2Page2();
 }
 
@@ -83,11 +83,11 @@ void RayOfB() {
     d.Line(Bi1, Bi2);
     d.Line(Bs2, Bs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi2, Bi1, Bh, Bf, Bs1, Bs2});
-    d.ShadowNames(17, 12,
-                  {{d.Stored(Bs1), -4, 4, "B*", "1", 6, 14},
-                   {d.Stored(Bs2), -4, -22, "B*", "2", 6, -13},
-                   {d.Stored(Bi2), -4, 4, "(B*)", "2", 9, 14},
-                   {d.Stored(Bi1), -4, -22, "(B*)", "1", 10, -13}});
+    d.IndexedNames(17, 12,
+                   {{d.Stored(Bs1), -4, 4, "B*", "1", 6, 14},
+                    {d.Stored(Bs2), -4, -22, "B*", "2", 6, -13},
+                    {d.Stored(Bi2), -4, 4, "(B*)", "2", 9, 14},
+                    {d.Stored(Bi1), -4, -22, "(B*)", "1", 10, -13}});
 }
 
 void RayOfC() {
@@ -98,7 +98,7 @@ void RayOfC() {
     Select(ThinPen(Black));
     d.Path(d.Stored(Cs2), {{0, 0}, {15, -35}, {35, -35}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs2, Cs1, Ch, Cf});
-    d.ShadowNames(17, 12, {{d.Stored(Cs2), 17, -58, "C*", "2", 27, -49}, {d.Stored(Cs1), -3, 5, "C*", "1", 8, 14}});
+    d.IndexedNames(17, 12, {{d.Stored(Cs2), 17, -58, "C*", "2", 27, -49}, {d.Stored(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
 
 void ShadowOnP1() {
@@ -142,8 +142,8 @@ void RayOfE() {
     d.Path(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
     d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ei2, Ei1, Ef, Eh});
-    d.ShadowNames(16, 12,
-                  {{d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31}});
+    d.IndexedNames(16, 12,
+                   {{d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31}});
 }
 
 void RayOfD() {
@@ -152,7 +152,7 @@ void RayOfD() {
     d.Line(Dh, Ds1);
     d.Line(ThinPen(DarkGreen), Ds1, Ds2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Df, Dh, Ds2, Ds1});
-    d.ShadowNames(16, 12, {{d.Stored(Ds2), -3, -23, "D*", "2", 8, -13}, {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
+    d.IndexedNames(16, 12, {{d.Stored(Ds2), -3, -23, "D*", "2", 8, -13}, {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
 }
 
 void ShadowOfDEOnP1() {
@@ -180,13 +180,13 @@ void OmegaCutsPatch() {
 void SectionLine12() {
     d.Line(ThickPen(Red), P1h, P2h);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1});
-    d.ShadowNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 5, 14}});
+    d.IndexedNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 5, 14}});
 }
 
 void ShadowEOnPatch() {
     d.Line(ThinPen(DarkGreen), Es1, Es2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1, Es2});
-    d.ShadowNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
+    d.IndexedNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void PlaneSigmaThroughD() {
@@ -214,19 +214,19 @@ void SigmaCutsPatch() {
 void ImaginaryShadowOfD() {
     d.Line(ThickPen(Red), P4h, Di1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3h, P4h, Di1});
-    d.ShadowNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    d.IndexedNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void ImaginaryDOnPatch() {
     d.Line(ThinPen(DarkGreen), Di1, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di2, Di1});
-    d.ShadowNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    d.IndexedNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void ShadowLineToF() {
     d.Line(ThinPen(DarkBlue), Di2, Es2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Fs2, Di2, Es2});
-    d.ShadowNames(16, 12, {{d.Stored(Fs2), -10, 7, "F*", "2", 0, 16}});
+    d.IndexedNames(16, 12, {{d.Stored(Fs2), -10, 7, "F*", "2", 0, 16}});
 }
 
 void ShadowOfDEOnPatch() {

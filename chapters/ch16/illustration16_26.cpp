@@ -401,13 +401,13 @@ void Given() {
     d.Dot(F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, 7, -20, "P"}});
-    d.IndexedNames(d.Stored(F1), 4, 4, {{"F", "1"}}, 17, 14, 8);
-    d.IndexedNames(d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(F1), 4, 4, {{"F", "1"}}, 8);
+    d.IndexedNames(17, 14, d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 8);
     Text16_26Page1();
 }
 
 void ArcOverVanishingPoints() {
-    d.Arc(d.Stored(ArcCentre), ArcRadius(), d.Stored(F1), d.Stored(F2), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(ArcCentre), ArcRadius(), ArcRadius(), d.Stored(F1), d.Stored(F2), BoxCut::AtDesignSums);
     d.Dot(F1, 2.5);
     d.Labels(18, Times, Italic, {{F1, -37, -150, "m"}});
 }
@@ -438,14 +438,14 @@ void DistancePoint() {
 // index `index` at the design offset (dx, dy).
 void MeasuringPoint(int f, int n, int from, int to, double dx, double dy, const char* index) {
     Select(ThinPen(Red));
-    d.Arc(d.Stored(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(f), SwingRadius(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(n, 3);
-    d.IndexedNames(d.Stored(n), dx, dy, {{"N", index}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(n), dx, dy, {{"N", index}}, 8);
 }
 void MeasuringPointN1() { MeasuringPoint(F1, N1, S, N1, -10, 6, "1"); }
 void MeasuringPointN2() { MeasuringPoint(F2, N2, N2, S, 5, -18, "2"); }
@@ -581,10 +581,10 @@ void NichePlan() {
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
     d.Labels(17, Times, Italic, {{D, -5, -21, "D"}});
-    d.IndexedNames(d.Stored(F1), 4, 4, {{"F", "1"}}, 17, 14, 8);
-    d.IndexedNames(d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 17, 14, 8);
-    d.IndexedNames(d.Stored(N1), -10, -18, {{"N", "1"}}, 17, 14, 8);
-    d.IndexedNames(d.Stored(N2), -19, -17, {{"N", "2"}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(F1), 4, 4, {{"F", "1"}}, 8);
+    d.IndexedNames(17, 14, d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 8);
+    d.IndexedNames(17, 14, d.Stored(N1), -10, -18, {{"N", "1"}}, 8);
+    d.IndexedNames(17, 14, d.Stored(N2), -19, -17, {{"N", "2"}}, 8);
     Text16_26Page1();
 }
 
@@ -760,7 +760,7 @@ void ArchGiven() {
     d.Dots({MeasureCentre, NicheCentre}, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}, {MeasureCentre, 30, 3, "R"}});
-    d.IndexedNames(d.Stored(F1), -4, 3, {{"F", "1"}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(F1), -4, 3, {{"F", "1"}}, 8);
     Text16_26Page3();
 }
 
@@ -787,7 +787,7 @@ void ArchCentreAndSpringings() {
     d.Dot(CircleCentre, 2.5);
     d.Dot(NicheCentre, 2.5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {FrontArchCentre, RightSpringing, LeftSpringing, FrontKey}, 2.5);
-    d.IndexedNames(d.Stored(F2Name), 0, -45, {{"к  F", "2"}}, 18, 14, 8);
+    d.IndexedNames(18, 14, d.Stored(F2Name), 0, -45, {{"к  F", "2"}}, 8);
 }
 
 void DiagonalLines() {
@@ -908,7 +908,7 @@ void BlockWithFrontArch() {
            2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
-    d.IndexedNames(d.Stored(F1), -4, 3, {{"F", "1"}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(F1), -4, 3, {{"F", "1"}}, 8);
     Text16_26Page3();
 }
 
@@ -1065,7 +1065,7 @@ void ShadowsGiven() {
     d.Dot(F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
-    d.IndexedNames(d.Stored(F1), -4, -20, {{"F", "1"}}, 17, 14, 8);
+    d.IndexedNames(17, 14, d.Stored(F1), -4, -20, {{"F", "1"}}, 8);
 }
 
 void LightAndOwnShadow() {

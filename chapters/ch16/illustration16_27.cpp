@@ -159,7 +159,7 @@ void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
              {{Pt{P[FrameBR].x + 35, P[F].y}, 0, 4, "h"}, {d.Stored(F), -3, -20, "F"}, {d.Stored(L), 10, -8, "(L)"}});
-    d.IndexedNames(d.Stored(L1), 10, dy1, {{"(L", "1"}, {")", ""}}, 18, 14, dy2 - dy1, 1);
+    d.IndexedNames(18, 14, d.Stored(L1), 10, dy1, {{"(L", "1"}, {")", ""}}, dy2 - dy1, 1);
 }
 
 // The rod as two lines two design units apart.

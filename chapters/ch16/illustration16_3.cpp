@@ -79,14 +79,14 @@ void GivenShadows() {
     d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Dh, Eh, Df, Ef, Ei2, Ei1, Ds2, Ds1, S1});
     PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
-    d.ShadowNames(17, 12,
-                  {{d.Stored(Bs2), -12, -27, "B*", "2", -2, -18},
-                   {d.Stored(Cs1), -11, 1, "C*", "1", -1, 9},
-                   {d.Stored(As1), -23, -8, "A*", "1", -12, 1},
-                   {d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                   {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31},
-                   {d.Stored(Ds2), -3, -23, "D*", "2", 8, -13},
-                   {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
+    d.IndexedNames(17, 12,
+                   {{d.Stored(Bs2), -12, -27, "B*", "2", -2, -18},
+                    {d.Stored(Cs1), -11, 1, "C*", "1", -1, 9},
+                    {d.Stored(As1), -23, -8, "A*", "1", -12, 1},
+                    {d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                    {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31},
+                    {d.Stored(Ds2), -3, -23, "D*", "2", 8, -13},
+                    {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
     d.Labels(15, Times, Regular, {{S1, -2, 3, "1*"}});
     Text16_3Page1();
 }
@@ -108,13 +108,13 @@ void ReverseRayFrom2() {
 void ImaginaryShadowOfDOnP1() {
     d.Line(ThinPen(DarkBlue), P2h, Di1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, P2h, P1h});
-    d.ShadowNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    d.IndexedNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void ImaginaryShadowOfDOnP2() {
     d.Line(ThinPen(DarkGreen), Di1, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, Di2});
-    d.ShadowNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    d.IndexedNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void FrontalProjectionOf1() {
@@ -128,13 +128,13 @@ void ShadowOfEOnP2() {
     d.Line(ShadowLinePen, P1f, Es2);
     d.Line(ThinPen(DarkBlue), P1f, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, Di2, Es2});
-    d.ShadowNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
+    d.IndexedNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void ShadowOfEOnP1() {
     d.Line(ThinPen(DarkGreen), Es2, Es1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1});
-    d.ShadowNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 4, 14}});
+    d.IndexedNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
 void ShadowOfDEOnPatch() {

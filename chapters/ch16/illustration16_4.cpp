@@ -67,16 +67,16 @@ void Given() {
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, C1, E, D, E1}, 2.5);
     SelectTextColour(BlackText);
-    d.ShadowNames(18, 13,
-                  {{d.Stored(A), -40, 5, "A = A", "1", -1, 15},
-                   {d.Stored(B), -6, 5, "B = B", "1", 34, 15},
-                   {d.Stored(C), -3, -22, "C", "", 0, 0},
-                   {d.Stored(C1), -2, 5, "C", "1", 8, 15},
-                   {d.Stored(D), -25, 5, "D = D", "1", 18, 15},
-                   {d.Stored(E), -3, -22, "E", "", 0, 0},
-                   {d.Stored(E1), -7, 5, "E", "1", 4, 15},
-                   {d.Stored(SignS1), 10, -4, "s'", "", 0, 0},
-                   {d.Stored(SignStart), 12, -10, "s", "", 0, 0}});
+    d.IndexedNames(18, 13,
+                   {{d.Stored(A), -40, 5, "A = A", "1", -1, 15},
+                    {d.Stored(B), -6, 5, "B = B", "1", 34, 15},
+                    {d.Stored(C), -3, -22, "C", "", 0, 0},
+                    {d.Stored(C1), -2, 5, "C", "1", 8, 15},
+                    {d.Stored(D), -25, 5, "D = D", "1", 18, 15},
+                    {d.Stored(E), -3, -22, "E", "", 0, 0},
+                    {d.Stored(E1), -7, 5, "E", "1", 4, 15},
+                    {d.Stored(SignS1), 10, -4, "s'", "", 0, 0},
+                    {d.Stored(SignStart), 12, -10, "s", "", 0, 0}});
     Text16_4Page1();
 }
 
@@ -106,10 +106,10 @@ void TriangleShadow() {
     d.Line(ThickPen(DarkBlue), A, B);
     Select(ColorBrush(LightGrey));
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 2.5);
-    d.ShadowNames(18, 13,
-                  {{d.Stored(A), -73, 5, "A = A = A*", "1", -34, 15},
-                   {d.Stored(C1), -2, 5, "C", "1", 8, 15},
-                   {d.Stored(B), 40, 5, "= B*", "", 0, 0}});
+    d.IndexedNames(18, 13,
+                   {{d.Stored(A), -73, 5, "A = A = A*", "1", -34, 15},
+                    {d.Stored(C1), -2, 5, "C", "1", 8, 15},
+                    {d.Stored(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void ShadowOfE() {

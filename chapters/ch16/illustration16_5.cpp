@@ -158,7 +158,7 @@ void RaysOfFirstCentre() {
     d.Line(Cf, Cs2);
     d.Line(ThinPen(DarkGreen), Cs2, Cs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch, Cs1, Cs2}, 2.5);
-    d.ShadowNames(18, 13, {{d.Stored(Cs1), -4, 4, "C*", "1", 6, 14}, {d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
+    d.IndexedNames(18, 13, {{d.Stored(Cs1), -4, 4, "C*", "1", 6, 14}, {d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
@@ -169,7 +169,7 @@ void EqualCircleOnP2() {
     d.Line(ThinPen(Red), Cf, Cs2);
     d.Line(ThinPen(DarkGreen), Cs2, Cs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Cs2, Cf}, 2.5);
-    d.ShadowNames(18, 13, {{d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
+    d.IndexedNames(18, 13, {{d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
@@ -196,7 +196,7 @@ void CentreRaysO() {
     d.Line(Oh, Os1);
     d.Line(ThinPen(DarkGreen), Os1, Os2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh, Os2, Os1}, 2.5);
-    d.ShadowNames(18, 13, {{d.Stored(Os2), -4, -24, "O*", "2", 7, -14}, {d.Stored(Os1), -5, 4, "O*", "1", 6, 14}});
+    d.IndexedNames(18, 13, {{d.Stored(Os2), -4, -24, "O*", "2", 7, -14}, {d.Stored(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
 void RaysOfSecondCentre() {
@@ -298,7 +298,7 @@ void CentreRaysS() {
 }
 
 void CentreNamesS() {
-    d.ShadowNames(17, 12, {{d.Stored(Ss1), -4, 3, "S*", "1", 4, 12}, {d.Stored(Ss2), -5, -24, "S*", "2", 5, -15}});
+    d.IndexedNames(17, 12, {{d.Stored(Ss1), -4, 3, "S*", "1", 4, 12}, {d.Stored(Ss2), -5, -24, "S*", "2", 5, -15}});
 }
 
 void RaysOfThirdCentre() {

@@ -80,7 +80,7 @@ Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 void BaseArc(bool chord, int from, int to) {
     const Pt centre = d.Stored(KBaseCentre);
     chord ? d.Chord(centre, Radius, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums)
-          : d.Arc(centre, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
+          : d.Arc(centre, Radius, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
 }
 
 void ComputeObliqueCone() {
