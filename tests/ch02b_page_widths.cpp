@@ -38,11 +38,11 @@ const pw::Chapter Pages2_10To2_17 = {
         {"2.17 page 2", Text2_17Page2},
         {"2.17 page 3",
          [] {
-             for (int p = 1; p <= 4; ++p) Text2_17Page3(p);
+             for (int p = 0; p < 4; ++p) Text2_17Page3(p);
          }},
         {"2.17 page 4",
          [] {
-             for (int p : {0, 1, 2, 4, 5}) Text2_17Page4(p);
+             for (int p = 0; p < 5; ++p) Text2_17Page4(p);
          }},
         {"2.17 page 5", Text2_17Page5},
         {"2.17 page 6",

@@ -211,16 +211,16 @@ using namespace sphere_cylinder_cone;
 
 namespace {
 
-// The parts of the pages printed part by part, named for what each says;
-// the numbers are those Text2_17Page3 and Text2_17Page4 take (page 4's
-// second way, by a frontal parallel, replaces its parts 1 and 2, so it
-// goes on from 4).
-enum SpherePointsPart : int { AOutsideSphere = 1, BByItsParallel, BInsideSphere, KOnSphere };
+// The parts of the pages printed part by part, named for what each says,
+// in the order the steps print them: the numbers Text2_17Page3 and
+// Text2_17Page4 take (page 4's second way, by a frontal parallel, goes on
+// after the first way's three parts).
+enum SpherePointsPart : int { AOutsideSphere, BByItsParallel, BInsideSphere, KOnSphere };
 enum MissingProjectionPart : int {
     ByParallelThroughPoint,
     TwoCompetingAnswers,
     BHiddenInFront,
-    ByEitherParallel = 4,
+    ByEitherParallel,
     BHiddenInFrontByFrontal
 };
 
