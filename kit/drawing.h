@@ -137,6 +137,10 @@ public:
     void Path(Pen pen, std::initializer_list<int> points) const;
     void Path(std::initializer_list<Pt> points) const;
     void Path(Pen pen, std::initializer_list<Pt> points) const;
+    // The two centre lines of a circle or an ellipse about a free point, in
+    // pen: the level one reaching halfAcross either side of the centre, then
+    // the upright one reaching halfUp above and below it.
+    void CentreLines(Pen pen, Pt centre, double halfAcross, double halfUp) const;
     // The projection axis at the table's height y, from the window's left
     // edge to x right, in pen (which stays selected).
     void ProjectionAxis(double y, double right, Pen pen = ThinPen(Black)) const;

@@ -168,13 +168,6 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ drawn parts
-// The centre lines of a circle about `centre` in a view, reaching `reach`
-// past it each way.
-void CentreLines(const View& view, Pt centre, double reach) {
-    view.Line(CentrePen, Pt{centre.x - reach, centre.y}, Pt{centre.x + reach, centre.y});
-    view.Line(CentrePen, Pt{centre.x, centre.y - reach}, Pt{centre.x, centre.y + reach});
-}
-
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
@@ -182,7 +175,8 @@ void SphereViews() {
     front.Circle(O, SphereRadius);
     plan.Dot(O, DarkBlue);
     front.Dots({O});
-    for (const View* view : {&plan, &front}) CentreLines(*view, view->Stored(O), CentreLineReach);
+    for (const View* view : {&plan, &front})
+        view->CentreLines(CentrePen, view->Stored(O), CentreLineReach, CentreLineReach);
 }
 
 // The labels of the centre's two views: "O" or, on the first picture, "C".
@@ -259,7 +253,7 @@ void SphereInThreeViews() {
     plan.Path(ThinPen(Green), {Pt{SketchPlanCentre.x + SketchCentreLineReach, SketchPlanCentre.y}, linkCorner,
                                Pt{linkCorner.x, SketchProfileCentre.y + SketchCentreLineReach}});
     for (const Pt& c : sketchCentres) plan.Dot(c, DarkBlue);
-    for (const Pt& c : sketchCentres) CentreLines(plan, c, SketchCentreLineReach);
+    for (const Pt& c : sketchCentres) plan.CentreLines(CentrePen, c, SketchCentreLineReach, SketchCentreLineReach);
     SelectTextColour(BlackText);
     plan.Labels(
         20, Times, Italic,

@@ -84,8 +84,7 @@ void LevelCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt
 void UprightCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt{0, r + over}, c + Pt{0, r + over}); }
 // The two centre lines of a circle.
 void CircleCentreLines(Pt c, double r) {
-    LevelCentreLine(c, r, CentreLineOverhang);
-    UprightCentreLine(c, r, CentreLineOverhang);
+    sheet.CentreLines(CentrePen, c, r + CentreLineOverhang, r + CentreLineOverhang);
 }
 // A thin cross of half-size h.
 void ThinCross(Pt c, double h) {

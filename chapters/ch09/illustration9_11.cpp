@@ -370,10 +370,11 @@ void Construct() {
 // ------------------------------------------------------------- drawing
 void OpenDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
 void BlueDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points); }
+// The centre lines of an ellipse of semi-axes a (across) and b (upright),
+// running CentreLineOverhang past it.
+constexpr double CentreLineOverhang = 10;
 void EllipseCentreLines(double cx, double cy, double a, double b) {
-    Select(DashDotPen(Black));
-    d.Line(Pt{cx - a - 10, cy}, Pt{cx + a + 10, cy});
-    d.Line(Pt{cx, cy - b - 10}, Pt{cx, cy + b + 10});
+    d.CentreLines(DashDotPen(Black), Pt{cx, cy}, a + CentreLineOverhang, b + CentreLineOverhang);
 }
 void PointLeader(Pt p, double dx, double dy, double dx2) {
     d.Path(ThinPen(Black), {p, p + Pt{dx, dy}, p + Pt{dx2, dy}});

@@ -810,9 +810,7 @@ void SphereFrontal() {
 void SphereCentreLines() {
     const SphereCut& s = Sphere;
     const double e = s.radius + CentreLineOverhang;
-    Select(DashDotPen(Black));
-    for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x, c.y - e}, {c.x, c.y + e});
-    for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x - e, c.y}, {c.x + e, c.y});
+    for (const Pt c : {s.front, s.profile, s.plan}) SphereView.CentreLines(DashDotPen(Black), c, e, e);
 }
 void HorizontalCircleArcs() {
     const SphereCut& s = Sphere;
