@@ -29,11 +29,6 @@ void DrawPath(Pen pen, std::initializer_list<Pt> points) {
     DrawPath(points);
 }
 
-void ClosedPath(Pen pen, std::initializer_list<Pt> points) {
-    DrawPath(pen, points);
-    if (points.size() > 1) LineTo(ScreenDC, Trunc(points.begin()->x), Trunc(points.begin()->y));
-}
-
 void PathFrom(Pt p) { MoveToEx(ScreenDC, Trunc(p.x), Trunc(p.y), nullptr); }
 void PathTo(Pt p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
 
@@ -103,12 +98,6 @@ Pt EllipseOutline(Pt centre, double r) { return DrawCircleArcBetweenSlopes(centr
 // ---------------------------------------------------------------------- ticks
 void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(p.x + Sx(dx1), p.y + Sy(dy1), p.x + Sx(dx2), p.y + Sy(dy2));
-}
-
-// ---------------------------------------------------- labels in a text colour
-void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(colour);
-    ::Labels(h, face, style, labels);
 }
 
 // ----------------------------------------------------------- bars over labels

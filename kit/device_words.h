@@ -34,8 +34,6 @@ void DrawLine(Pen pen, Pt a, Pt b);
 // position, so that a dashed pen's pattern runs on along the path.
 void DrawPath(std::initializer_list<Pt> points);
 void DrawPath(Pen pen, std::initializer_list<Pt> points);
-// A closed polyline: the path back to its first point.
-void ClosedPath(Pen pen, std::initializer_list<Pt> points);
 
 // A path drawn piece by piece in the pen in force: PathFrom moves the pen
 // position to p without drawing, PathTo draws from the pen position to p
@@ -217,11 +215,6 @@ void ClipToPath();
 // Labels(h, face, style, {...}) of marks.h: one font for a group of labels
 // at device points plus design offsets.  In Times:
 void Labels(double h, FontStyle style, std::initializer_list<OffsetLabel> labels);
-
-// ---------------------------------------------------- labels in a text colour
-// Selects the text colour (it stays selected), then Labels: the point names
-// of a drawing in black, its found lengths in red.
-void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // ----------------------------------------------------------- bars over labels
 // The bar over a label (the name of a turned or rabatted point, "Ā'"): a
