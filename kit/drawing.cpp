@@ -55,9 +55,14 @@ void Drawing::Line(Pen pen, Pt a, Pt b) const {
     Line(a, b);
 }
 
-void Drawing::CentreLines(Pen pen, Pt centre, double halfAcross, double halfUp) const {
-    Line(pen, Pt{centre.x - halfAcross, centre.y}, Pt{centre.x + halfAcross, centre.y});
+void Drawing::CentreLines(Pt centre, double halfAcross, double halfUp) const {
+    Line(Pt{centre.x - halfAcross, centre.y}, Pt{centre.x + halfAcross, centre.y});
     Line(Pt{centre.x, centre.y - halfUp}, Pt{centre.x, centre.y + halfUp});
+}
+
+void Drawing::CentreLines(Pen pen, Pt centre, double halfAcross, double halfUp) const {
+    Select(pen);
+    CentreLines(centre, halfAcross, halfUp);
 }
 
 void Drawing::Path(std::initializer_list<int> points) const {

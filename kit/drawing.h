@@ -138,8 +138,10 @@ public:
     void Path(std::initializer_list<Pt> points) const;
     void Path(Pen pen, std::initializer_list<Pt> points) const;
     // The two centre lines of a circle or an ellipse about a free point, in
-    // pen: the level one reaching halfAcross either side of the centre, then
-    // the upright one reaching halfUp above and below it.
+    // the pen in force or after selecting pen: the level one reaching
+    // halfAcross either side of the centre, then the upright one reaching
+    // halfUp above and below it.
+    void CentreLines(Pt centre, double halfAcross, double halfUp) const;
     void CentreLines(Pen pen, Pt centre, double halfAcross, double halfUp) const;
     // The projection axis at the table's height y, from the window's left
     // edge to x right, in pen (which stays selected).

@@ -73,9 +73,7 @@ void TheCircle(const Circle& c) {
 }
 void CircleCentreCross(const Circle& c) {
     const Pt o = c.centre;
-    Select(ThinPen(Black));
-    Figure.Line({o.x - CentreCrossHalf, o.y}, {o.x + CentreCrossHalf, o.y});
-    Figure.Line({o.x, o.y - CentreCrossHalf}, {o.x, o.y + CentreCrossHalf});
+    Figure.CentreLines(ThinPen(Black), o, CentreCrossHalf, CentreCrossHalf);
 }
 void CircleAxes(const Circle& c) {
     const Pt o = c.centre;

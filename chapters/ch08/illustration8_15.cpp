@@ -131,10 +131,8 @@ void Construct() {
 }
 
 void CentreLinesAbout(Pt centre) {
-    Select(DashDotPen(Black));
     const double h = RadiusOfSphere + CentreLineOverhang;
-    d.Line(Pt{centre.x - h, centre.y}, Pt{centre.x + h, centre.y});
-    d.Line(Pt{centre.x, centre.y - h}, Pt{centre.x, centre.y + h});
+    d.CentreLines(DashDotPen(Black), centre, h, h);
 }
 
 void GivenViews(double groundTo) {

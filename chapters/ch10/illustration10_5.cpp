@@ -25,6 +25,8 @@ constexpr double Base1Left = 30, Base1Right = 310, Base2Left = 115, Base2Right =
 constexpr Pt Centre1 = {(Base1Left + Base1Right) / 2, AxisY + 165},
              Centre2 = {(Base2Left + Base2Right) / 2, AxisY + 170};
 constexpr double Radius1 = Base1Right - Centre1.x, Radius2 = Base2Right - Centre2.x;
+// How far each arm of the small cross marking a base's centre reaches.
+constexpr double CentreCrossHalf = 10;
 constexpr Pt Apex1Front = {90, AxisY - 220}, Apex1Plan = {Apex1Front.x, AxisY + 140};
 constexpr Pt Apex2Front = {315, AxisY - 200}, Apex2Plan = {Apex2Front.x, AxisY + 110};
 // The level planes: the coarse ones shown 0.15 of the height of the inner
@@ -201,10 +203,7 @@ void DrawFigure(bool given) {
         d.Line(Pt{0, AxisY}, Pt{Base1Left, AxisY});
         d.Line(Pt{DrawingRight, AxisY}, Pt{Base2Right, AxisY});
     }
-    d.Line(Pt{Centre1.x - 10, Centre1.y}, Pt{Centre1.x + 10, Centre1.y});
-    d.Line(Pt{Centre1.x, Centre1.y - 10}, Pt{Centre1.x, Centre1.y + 10});
-    d.Line(Pt{Centre2.x - 10, Centre2.y}, Pt{Centre2.x + 10, Centre2.y});
-    d.Line(Pt{Centre2.x, Centre2.y - 10}, Pt{Centre2.x, Centre2.y + 10});
+    for (const Pt c : {Centre1, Centre2}) d.CentreLines(c, CentreCrossHalf, CentreCrossHalf);
     Select(ThickPen(DarkBlue));
     if (given) {
         d.Ellipse(Centre1, Radius1, Radius1);

@@ -295,8 +295,7 @@ void TruncatedCylinder() {
     d.Line(BodyPen, Pt{x0, b0.y}, dev[37]);
     d.Line(ThickPen(White), dev[37], dev[36]);
     d.Line(AxisPen, Pt{dev[36].x - 1, dev[36].y - 10}, Pt{dev[36].x - 1, b0.y + 10});
-    d.Line(AxisPen, Pt{baseCentre.x - r - 5, baseCentre.y}, Pt{baseCentre.x + r + 5, baseCentre.y});
-    d.Line(AxisPen, Pt{baseCentre.x, baseCentre.y - r - 5}, Pt{baseCentre.x, baseCentre.y + r + 5});
+    d.CentreLines(AxisPen, baseCentre, r + 5, r + 5);
     d.Line(LinkPen, g10Top, d10);
     d.Line(LinkPen, g10Plan, g10);
     d.Line(FinePen, d10Foot, d10);

@@ -153,11 +153,7 @@ namespace {
 void Given() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
     d.Line(ThinPen(Black), Pt{0, 280}, Pt{315, 280});
-    Select(AxisPen);
-    for (const Pt& c : {FrontCentre, PlanCentre}) {
-        d.Line(Pt{c.x - RadiusOfSphere - 10, c.y}, Pt{c.x + RadiusOfSphere + 10, c.y});
-        d.Line(Pt{c.x, c.y - RadiusOfSphere - 10}, Pt{c.x, c.y + RadiusOfSphere + 10});
-    }
+    for (const Pt& c : {FrontCentre, PlanCentre}) d.CentreLines(AxisPen, c, RadiusOfSphere + 10, RadiusOfSphere + 10);
     Select(ThickPen(DarkBlue));
     d.Circle(FrontCentre, RadiusOfSphere);
     d.Circle(PlanCentre, RadiusOfSphere);

@@ -257,10 +257,7 @@ void Oblique(const Projection& pr) {
     Select(AxisPen);
     SegmentAlong(s1, pr.ex, BossRadius * m + CentreLineOverhang, BossRadius * m + CentreLineOverhang);
     SegmentAlong(s1, pr.ey, BossRadius * m - CentreLineOverhang, BossRadius * m - CentreLineOverhang);
-    for (Pt h : {pr.H1(), pr.H2()}) {
-        d.Line({h.x, h.y - r - CentreLineOverhang}, {h.x, h.y + r + CentreLineOverhang});
-        d.Line({h.x - r - CentreLineOverhang, h.y}, {h.x + r + CentreLineOverhang, h.y});
-    }
+    for (Pt h : {pr.H1(), pr.H2()}) d.CentreLines(h, r + CentreLineOverhang, r + CentreLineOverhang);
 }
 
 // ------------------------------------------------------ picture 4

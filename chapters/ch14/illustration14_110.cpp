@@ -127,8 +127,7 @@ void Given() {
     h.Line(Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
-        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
+        h.CentreLines(o, RadiusOfSphere + 5, RadiusOfSphere + 5);
     }
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
     h.Dots({S}, 3);

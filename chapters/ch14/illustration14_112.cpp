@@ -123,8 +123,7 @@ void Given() {
     v.Line(O1, O2);
     h.Line(O1, O2);
     for (int o : {O1, O2}) {
-        h.Line(Pt{P[o].x - R - 5, P[o].y}, Pt{P[o].x + R + 5, P[o].y});
-        h.Line(Pt{P[o].x, P[o].y - R - 5}, Pt{P[o].x, P[o].y + R + 5});
+        h.CentreLines(h.Stored(o), R + 5, R + 5);
     }
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Dots({O1, O2}, 3);

@@ -117,10 +117,8 @@ MORLIN_PAGE("14.13", Page4);
 // ---------------------------------------------------------------- drawing
 
 void CentreLinesAbout(Pt centre) {
-    Select(DashDotPen(Black));
     const double e = SphereRadius + 15;
-    h.Line(Pt{centre.x, centre.y - e}, Pt{centre.x, centre.y + e});
-    h.Line(Pt{centre.x - e, centre.y}, Pt{centre.x + e, centre.y});
+    h.CentreLines(DashDotPen(Black), centre, e, e);
 }
 Pt Lowest() { return {P[O].x, P[O].z + SphereRadius}; }
 Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }

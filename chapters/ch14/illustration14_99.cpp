@@ -211,10 +211,7 @@ void CentreFront() {
 }
 
 // The centre lines of a sphere's outline about o, across it and past it.
-void CentreLines(Pt o) {
-    h.Line(Pt{o.x - R - CentreOverhang, o.y}, Pt{o.x + R + CentreOverhang, o.y});
-    h.Line(Pt{o.x, o.y - R - CentreOverhang}, Pt{o.x, o.y + R + CentreOverhang});
-}
+void CentreLines(Pt o) { h.CentreLines(o, R + CentreOverhang, R + CentreOverhang); }
 
 void Sphere() {
     Select(ThickPen(DarkBlue));

@@ -264,8 +264,7 @@ void ComputeSphere() {
 
 void SphereAxes() {
     const double r = SphereRadius;
-    d.Line(CentrePen, Pt{P[Top].x, P[Top].y - r - 10}, Pt{P[Top].x, P[Top].y + r + 10});
-    d.Line(Pt{P[Top].x - r - 10, P[Top].y}, Pt{P[Top].x + r + 10, P[Top].y});
+    d.CentreLines(CentrePen, d.Stored(Top), r + 10, r + 10);
 }
 
 void SpherePoints() {

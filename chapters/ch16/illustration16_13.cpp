@@ -180,11 +180,7 @@ void SignLabels() {
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
-    Select(CentrePen);
-    for (int c : {O2, O1}) {
-        d.Line(Pt{P[c].x - r, P[c].y}, Pt{P[c].x + r, P[c].y});
-        d.Line(Pt{P[c].x, P[c].y - r}, Pt{P[c].x, P[c].y + r});
-    }
+    for (int c : {O2, O1}) d.CentreLines(CentrePen, d.Stored(c), r, r);
 }
 
 void PrismOutline() {
