@@ -17,10 +17,11 @@ namespace {
 using namespace cone_line_distance;
 
 // ------------------------------------------------------------- givens
-// The apex S and the point K of the axis i of Ф, and the ends of the line a,
-// each from S (K) in units of the construction of Unit design units; heights
-// measured up from the axis x (not drawn) at AxisY, depths down from it, x
-// from the drawing's left edge LeftX.
+// The apex S of Ф (its axis i upright through S), a point K of its
+// generator k, and the ends of the line a, each from S (K) in units of the
+// construction of Unit design units; heights measured up from the axis x
+// (not drawn) at AxisY, depths down from it, x from the drawing's left edge
+// LeftX.
 constexpr double AxisY = 220;
 constexpr double LeftX = 190;
 constexpr double Unit = 3.7;
