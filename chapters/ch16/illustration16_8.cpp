@@ -72,14 +72,16 @@ constexpr double Radius = 55 * FigureUnit;
 constexpr double ConeHeight = 150 * FigureUnit;
 constexpr double AxisY = 310;
 constexpr double PlanCentreY = 440;
-// The axis X, and the sign of the light from its foot on the axis.
-constexpr Pt3 AxisLeft = {20, AxisY, AxisY};
-constexpr Pt3 AxisRight = {790, AxisY, AxisY};
-constexpr Pt3 LightSignFoot = {60, AxisY, AxisY};
-constexpr Pt3 LightSignEnd = {30, 340, 280};
 // The light falls along (1, -1, 1): at 45 degrees in either view, down to
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
+// The axis X, and the sign of the light: from its foot on the axis back
+// against the light, SignBackAlongLight times the light's vector.
+constexpr Pt3 AxisLeft = {20, AxisY, AxisY};
+constexpr Pt3 AxisRight = {790, AxisY, AxisY};
+constexpr Pt3 LightSignFoot = {60, AxisY, AxisY};
+constexpr double SignBackAlongLight = 30;
+constexpr Pt3 LightSignEnd = LightSignFoot - SignBackAlongLight * Light;
 // The slopes of the light's plan and of its front view.
 constexpr double LightPlanSlope = Light.y / Light.x;
 constexpr double LightFrontSlope = Light.z / Light.x;
@@ -680,11 +682,9 @@ constexpr double LightDegrees = 32;
 constexpr double LightSignDrop = 5;
 // Where the figure departs from the exact points: the contour point E3
 // stands E3Inside left of its contact point, the own shadow's end F1
-// F1Inside above its own, and the near (seen) half of the base is drawn
-// NearHalfDeeper deeper than the far (hidden) half.
+// F1Inside above its own.
 constexpr double E3Inside = 1.5;
 constexpr double F1Inside = 1;
-constexpr double NearHalfDeeper = 1;
 
 // The pass that the reverse-ray steps draw.
 struct State {
@@ -749,7 +749,10 @@ void ComputeAxonometricScene() {
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
 }
 
+// The figure draws the near (seen) half of the base a unit deeper than the
+// far (hidden) half: an offset of the drawn arc, not of the base.
 void NearHalf() {
+    constexpr double NearHalfDeeper = 1;
     Select(OutlinePen);
     d.Arc(d.Stored(C), BaseA, BaseB + NearHalfDeeper, d.Stored(E3), d.Stored(E2), BoxCut::AtDesignSums);
 }
