@@ -686,12 +686,6 @@ constexpr double LightSignDrop = 5;
 constexpr double E3Inside = 1.5;
 constexpr double F1Inside = 1;
 
-// The pass that the reverse-ray steps draw.
-struct State {
-    int pass;
-};
-State Current;
-
 // The light's slope and that of the shadow of AB on the base's plane.
 double RaySlope() { return d.Slope(L0, Ls); }
 double SegmentSlope() { return d.Slope(A, BStar3); }
@@ -893,21 +887,18 @@ void ReverseRayToK() {
     d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     d.Dots({K}, MarkRadius);
     Names(d, {KName});
-    Current.pass = 0;
 }
-// Once per pass: the generator through a base point and its
-// shadow from S*, then the reverse ray to the point of the shadow on it.
+// The two presses of each pass, the pass the one StepRepeat tells: the
+// generator through the pass's base point and its shadow from S*, then the
+// reverse ray to the point of the shadow on it.
 void PassGenerator() {
-    d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
+    d.Path(BuildPen, {SStar, PassBase(StepRepeat()), S});
     d.Dots(BuildPen, FoundMarkBrush, {SStar, S}, MarkRadius);
 }
 void PassReverseRay() {
-    d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(Current.pass)}, MarkRadius);
-    if (Current.pass < PassBase.count - 1) {
-        ++Current.pass;
-        GoToStep(PassGenerator);
-    }
+    const int pass = StepRepeat();
+    d.Line(RayPen, PassMeeting(pass), PassOnGenerator(pass));
+    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(pass)}, MarkRadius);
 }
 void ShadowOnConeAxonometry() {
     Select(ShadowLinePen);
@@ -931,7 +922,7 @@ using namespace perpendicular_segment;
 using namespace axonometry;
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Opening[] = {
     // the vertical segment
     VerticalSegmentGiven, ShadowPlanOnCone, PointKOnOwnShadowBoundary, PointKFront, FirstSectionCircle, FirstSectionPoint,
     SecondSectionPoints, ThirdSectionCircle, ThirdSectionPoint, FourthSectionCircle, FourthSectionPoint, MirroredPointK,
@@ -942,10 +933,13 @@ const StepRoutine Steps[] = {
     SecondConeCastShadow,
     // the segment in general position, in axonometry
     AxonometryGiven, ShadowOfApex, TangentsFromApexShadow, OwnShadowGenerator, ShadowOfB, ShadowOfABOnBase,
-    AxonometryShadows, PointKStar, ReverseRayToK, PassGenerator, PassReverseRay, ShadowOnConeAxonometry,
-    AxonometryFinished,
+    AxonometryShadows, PointKStar, ReverseRayToK,
 };
 // clang-format on
+// The presses of one pass of the reverse rays, run once for each.
+constexpr StepRoutine EachPass[] = {PassGenerator, PassReverseRay};
+constexpr StepRoutine Closing[] = {ShadowOnConeAxonometry, AxonometryFinished};
+constexpr auto Steps = StepsWithRepeatedGroup<Passes>(Opening, EachPass, Closing);
 
 }  // namespace
 
