@@ -332,15 +332,17 @@ void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const OffsetPoint KMark{K, 0, -2};
 void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
-// The link of Cut breaks where it would cross the apex's name S' in the
-// plan: between the heights LinkGapTop and LinkGapBottom.
-constexpr double LinkGapBottom = 460;
-constexpr double LinkGapTop = 445;
+// The link of Cut breaks round the apex's name S', which stands under the
+// apex's point in the plan: from LinkGapBelowApex under that point,
+// LinkGapLength long.
+constexpr double LinkGapBelowApex = 5;
+constexpr double LinkGapLength = 15;
 void PointKFront() {
     TwoViewLink(LinkPen, front, plan, K);
     const double x = P[Cut].x;
-    plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
-    plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
+    const double gapTop = P[S].y + LinkGapBelowApex;
+    plan.Line(plan.Stored(Cut), Pt{x, gapTop + LinkGapLength});
+    plan.Line(Pt{x, gapTop}, front.Stored(Cut));
     front.Dots(RayPen, FoundMarkBrush, {K}, FoundMarkRadius);
     scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, MarkOnCurve::Plumb);
     plan.Dot(KMark, FoundMarkRadius);
@@ -473,15 +475,18 @@ constexpr double ConeX = AxisLeft.x + 400 * FigureUnit;
 constexpr double SegmentLeftOfBase = 10 * FigureUnit;
 constexpr double SegmentHeight = 140 * FigureUnit;
 constexpr double BInFrontOfBase = 20 * FigureUnit;
-// The wipe of the construction from design x WipeLeft and WipeAboveApex
-// above the apex; the axis X, which the wipe cuts, drawn again from
-// AxisAgainFrom, a little left of the wipe's edge.
-constexpr double WipeLeft = 450;
+// The wipe of the construction: the drawing right of WipeLeftOfSegment
+// left of the segment (whose front view stands at the x of A), from
+// WipeAboveApex above the apex down, clear of the segment's front name
+// that ends left of it; the axis X, which the wipe cuts, drawn again from
+// AxisAgainLeftOfSegment left of the segment, a little left of the wipe's
+// edge.
+constexpr double WipeLeftOfSegment = 5.5;
 constexpr double WipeAboveApex = 20;
-constexpr double AxisAgainFrom = 435.5;
+constexpr double AxisAgainLeftOfSegment = 20;
 
 // The axis X drawn again where the wipe crossed it.
-void AxisRightOfWipe() { front.Line(AxisPen, Pt{AxisAgainFrom, AxisY}, front.Stored(AxisRightEnd)); }
+void AxisRightOfWipe() { front.Line(AxisPen, Pt{P[A].x - AxisAgainLeftOfSegment, AxisY}, front.Stored(AxisRightEnd)); }
 
 void ConstructPerpendicularSegment() {
     ConstructCone(plan, front, ConeX);
@@ -580,12 +585,12 @@ void EllipseSemiAxis() {
     scaled.Dots({end}, MarkRadius, MarkOnCurve::Plumb);
 }
 
-// The right part of the drawing wiped from design x WipeLeft (so that the
-// front label "A'' = B''" that ends near there stays whole; it is written
-// again over the wipe's edge on every shape of window) and the scene drawn
-// again without its construction.
+// The right part of the drawing wiped from WipeLeftOfSegment left of the
+// segment (so that the front label "A'' = B''" that ends near there stays
+// whole; it is written again over the wipe's edge on every shape of window)
+// and the scene drawn again without its construction.
 void ConstructionWipedToShadow() {
-    scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
+    scaled.WhiteBoxToWindowEdge({Pt{P[A].x - WipeLeftOfSegment, P[S].z - WipeAboveApex}, 0, 0});
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
