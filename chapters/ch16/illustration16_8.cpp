@@ -56,9 +56,10 @@ namespace two_views {
 // y = AxisY.  AxisLeftEnd and AxisRightEnd end the axis; SignFoot (on the
 // axis) and SignEnd draw the sign of the light s; S is the cone's apex,
 // BaseL and BaseR the ends of its base across; S0 the imaginary shadow of S
-// on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
-// contact points of the tangents from S0 to the base (T1 the one of larger
-// x); Break1, Break2 where those tangents' shadows meet the axis.
+// on the horizontal plane, Sv its real one on the frontal plane; T1, T2
+// where the tangents from S0 touch the base (T1 the one of larger x, taken
+// a little inside the base, below); Break1, Break2 where those tangents'
+// shadows meet the axis.
 // clang-format off
 enum : int {
     AxisLeftEnd, AxisRightEnd, SignFoot, SignEnd, S, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
@@ -85,9 +86,12 @@ constexpr Pt3 LightSignEnd = LightSignFoot - SignBackAlongLight * Light;
 // The slopes of the light's plan and of its front view.
 constexpr double LightPlanSlope = Light.y / Light.x;
 constexpr double LightFrontSlope = Light.z / Light.x;
-// The figure sets T1, the end of the own shadow's boundary on the base,
-// T1InsideShadow to the left of the exact contact point of its tangent.
-constexpr double T1InsideShadow = 1;
+// The figure takes T1, where the own shadow's edge and the cast shadow's
+// outline leave the base, ContactInsideBase inside the base's outline from
+// the tangent's contact point, back along the axis X: the cast shadow's
+// corner there lies under the base, which is drawn over it.
+constexpr double ContactInsideBase = 1;
+constexpr Pt3 AlongAxisX = {1, 0, 0};
 // Centre lines run CentreLineOverhang beyond the base; the cone's axis in
 // the front view runs from that far below the base to AxisAboveApex above
 // the apex.
@@ -124,7 +128,7 @@ void ConstructCone(const View& plan, const View& front, double x) {
           std::pair{Sv, ShadowOnFrontalPlane(apex)}})
         Place(plan, front, i, p);
     const Crossings contacts = CircleTangentsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
-    Place(plan, front, T1, {contacts.a.x - T1InsideShadow, contacts.a.y, AxisY});
+    Place(plan, front, T1, Pt3{contacts.a.x, contacts.a.y, AxisY} - ContactInsideBase * AlongAxisX);
     Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
     for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
         // The tangent's shadow from its contact point towards S0 reaches the
@@ -629,9 +633,10 @@ void SecondConeCastShadow() {
 namespace axonometry {
 
 // The base ellipse about C (the plan of the apex S) with semi-axes
-// BaseA, BaseB; E2, E3 the contact points of the contour generators;
-// the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; KStar and K, the
+// BaseA, BaseB; E2, E3 the feet of the contour generators (E3 taken a
+// little off its contact point, below); the light s from L0 to Ls and its
+// secondary projection from L0 to Ls1; F1, F2 where the tangents from S*
+// touch the base (F1 taken a little inside it, below); KStar and K, the
 // reverse ray of the own-shadow boundary; Hid where the
 // shadow contour from F2 goes behind the cone.
 // clang-format off
@@ -685,11 +690,15 @@ constexpr Pt LightSignStart = {100, 150};
 constexpr double LightSignLength = 50;
 constexpr double LightDegrees = 32;
 constexpr double LightSignDrop = 5;
-// Where the figure departs from the exact points: the contour point E3
-// stands E3Inside left of its contact point, the own shadow's end F1
-// F1Inside above its own.
-constexpr double E3Inside = 1.5;
-constexpr double F1Inside = 1;
+// Where the figure takes its points off the exact ones: the left contour
+// generator's foot E3 ContourFootOutside out of the base's outline from its
+// contact point, along x away from C; the own shadow's edge on the base
+// from F1, OwnEdgeInside inside the outline from the contact point of its
+// tangent from S*, upwards.
+constexpr double ContourFootOutside = 1.5;
+constexpr double OwnEdgeInside = 1;
+constexpr Pt AlongX = {1, 0};
+constexpr Pt Upwards = {0, -1};
 
 // The light's slope and that of the shadow of AB on the base's plane.
 double RaySlope() { return d.Slope(L0, Ls); }
@@ -724,7 +733,7 @@ void ComputeAxonometricScene() {
     d.Set(S, P[C].x, P[C].y - ApexHeight);
     const Crossings pointsToE2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(S));
     d.Set(E2, pointsToE2.a);
-    d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
+    d.Set(E3, pointsToE2.b - ContourFootOutside * AlongX);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
     d.Set(B, P[C].x + BRightOfC, P[C].y - BAboveC);
     d.Set(Bfoot, P[B].x, P[C].y + BFootInFrontOfC);
@@ -735,7 +744,7 @@ void ComputeAxonometricScene() {
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
     const Crossings pointsToF2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(SStar));
-    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
+    d.Set(F1, pointsToF2.a + OwnEdgeInside * Upwards);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
     const Crossings footCrossings = LineMeetsEllipse(d.Stored(C), BaseA, BaseB, d.Stored(A), SegmentSlope());
