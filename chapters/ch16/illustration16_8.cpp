@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 #include "kit/drawing.h"
 
 namespace {
@@ -388,51 +389,46 @@ void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
 void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
-// The shadow of AB on the cone in the front view, sampled on the design
-// grid: from its point on the base up the sections of shrinking radius,
-// SectionRadiusStep apart down to the first one inside Mid's section (that
-// one misses the ray plane, and its point keeps the last x), then the
-// highest point Mid and the last MirroredPoints of the sections mirrored
-// about Mid's vertical.  Scene 1 clean draws it without its last point.
+// The shadow of AB on the cone in the front view as drawn, on the design
+// grid: each sample cut to whole design units (WholeDesignUnits), so that
+// every size of the window draws the same polyline.  From its point on the
+// base up the sections of shrinking radius, SectionRadiusStep apart, each
+// at the ray plane's point on it, down to the first one inside Mid's
+// section (that one misses the ray plane, and its point keeps the last x);
+// then the highest point Mid; then the drawn samples before Mid mirrored
+// about Mid's vertical, out to K's section, and with EndsPastK to the first
+// sample beyond it.
 constexpr double SectionRadiusStep = 0.25;
-// The square of Mid's section radius: the distance in the plan from the
-// cone's axis to the trace of slope TraceSlope through A, worked from the
-// givens here since it fixes the curve's number of points.
-constexpr double SegmentAcrossAxis = SegmentX - ConeX;
-constexpr double SegmentInFrontOfAxis = Radius + SegmentInFrontOfBase;
-constexpr double MidRadiusSquared = (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) *
-                                    (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) /
-                                    (1 + TraceSlope * TraceSlope);
-// The sections from the base's down to the first radius below Mid's.
-constexpr int SectionsDownToMid() {
-    int count = 0;
-    for (double r = Radius; r * r >= MidRadiusSquared; r -= SectionRadiusStep) ++count;
-    return count;
-}
-constexpr int ShrinkingSections = SectionsDownToMid();
-constexpr int MirroredPoints = 7;
-constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
-std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
-    std::array<Pt, FrontShadowPoints> curve;
+enum ShadowEnd : bool { EndsAtK, EndsPastK };
+std::vector<Pt> FrontShadowOnDesignGrid(ShadowEnd end) {
+    // Sample i > 0 lies on the section of radius radius(i), sample 0 (Cut)
+    // on the base.  The sections run down to the first inside Mid's; the
+    // samples mirrored run back from that one while their sections are
+    // inside K's (their images lie between Mid and K).
+    const auto radius = [](int i) { return Radius - i * SectionRadiusStep; };
+    int sections = 0;
+    while (radius(sections) >= FirstSection().radius) ++sections;
+    const double kRadius = Distance(plan.Stored(K), plan.Stored(S));
+    int mirrored = 0;
+    while (radius(sections - mirrored) <= kRadius) ++mirrored;
+    if (end == EndsPastK) ++mirrored;
+    std::vector<Pt> curve(1 + sections + 1 + mirrored);
     curve[0] = WholeDesignUnits(front.Stored(Cut));
-    double r = Radius, x = P[Cut].x;
-    for (int k = 1; k <= ShrinkingSections; ++k) {
-        r -= SectionRadiusStep;
-        const Crossings section = LineMeetsCircle(plan.Stored(S), r, plan.Stored(A), TraceSlope);
+    double x = P[Cut].x;
+    for (int i = 1; i <= sections; ++i) {
+        const Crossings section = LineMeetsCircle(plan.Stored(S), radius(i), plan.Stored(A), TraceSlope);
         if (section.count > 0) x = section.a.x;
-        curve[k] = WholeDesignUnits(Pt{x, SectionZ(front, r)});
+        curve[i] = WholeDesignUnits(Pt{x, SectionZ(front, radius(i))});
     }
-    curve[ShrinkingSections + 1] = WholeDesignUnits(front.Stored(Mid));
-    for (int m = 0; m < MirroredPoints; ++m) {
-        const Pt from = curve[ShrinkingSections - m];
-        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(MirrorInUpright(from, P[Mid].x));
-    }
+    curve[sections + 1] = WholeDesignUnits(front.Stored(Mid));
+    for (int m = 0; m < mirrored; ++m)
+        curve[sections + 2 + m] = WholeDesignUnits(MirrorInUpright(curve[sections - m], P[Mid].x));
     return curve;
 }
 
 void ShadowOnConeFront() {
     Select(RayPen);
-    scaled.PointPath(FrontShadowCurve());
+    scaled.PointPath(FrontShadowOnDesignGrid(EndsPastK));
 }
 
 // Scene 1 again, clean, with the shadow of AB on the cone.
@@ -440,7 +436,7 @@ void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     plan.Line(ShadowLinePen, A, K);
-    scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
+    scaled.PointPath(FrontShadowOnDesignGrid(EndsAtK));
     Scene1Rays();
     front.Dots(BuildPen, GivenMarkBrush, {A, B, S}, MarkRadius);
     plan.Dots(BuildPen, GivenMarkBrush, {S, Cut, K}, MarkRadius);
@@ -848,17 +844,18 @@ void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
-// The shadow on the cone, sampled on the design grid: from Foot on the
-// base up the generators from FirstGeneratorDegrees on to the base's
-// nearest point (at NearestPointDegrees), GeneratorStepDegrees apart, each
-// where the reverse ray from the shadow of AB meets it; then the last
-// pass's point and K.
+// The shadow on the cone as drawn, on the design grid: each sample cut to
+// whole design units (WholeDesignUnits), so that every size of the window
+// draws the same polyline.  From Foot on the base up the generators from
+// FirstGeneratorDegrees on to the base's nearest point (at
+// NearestPointDegrees), GeneratorStepDegrees apart, each where the reverse
+// ray from the shadow of AB meets it; then the last pass's point and K.
 constexpr double FirstGeneratorDegrees = 150;
 constexpr double NearestPointDegrees = 90;
 constexpr double GeneratorStepDegrees = 0.0625;
 constexpr int ShadowGenerators = static_cast<int>((FirstGeneratorDegrees - NearestPointDegrees) / GeneratorStepDegrees);
 constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
-std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
+std::array<Pt, ConeShadowPoints> ConeShadowOnDesignGrid() {
     std::array<Pt, ConeShadowPoints> curve;
     curve.front() = WholeDesignUnits(d.Stored(Foot));
     for (int k = 0; k < ShadowGenerators; ++k)
@@ -879,7 +876,7 @@ void ShadowedCone(bool shadowOnCone) {
     ConeOwnShadow();
     if (shadowOnCone) {
         Select(ShadowLinePen);
-        scaled.PointPath(ConeShadowCurve());
+        scaled.PointPath(ConeShadowOnDesignGrid());
     }
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
@@ -916,7 +913,7 @@ void PassReverseRay() {
 }
 void ShadowOnConeAxonometry() {
     Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowCurve());
+    scaled.PointPath(ConeShadowOnDesignGrid());
 }
 void AxonometryFinished() {
     ClearScreen();
