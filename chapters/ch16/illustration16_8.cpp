@@ -6,10 +6,9 @@
 // shadow on a second cone is the section by the ray plane through AB, an
 // ellipse in the plan.  Scene 3 (after a cleared screen): a segment in
 // general position and a cone in axonometry, the shadow on the cone by
-// reverse rays, one pass a press for each of five generators.
+// reverse rays, a pass of two presses for each of five generators.
 #include "chapters/ch16/ch16_6.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -248,7 +247,10 @@ constexpr double SectionSpacing = 20 * FigureUnit;
 struct Section {
     double radius, z;
 };
-Section FirstSection() { return {Distance(plan.Stored(Mid), plan.Stored(S)), P[Mid].z}; }
+// The radius of the section through entry i: its distance in the plan from
+// the cone's axis.
+double SectionRadiusThrough(int i) { return Distance(plan.Stored(i), plan.Stored(S)); }
+Section FirstSection() { return {SectionRadiusThrough(Mid), P[Mid].z}; }
 Section SecondSection() { return {P[Sec2].y - P[S].y, P[Sec2].z}; }
 // A section through its point `left` on the left generator in the front
 // view.
@@ -271,8 +273,8 @@ void ConstructVerticalSegment() {
     // lifted onto that generator in the front view.
     const Pt k = Meet(plan.Stored(A), TraceSlope, plan.Stored(S), plan.Slope(S, T1));
     P[K] = {k.x, k.y, PointAtX(front.Stored(S), front.Slope(T1, S), k.x).y};
-    const Pt mid = PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope);
-    P[Mid] = {mid.x, mid.y, SectionZ(front, Distance(mid, plan.Stored(S)))};
+    plan.Set(Mid, PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope));
+    P[Mid].z = SectionZ(front, SectionRadiusThrough(Mid));
     const Pt sec2 = PointAtX(plan.Stored(A), TraceSlope, P[S].x);
     P[Sec2] = {sec2.x, sec2.y, SectionZ(front, sec2.y - P[S].y)};
     for (const auto& [left, z] :
@@ -408,7 +410,7 @@ std::vector<Pt> FrontShadowOnDesignGrid(ShadowEnd end) {
     const auto radius = [](int i) { return Radius - i * SectionRadiusStep; };
     int sections = 0;
     while (radius(sections) >= FirstSection().radius) ++sections;
-    const double kRadius = Distance(plan.Stored(K), plan.Stored(S));
+    const double kRadius = SectionRadiusThrough(K);
     int mirrored = 0;
     while (radius(sections - mirrored) <= kRadius) ++mirrored;
     if (end == EndsPastK) ++mirrored;
@@ -724,7 +726,7 @@ void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
     d.Set(onGenerator, found.onGenerator);
 }
 
-void ComputeAxonometricScene() {
+void ConstructAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
     const Crossings pointsToE2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(S));
@@ -807,7 +809,7 @@ void Scene3Names() {
 }
 
 void AxonometryGiven() {
-    ComputeAxonometricScene();
+    ConstructAxonometricScene();
     ClearScreen();
     LightSignLines();
     NearHalf();
