@@ -1,5 +1,5 @@
 // Chapter 16, items 6 to 10: what the steps leave on the screen where they
-// erase, and the presses the loops of 16.7 and 16.8 take.
+// erase, and the presses the repeated steps of 16.7 and 16.8 take.
 #include <memory>
 #include <string>
 #include <vector>
