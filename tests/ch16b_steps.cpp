@@ -1,5 +1,5 @@
 // Chapter 16, items 6 to 10: what the steps leave on the screen where they
-// erase, and the presses the loops of 16.7 and 16.8 take.
+// erase, and the presses the repeated steps of 16.7 and 16.8 take.
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +119,7 @@ TEST(ShadowLoops, StepIndexAsEachPressFindsIt) {
     const Case cases[] = {
         {"open 16.7", 24, {25, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                            36, 36}},
-        {"open 16.8", 33, {34, 35, 36, 35, 36, 35, 36, 35, 36, 35, 36, 37, 38, 39, 39}},
+        {"open 16.8", 33, {34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 47}},
         {"open 16.6", 12, {13, 14, 14}},
     };
     // clang-format on

@@ -6,13 +6,13 @@
 // shadow on a second cone is the section by the ray plane through AB, an
 // ellipse in the plan.  Scene 3 (after a cleared screen): a segment in
 // general position and a cone in axonometry, the shadow on the cone by
-// reverse rays, one pass a press for each of five generators.
+// reverse rays, a pass of two presses for each of five generators.
 #include "chapters/ch16/ch16_6.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 #include "kit/drawing.h"
 
 namespace {
@@ -56,9 +56,10 @@ namespace two_views {
 // y = AxisY.  AxisLeftEnd and AxisRightEnd end the axis; SignFoot (on the
 // axis) and SignEnd draw the sign of the light s; S is the cone's apex,
 // BaseL and BaseR the ends of its base across; S0 the imaginary shadow of S
-// on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
-// contact points of the tangents from S0 to the base (T1 the one of larger
-// x); Break1, Break2 where those tangents' shadows meet the axis.
+// on the horizontal plane, Sv its real one on the frontal plane; T1, T2
+// where the tangents from S0 touch the base (T1 the one of larger x, taken
+// a little inside the base, below); Break1, Break2 where those tangents'
+// shadows meet the axis.
 // clang-format off
 enum : int {
     AxisLeftEnd, AxisRightEnd, SignFoot, SignEnd, S, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
@@ -72,20 +73,25 @@ constexpr double Radius = 55 * FigureUnit;
 constexpr double ConeHeight = 150 * FigureUnit;
 constexpr double AxisY = 310;
 constexpr double PlanCentreY = 440;
-// The axis X, and the sign of the light from its foot on the axis.
-constexpr Pt3 AxisLeft = {20, AxisY, AxisY};
-constexpr Pt3 AxisRight = {790, AxisY, AxisY};
-constexpr Pt3 LightSignFoot = {60, AxisY, AxisY};
-constexpr Pt3 LightSignEnd = {30, 340, 280};
 // The light falls along (1, -1, 1): at 45 degrees in either view, down to
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
+// The axis X, and the sign of the light: from its foot on the axis back
+// against the light, SignBackAlongLight times the light's vector.
+constexpr Pt3 AxisLeft = {20, AxisY, AxisY};
+constexpr Pt3 AxisRight = {790, AxisY, AxisY};
+constexpr Pt3 LightSignFoot = {60, AxisY, AxisY};
+constexpr double SignBackAlongLight = 30;
+constexpr Pt3 LightSignEnd = LightSignFoot - SignBackAlongLight * Light;
 // The slopes of the light's plan and of its front view.
 constexpr double LightPlanSlope = Light.y / Light.x;
 constexpr double LightFrontSlope = Light.z / Light.x;
-// The figure sets T1, the end of the own shadow's boundary on the base,
-// T1InsideShadow to the left of the exact contact point of its tangent.
-constexpr double T1InsideShadow = 1;
+// The figure takes T1, where the own shadow's edge and the cast shadow's
+// outline leave the base, ContactInsideBase inside the base's outline from
+// the tangent's contact point, back along the axis X: the cast shadow's
+// corner there lies under the base, which is drawn over it.
+constexpr double ContactInsideBase = 1;
+constexpr Pt3 AlongAxisX = {1, 0, 0};
 // Centre lines run CentreLineOverhang beyond the base; the cone's axis in
 // the front view runs from that far below the base to AxisAboveApex above
 // the apex.
@@ -122,7 +128,7 @@ void ConstructCone(const View& plan, const View& front, double x) {
           std::pair{Sv, ShadowOnFrontalPlane(apex)}})
         Place(plan, front, i, p);
     const Crossings contacts = CircleTangentsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
-    Place(plan, front, T1, {contacts.a.x - T1InsideShadow, contacts.a.y, AxisY});
+    Place(plan, front, T1, Pt3{contacts.a.x, contacts.a.y, AxisY} - ContactInsideBase * AlongAxisX);
     Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
     for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
         // The tangent's shadow from its contact point towards S0 reaches the
@@ -241,7 +247,10 @@ constexpr double SectionSpacing = 20 * FigureUnit;
 struct Section {
     double radius, z;
 };
-Section FirstSection() { return {Distance(plan.Stored(Mid), plan.Stored(S)), P[Mid].z}; }
+// The radius of the section through entry i: its distance in the plan from
+// the cone's axis.
+double SectionRadiusThrough(int i) { return Distance(plan.Stored(i), plan.Stored(S)); }
+Section FirstSection() { return {SectionRadiusThrough(Mid), P[Mid].z}; }
 Section SecondSection() { return {P[Sec2].y - P[S].y, P[Sec2].z}; }
 // A section through its point `left` on the left generator in the front
 // view.
@@ -264,8 +273,8 @@ void ConstructVerticalSegment() {
     // lifted onto that generator in the front view.
     const Pt k = Meet(plan.Stored(A), TraceSlope, plan.Stored(S), plan.Slope(S, T1));
     P[K] = {k.x, k.y, PointAtX(front.Stored(S), front.Slope(T1, S), k.x).y};
-    const Pt mid = PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope);
-    P[Mid] = {mid.x, mid.y, SectionZ(front, Distance(mid, plan.Stored(S)))};
+    plan.Set(Mid, PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope));
+    P[Mid].z = SectionZ(front, SectionRadiusThrough(Mid));
     const Pt sec2 = PointAtX(plan.Stored(A), TraceSlope, P[S].x);
     P[Sec2] = {sec2.x, sec2.y, SectionZ(front, sec2.y - P[S].y)};
     for (const auto& [left, z] :
@@ -330,15 +339,17 @@ void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const OffsetPoint KMark{K, 0, -2};
 void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
-// The link of Cut breaks where it would cross the apex's name S' in the
-// plan: between the heights LinkGapTop and LinkGapBottom.
-constexpr double LinkGapBottom = 460;
-constexpr double LinkGapTop = 445;
+// The link of Cut breaks round the apex's name S', which stands under the
+// apex's point in the plan: from LinkGapBelowApex under that point,
+// LinkGapLength long.
+constexpr double LinkGapBelowApex = 5;
+constexpr double LinkGapLength = 15;
 void PointKFront() {
     TwoViewLink(LinkPen, front, plan, K);
     const double x = P[Cut].x;
-    plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
-    plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
+    const double gapTop = P[S].y + LinkGapBelowApex;
+    plan.Line(plan.Stored(Cut), Pt{x, gapTop + LinkGapLength});
+    plan.Line(Pt{x, gapTop}, front.Stored(Cut));
     front.Dots(RayPen, FoundMarkBrush, {K}, FoundMarkRadius);
     scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, MarkOnCurve::Plumb);
     plan.Dot(KMark, FoundMarkRadius);
@@ -380,51 +391,46 @@ void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
 void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
-// The shadow of AB on the cone in the front view, sampled on the design
-// grid: from its point on the base up the sections of shrinking radius,
-// SectionRadiusStep apart down to the first one inside Mid's section (that
-// one misses the ray plane, and its point keeps the last x), then the
-// highest point Mid and the last MirroredPoints of the sections mirrored
-// about Mid's vertical.  Scene 1 clean draws it without its last point.
+// The shadow of AB on the cone in the front view as drawn, on the design
+// grid: each sample cut to whole design units (WholeDesignUnits), so that
+// every size of the window draws the same polyline.  From its point on the
+// base up the sections of shrinking radius, SectionRadiusStep apart, each
+// at the ray plane's point on it, down to the first one inside Mid's
+// section (that one misses the ray plane, and its point keeps the last x);
+// then the highest point Mid; then the drawn samples before Mid mirrored
+// about Mid's vertical, out to K's section, and with EndsPastK to the first
+// sample beyond it.
 constexpr double SectionRadiusStep = 0.25;
-// The square of Mid's section radius: the distance in the plan from the
-// cone's axis to the trace of slope TraceSlope through A, worked from the
-// givens here since it fixes the curve's number of points.
-constexpr double SegmentAcrossAxis = SegmentX - ConeX;
-constexpr double SegmentInFrontOfAxis = Radius + SegmentInFrontOfBase;
-constexpr double MidRadiusSquared = (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) *
-                                    (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) /
-                                    (1 + TraceSlope * TraceSlope);
-// The sections from the base's down to the first radius below Mid's.
-constexpr int SectionsDownToMid() {
-    int count = 0;
-    for (double r = Radius; r * r >= MidRadiusSquared; r -= SectionRadiusStep) ++count;
-    return count;
-}
-constexpr int ShrinkingSections = SectionsDownToMid();
-constexpr int MirroredPoints = 7;
-constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
-std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
-    std::array<Pt, FrontShadowPoints> curve;
+enum ShadowEnd : bool { EndsAtK, EndsPastK };
+std::vector<Pt> FrontShadowOnDesignGrid(ShadowEnd end) {
+    // Sample i > 0 lies on the section of radius radius(i), sample 0 (Cut)
+    // on the base.  The sections run down to the first inside Mid's; the
+    // samples mirrored run back from that one while their sections are
+    // inside K's (their images lie between Mid and K).
+    const auto radius = [](int i) { return Radius - i * SectionRadiusStep; };
+    int sections = 0;
+    while (radius(sections) >= FirstSection().radius) ++sections;
+    const double kRadius = SectionRadiusThrough(K);
+    int mirrored = 0;
+    while (radius(sections - mirrored) <= kRadius) ++mirrored;
+    if (end == EndsPastK) ++mirrored;
+    std::vector<Pt> curve(1 + sections + 1 + mirrored);
     curve[0] = WholeDesignUnits(front.Stored(Cut));
-    double r = Radius, x = P[Cut].x;
-    for (int k = 1; k <= ShrinkingSections; ++k) {
-        r -= SectionRadiusStep;
-        const Crossings section = LineMeetsCircle(plan.Stored(S), r, plan.Stored(A), TraceSlope);
+    double x = P[Cut].x;
+    for (int i = 1; i <= sections; ++i) {
+        const Crossings section = LineMeetsCircle(plan.Stored(S), radius(i), plan.Stored(A), TraceSlope);
         if (section.count > 0) x = section.a.x;
-        curve[k] = WholeDesignUnits(Pt{x, SectionZ(front, r)});
+        curve[i] = WholeDesignUnits(Pt{x, SectionZ(front, radius(i))});
     }
-    curve[ShrinkingSections + 1] = WholeDesignUnits(front.Stored(Mid));
-    for (int m = 0; m < MirroredPoints; ++m) {
-        const Pt from = curve[ShrinkingSections - m];
-        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(MirrorInUpright(from, P[Mid].x));
-    }
+    curve[sections + 1] = WholeDesignUnits(front.Stored(Mid));
+    for (int m = 0; m < mirrored; ++m)
+        curve[sections + 2 + m] = WholeDesignUnits(MirrorInUpright(curve[sections - m], P[Mid].x));
     return curve;
 }
 
 void ShadowOnConeFront() {
     Select(RayPen);
-    scaled.PointPath(FrontShadowCurve());
+    scaled.PointPath(FrontShadowOnDesignGrid(EndsPastK));
 }
 
 // Scene 1 again, clean, with the shadow of AB on the cone.
@@ -432,7 +438,7 @@ void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     plan.Line(ShadowLinePen, A, K);
-    scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
+    scaled.PointPath(FrontShadowOnDesignGrid(EndsAtK));
     Scene1Rays();
     front.Dots(BuildPen, GivenMarkBrush, {A, B, S}, MarkRadius);
     plan.Dots(BuildPen, GivenMarkBrush, {S, Cut, K}, MarkRadius);
@@ -471,15 +477,18 @@ constexpr double ConeX = AxisLeft.x + 400 * FigureUnit;
 constexpr double SegmentLeftOfBase = 10 * FigureUnit;
 constexpr double SegmentHeight = 140 * FigureUnit;
 constexpr double BInFrontOfBase = 20 * FigureUnit;
-// The wipe of the construction from design x WipeLeft and WipeAboveApex
-// above the apex; the axis X, which the wipe cuts, drawn again from
-// AxisAgainFrom, a little left of the wipe's edge.
-constexpr double WipeLeft = 450;
+// The wipe of the construction: the drawing right of WipeLeftOfSegment
+// left of the segment (whose front view stands at the x of A), from
+// WipeAboveApex above the apex down, clear of the segment's front name
+// that ends left of it; the axis X, which the wipe cuts, drawn again from
+// AxisAgainLeftOfSegment left of the segment, a little left of the wipe's
+// edge.
+constexpr double WipeLeftOfSegment = 5.5;
 constexpr double WipeAboveApex = 20;
-constexpr double AxisAgainFrom = 435.5;
+constexpr double AxisAgainLeftOfSegment = 20;
 
 // The axis X drawn again where the wipe crossed it.
-void AxisRightOfWipe() { front.Line(AxisPen, Pt{AxisAgainFrom, AxisY}, front.Stored(AxisRightEnd)); }
+void AxisRightOfWipe() { front.Line(AxisPen, Pt{P[A].x - AxisAgainLeftOfSegment, AxisY}, front.Stored(AxisRightEnd)); }
 
 void ConstructPerpendicularSegment() {
     ConstructCone(plan, front, ConeX);
@@ -578,12 +587,12 @@ void EllipseSemiAxis() {
     scaled.Dots({end}, MarkRadius, MarkOnCurve::Plumb);
 }
 
-// The right part of the drawing wiped from design x WipeLeft (so that the
-// front label "A'' = B''" that ends near there stays whole; it is written
-// again over the wipe's edge on every shape of window) and the scene drawn
-// again without its construction.
+// The right part of the drawing wiped from WipeLeftOfSegment left of the
+// segment (so that the front label "A'' = B''" that ends near there stays
+// whole; it is written again over the wipe's edge on every shape of window)
+// and the scene drawn again without its construction.
 void ConstructionWipedToShadow() {
-    scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
+    scaled.WhiteBoxToWindowEdge({Pt{P[A].x - WipeLeftOfSegment, P[S].z - WipeAboveApex}, 0, 0});
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
@@ -622,9 +631,10 @@ void SecondConeCastShadow() {
 namespace axonometry {
 
 // The base ellipse about C (the plan of the apex S) with semi-axes
-// BaseA, BaseB; E2, E3 the contact points of the contour generators;
-// the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; KStar and K, the
+// BaseA, BaseB; E2, E3 the feet of the contour generators (E3 taken a
+// little off its contact point, below); the light s from L0 to Ls and its
+// secondary projection from L0 to Ls1; F1, F2 where the tangents from S*
+// touch the base (F1 taken a little inside it, below); KStar and K, the
 // reverse ray of the own-shadow boundary; Hid where the
 // shadow contour from F2 goes behind the cone.
 // clang-format off
@@ -678,19 +688,15 @@ constexpr Pt LightSignStart = {100, 150};
 constexpr double LightSignLength = 50;
 constexpr double LightDegrees = 32;
 constexpr double LightSignDrop = 5;
-// Where the figure departs from the exact points: the contour point E3
-// stands E3Inside left of its contact point, the own shadow's end F1
-// F1Inside above its own, and the near (seen) half of the base is drawn
-// NearHalfDeeper deeper than the far (hidden) half.
-constexpr double E3Inside = 1.5;
-constexpr double F1Inside = 1;
-constexpr double NearHalfDeeper = 1;
-
-// The pass that the reverse-ray steps draw.
-struct State {
-    int pass;
-};
-State Current;
+// Where the figure takes its points off the exact ones: the left contour
+// generator's foot E3 ContourFootOutside out of the base's outline from its
+// contact point, along x away from C; the own shadow's edge on the base
+// from F1, OwnEdgeInside inside the outline from the contact point of its
+// tangent from S*, upwards.
+constexpr double ContourFootOutside = 1.5;
+constexpr double OwnEdgeInside = 1;
+constexpr Pt AlongX = {1, 0};
+constexpr Pt Upwards = {0, -1};
 
 // The light's slope and that of the shadow of AB on the base's plane.
 double RaySlope() { return d.Slope(L0, Ls); }
@@ -720,12 +726,12 @@ void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
     d.Set(onGenerator, found.onGenerator);
 }
 
-void ComputeAxonometricScene() {
+void ConstructAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
     const Crossings pointsToE2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(S));
     d.Set(E2, pointsToE2.a);
-    d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
+    d.Set(E3, pointsToE2.b - ContourFootOutside * AlongX);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
     d.Set(B, P[C].x + BRightOfC, P[C].y - BAboveC);
     d.Set(Bfoot, P[B].x, P[C].y + BFootInFrontOfC);
@@ -736,7 +742,7 @@ void ComputeAxonometricScene() {
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
     const Crossings pointsToF2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(SStar));
-    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
+    d.Set(F1, pointsToF2.a + OwnEdgeInside * Upwards);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
     const Crossings footCrossings = LineMeetsEllipse(d.Stored(C), BaseA, BaseB, d.Stored(A), SegmentSlope());
@@ -749,7 +755,10 @@ void ComputeAxonometricScene() {
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
 }
 
+// The figure draws the near (seen) half of the base a unit deeper than the
+// far (hidden) half: an offset of the drawn arc, not of the base.
 void NearHalf() {
+    constexpr double NearHalfDeeper = 1;
     Select(OutlinePen);
     d.Arc(d.Stored(C), BaseA, BaseB + NearHalfDeeper, d.Stored(E3), d.Stored(E2), BoxCut::AtDesignSums);
 }
@@ -800,7 +809,7 @@ void Scene3Names() {
 }
 
 void AxonometryGiven() {
-    ComputeAxonometricScene();
+    ConstructAxonometricScene();
     ClearScreen();
     LightSignLines();
     NearHalf();
@@ -837,17 +846,18 @@ void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
-// The shadow on the cone, sampled on the design grid: from Foot on the
-// base up the generators from FirstGeneratorDegrees on to the base's
-// nearest point (at NearestPointDegrees), GeneratorStepDegrees apart, each
-// where the reverse ray from the shadow of AB meets it; then the last
-// pass's point and K.
+// The shadow on the cone as drawn, on the design grid: each sample cut to
+// whole design units (WholeDesignUnits), so that every size of the window
+// draws the same polyline.  From Foot on the base up the generators from
+// FirstGeneratorDegrees on to the base's nearest point (at
+// NearestPointDegrees), GeneratorStepDegrees apart, each where the reverse
+// ray from the shadow of AB meets it; then the last pass's point and K.
 constexpr double FirstGeneratorDegrees = 150;
 constexpr double NearestPointDegrees = 90;
 constexpr double GeneratorStepDegrees = 0.0625;
 constexpr int ShadowGenerators = static_cast<int>((FirstGeneratorDegrees - NearestPointDegrees) / GeneratorStepDegrees);
 constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
-std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
+std::array<Pt, ConeShadowPoints> ConeShadowOnDesignGrid() {
     std::array<Pt, ConeShadowPoints> curve;
     curve.front() = WholeDesignUnits(d.Stored(Foot));
     for (int k = 0; k < ShadowGenerators; ++k)
@@ -868,7 +878,7 @@ void ShadowedCone(bool shadowOnCone) {
     ConeOwnShadow();
     if (shadowOnCone) {
         Select(ShadowLinePen);
-        scaled.PointPath(ConeShadowCurve());
+        scaled.PointPath(ConeShadowOnDesignGrid());
     }
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
@@ -890,25 +900,22 @@ void ReverseRayToK() {
     d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     d.Dots({K}, MarkRadius);
     Names(d, {KName});
-    Current.pass = 0;
 }
-// Once per pass: the generator through a base point and its
-// shadow from S*, then the reverse ray to the point of the shadow on it.
+// The two presses of each pass, the pass the one StepRepeat tells: the
+// generator through the pass's base point and its shadow from S*, then the
+// reverse ray to the point of the shadow on it.
 void PassGenerator() {
-    d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
+    d.Path(BuildPen, {SStar, PassBase(StepRepeat()), S});
     d.Dots(BuildPen, FoundMarkBrush, {SStar, S}, MarkRadius);
 }
 void PassReverseRay() {
-    d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(Current.pass)}, MarkRadius);
-    if (Current.pass < PassBase.count - 1) {
-        ++Current.pass;
-        GoToStep(PassGenerator);
-    }
+    const int pass = StepRepeat();
+    d.Line(RayPen, PassMeeting(pass), PassOnGenerator(pass));
+    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(pass)}, MarkRadius);
 }
 void ShadowOnConeAxonometry() {
     Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowCurve());
+    scaled.PointPath(ConeShadowOnDesignGrid());
 }
 void AxonometryFinished() {
     ClearScreen();
@@ -928,7 +935,7 @@ using namespace perpendicular_segment;
 using namespace axonometry;
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Opening[] = {
     // the vertical segment
     VerticalSegmentGiven, ShadowPlanOnCone, PointKOnOwnShadowBoundary, PointKFront, FirstSectionCircle, FirstSectionPoint,
     SecondSectionPoints, ThirdSectionCircle, ThirdSectionPoint, FourthSectionCircle, FourthSectionPoint, MirroredPointK,
@@ -939,10 +946,13 @@ const StepRoutine Steps[] = {
     SecondConeCastShadow,
     // the segment in general position, in axonometry
     AxonometryGiven, ShadowOfApex, TangentsFromApexShadow, OwnShadowGenerator, ShadowOfB, ShadowOfABOnBase,
-    AxonometryShadows, PointKStar, ReverseRayToK, PassGenerator, PassReverseRay, ShadowOnConeAxonometry,
-    AxonometryFinished,
+    AxonometryShadows, PointKStar, ReverseRayToK,
 };
 // clang-format on
+// The presses of one pass of the reverse rays, run once for each.
+constexpr StepRoutine EachPass[] = {PassGenerator, PassReverseRay};
+constexpr StepRoutine Closing[] = {ShadowOnConeAxonometry, AxonometryFinished};
+constexpr auto Steps = StepsWithRepeatedGroup<Passes>(Opening, EachPass, Closing);
 
 }  // namespace
 
