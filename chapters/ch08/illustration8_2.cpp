@@ -15,9 +15,9 @@
 namespace {
 
 // The construction's points are seen in the plan (x, y) and the front
-// (x, z) views of the table below.  The givens: the body's base, its belly arcs' radius and centres, its
-// neck arcs' radius and height, the axis and the plan's centre, and the
-// point A''.
+// (x, z) views of the table below.  The givens: the body's base, its belly
+// arcs' radius and centres, its neck arcs' radius and height, the axis and
+// the plan's centre, and the point A''.
 constexpr double BaseY = 340;
 constexpr double RadiusOfBellyArc = 160;
 constexpr double RightBellyCentreX = 150;
@@ -65,8 +65,8 @@ Crossings LevelCrossings(Pt centre, double r, double y) { return LineMeetsCircle
 // the equator, at the top edge or on the belly, above or below the neck or
 // the equator); where 5' is named, level with it at 4''s x; the plan's
 // centre O, the ends of the plan's centre lines and of the axis in the
-// front.  Then the ends of the parallels (ParallelEnds, below) and the
-// samples of the half-meridian m through A, in space.
+// front.  Then the ends of the parallels (LeftEnd, RightEnd, below) and
+// the samples of the half-meridian m through A, in space.
 enum : int {
     RightBellyCentre,
     LeftBellyCentre,
@@ -216,13 +216,13 @@ Table Construct() {
     p[Point3OnBelly] = {point3.x, point3.y, UpperArcY(rightBelly, RadiusOfBellyArc, AxisX + radiusOfTopEdge)};
     // 5' between 4' and 3', its parallel on the neck above and below.
     const Pt point5 = PointAt(point4, point3, ShareOf5From4);
-    p[Point5AboveNeck] = {point5.x, point5.y};
-    p[Point5AboveNeck].z = UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - RadiusInPlan(p[Point5AboveNeck]));
+    const double radiusOf5 = RadiusInPlan({point5.x, point5.y, 0});
+    p[Point5AboveNeck] = {point5.x, point5.y, UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - radiusOf5)};
     p[Point5BelowNeck] = MirroredAbout(NeckY, p[Point5AboveNeck]);
     // 6' halfway between 1' and 2', its parallel on the belly.
     const Pt point6 = Midpoint(point1, point2);
-    p[Point6AboveEquator] = {point6.x, point6.y};
-    p[Point6AboveEquator].z = UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - RadiusInPlan(p[Point6AboveEquator]));
+    const double radiusOf6 = RadiusInPlan({point6.x, point6.y, 0});
+    p[Point6AboveEquator] = {point6.x, point6.y, UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - radiusOf6)};
     p[Point6BelowEquator] = MirroredAbout(EquatorY, p[Point6AboveEquator]);
     p[Name5At] = {point4.x, point5.y};
 
@@ -245,10 +245,10 @@ Table Construct() {
     SetParallel(p, Parallel3OnBelly, radiusOfTopEdge, p[Point3OnBelly].z);
     SetParallel(p, NeckParallel, radiusOfNeck, p[Point4OnNeck].z);
     SetParallel(p, ParallelThroughA, radiusOfA, p[A].z);
-    SetParallel(p, Parallel5AboveNeck, RadiusInPlan(p[Point5AboveNeck]), p[Point5AboveNeck].z);
-    SetParallel(p, Parallel5BelowNeck, RadiusInPlan(p[Point5AboveNeck]), p[Point5BelowNeck].z);
-    SetParallel(p, Parallel6AboveEquator, RadiusInPlan(p[Point6AboveEquator]), p[Point6AboveEquator].z);
-    SetParallel(p, Parallel6BelowEquator, RadiusInPlan(p[Point6AboveEquator]), p[Point6BelowEquator].z);
+    SetParallel(p, Parallel5AboveNeck, radiusOf5, p[Point5AboveNeck].z);
+    SetParallel(p, Parallel5BelowNeck, radiusOf5, p[Point5BelowNeck].z);
+    SetParallel(p, Parallel6AboveEquator, radiusOf6, p[Point6AboveEquator].z);
+    SetParallel(p, Parallel6BelowEquator, radiusOf6, p[Point6BelowEquator].z);
 
     // m: down the neck arc from 3 at the top edge to 4 and mirrored about
     // the neck; on through 3 on the belly, A and 2 above the equator, down
