@@ -523,7 +523,6 @@ void RedrawStanding(int found) {
     for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
     for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
     for (int k = 0; k < found; ++k) PointRings(Carried[k]);
-    for (int k = 0; k < found; ++k) plan.Dots(RingPen, RingFill, {Carried[k].frontal[0].point});
     DotsOfA();
 }
 
