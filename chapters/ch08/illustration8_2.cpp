@@ -553,7 +553,6 @@ void HalfMeridianFront(Pen pen) {
 // ------------------------------------------------------------------ steps
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
-    SelectTextColour(BlackText);
     BodyOutline();
     LeaderOfA();
     front.Dot(A, DarkBlue);
