@@ -424,10 +424,12 @@ void PointStep(int k) {
 // ---------------------------------------------------- construction 3
 // The vertex A, the point M, and the hyperbola's other vertex on the real
 // axis (A's level) at x OtherVertexX3, which the drawing names O and draws
-// the coordinate axes through.  The axes as drawn: the level one from x
-// XAxis3Left to XAxis3Right, its name X before its right end; the upright
-// one from YAxis3Below under the other vertex up to y YAxis3Top, its name
-// Y beside its top.  MC and MB are each cut into Parts equal parts.
+// the coordinate axes through.  The page marks this vertex as B', at |BA|
+// from A; the drawing keeps its own, given, nearer A.  The axes as drawn:
+// the level one from x XAxis3Left to XAxis3Right, its name X before its
+// right end; the upright one from YAxis3Below under the other vertex up to
+// y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
+// Parts equal parts.
 constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327};
 constexpr double OtherVertexX3 = 92;
 constexpr double XAxis3Left = 40;
