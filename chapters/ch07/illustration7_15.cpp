@@ -422,12 +422,16 @@ void PointStep(int k) {
 }
 
 // ---------------------------------------------------- construction 3
-// The vertex A, the point M and the origin O on the real axis.  The axes
-// through O as drawn: the level one from x XAxis3Left to XAxis3Right, its
-// name X before its right end; the upright one from YAxis3Below under O up
-// to y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
+// The vertex A, the point M, and the hyperbola's other vertex on the real
+// axis (A's level) at x OtherVertexX3, which the drawing names O and draws
+// the coordinate axes through.  The page marks this vertex as B', at |BA|
+// from A; the drawing keeps its own, given, nearer A.  The axes as drawn:
+// the level one from x XAxis3Left to XAxis3Right, its name X before its
+// right end; the upright one from YAxis3Below under the other vertex up to
+// y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
 // Parts equal parts.
-constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327}, OriginO3 = {92, 525};
+constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327};
+constexpr double OtherVertexX3 = 92;
 constexpr double XAxis3Left = 40;
 constexpr double XAxis3Right = 700;
 constexpr double YAxis3Below = 20;
@@ -438,10 +442,10 @@ static_assert(Parts <= static_cast<int>(std::size(Numerals)) + 1);
 
 // The corners of the rectangle ABMC: B below M on A's level, C above A on
 // M's; the divisions of MC and of MB between the ends; the hyperbola's
-// point k where the lines from A through division k of MC and from O
-// through division k of MB meet.
+// point k where the lines from A through division k of MC and from the
+// other vertex through division k of MB meet.
 namespace ByVertex {
-enum : int { A, M, O, B, C, XAxisLeft, XAxisRight, YAxisBottom, YAxisTop, SingleCount };
+enum : int { A, M, OtherVertex, B, C, XAxisLeft, XAxisRight, YAxisBottom, YAxisTop, SingleCount };
 constexpr PointFamily OnMC{SingleCount, Parts - 1};
 constexpr PointFamily OnMB{OnMC.End(), Parts - 1};
 constexpr PointFamily BranchPoint{OnMB.End(), Parts - 1};
@@ -451,22 +455,23 @@ const View vertexPlane(DesignUnits, ByVertex::P, Projection::Plan);
 
 void ConstructByVertex() {
     using namespace ByVertex;
-    const Pt a = VertexA3, m = PointM3, o = OriginO3;
+    const Pt a = VertexA3, m = PointM3, other = {OtherVertexX3, VertexA3.y};
     vertexPlane.Set(A, a);
     vertexPlane.Set(M, m);
-    vertexPlane.Set(O, o);
+    vertexPlane.Set(OtherVertex, other);
     const Pt b = {m.x, a.y}, c = {a.x, m.y};
     vertexPlane.Set(B, b);
     vertexPlane.Set(C, c);
-    vertexPlane.Set(XAxisLeft, Pt{XAxis3Left, o.y});
-    vertexPlane.Set(XAxisRight, Pt{XAxis3Right, o.y});
-    vertexPlane.Set(YAxisBottom, Pt{o.x, o.y + YAxis3Below});
-    vertexPlane.Set(YAxisTop, Pt{o.x, YAxis3Top});
+    vertexPlane.Set(XAxisLeft, Pt{XAxis3Left, other.y});
+    vertexPlane.Set(XAxisRight, Pt{XAxis3Right, other.y});
+    vertexPlane.Set(YAxisBottom, Pt{other.x, other.y + YAxis3Below});
+    vertexPlane.Set(YAxisTop, Pt{other.x, YAxis3Top});
     for (int k = 0; k < OnMC.count; ++k) {
         const double share = (k + 1.0) / Parts;
         vertexPlane.Set(OnMC(k), PointAt(m, c, share));
         vertexPlane.Set(OnMB(k), PointAt(m, b, share));
-        vertexPlane.Set(BranchPoint(k), Meet(a, vertexPlane.Slope(A, OnMC(k)), o, vertexPlane.Slope(O, OnMB(k))));
+        vertexPlane.Set(BranchPoint(k),
+                        Meet(a, vertexPlane.Slope(A, OnMC(k)), other, vertexPlane.Slope(OtherVertex, OnMB(k))));
     }
 }
 
@@ -946,7 +951,7 @@ void GivenPointAndAxes() {
     vertexPlane.Line(DashDotPen(Black), YAxisBottom, YAxisTop);
     vertexPlane.Dot(A, Red);
     vertexPlane.Dot(M, Red);
-    HyperbolaLabels(vertexPlane, NameHeight, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
+    HyperbolaLabels(vertexPlane, NameHeight, Italic, {{A, -3, 3, "A"}, {OtherVertex, 6, 3, "O"}, {M, 9, -10, "M"}});
     HyperbolaLabels(vertexPlane, NameHeight, Regular,
                     {{YAxisTop, YName3BesideTop.x, YName3BesideTop.y, "Y"},
                      {XAxisRight, XName3BeforeEnd.x, XName3BeforeEnd.y, "X"}});
@@ -995,13 +1000,13 @@ void VertexBranch() {
 void Ray() { RayStep(StepRepeat()); }
 void RayPoint() { PointStep(StepRepeat()); }
 
-// Presses in pairs, one pair a division: the lines from A and O through
-// division k, then their meeting point.
+// Presses in pairs, one pair a division: the lines from the two vertices
+// through division k, then their meeting point.
 void DivisionLines() {
     using namespace ByVertex;
     const int k = StepRepeat();
     vertexPlane.Line(ThickPen(Olive), A, OnMC(k));
-    vertexPlane.Line(ThickPen(Olive), O, OnMB(k));
+    vertexPlane.Line(ThickPen(Olive), OtherVertex, OnMB(k));
     vertexPlane.Dot(A, Red);
     Ring(vertexPlane, OnMC(k));
     Ring(vertexPlane, OnMB(k));

@@ -14,14 +14,10 @@
 
 namespace {
 
-// The free points (levels and rings of the parallels, leaders) drawn in
-// design units through the view d; the construction's points seen in the
-// plan (x, y) and the front (x, z) views of the table below.
-const View d(DesignUnits);
-
-// The givens: the body's base, its belly arcs' radius and centres, its
-// neck arcs' radius and height, the axis and the plan's centre, and the
-// point A''.
+// The construction's points are seen in the plan (x, y) and the front
+// (x, z) views of the table below.  The givens: the body's base, its belly
+// arcs' radius and centres, its neck arcs' radius and height, the axis and
+// the plan's centre, and the point A''.
 constexpr double BaseY = 340;
 constexpr double RadiusOfBellyArc = 160;
 constexpr double RightBellyCentreX = 150;
@@ -61,17 +57,16 @@ constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightB
 // its right one.
 Crossings LevelCrossings(Pt centre, double r, double y) { return LineMeetsCircle(centre, r, {0, y}, 0); }
 
-// The parallel through A'' meets the right belly arc at its radius.
-const double RadiusOfParallelA = LevelCrossings({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY).b.x - AxisX;
-
 // The construction's points: the body's outline in the frontal plane
 // through the axis (the belly arcs' centres at the equator, the neck arcs'
 // centres at the neck, the ends of the base and of the top edge), A, where
 // m' is named, and the six points of m' carried to the front, each on its
 // parallel (2, 3, 5 and 6 meet it twice in the front, on the base or above
 // the equator, at the top edge or on the belly, above or below the neck or
-// the equator); where 5' is named, level with it at 4''s x.  Then the
-// samples of the half-meridian m through A, in space.
+// the equator); where 5' is named, level with it at 4''s x; the plan's
+// centre O, the ends of the plan's centre lines and of the axis in the
+// front.  Then the ends of the parallels (LeftEnd, RightEnd, below) and
+// the samples of the half-meridian m through A, in space.
 enum : int {
     RightBellyCentre,
     LeftBellyCentre,
@@ -94,8 +89,35 @@ enum : int {
     Point6AboveEquator,
     Point6BelowEquator,
     Name5At,
+    O,
+    PlanLevelLeftEnd,
+    PlanLevelRightEnd,
+    PlanUprightTopEnd,
+    PlanUprightBottomEnd,
+    AxisBottomEnd,
+    AxisTopEnd,
     SingleCount
 };
+// The parallels drawn: the equator, the base, the top edge and the neck,
+// the parallels through A and through the points carried to the front (2,
+// 3, 5 and 6 at both their heights).  Each is given by its ends in the
+// frontal plane through the axis, left and right, which the front shows as
+// its level line and the plan as the ends of its diameter across.
+enum : int {
+    EquatorParallel,
+    BaseParallel,
+    Parallel2AboveEquator,
+    TopEdgeParallel,
+    Parallel3OnBelly,
+    NeckParallel,
+    ParallelThroughA,
+    Parallel5AboveNeck,
+    Parallel5BelowNeck,
+    Parallel6AboveEquator,
+    Parallel6BelowEquator,
+    ParallelCount
+};
+constexpr PointFamily LeftEnd{SingleCount, ParallelCount}, RightEnd{LeftEnd.End(), ParallelCount};
 // m'' in order, from the top edge down: 3'' there, MeridianSamplesOnAnArc
 // - 1 samples along the left neck arc and 4'' (NeckArc); the arc mirrored
 // about the neck, nearest first (NeckArcBelow); 3'' on the belly, bent
@@ -103,7 +125,7 @@ enum : int {
 // samples along the left belly arc and 1'' (BellyArc); the arc mirrored about
 // the equator, nearest first (BellyArcBelow).
 constexpr int ArcSamples = MeridianSamplesOnAnArc;
-constexpr PointFamily NeckArc{SingleCount, ArcSamples + 1};
+constexpr PointFamily NeckArc{RightEnd.End(), ArcSamples + 1};
 constexpr PointFamily NeckArcBelow{NeckArc.End(), ArcSamples - 1};
 // The belly arc's first entries before its samples: 3'' on the belly, A''
 // and 2'' above the equator.
@@ -115,16 +137,13 @@ static_assert(HalfMeridian.count == static_cast<int>(FrontalHalfMeridianCount));
 constexpr int PointCount = HalfMeridian.End();
 using Table = PointTable<PointCount>;
 
-// The radii of the parallels of the equator (a given's), the base, the top edge and the
-// neck, and of the parallels through 5' and 6'.
-double RadiusOfEquatorParallel(const Table&) { return RadiusOfEquator; }
-double RadiusOfBottom(const Table& t) { return (t[BaseRight].x - t[BaseLeft].x) / 2; }
-double RadiusOfTopEdge(const Table& t) { return (t[TopRight].x - t[TopLeft].x) / 2; }
-double RadiusOfNeck(const Table& t) { return (t[RightNeckCentre].x - RadiusOfNeckArc) - AxisX; }
 // The distance of a point's plan from O: its parallel's radius.
 double RadiusInPlan(Pt3 p) { return std::hypot(p.x - PlanCentreX, p.y - PlanCentreY); }
-double RadiusOfParallel5(const Table& t) { return RadiusInPlan(t[Point5AboveNeck]); }
-double RadiusOfParallel6(const Table& t) { return RadiusInPlan(t[Point6AboveEquator]); }
+// The parallel k of radius r at height z: its ends either side of the axis.
+void SetParallel(Table& t, int k, double r, double z) {
+    t[LeftEnd(k)] = {AxisX - r, PlanCentreY, z};
+    t[RightEnd(k)] = {AxisX + r, PlanCentreY, z};
+}
 
 // The height of a circle's upper half at x (its centre's height where x
 // misses the circle).
@@ -160,7 +179,7 @@ void MirrorArc(Table& t, PointFamily arc, PointFamily into) {
 // plumb line through A'' meets it), m' from O through A', its points 1' to
 // 4' on the parallels of the equator, the bottom, the top edge and the
 // neck, 5' and 6' between them, and the frontal projections of all six on
-// their parallels.
+// their parallels; the centre lines and the parallels' ends.
 Table Construct() {
     Table p;
     const Pt rightBelly = {RightBellyCentreX, EquatorY}, leftBelly = {LeftBellyCentreX, EquatorY};
@@ -174,11 +193,17 @@ Table Construct() {
     p[BaseRight] = {LevelCrossings(rightBelly, RadiusOfBellyArc, BaseY).b.x, PlanCentreY, BaseY};
     p[TopLeft] = {LevelCrossings({leftNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).b.x, PlanCentreY, TopEdgeY};
     p[TopRight] = {LevelCrossings({rightNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).a.x, PlanCentreY, TopEdgeY};
-    const double aPlanY = PlanCentreY + HalfChordAt(RadiusOfParallelA, AFrontX - AxisX);
+    // The radii of the parallels of the base, the top edge and the neck, and
+    // of the one through A'', where it meets the right belly arc.
+    const double radiusOfBase = (p[BaseRight].x - p[BaseLeft].x) / 2;
+    const double radiusOfTopEdge = (p[TopRight].x - p[TopLeft].x) / 2;
+    const double radiusOfNeck = (p[RightNeckCentre].x - RadiusOfNeckArc) - AxisX;
+    const double radiusOfA = LevelCrossings(rightBelly, RadiusOfBellyArc, AFrontY).b.x - AxisX;
+    const double aPlanY = PlanCentreY + HalfChordAt(radiusOfA, AFrontX - AxisX);
     p[A] = {AFrontX, aPlanY, AFrontY};
     const double slopeOfM = Slope({PlanCentreX, PlanCentreY}, {AFrontX, aPlanY});
-    const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck(p));
-    const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge(p)), point2 = PointOnRay(slopeOfM, RadiusOfBottom(p));
+    const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, radiusOfNeck);
+    const Pt point3 = PointOnRay(slopeOfM, radiusOfTopEdge), point2 = PointOnRay(slopeOfM, radiusOfBase);
     p[Point1OnEquator] = {point1.x, point1.y, EquatorY};
     p[Point4OnNeck] = {point4.x, point4.y, NeckY};
     const Pt mName = PointAt(point1, point4, ShareOfMNameFrom1);
@@ -188,18 +213,42 @@ Table Construct() {
     p[Point2AboveEquator] = MirroredAbout(EquatorY, p[Point2OnBase]);
     // 3'' at the top edge and on the belly below the top edge's parallel.
     p[Point3OnTopEdge] = {point3.x, point3.y, TopEdgeY};
-    p[Point3OnBelly] = {point3.x, point3.y, UpperArcY(rightBelly, RadiusOfBellyArc, AxisX + RadiusOfTopEdge(p))};
+    p[Point3OnBelly] = {point3.x, point3.y, UpperArcY(rightBelly, RadiusOfBellyArc, AxisX + radiusOfTopEdge)};
     // 5' between 4' and 3', its parallel on the neck above and below.
     const Pt point5 = PointAt(point4, point3, ShareOf5From4);
-    p[Point5AboveNeck] = {point5.x, point5.y};
-    p[Point5AboveNeck].z = UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - RadiusInPlan(p[Point5AboveNeck]));
+    const double radiusOf5 = RadiusInPlan({point5.x, point5.y, 0});
+    p[Point5AboveNeck] = {point5.x, point5.y, UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - radiusOf5)};
     p[Point5BelowNeck] = MirroredAbout(NeckY, p[Point5AboveNeck]);
     // 6' halfway between 1' and 2', its parallel on the belly.
     const Pt point6 = Midpoint(point1, point2);
-    p[Point6AboveEquator] = {point6.x, point6.y};
-    p[Point6AboveEquator].z = UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - RadiusInPlan(p[Point6AboveEquator]));
+    const double radiusOf6 = RadiusInPlan({point6.x, point6.y, 0});
+    p[Point6AboveEquator] = {point6.x, point6.y, UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - radiusOf6)};
     p[Point6BelowEquator] = MirroredAbout(EquatorY, p[Point6AboveEquator]);
     p[Name5At] = {point4.x, point5.y};
+
+    // The centre lines: the plan's level one from O beyond the equator's
+    // circle either side, its upright one above O and below that circle;
+    // the axis in the front below the base and above the top edge.
+    p[O] = {PlanCentreX, PlanCentreY};
+    p[PlanLevelLeftEnd] = {AxisX - RadiusOfEquator - PlanLevelOverhang, PlanCentreY};
+    p[PlanLevelRightEnd] = {AxisX + RadiusOfEquator + PlanLevelOverhang, PlanCentreY};
+    p[PlanUprightTopEnd] = {AxisX, PlanCentreY - PlanUprightAboveCentre};
+    p[PlanUprightBottomEnd] = {AxisX, PlanCentreY + RadiusOfEquator + PlanUprightBelowEquator};
+    p[AxisBottomEnd] = {AxisX, PlanCentreY, BaseY + AxisBelowBase};
+    p[AxisTopEnd] = {AxisX, PlanCentreY, TopEdgeY - AxisAboveTopEdge};
+
+    // Each parallel at the height of the point it is drawn for.
+    SetParallel(p, EquatorParallel, RadiusOfEquator, p[Point1OnEquator].z);
+    SetParallel(p, BaseParallel, radiusOfBase, p[Point2OnBase].z);
+    SetParallel(p, Parallel2AboveEquator, radiusOfBase, p[Point2AboveEquator].z);
+    SetParallel(p, TopEdgeParallel, radiusOfTopEdge, p[Point3OnTopEdge].z);
+    SetParallel(p, Parallel3OnBelly, radiusOfTopEdge, p[Point3OnBelly].z);
+    SetParallel(p, NeckParallel, radiusOfNeck, p[Point4OnNeck].z);
+    SetParallel(p, ParallelThroughA, radiusOfA, p[A].z);
+    SetParallel(p, Parallel5AboveNeck, radiusOf5, p[Point5AboveNeck].z);
+    SetParallel(p, Parallel5BelowNeck, radiusOf5, p[Point5BelowNeck].z);
+    SetParallel(p, Parallel6AboveEquator, radiusOf6, p[Point6AboveEquator].z);
+    SetParallel(p, Parallel6BelowEquator, radiusOf6, p[Point6BelowEquator].z);
 
     // m: down the neck arc from 3 at the top edge to 4 and mirrored about
     // the neck; on through 3 on the belly, A and 2 above the equator, down
@@ -227,19 +276,18 @@ constexpr Pen RingPen = ThinPen(Red);
 constexpr Brush RingFill = ColorBrush(White);
 constexpr double OutlineRingRadius = 2;
 constexpr Pen LinkLinePen = ThinPen(DarkGreen);
-// The point of a parallel of radius r on the body's left outline, at height
-// z in the front (or at the plan's centre line).
-Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
 
-// m'' as the front shows its samples.
-std::array<Pt, FrontalHalfMeridianCount> FrontOfHalfMeridian() {
-    std::array<Pt, FrontalHalfMeridianCount> m;
+// m'' as the front shows the samples of m, in order.
+std::array<Pt, HalfMeridian.count> FrontOfHalfMeridian() {
+    std::array<Pt, HalfMeridian.count> m;
     for (int k = 0; k < HalfMeridian.count; ++k) m[k] = front.Stored(HalfMeridian(k));
     return m;
 }
 
 }  // namespace
 
+// The answer as the chapter's tests read it (ch08.h): the same samples of
+// the table's family HalfMeridian that the steps draw m'' through.
 const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian = FrontOfHalfMeridian();
 
 namespace {
@@ -253,16 +301,18 @@ struct NumberName {
     const char* text;
 };
 // The six points carried from m' to the front, each on its parallel: the
-// parallel's radius (of the table) and pen, its frontal projections (the
-// second NoPoint where it meets the parallel once), the one on an edge of
+// parallel's pen, its frontal projections, each with the parallel it lies
+// on (the second NoPoint where the point has one), the one on an edge of
 // the body whose level is drawn already (NoPoint if none), whether the
 // parallel is drawn in the plan too, and the names of the frontal
 // projections.
 constexpr int NoPoint = -1;
+struct OnParallel {
+    int point = NoPoint, parallel = NoPoint;
+};
 struct CarriedPoint {
-    double (*radius)(const Table&);
     Pen pen;
-    int frontal[2];
+    OnParallel frontal[2];
     int onEdge = NoPoint;
     bool inPlan = false;
     NumberName names[3];
@@ -281,36 +331,30 @@ constexpr NumberName NamesOf2OnBase[] = {{BaseNameHeight, Point2OnBase, 3, 2, "2
                                          {IndexHeight, Point2OnBase, 10, 10, "1"}};
 
 constexpr CarriedPoint Carried[CarriedCount] = {
-    {.radius = RadiusOfEquatorParallel,
-     .pen = ThickPen(DarkBlue),
-     .frontal = {Point1OnEquator, NoPoint},
+    {.pen = ThickPen(DarkBlue),
+     .frontal = {{Point1OnEquator, EquatorParallel}},
      .names = {{CarriedNameHeight, Point1OnEquator, 5, 2, "1''"}}},
-    {.radius = RadiusOfBottom,
-     .pen = ThinPen(DarkBlue),
-     .frontal = {Point2OnBase, Point2AboveEquator},
+    {.pen = ThinPen(DarkBlue),
+     .frontal = {{Point2OnBase, BaseParallel}, {Point2AboveEquator, Parallel2AboveEquator}},
      .onEdge = Point2OnBase,
      .names = {{CarriedNameHeight, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
-    {.radius = RadiusOfTopEdge,
-     .pen = ThinPen(DarkBlue),
-     .frontal = {Point3OnTopEdge, Point3OnBelly},
+    {.pen = ThinPen(DarkBlue),
+     .frontal = {{Point3OnTopEdge, TopEdgeParallel}, {Point3OnBelly, Parallel3OnBelly}},
      .onEdge = Point3OnTopEdge,
      .names = {{CarriedNameHeight, Point3OnTopEdge, -3, -18, "3''"},
                {CarriedNameHeight, Point3OnBelly, 44, -63, "3''"},
                {LedIndexHeight, Point3OnBelly, 51, -55, "1"}}},
-    {.radius = RadiusOfNeck,
-     .pen = ThickPen(DarkBlue),
-     .frontal = {Point4OnNeck, NoPoint},
+    {.pen = ThickPen(DarkBlue),
+     .frontal = {{Point4OnNeck, NeckParallel}},
      .names = {{CarriedNameHeight, Point4OnNeck, -18, 2, "4''"}}},
-    {.radius = RadiusOfParallel5,
-     .pen = ThickPen(Olive),
-     .frontal = {Point5AboveNeck, Point5BelowNeck},
+    {.pen = ThickPen(Olive),
+     .frontal = {{Point5AboveNeck, Parallel5AboveNeck}, {Point5BelowNeck, Parallel5BelowNeck}},
      .inPlan = true,
      .names = {{CarriedNameHeight, Point5AboveNeck, -17, 2, "5''"},
                {CarriedNameHeight, Point5BelowNeck, -17, 1, "5''"},
                {IndexHeight, Point5BelowNeck, -10, 8, "1"}}},
-    {.radius = RadiusOfParallel6,
-     .pen = ThickPen(Olive),
-     .frontal = {Point6AboveEquator, Point6BelowEquator},
+    {.pen = ThickPen(Olive),
+     .frontal = {{Point6AboveEquator, Parallel6AboveEquator}, {Point6BelowEquator, Parallel6BelowEquator}},
      .inPlan = true,
      .names = {{CarriedNameHeight, Point6AboveEquator, -17, 2, "6''"},
                {CarriedNameHeight, Point6BelowEquator, -21, 1, "6''"},
@@ -319,8 +363,12 @@ constexpr CarriedPoint Carried[CarriedCount] = {
 // 3'' on the belly is named at the end of a leader.
 constexpr int LedToItsName = Point3OnBelly;
 
-// The seen half of the parallel of radius r in the plan, about O.
-void HalfParallelInPlan(double r) { d.Arc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
+// The seen half of parallel k in the plan, about O through its ends.
+void HalfParallelInPlan(Pen pen, int k) {
+    plan.Arc(pen, plan.Stored(O), Distance(plan, O, RightEnd(k)), 0, 0, SecondToFirst);
+}
+// The level line of parallel k in the front, right end first.
+void ParallelLevel(Pen pen, int k) { front.Line(pen, RightEnd(k), LeftEnd(k)); }
 
 // The heights of the points' names, and of the numbers of the points of m'
 // in the plan (those at its ends a size larger).
@@ -346,44 +394,38 @@ void PointNumber(double h, int i, const View& view, double dx, double dy, const 
 }
 void PointNumber(const NumberName& n) { PointNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
 
-// The level line of the parallel of radius r at height z, right end first.
-void ParallelLevel(double r, double z) { d.Line(Pt{AxisX + r, z}, Pt{AxisX - r, z}); }
-
 // The outline of the body, its edges and the three parallels of the top
 // view, in the body's pen.
 constexpr Pen BodyPen = ThickPen(DarkBlue);
 void BodyOutline() {
-    Select(BodyPen);
-    d.Arc(front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
-          front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
-    d.Arc(front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
-          front.Slope(LeftBellyCentre, BaseLeft), SecondToSecond);
-    d.Arc(front.Stored(RightNeckCentre), RadiusOfNeckArc, front.Slope(RightNeckCentre, TopRight),
-          front.Slope(RightBellyCentre, RightNeckCentre), SecondToSecond);
-    d.Arc(front.Stored(LeftNeckCentre), RadiusOfNeckArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
-          front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
-    d.Line(front.Stored(BaseRight), front.Stored(BaseLeft));
-    d.Line(front.Stored(TopLeft), front.Stored(TopRight));
-    HalfParallelInPlan(RadiusOfEquator);
-    HalfParallelInPlan(RadiusOfTopEdge(P));
-    HalfParallelInPlan(RadiusOfNeck(P));
+    front.Arc(BodyPen, front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
+              front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
+    front.Arc(BodyPen, front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+              front.Slope(LeftBellyCentre, BaseLeft), SecondToSecond);
+    front.Arc(BodyPen, front.Stored(RightNeckCentre), RadiusOfNeckArc, front.Slope(RightNeckCentre, TopRight),
+              front.Slope(RightBellyCentre, RightNeckCentre), SecondToSecond);
+    front.Arc(BodyPen, front.Stored(LeftNeckCentre), RadiusOfNeckArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+              front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
+    front.Line(BodyPen, BaseRight, BaseLeft);
+    front.Line(BodyPen, TopLeft, TopRight);
+    for (int k : {EquatorParallel, TopEdgeParallel, NeckParallel}) HalfParallelInPlan(BodyPen, k);
 }
 
 // The hidden bottom circle and the centre lines.
 void VaseCentreLines() {
-    const Pt o = {PlanCentreX, PlanCentreY};
-    Select(DashedPen(Blue));
-    HalfParallelInPlan(RadiusOfBottom(P));
-    Select(CentrePen);
-    d.Line(o, Pt{AxisX - RadiusOfEquator - PlanLevelOverhang, PlanCentreY});
-    d.Line(o, Pt{AxisX + RadiusOfEquator + PlanLevelOverhang, PlanCentreY});
-    d.Line(Pt{AxisX, BaseY + AxisBelowBase}, Pt{AxisX, TopEdgeY - AxisAboveTopEdge});
-    d.Line(Pt{AxisX, PlanCentreY - PlanUprightAboveCentre},
-           Pt{AxisX, PlanCentreY + RadiusOfEquator + PlanUprightBelowEquator});
+    HalfParallelInPlan(DashedPen(Blue), BaseParallel);
+    plan.Line(CentrePen, O, PlanLevelLeftEnd);
+    plan.Line(CentrePen, O, PlanLevelRightEnd);
+    front.Line(CentrePen, AxisBottomEnd, AxisTopEnd);
+    plan.Line(CentrePen, PlanUprightTopEnd, PlanUprightBottomEnd);
 }
 
 // A's two projections, dotted.
-void DotsOfA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(A), front.Stored(A)}); }
+constexpr Pen DotOfAPen = ThinPen(DarkBlue);
+void DotsOfA() {
+    plan.Dots(DotOfAPen, ColorBrush(DarkBlue), {A});
+    front.Dots(DotOfAPen, ColorBrush(DarkBlue), {A});
+}
 
 // A leader from a point to the shelf its name stands on: the elbow at
 // (elbowDx, elbowDy) from the point, the shelf level from there to
@@ -398,70 +440,61 @@ constexpr Leader LeaderOfAFront = {35, -15, 55, 6};
 constexpr Leader LeaderOfAPlan = {-20, 80, -40, 5};
 constexpr Leader LeaderOfMPlan = {50, -40, 70, 5};
 constexpr Leader LeaderOf3OnBelly = {40, -40, 60, 0};
-void DrawLeader(Pt p, const Leader& l) { LeaderToShelf(d, p, l.elbowDx, l.elbowDy, l.shelfEndDx); }
+void DrawLeader(const View& view, int i, const Leader& l) {
+    LeaderToShelf(view, view.Stored(i), l.elbowDx, l.elbowDy, l.shelfEndDx);
+}
 // The name of a point of a table on its leader's shelf.
 void NameOnShelf(int i, const View& view, const Leader& l, const char* text) {
     const Pt at = {std::min(l.elbowDx, l.shelfEndDx) + l.nameAlong, l.elbowDy - ShelfNameRise};
     PointName(i, view, at.x, at.y, text);
 }
-void LeaderOfA() { DrawLeader(front.Stored(A), LeaderOfAFront); }
-void LeaderOfM() { DrawLeader(plan.Stored(MName), LeaderOfMPlan); }
+void LeaderOfA() { DrawLeader(front, A, LeaderOfAFront); }
+void LeaderOfM() { DrawLeader(plan, MName, LeaderOfMPlan); }
 
 // ------------------------------------ a point carried to the front on its parallel
-// The highest of a carried point's frontal projections.
-double HighestFront(const CarriedPoint& c) {
-    double z = P[c.frontal[0]].z;
-    if (c.frontal[1] != NoPoint && P[c.frontal[1]].z < z) z = P[c.frontal[1]].z;
-    return z;
+// The highest of a carried point's frontal projections, with its parallel.
+const OnParallel& Highest(const CarriedPoint& c) {
+    const OnParallel& other = c.frontal[1];
+    return other.point != NoPoint && P[other.point].z < P[c.frontal[0].point].z ? other : c.frontal[0];
 }
 
-// The link from the parallel's outline in the plan up to its highest level,
-// and from the point's plan up to its highest frontal projection.
-void ParallelLink(const CarriedPoint& c) {
-    const double r = c.radius(P);
-    d.Line(LeftOutlineAt(r, PlanCentreY), LeftOutlineAt(r, HighestFront(c)));
-}
-void PointLink(const CarriedPoint& c) {
-    const Pt p = plan.Stored(c.frontal[0]);
-    d.Line(p, Pt{p.x, HighestFront(c)});
-}
+// The link from the parallel's end on the outline in the plan up to its
+// highest level, and from the point's plan up to its highest frontal
+// projection.
+void ParallelLink(Pen pen, const CarriedPoint& c) { TwoViewLink(pen, plan, front, LeftEnd(Highest(c).parallel)); }
+void PointLink(Pen pen, const CarriedPoint& c) { TwoViewLink(pen, plan, front, Highest(c).point); }
 
 // The parallel's levels in the front, but on an edge of the body.
 void ParallelLevels(const CarriedPoint& c) {
-    const double r = c.radius(P);
-    Select(c.pen);
-    for (int i : c.frontal)
-        if (i != NoPoint && i != c.onEdge) ParallelLevel(r, P[i].z);
+    for (const OnParallel& f : c.frontal)
+        if (f.point != NoPoint && f.point != c.onEdge) ParallelLevel(c.pen, f.parallel);
 }
 // The rings where the parallel meets the outline: in the plan and at each
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
-    const double r = c.radius(P);
-    d.Dots(RingPen, RingFill, {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
-    for (int i : c.frontal)
-        if (i != NoPoint) d.Dots(RingPen, RingFill, {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
+    plan.Dots(RingPen, RingFill, {LeftEnd(c.frontal[0].parallel)}, OutlineRingRadius);
+    for (const OnParallel& f : c.frontal)
+        if (f.point != NoPoint) front.Dots(RingPen, RingFill, {LeftEnd(f.parallel)}, OutlineRingRadius);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
-    for (int i : c.frontal)
-        if (i != NoPoint) front.Dots(RingPen, RingFill, {i});
-    plan.Dots(RingPen, RingFill, {c.frontal[0]});
+    for (const OnParallel& f : c.frontal)
+        if (f.point != NoPoint) front.Dots(RingPen, RingFill, {f.point});
+    plan.Dots(RingPen, RingFill, {c.frontal[0].point});
 }
 
 void ParallelStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(LinkLinePen);
-    ParallelLink(c);
+    ParallelLink(LinkLinePen, c);
     ParallelLevels(c);
     ParallelRings(c);
 }
 
 void PointFrontStep(int k) {
     const CarriedPoint& c = Carried[k];
-    Select(LinkLinePen);
-    PointLink(c);
-    for (int i : c.frontal)
-        if (i == LedToItsName) DrawLeader(front.Stored(i), LeaderOf3OnBelly);
+    PointLink(LinkLinePen, c);
+    for (const OnParallel& f : c.frontal)
+        if (f.point == LedToItsName) DrawLeader(front, f.point, LeaderOf3OnBelly);
     PointRings(c);
     for (const NumberName& n : c.names)
         if (n.text) PointNumber(n);
@@ -469,10 +502,9 @@ void PointFrontStep(int k) {
 
 // The links of the carried points [first, end) drawn white, last first.
 void LinksErased(int first, int end) {
-    Select(ThinPen(White));
     for (int k = end - 1; k >= first; --k) {
-        PointLink(Carried[k]);
-        ParallelLink(Carried[k]);
+        PointLink(ThinPen(White), Carried[k]);
+        ParallelLink(ThinPen(White), Carried[k]);
     }
 }
 
@@ -483,19 +515,14 @@ void LinksErased(int first, int end) {
 void RedrawStanding(int found) {
     BodyOutline();
     VaseCentreLines();
-    Select(ThickPen(Teal));
-    ParallelLevel(RadiusOfParallelA, AFrontY);
-    HalfParallelInPlan(RadiusOfParallelA);
+    ParallelLevel(ThickPen(Teal), ParallelThroughA);
+    HalfParallelInPlan(ThickPen(Teal), ParallelThroughA);
     if (found > 0) plan.Line(ThickPen(Red), Point1OnEquator, Point4OnNeck);
     for (int k = 0; k < found; ++k)
-        if (Carried[k].inPlan) {
-            Select(ThickPen(Olive));
-            HalfParallelInPlan(Carried[k].radius(P));
-        }
+        if (Carried[k].inPlan) HalfParallelInPlan(ThickPen(Olive), Carried[k].frontal[0].parallel);
     for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
     for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
     for (int k = 0; k < found; ++k) PointRings(Carried[k]);
-    for (int k = 0; k < found; ++k) plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
     DotsOfA();
 }
 
@@ -511,16 +538,21 @@ void FrontalRings() {
 constexpr int BrokenLineOrder[] = {
     Point3OnTopEdge,    Point5AboveNeck,    Point4OnNeck,    Point5BelowNeck,    Point3OnBelly, A,
     Point2AboveEquator, Point6AboveEquator, Point1OnEquator, Point6BelowEquator, Point2OnBase};
-void BrokenLineThrough() {
+void BrokenLineThrough(Pen pen) {
     std::array<Pt, std::size(BrokenLineOrder)> line;
     for (std::size_t i = 0; i < line.size(); ++i) line[i] = front.Stored(BrokenLineOrder[i]);
-    d.PointPath(line);
+    Select(pen);
+    front.PointPath(line);
+}
+// The curve m'' through the samples of m.
+void HalfMeridianFront(Pen pen) {
+    Select(pen);
+    front.PointPath(FrontOfHalfMeridian());
 }
 
 // ------------------------------------------------------------------ steps
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
-    SelectTextColour(BlackText);
     BodyOutline();
     LeaderOfA();
     front.Dot(A, DarkBlue);
@@ -530,29 +562,25 @@ void GivenVaseAndPointA() {
 }
 
 void ParallelOfA() {
-    d.Line(LinkLinePen, LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
-    Select(ThickPen(Teal));
-    ParallelLevel(RadiusOfParallelA, AFrontY);
-    HalfParallelInPlan(RadiusOfParallelA);
+    TwoViewLink(LinkLinePen, front, plan, LeftEnd(ParallelThroughA));
+    ParallelLevel(ThickPen(Teal), ParallelThroughA);
+    HalfParallelInPlan(ThickPen(Teal), ParallelThroughA);
     front.Dot(A, DarkBlue);
-    d.Dots(RingPen, RingFill,
-           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
-           OutlineRingRadius);
+    front.Dots(RingPen, RingFill, {LeftEnd(ParallelThroughA)}, OutlineRingRadius);
+    plan.Dots(RingPen, RingFill, {LeftEnd(ParallelThroughA)}, OutlineRingRadius);
     Text8_2Page2();
 }
 
 void PointAPlan() {
-    Select(LinkLinePen);
-    d.Line(front.Stored(A), plan.Stored(A));
-    DrawLeader(plan.Stored(A), LeaderOfAPlan);
+    TwoViewLink(LinkLinePen, front, plan, A);
+    DrawLeader(plan, A, LeaderOfAPlan);
     DotsOfA();
     NameOnShelf(A, plan, LeaderOfAPlan, "A'");
 }
 
 void ParallelLinksErased() {
-    Select(ThinPen(White));
-    d.Line(LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
-    d.Line(front.Stored(A), plan.Stored(A));
+    TwoViewLink(ThinPen(White), front, plan, LeftEnd(ParallelThroughA));
+    TwoViewLink(ThinPen(White), front, plan, A);
     RedrawStanding(0);
 }
 
@@ -589,9 +617,8 @@ void FirstLinksErased() {
 // The parallel of a point found between two others, in the plan, and its
 // plan's ring.
 void ParallelInPlan(int k) {
-    Select(ThickPen(Olive));
-    HalfParallelInPlan(Carried[k].radius(P));
-    plan.Dots(RingPen, RingFill, {Carried[k].frontal[0]});
+    HalfParallelInPlan(ThickPen(Olive), Carried[k].frontal[0].parallel);
+    plan.Dots(RingPen, RingFill, {Carried[k].frontal[0].point});
 }
 
 void Point5Plan() {
@@ -615,19 +642,16 @@ void LaterLinksErased() {
 }
 
 void BrokenLineThroughPoints() {
-    Select(ThickPen(Red));
-    BrokenLineThrough();
+    BrokenLineThrough(ThickPen(Red));
     FrontalRings();
 }
 
 // The broken line wiped in white and what it crossed drawn again, the
 // curve m'' through the points drawn in its place.
 void BrokenLineWipedHalfMeridianFront() {
-    Select(ThickPen(White));
-    BrokenLineThrough();
+    BrokenLineThrough(ThickPen(White));
     RedrawStanding(CarriedCount);
-    Select(ThickPen(Red));
-    d.PointPath(FrontalHalfMeridian);
+    HalfMeridianFront(ThickPen(Red));
     FrontalRings();
     MeridianFrontName();
 }
@@ -638,7 +662,7 @@ void DrawingWipedCleanResult() {
     LeaderOfM();
     BodyOutline();
     plan.Line(BodyPen, Point1OnEquator, Point4OnNeck);
-    d.PointPath(FrontalHalfMeridian);
+    HalfMeridianFront(BodyPen);
     VaseCentreLines();
     DotsOfA();
     NameOnShelf(MName, plan, LeaderOfMPlan, "m'");
@@ -737,12 +761,14 @@ MORLIN_PAGE("8.2", Page3);
 
 void Text8_2Page1() { PrintPage(Page1); }
 
-// The rule over the first stage, from the pages' left margin to the edge.
+// The rule over the first stage, from the pages' left margin to the edge,
+// drawn through a view of the page's free points.
 constexpr Pt Page2RuleStart = {435, 110};
+const View page(DesignUnits);
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Page2RuleStart);
+    page.LineToRightEdge(ThinPen(DarkBlue), Page2RuleStart);
 }
 
 void Text8_2Page3() { PrintPage(Page3); }
