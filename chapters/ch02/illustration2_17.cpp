@@ -500,11 +500,11 @@ const TextLine Page4Part1[] = {
     {390, 420, "курирующие  точки."},
 };
 const TextLine Page4Part2[] = {{410, 440, "На  рис. точка  B  невидима на виде спереди."}};
-const TextLine Page4Part4[] = {
+const TextLine Page4Part3[] = {
     {410, 340, "В построении  можно  использовать  как гори-"},
     {389, 360, "зонтальные, так и фронтальные параллели сферы."},
 };
-const TextLine Page4Part5[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
+const TextLine Page4Part4[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
 const TextLine Page5Lines[] = {
     {420, 270, "Прямой  круговой цилиндр  плоскости рассе-"},
     {401, 290, "кают по окружностям, эллипсам или по прямым"},
@@ -594,10 +594,10 @@ const PageDescription Page4_1 = WholePage(Page4Part1);
 MORLIN_PAGE("2.17", Page4_1);
 const PageDescription Page4_2 = WholePage(Page4Part2);
 MORLIN_PAGE("2.17", Page4_2);
+const PageDescription Page4_3 = WholePage(Page4Part3);
+MORLIN_PAGE("2.17", Page4_3);
 const PageDescription Page4_4 = WholePage(Page4Part4);
 MORLIN_PAGE("2.17", Page4_4);
-const PageDescription Page4_5 = WholePage(Page4Part5);
-MORLIN_PAGE("2.17", Page4_5);
 const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
 const PageDescription Page6_0 = WholePage(Page6Part0);
@@ -621,19 +621,66 @@ constexpr double Page6BarBelowTop = 1;
 
 
 // The steps: the pictorial view and the centre, a press for each parallel
-// of ParallelHeights, then the rest of the sphere's, the cylinders' and the
-// cones' steps.
+// of ParallelHeights, then the rest of the sphere's steps, the cylinders'
+// (illustration2_17_cylinders.cpp) and the cones' (illustration2_17_cone.cpp).
 constexpr StepRoutine Opening[] = {SphereInThreeViews, PointAOnSphere, CentreOfSphere};
 constexpr StepRoutine EachParallel[] = {ParallelOfStep};
-// clang-format off
 constexpr StepRoutine Closing[] = {
-    FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
-    ParallelThroughB, ParallelThroughBInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
-    UprightCylinder, FrontOfAOnCylinder, GeneratorThroughAPage, PlansOfA, ProfileLink, ProfileLinksOfA, ProfilesOfA, InclinedSetUp, FrontOfAOnInclinedCylinder, GeneratorThroughAInFront, GeneratorEndsInPlan, GeneratorsInPlan,
-    PlansOfAOnInclinedCylinder, FrontOfB, GeneratorThroughBInFront, GeneratorEndsOfBInPlan, HiddenGeneratorsInPlan, PlansOfB, FirstCone, ConeGenerators, ConeParallels, SecondConeForGenerator,
-    GeneratorThroughAInFrontOfCone, GeneratorThroughAInPlanOfCone, PlansOfAByGenerator, SecondConeForParallel, ParallelThroughAInFrontOfCone, ParallelThroughAInPlanOfCone, PlansOfAByParallel,
+    // The equator and the parallels below it.
+    FrontalOutlineAndLink,
+    ParallelsInFront,
+    // Whether A, B and K lie on the sphere (page 3).
+    PointsToTest,
+    SecondPointToTest,
+    ParallelThroughB,
+    ParallelThroughBInPlan,
+    PointK,
+    ParallelThroughKInPlan,
+    // The top view of A from its front view, by a horizontal parallel
+    // (page 4) and by a frontal one.
+    MissingProjectionPage,
+    HorizontalParallelInFront,
+    HorizontalParallelInPlan,
+    PlansOfAAndB,
+    ByFrontalParallelPage,
+    FrontalParallel,
+    LinksToFrontalParallel,
+    PlansOfAAndBByFrontalParallel,
+    // The upright cylinder and the point A on it (pages 5 and 6).
+    UprightCylinder,
+    FrontOfAOnCylinder,
+    GeneratorThroughAPage,
+    PlansOfA,
+    ProfileLink,
+    ProfileLinksOfA,
+    ProfilesOfA,
+    // The inclined cylinder and the points A and B on it (page 7).
+    InclinedSetUp,
+    FrontOfAOnInclinedCylinder,
+    GeneratorThroughAInFront,
+    GeneratorEndsInPlan,
+    GeneratorsInPlan,
+    PlansOfAOnInclinedCylinder,
+    FrontOfB,
+    GeneratorThroughBInFront,
+    GeneratorEndsOfBInPlan,
+    HiddenGeneratorsInPlan,
+    PlansOfB,
+    // The cone, its generators and its parallels (page 8).
+    FirstCone,
+    ConeGenerators,
+    ConeParallels,
+    // The top view of A on the cone, by a generator (page 9) and by a
+    // parallel.
+    SecondConeForGenerator,
+    GeneratorThroughAInFrontOfCone,
+    GeneratorThroughAInPlanOfCone,
+    PlansOfAByGenerator,
+    SecondConeForParallel,
+    ParallelThroughAInFrontOfCone,
+    ParallelThroughAInPlanOfCone,
+    PlansOfAByParallel,
 };
-// clang-format on
 constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount>(Opening, EachParallel, Closing);
 
 }  // namespace
@@ -654,19 +701,19 @@ void Text2_17Page4(int part) {
     case ByParallelThroughPoint: PrintPage(Page4_0); break;
     case TwoCompetingAnswers: PrintPage(Page4_1); break;
     case BHiddenInFront: PrintPage(Page4_2); break;
-    case ByEitherParallel: PrintPage(Page4_4); break;
-    case BHiddenInFrontByFrontal: PrintPage(Page4_5); break;
+    case ByEitherParallel: PrintPage(Page4_3); break;
+    case BHiddenInFrontByFrontal: PrintPage(Page4_4); break;
     default: break;
     }
 }
 void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
     switch (part) {
-    case 0: PrintPage(Page6_0); break;
-    case 1:
+    case MissingProjectionsOfA: PrintPage(Page6_0); break;
+    case ByGeneratorThroughA:
         if (PrintPage(Page6_1)) PageBar(Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
         break;
-    case 2: PrintPage(Page6_2); break;
+    case CompetingInProfile: PrintPage(Page6_2); break;
     default: break;
     }
 }

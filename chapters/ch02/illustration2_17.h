@@ -18,6 +18,12 @@ constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
 constexpr Pen BarPen = ThinPen(Black);
 
+// The parts of page 6 (the point A on the upright cylinder), the number
+// Text2_17Page6 takes, in the order the steps print them: the task, the
+// generator through A with its two competing answers in the top view, and
+// the two in the profile view.
+enum CylinderPointPart : int { MissingProjectionsOfA, ByGeneratorThroughA, CompetingInProfile };
+
 // The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
 // (_cone.cpp).
 void UprightCylinder(), FrontOfAOnCylinder(), GeneratorThroughAPage(), PlansOfA(), ProfileLink(), ProfileLinksOfA(),
