@@ -227,9 +227,8 @@ void SphereInThreeViews() {
     Select(LavenderGreyBrush);
     picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
     const Pt centre = picture.Stored(PictorialCentre), foot = picture.Stored(PictorialFoot);
-    // The sphere's disc shaded as lit from the viewer: white (255, 255, 255)
-    // at its centre, greying towards its outline.
-    ShadeDiskPixels(centre, PictorialRadius, 255, 255, 255);
+    // The sphere's disc shaded as lit from the viewer, white at its centre.
+    picture.ShadedDisc(centre, PictorialRadius, White);
     Select(OutlinePen);
     picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
