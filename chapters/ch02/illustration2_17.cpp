@@ -18,27 +18,32 @@ namespace sphere_cylinder_cone {
 namespace {
 
 // ----------------------------------------------------------------- givens
-// The pictorial view (its x and z): the plane П's corners, the sphere's
-// centre above the plane and its foot on it, the outline's radius and the
-// half height of the ellipses that show circles level with the plane (the
-// equator, the foot's circle); the point A on the parallel of radius
-// APictorialRadius at APictorialDegrees round it, the parallel
+// The pictorial picture (its x and y as drawn): the plane П's corners, the
+// sphere's centre above the plane and its foot on it, the outline's radius
+// and the half height of the ellipses that show circles level with the
+// plane (the equator, the foot's circle); the point A on the parallel of
+// radius APictorialRadius at APictorialDegrees round it, the parallel
 // APictorialRise above the centre, its competing point on the parallel as
 // far below.
-constexpr Pt3 PlaneBackLeftGiven = {540, 0, 170}, PlaneBackRightGiven = {760, 0, 170},
-              PlaneFrontRightGiven = {700, 0, 260}, PlaneFrontLeftGiven = {480, 0, 260};
-constexpr Pt3 PictorialCentreGiven = {620, 0, 80}, PictorialFootGiven = {620, 0, 215};
+constexpr Pt PlaneBackLeftGiven = {540, 170}, PlaneBackRightGiven = {760, 170}, PlaneFrontRightGiven = {700, 260},
+             PlaneFrontLeftGiven = {480, 260};
+constexpr Pt PictorialCentreGiven = {620, 80}, PictorialFootGiven = {620, 215};
 constexpr double PictorialRadius = 50, PictorialHalfHeight = 25;
 constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise = 28;
 // The direction s of projection: an arrow down to its tip, its shaft from
 // its top down to ShaftGap above the tip, inside the head; the name П.
-constexpr Pt DirectionTip = {700, 40}, DirectionShaftTop = {700, 8};
+constexpr Pt DirectionTipGiven = {700, 40}, DirectionShaftTopGiven = {700, 8};
 constexpr double DirectionHeadLength = 14, ShaftGap = 2;
+// The arrowhead's notch, where the name s is set, stands three quarters of
+// the head's length up from its tip.
+constexpr double NotchFromTip = 0.75 * DirectionHeadLength;
 constexpr Pt PlaneNamePlace = {720, 240};
-// The sphere's three views beside the pictorial one: the centres C', C''
-// and C''', the radius and how far the centre lines reach past a centre.
-constexpr Pt SketchPlanCentre = {130, 395}, SketchFrontCentre = {130, 155}, SketchProfileCentre = {370, 155};
-constexpr double SketchRadius = 95, SketchCentreLineReach = 105;
+// The sphere in three views beside the pictorial one: its centre C (x and
+// y the top view C', x and z the front view C''), the x at which the
+// profile view shows it (C''', level with C''), the radius and how far the
+// centre lines reach past a centre.
+constexpr Pt3 SketchCentreGiven = {130, 395, 155};
+constexpr double SketchProfileX = 370, SketchRadius = 95, SketchCentreLineReach = 105;
 
 // The sphere in two views: its centre O (x and y the top view, x and z the
 // front view), its radius and how far the centre lines reach past O; the
@@ -52,15 +57,17 @@ constexpr double SphereRadius = 110, CentreLineReach = 120;
 constexpr double ParallelHeights[] = {100, 80, 40};
 constexpr int ParallelCount = static_cast<int>(std::size(ParallelHeights));
 
+// The heights of the names: of points in the views, of points and of the
+// competing point's number in the pictorial picture, of the plane П.
+constexpr double PointNameHeight = 20, PictorialNameHeight = 17, PictorialNumberHeight = 13, PlaneNameHeight = 22;
+
 // ----------------------------------------------------------------- points
-// The pictorial view's points (x, z); the sphere's points in space, and
-// the ends of its parallels, each end in space (x, y = O's, z the
-// parallel's), whose front view is the parallel's end and whose top view
-// is where its link meets the level centre line.  The frontal parallel
-// through A is the front circle about O'' through A''; in the top view it
-// is the segment through A' (FrontalParallel ends), and the parallel as
-// far behind O the one through B', the point that competes with A
-// (CompetingParallel ends).
+// The pictorial picture's points, in the picture's plane (x, y as drawn):
+// the plane's corners, the sphere's centre and its foot, the ends of the
+// outline level with the centre and below them level with the foot (the
+// projecting lines of the outline), the point A, its competing point and
+// its foot A' on the plane; the direction's tip, its shaft's ends and the
+// notch of its head.
 enum : int {
     PlaneBackLeft,
     PlaneBackRight,
@@ -68,9 +75,37 @@ enum : int {
     PlaneFrontLeft,
     PictorialCentre,
     PictorialFoot,
+    PictorialOutlineLeft,
+    PictorialOutlineRight,
+    PictorialOutlineLeftFoot,
+    PictorialOutlineRightFoot,
     PictorialA,
     PictorialCompetingA,
     PictorialAFoot,
+    DirectionTip,
+    DirectionShaftTop,
+    DirectionShaftFoot,
+    DirectionNotch,
+    PictureCount
+};
+PointTable<PictureCount> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+
+// The sphere in three views: its centre C in space, the profile view laid
+// off across so that C''' stands at SketchProfileX.
+enum : int { SketchCentre, SketchCount };
+PointTable<SketchCount> Sketch;
+const View sketchPlan(DesignUnits, Sketch, Projection::Plan), sketchFront(DesignUnits, Sketch, Projection::Front),
+    sketchProfile(DesignUnits, Sketch, Projection::Profile, SketchProfileX - SketchCentreGiven.y);
+
+// The sphere's points in space, and the ends of its parallels, each end in
+// space (x, y = O's, z the parallel's), whose front view is the parallel's
+// end and whose top view is where its link meets the level centre line.
+// The frontal parallel through A is the front circle about O'' through
+// A''; in the top view it is the segment through A' (FrontalParallel
+// ends), and the parallel as far behind O the one through B', the point
+// that competes with A (CompetingParallel ends).
+enum : int {
     O,
     TestedA,
     B,
@@ -97,8 +132,7 @@ constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
     LowerParallelLeft{UpperParallelRight.End(), ParallelCount},
     LowerParallelRight{LowerParallelLeft.End(), ParallelCount};
 PointTable<LowerParallelRight.End()> P;
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
-    picture(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The direction's name s, set about the arrowhead's notch as drawn.
 const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
@@ -124,22 +158,38 @@ double FrontalParallelRadius() {
     return Distance(ProjectionOf(P[O], Projection::Front), ProjectionOf(P[A], Projection::Front));
 }
 
-void Construct() {
-    P[PlaneBackLeft] = PlaneBackLeftGiven;
-    P[PlaneBackRight] = PlaneBackRightGiven;
-    P[PlaneFrontRight] = PlaneFrontRightGiven;
-    P[PlaneFrontLeft] = PlaneFrontLeftGiven;
-    P[PictorialCentre] = PictorialCentreGiven;
-    P[PictorialFoot] = PictorialFootGiven;
+// The pictorial picture's points: the givens, the projecting lines of the
+// outline, A, its competing point and its foot on the ellipses of their
+// parallel about the centre raised and lowered by APictorialRise and about
+// the foot, and the direction's shaft and notch.
+void ConstructPicture() {
+    picture.Set(PlaneBackLeft, PlaneBackLeftGiven);
+    picture.Set(PlaneBackRight, PlaneBackRightGiven);
+    picture.Set(PlaneFrontRight, PlaneFrontRightGiven);
+    picture.Set(PlaneFrontLeft, PlaneFrontLeftGiven);
+    picture.Set(PictorialCentre, PictorialCentreGiven);
+    picture.Set(PictorialFoot, PictorialFootGiven);
+    const Pt centre = PictorialCentreGiven, foot = PictorialFootGiven;
+    picture.Set(PictorialOutlineLeft, {centre.x - PictorialRadius, centre.y});
+    picture.Set(PictorialOutlineRight, {centre.x + PictorialRadius, centre.y});
+    picture.Set(PictorialOutlineLeftFoot, {centre.x - PictorialRadius, foot.y});
+    picture.Set(PictorialOutlineRightFoot, {centre.x + PictorialRadius, foot.y});
     const double aHalfHeight = APictorialRadius * PictorialHalfHeight / PictorialRadius;
-    const auto onParallel = [&](Pt centre) {
-        return FromProjection(PointOnEllipse(centre, APictorialRadius, aHalfHeight, APictorialDegrees),
-                              Projection::Front, 0);
+    const auto onParallel = [&](int into, Pt about) {
+        picture.Set(into, PointOnEllipse(about, APictorialRadius, aHalfHeight, APictorialDegrees));
     };
-    const Pt centre = ProjectionOf(P[PictorialCentre], Projection::Front);
-    P[PictorialAFoot] = onParallel(ProjectionOf(P[PictorialFoot], Projection::Front));
-    P[PictorialA] = onParallel({centre.x, centre.y - APictorialRise});
-    P[PictorialCompetingA] = onParallel({centre.x, centre.y + APictorialRise});
+    onParallel(PictorialAFoot, foot);
+    onParallel(PictorialA, {centre.x, centre.y - APictorialRise});
+    onParallel(PictorialCompetingA, {centre.x, centre.y + APictorialRise});
+    picture.Set(DirectionTip, DirectionTipGiven);
+    picture.Set(DirectionShaftTop, DirectionShaftTopGiven);
+    picture.Set(DirectionShaftFoot, {DirectionTipGiven.x, DirectionTipGiven.y - ShaftGap});
+    picture.Set(DirectionNotch, PointsAlong(DirectionTipGiven, UprightSlope, NotchFromTip).a);
+}
+
+void Construct() {
+    ConstructPicture();
+    Sketch[SketchCentre] = SketchCentreGiven;
 
     P[O] = OGiven;
     P[TestedA] = TestedAGiven;
@@ -182,7 +232,7 @@ void SphereViews() {
 // The labels of the centre's two views: "O" or, on the first picture, "C".
 void LabelCentre(const char* front2, const char* plan1) {
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
+    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
@@ -219,46 +269,56 @@ enum MissingProjectionPart : int {
 };
 
 // ------------------------------------------------ SphereInThreeViews
-void SphereInThreeViews() {
-    Construct();
-    SetCaption("    2.17  Сфера,  цилиндр,  конус");
-    SelectTextColour(BlackText);
+// The pictorial picture: the plane П, the shaded sphere with its equator
+// (the far half hidden) and its foot's circle, the projecting lines of its
+// outline, and the direction s of projection.
+void PictorialSphere() {
     Select(ThinPen(DarkBlue));
     Select(LavenderGreyBrush);
     picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
-    const Pt centre = picture.Stored(PictorialCentre), foot = picture.Stored(PictorialFoot);
-    // The sphere's disc shaded as lit from the viewer, white at its centre.
+    const Pt centre = picture.Stored(PictorialCentre);
     picture.ShadedDisc(centre, PictorialRadius, White);
     Select(OutlinePen);
     picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, FirstToSecond);
-    for (double side : {-PictorialRadius, PictorialRadius})
-        picture.Line(ProjectingPen, Pt{centre.x + side, centre.y}, Pt{centre.x + side, foot.y});
+    picture.Line(ProjectingPen, PictorialOutlineLeft, PictorialOutlineLeftFoot);
+    picture.Line(ProjectingPen, PictorialOutlineRight, PictorialOutlineRightFoot);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    picture.ArrowHead(DirectionTip, UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX, View::WholeHead);
-    // The label s stands by the arrowhead's notch, three quarters of its
-    // length from the tip.
-    const Pt notch = PointsAlong(DirectionTip, UprightSlope, 0.75 * DirectionHeadLength).a;
-    picture.Line(Pt{DirectionTip.x, DirectionTip.y - ShaftGap}, DirectionShaftTop);
-    const Pt sketchCentres[] = {SketchPlanCentre, SketchFrontCentre, SketchProfileCentre};
+    picture.ArrowHead(picture.Stored(DirectionTip), UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX,
+                      View::WholeHead);
+    picture.Line(DirectionShaftFoot, DirectionShaftTop);
+}
+
+// The sphere's three views: its outlines, the link from the top view's
+// level centre line round to the profile view's upright one, the centres
+// and their centre lines.
+void SketchInThreeViews() {
+    const View* const views[] = {&sketchPlan, &sketchFront, &sketchProfile};
     Select(OutlinePen);
-    for (const Pt& c : sketchCentres) plan.Circle(c, SketchRadius);
-    // The link from the top view's level centre line round to the profile
-    // view's upright one.
-    const Pt linkCorner = {SketchProfileCentre.x, SketchPlanCentre.y};
-    plan.Path(ThinPen(Green), {Pt{SketchPlanCentre.x + SketchCentreLineReach, SketchPlanCentre.y}, linkCorner,
-                               Pt{linkCorner.x, SketchProfileCentre.y + SketchCentreLineReach}});
-    for (const Pt& c : sketchCentres) plan.Dot(c, DarkBlue);
-    for (const Pt& c : sketchCentres) plan.CentreLines(CentrePen, c, SketchCentreLineReach, SketchCentreLineReach);
+    for (const View* view : views) view->Circle(SketchCentre, SketchRadius);
+    const Pt3 c = Sketch[SketchCentre];
+    sketchPlan.Path(ThinPen(Green), {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
+                                     Pt{SketchProfileX, c.z + SketchCentreLineReach}});
+    for (const View* view : views) view->Dot(SketchCentre, DarkBlue);
+    for (const View* view : views)
+        view->CentreLines(CentrePen, view->Stored(SketchCentre), SketchCentreLineReach, SketchCentreLineReach);
+}
+
+void SphereInThreeViews() {
+    Construct();
+    SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
-    plan.Labels(
-        20, Times, Italic,
-        {{SketchFrontCentre, 9, 4, "C''"}, {SketchPlanCentre, 9, 4, "C'"}, {SketchProfileCentre, 9, 4, "C'''"}});
-    aboutDrawnNotch.Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
-    picture.Labels(22, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
+    PictorialSphere();
+    SketchInThreeViews();
+    SelectTextColour(BlackText);
+    sketchFront.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C''"}});
+    sketchPlan.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C'"}});
+    sketchProfile.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C'''"}});
+    aboutDrawnNotch.Labels(PointNameHeight, Times, Italic, {{picture.Stored(DirectionNotch), 10, -20, "s"}});
+    picture.Labels(PlaneNameHeight, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -269,9 +329,9 @@ void PointAOnSphere() {
     picture.Dots(ThinPen(Red), ColorBrush(White), {PictorialCompetingA}, 2);
     picture.Dots(ThinPen(Red), ColorBrush(Red), {PictorialAFoot, PictorialA}, 2);
     SelectTextColour(BlackText);
-    picture.Labels(17, Times, Italic,
+    picture.Labels(PictorialNameHeight, Times, Italic,
                    {{PictorialA, -15, -7, "A"}, {PictorialCompetingA, -17, 4, "A"}, {PictorialAFoot, -18, -11, "A'"}});
-    picture.Labels(13, Times, Regular, {{PictorialCompetingA, -8, 13, "1"}});
+    picture.Labels(PictorialNumberHeight, Times, Regular, {{PictorialCompetingA, -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -309,7 +369,8 @@ void PointsToTest() {
     front.Dot(TestedA, Red);
     plan.Dots({TestedA});
     LabelCentreO();
-    front.Labels(20, Times, Italic, {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
+    front.Labels(PointNameHeight, Times, Italic,
+                 {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
     Text2_17Page3(AOutsideSphere);
 }
 
@@ -317,7 +378,7 @@ void SecondPointToTest() {
     front.Dot(B, Red);
     plan.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
     Text2_17Page3(BByItsParallel);
 }
 
@@ -336,7 +397,7 @@ void PointK() {
     front.Dot(K, Red);
     plan.Dots({K});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
 }
 
 void ParallelThroughKInPlan() {
@@ -355,7 +416,7 @@ void MissingProjectionStart() {
     SphereViews();
     front.Dot(A, Red);
     LabelCentreO();
-    front.Labels(20, Times, Italic, {{A, -8, -22, "A''"}});
+    front.Labels(PointNameHeight, Times, Italic, {{A, -8, -22, "A''"}});
 }
 
 void MissingProjectionPage() {
@@ -380,7 +441,7 @@ void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
     front.Dot(A, Red);
     plan.Dots({A, CompetingB});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
+    plan.Labels(PointNameHeight, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
 
 void PlansOfAAndB() {
