@@ -309,7 +309,7 @@ void SketchInThreeViews() {
 
 void SphereInThreeViews() {
     Construct();
-    SetCaption("    2.17  Сфера,  цилиндр,  конус");
+    SetTitleCaption(Title);
     SelectTextColour(BlackText);
     PictorialSphere();
     SketchInThreeViews();
@@ -785,42 +785,77 @@ void Text2_17Page9() {
 
 // The card: a cone, a cylinder and a sphere in front of the cylinder's
 // left side, each on a white ground; outlines in the thick pen, rulings
-// and parallels in the thin pen.
+// and parallels in the thin pen.  Its sketch in design units of the grid,
+// a stroke a row: the pen it selects first (or the pen in force), what it
+// draws (browser/card_sketch.h), its count of points, then its numbers: an
+// ellipse's box (left, top, right, bottom), a polygon's corners or a
+// polyline's points, an arc's centre, semi-axes, end slopes and ends, a
+// circle's centre and radius.
 void Card2_17() {
+    enum SketchPen : char { PenInForce = 0, WhiteGround = 'w', ThinRule = 't', ThickOutline = 'T' };
+    enum SketchStroke : char {
+        EllipseInBox = 'B',
+        FilledPolygon = 'Q',
+        FilledRectangle = 'R',
+        FilledCircle = 'D',
+        Lines = 'L',
+        ArcBetweenSlopes = 'A',
+    };
+    // The slopes from the cone's base centre to the ends of the base's near
+    // arc, where the outline generators touch it.
+    constexpr double ConeRimSlope = 0.2052;
     // clang-format off
     static const CardStroke Sketch[] = {
-        // Cone.
-        {'w', 'B', 0, {415, 992, 495, 1038}},
-        {0, 'Q', 3, {493, 1007, 417, 1007, 455, 945}},
-        {'T', 'A', 0, {455, 1015, 40, 23, 0.2052, -0.2052, FirstToFirst}},
-        {0, 'L', 2, {455, 945, 493, 1007}},
-        {0, 'L', 2, {455, 945, 417, 1007}},
-        {'t', 'L', 2, {455, 945, 488, 1028}},
-        {0, 'L', 2, {455, 945, 429, 1033}},
-        {0, 'L', 2, {455, 945, 465, 1037}},
-        {0, 'A', 0, {455, 998, 30, 17, 0.2052, -0.2052, FirstToFirst}},
-        {0, 'A', 0, {455, 976, 18, 10, 0.2052, -0.2052, FirstToFirst}},
-        // Cylinder.
-        {'w', 'B', 0, {340, 1007, 420, 1053}},
-        {0, 'B', 0, {340, 947, 420, 993}},
-        {0, 'R', 0, {340, 1030, 420, 970}},
-        {'T', 'A', 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
-        {0, 'L', 2, {340, 1030, 340, 970}},
-        {0, 'L', 2, {420, 1030, 420, 970}},
-        {'t', 'L', 2, {411, 1045, 411, 985}},
-        {0, 'L', 2, {387, 1053, 387, 993}},
-        {0, 'L', 2, {360, 1050, 360, 990}},
-        {0, 'A', 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
-        // Sphere.
-        {'T', 'D', 0, {315, 1030, 40}},
-        {'t', 'D', 0, {315, 997, 1}},
-        {0, 'A', 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
+        // The cone: its base's and its side's ground, the near arc of its
+        // base between its outline generators, those generators, three
+        // rulings and the near arcs of two parallels.
+        {WhiteGround,  EllipseInBox,     0, {415, 992, 495, 1038}},
+        {PenInForce,   FilledPolygon,    3, {493, 1007, 417, 1007, 455, 945}},
+        {ThickOutline, ArcBetweenSlopes, 0, {455, 1015, 40, 23, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        {PenInForce,   Lines,            2, {455, 945, 493, 1007}},
+        {PenInForce,   Lines,            2, {455, 945, 417, 1007}},
+        {ThinRule,     Lines,            2, {455, 945, 488, 1028}},
+        {PenInForce,   Lines,            2, {455, 945, 429, 1033}},
+        {PenInForce,   Lines,            2, {455, 945, 465, 1037}},
+        {PenInForce,   ArcBetweenSlopes, 0, {455, 998, 30, 17, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {455, 976, 18, 10, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        // The cylinder: its bases' and its side's ground, the near half of
+        // its lower base, its upper base, its outline generators, three
+        // rulings and the near halves of two parallels.
+        {WhiteGround,  EllipseInBox,     0, {340, 1007, 420, 1053}},
+        {PenInForce,   EllipseInBox,     0, {340, 947, 420, 993}},
+        {PenInForce,   FilledRectangle,  0, {340, 1030, 420, 970}},
+        {ThickOutline, ArcBetweenSlopes, 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
+        {PenInForce,   Lines,            2, {340, 1030, 340, 970}},
+        {PenInForce,   Lines,            2, {420, 1030, 420, 970}},
+        {ThinRule,     Lines,            2, {411, 1045, 411, 985}},
+        {PenInForce,   Lines,            2, {387, 1053, 387, 993}},
+        {PenInForce,   Lines,            2, {360, 1050, 360, 990}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
+        // The sphere: its outline on its ground, a dot on its surface, the
+        // near halves of its equator and of a parallel.
+        {ThickOutline, FilledCircle,     0, {315, 1030, 40}},
+        {ThinRule,     FilledCircle,     0, {315, 997, 1}},
+        {PenInForce,   ArcBetweenSlopes, 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
     };
     // clang-format on
-    DrawCard(17, 274, 912, "2.17  Сфера,  цилиндр,  конус", 0, 0, nullptr, Sketch);
+    // Item 17 of the grid, its title on one line a unit left of the place
+    // the grid's rule gives a title of its column (CardTitlePlace).
+    constexpr int Item = 17;
+    constexpr double TitleLeftOfRule = 1;
+    const Pt titleAt = CardTitlePlace(Item);
+    DrawCard(CardSpec{.item = Item,
+                      .titleX = titleAt.x - TitleLeftOfRule,
+                      .titleY = titleAt.y,
+                      .title = Title,
+                      .title2X = 0,
+                      .title2Y = 0,
+                      .title2 = nullptr,
+                      .strokes = Sketch,
+                      .count = static_cast<int>(std::size(Sketch))});
 }
 
 void Illustration2_17() { RunStep(Steps); }

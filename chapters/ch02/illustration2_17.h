@@ -13,6 +13,9 @@
 
 namespace sphere_cylinder_cone {
 
+// The illustration's title: its caption and its card's.
+constexpr const char* Title = "2.17  Сфера,  цилиндр,  конус";
+
 constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
