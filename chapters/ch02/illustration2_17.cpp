@@ -1,11 +1,11 @@
-// Illustration 2.17, sphere, cylinder and cone: the card, the step
-// function, the sphere's steps from SphereInThreeViews to
-// PlansOfAAndBByFrontalParallel (pictorial view and three views, parallels,
-// whether a point lies on the sphere, the missing projection by a
-// horizontal and by a frontal parallel), the helpers of all parts and the
-// nine text pages.  The cylinders' steps (UprightCylinder to PlansOfB) are
-// in illustration2_17_cylinders.cpp, the cones' (FirstCone to
-// PlansOfAByParallel) in illustration2_17_cone.cpp.
+// Illustration 2.17, sphere, cylinder and cone: what their projections
+// look like, and how a parallel or a generator tells whether a point lies
+// on the surface or gives a point's missing projection.  This file holds
+// the sphere's steps (a pictorial view and three views, the parallels,
+// whether the points A, B and K lie on it, A's top view found by a
+// horizontal and by a frontal parallel), the nine text pages, the step
+// table and the card; the cylinders' steps are in
+// illustration2_17_cylinders.cpp, the cones' in illustration2_17_cone.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
@@ -232,7 +232,8 @@ void SphereViews() {
 // The labels of the centre's two views: "O" or, on the first picture, "C".
 void LabelCentre(const char* front2, const char* plan1) {
     SelectTextColour(BlackText);
-    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
+    front.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, front2}});
+    plan.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, plan1}});
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
@@ -310,7 +311,6 @@ void SketchInThreeViews() {
 void SphereInThreeViews() {
     Construct();
     SetTitleCaption(Title);
-    SelectTextColour(BlackText);
     PictorialSphere();
     SketchInThreeViews();
     SelectTextColour(BlackText);
@@ -369,8 +369,8 @@ void PointsToTest() {
     front.Dot(TestedA, Red);
     plan.Dots({TestedA});
     LabelCentreO();
-    front.Labels(PointNameHeight, Times, Italic,
-                 {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{TestedA, -10, -22, "A''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{TestedA, -12, 4, "A'"}});
     Text2_17Page3(AOutsideSphere);
 }
 
@@ -378,7 +378,8 @@ void SecondPointToTest() {
     front.Dot(B, Red);
     plan.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{B, -8, -22, "B''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{B, 0, 3, "B'"}});
     Text2_17Page3(BByItsParallel);
 }
 
@@ -397,7 +398,8 @@ void PointK() {
     front.Dot(K, Red);
     plan.Dots({K});
     SelectTextColour(BlackText);
-    front.Labels(PointNameHeight, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{K, -5, 3, "K''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{K, -5, 4, "K'"}});
 }
 
 void ParallelThroughKInPlan() {

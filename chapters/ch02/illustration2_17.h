@@ -27,8 +27,8 @@ constexpr Pen BarPen = ThinPen(Black);
 // the two in the profile view.
 enum CylinderPointPart : int { MissingProjectionsOfA, ByGeneratorThroughA, CompetingInProfile };
 
-// The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
-// (_cone.cpp).
+// The steps of the cylinders (_cylinders.cpp) and of the cones (_cone.cpp),
+// in the order of the step table (illustration2_17.cpp).
 void UprightCylinder(), FrontOfAOnCylinder(), GeneratorThroughAPage(), PlansOfA(), ProfileLink(), ProfileLinksOfA(),
     ProfilesOfA();
 void InclinedSetUp(), FrontOfAOnInclinedCylinder(), GeneratorThroughAInFront(), GeneratorEndsInPlan(),
