@@ -218,6 +218,9 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ drawn parts
+// The parallels below the equator, drawn together in their front view.
+constexpr Pen LowerParallelPen = ThickPen(Magenta);
+
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
@@ -360,7 +363,7 @@ void FrontalOutlineAndLink() {
 // The parallels as far below the equator as those of the ParallelOfStep
 // presses lie above it, in their frontal view.
 void ParallelsInFront() {
-    for (int k = 0; k < ParallelCount; ++k) front.Line(ThickPen(Magenta), LowerParallelLeft(k), LowerParallelRight(k));
+    for (int k = 0; k < ParallelCount; ++k) front.Line(LowerParallelPen, LowerParallelLeft(k), LowerParallelRight(k));
 }
 
 void PointsToTest() {
@@ -528,23 +531,23 @@ const TextLine Page2Lines[] = {
     {400, 500, "нией видимости – позволяет различать видимые"},
     {400, 520, "и  невидимые  точки  сферы."},
 };
-const TextLine Page3Part1[] = {
+const TextLine Page3Part0[] = {
     {410, 260, "Поверхность сферы делит пространство на две"},
     {390, 280, "части  –  внутреннюю и внешнюю."},
     {410, 305, "Понятно, что точка  A  находится вне сферы S,"},
     {390, 325, "так как одна её проекция (A'') расположена  сна-"},
     {390, 345, "ружи  очерковой  параллели  сферы."},
 };
-const TextLine Page3Part2[] = {
+const TextLine Page3Part1[] = {
     {410, 370, "Чтобы  определить положение точки  B  отно-"},
     {390, 390, "сительно  сферы  S, используем  параллель  сфе-"},
     {390, 410, "ры,  на которую накладывается изображение  B''. "},
 };
-const TextLine Page3Part3[] = {
+const TextLine Page3Part2[] = {
     {410, 430, "Выясняется, что  точка  B  находится внутри"},
     {390, 450, "сферы  S."},
 };
-const TextLine Page3Part4[] = {
+const TextLine Page3Part3[] = {
     {410, 475, "Таким же образом устанавливаем, что точка K"},
     {390, 495, "лежит  на  поверхности сферы  S."},
 };
@@ -642,14 +645,14 @@ const PageDescription Page1 = WholePage(Page1Lines);
 MORLIN_PAGE("2.17", Page1);
 const PageDescription Page2 = WholePage(Page2Lines);
 MORLIN_PAGE("2.17", Page2);
+const PageDescription Page3_0 = WholePage(Page3Part0);
+MORLIN_PAGE("2.17", Page3_0);
 const PageDescription Page3_1 = WholePage(Page3Part1);
 MORLIN_PAGE("2.17", Page3_1);
 const PageDescription Page3_2 = WholePage(Page3Part2);
 MORLIN_PAGE("2.17", Page3_2);
 const PageDescription Page3_3 = WholePage(Page3Part3);
 MORLIN_PAGE("2.17", Page3_3);
-const PageDescription Page3_4 = WholePage(Page3Part4);
-MORLIN_PAGE("2.17", Page3_4);
 const PageDescription Page4_0 = WholePage(Page4Part0);
 MORLIN_PAGE("2.17", Page4_0);
 const PageDescription Page4_1 = WholePage(Page4Part1);
@@ -751,10 +754,10 @@ void Text2_17Page1() { PrintPage(Page1); }
 void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case AOutsideSphere: PrintPage(Page3_1); break;
-    case BByItsParallel: PrintPage(Page3_2); break;
-    case BInsideSphere: PrintPage(Page3_3); break;
-    case KOnSphere: PrintPage(Page3_4); break;
+    case AOutsideSphere: PrintPage(Page3_0); break;
+    case BByItsParallel: PrintPage(Page3_1); break;
+    case BInsideSphere: PrintPage(Page3_2); break;
+    case KOnSphere: PrintPage(Page3_3); break;
     default: break;
     }
 }
