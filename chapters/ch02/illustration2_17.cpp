@@ -34,10 +34,10 @@ constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise 
 // its top down to ShaftGap above the tip, inside the head; the name П.
 constexpr Pt DirectionTipGiven = {700, 40}, DirectionShaftTopGiven = {700, 8};
 constexpr double DirectionHeadLength = 14, ShaftGap = 2;
+constexpr Pt PlaneNamePlace = {720, 240};
 // The arrowhead's notch, where the name s is set, stands three quarters of
 // the head's length up from its tip.
 constexpr double NotchFromTip = 0.75 * DirectionHeadLength;
-constexpr Pt PlaneNamePlace = {720, 240};
 // The sphere in three views beside the pictorial one: its centre C (x and
 // y the top view C', x and z the front view C''), the x at which the
 // profile view shows it (C''', level with C''), the radius and how far the
