@@ -11,6 +11,7 @@
 #include "kit/page_ink.h"
 #include "kit/drafting.h"
 #include "kit/right_triangle.h"
+#include "kit/shading.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
@@ -349,6 +350,12 @@ void View::Dot(Pt p, Colour colour, double r) const { DotInColour(OnDevice(p), c
 
 void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
+}
+
+void View::ShadedDisc(Pt centre, double r, Colour lit) const {
+    const POINT c = ::PixelPoint(At(centre));
+    const COLORREF rgb = PlatformColour(lit);
+    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
 void View::RectangleToWindowEdge(Pt topLeft, double right) const {

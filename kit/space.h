@@ -748,6 +748,11 @@ public:
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r = 3) const;
+    // A disc of radius r design units about a free point, shaded as a ball
+    // lit from the viewer: the colour `lit` at its centre, darker towards
+    // its rim (each channel times the fourth root of 1 - (d / r)^2 at the
+    // distance d from the centre); the pen and brush in force stay.
+    void ShadedDisc(Pt centre, double r, Colour lit) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units.  One word

@@ -460,6 +460,36 @@ TEST_F(KitPictures, ShadedDisksOfRadiusZero) {
     }
 }
 
+// A view's shaded disc is the device's shaded disk about the centre and of
+// the radius as the view draws them, in the named colour's channels: full
+// light at the centre, each ring darker towards the rim.
+TEST_F(KitPictures, AViewShadesADiscInANamedColour) {
+    const struct {
+        float scale;
+        Colour lit;
+        int r, g, b;
+    } cases[] = {{1.0f, White, 255, 255, 255}, {1.5f, Yellow, 230, 230, 0}, {1.73f, Red, 255, 0, 0}};
+    const View view(DesignUnits);
+    for (const auto& c : cases) {
+        ScaleX = ScaleY = c.scale;
+        ClearScreen();
+        view.ShadedDisc({150, 120}, 60, c.lit);
+        std::vector<COLORREF> drawn;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) drawn.push_back(Pixel(x, y));
+        const int cx = Trunc(150 * c.scale), cy = Trunc(120 * c.scale), radius = Trunc(60 * c.scale);
+        EXPECT_EQ(Pixel(cx, cy), RGB(c.r, c.g, c.b)) << c.scale;
+        EXPECT_NE(Pixel(cx + radius - 1, cy), RGB(c.r, c.g, c.b)) << c.scale;
+        ClearScreen();
+        ShadeDiskPixels(cx, cy, radius, c.r, c.g, c.b);
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) differing += Pixel(x, y) != drawn[static_cast<std::size_t>(y * 400 + x)];
+        EXPECT_EQ(differing, 0) << c.scale;
+    }
+    ScaleX = ScaleY = 1.0f;
+}
+
 TEST_F(KitPictures, ArrowsAndSigns) {
     SelectSlot(181 + 0);
     SelectSlot(ColorBrushBase + 0);

@@ -1,11 +1,11 @@
-// Illustration 2.17, sphere, cylinder and cone: the card, the step
-// function, the sphere's steps from SphereInThreeViews to
-// PlansOfAAndBByFrontalParallel (pictorial view and three views, parallels,
-// whether a point lies on the sphere, the missing projection by a
-// horizontal and by a frontal parallel), the helpers of all parts and the
-// nine text pages.  The cylinders' steps (UprightCylinder to PlansOfB) are
-// in illustration2_17_cylinders.cpp, the cones' (FirstCone to
-// PlansOfAByParallel) in illustration2_17_cone.cpp.
+// Illustration 2.17, sphere, cylinder and cone: what their projections
+// look like, and how a parallel or a generator tells whether a point lies
+// on the surface or gives a point's missing projection.  This file holds
+// the sphere's steps (a pictorial view and three views, the parallels,
+// whether the points A, B and K lie on it, A's top view found by a
+// horizontal and by a frontal parallel), the nine text pages, the step
+// table and the card; the cylinders' steps are in
+// illustration2_17_cylinders.cpp, the cones' in illustration2_17_cone.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
@@ -18,27 +18,32 @@ namespace sphere_cylinder_cone {
 namespace {
 
 // ----------------------------------------------------------------- givens
-// The pictorial view (its x and z): the plane П's corners, the sphere's
-// centre above the plane and its foot on it, the outline's radius and the
-// half height of the ellipses that show circles level with the plane (the
-// equator, the foot's circle); the point A on the parallel of radius
-// APictorialRadius at APictorialDegrees round it, the parallel
+// The pictorial picture (its x and y as drawn): the plane П's corners, the
+// sphere's centre above the plane and its foot on it, the outline's radius
+// and the half height of the ellipses that show circles level with the
+// plane (the equator, the foot's circle); the point A on the parallel of
+// radius APictorialRadius at APictorialDegrees round it, the parallel
 // APictorialRise above the centre, its competing point on the parallel as
 // far below.
-constexpr Pt3 PlaneBackLeftGiven = {540, 0, 170}, PlaneBackRightGiven = {760, 0, 170},
-              PlaneFrontRightGiven = {700, 0, 260}, PlaneFrontLeftGiven = {480, 0, 260};
-constexpr Pt3 PictorialCentreGiven = {620, 0, 80}, PictorialFootGiven = {620, 0, 215};
+constexpr Pt PlaneBackLeftGiven = {540, 170}, PlaneBackRightGiven = {760, 170}, PlaneFrontRightGiven = {700, 260},
+             PlaneFrontLeftGiven = {480, 260};
+constexpr Pt PictorialCentreGiven = {620, 80}, PictorialFootGiven = {620, 215};
 constexpr double PictorialRadius = 50, PictorialHalfHeight = 25;
 constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise = 28;
 // The direction s of projection: an arrow down to its tip, its shaft from
 // its top down to ShaftGap above the tip, inside the head; the name П.
-constexpr Pt DirectionTip = {700, 40}, DirectionShaftTop = {700, 8};
+constexpr Pt DirectionTipGiven = {700, 40}, DirectionShaftTopGiven = {700, 8};
 constexpr double DirectionHeadLength = 14, ShaftGap = 2;
 constexpr Pt PlaneNamePlace = {720, 240};
-// The sphere's three views beside the pictorial one: the centres C', C''
-// and C''', the radius and how far the centre lines reach past a centre.
-constexpr Pt SketchPlanCentre = {130, 395}, SketchFrontCentre = {130, 155}, SketchProfileCentre = {370, 155};
-constexpr double SketchRadius = 95, SketchCentreLineReach = 105;
+// The arrowhead's notch, where the name s is set, stands three quarters of
+// the head's length up from its tip.
+constexpr double NotchFromTip = 0.75 * DirectionHeadLength;
+// The sphere in three views beside the pictorial one: its centre C (x and
+// y the top view C', x and z the front view C''), the x at which the
+// profile view shows it (C''', level with C''), the radius and how far the
+// centre lines reach past a centre.
+constexpr Pt3 SketchCentreGiven = {130, 395, 155};
+constexpr double SketchProfileX = 370, SketchRadius = 95, SketchCentreLineReach = 105;
 
 // The sphere in two views: its centre O (x and y the top view, x and z the
 // front view), its radius and how far the centre lines reach past O; the
@@ -52,15 +57,17 @@ constexpr double SphereRadius = 110, CentreLineReach = 120;
 constexpr double ParallelHeights[] = {100, 80, 40};
 constexpr int ParallelCount = static_cast<int>(std::size(ParallelHeights));
 
+// The heights of the names: of points in the views, of points and of the
+// competing point's number in the pictorial picture, of the plane П.
+constexpr double PointNameHeight = 20, PictorialNameHeight = 17, PictorialNumberHeight = 13, PlaneNameHeight = 22;
+
 // ----------------------------------------------------------------- points
-// The pictorial view's points (x, z); the sphere's points in space, and
-// the ends of its parallels, each end in space (x, y = O's, z the
-// parallel's), whose front view is the parallel's end and whose top view
-// is where its link meets the level centre line.  The frontal parallel
-// through A is the front circle about O'' through A''; in the top view it
-// is the segment through A' (FrontalParallel ends), and the parallel as
-// far behind O the one through B', the point that competes with A
-// (CompetingParallel ends).
+// The pictorial picture's points, in the picture's plane (x, y as drawn):
+// the plane's corners, the sphere's centre and its foot, the ends of the
+// outline level with the centre and below them level with the foot (the
+// projecting lines of the outline), the point A, its competing point and
+// its foot A' on the plane; the direction's tip, its shaft's ends and the
+// notch of its head.
 enum : int {
     PlaneBackLeft,
     PlaneBackRight,
@@ -68,9 +75,37 @@ enum : int {
     PlaneFrontLeft,
     PictorialCentre,
     PictorialFoot,
+    PictorialOutlineLeft,
+    PictorialOutlineRight,
+    PictorialOutlineLeftFoot,
+    PictorialOutlineRightFoot,
     PictorialA,
     PictorialCompetingA,
     PictorialAFoot,
+    DirectionTip,
+    DirectionShaftTop,
+    DirectionShaftFoot,
+    DirectionNotch,
+    PictureCount
+};
+PointTable<PictureCount> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+
+// The sphere in three views: its centre C in space, the profile view laid
+// off across so that C''' stands at SketchProfileX.
+enum : int { SketchCentre, SketchCount };
+PointTable<SketchCount> Sketch;
+const View sketchPlan(DesignUnits, Sketch, Projection::Plan), sketchFront(DesignUnits, Sketch, Projection::Front),
+    sketchProfile(DesignUnits, Sketch, Projection::Profile, SketchProfileX - SketchCentreGiven.y);
+
+// The sphere's points in space, and the ends of its parallels, each end in
+// space (x, y = O's, z the parallel's), whose front view is the parallel's
+// end and whose top view is where its link meets the level centre line.
+// The frontal parallel through A is the front circle about O'' through
+// A''; in the top view it is the segment through A' (FrontalParallel
+// ends), and the parallel as far behind O the one through B', the point
+// that competes with A (CompetingParallel ends).
+enum : int {
     O,
     TestedA,
     B,
@@ -97,8 +132,7 @@ constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
     LowerParallelLeft{UpperParallelRight.End(), ParallelCount},
     LowerParallelRight{LowerParallelLeft.End(), ParallelCount};
 PointTable<LowerParallelRight.End()> P;
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
-    picture(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The direction's name s, set about the arrowhead's notch as drawn.
 const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
@@ -124,22 +158,38 @@ double FrontalParallelRadius() {
     return Distance(ProjectionOf(P[O], Projection::Front), ProjectionOf(P[A], Projection::Front));
 }
 
-void Construct() {
-    P[PlaneBackLeft] = PlaneBackLeftGiven;
-    P[PlaneBackRight] = PlaneBackRightGiven;
-    P[PlaneFrontRight] = PlaneFrontRightGiven;
-    P[PlaneFrontLeft] = PlaneFrontLeftGiven;
-    P[PictorialCentre] = PictorialCentreGiven;
-    P[PictorialFoot] = PictorialFootGiven;
+// The pictorial picture's points: the givens, the projecting lines of the
+// outline, A, its competing point and its foot on the ellipses of their
+// parallel about the centre raised and lowered by APictorialRise and about
+// the foot, and the direction's shaft and notch.
+void ConstructPicture() {
+    picture.Set(PlaneBackLeft, PlaneBackLeftGiven);
+    picture.Set(PlaneBackRight, PlaneBackRightGiven);
+    picture.Set(PlaneFrontRight, PlaneFrontRightGiven);
+    picture.Set(PlaneFrontLeft, PlaneFrontLeftGiven);
+    picture.Set(PictorialCentre, PictorialCentreGiven);
+    picture.Set(PictorialFoot, PictorialFootGiven);
+    const Pt centre = PictorialCentreGiven, foot = PictorialFootGiven;
+    picture.Set(PictorialOutlineLeft, {centre.x - PictorialRadius, centre.y});
+    picture.Set(PictorialOutlineRight, {centre.x + PictorialRadius, centre.y});
+    picture.Set(PictorialOutlineLeftFoot, {centre.x - PictorialRadius, foot.y});
+    picture.Set(PictorialOutlineRightFoot, {centre.x + PictorialRadius, foot.y});
     const double aHalfHeight = APictorialRadius * PictorialHalfHeight / PictorialRadius;
-    const auto onParallel = [&](Pt centre) {
-        return FromProjection(PointOnEllipse(centre, APictorialRadius, aHalfHeight, APictorialDegrees),
-                              Projection::Front, 0);
+    const auto onParallel = [&](int into, Pt about) {
+        picture.Set(into, PointOnEllipse(about, APictorialRadius, aHalfHeight, APictorialDegrees));
     };
-    const Pt centre = ProjectionOf(P[PictorialCentre], Projection::Front);
-    P[PictorialAFoot] = onParallel(ProjectionOf(P[PictorialFoot], Projection::Front));
-    P[PictorialA] = onParallel({centre.x, centre.y - APictorialRise});
-    P[PictorialCompetingA] = onParallel({centre.x, centre.y + APictorialRise});
+    onParallel(PictorialAFoot, foot);
+    onParallel(PictorialA, {centre.x, centre.y - APictorialRise});
+    onParallel(PictorialCompetingA, {centre.x, centre.y + APictorialRise});
+    picture.Set(DirectionTip, DirectionTipGiven);
+    picture.Set(DirectionShaftTop, DirectionShaftTopGiven);
+    picture.Set(DirectionShaftFoot, {DirectionTipGiven.x, DirectionTipGiven.y - ShaftGap});
+    picture.Set(DirectionNotch, PointsAlong(DirectionTipGiven, UprightSlope, NotchFromTip).a);
+}
+
+void Construct() {
+    ConstructPicture();
+    Sketch[SketchCentre] = SketchCentreGiven;
 
     P[O] = OGiven;
     P[TestedA] = TestedAGiven;
@@ -168,6 +218,9 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ drawn parts
+// The parallels below the equator, drawn together in their front view.
+constexpr Pen LowerParallelPen = ThickPen(Magenta);
+
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
@@ -182,7 +235,8 @@ void SphereViews() {
 // The labels of the centre's two views: "O" or, on the first picture, "C".
 void LabelCentre(const char* front2, const char* plan1) {
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
+    front.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, front2}});
+    plan.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, plan1}});
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
@@ -219,47 +273,55 @@ enum MissingProjectionPart : int {
 };
 
 // ------------------------------------------------ SphereInThreeViews
-void SphereInThreeViews() {
-    Construct();
-    SetCaption("    2.17  Сфера,  цилиндр,  конус");
-    SelectTextColour(BlackText);
+// The pictorial picture: the plane П, the shaded sphere with its equator
+// (the far half hidden) and its foot's circle, the projecting lines of its
+// outline, and the direction s of projection.
+void PictorialSphere() {
     Select(ThinPen(DarkBlue));
     Select(LavenderGreyBrush);
     picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
-    const Pt centre = picture.Stored(PictorialCentre), foot = picture.Stored(PictorialFoot);
-    // The sphere's disc shaded as lit from the viewer: white (255, 255, 255)
-    // at its centre, greying towards its outline.
-    ShadeDiskPixels(centre, PictorialRadius, 255, 255, 255);
+    const Pt centre = picture.Stored(PictorialCentre);
+    picture.ShadedDisc(centre, PictorialRadius, White);
     Select(OutlinePen);
     picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, FirstToSecond);
-    for (double side : {-PictorialRadius, PictorialRadius})
-        picture.Line(ProjectingPen, Pt{centre.x + side, centre.y}, Pt{centre.x + side, foot.y});
+    picture.Line(ProjectingPen, PictorialOutlineLeft, PictorialOutlineLeftFoot);
+    picture.Line(ProjectingPen, PictorialOutlineRight, PictorialOutlineRightFoot);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    picture.ArrowHead(DirectionTip, UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX, View::WholeHead);
-    // The label s stands by the arrowhead's notch, three quarters of its
-    // length from the tip.
-    const Pt notch = PointsAlong(DirectionTip, UprightSlope, 0.75 * DirectionHeadLength).a;
-    picture.Line(Pt{DirectionTip.x, DirectionTip.y - ShaftGap}, DirectionShaftTop);
-    const Pt sketchCentres[] = {SketchPlanCentre, SketchFrontCentre, SketchProfileCentre};
+    picture.ArrowHead(picture.Stored(DirectionTip), UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX,
+                      View::WholeHead);
+    picture.Line(DirectionShaftFoot, DirectionShaftTop);
+}
+
+// The sphere's three views: its outlines, the link from the top view's
+// level centre line round to the profile view's upright one, the centres
+// and their centre lines.
+void SketchInThreeViews() {
+    const View* const views[] = {&sketchPlan, &sketchFront, &sketchProfile};
     Select(OutlinePen);
-    for (const Pt& c : sketchCentres) plan.Circle(c, SketchRadius);
-    // The link from the top view's level centre line round to the profile
-    // view's upright one.
-    const Pt linkCorner = {SketchProfileCentre.x, SketchPlanCentre.y};
-    plan.Path(ThinPen(Green), {Pt{SketchPlanCentre.x + SketchCentreLineReach, SketchPlanCentre.y}, linkCorner,
-                               Pt{linkCorner.x, SketchProfileCentre.y + SketchCentreLineReach}});
-    for (const Pt& c : sketchCentres) plan.Dot(c, DarkBlue);
-    for (const Pt& c : sketchCentres) plan.CentreLines(CentrePen, c, SketchCentreLineReach, SketchCentreLineReach);
+    for (const View* view : views) view->Circle(SketchCentre, SketchRadius);
+    const Pt3 c = Sketch[SketchCentre];
+    sketchPlan.Path(ThinPen(Green), {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
+                                     Pt{SketchProfileX, c.z + SketchCentreLineReach}});
+    for (const View* view : views) view->Dot(SketchCentre, DarkBlue);
+    for (const View* view : views)
+        view->CentreLines(CentrePen, view->Stored(SketchCentre), SketchCentreLineReach, SketchCentreLineReach);
+}
+
+void SphereInThreeViews() {
+    Construct();
+    SetTitleCaption(Title);
+    PictorialSphere();
+    SketchInThreeViews();
     SelectTextColour(BlackText);
-    plan.Labels(
-        20, Times, Italic,
-        {{SketchFrontCentre, 9, 4, "C''"}, {SketchPlanCentre, 9, 4, "C'"}, {SketchProfileCentre, 9, 4, "C'''"}});
-    aboutDrawnNotch.Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
-    picture.Labels(22, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
+    sketchFront.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C''"}});
+    sketchPlan.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C'"}});
+    sketchProfile.Labels(PointNameHeight, Times, Italic, {{SketchCentre, 9, 4, "C'''"}});
+    aboutDrawnNotch.Labels(PointNameHeight, Times, Italic, {{picture.Stored(DirectionNotch), 10, -20, "s"}});
+    picture.Labels(PlaneNameHeight, Times, Regular, {{PlaneNamePlace, 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -270,9 +332,9 @@ void PointAOnSphere() {
     picture.Dots(ThinPen(Red), ColorBrush(White), {PictorialCompetingA}, 2);
     picture.Dots(ThinPen(Red), ColorBrush(Red), {PictorialAFoot, PictorialA}, 2);
     SelectTextColour(BlackText);
-    picture.Labels(17, Times, Italic,
+    picture.Labels(PictorialNameHeight, Times, Italic,
                    {{PictorialA, -15, -7, "A"}, {PictorialCompetingA, -17, 4, "A"}, {PictorialAFoot, -18, -11, "A'"}});
-    picture.Labels(13, Times, Regular, {{PictorialCompetingA, -8, 13, "1"}});
+    picture.Labels(PictorialNumberHeight, Times, Regular, {{PictorialCompetingA, -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
@@ -301,7 +363,7 @@ void FrontalOutlineAndLink() {
 // The parallels as far below the equator as those of the ParallelOfStep
 // presses lie above it, in their frontal view.
 void ParallelsInFront() {
-    for (int k = 0; k < ParallelCount; ++k) front.Line(ThickPen(Magenta), LowerParallelLeft(k), LowerParallelRight(k));
+    for (int k = 0; k < ParallelCount; ++k) front.Line(LowerParallelPen, LowerParallelLeft(k), LowerParallelRight(k));
 }
 
 void PointsToTest() {
@@ -310,7 +372,8 @@ void PointsToTest() {
     front.Dot(TestedA, Red);
     plan.Dots({TestedA});
     LabelCentreO();
-    front.Labels(20, Times, Italic, {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{TestedA, -10, -22, "A''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{TestedA, -12, 4, "A'"}});
     Text2_17Page3(AOutsideSphere);
 }
 
@@ -318,7 +381,8 @@ void SecondPointToTest() {
     front.Dot(B, Red);
     plan.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{B, -8, -22, "B''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{B, 0, 3, "B'"}});
     Text2_17Page3(BByItsParallel);
 }
 
@@ -337,7 +401,8 @@ void PointK() {
     front.Dot(K, Red);
     plan.Dots({K});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{K, -5, 3, "K''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{K, -5, 4, "K'"}});
 }
 
 void ParallelThroughKInPlan() {
@@ -356,7 +421,7 @@ void MissingProjectionStart() {
     SphereViews();
     front.Dot(A, Red);
     LabelCentreO();
-    front.Labels(20, Times, Italic, {{A, -8, -22, "A''"}});
+    front.Labels(PointNameHeight, Times, Italic, {{A, -8, -22, "A''"}});
 }
 
 void MissingProjectionPage() {
@@ -381,7 +446,7 @@ void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
     front.Dot(A, Red);
     plan.Dots({A, CompetingB});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
+    plan.Labels(PointNameHeight, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
 
 void PlansOfAAndB() {
@@ -466,23 +531,23 @@ const TextLine Page2Lines[] = {
     {400, 500, "нией видимости – позволяет различать видимые"},
     {400, 520, "и  невидимые  точки  сферы."},
 };
-const TextLine Page3Part1[] = {
+const TextLine Page3Part0[] = {
     {410, 260, "Поверхность сферы делит пространство на две"},
     {390, 280, "части  –  внутреннюю и внешнюю."},
     {410, 305, "Понятно, что точка  A  находится вне сферы S,"},
     {390, 325, "так как одна её проекция (A'') расположена  сна-"},
     {390, 345, "ружи  очерковой  параллели  сферы."},
 };
-const TextLine Page3Part2[] = {
+const TextLine Page3Part1[] = {
     {410, 370, "Чтобы  определить положение точки  B  отно-"},
     {390, 390, "сительно  сферы  S, используем  параллель  сфе-"},
     {390, 410, "ры,  на которую накладывается изображение  B''. "},
 };
-const TextLine Page3Part3[] = {
+const TextLine Page3Part2[] = {
     {410, 430, "Выясняется, что  точка  B  находится внутри"},
     {390, 450, "сферы  S."},
 };
-const TextLine Page3Part4[] = {
+const TextLine Page3Part3[] = {
     {410, 475, "Таким же образом устанавливаем, что точка K"},
     {390, 495, "лежит  на  поверхности сферы  S."},
 };
@@ -500,11 +565,11 @@ const TextLine Page4Part1[] = {
     {390, 420, "курирующие  точки."},
 };
 const TextLine Page4Part2[] = {{410, 440, "На  рис. точка  B  невидима на виде спереди."}};
-const TextLine Page4Part4[] = {
+const TextLine Page4Part3[] = {
     {410, 340, "В построении  можно  использовать  как гори-"},
     {389, 360, "зонтальные, так и фронтальные параллели сферы."},
 };
-const TextLine Page4Part5[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
+const TextLine Page4Part4[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
 const TextLine Page5Lines[] = {
     {420, 270, "Прямой  круговой цилиндр  плоскости рассе-"},
     {401, 290, "кают по окружностям, эллипсам или по прямым"},
@@ -580,24 +645,24 @@ const PageDescription Page1 = WholePage(Page1Lines);
 MORLIN_PAGE("2.17", Page1);
 const PageDescription Page2 = WholePage(Page2Lines);
 MORLIN_PAGE("2.17", Page2);
+const PageDescription Page3_0 = WholePage(Page3Part0);
+MORLIN_PAGE("2.17", Page3_0);
 const PageDescription Page3_1 = WholePage(Page3Part1);
 MORLIN_PAGE("2.17", Page3_1);
 const PageDescription Page3_2 = WholePage(Page3Part2);
 MORLIN_PAGE("2.17", Page3_2);
 const PageDescription Page3_3 = WholePage(Page3Part3);
 MORLIN_PAGE("2.17", Page3_3);
-const PageDescription Page3_4 = WholePage(Page3Part4);
-MORLIN_PAGE("2.17", Page3_4);
 const PageDescription Page4_0 = WholePage(Page4Part0);
 MORLIN_PAGE("2.17", Page4_0);
 const PageDescription Page4_1 = WholePage(Page4Part1);
 MORLIN_PAGE("2.17", Page4_1);
 const PageDescription Page4_2 = WholePage(Page4Part2);
 MORLIN_PAGE("2.17", Page4_2);
+const PageDescription Page4_3 = WholePage(Page4Part3);
+MORLIN_PAGE("2.17", Page4_3);
 const PageDescription Page4_4 = WholePage(Page4Part4);
 MORLIN_PAGE("2.17", Page4_4);
-const PageDescription Page4_5 = WholePage(Page4Part5);
-MORLIN_PAGE("2.17", Page4_5);
 const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
 const PageDescription Page6_0 = WholePage(Page6Part0);
@@ -621,19 +686,66 @@ constexpr double Page6BarBelowTop = 1;
 
 
 // The steps: the pictorial view and the centre, a press for each parallel
-// of ParallelHeights, then the rest of the sphere's, the cylinders' and the
-// cones' steps.
+// of ParallelHeights, then the rest of the sphere's steps, the cylinders'
+// (illustration2_17_cylinders.cpp) and the cones' (illustration2_17_cone.cpp).
 constexpr StepRoutine Opening[] = {SphereInThreeViews, PointAOnSphere, CentreOfSphere};
 constexpr StepRoutine EachParallel[] = {ParallelOfStep};
-// clang-format off
 constexpr StepRoutine Closing[] = {
-    FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
-    ParallelThroughB, ParallelThroughBInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
-    UprightCylinder, FrontOfAOnCylinder, GeneratorThroughAPage, PlansOfA, ProfileLink, ProfileLinksOfA, ProfilesOfA, InclinedSetUp, FrontOfAOnInclinedCylinder, GeneratorThroughAInFront, GeneratorEndsInPlan, GeneratorsInPlan,
-    PlansOfAOnInclinedCylinder, FrontOfB, GeneratorThroughBInFront, GeneratorEndsOfBInPlan, HiddenGeneratorsInPlan, PlansOfB, FirstCone, ConeGenerators, ConeParallels, SecondConeForGenerator,
-    GeneratorThroughAInFrontOfCone, GeneratorThroughAInPlanOfCone, PlansOfAByGenerator, SecondConeForParallel, ParallelThroughAInFrontOfCone, ParallelThroughAInPlanOfCone, PlansOfAByParallel,
+    // The equator and the parallels below it.
+    FrontalOutlineAndLink,
+    ParallelsInFront,
+    // Whether A, B and K lie on the sphere (page 3).
+    PointsToTest,
+    SecondPointToTest,
+    ParallelThroughB,
+    ParallelThroughBInPlan,
+    PointK,
+    ParallelThroughKInPlan,
+    // The top view of A from its front view, by a horizontal parallel
+    // (page 4) and by a frontal one.
+    MissingProjectionPage,
+    HorizontalParallelInFront,
+    HorizontalParallelInPlan,
+    PlansOfAAndB,
+    ByFrontalParallelPage,
+    FrontalParallel,
+    LinksToFrontalParallel,
+    PlansOfAAndBByFrontalParallel,
+    // The upright cylinder and the point A on it (pages 5 and 6).
+    UprightCylinder,
+    FrontOfAOnCylinder,
+    GeneratorThroughAPage,
+    PlansOfA,
+    ProfileLink,
+    ProfileLinksOfA,
+    ProfilesOfA,
+    // The inclined cylinder and the points A and B on it (page 7).
+    InclinedSetUp,
+    FrontOfAOnInclinedCylinder,
+    GeneratorThroughAInFront,
+    GeneratorEndsInPlan,
+    GeneratorsInPlan,
+    PlansOfAOnInclinedCylinder,
+    FrontOfB,
+    GeneratorThroughBInFront,
+    GeneratorEndsOfBInPlan,
+    HiddenGeneratorsInPlan,
+    PlansOfB,
+    // The cone, its generators and its parallels (page 8).
+    FirstCone,
+    ConeGenerators,
+    ConeParallels,
+    // The top view of A on the cone, by a generator (page 9) and by a
+    // parallel.
+    SecondConeForGenerator,
+    GeneratorThroughAInFrontOfCone,
+    GeneratorThroughAInPlanOfCone,
+    PlansOfAByGenerator,
+    SecondConeForParallel,
+    ParallelThroughAInFrontOfCone,
+    ParallelThroughAInPlanOfCone,
+    PlansOfAByParallel,
 };
-// clang-format on
 constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount>(Opening, EachParallel, Closing);
 
 }  // namespace
@@ -642,10 +754,10 @@ void Text2_17Page1() { PrintPage(Page1); }
 void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case AOutsideSphere: PrintPage(Page3_1); break;
-    case BByItsParallel: PrintPage(Page3_2); break;
-    case BInsideSphere: PrintPage(Page3_3); break;
-    case KOnSphere: PrintPage(Page3_4); break;
+    case AOutsideSphere: PrintPage(Page3_0); break;
+    case BByItsParallel: PrintPage(Page3_1); break;
+    case BInsideSphere: PrintPage(Page3_2); break;
+    case KOnSphere: PrintPage(Page3_3); break;
     default: break;
     }
 }
@@ -654,19 +766,19 @@ void Text2_17Page4(int part) {
     case ByParallelThroughPoint: PrintPage(Page4_0); break;
     case TwoCompetingAnswers: PrintPage(Page4_1); break;
     case BHiddenInFront: PrintPage(Page4_2); break;
-    case ByEitherParallel: PrintPage(Page4_4); break;
-    case BHiddenInFrontByFrontal: PrintPage(Page4_5); break;
+    case ByEitherParallel: PrintPage(Page4_3); break;
+    case BHiddenInFrontByFrontal: PrintPage(Page4_4); break;
     default: break;
     }
 }
 void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
     switch (part) {
-    case 0: PrintPage(Page6_0); break;
-    case 1:
+    case MissingProjectionsOfA: PrintPage(Page6_0); break;
+    case ByGeneratorThroughA:
         if (PrintPage(Page6_1)) PageBar(Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
         break;
-    case 2: PrintPage(Page6_2); break;
+    case CompetingInProfile: PrintPage(Page6_2); break;
     default: break;
     }
 }
@@ -678,42 +790,77 @@ void Text2_17Page9() {
 
 // The card: a cone, a cylinder and a sphere in front of the cylinder's
 // left side, each on a white ground; outlines in the thick pen, rulings
-// and parallels in the thin pen.
+// and parallels in the thin pen.  Its sketch in design units of the grid,
+// a stroke a row: the pen it selects first (or the pen in force), what it
+// draws (browser/card_sketch.h), its count of points, then its numbers: an
+// ellipse's box (left, top, right, bottom), a polygon's corners or a
+// polyline's points, an arc's centre, semi-axes, end slopes and ends, a
+// circle's centre and radius.
 void Card2_17() {
+    enum SketchPen : char { PenInForce = 0, WhiteGround = 'w', ThinRule = 't', ThickOutline = 'T' };
+    enum SketchStroke : char {
+        EllipseInBox = 'B',
+        FilledPolygon = 'Q',
+        FilledRectangle = 'R',
+        FilledCircle = 'D',
+        Lines = 'L',
+        ArcBetweenSlopes = 'A',
+    };
+    // The slopes from the cone's base centre to the ends of the base's near
+    // arc, where the outline generators touch it.
+    constexpr double ConeRimSlope = 0.2052;
     // clang-format off
     static const CardStroke Sketch[] = {
-        // Cone.
-        {'w', 'B', 0, {415, 992, 495, 1038}},
-        {0, 'Q', 3, {493, 1007, 417, 1007, 455, 945}},
-        {'T', 'A', 0, {455, 1015, 40, 23, 0.2052, -0.2052, FirstToFirst}},
-        {0, 'L', 2, {455, 945, 493, 1007}},
-        {0, 'L', 2, {455, 945, 417, 1007}},
-        {'t', 'L', 2, {455, 945, 488, 1028}},
-        {0, 'L', 2, {455, 945, 429, 1033}},
-        {0, 'L', 2, {455, 945, 465, 1037}},
-        {0, 'A', 0, {455, 998, 30, 17, 0.2052, -0.2052, FirstToFirst}},
-        {0, 'A', 0, {455, 976, 18, 10, 0.2052, -0.2052, FirstToFirst}},
-        // Cylinder.
-        {'w', 'B', 0, {340, 1007, 420, 1053}},
-        {0, 'B', 0, {340, 947, 420, 993}},
-        {0, 'R', 0, {340, 1030, 420, 970}},
-        {'T', 'A', 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
-        {0, 'L', 2, {340, 1030, 340, 970}},
-        {0, 'L', 2, {420, 1030, 420, 970}},
-        {'t', 'L', 2, {411, 1045, 411, 985}},
-        {0, 'L', 2, {387, 1053, 387, 993}},
-        {0, 'L', 2, {360, 1050, 360, 990}},
-        {0, 'A', 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
-        // Sphere.
-        {'T', 'D', 0, {315, 1030, 40}},
-        {'t', 'D', 0, {315, 997, 1}},
-        {0, 'A', 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {0, 'A', 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
+        // The cone: its base's and its side's ground, the near arc of its
+        // base between its outline generators, those generators, three
+        // rulings and the near arcs of two parallels.
+        {WhiteGround,  EllipseInBox,     0, {415, 992, 495, 1038}},
+        {PenInForce,   FilledPolygon,    3, {493, 1007, 417, 1007, 455, 945}},
+        {ThickOutline, ArcBetweenSlopes, 0, {455, 1015, 40, 23, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        {PenInForce,   Lines,            2, {455, 945, 493, 1007}},
+        {PenInForce,   Lines,            2, {455, 945, 417, 1007}},
+        {ThinRule,     Lines,            2, {455, 945, 488, 1028}},
+        {PenInForce,   Lines,            2, {455, 945, 429, 1033}},
+        {PenInForce,   Lines,            2, {455, 945, 465, 1037}},
+        {PenInForce,   ArcBetweenSlopes, 0, {455, 998, 30, 17, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {455, 976, 18, 10, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        // The cylinder: its bases' and its side's ground, the near half of
+        // its lower base, its upper base, its outline generators, three
+        // rulings and the near halves of two parallels.
+        {WhiteGround,  EllipseInBox,     0, {340, 1007, 420, 1053}},
+        {PenInForce,   EllipseInBox,     0, {340, 947, 420, 993}},
+        {PenInForce,   FilledRectangle,  0, {340, 1030, 420, 970}},
+        {ThickOutline, ArcBetweenSlopes, 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
+        {PenInForce,   Lines,            2, {340, 1030, 340, 970}},
+        {PenInForce,   Lines,            2, {420, 1030, 420, 970}},
+        {ThinRule,     Lines,            2, {411, 1045, 411, 985}},
+        {PenInForce,   Lines,            2, {387, 1053, 387, 993}},
+        {PenInForce,   Lines,            2, {360, 1050, 360, 990}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
+        // The sphere: its outline on its ground, a dot on its surface, the
+        // near halves of its equator and of a parallel.
+        {ThickOutline, FilledCircle,     0, {315, 1030, 40}},
+        {ThinRule,     FilledCircle,     0, {315, 997, 1}},
+        {PenInForce,   ArcBetweenSlopes, 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {PenInForce,   ArcBetweenSlopes, 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
     };
     // clang-format on
-    DrawCard(17, 274, 912, "2.17  Сфера,  цилиндр,  конус", 0, 0, nullptr, Sketch);
+    // Item 17 of the grid, its title on one line a unit left of the place
+    // the grid's rule gives a title of its column (CardTitlePlace).
+    constexpr int Item = 17;
+    constexpr double TitleLeftOfRule = 1;
+    const Pt titleAt = CardTitlePlace(Item);
+    DrawCard(CardSpec{.item = Item,
+                      .titleX = titleAt.x - TitleLeftOfRule,
+                      .titleY = titleAt.y,
+                      .title = Title,
+                      .title2X = 0,
+                      .title2Y = 0,
+                      .title2 = nullptr,
+                      .strokes = Sketch,
+                      .count = static_cast<int>(std::size(Sketch))});
 }
 
 void Illustration2_17() { RunStep(Steps); }

@@ -13,13 +13,22 @@
 
 namespace sphere_cylinder_cone {
 
+// The illustration's title: its caption and its card's.
+constexpr const char* Title = "2.17  Сфера,  цилиндр,  конус";
+
 constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
 constexpr Pen BarPen = ThinPen(Black);
 
-// The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
-// (_cone.cpp).
+// The parts of page 6 (the point A on the upright cylinder), the number
+// Text2_17Page6 takes, in the order the steps print them: the task, the
+// generator through A with its two competing answers in the top view, and
+// the two in the profile view.
+enum CylinderPointPart : int { MissingProjectionsOfA, ByGeneratorThroughA, CompetingInProfile };
+
+// The steps of the cylinders (_cylinders.cpp) and of the cones (_cone.cpp),
+// in the order of the step table (illustration2_17.cpp).
 void UprightCylinder(), FrontOfAOnCylinder(), GeneratorThroughAPage(), PlansOfA(), ProfileLink(), ProfileLinksOfA(),
     ProfilesOfA();
 void InclinedSetUp(), FrontOfAOnInclinedCylinder(), GeneratorThroughAInFront(), GeneratorEndsInPlan(),

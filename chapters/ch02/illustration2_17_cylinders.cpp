@@ -115,7 +115,7 @@ void FrontOfAOnCylinder() {
     front.Dot(A, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 6, -22, "A''"}});
-    Text2_17Page6(0);
+    Text2_17Page6(MissingProjectionsOfA);
 }
 
 void GeneratorThroughAPage() {
@@ -125,7 +125,7 @@ void GeneratorThroughAPage() {
     P[ABehind].y = P[BaseCentre].y - depth;
     front.Line(OutlinePen, Pt{P[A].x, TopZ}, Pt{P[A].x, P[BaseCentre].z});
     front.Dot(A, Red);
-    Text2_17Page6(1);
+    Text2_17Page6(ByGeneratorThroughA);
 }
 
 void PlansOfA() {
@@ -151,7 +151,7 @@ void ProfileLinksOfA() {
     front.Line(OutlinePen, Pt{back, P[BaseCentre].z}, Pt{back, TopZ});
     front.Line(OutlinePen, Pt{ahead, P[BaseCentre].z}, Pt{ahead, TopZ});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
-    Text2_17Page6(2);
+    Text2_17Page6(CompetingInProfile);
 }
 
 void ProfilesOfA() {
