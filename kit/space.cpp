@@ -352,10 +352,11 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::ShadedDisc(Pt centre, double r, Colour lit) const {
+void View::ShadedDisc(Pt centre, double r, Colour lit) const { ShadedDisc(centre, r, PlatformColour(lit)); }
+
+void View::ShadedDisc(Pt centre, double r, COLORREF lit) const {
     const POINT c = ::PixelPoint(At(centre));
-    const COLORREF rgb = PlatformColour(lit);
-    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(lit), GetGValue(lit), GetBValue(lit));
 }
 
 void View::RectangleToWindowEdge(Pt topLeft, double right) const {

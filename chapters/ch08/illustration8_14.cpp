@@ -103,10 +103,11 @@ void OutlineCircles() {
     d.Circle(OPlan, sphereRadius);
 }
 
+// The shaded sphere's colour at its centre, a white just off full.
+constexpr COLORREF SphereLitColour = RGB(253, 253, 253);
 void ShadedSphere() {
     const double sphereRadius = SphereRadius();
-    ShadeDiskPixels(d.Stored(OPlan), sphereRadius, 253, 253, 253);
-    ShadeDiskPixels(d.Stored(OFront), sphereRadius, 253, 253, 253);
+    for (const int centre : {OPlan, OFront}) d.ShadedDisc(d.Stored(centre), sphereRadius, SphereLitColour);
     ExtensionLines();
     RightAngleAtA();
     d.Line(ThinPen(Black), d.Stored(M), d.Stored(M) + LeaderBend);
