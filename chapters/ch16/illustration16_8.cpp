@@ -673,7 +673,7 @@ constexpr double FirstPassDegrees = 141;
 constexpr double PassStepDegrees = 16;
 // The base's centre C and the apex S above it; A on the base's plane to the
 // left of the contour point E3 and in front of C; B above its foot Bfoot,
-// to the right of and behind C.
+// to the right of C and further in front of it than A.
 constexpr Pt BaseCentre = {270, 400};
 constexpr double ApexHeight = 200 * FigureUnit;
 constexpr double ALeftOfE3 = 70 * FigureUnit;
