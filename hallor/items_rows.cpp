@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "hallor/picture.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "hallor/hallor.h"
 #include "kit/format.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Drawing helpers of the picture places.
 #include "hallor/picture.h"
+#include "kit/page_pieces.h"
 
 #include <cmath>
 #include <vector>

@@ -94,12 +94,6 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y) {
-    const double half = heights * font.height / 2;
-    Select(pen);
-    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
-}
-
 // ------------------------------------- measuring in the selected font
 InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
     const double at = WrittenPixel(x);

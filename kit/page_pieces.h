@@ -26,22 +26,9 @@
 
 #include <cstddef>
 
-#include "kit/fonts.h"
-#include "kit/palette.h"
-
-struct Banded;
+#include "kit/text_page.h"
 
 // ---------------------------------------------------- pieces: measuring
-// A font of a piece: its height on the device, face and style as SelectFont
-// takes them.
-struct PageFont {
-    int height;
-    FontFace face;
-    FontStyle style;
-    // The font of a page's height rule (kit/page_heights.h) at the present
-    // scale, as a page prints its runs in it.
-    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
-};
 // The device columns a text inks when written at device x in a font (left
 // inclusive, right exclusive).  The kit writes every text at x's whole
 // column (x truncated) and measures its ink from there, so that a piece
@@ -50,9 +37,7 @@ struct PageFont {
 struct InkSpan {
     double left, right;
 };
-// With a byte count len, the ink of the text's first len bytes (a whole
-// UTF-8 letter at the end: len never cuts one).
-constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+// With a byte count len, the ink of the text's first len bytes.
 InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len = WholeText);
 // The same in the font the caller has selected (Hallor, which selects its
 // fonts itself): TextInk(SelectedFont, x, text).
@@ -81,12 +66,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 // The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
 // spans from x + a to x + b: the x to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);
-
-// ---------------------------------------------------- pieces: drawing
-// A bar over a letter of a piece placed by measure: in pen (left
-// selected) on the design row y, centred at design x centre, `heights`
-// times the font's height wide, so that it grows as the letter does.
-void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y);
 
 // ------------------------------------------- degree rings after a number
 // The centre x of a degree ring of radius r design units whose left edge

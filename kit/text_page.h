@@ -98,7 +98,6 @@
 #include "kit/banded.h"
 #include "kit/fonts.h"
 #include "kit/page_heights.h"
-#include "kit/page_pieces.h"
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "platform/win.h"
@@ -631,6 +630,24 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 // piece is fitted into is the ink of the texts beside it as PageInk
 // measures it.
 //
+// The font a page's letters are written and measured in outside it: a
+// page's body font (PageBodyFont), the font of a height rule
+// (PageFont::ByRule) or of a label's design height (LabelPageFont,
+// kit/label_runs.h), each taken at the present scale as the page's own
+// fonts are; its height is that font's whole height on the screen, which a
+// bar over its letters is measured by.
+struct PageFont {
+    int height;
+    FontFace face;
+    FontStyle style;
+    // The font of a page's height rule (kit/page_heights.h) at the present
+    // scale, as a page prints its runs in it.
+    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
+};
+// With a byte count len, the first len bytes of a text (a whole UTF-8
+// letter at the end: len never cuts one).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text with its cell's top-left corner at
 // its design place (x, y), taken to the whole step of the view it falls in.
@@ -658,6 +675,29 @@ PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, st
 // PageInk), moved the least way across so that its ink lies inside it.
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
+// A bar over the letter that ends the first `bytes` bytes of a line of a
+// page's body, drawn after the page is printed: on design row y, centred
+// over that letter's ink as the page's body font writes the line at its
+// place (moved by the page's shift), widthInHeights of the body's height
+// wide, so that it grows as the letter does, in pen.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen);
+// A text written outside a page's lines at a place of the page, in a font.
+struct PagePiece {
+    PageFont font;
+    PagePlace at;
+    const char* text;
+};
+// How far right (design units) each of the pieces moves so that its ink
+// stands `gap` design units after the ink of the piece before it on its row
+// (markGap for a piece that opens with a stop, comma, colon, semicolon or
+// closing bracket, which belongs to the word before it), as a page line sets
+// a run after the ink before it: 0 for the first piece of a row and for one
+// already that far clear.  A row's pieces are taken left to right by their
+// design x, each after the one before it as moved; pieces whose design y
+// differ by no more than rowTolerance stand on one row.
+std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
+                                          double rowTolerance);
 // The degree ring after the first `number` of a text written at a place in
 // a font: radius r, its left edge gap clear of the number's ink, its centre
 // ringDrop below the place's row, in the pen and brush selected, logged as

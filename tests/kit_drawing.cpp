@@ -23,6 +23,7 @@
 #include "kit/solvers.h"
 #include "kit/space.h"
 #include "platform/internal.h"
+#include "kit/page_pieces.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
 // --wrap), so the tests can count how often each object is deleted.
