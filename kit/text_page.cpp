@@ -981,7 +981,7 @@ void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* tex
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
                            double ringDrop, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(PlaceX(at), text, number, r, gap);
+    const double cx = DegreeRingAfterNumber(SelectedFont, PlaceX(at), text, number, r, gap);
     ReleaseFont();
     PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(r));
 }

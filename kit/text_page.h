@@ -8,7 +8,8 @@
 // written or measured outside it (PrintLines, PageInk, PrintAtPagePlace and
 // their kin); and the
 // page registry (MORLIN_PAGE), through which the tests reach every page.  A
-// page is printed through the pieces of kit/page_pieces.h and takes its
+// page is printed through the kit's own measures of ink (kit/page_pieces.h,
+// which no chapter includes) and takes its
 // font heights and shifts from the rules of kit/page_heights.h; a drawing's
 // labels of runs use the runs of a page line (kit/label_runs.h).
 //
@@ -701,7 +702,9 @@ std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, 
 // The degree ring after the first `number` of a text written at a place in
 // a font: radius r, its left edge gap clear of the number's ink, its centre
 // ringDrop below the place's row, in the pen and brush selected, logged as
-// a sign of the text's line (MarkPageSign).
+// a sign of the text's line (MarkPageSign).  (Hallor, which selects its
+// fonts and draws its rings itself, takes the ring's place by the same word
+// in the font selected, kit/page_pieces.h.)
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
                            double ringDrop, double r, double gap);
 
