@@ -71,3 +71,6 @@ double PageX(double columnX, double x);
 // The device x of a page place: its x as a column's start, moved by its
 // shift.
 double PlaceX(const PagePlace& at);
+// The font of a page's body at the present scale, as PrintPage prints it
+// (set a little smaller where a line would ink past the page's margin).
+PageFont PageBodyFont(const PageDescription& page);

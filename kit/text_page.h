@@ -32,8 +32,9 @@
 // colour, at its place.
 //
 // A page printed moved (PrintPageMoved) is printed whole or its set lines
-// alone, by a design offset or by a design distance down taken to whole
-// steps of the screen as the page's lines are (PageMove says which).
+// alone, by a design offset or by a design distance down that every line
+// takes whole, so that the lines keep the spacing they print with
+// (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -186,7 +187,8 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep their own fill.  No box when pen is NoPen.
+// step draws after the page keep their own fill (14's source boxes, which
+// leave white).  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -197,10 +199,9 @@ struct PageBox {
 // of its lines (a link turned at 45 degrees from one view to the next): its
 // design ends and the pen it is drawn in, the link standing where a view of
 // design units draws it, as wide as its pen.  A body line of the page whose
-// first word would touch the link, or come within the least step of the
-// screen of it, is written further right by the fewest whole steps of the
-// screen that leave one clear step between the word's ink and the link;
-// the other lines stay.  So the page keeps clear of its link at every size,
+// first word would touch the link, or come nearer it than the least gap the
+// view shows, is written further right, by as little as leaves that least
+// gap between the word's ink and the link; the other lines stay.  So the page keeps clear of its link at every size,
 // whether the link is drawn before it or after.
 struct PageLink {
     Pt from, to;
@@ -208,8 +209,7 @@ struct PageLink {
 };
 
 // A separator under a statement: a line in the palette pen from design
-// (x0, y) to the right edge of the client area.  No rule when pen is
-// NoPen.
+// (x0, y) to the right edge of the picture.  No rule when pen is NoPen.
 struct SeparatorRule {
     double x0 = 0, y = 0;
     Pen pen = NoPen;
@@ -237,8 +237,8 @@ enum class RunFont : char {
     Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
 
-// A further font of a page's runs: height in design units (times
-// TextScaleY), face and style as SelectFont takes them.
+// A further font of a page's runs: height in design units (grown as the
+// page's text grows), face and style.
 struct RunFace {
     double h = 0;
     FontFace face = Times;
@@ -261,7 +261,7 @@ constexpr double PlaneIndexDrop = IndexDrop - 1;
 constexpr double PlaneIndexDropClose = IndexDrop - 2;
 
 // How a page sets the runs of its set lines: the fonts of the kinds of run
-// (heights in design units, times TextScaleY), the degree ring's radius,
+// (heights in design units, grown as the page's text), the degree ring's radius,
 // the pen of the rule and of blue marks, and the room a run set after a
 // blank keeps.  Where a sign or an index stands is its run's own dy, and
 // how close a run follows the ink before it its own gap.
@@ -271,9 +271,9 @@ struct RunStyle {
     // A second height of small runs, a size apart from the indices: a
     // plane's index beside a point's, a remark in small type.
     double small = 15;
-    double ring = 3;  // the degree ring's radius (times ScaleY)
+    double ring = 3;  // the degree ring's radius (design units, scaled as the page's y)
     Pen rulePen = ThinPen(DarkBlue);
-    // The italic runs' height (times TextScaleY); 0: the body's height.
+    // The italic runs' height (design units, as the text grows); 0: the body's.
     double italic = 0;
     // The faces of the Letter and SymbolLetter runs (unless the page says,
     // an index digit in the Symbol face at the small height).
@@ -592,12 +592,12 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
-// negative distance) by the design distance taken to whole steps of the
-// screen, as the page's lines stand; a move "by" goes by the design offset
-// as it is.
+// negative distance) by the design distance, the same whole distance for
+// every line, as the page's lines stand; a move "by" goes by the design
+// offset as it is.
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
-    // The page lower in steps: a page or a statement that a later stage
+    // The page lower: a page or a statement that a later stage
     // prints again higher.  The whole page (its heading, body, set lines
     // and rule) keeps its own fit; its set lines alone keep their places,
     // lower.
@@ -626,17 +626,18 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 // ------------------------------------------- a page's letters outside it
 // Words that take a page's own types for what is written outside PrintPage:
 // lines of a text outside any page, and pieces of a page written at a place
-// of its own lines (a word, a formula's letters, a degree ring after a
-// number).  Every place and length they take is in design units; a room a
-// piece is fitted into is the ink of the texts beside it as PageInk
-// measures it.
+// of its own lines (a word, a formula's letters, pieces set clear of the ink
+// before them, a bar over a letter of a line, a degree ring after a
+// number).  Every place and length they take and give back is in design
+// units; a room a piece is fitted into is the ink of the texts beside it as
+// PageInk measures it.
 //
-// The font a page's letters are written and measured in outside it: a
-// page's body font (PageBodyFont), the font of a height rule
-// (PageFont::ByRule) or of a label's design height (LabelPageFont,
-// kit/label_runs.h), each taken at the present scale as the page's own
-// fonts are; its height is that font's whole height on the screen, which a
-// bar over its letters is measured by.
+// The font a page's letters are written and measured in outside it, as a
+// chapter takes it: the font of a height rule (PageFont::ByRule) or of a
+// label's design height (LabelPageFont, kit/label_runs.h), each at the
+// present scale as the page's own fonts are.  Its fields are the font as the
+// kit makes it (its height the font's whole height on the screen); a chapter
+// never builds one by hand.
 struct PageFont {
     int height;
     FontFace face;
@@ -653,9 +654,6 @@ constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 // current text colour: each line's text with its cell's top-left corner at
 // its design place (x, y), taken to the whole step of the view it falls in.
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
-// The font of a page's body at the present scale, as PrintPage prints it
-// (set a little smaller where a line would ink past the page's margin).
-PageFont PageBodyFont(const PageDescription& page);
 
 // A place of a page's piece: design x where its text starts, as a page line
 // starting a row there is set (x * ScaleX); design y the top of its row;
