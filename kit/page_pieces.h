@@ -1,9 +1,10 @@
 // Pieces: the kit's own measures of the ink a text makes on the screen, by
 // which the page model (kit/text_page.h) and the kit's label words place a
-// text or a mark beside the ink of another: the ink of a text (TextInk), the
-// place of a piece after measured ink (XAfterInk, by the rule a page line
-// sets a run after the ink before it) or fitted into a room of ink
-// (FitPieceInto), and the place of a degree ring after a number
+// text or a mark beside the ink of another: the ink of a text (TextInk, in a
+// PageFont or in the font selected), whether a text opens with a mark
+// (OpensWithMark), the place of a piece after measured ink (XAfterInk, by
+// the rule a page line sets a run after the ink before it) or fitted into a
+// room of ink (FitPieceInto), and the place of a degree ring after a number
 // (DegreeRingAfterNumber in the font selected, for Hallor).  No chapter
 // includes this header: a chapter measures and places a page's letters with
 // the design words of kit/text_page.h ("a page's letters outside it").  The
