@@ -9,6 +9,7 @@
 #include "kit/format.h"
 #include "kit/globals.h"
 #include "kit/marks.h"
+#include "kit/page_pieces.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 #include "kit/text_page.h"

@@ -28,8 +28,6 @@
 //   text_page.h      text pages: lines, titles, runs, page descriptions and
 //                    the page registry (read its head first)
 //   page_heights.h   the rules of the pages' font heights and shifts by band
-//   page_pieces.h    pieces: a text written, measured or placed by measure
-//                    at a device place its caller computes
 //   geometry.h       Quotient, slopes, where lines meet, points along lines,
 //                    distances: computation on design numbers, nothing drawn
 //   device_words.h   the free routines over device points: what the views
@@ -60,6 +58,5 @@
 #include "kit/right_triangle.h"
 #include "kit/text_page.h"
 #include "kit/page_heights.h"
-#include "kit/page_pieces.h"
 #include "kit/drafting.h"
 #include "kit/marks.h"

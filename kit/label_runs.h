@@ -42,7 +42,4 @@ inline double PrintSetLabel(Pt p, std::initializer_list<SetRun> runs) { return P
 // before device x `right`: a line that must stay inside its box on a screen
 // where its letters grow wider than the scale.  Whole units keep the font
 // one of the label sizes start-up makes ready.
-inline double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) {
-    while (h > 1 && TextInk(LabelPageFont(h, face, style), x, text).right > right) h -= 1;
-    return h;
-}
+double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right);

@@ -25,6 +25,11 @@ bool BelowDesignSize();
 // pixels of its gap at 800x600 (which there stood a blank from the word).
 double GapBeforeRun(double gap, const char* text);
 
+// The fit of FitPieceInto for a drawn piece (a ring, an angle sign, a dot)
+// whose ink spans from device column x + a to x + b, into the columns from
+// lo to hi: the column to draw it at.
+double FitSpanInto(double x, double a, double b, double lo, double hi);
+
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
 double TextScale();
@@ -66,3 +71,6 @@ double PageX(double columnX, double x);
 // The device x of a page place: its x as a column's start, moved by its
 // shift.
 double PlaceX(const PagePlace& at);
+// The font of a page's body at the present scale, as PrintPage prints it
+// (set a little smaller where a line would ink past the page's margin).
+PageFont PageBodyFont(const PageDescription& page);

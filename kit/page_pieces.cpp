@@ -58,21 +58,21 @@ int WrittenPixel(double x) { return Trunc(x); }
 
 // The ink comes from the platform's layout of the text, measured from the
 // whole pixel it is written at.
-InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len) {
-    const double at = WrittenPixel(x);
+InkSpan TextInk(const PageFont& font, double column, const char* text, std::size_t len) {
+    const double at = WrittenPixel(column);
     const RECT ink = TextInkBox(font, text, text ? WholeLetters(text, len) : 0);
     if (ink.right <= ink.left) return {at, at};
     return {at + ink.left, at + ink.right};
 }
 
 // ------------------------------------------------ pieces placed by measure
-double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
-    // The piece inks from the pixel it is written at: it keeps its x where
-    // that ink lies in the room.
+double FitPieceInto(const PageFont& piece, const char* text, double column, double loColumn, double hiColumn) {
+    // The piece inks from the pixel it is written at: it keeps its column
+    // where that ink lies in the room.
     const InkSpan ink = TextInk(piece, 0, text);
-    const double at = WrittenPixel(x);
-    const double fitted = FitSpanInto(at, ink.left, ink.right, lo, hi);
-    return fitted == at ? x : fitted;
+    const double at = WrittenPixel(column);
+    const double fitted = FitSpanInto(at, ink.left, ink.right, loColumn, hiColumn);
+    return fitted == at ? column : fitted;
 }
 
 double FitSpanInto(double x, double a, double b, double lo, double hi) {
@@ -84,8 +84,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
 
 bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
 
-double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + GapBeforeRun(gap, text) - TextInk(piece, 0, text).left;
+double XAfterInk(double inkRightColumn, double designGap, const PageFont& piece, const char* text) {
+    return inkRightColumn + GapBeforeRun(designGap, text) - TextInk(piece, 0, text).left;
 }
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) {
@@ -94,15 +94,9 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y) {
-    const double half = heights * font.height / 2;
-    Select(pen);
-    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
-}
-
 // ------------------------------------- measuring in the selected font
-InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
-    const double at = WrittenPixel(x);
+InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t len) {
+    const double at = WrittenPixel(column);
     InkSpan none = {at, at};
     if (!text) return none;
     len = WholeLetters(text, len);
@@ -111,8 +105,9 @@ InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len) {
     return {at + ink.left, at + ink.right};
 }
 
-double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
+double DegreeRingAfterNumber(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
+                             double designGap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return TextInk(SelectedFont, lineX, line, len).right + GapAfterInk(gap) + Sy(r);
+    return TextInk(SelectedFont, lineColumn, line, len).right + GapAfterInk(designGap) + Sy(designR);
 }

@@ -1,98 +1,69 @@
-// Pieces: the measures by which a text or a mark is placed beside the ink
-// of another outside a page's lines: a font as the device takes it
-// (PageFont, the form a page's runs are printed in too), the ink a text
-// makes (TextInk), the place of a piece after measured ink (XAfterInk, by
-// the rule a page line sets a run after the ink before it) or fitted into
-// a room of ink (FitPieceInto), a bar over a measured letter (InkBar) and a
-// degree ring's place after a number.  The page model (kit/text_page.h),
-// which writes a page's texts, and the kit's label words measure through
-// these words, and Hallor, which selects its own fonts, measures through
-// them.  A chapter writes a piece at a place of a page with the design words
-// of kit/text_page.h ("a page's letters outside it") and needs these only
-// where it sets a drawing's label by the ink of the one before it.
+// Pieces: the kit's own measures of the ink a text makes on the screen, by
+// which the page model (kit/text_page.h) and the kit's label words place a
+// text or a mark beside the ink of another: the ink of a text (TextInk, in a
+// PageFont or in the font selected), whether a text opens with a mark
+// (OpensWithMark), the place of a piece after measured ink (XAfterInk, by
+// the rule a page line sets a run after the ink before it) or fitted into a
+// room of ink (FitPieceInto), and the place of a degree ring after a number
+// (DegreeRingAfterNumber in the font selected, for Hallor).  No chapter
+// includes this header: a chapter measures and places a page's letters with
+// the design words of kit/text_page.h ("a page's letters outside it").  The
+// kit's .cpp files, Hallor (which selects its own fonts and draws its own
+// rings) and the tests include it directly.
 //
-// A piece keeps to the screen: its x is a device column (where a text is
-// written, or where its ink begins or ends), since ink is measured on the
-// device, and an InkSpan is such columns; a PageFont's height is a font
-// height on the device, as SelectFont takes it (PageFont::ByRule or
-// LabelPageFont builds it from a design height).  Each word says which of
-// its other values are design values (a design row, times ScaleY; a gap in
-// design units, times ScaleX; a ring's radius in design units, times
-// ScaleY; a bar's centre, times ScaleX).
+// These words keep to the screen, since ink is measured on the device: an x
+// here is a device column (where a text is written, or where its ink begins
+// or ends; its name says "column"), and an InkSpan is such columns.  A value
+// in design units says so in its name (designGap, designR: times ScaleX, as
+// a page line's gaps are, and times ScaleY, as a ring's radius is).
 //
-// Every word here that measures in a PageFont selects it and releases it;
-// the one word that draws (InkBar) says its pen where it is declared.
+// Every word here that measures in a PageFont selects it and releases it; a
+// word that measures in the font selected (SelectedFont) says so, for the
+// caller that selects its fonts itself.  They write and draw nothing.
 #pragma once
 
 #include <cstddef>
 
-#include "kit/fonts.h"
-#include "kit/palette.h"
-
-struct Banded;
+#include "kit/text_page.h"
 
 // ---------------------------------------------------- pieces: measuring
-// A font of a piece: its height on the device, face and style as SelectFont
-// takes them.
-struct PageFont {
-    int height;
-    FontFace face;
-    FontStyle style;
-    // The font of a page's height rule (kit/page_heights.h) at the present
-    // scale, as a page prints its runs in it.
-    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
-};
-// The device columns a text inks when written at device x in a font (left
-// inclusive, right exclusive).  The kit writes every text at x's whole
-// column (x truncated) and measures its ink from there, so that a piece
-// placed after measured ink stands where the ink before it truly ends; left
-// == right == that column for a text that inks nothing.
+// The device columns a text inks when written at device column x in a font
+// (left inclusive, right exclusive).  The kit writes every text at x's
+// whole column (x truncated) and measures its ink from there, so that a
+// piece placed after measured ink stands where the ink before it truly
+// ends; left == right == that column for a text that inks nothing.
 struct InkSpan {
     double left, right;
 };
-// With a byte count len, the ink of the text's first len bytes (a whole
-// UTF-8 letter at the end: len never cuts one).
-constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
-InkSpan TextInk(const PageFont& font, double x, const char* text, std::size_t len = WholeText);
+// With a byte count len, the ink of the text's first len bytes.
+InkSpan TextInk(const PageFont& font, double column, const char* text, std::size_t len = WholeText);
 // The same in the font the caller has selected (Hallor, which selects its
-// fonts itself): TextInk(SelectedFont, x, text).
+// fonts itself): TextInk(SelectedFont, column, text).
 constexpr struct SelectedFontTag {
 } SelectedFont;
-InkSpan TextInk(SelectedFontTag, double x, const char* text, std::size_t len = WholeText);
+InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t len = WholeText);
 
 // ------------------------------------------------ pieces placed by measure
-// Words that find where a text or a sign stands by the ink measured beside
-// it; they write nothing.  A `gap` is in design units (times ScaleX, as a
-// page line's runs keep it).
-
 // Whether a text opens with a stop, comma, colon, semicolon or closing
 // bracket: a mark that belongs to the word before it, set without a blank.
 bool OpensWithMark(const char* text);
-// After ink: the device x at which a piece's ink begins gap design units
-// after device x inkRight, as a page line sets a run after the ink before
-// it (a piece that opens with a mark as closely as a line sets one),
-// nothing written.
-double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// The piece at device x where its ink, written at x's whole column, lies
-// inside the device columns from lo to hi, otherwise moved the least way
-// into them (centred in a room too narrow for it); returns the x used,
-// writes nothing.
-double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
-// The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
-// spans from x + a to x + b: the x to draw it at.
-double FitSpanInto(double x, double a, double b, double lo, double hi);
-
-// ---------------------------------------------------- pieces: drawing
-// A bar over a letter of a piece placed by measure: in pen (left
-// selected) on the design row y, centred at design x centre, `heights`
-// times the font's height wide, so that it grows as the letter does.
-void InkBar(Pen pen, const PageFont& font, double centre, double heights, double y);
+// After ink: the device column at which a piece is written so that its ink
+// begins designGap design units after the device column inkRightColumn, as
+// a page line sets a run after the ink before it (a piece that opens with a
+// mark as closely as a line sets one).
+double XAfterInk(double inkRightColumn, double designGap, const PageFont& piece, const char* text);
+// The piece at device column x where its ink, written at x's whole column,
+// lies inside the device columns from loColumn to hiColumn, otherwise moved
+// the least way into them (centred in a room too narrow for it): the
+// column to write it at.
+double FitPieceInto(const PageFont& piece, const char* text, double column, double loColumn, double hiColumn);
 
 // ------------------------------------------- degree rings after a number
-// The centre x of a degree ring of radius r design units whose left edge
-// lies gap design units after the ink of the first occurrence of `number`
-// in a line written at device lineX in the font the caller has selected
-// (after the whole line where it holds none): where Hallor, which draws its
-// rings itself, draws one, and where DegreeRingAfterNumber (kit/text_page.h)
-// draws a page piece's ring.
-double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
+// The device column of the centre of a degree ring of radius designR whose
+// left edge lies designGap after the ink of the first occurrence of
+// `number` in a line written at device column lineColumn in the font the
+// caller has selected (after the whole line where it holds none): where
+// Hallor, which draws its rings itself, draws one, by the rule by which
+// DegreeRingAfterNumber of kit/text_page.h draws a page's ring.
+double DegreeRingAfterNumber(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
+                             double designGap);

@@ -981,9 +981,55 @@ void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* tex
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
                            double ringDrop, double r, double gap) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(PlaceX(at), text, number, r, gap);
+    const double cx = DegreeRingAfterNumber(SelectedFont, PlaceX(at), text, number, r, gap);
     ReleaseFont();
     PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(r));
+}
+
+// The bar's centre is the right of the line's ink up to the letter less half
+// the letter's own ink, both measured on the device in whole columns.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen) {
+    const PageFont body = PageBodyFont(page);
+    bytes = WholeLetters(line.text, bytes);
+    std::size_t from = bytes ? bytes - 1 : 0;
+    while (from > 0 && (static_cast<unsigned char>(line.text[from]) & 0xC0) == 0x80) --from;
+    const double right = PageInk(body, {line.x, line.y, page.shift}, line.text, bytes).right;
+    const PageSpan letter = PageInk(body, {0, 0}, line.text + from, bytes - from);
+    const double centre = right - (letter.right - letter.left) / 2;
+    const double half = widthInHeights * body.height / 2;
+    Select(pen);
+    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
+}
+
+// The pieces are measured where they are written, each row's in turn on the
+// device, so that a piece keeps clear of the ink before it as written.
+std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
+                                          double rowTolerance) {
+    const std::size_t n = pieces.size();
+    std::vector<double> xs(n), moves(n);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        xs[i] = PlaceX(pieces[i].at);
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return pieces[a].at.x < pieces[b].at.x; });
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = order[k];
+        const PagePiece& p = pieces[i];
+        for (std::size_t j = k; j-- > 0;) {
+            const PagePiece& q = pieces[order[j]];
+            if (std::fabs(q.at.y - p.at.y) > rowTolerance) continue;
+            const double before = TextInk(q.font, xs[order[j]], q.text).right;
+            const double after = XAfterInk(before, OpensWithMark(p.text) ? markGap : gap, p.font, p.text);
+            if (after > xs[i]) moves[i] = after - xs[i];
+            xs[i] += moves[i];
+            break;
+        }
+    }
+    for (double& move : moves) move /= Sx();
+    return moves;
 }
 
 namespace {
@@ -1329,6 +1375,11 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move) {
     if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
     if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
     return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);
+}
+
+double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) {
+    while (h > 1 && TextInk(LabelPageFont(h, face, style), x, text).right > right) h -= 1;
+    return h;
 }
 
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {

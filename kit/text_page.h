@@ -8,7 +8,8 @@
 // written or measured outside it (PrintLines, PageInk, PrintAtPagePlace and
 // their kin); and the
 // page registry (MORLIN_PAGE), through which the tests reach every page.  A
-// page is printed through the pieces of kit/page_pieces.h and takes its
+// page is printed through the kit's own measures of ink (kit/page_pieces.h,
+// which no chapter includes) and takes its
 // font heights and shifts from the rules of kit/page_heights.h; a drawing's
 // labels of runs use the runs of a page line (kit/label_runs.h).
 //
@@ -31,8 +32,9 @@
 // colour, at its place.
 //
 // A page printed moved (PrintPageMoved) is printed whole or its set lines
-// alone, by a design offset or by a design distance down taken to whole
-// steps of the screen as the page's lines are (PageMove says which).
+// alone, by a design offset or by a design distance down that every line
+// takes whole, so that the lines keep the spacing they print with
+// (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -98,7 +100,6 @@
 #include "kit/banded.h"
 #include "kit/fonts.h"
 #include "kit/page_heights.h"
-#include "kit/page_pieces.h"
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "platform/win.h"
@@ -186,7 +187,8 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep their own fill.  No box when pen is NoPen.
+// step draws after the page keep their own fill (14's source boxes, which
+// leave white).  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -197,10 +199,9 @@ struct PageBox {
 // of its lines (a link turned at 45 degrees from one view to the next): its
 // design ends and the pen it is drawn in, the link standing where a view of
 // design units draws it, as wide as its pen.  A body line of the page whose
-// first word would touch the link, or come within the least step of the
-// screen of it, is written further right by the fewest whole steps of the
-// screen that leave one clear step between the word's ink and the link;
-// the other lines stay.  So the page keeps clear of its link at every size,
+// first word would touch the link, or come nearer it than the least gap the
+// view shows, is written further right, by as little as leaves that least
+// gap between the word's ink and the link; the other lines stay.  So the page keeps clear of its link at every size,
 // whether the link is drawn before it or after.
 struct PageLink {
     Pt from, to;
@@ -208,8 +209,7 @@ struct PageLink {
 };
 
 // A separator under a statement: a line in the palette pen from design
-// (x0, y) to the right edge of the client area.  No rule when pen is
-// NoPen.
+// (x0, y) to the right edge of the picture.  No rule when pen is NoPen.
 struct SeparatorRule {
     double x0 = 0, y = 0;
     Pen pen = NoPen;
@@ -237,8 +237,8 @@ enum class RunFont : char {
     Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
 };
 
-// A further font of a page's runs: height in design units (times
-// TextScaleY), face and style as SelectFont takes them.
+// A further font of a page's runs: height in design units (grown as the
+// page's text grows), face and style.
 struct RunFace {
     double h = 0;
     FontFace face = Times;
@@ -261,7 +261,7 @@ constexpr double PlaneIndexDrop = IndexDrop - 1;
 constexpr double PlaneIndexDropClose = IndexDrop - 2;
 
 // How a page sets the runs of its set lines: the fonts of the kinds of run
-// (heights in design units, times TextScaleY), the degree ring's radius,
+// (heights in design units, grown as the page's text), the degree ring's radius,
 // the pen of the rule and of blue marks, and the room a run set after a
 // blank keeps.  Where a sign or an index stands is its run's own dy, and
 // how close a run follows the ink before it its own gap.
@@ -271,9 +271,9 @@ struct RunStyle {
     // A second height of small runs, a size apart from the indices: a
     // plane's index beside a point's, a remark in small type.
     double small = 15;
-    double ring = 3;  // the degree ring's radius (times ScaleY)
+    double ring = 3;  // the degree ring's radius (design units, scaled as the page's y)
     Pen rulePen = ThinPen(DarkBlue);
-    // The italic runs' height (times TextScaleY); 0: the body's height.
+    // The italic runs' height (design units, as the text grows); 0: the body's.
     double italic = 0;
     // The faces of the Letter and SymbolLetter runs (unless the page says,
     // an index digit in the Symbol face at the small height).
@@ -592,12 +592,12 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
-// negative distance) by the design distance taken to whole steps of the
-// screen, as the page's lines stand; a move "by" goes by the design offset
-// as it is.
+// negative distance) by the design distance, the same whole distance for
+// every line, as the page's lines stand; a move "by" goes by the design
+// offset as it is.
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
-    // The page lower in steps: a page or a statement that a later stage
+    // The page lower: a page or a statement that a later stage
     // prints again higher.  The whole page (its heading, body, set lines
     // and rule) keeps its own fit; its set lines alone keep their places,
     // lower.
@@ -626,18 +626,34 @@ bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 // ------------------------------------------- a page's letters outside it
 // Words that take a page's own types for what is written outside PrintPage:
 // lines of a text outside any page, and pieces of a page written at a place
-// of its own lines (a word, a formula's letters, a degree ring after a
-// number).  Every place and length they take is in design units; a room a
-// piece is fitted into is the ink of the texts beside it as PageInk
-// measures it.
+// of its own lines (a word, a formula's letters, pieces set clear of the ink
+// before them, a bar over a letter of a line, a degree ring after a
+// number).  Every place and length they take and give back is in design
+// units; a room a piece is fitted into is the ink of the texts beside it as
+// PageInk measures it.
 //
+// The font a page's letters are written and measured in outside it, as a
+// chapter takes it: the font of a height rule (PageFont::ByRule) or of a
+// label's design height (LabelPageFont, kit/label_runs.h), each at the
+// present scale as the page's own fonts are.  Its fields are the font as the
+// kit makes it (its height the font's whole height on the screen); a chapter
+// never builds one by hand.
+struct PageFont {
+    int height;
+    FontFace face;
+    FontStyle style;
+    // The font of a page's height rule (kit/page_heights.h) at the present
+    // scale, as a page prints its runs in it.
+    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
+};
+// With a byte count len, the first len bytes of a text (a whole UTF-8
+// letter at the end: len never cuts one).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text with its cell's top-left corner at
 // its design place (x, y), taken to the whole step of the view it falls in.
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
-// The font of a page's body at the present scale, as PrintPage prints it
-// (set a little smaller where a line would ink past the page's margin).
-PageFont PageBodyFont(const PageDescription& page);
 
 // A place of a page's piece: design x where its text starts, as a page line
 // starting a row there is set (x * ScaleX); design y the top of its row;
@@ -658,10 +674,35 @@ PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, st
 // PageInk), moved the least way across so that its ink lies inside it.
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
+// A bar over the letter that ends the first `bytes` bytes of a line of a
+// page's body, drawn after the page is printed: on design row y, centred
+// over that letter's ink as the page's body font writes the line at its
+// place (moved by the page's shift), widthInHeights of the body's height
+// wide, so that it grows as the letter does, in pen.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen);
+// A text written outside a page's lines at a place of the page, in a font.
+struct PagePiece {
+    PageFont font;
+    PagePlace at;
+    const char* text;
+};
+// How far right (design units) each of the pieces moves so that its ink
+// stands `gap` design units after the ink of the piece before it on its row
+// (markGap for a piece that opens with a stop, comma, colon, semicolon or
+// closing bracket, which belongs to the word before it), as a page line sets
+// a run after the ink before it: 0 for the first piece of a row and for one
+// already that far clear.  A row's pieces are taken left to right by their
+// design x, each after the one before it as moved; pieces whose design y
+// differ by no more than rowTolerance stand on one row.
+std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
+                                          double rowTolerance);
 // The degree ring after the first `number` of a text written at a place in
 // a font: radius r, its left edge gap clear of the number's ink, its centre
 // ringDrop below the place's row, in the pen and brush selected, logged as
-// a sign of the text's line (MarkPageSign).
+// a sign of the text's line (MarkPageSign).  (Hallor, which selects its
+// fonts and draws its rings itself, takes the ring's place by the same word
+// in the font selected, kit/page_pieces.h.)
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
                            double ringDrop, double r, double gap);
 

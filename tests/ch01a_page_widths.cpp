@@ -7,6 +7,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "tests/page_widths.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

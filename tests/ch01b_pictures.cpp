@@ -8,6 +8,7 @@
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "tests/browser_harness.h"
+#include "kit/page_ink.h"
 
 namespace {
 

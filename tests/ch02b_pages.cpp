@@ -15,6 +15,7 @@
 #include "kit/device.h"
 #include "kit/kit.h"
 #include "tests/browser_harness.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

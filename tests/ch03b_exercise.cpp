@@ -8,6 +8,7 @@
 #include "tests/browser_harness.h"
 #include "tests/exercise_fixture.h"
 #include "tests/exercise_support.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

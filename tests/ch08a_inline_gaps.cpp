@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/browser_harness.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

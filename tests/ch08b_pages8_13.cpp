@@ -6,6 +6,7 @@
 
 #include "chapters/ch08/ch08.h"
 #include "tests/browser_harness.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "kit/solvers.h"
 #include "kit/space.h"
 #include "platform/internal.h"
+#include "kit/page_pieces.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
 // --wrap), so the tests can count how often each object is deleted.
@@ -1923,6 +1924,53 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
     }
     for (const char* mark : {".", ",", ":", ";", ")"}) EXPECT_TRUE(OpensWithMark(mark)) << mark;
     for (const char* word : {"a", "(", " ,", ""}) EXPECT_FALSE(OpensWithMark(word)) << word;
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// Pieces set clear of the ink before them on their rows: a piece that would
+// crowd the ink before it moves right to stand the gap (or a mark's gap)
+// after it, the rest stay; a piece of another row, or first on its row,
+// never moves.  A bar over a letter of a page's line is centred over that
+// letter's ink and as wide as its share of the body's height.
+TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
+    for (float scale : {0.8f, 1.0f, 1.6f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const PageFont font = LabelPageFont(20, Times, Regular);
+        const double wordEnd = TextInk(font, Trunc(100 * Sx()), "word").right;
+        // clang-format off
+        const std::vector<PagePiece> pieces = {
+            {font, {100, 0}, "word"}, {font, {101, 1}, "next"}, {font, {102, 30}, "below"},
+            {font, {300, 0}, "far"}, {font, {103, 29}, ","},
+        };
+        // clang-format on
+        const std::vector<double> moves = MovesClearOfInkBefore(pieces, 4, 1, 3);
+        ASSERT_EQ(moves.size(), pieces.size());
+        EXPECT_EQ(moves[0], 0) << scale;
+        EXPECT_EQ(moves[2], 0) << scale;
+        EXPECT_EQ(moves[3], 0) << scale;
+        EXPECT_NEAR(Sx(101 + moves[1]), XAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
+        const double belowEnd = TextInk(font, Trunc(102 * Sx()), "below").right;
+        EXPECT_NEAR(Sx(103 + moves[4]), XAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
+
+        const TextLine line = {100, 100, "A и A ."};
+        const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}};
+        ClearScreen();
+        BarOverLetterOfLine(page, line, 6, 0.5, 50, ThinPen(Black));
+        const PageFont body = PageBodyFont(page);
+        const InkSpan letter = TextInk(body, 0, "A"), upTo = TextInk(body, Trunc(100 * Sx()), line.text, 6);
+        const double centre = upTo.right - (letter.right - letter.left) / 2;
+        const COLORREF white = Pixel(0, 0);
+        const int y = Trunc(Sy(50));
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; ++x)
+            if (Pixel(x, y) != white) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        EXPECT_NEAR((first + last + 1) / 2.0, centre, 1) << scale;
+        // Each end is taken to its whole pixel, both ends inked.
+        EXPECT_NEAR(last + 1 - first, 0.5 * body.height, 2) << scale;
+    }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 

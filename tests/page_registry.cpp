@@ -10,6 +10,7 @@
 #include "kit/text_page.h"
 #include "tests/browser_harness.h"
 #include "tests/page_widths.h"
+#include "kit/page_pieces.h"
 
 namespace {
 

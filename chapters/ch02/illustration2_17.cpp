@@ -485,22 +485,16 @@ void PlansOfAAndBByFrontalParallel() {
 // -5 above 1.65.
 constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 
-// The bar over the second "A" of a line ending in "A  и  A .", at design
-// y (the top of that line's text), centred over the letter where the line
-// as printed puts it: the right edge of the ink of the line up to that "A",
-// less half the letter's own ink.  The letter's place and size follow the
-// text, which grows as its font height, so the bar does too: BarHeights of
-// the body's height wide (11 at the body height 21).  The line stands at the
-// page's shift; the bar is drawn in ThinPen(Black).
+// The bar over the second "A" of a line of a page ending in "A  и  A .",
+// at design y (the top of that line's text), centred over the letter where
+// the page prints it.  The letter's place and size follow the text, which
+// grows as its font height, so the bar does too: BarHeights of the body's
+// height wide (11 at the body height 21), in ThinPen(Black).
 constexpr double BarHeights = 11.0 / 21;
-void PageBar(const TextLine& line, double y) {
+void PageBar(const PageDescription& page, const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
-    if (!last) return;
-    const std::string upToLetter(line.text, last + 1);
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const double right = PageInk(body, {line.x, line.y, Shift}, upToLetter.c_str()).right;
-    const PageSpan letter = PageInk(body, {0, 0}, "A");
-    InkBar(ThinPen(Black), body, right - (letter.right - letter.left) / 2, BarHeights, y);
+    if (last)
+        BarOverLetterOfLine(page, line, static_cast<std::size_t>(last + 1 - line.text), BarHeights, y, ThinPen(Black));
 }
 
 const TextLine Page1Lines[] = {
@@ -776,7 +770,7 @@ void Text2_17Page6(int part) {
     switch (part) {
     case MissingProjectionsOfA: PrintPage(Page6_0); break;
     case ByGeneratorThroughA:
-        if (PrintPage(Page6_1)) PageBar(Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
+        if (PrintPage(Page6_1)) PageBar(Page6_1, Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
         break;
     case CompetingInProfile: PrintPage(Page6_2); break;
     default: break;
@@ -785,7 +779,7 @@ void Text2_17Page6(int part) {
 void Text2_17Page7() { PrintPage(Page7); }
 void Text2_17Page8() { PrintPage(Page8); }
 void Text2_17Page9() {
-    if (PrintPage(Page9)) PageBar(Page9BarredLine, Page9BarredLine.y);
+    if (PrintPage(Page9)) PageBar(Page9, Page9BarredLine, Page9BarredLine.y);
 }
 
 // The card: a cone, a cylinder and a sphere in front of the cylinder's

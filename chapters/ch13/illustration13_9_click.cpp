@@ -210,37 +210,22 @@ constexpr double StageMarkRoom = 1;
 // Pieces whose design y differ by no more than this stand on one row.
 constexpr double StageRowTolerance = 3;
 
-// How far right (device pixels) each stage piece stands of its design x
-// moved by its shift: none,
-// or where the ink of the piece before it on its row (pieces within
+// The shift of a stage piece: above the 1.65 band, its `shift` design units
+// in whole pixels.
+Banded StageShift(const StagePiece& p) { return Shift15(0, 0, 0, 0, p.shift).Truncated(); }
+// How far right (design units) each stage piece stands of its design x:
+// none, or where the ink of the piece before it on its row (pieces within
 // StageRowTolerance of its y, taken left to right) would come nearer than
 // StagePieceRoom, as far as puts it that far after that ink: the pieces'
 // glyphs grow by whole pixel heights, faster than their places at some
 // sizes.
-double PieceShift(const StagePiece& p) { return Shift15(0, 0, 0, 0, p.shift).Truncated().Pixels(); }
 std::vector<double> StagePieceMoves(const Stage& stage) {
-    std::vector<double> xs(stage.count), moves(stage.count);
-    std::vector<int> order(stage.count);
+    std::vector<PagePiece> pieces;
     for (int i = 0; i < stage.count; ++i) {
-        xs[i] = stage.pieces[i].x * Sx() + PieceShift(stage.pieces[i]);
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return stage.pieces[a].x < stage.pieces[b].x; });
-    for (int k = 0; k < stage.count; ++k) {
-        const int i = order[k];
         const StagePiece& p = stage.pieces[i];
-        for (int j = k - 1; j >= 0; --j) {
-            const StagePiece& q = stage.pieces[order[j]];
-            if (std::fabs(q.dy - p.dy) > StageRowTolerance) continue;
-            const InkSpan before = TextInk(StagePageFont(q.font), xs[order[j]], q.text);
-            const double room = OpensWithMark(p.text) ? StageMarkRoom : StagePieceRoom;
-            const double after = XAfterInk(before.right, room, StagePageFont(p.font), p.text);
-            if (after > xs[i]) moves[i] = after - xs[i];
-            xs[i] += moves[i];
-            break;
-        }
+        pieces.push_back({StagePageFont(p.font), {p.x, p.dy, StageShift(p)}, p.text});
     }
-    return moves;
+    return MovesClearOfInkBefore(pieces, StagePieceRoom, StageMarkRoom, StageRowTolerance);
 }
 
 // The box geometry of a question: its left and right edges, the top of box
@@ -271,7 +256,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            Page.MovedOnScreen({PieceShift(p) + moves[i], 0}).Label({p.x, base}, 0, p.dy, p.text);
+            Page.ShiftedWithPage(StageShift(p)).Label({p.x + moves[i], base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }
