@@ -119,10 +119,11 @@ void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
     DrawPolygon(pixels);
 }
 
-void View::Polygon(const Pt* corners, int n) const {
+void View::Polygon(const Pt* corners, int n, PolygonOutline outline) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
-    DrawPolygon(pixels);
+    if (outline == PolygonOutline::Drawn) DrawPolygon(pixels);
+    else FillPointPath(pixels);
 }
 
 void View::PathTo(int i) const { ::PathTo(Handed(OnDevice(i))); }
@@ -495,7 +496,7 @@ void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) co
 
 void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
 
-void View::WindowLine(WindowPoint from, WindowPoint to) const {
+void View::Line(WindowPoint from, WindowPoint to) const {
     const auto onDevice = [this](const WindowPoint& p) {
         const DevicePoint o = OnDevice(p.offset);
         return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
@@ -723,6 +724,58 @@ void View::Path(std::initializer_list<OffsetPoint> points) const {
 void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
     Select(pen);
     Path(points);
+}
+
+namespace {
+// A device point taken out to an edge of the window: level to its left or
+// right edge, plumb to its top or bottom edge.
+Pt OutToEdge(Pt p, WindowEdge edge) {
+    switch (edge) {
+    case WindowEdge::Left: return {0, p.y};
+    case WindowEdge::Top: return {p.x, 0};
+    case WindowEdge::Right: return {static_cast<double>(ScreenWidth), p.y};
+    case WindowEdge::Bottom: return {p.x, static_cast<double>(ScreenHeight)};
+    }
+    return p;
+}
+}  // namespace
+
+DevicePoint View::OnDevice(const AtWindowEdge& p) const {
+    const Pt out = OutToEdge(OutToEdge(Handed(OnDevice(p.at)), p.first), p.second);
+    return {out.x, out.y};
+}
+
+void View::Line(Pt from, WindowEdge to) const {
+    const Pt start = Handed(OnDevice(from));
+    DrawLine(start, OutToEdge(start, to));
+}
+
+void View::Line(Pen pen, Pt from, WindowEdge to, double shortBy) const {
+    const Pt start = Handed(OnDevice(from));
+    const double back = to == WindowEdge::Right || to == WindowEdge::Bottom ? -shortBy : shortBy;
+    const bool level = to == WindowEdge::Left || to == WindowEdge::Right;
+    DrawLine(pen, start, MovedBy(OutToEdge(start, to), level ? back : 0, level ? 0 : back));
+}
+
+void View::Line(WindowEdge from, Pt through, WindowEdge to) const {
+    const Pt p = Handed(OnDevice(through));
+    DrawLine(OutToEdge(p, from), OutToEdge(p, to));
+}
+
+void View::PathTo(const AtWindowEdge& to) const { ::PathTo(Handed(OnDevice(to))); }
+
+void View::Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const {
+    const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
+    DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
+void View::Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const {
+    const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
+    DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
+void View::WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const {
+    WhiteRectPx(Handed(OnDevice(topLeft)), Handed(OnDevice(bottomRight)));
 }
 
 void View::Dot(const OffsetPoint& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }

@@ -390,6 +390,12 @@ struct TickStroke {
 // about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
+// Whether a polygon's outline is drawn (View::Polygon through a
+// construction's own corners): in the pen in force about the region filled
+// in the brush in force, or not at all (a section's face filled alone,
+// outlined after by PointPath).
+enum class PolygonOutline { Drawn, NotDrawn };
+
 // The sides of a white box about a point (View::WhiteBox): their design
 // offsets from the point, left and right across, top and bottom down.
 struct BoxSides {
@@ -422,11 +428,23 @@ struct PointMovedOnScreen {
 };
 
 // ---------------------------------------------------- the window's edges
-// The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
-enum class WindowEdge { Right, Bottom };
+// The edges of the window.
+enum class WindowEdge { Left, Top, Right, Bottom };
+// A point out at the window's edge (View::PathTo, Rectangle, WhiteBox):
+// the point `at` as the view places it, taken level to the left or right
+// edge or plumb to the top or bottom edge; or, given two edges, the corner
+// of the window where they meet.
+struct AtWindowEdge {
+    AtWindowEdge(const OffsetPoint& point, WindowEdge edge) : at(point), first(edge), second(edge) {}
+    AtWindowEdge(Pt point, WindowEdge edge) : at(point, 0, 0), first(edge), second(edge) {}
+    AtWindowEdge(WindowEdge across, WindowEdge down) : at(Pt{0, 0}, 0, 0), first(across), second(down) {}
+    OffsetPoint at;
+    WindowEdge first, second;
+};
 // A point of the window (View::WindowLine): a fraction of its width and of
 // its height ({1, 1} the bottom-right corner) moved by a design offset.
 struct WindowPoint {
+    constexpr WindowPoint(Pt windowFraction, Pt designOffset) : fraction(windowFraction), offset(designOffset) {}
     Pt fraction;
     Pt offset;
 };
@@ -671,7 +689,11 @@ public:
     using Drawing::Rectangle;
     // A polygon through the first n of a construction's own corners, in the
     // pen and brush in force.
-    void Polygon(const Pt* corners, int n) const;
+    void Polygon(const Pt* corners, int n, PolygonOutline outline = PolygonOutline::Drawn) const;
+    template <class Points>
+    void Polygon(const Points& corners, PolygonOutline outline) const {
+        Polygon(std::data(corners), static_cast<int>(std::size(corners)), outline);
+    }
     // A polygon through points each moved by a design offset (OffsetPoint),
     // in the pen and brush in force: a strip raised a given height above its
     // foot, an arrowhead set by its barbs' offsets from its tip (LabelPlace).
@@ -848,6 +870,30 @@ public:
     // edge, in pen, stopping shortBy design units before the edge: a rule
     // under a page that keeps clear of the window's border.
     void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
+    // The line from a free point straight out to the window's edge (level
+    // to the left or right edge, plumb to the top or bottom one), in the pen
+    // in force or after selecting pen, ending `shortBy` design units short
+    // of the edge: a rule that runs on under a page, an axis kept clear of
+    // the window's border.
+    void Line(Pt from, WindowEdge to) const;
+    void Line(Pen pen, Pt from, WindowEdge to, double shortBy = 0) const;
+    // The line through a free point from one edge of the window to the
+    // opposite one, in the pen in force: an upright down the whole window.
+    void Line(WindowEdge from, Pt through, WindowEdge to) const;
+    // The line between two points of the window (WindowPoint), in the pen
+    // in force: a hatch line across the window, which the clip in force
+    // cuts to a face.
+    void Line(WindowPoint from, WindowPoint to) const;
+    // The path on from the pen position to a point out at the window's edge
+    // (AtWindowEdge): a curve run on off the screen.
+    void PathTo(const AtWindowEdge& to) const;
+    // A rectangle out to the window's edges (AtWindowEdge), in the pen and
+    // brush in force, and a white box so (as WhiteBox): a plane's region or
+    // a blank that runs down to the foot of the window, a plane seen edge to
+    // edge as a band, a picture cleared beside its page.
+    void Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const;
+    void Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const;
+    void WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const;
     // An upright line at design x, or through a free point, down the whole
     // window, from its top edge to its bottom edge, in the pen in force.
     void LineDown(double x) const;
@@ -858,7 +904,7 @@ public:
     // The line between two points of the window (WindowPoint), in the pen
     // in force: a hatch line across the window, which the clip in force
     // cuts to a face.
-    void WindowLine(WindowPoint from, WindowPoint to) const;
+    void WindowLine(WindowPoint from, WindowPoint to) const { Line(from, to); }
     // A rectangle run out to the window's edges, in the pen and brush in
     // force: from the design corner topLeft to design x `right`, its bottom
     // side on the window's bottom edge (a plane's region or a blank that runs
@@ -1039,6 +1085,7 @@ private:
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
     DevicePoint OnDevice(const OffsetPoint& p) const;
+    DevicePoint OnDevice(const AtWindowEdge& p) const;
     // A free point where a mark beside a sampled curve stands (MarkOnCurve).
     DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).
