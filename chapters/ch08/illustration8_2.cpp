@@ -742,7 +742,7 @@ constexpr Pt Page2RuleStart = {435, 110};
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Page2RuleStart);
+    d.Line(ThinPen(DarkBlue), Page2RuleStart, WindowEdge::Right);
 }
 
 void Text8_2Page3() { PrintPage(Page3); }

@@ -583,7 +583,7 @@ void EllipseSemiAxis() {
 // again over the wipe's edge on every shape of window) and the scene drawn
 // again without its construction.
 void ConstructionWipedToShadow() {
-    scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
+    scaled.WhiteBox({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
