@@ -141,11 +141,6 @@ void View::LabelBar(Pt p, double dx1, double dx2, double dy) const { ::LabelBar(
 
 void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::WhiteDisc(Pt centre, double r) const {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Dot(centre, r);
-}
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
     RightAngleSign(corners, ScreenLength{Length(dotR)}, pen, brush);
@@ -218,11 +213,6 @@ View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<doub
 View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
 
 // ---- curves through sampled points, labels with bars, texts at points
-void View::FilledPointPath(const Pt* points, int n) const {
-    std::vector<POINT> pixels;
-    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
-    FillPointPath(pixels);
-}
 
 void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
     const DevicePoint c = OnDevice(i);
@@ -290,8 +280,6 @@ void View::PrintText(const PageFont& font, Pt at, const char* text) const {
 }
 
 // ---------------- window edges, signs, curves and texts at design points
-void View::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
-void View::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
 
 void View::DiameterSign(Pt centre, double r, Pt halfStroke) const {
     Circle(centre, r);
@@ -352,12 +340,6 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::RectangleToWindowEdge(Pt topLeft, double right) const {
-    const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
-    DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
-}
-
-void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
     const DevicePoint c = OnDevice(centre);
@@ -400,11 +382,6 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, double degrees,
     ::TurnedLabel(h, face, style, TenthsOfDegree(degrees), Handed(OnDevice(at)), dx, dy, text);
 }
 
-void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
-    const Pt start = Handed(OnDevice(from));
-    DrawLine(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
-}
-
 
 void View::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
@@ -432,13 +409,9 @@ void View::IndexedNames(double h, double ih, Pt at, double dx, double dy, std::i
 }
 
 
-void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
-
 void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
     if (n > 1) PointRun(points, 0, n - 1, RunStart::AtFirst, mirror);
 }
-
-void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
@@ -675,10 +648,6 @@ void View::Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorO
 }
 
 
-void View::WhiteBoxToWindowEdge(const OffsetPoint& from) const {
-    WhiteRectPx(Handed(OnDevice(from)), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
-}
-
 void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     if (stroke == PathStroke::SegmentBySegment) return PointPath(points, n);
     std::vector<POINT> pixels;
@@ -784,12 +753,6 @@ void View::WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const {
     WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b)));
 }
 
-void View::WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const {
-    const DevicePoint a = OnDevice(from), b = OnDevice(to);
-    if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
-    else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
-}
-
 
 void View::Dots(Pen pen, Brush brush, std::initializer_list<OffsetPoint> points, double r) const {
     Select(pen);
@@ -887,10 +850,6 @@ void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt fr
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-
-void View::RectangleToWindowEdge(double top, double bottom) const {
-    DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
-}
 
 void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
     const int half = m / 2;

@@ -441,7 +441,7 @@ struct AtWindowEdge {
     OffsetPoint at;
     WindowEdge first, second;
 };
-// A point of the window (View::WindowLine): a fraction of its width and of
+// A point of the window (View::Line): a fraction of its width and of
 // its height ({1, 1} the bottom-right corner) moved by a design offset.
 struct WindowPoint {
     constexpr WindowPoint(Pt windowFraction, Pt designOffset) : fraction(windowFraction), offset(designOffset) {}
@@ -702,14 +702,6 @@ public:
     // regular polygon's corners, a face's), after selecting pen and brush
     // (NoBrush keeps the brush in force).
     void Polygon(Pen pen, Brush brush, PointFamily corners) const;
-    // The closed region through a construction's own design points in order,
-    // filled in the brush in force: a section's face, outlined after by
-    // PointPath.
-    void FilledPointPath(const Pt* points, int n) const;
-    template <class Points>
-    void FilledPointPath(const Points& points) const {
-        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
-    }
     // Filled curves, in the pen and brush in force: the whole ellipse of
     // radii rx, ry (as Ellipse; given BoxCut, its box cut at the design
     // sums), and the region of TiltedEllipse(i, a, b, k, n).  A filled
@@ -801,9 +793,9 @@ public:
     using Drawing::ArrowHead;
 
     // --------------------------------------------------------------- erasing
-    // What a white box or disc covers is cleared: it is drawn in
-    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
-    // left selected.
+    // What a white box covers is cleared: it is drawn in ThinPen(White) (or
+    // in an edge pen given) and ColorBrush(White), both left selected, as
+    // a white disc is, which is a Dot in White (Dot(p, White, r)).
     //
     // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
@@ -814,8 +806,6 @@ public:
     void WhiteBox(int i, const BoxSides& sides) const;
     void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
     void WhiteBox(Pt p, const BoxSides& sides) const;
-    // A white disc of radius r design units about a free point.
-    void WhiteDisc(Pt centre, double r) const;
 
     // ===================================== the words that keep to the screen
     // Each word below places or measures something where the screen holds
@@ -861,20 +851,11 @@ public:
     double DesignLength(ScreenLength l) const;
 
     // -------------------------- the window's edges and the page beside it
-    // The horizontal line from a free point to the window's right edge, in
-    // the pen in force or after selecting pen: a rule that runs on under a
-    // page.
-    void LineToRightEdge(Pt from) const;
-    void LineToRightEdge(Pen pen, Pt from) const;
-    // The horizontal line from a free point towards the window's right
-    // edge, in pen, stopping shortBy design units before the edge: a rule
-    // under a page that keeps clear of the window's border.
-    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
-    // The line from a free point straight out to the window's edge (level
-    // to the left or right edge, plumb to the top or bottom one), in the pen
-    // in force or after selecting pen, ending `shortBy` design units short
-    // of the edge: a rule that runs on under a page, an axis kept clear of
-    // the window's border.
+    // The line from a free point straight out to an edge of the window
+    // (level to the left or right edge, plumb to the top or bottom one), in
+    // the pen in force or after selecting pen, ending `shortBy` design units
+    // short of the edge: a rule that runs on under a page, an axis kept
+    // clear of the window's border.
     void Line(Pt from, WindowEdge to) const;
     void Line(Pen pen, Pt from, WindowEdge to, double shortBy = 0) const;
     // The line through a free point from one edge of the window to the
@@ -887,39 +868,13 @@ public:
     // The path on from the pen position to a point out at the window's edge
     // (AtWindowEdge): a curve run on off the screen.
     void PathTo(const AtWindowEdge& to) const;
-    // A rectangle out to the window's edges (AtWindowEdge), in the pen and
-    // brush in force, and a white box so (as WhiteBox): a plane's region or
-    // a blank that runs down to the foot of the window, a plane seen edge to
-    // edge as a band, a picture cleared beside its page.
+    // A rectangle out to the window's edges (a corner or both AtWindowEdge),
+    // in the pen and brush in force, and a white box so (as WhiteBox): a
+    // plane's region or a blank that runs down to the foot of the window, a
+    // plane seen edge to edge as a band, a picture cleared beside its page.
     void Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const;
     void Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const;
     void WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const;
-    // An upright line at design x, or through a free point, down the whole
-    // window, from its top edge to its bottom edge, in the pen in force.
-    void LineDown(double x) const;
-    void LineDown(Pt at) const;
-    // The path on from the pen position straight down to the window's
-    // bottom edge, plumb under a free point: a curve run on off the screen.
-    void PathDownToBottomEdge(Pt above) const;
-    // The line between two points of the window (WindowPoint), in the pen
-    // in force: a hatch line across the window, which the clip in force
-    // cuts to a face.
-    void WindowLine(WindowPoint from, WindowPoint to) const { Line(from, to); }
-    // A rectangle run out to the window's edges, in the pen and brush in
-    // force: from the design corner topLeft to design x `right`, its bottom
-    // side on the window's bottom edge (a plane's region or a blank that runs
-    // down to the foot of the window); or from design y `top` to design y
-    // `bottom`, its sides on the window's left and right edges (a plane seen
-    // edge to edge as a band).
-    void RectangleToWindowEdge(Pt topLeft, double right) const;
-    void RectangleToWindowEdge(double top, double bottom) const;
-    // A white box from the corner `from` out to the window's edge: to its
-    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
-    // or down to its bottom edge, the right side at the x of `to`
-    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
-    // corner: a picture cleared beside its page or down to the window's foot.
-    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
-    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
     // Labels (as Labels) whose points are measured from an edge of the
     // window (WindowEdge): by the right edge, each point's x its design
     // distance left of that edge and its y a design y of the view; by the
