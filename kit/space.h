@@ -1,43 +1,31 @@
 // A construction's points in space and the views it draws them through.
 //
-// A construction keeps its named points in one table of points in space,
-// (x, y, z) in design units, indexed by its enum, and draws them through
-// views of that table: the plan (x, y), the front (x, z), the profile
-// (y, z).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace), design lengths and palette
-// colours by name, grouped below by what they do: lines and paths, arcs and
-// curves, polygons, regions and fills, labels and indices, dots and signs,
-// erasing; and last the words that keep to the screen.
+// A construction keeps its named points in one table of points in space
+// (PointTable: x, y, z in design units, indexed by its enum).  A View shows
+// that table, or free points alone, as one projection: the plan (x, y), the
+// front (x, z) or the profile (y, z).  It is the only place where design
+// units become the screen: its words take entries, design points, points
+// moved by design offsets (OffsetPoint, LabelPlace), design lengths and
+// palette colours by name; the view scales and places them, by one scale
+// across and down.  Its units say where the marks about a point (a dot, a
+// sign, a point a design offset away) are measured from: from the point as
+// scaled (DesignUnits) or from the point as drawn
+// (DesignUnitsMarksAboutDrawnPoints).
 //
-// Only a view takes design units to the screen, and each word of the
-// design groups places what it is given by one rule, which the words do not
-// repeat: a point (an entry, a free point, a corner, a point plus a design
-// offset) is scaled and drawn where the screen's grid holds it; a length (a
-// radius, a side, a pen's width, a sign's size) is scaled as the view
-// scales lengths, a curve's radius across by the scale across and its
-// radius upright by the scale upright (the two scales are equal: the window
-// always draws the largest 4:3 picture); a curve is boxed or sampled about
-// its centre as the view places it or, given BoxCut, boxed by sides each
-// placed as a point is.  Its units say where the marks of a point stand, a
-// sign's corners and the point of a design offset among them (DesignUnits:
-// about the point as scaled; DesignUnitsMarksAboutDrawnPoints: about the
-// point as drawn).  A path through a construction's design points (Path,
-// PointPath, PointRun) is a word of lines and paths; its forms through a
-// curve's samples as drawn are words of the last group.
-//
-// The last groups hold every word that keeps to the screen, each headed by
-// what it keeps: lengths and offsets fixed on the screen, the window's
-// edges and the page beside the drawing, places between points as drawn,
-// labels set by their measured ink, and curves as the screen holds their
-// samples.  The types those words take are declared under the same
-// headings before the class.  A word of the design groups may have forms
-// that keep to the screen too (Arc, RightAngleSign, ArrowHead, Labels,
-// IndexedNames, Line, Dots ...): each such form has the word's name, is
-// told from the design forms by an argument's type (ScreenLength,
-// WindowEdge, MarkOnCurve, SymmetricHalf, ...) and is declared in the last
-// groups under what it keeps; a sign given by a construction of its
-// corners (SignByConstruction) keeps to the screen where its type says so
-// (SignLength, CornerMovedOnScreen).
+// The View's words, in the order of their groups below:
+// - the view itself, and the words of a Drawing it keeps;
+// - the design words, which draw what they are given as the view scales
+//  it: lines and paths; arcs and curves; polygons, regions and fills;
+//  labels and indices; dots and signs; erasing;
+// - last, the words that keep to the screen, each group headed by what it
+//  keeps: lengths and offsets fixed on the screen; the window's edges and
+//  the page beside the drawing; places between points as drawn; labels
+//  set by their measured ink; curves as the screen holds their samples.
+// A design word may have forms that keep to the screen: such a form has
+// the word's name, is told by an argument's type (ScreenLength, WindowEdge,
+// MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
+// types the words take are declared before the class, the screen's under
+// the same headings as their words.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -462,9 +450,10 @@ struct FontLabel {
 // The room a label set after another keeps from the other's ink
 // (View::LabelsClearOfInk): `units` design units, scaled as a height is,
 // or, WordSpace(), the blank of the first label's font (a word after the
-// words before it); the labels after the first are moved on by whole steps
-// of the screen as far as it takes, so that no ink comes nearer than the
-// room and the moved labels keep their places to each other.
+// words before it); the labels after the first are moved on together,
+// the least spacing the view can show at a time, as far as it takes, so
+// that no ink comes nearer than the room and the moved labels keep their
+// places to each other.
 struct InkRoom {
     double units = 0;
     bool wordSpace = false;
@@ -500,9 +489,9 @@ enum class MarkOnCurve { Plumb, Level };
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
 // view places that line, then moved back across it by `lift` design units.
-// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
-// step of the screen that holds it, as the samples of the half it mirrors
-// are) or the reflection itself (AsReflected: the place of a label, which
+// The image is a drawn sample's (OfDrawnSample: the reflection taken to its
+// place as drawn, as the samples of the half it mirrors are) or the
+// reflection itself (AsReflected: the place of a label, which
 // the label then cuts as it cuts its own).
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
@@ -609,20 +598,36 @@ public:
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
     // lengths are; given BoxCut, its box is cut at the design sums instead.
-    // An arc is one word, Arc, in forms by how its ends are given.  An arc
-    // between the rays to two points says its rule by its radii: given one
-    // radius, it is its circle's, its ends found on the circle along the
-    // rays; given two (rx, ry, equal for a circle), it is its box's, its
-    // ends where the rays cut the box's curve.
+    //
+    // An arc is one word, Arc, and its radii say its rule: given one radius
+    // r, it is the arc of its circle, its ends found on the circle along the
+    // slopes or rays that bound it; given two, rx and ry, it is the arc of
+    // the curve in the box they span (an ellipse, a circle when they are
+    // equal), its ends where the slopes or rays cut that curve.  Its forms,
+    // by how the bounds are given (c its centre):
+    // - two slopes from c, k1 and k2 (kit/curves.h: ArcEnds names which ends
+    //  of the two diameters it runs between): Arc(c, r, k1, k2, ends),
+    //  with a pen first, and Arc(c, rx, ry, k1, k2, ends), c a free point
+    //  or an OffsetPoint;
+    // - the rays from c to the points `from` and `to`, counterclockwise
+    //  from the first to the second (equal rays: the whole outline):
+    //  Arc(c, r, from, to), with a pen first, and Arc(c, rx, ry, from, to),
+    //  the rays to free points or to OffsetPoints (an arc that ends on a
+    //  ray set a given way off a point), the box cut at the design sums
+    //  given BoxCut;
+    // - a box given by two corners in place of c and its radii:
+    //  Arc(topLeft, bottomRight, from, to);
+    // - a radius fixed on the screen (ScreenLength), or a second bound on a
+    //  mirrored half (SymmetricHalf): among the words that keep to the
+    //  screen, below.
+    // A chord and a pie take the rays as Arc does, in the pen (and brush) in
+    // force: a pie of a circle given its one radius r.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    // The arc of a circle or of an ellipse between two slopes from its
-    // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
-    // runs between), about a free point or an OffsetPoint.
     void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
         Drawing::CircleArc(centre, r, k1, k2, ends);
     }
@@ -631,15 +636,8 @@ public:
         Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
     void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of a circle counterclockwise from the ray to `from` to the ray
-    // to `to`, drawn as the arc between the slopes of those rays.
     void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc, chord and pie in the box of radii rx, ry (a pie of a circle
-    // given its radius r) counterclockwise from the ray to `from` to the ray
-    // to `to` (equal rays: the whole outline), the rays to free points or to
-    // OffsetPoints (an arc that ends on a ray set a given way off a point),
-    // in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::Pie;
@@ -648,11 +646,6 @@ public:
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
-    // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (two OffsetPoints in place of a centre and its
-    // radii), counterclockwise from the ray to `from` to the ray to `to`
-    // (equal rays: the whole outline): a circle boxed by points of its
-    // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
     // slope k, scaled as lengths are) about entry i or a free point,
@@ -812,7 +805,10 @@ public:
     // it at this size of the window, not by the design rule alone: a length
     // or offset the same at every size, the window's edge, a point as drawn
     // rather than as computed, a text's ink as it is written.  Each group's
-    // heading says what it keeps.
+    // heading says what it keeps.  Two rules of the view are named for them:
+    // the least spacing the view can show (the step from one place of the
+    // screen to the next, a design length that shrinks as the window grows)
+    // and a point's place as drawn (the place of the screen that holds it).
     //
     // ------------------------------- lengths and offsets fixed on the screen
     // The arc of a circle between two slopes (as Arc), its radius fixed on
@@ -899,11 +895,12 @@ public:
     // `toward`, the fraction taken between the two points as placed, in pen:
     // a construction line drawn part of its length.
     void LinePartway(Pen pen, int from, int toward, double f) const;
-    // Hatch lines parallel to the segment from a to b (free points), the
-    // first on it and each next moved the way of sense (+1 right, -1 left)
-    // by `spacing` design units, never less than one step of the screen, as
-    // long as the move is at most `reachX` design units across; in the pen
-    // in force, which the clip in force cuts to a face.
+    // Hatch lines parallel to the segment from a to b (free points) as
+    // drawn, the first on it and each next moved the way of sense (+1 right,
+    // -1 left) by `spacing` design units as the view shows them (cut down
+    // to a whole number of the least spacing it can show, and never none),
+    // as long as the move is at most `reachX` design units across; in the
+    // pen in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     // A line taken back: the segment from the free point `from` up to the
     // free point `to` in ThinPen(White), left selected, the point `to`
