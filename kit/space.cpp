@@ -698,7 +698,7 @@ void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
 namespace {
 // A device point taken out to an edge of the window: level to its left or
 // right edge, plumb to its top or bottom edge.
-Pt OutToEdge(Pt p, WindowEdge edge) {
+[[gnu::noinline]] Pt OutToEdge(Pt p, WindowEdge edge) {
     switch (edge) {
     case WindowEdge::Left: return {0, p.y};
     case WindowEdge::Top: return {p.x, 0};
@@ -709,7 +709,7 @@ Pt OutToEdge(Pt p, WindowEdge edge) {
 }
 }  // namespace
 
-DevicePoint View::OnDevice(const AtWindowEdge& p) const {
+[[gnu::noinline]] DevicePoint View::OnDevice(const AtWindowEdge& p) const {
     const Pt out = OutToEdge(OutToEdge(Handed(OnDevice(p.at)), p.first), p.second);
     return {out.x, out.y};
 }
