@@ -680,8 +680,11 @@ public:
     // it, after selecting pen and brush (NoBrush keeps the brush in force).
     void Rectangle(Pen pen, Brush brush, Pt a, Pt b) const;
     using Drawing::Rectangle;
-    // A polygon through the first n of a construction's own corners, in the
-    // pen and brush in force.
+    // A polygon through the first n of a construction's own corners, or
+    // through an array or vector of them whole, filled in the brush in force
+    // and outlined in the pen in force, or not outlined given
+    // PolygonOutline::NotDrawn (a section's face, outlined after by
+    // PointPath).
     void Polygon(const Pt* corners, int n, PolygonOutline outline = PolygonOutline::Drawn) const;
     template <class Points>
     void Polygon(const Points& corners, PolygonOutline outline) const {
@@ -871,10 +874,10 @@ public:
     void Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const;
     void Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const;
     void WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const;
-    // Labels (as Labels) whose points are measured from an edge of the
-    // window (WindowEdge): by the right edge, each point's x its design
-    // distance left of that edge and its y a design y of the view; by the
-    // bottom edge, its y its design distance above that edge and its x a
+    // Labels (as Labels) whose points are measured from the window's right
+    // or bottom edge (WindowEdge): by the right edge, each point's x its
+    // design distance left of that edge and its y a design y of the view; by
+    // the bottom edge, its y its design distance above that edge and its x a
     // design x of the view; the distance scaled as a length is: an axis's
     // name at the end of a line run to the edge.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
