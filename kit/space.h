@@ -406,7 +406,8 @@ struct IndexedNameAt {
 // ============================================ types of the screen's words
 // What the words of the View's last groups take (after ScreenLength and
 // ScreenOffset, kit/device_point.h): each keeps its place or measure to
-// the screen, as its group below says.
+// the screen, as its group below says, by the two rules named at the head
+// of those groups (the least spacing the view can show, a place as drawn).
 //
 // --------------------------------- lengths and offsets fixed on the screen
 // A free point moved by an offset fixed on the screen (View::ClipToPolygon).
