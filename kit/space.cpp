@@ -120,10 +120,11 @@ void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
     DrawPolygon(pixels);
 }
 
-void View::Polygon(const Pt* corners, int n) const {
+void View::Polygon(const Pt* corners, int n, PolygonOutline outline) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
-    DrawPolygon(pixels);
+    if (outline == PolygonOutline::Drawn) DrawPolygon(pixels);
+    else FillPointPath(pixels);
 }
 
 void View::PathTo(int i) const { ::PathTo(Handed(OnDevice(i))); }
@@ -141,11 +142,6 @@ void View::LabelBar(Pt p, double dx1, double dx2, double dy) const { ::LabelBar(
 
 void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::WhiteDisc(Pt centre, double r) const {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Dot(centre, r);
-}
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
     RightAngleSign(corners, ScreenLength{Length(dotR)}, pen, brush);
@@ -218,11 +214,6 @@ View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<doub
 View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
 
 // ---- curves through sampled points, labels with bars, texts at points
-void View::FilledPointPath(const Pt* points, int n) const {
-    std::vector<POINT> pixels;
-    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
-    FillPointPath(pixels);
-}
 
 void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
     const DevicePoint c = OnDevice(i);
@@ -290,8 +281,6 @@ void View::PrintText(const PageFont& font, Pt at, const char* text) const {
 }
 
 // ---------------- window edges, signs, curves and texts at design points
-void View::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
-void View::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
 
 void View::DiameterSign(Pt centre, double r, Pt halfStroke) const {
     Circle(centre, r);
@@ -359,13 +348,6 @@ void View::ShadedDisc(Pt centre, double r, COLORREF lit) const {
     ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(lit), GetGValue(lit), GetBValue(lit));
 }
 
-void View::RectangleToWindowEdge(Pt topLeft, double right) const {
-    const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
-    DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
-}
-
-void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
-
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(a, b);
@@ -407,11 +389,6 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, double degrees,
     ::TurnedLabel(h, face, style, TenthsOfDegree(degrees), Handed(OnDevice(at)), dx, dy, text);
 }
 
-void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
-    const Pt start = Handed(OnDevice(from));
-    DrawLine(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
-}
-
 
 void View::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
@@ -439,13 +416,9 @@ void View::IndexedNames(double h, double ih, Pt at, double dx, double dy, std::i
 }
 
 
-void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
-
 void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
     if (n > 1) PointRun(points, 0, n - 1, RunStart::AtFirst, mirror);
 }
-
-void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
@@ -503,7 +476,7 @@ void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) co
 
 void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
 
-void View::WindowLine(WindowPoint from, WindowPoint to) const {
+void View::Line(WindowPoint from, WindowPoint to) const {
     const auto onDevice = [this](const WindowPoint& p) {
         const DevicePoint o = OnDevice(p.offset);
         return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
@@ -682,10 +655,6 @@ void View::Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorO
 }
 
 
-void View::WhiteBoxToWindowEdge(const OffsetPoint& from) const {
-    WhiteRectPx(Handed(OnDevice(from)), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
-}
-
 void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     if (stroke == PathStroke::SegmentBySegment) return PointPath(points, n);
     std::vector<POINT> pixels;
@@ -733,16 +702,62 @@ void View::Path(Pen pen, std::initializer_list<OffsetPoint> points) const {
     Path(points);
 }
 
+namespace {
+// A device point taken out to an edge of the window: level to its left or
+// right edge, plumb to its top or bottom edge.
+[[gnu::noinline]] Pt OutToEdge(Pt p, WindowEdge edge) {
+    switch (edge) {
+    case WindowEdge::Left: return {0, p.y};
+    case WindowEdge::Top: return {p.x, 0};
+    case WindowEdge::Right: return {static_cast<double>(ScreenWidth), p.y};
+    case WindowEdge::Bottom: return {p.x, static_cast<double>(ScreenHeight)};
+    }
+    return p;
+}
+}  // namespace
+
+[[gnu::noinline]] DevicePoint View::OnDevice(const AtWindowEdge& p) const {
+    const Pt out = OutToEdge(OutToEdge(Handed(OnDevice(p.at)), p.first), p.second);
+    return {out.x, out.y};
+}
+
+void View::Line(Pt from, WindowEdge to) const {
+    const Pt start = Handed(OnDevice(from));
+    DrawLine(start, OutToEdge(start, to));
+}
+
+void View::Line(Pen pen, Pt from, WindowEdge to, double shortBy) const {
+    const Pt start = Handed(OnDevice(from));
+    const double back = to == WindowEdge::Right || to == WindowEdge::Bottom ? -shortBy : shortBy;
+    const bool level = to == WindowEdge::Left || to == WindowEdge::Right;
+    DrawLine(pen, start, MovedBy(OutToEdge(start, to), level ? back : 0, level ? 0 : back));
+}
+
+void View::Line(WindowEdge from, Pt through, WindowEdge to) const {
+    const Pt p = Handed(OnDevice(through));
+    DrawLine(OutToEdge(p, from), OutToEdge(p, to));
+}
+
+void View::PathTo(const AtWindowEdge& to) const { ::PathTo(Handed(OnDevice(to))); }
+
+void View::Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const {
+    const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
+    DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
+void View::Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const {
+    const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
+    DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
+void View::WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const {
+    WhiteRectPx(Handed(OnDevice(topLeft)), Handed(OnDevice(bottomRight)));
+}
+
 void View::Dot(const OffsetPoint& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
 void View::WhiteBox(const OffsetPoint& a, const OffsetPoint& b) const {
     WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b)));
-}
-
-void View::WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const {
-    const DevicePoint a = OnDevice(from), b = OnDevice(to);
-    if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
-    else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
 }
 
 
@@ -842,10 +857,6 @@ void View::Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt fr
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-
-void View::RectangleToWindowEdge(double top, double bottom) const {
-    DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
-}
 
 void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
     const int half = m / 2;

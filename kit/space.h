@@ -1,43 +1,31 @@
 // A construction's points in space and the views it draws them through.
 //
-// A construction keeps its named points in one table of points in space,
-// (x, y, z) in design units, indexed by its enum, and draws them through
-// views of that table: the plan (x, y), the front (x, z), the profile
-// (y, z).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace), design lengths and palette
-// colours by name, grouped below by what they do: lines and paths, arcs and
-// curves, polygons, regions and fills, labels and indices, dots and signs,
-// erasing; and last the words that keep to the screen.
+// A construction keeps its named points in one table of points in space
+// (PointTable: x, y, z in design units, indexed by its enum).  A View shows
+// that table, or free points alone, as one projection: the plan (x, y), the
+// front (x, z) or the profile (y, z).  It is the only place where design
+// units become the screen: its words take entries, design points, points
+// moved by design offsets (OffsetPoint, LabelPlace), design lengths and
+// palette colours by name; the view scales and places them, by one scale
+// across and down.  Its units say where the marks about a point (a dot, a
+// sign, a point a design offset away) are measured from: from the point as
+// scaled (DesignUnits) or from the point as drawn
+// (DesignUnitsMarksAboutDrawnPoints).
 //
-// Only a view takes design units to the screen, and each word of the
-// design groups places what it is given by one rule, which the words do not
-// repeat: a point (an entry, a free point, a corner, a point plus a design
-// offset) is scaled and drawn where the screen's grid holds it; a length (a
-// radius, a side, a pen's width, a sign's size) is scaled as the view
-// scales lengths, a curve's radius across by the scale across and its
-// radius upright by the scale upright (the two scales are equal: the window
-// always draws the largest 4:3 picture); a curve is boxed or sampled about
-// its centre as the view places it or, given BoxCut, boxed by sides each
-// placed as a point is.  Its units say where the marks of a point stand, a
-// sign's corners and the point of a design offset among them (DesignUnits:
-// about the point as scaled; DesignUnitsMarksAboutDrawnPoints: about the
-// point as drawn).  A path through a construction's design points (Path,
-// PointPath, PointRun) is a word of lines and paths; its forms through a
-// curve's samples as drawn are words of the last group.
-//
-// The last groups hold every word that keeps to the screen, each headed by
-// what it keeps: lengths and offsets fixed on the screen, the window's
-// edges and the page beside the drawing, places between points as drawn,
-// labels set by their measured ink, and curves as the screen holds their
-// samples.  The types those words take are declared under the same
-// headings before the class.  A word of the design groups may have forms
-// that keep to the screen too (Arc, RightAngleSign, ArrowHead, Labels,
-// IndexedNames, Line, Dots ...): each such form has the word's name, is
-// told from the design forms by an argument's type (ScreenLength,
-// WindowEdge, MarkOnCurve, SymmetricHalf, ...) and is declared in the last
-// groups under what it keeps; a sign given by a construction of its
-// corners (SignByConstruction) keeps to the screen where its type says so
-// (SignLength, CornerMovedOnScreen).
+// The View's words, in the order of their groups below:
+// - the view itself, and the words of a Drawing it keeps;
+// - the design words, which draw what they are given as the view scales
+//  it: lines and paths; arcs and curves; polygons, regions and fills;
+//  labels and indices; dots and signs; erasing;
+// - last, the words that keep to the screen, each group headed by what it
+//  keeps: lengths and offsets fixed on the screen; the window's edges and
+//  the page beside the drawing; places between points as drawn; labels
+//  set by their measured ink; curves as the screen holds their samples.
+// A design word may have forms that keep to the screen: such a form has
+// the word's name, is told by an argument's type (ScreenLength, WindowEdge,
+// MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
+// types the words take are declared before the class, the screen's under
+// the same headings as their words.
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -390,6 +378,12 @@ struct TickStroke {
 // about its centre as the view places it.
 enum class BoxCut { AtDesignSums };
 
+// Whether a polygon's outline is drawn (View::Polygon through a
+// construction's own corners): in the pen in force about the region filled
+// in the brush in force, or not at all (a section's face filled alone,
+// outlined after by PointPath).
+enum class PolygonOutline { Drawn, NotDrawn };
+
 // The sides of a white box about a point (View::WhiteBox): their design
 // offsets from the point, left and right across, top and bottom down.
 struct BoxSides {
@@ -412,7 +406,8 @@ struct IndexedNameAt {
 // ============================================ types of the screen's words
 // What the words of the View's last groups take (after ScreenLength and
 // ScreenOffset, kit/device_point.h): each keeps its place or measure to
-// the screen, as its group below says.
+// the screen, as its group below says, by the two rules named at the head
+// of those groups (the least spacing the view can show, a place as drawn).
 //
 // --------------------------------- lengths and offsets fixed on the screen
 // A free point moved by an offset fixed on the screen (View::ClipToPolygon).
@@ -422,11 +417,23 @@ struct PointMovedOnScreen {
 };
 
 // ---------------------------------------------------- the window's edges
-// The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
-enum class WindowEdge { Right, Bottom };
-// A point of the window (View::WindowLine): a fraction of its width and of
+// The edges of the window.
+enum class WindowEdge { Left, Top, Right, Bottom };
+// A point out at the window's edge (View::PathTo, Rectangle, WhiteBox):
+// the point `at` as the view places it, taken level to the left or right
+// edge or plumb to the top or bottom edge; or, given two edges, the corner
+// of the window where they meet.
+struct AtWindowEdge {
+    AtWindowEdge(const OffsetPoint& point, WindowEdge edge) : at(point), first(edge), second(edge) {}
+    AtWindowEdge(Pt point, WindowEdge edge) : at(point, 0, 0), first(edge), second(edge) {}
+    AtWindowEdge(WindowEdge across, WindowEdge down) : at(Pt{0, 0}, 0, 0), first(across), second(down) {}
+    OffsetPoint at;
+    WindowEdge first, second;
+};
+// A point of the window (View::Line): a fraction of its width and of
 // its height ({1, 1} the bottom-right corner) moved by a design offset.
 struct WindowPoint {
+    constexpr WindowPoint(Pt windowFraction, Pt designOffset) : fraction(windowFraction), offset(designOffset) {}
     Pt fraction;
     Pt offset;
 };
@@ -444,9 +451,10 @@ struct FontLabel {
 // The room a label set after another keeps from the other's ink
 // (View::LabelsClearOfInk): `units` design units, scaled as a height is,
 // or, WordSpace(), the blank of the first label's font (a word after the
-// words before it); the labels after the first are moved on by whole steps
-// of the screen as far as it takes, so that no ink comes nearer than the
-// room and the moved labels keep their places to each other.
+// words before it); the labels after the first are moved on together,
+// the least spacing the view can show at a time, as far as it takes, so
+// that no ink comes nearer than the room and the moved labels keep their
+// places to each other.
 struct InkRoom {
     double units = 0;
     bool wordSpace = false;
@@ -482,9 +490,9 @@ enum class MarkOnCurve { Plumb, Level };
 // half computed, so that the two halves match exactly: each point as drawn
 // mirrored about the design line x = at (Upright) or y = at (Level) as the
 // view places that line, then moved back across it by `lift` design units.
-// The image is a drawn sample's (OfDrawnSample: the reflection taken to the
-// step of the screen that holds it, as the samples of the half it mirrors
-// are) or the reflection itself (AsReflected: the place of a label, which
+// The image is a drawn sample's (OfDrawnSample: the reflection taken to its
+// place as drawn, as the samples of the half it mirrors are) or the
+// reflection itself (AsReflected: the place of a label, which
 // the label then cuts as it cuts its own).
 struct SymmetricHalf {
     enum Line { Upright, Level } line;
@@ -591,20 +599,36 @@ public:
     // in design units, in the pen in force or after selecting pen.  A curve
     // is boxed about its centre as the view places it, its radii scaled as
     // lengths are; given BoxCut, its box is cut at the design sums instead.
-    // An arc is one word, Arc, in forms by how its ends are given.  An arc
-    // between the rays to two points says its rule by its radii: given one
-    // radius, it is its circle's, its ends found on the circle along the
-    // rays; given two (rx, ry, equal for a circle), it is its box's, its
-    // ends where the rays cut the box's curve.
+    //
+    // An arc is one word, Arc, and its radii say its rule: given one radius
+    // r, it is the arc of its circle, its ends found on the circle along the
+    // slopes or rays that bound it; given two, rx and ry, it is the arc of
+    // the curve in the box they span (an ellipse, a circle when they are
+    // equal), its ends where the slopes or rays cut that curve.  Its forms,
+    // by how the bounds are given (c its centre):
+    // - two slopes from c, k1 and k2 (kit/curves.h: ArcEnds names which ends
+    //  of the two diameters it runs between): Arc(c, r, k1, k2, ends),
+    //  with a pen first, and Arc(c, rx, ry, k1, k2, ends), c a free point
+    //  or an OffsetPoint;
+    // - the rays from c to the points `from` and `to`, counterclockwise
+    //  from the first to the second (equal rays: the whole outline):
+    //  Arc(c, r, from, to), with a pen first, and Arc(c, rx, ry, from, to),
+    //  the rays to free points or to OffsetPoints (an arc that ends on a
+    //  ray set a given way off a point), the box cut at the design sums
+    //  given BoxCut;
+    // - a box given by two corners in place of c and its radii:
+    //  Arc(topLeft, bottomRight, from, to);
+    // - a radius fixed on the screen (ScreenLength), or a second bound on a
+    //  mirrored half (SymmetricHalf): among the words that keep to the
+    //  screen, below.
+    // A chord and a pie take the rays as Arc does, in the pen (and brush) in
+    // force: a pie of a circle given its one radius r.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    // The arc of a circle or of an ellipse between two slopes from its
-    // centre (kit/curves.h: ArcEnds names which ends of the two diameters it
-    // runs between), about a free point or an OffsetPoint.
     void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
         Drawing::CircleArc(centre, r, k1, k2, ends);
     }
@@ -613,15 +637,8 @@ public:
         Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
     void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of a circle counterclockwise from the ray to `from` to the ray
-    // to `to`, drawn as the arc between the slopes of those rays.
     void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
-    // The arc, chord and pie in the box of radii rx, ry (a pie of a circle
-    // given its radius r) counterclockwise from the ray to `from` to the ray
-    // to `to` (equal rays: the whole outline), the rays to free points or to
-    // OffsetPoints (an arc that ends on a ray set a given way off a point),
-    // in the pen (and brush) in force.
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::Pie;
@@ -630,11 +647,6 @@ public:
     void Arc(Pt centre, double rx, double ry, const OffsetPoint& from, const OffsetPoint& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
-    // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (two OffsetPoints in place of a centre and its
-    // radii), counterclockwise from the ray to `from` to the ray to `to`
-    // (equal rays: the whole outline): a circle boxed by points of its
-    // construction rather than by its centre and radius.
     void Arc(const OffsetPoint& topLeft, const OffsetPoint& bottomRight, Pt from, Pt to) const;
     // The outline of the ellipse of semi-axes a and b (design units, a along
     // slope k, scaled as lengths are) about entry i or a free point,
@@ -669,9 +681,16 @@ public:
     // it, after selecting pen and brush (NoBrush keeps the brush in force).
     void Rectangle(Pen pen, Brush brush, Pt a, Pt b) const;
     using Drawing::Rectangle;
-    // A polygon through the first n of a construction's own corners, in the
-    // pen and brush in force.
-    void Polygon(const Pt* corners, int n) const;
+    // A polygon through the first n of a construction's own corners, or
+    // through an array or vector of them whole, filled in the brush in force
+    // and outlined in the pen in force, or not outlined given
+    // PolygonOutline::NotDrawn (a section's face, outlined after by
+    // PointPath).
+    void Polygon(const Pt* corners, int n, PolygonOutline outline = PolygonOutline::Drawn) const;
+    template <class Points>
+    void Polygon(const Points& corners, PolygonOutline outline) const {
+        Polygon(std::data(corners), static_cast<int>(std::size(corners)), outline);
+    }
     // A polygon through points each moved by a design offset (OffsetPoint),
     // in the pen and brush in force: a strip raised a given height above its
     // foot, an arrowhead set by its barbs' offsets from its tip (LabelPlace).
@@ -680,14 +699,6 @@ public:
     // regular polygon's corners, a face's), after selecting pen and brush
     // (NoBrush keeps the brush in force).
     void Polygon(Pen pen, Brush brush, PointFamily corners) const;
-    // The closed region through a construction's own design points in order,
-    // filled in the brush in force: a section's face, outlined after by
-    // PointPath.
-    void FilledPointPath(const Pt* points, int n) const;
-    template <class Points>
-    void FilledPointPath(const Points& points) const {
-        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
-    }
     // Filled curves, in the pen and brush in force: the whole ellipse of
     // radii rx, ry (as Ellipse; given BoxCut, its box cut at the design
     // sums), and the region of TiltedEllipse(i, a, b, k, n).  A filled
@@ -786,9 +797,9 @@ public:
     using Drawing::ArrowHead;
 
     // --------------------------------------------------------------- erasing
-    // What a white box or disc covers is cleared: it is drawn in
-    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
-    // left selected.
+    // What a white box covers is cleared: it is drawn in ThinPen(White) (or
+    // in an edge pen given) and ColorBrush(White), both left selected, as
+    // a white disc is, which is a Dot in White (Dot(p, White, r)).
     //
     // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
@@ -799,15 +810,16 @@ public:
     void WhiteBox(int i, const BoxSides& sides) const;
     void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
     void WhiteBox(Pt p, const BoxSides& sides) const;
-    // A white disc of radius r design units about a free point.
-    void WhiteDisc(Pt centre, double r) const;
 
     // ===================================== the words that keep to the screen
     // Each word below places or measures something where the screen holds
     // it at this size of the window, not by the design rule alone: a length
     // or offset the same at every size, the window's edge, a point as drawn
     // rather than as computed, a text's ink as it is written.  Each group's
-    // heading says what it keeps.
+    // heading says what it keeps.  Two rules of the view are named for them:
+    // the least spacing the view can show (the step from one place of the
+    // screen to the next, a design length that shrinks as the window grows)
+    // and a point's place as drawn (the place of the screen that holds it).
     //
     // ------------------------------- lengths and offsets fixed on the screen
     // The arc of a circle between two slopes (as Arc), its radius fixed on
@@ -846,45 +858,34 @@ public:
     double DesignLength(ScreenLength l) const;
 
     // -------------------------- the window's edges and the page beside it
-    // The horizontal line from a free point to the window's right edge, in
-    // the pen in force or after selecting pen: a rule that runs on under a
-    // page.
-    void LineToRightEdge(Pt from) const;
-    void LineToRightEdge(Pen pen, Pt from) const;
-    // The horizontal line from a free point towards the window's right
-    // edge, in pen, stopping shortBy design units before the edge: a rule
-    // under a page that keeps clear of the window's border.
-    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
-    // An upright line at design x, or through a free point, down the whole
-    // window, from its top edge to its bottom edge, in the pen in force.
-    void LineDown(double x) const;
-    void LineDown(Pt at) const;
-    // The path on from the pen position straight down to the window's
-    // bottom edge, plumb under a free point: a curve run on off the screen.
-    void PathDownToBottomEdge(Pt above) const;
+    // The line from a free point straight out to an edge of the window
+    // (level to the left or right edge, plumb to the top or bottom one), in
+    // the pen in force or after selecting pen, ending `shortBy` design units
+    // short of the edge: a rule that runs on under a page, an axis kept
+    // clear of the window's border.
+    void Line(Pt from, WindowEdge to) const;
+    void Line(Pen pen, Pt from, WindowEdge to, double shortBy = 0) const;
+    // The line through a free point from one edge of the window to the
+    // opposite one, in the pen in force: an upright down the whole window.
+    void Line(WindowEdge from, Pt through, WindowEdge to) const;
     // The line between two points of the window (WindowPoint), in the pen
     // in force: a hatch line across the window, which the clip in force
     // cuts to a face.
-    void WindowLine(WindowPoint from, WindowPoint to) const;
-    // A rectangle run out to the window's edges, in the pen and brush in
-    // force: from the design corner topLeft to design x `right`, its bottom
-    // side on the window's bottom edge (a plane's region or a blank that runs
-    // down to the foot of the window); or from design y `top` to design y
-    // `bottom`, its sides on the window's left and right edges (a plane seen
-    // edge to edge as a band).
-    void RectangleToWindowEdge(Pt topLeft, double right) const;
-    void RectangleToWindowEdge(double top, double bottom) const;
-    // A white box from the corner `from` out to the window's edge: to its
-    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
-    // or down to its bottom edge, the right side at the x of `to`
-    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
-    // corner: a picture cleared beside its page or down to the window's foot.
-    void WhiteBoxToWindowEdge(const OffsetPoint& from, WindowEdge edge, const OffsetPoint& to) const;
-    void WhiteBoxToWindowEdge(const OffsetPoint& from) const;
-    // Labels (as Labels) whose points are measured from an edge of the
-    // window (WindowEdge): by the right edge, each point's x its design
-    // distance left of that edge and its y a design y of the view; by the
-    // bottom edge, its y its design distance above that edge and its x a
+    void Line(WindowPoint from, WindowPoint to) const;
+    // The path on from the pen position to a point out at the window's edge
+    // (AtWindowEdge): a curve run on off the screen.
+    void PathTo(const AtWindowEdge& to) const;
+    // A rectangle out to the window's edges (a corner or both AtWindowEdge),
+    // in the pen and brush in force, and a white box so (as WhiteBox): a
+    // plane's region or a blank that runs down to the foot of the window, a
+    // plane seen edge to edge as a band, a picture cleared beside its page.
+    void Rectangle(Pt topLeft, const AtWindowEdge& bottomRight) const;
+    void Rectangle(const AtWindowEdge& topLeft, const AtWindowEdge& bottomRight) const;
+    void WhiteBox(const OffsetPoint& topLeft, const AtWindowEdge& bottomRight) const;
+    // Labels (as Labels) whose points are measured from the window's right
+    // or bottom edge (WindowEdge): by the right edge, each point's x its
+    // design distance left of that edge and its y a design y of the view; by
+    // the bottom edge, its y its design distance above that edge and its x a
     // design x of the view; the distance scaled as a length is: an axis's
     // name at the end of a line run to the edge.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
@@ -905,11 +906,12 @@ public:
     // `toward`, the fraction taken between the two points as placed, in pen:
     // a construction line drawn part of its length.
     void LinePartway(Pen pen, int from, int toward, double f) const;
-    // Hatch lines parallel to the segment from a to b (free points), the
-    // first on it and each next moved the way of sense (+1 right, -1 left)
-    // by `spacing` design units, never less than one step of the screen, as
-    // long as the move is at most `reachX` design units across; in the pen
-    // in force, which the clip in force cuts to a face.
+    // Hatch lines parallel to the segment from a to b (free points) as
+    // drawn, the first on it and each next moved the way of sense (+1 right,
+    // -1 left) by `spacing` design units as the view shows them (cut down
+    // to a whole number of the least spacing it can show, and never none),
+    // as long as the move is at most `reachX` design units across; in the
+    // pen in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     // A line taken back: the segment from the free point `from` up to the
     // free point `to` in ThinPen(White), left selected, the point `to`
@@ -1046,6 +1048,7 @@ private:
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
     DevicePoint OnDevice(const OffsetPoint& p) const;
+    DevicePoint OnDevice(const AtWindowEdge& p) const;
     // A free point where a mark beside a sampled curve stands (MarkOnCurve).
     DevicePoint OnDevice(Pt p, MarkOnCurve place) const;
     // The mirror image of a free point's whole device pixel (SymmetricHalf).

@@ -757,7 +757,7 @@ TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
 
     SelectSlot(17);
     SelectSlot(181 + 4);
-    view.FilledPointPath(outline);
+    view.Polygon(outline, PolygonOutline::NotDrawn);
     view.PointPath(outline);
     view.Arc(centre, r, r, from, to, BoxCut::AtDesignSums);
     std::vector<COLORREF> drawn;

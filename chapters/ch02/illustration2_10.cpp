@@ -141,7 +141,7 @@ void Text2_10Page1() { PrintPage(Page1); }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    plan.ShiftedWithPage(Shift).LineToRightEdge(ThinPen(DarkBlue), Pt{440, 135});
+    plan.ShiftedWithPage(Shift).Line(ThinPen(DarkBlue), Pt{440, 135}, WindowEdge::Right);
 }
 
 // The card: the axis in the thin pen, the two views of the projecting

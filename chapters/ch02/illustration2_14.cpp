@@ -278,7 +278,7 @@ void ThirdProblem() {
     P[M].z = AxisY - 120;
     BlankDrawing();
     SelectRegion();
-    plan.RectangleToWindowEdge(Pt{0, AxisY}, 400);
+    plan.Rectangle(Pt{0, AxisY}, AtWindowEdge(Pt{400, 0}, WindowEdge::Bottom));
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     front.Line(LinePen, Pt{0, P[M].z}, Pt{400, P[M].z});
     DrawLineM(plan, front);

@@ -365,7 +365,7 @@ void PrismMarkersAndLabels() {
 // The picture's area left of the pages, from its top down to the window's
 // foot, wiped.
 void WipePictureToBottomEdge(const View& picture) {
-    picture.WhiteBoxToWindowEdge({PictureTopLeft, 0, 0}, WindowEdge::Bottom, {Pt{PictureRight, 0}, 0, 0});
+    picture.WhiteBox({PictureTopLeft, 0, 0}, AtWindowEdge({Pt{PictureRight, 0}, 0, 0}, WindowEdge::Bottom));
 }
 
 void PrismPicture() {

@@ -352,7 +352,7 @@ void PlaneOfParallels() {
     // page 3, which begin at x 400, and up to x 400 beside them down to the
     // window's bottom edge, so the first letters of those lines stay whole.
     plan.Rectangle(Pt{0, 0}, Pt{405, 315});
-    plan.RectangleToWindowEdge(Pt{0, 315}, 400);
+    plan.Rectangle(Pt{0, 315}, AtWindowEdge(Pt{400, 0}, WindowEdge::Bottom));
     Select(FieldBrush);
     front.Rectangle(Pt{P[AStart].x - 20, P[BEnd].z - 20}, Pt{P[BEnd].x + 30, P[BStart].z + 20});
     plan.Rectangle(Pt{P[AStart].x - 20, P[AStart].y - 20}, Pt{P[BEnd].x + 30, P[BEnd].y + 25});

@@ -244,5 +244,5 @@ void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
     if (!PrintPage(Page2)) return;
     // A rule under the page's first lines, from x 455 to the right edge.
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 315});
+    plan.Line(ThinPen(DarkBlue), Pt{455, 315}, WindowEdge::Right);
 }

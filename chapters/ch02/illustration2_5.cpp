@@ -361,7 +361,7 @@ void ProfileLines() {
 
 void ProfileLinesOfPlaneABC() {
     ClipToTriangles({&plan, &front}, PlaneABC);
-    for (double x = P[A].x; x < P[C].x; x += 10) plan.LineDown(x);
+    for (double x = P[A].x; x < P[C].x; x += 10) plan.Line(WindowEdge::Top, Pt{x, 0}, WindowEdge::Bottom);
     RemoveClip();
 }
 

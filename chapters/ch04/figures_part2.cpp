@@ -24,7 +24,7 @@ RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, doub
 
 void RuleToRightEdge(double x, double y) {
     const View page(DesignUnits);
-    page.LineToRightEdge(ThinPen(DarkBlue), Pt{x, y});
+    page.Line(ThinPen(DarkBlue), Pt{x, y}, WindowEdge::Right);
 }
 
 void Connect(const View& front, const View& plan, int i, double dx) {

@@ -206,7 +206,7 @@ MORLIN_PAGE("5.10", Page4);
 
 void Text5_10Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{410, 310});
+    plan.Line(ThinPen(DarkBlue), Pt{410, 310}, WindowEdge::Right);
 }
 
 void Text5_10Page2() { PrintPage(Page2); }

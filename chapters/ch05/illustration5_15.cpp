@@ -141,7 +141,7 @@ MORLIN_PAGE("5.15", Page2);
 
 void Text5_15Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 100});
+    plan.Line(ThinPen(DarkBlue), Pt{435, 100}, WindowEdge::Right);
 }
 
 void Text5_15Page2() { PrintPage(Page2); }

@@ -140,7 +140,7 @@ MORLIN_PAGE("5.16", Page2);
 
 void Text5_16Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 90});
+    plan.Line(ThinPen(DarkBlue), Pt{435, 90}, WindowEdge::Right);
 }
 
 void Text5_16Page2() { PrintPage(Page2); }

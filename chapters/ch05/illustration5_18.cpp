@@ -103,7 +103,7 @@ MORLIN_PAGE("5.18", Page2);
 
 void Text5_18Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{460, 135});
+    plan.Line(ThinPen(DarkBlue), Pt{460, 135}, WindowEdge::Right);
 }
 
 void Text5_18Page2() { PrintPage(Page2); }

@@ -129,7 +129,7 @@ MORLIN_PAGE("5.19", Page2);
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    front.LineToRightEdge(Pt{535, 125});
+    front.Line(Pt{535, 125}, WindowEdge::Right);
 }
 
 void Text5_19Page2() { PrintPage(Page2); }

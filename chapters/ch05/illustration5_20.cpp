@@ -193,7 +193,7 @@ MORLIN_PAGE("5.20", Page3);
 
 void Text5_20Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{545, 105});
+    plan.Line(ThinPen(DarkBlue), Pt{545, 105}, WindowEdge::Right);
 }
 
 void Text5_20Page2() { PrintPage(Page2); }

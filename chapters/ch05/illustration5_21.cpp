@@ -156,7 +156,7 @@ MORLIN_PAGE("5.21", Page2);
 
 void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{520, 125});
+    plan.Line(ThinPen(DarkBlue), Pt{520, 125}, WindowEdge::Right);
 }
 
 void Text5_21Page2() { PrintPage(Page2); }

@@ -174,7 +174,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{508, 78});
+    plan.Line(ThinPen(DarkBlue), Pt{508, 78}, WindowEdge::Right);
 }
 
 void Text5_22Page2() { PrintPage(Page2); }

@@ -107,7 +107,7 @@ MORLIN_PAGE("5.23", Page2);
 
 void Text5_23Page1() {
     if (!PrintPage(Page1)) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{420, 300}, 5);
+    plan.Line(ThinPen(DarkBlue), Pt{420, 300}, WindowEdge::Right, 5);
 }
 
 void Text5_23Page2() { PrintPage(Page2); }

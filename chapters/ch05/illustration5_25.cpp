@@ -190,7 +190,7 @@ void Text5_25Page1() { PrintPage(Page1); }
 
 void Text5_25Page2() {
     if (TextHidden) return;
-    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{450, 198});
+    plan.Line(ThinPen(DarkBlue), Pt{450, 198}, WindowEdge::Right);
     PrintPage(Page2);
 }
 

@@ -247,7 +247,7 @@ void Text5_32Page1() { PrintPage(Page1); }
 void Text5_32Page2() {
     const View shifted = plan.ShiftedWithPage(NarrowShift);
     if (!PrintPage(Page2)) return;
-    shifted.LineToRightEdge(ThinPen(DarkBlue), RuleStart);
+    shifted.Line(ThinPen(DarkBlue), RuleStart, WindowEdge::Right);
 }
 
 namespace {

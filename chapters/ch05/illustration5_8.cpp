@@ -265,8 +265,8 @@ void CyclePhase(int cycle, int phase) {
 void DrawEllipses() {
     Select(CirclePen);
     Select(CircleBrush);
-    plan.FilledPointPath(Restored().planEllipse);
-    front.FilledPointPath(Restored().frontEllipse);
+    plan.Polygon(Restored().planEllipse, PolygonOutline::NotDrawn);
+    front.Polygon(Restored().frontEllipse, PolygonOutline::NotDrawn);
     Select(CirclePen);
     plan.PointPath(Restored().planEllipse);
     front.PointPath(Restored().frontEllipse);

@@ -168,7 +168,7 @@ MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen(DarkBlue) (left selected).
-void TaskRule(double ruleX) { AboutFrontal::plan.LineToRightEdge(ThinPen(DarkBlue), Pt{ruleX, 198}); }
+void TaskRule(double ruleX) { AboutFrontal::plan.Line(ThinPen(DarkBlue), Pt{ruleX, 198}, WindowEdge::Right); }
 
 // Problem 2's given data and labels (GivenSegmentAndLine and Answer).
 void DrawGiven2(double axisEnd) {

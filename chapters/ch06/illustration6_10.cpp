@@ -294,7 +294,7 @@ namespace {
 void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
     Construct();
-    sheet.LineToRightEdge(ThinPen(Black), Pt{AxisStartX, AxisY});
+    sheet.Line(ThinPen(Black), Pt{AxisStartX, AxisY}, WindowEdge::Right);
     front.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     plan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     front.Line(ThickPen(DarkBlue), HEnd1, HEnd2);

@@ -250,7 +250,7 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden) return;
-    sheet.LineToRightEdge(ThinPen(DarkBlue), Pt{468, 265});
+    sheet.Line(ThinPen(DarkBlue), Pt{468, 265}, WindowEdge::Right);
     PrintPage(Page2);
 }
 void Text6_11Page3() { PrintPage(Page3); }

@@ -251,7 +251,7 @@ const TextLine Page5Lines[] = {
 
 // The rule under the statement, from its left end to the window's edge.
 constexpr Pt RuleStart = {TextMargin, 103};
-void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
+void PageRule() { sheet.Line(ThinPen(DarkBlue), RuleStart, WindowEdge::Right); }
 // The solution's pages stand under the rule, which is drawn first; while
 // the text is hidden neither shows.  True when the page is printed.
 bool PrintedUnderRule(const PageDescription& page) {

@@ -194,7 +194,7 @@ void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    sheet.ShiftedWithPage(PageShift).LineToRightEdge(Pt{489, 75});
+    sheet.ShiftedWithPage(PageShift).Line(Pt{489, 75}, WindowEdge::Right);
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }

@@ -312,7 +312,7 @@ void Result(const View& f, const View& p) {
 
 void Text6_16Page1() {
     if (!PrintPage(Page1)) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{441, 73});
+    d.Line(ThinPen(DarkBlue), Pt{441, 73}, WindowEdge::Right);
 }
 void Text6_16Page2() { PrintPage(Page2); }
 void Text6_16Page3() { PrintPage(Page3); }

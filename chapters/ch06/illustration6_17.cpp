@@ -232,7 +232,7 @@ void EllipseAboutO(const View& v, double minor, double k) {
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    sheet.LineToRightEdge(Pt{450, 315});
+    sheet.Line(Pt{450, 315}, WindowEdge::Right);
 }
 void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }

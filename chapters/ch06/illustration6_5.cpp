@@ -154,7 +154,7 @@ void Text6_5Page1() {
     if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    sheet.ShiftedWithPage(Page1LinesShift).LineToRightEdge(Pt{435, 70});
+    sheet.ShiftedWithPage(Page1LinesShift).Line(Pt{435, 70}, WindowEdge::Right);
     PrintPage(Page1);
 }
 void Text6_5Page2() { PrintPage(Page2); }

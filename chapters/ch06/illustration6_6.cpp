@@ -170,7 +170,7 @@ void Text6_6Page1() {
     if (TextHidden) return;
     TextFontHeight = static_cast<short>(BodyHeight.Height());
     Select(ThinPen(DarkBlue));
-    sheet.LineToRightEdge(Pt{485, 93});
+    sheet.Line(Pt{485, 93}, WindowEdge::Right);
     PrintPage(Page1);
 }
 void Text6_6Page2() {

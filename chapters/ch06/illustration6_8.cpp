@@ -219,7 +219,7 @@ void AnswerLabels() {
 // The rule under the task goes first.
 void Text6_8Page1() {
     if (TextHidden) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{430, 80});
+    d.Line(ThinPen(DarkBlue), Pt{430, 80}, WindowEdge::Right);
     PrintPage(Page1);
 }
 

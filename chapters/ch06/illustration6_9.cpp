@@ -383,7 +383,7 @@ MORLIN_PAGE("6.9", Page5Grey);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{430, 110});
+    d.Line(ThinPen(DarkBlue), Pt{430, 110}, WindowEdge::Right);
     PrintPage(Page1);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }

@@ -92,20 +92,20 @@ const Branch& OuterBranch = Nicomedean.outer;
 // The inner branch's mirror image runs on to the bottom of the screen.
 void InnerMirror() {
     d.PointPath(InnerBranch, MirrorAboutAxis(Nicomedes));
-    d.PathDownToBottomEdge(InnerBranch[NicomedesRays]);
+    d.PathTo(AtWindowEdge(InnerBranch[NicomedesRays], WindowEdge::Bottom));
 }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to x 400.
 void LinesThroughPole(const LineConchoid& c) {
     Select(ThickPen(Black));
-    d.LineDown(Pole(c));
+    d.Line(WindowEdge::Top, Pole(c), WindowEdge::Bottom);
     d.Line(Pt{0, c.oy}, Pt{400, c.oy});
 }
 
 void LineK(const LineConchoid& c) {
     Select(ThickPen(Teal));
-    d.LineDown(AxisOnK(c));
+    d.Line(WindowEdge::Top, AxisOnK(c), WindowEdge::Bottom);
 }
 
 // The dimension line of a with its two arrow heads.
@@ -159,7 +159,7 @@ ConchoidPair ConchoidPoints(Pt p) {
 
 void CircleScene() {
     Select(ThinPen(Black));
-    d.LineDown(CirclePole);
+    d.Line(WindowEdge::Top, CirclePole, WindowEdge::Bottom);
     d.Line(Pt{0, PoleY}, Pt{420, PoleY});
     Select(ThickPen(Teal));
     d.Ellipse(Pt{CentreX, PoleY}, Radius, Radius);

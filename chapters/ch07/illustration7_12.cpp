@@ -19,7 +19,7 @@ constexpr int LineCount = 18;                                   // the lines dra
 
 double CrossY(int n) { return O.y - n * CrossingSpacing; }
 // An upright line at design x across the whole window.
-void UprightAcross(double x) { d.LineDown(Pt{x, 0}); }
+void UprightAcross(double x) { d.Line(WindowEdge::Top, Pt{x, 0}, WindowEdge::Bottom); }
 
 // The two marks of the line from S through (O.x, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).

@@ -35,11 +35,11 @@ Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
 void CircleAndLine() {
     Select(ThickPen(Teal));
     Cissoid.Circle(CentreOfQ, RadiusOfQ);
-    Cissoid.LineDown(Pt{LineP, 0});
+    Cissoid.Line(WindowEdge::Top, Pt{LineP, 0}, WindowEdge::Bottom);
 }
 
 void Axes() {
-    Cissoid.LineDown(Pole);
+    Cissoid.Line(WindowEdge::Top, Pole, WindowEdge::Bottom);
     Cissoid.Line({0, Pole.y}, {DrawingRight, Pole.y});
 }
 
@@ -166,7 +166,7 @@ void FinishedCissoid() {
 
 void Asymptote() {
     Select(ThickPen(Red));
-    Cissoid.LineDown(Pt{LineP, 0});
+    Cissoid.Line(WindowEdge::Top, Pt{LineP, 0}, WindowEdge::Bottom);
 }
 
 const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,

@@ -786,7 +786,7 @@ void ParabolasClosed() {
     d.Path({Point2Profile(c), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile(c)});
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&Parabola.topTo3, &Parabola.topTo2, &Parabola.profileTo3, &Parabola.profileTo2}) {
-        d.FilledPointPath(*half);
+        d.Polygon(*half, PolygonOutline::NotDrawn);
         d.PointPath(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
@@ -875,7 +875,7 @@ void HyperbolasClosed() {
     const ConicCut& c = Hyperbola.cut;
     ClearScreen();
     Select(ShadeBrush);
-    for (const HyperbolaHalf* half : HyperbolaHalves) d.FilledPointPath(*half);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.Polygon(*half, PolygonOutline::NotDrawn);
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), HyperbolaLevels + 1);
     d.Path({c.base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, c.vertex1Front, c.base2Front});

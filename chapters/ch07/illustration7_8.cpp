@@ -240,7 +240,7 @@ const std::array<TorusCurvePiece, 3> TorusCurvePieces = SampleCurve();
 // The separator under the statement.
 void Text7_8Page1() {
     if (!PrintPage(Page1)) return;
-    Torus.LineToRightEdge(ThinPen(DarkBlue), Pt{410, 65});
+    Torus.Line(ThinPen(DarkBlue), Pt{410, 65}, WindowEdge::Right);
 }
 void Text7_8Page2() { PrintPage(Page2); }
 

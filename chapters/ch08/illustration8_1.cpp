@@ -94,7 +94,7 @@ double SphereR() { return 100; }
 
 void SphereDrawing() {
     Select(ThinPen(Black));
-    d.LineToRightEdge(Pt{430, 240});
+    d.Line(Pt{430, 240}, WindowEdge::Right);
     CentreCross(d, {SphereX(), SphereFrontY()}, 10);
     CentreCross(d, {SphereX(), SphereTopY()}, 10);
     Select(ThinPen(DarkBlue));

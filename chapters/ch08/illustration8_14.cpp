@@ -194,5 +194,5 @@ void Text8_14Page1() { PrintPage(Page1); }
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{485, 182});
+    d.Line(ThinPen(DarkBlue), Pt{485, 182}, WindowEdge::Right);
 }

@@ -364,5 +364,5 @@ void Text8_15Page1() { PrintPage(Page1); }
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    d.LineToRightEdge(Pt{330, 65});
+    d.Line(Pt{330, 65}, WindowEdge::Right);
 }

@@ -296,5 +296,5 @@ void Text8_16Page1() { PrintPage(Page1); }
 void Text8_16Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    d.LineToRightEdge(Pt{480, 285});
+    d.Line(Pt{480, 285}, WindowEdge::Right);
 }

@@ -364,5 +364,5 @@ void Text8_17Page1() { PrintPage(Page1); }
 void Text8_17Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    d.LineToRightEdge(Pt{424, 125});
+    d.Line(Pt{424, 125}, WindowEdge::Right);
 }

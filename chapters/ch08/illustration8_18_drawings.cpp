@@ -576,7 +576,7 @@ void Q4Prism(AnswerBox box) {
     plan.Line(Hidden, MiddleLower, MiddleUpper);
     front.Line(Hidden, BackLower, BackUpper);
     // The hidden edge is wiped where A'' is named.
-    sheet.WhiteDisc(front.Stored(A) + LabelDiscOffset, LabelDiscRadius);
+    sheet.Dot(front.Stored(A) + LabelDiscOffset, White, LabelDiscRadius);
     plan.Line(Outline, BackLower, BackUpper);
     plan.Line(Outline, FrontLower, FrontUpper);
     plan.Path(Outline, {BackUpper, MiddleUpper, FrontUpper, BackUpper});

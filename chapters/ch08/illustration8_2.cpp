@@ -768,7 +768,7 @@ const View page(DesignUnits);
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    page.LineToRightEdge(ThinPen(DarkBlue), Page2RuleStart);
+    page.Line(ThinPen(DarkBlue), Page2RuleStart, WindowEdge::Right);
 }
 
 void Text8_2Page3() { PrintPage(Page3); }

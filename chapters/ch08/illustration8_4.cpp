@@ -284,5 +284,5 @@ void Text8_4Page1() { PrintPage(Page1); }
 void Text8_4Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    d.LineToRightEdge(Pt{435, 113});
+    d.Line(Pt{435, 113}, WindowEdge::Right);
 }

@@ -497,7 +497,7 @@ void FilledSection() {
     Select(PaleLavenderBrush);
     TorusOutline();
     for (const auto& curve : Traced.halves) {
-        d.FilledPointPath(curve);
+        d.Polygon(curve, PolygonOutline::NotDrawn);
         d.PointPath(curve);
     }
     BottomCircle();

@@ -603,9 +603,9 @@ void Result() {
     ConeOutline();
     Select(ThickPen(Red));
     Select(BlushBrush);
-    d.FilledPointPath(Traced.plan);
+    d.Polygon(Traced.plan, PolygonOutline::NotDrawn);
     d.PointPath(Traced.plan);
-    d.FilledPointPath(Traced.front);
+    d.Polygon(Traced.front, PolygonOutline::NotDrawn);
     d.PointPath(Traced.front);
     Select(DashDotPen(Black));
     plan.Line(TurnedLine1Start, TurnedLine1End);

@@ -352,7 +352,7 @@ void CutSolid() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    onPixels.FilledPointPath(s.points, s.count);
+    onPixels.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
     if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
     else plan.FilledEllipse({c.baseX, c.baseY}, c.baseA, c.baseB);
     WholeTraces();

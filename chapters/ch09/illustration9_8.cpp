@@ -728,8 +728,8 @@ void SectionCurves() {
 
 void FilledSection() {
     Select(ButtonBrush);
-    plan.FilledPointPath(Figure.planOutline);
-    plan.FilledPointPath(Figure.frontOutline);
+    plan.Polygon(Figure.planOutline, PolygonOutline::NotDrawn);
+    plan.Polygon(Figure.frontOutline, PolygonOutline::NotDrawn);
     // The fill covers half of the 1-pixel outlines: they are drawn again.
     Select(ThinPen(Red));
     plan.PointPath(Figure.planOutline);

@@ -603,7 +603,7 @@ void PointLViews() {
 // name: a white disc about the name's middle clears it there.
 constexpr Pt K2NameMiddle = {6, -12};
 constexpr double K2NameClearing = 12;
-void ClearPlaceOfK2Name() { front.WhiteDisc(front.Stored(TraceK2) + K2NameMiddle, K2NameClearing); }
+void ClearPlaceOfK2Name() { front.Dot(front.Stored(TraceK2) + K2NameMiddle, White, K2NameClearing); }
 
 void GeneratorLinesThroughL() {
     front.Line(DirectingPen, PointL, TraceK1);

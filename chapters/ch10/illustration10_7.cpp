@@ -252,7 +252,7 @@ constexpr PlaneInk Wiped = {ThickPen(White), ThickPen(White), ThickPen(White), C
 // The plane's trace down the plan.
 void Trace(const PlaneInk& ink, PlaneCut cut) {
     Select(ink.trace);
-    plan.LineDown(cut.x);
+    plan.Line(WindowEdge::Top, Pt{cut.x, 0}, WindowEdge::Bottom);
 }
 // The section in the profile view, and the link line of its top from the
 // plane's trace in the front view, open dots at its ends.
@@ -370,7 +370,7 @@ void DrawFigure() {
 void DrawProfile() {
     Select(ThinPen(Black));
     front.LineAcross(AxisY);
-    front.LineDown(ProfileAxisX);
+    front.Line(WindowEdge::Top, Pt{ProfileAxisX, 0}, WindowEdge::Bottom);
     Select(OutlinePen);
     profile.Circle(SphereProfile, SphereRadius);
     profile.Circle(CylinderCircleCentre, CylinderRadius);

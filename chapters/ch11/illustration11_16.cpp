@@ -552,7 +552,7 @@ void Development() {
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(outline.data(), static_cast<int>(outline.size()) - 1);
+    d.Polygon(outline.data(), static_cast<int>(outline.size()) - 1, PolygonOutline::NotDrawn);
     d.PointPath(outline);
     Select(ThinPen(DarkBlue));
     for (int j = EdgeC + 1; j < EdgeFront; ++j) d.Line(A, Edge[j]);

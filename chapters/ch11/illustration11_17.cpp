@@ -468,7 +468,7 @@ void RolledGeneratorDots(int k) {
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(polygon);
+    d.Polygon(polygon, PolygonOutline::NotDrawn);
     d.PointPath(polygon);
 }
 // Its inner generators, in the thin dark-blue pen.
@@ -738,7 +738,7 @@ void HalfDevelopmentOfFragmentThree() {
     ClearScreen();
     FragmentThreeFront();
     Select(PaleLavenderBrush);
-    d.FilledPointPath(Cone.half);
+    d.Polygon(Cone.half, PolygonOutline::NotDrawn);
     d.PointPath(Cone.half);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(-10, ConeAxisMidpoint);
@@ -748,7 +748,7 @@ void HalfDevelopmentOfFragmentThree() {
 void MirrorLine() {
     ClearScreen();
     Select(PaleLavenderBrush);
-    d.FilledPointPath(Cone.half);
+    d.Polygon(Cone.half, PolygonOutline::NotDrawn);
     FragmentThreeFront();
     HalfOutlineOfForm(Cone.half, false);
     FragmentThreePlan(false);
@@ -761,7 +761,7 @@ void MirrorLine() {
 void MirroredHalf() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(Cone.mirror);
+    d.Polygon(Cone.mirror, PolygonOutline::NotDrawn);
     HalfOutlineOfForm(Cone.mirror);
     Select(EmeraldPen);
     for (int j = 0; j < LastGenerator; ++j) {
@@ -774,8 +774,8 @@ void MirroredHalf() {
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(Cone.upright);
-    d.FilledPointPath(Cone.uprightMirror);
+    d.Polygon(Cone.upright, PolygonOutline::NotDrawn);
+    d.Polygon(Cone.uprightMirror, PolygonOutline::NotDrawn);
     HalfOutlineOfForm(Cone.upright);
     HalfOutlineOfForm(Cone.uprightMirror);
     HalfGenerators(Cone.upright);

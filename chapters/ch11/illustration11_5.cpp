@@ -203,7 +203,7 @@ void FinishedCylinderDevelopment() {
     DrawCylinderViews(false);
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    d.FilledPointPath(outline);
+    d.Polygon(outline, PolygonOutline::NotDrawn);
     d.PointPath(outline);
     d.Line(AxisPen, fine.developedUpper[n / 2] + Pt{0, -20}, fine.developedLower[n / 2] + Pt{0, 10});
 }

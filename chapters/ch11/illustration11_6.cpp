@@ -191,7 +191,7 @@ void ConeOutline(Brush brush) {
     std::array<Pt, 23> corners;
     corners.front() = corners.back() = ConeDevelopment.apex;
     for (std::size_t j = 0; j < ConeDevelopment.vertices.size(); ++j) corners[j + 1] = ConeDevelopment.vertices[j];
-    d.FilledPointPath(corners.data(), 22);
+    d.Polygon(corners.data(), 22, PolygonOutline::NotDrawn);
     d.PointPath(corners);
 }
 

@@ -161,7 +161,7 @@ void FinishedTruncatedDevelopment() {
     CylinderBody();
     Select(ThickPen(DarkBlue));
     Select(BoxTopBrush);
-    d.FilledPointPath(outline);
+    d.Polygon(outline, PolygonOutline::NotDrawn);
     d.PointPath(outline);
     RemovedPart(ThinPen(Teal));
     d.Path({{DevelopmentLeftX, Point1FrontY},

@@ -123,7 +123,7 @@ void OutlineSegments(const GoreOutline& outline) {
 void Gore(const GoreOutline& outline, bool copy) {
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    d.FilledPointPath(outline);
+    d.Polygon(outline, PolygonOutline::NotDrawn);
     if (!copy) {
         Select(ThinPen(Red));
         OutlineSegments(outline);

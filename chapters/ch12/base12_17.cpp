@@ -195,7 +195,7 @@ void pictured_part::HatchY30(const Frame& f, double x0, double step, int count) 
     CutY30(f);
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        d.WindowLine({{0, 0}, {x0 + step * i, 0}}, {{1, 1}, {x0 + step * i, 0}});
+        d.Line(WindowPoint{{0, 0}, {x0 + step * i, 0}}, WindowPoint{{1, 1}, {x0 + step * i, 0}});
     }
     RemoveClip();
 }
@@ -205,7 +205,7 @@ void pictured_part::HatchX67(const Frame& f, double step, double rise, int count
     CutX67(f);
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        d.WindowLine({{0.7, 1}, {-(step * i), -(rise * i)}}, {{1, 0}, {-(step * i), -(rise * i)}});
+        d.Line(WindowPoint{{0.7, 1}, {-(step * i), -(rise * i)}}, WindowPoint{{1, 0}, {-(step * i), -(rise * i)}});
     }
     RemoveClip();
 }

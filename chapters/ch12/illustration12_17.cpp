@@ -53,7 +53,8 @@ void Hatch(void (*figures)()) {
     figures();
     ClipToPath();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 100; ++i) d.WindowLine({{0, 0}, {10.0 * i - 100, 0}}, {{1, 1}, {10.0 * i - 100, 0}});
+    for (int i = 0; i < 100; ++i)
+        d.Line(WindowPoint{{0, 0}, {10.0 * i - 100, 0}}, WindowPoint{{1, 1}, {10.0 * i - 100, 0}});
     RemoveClip();
 }
 void OutlineThrough(std::initializer_list<double> xy) {

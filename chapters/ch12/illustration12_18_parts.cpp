@@ -130,7 +130,8 @@ void HorizontalFace(const Projection& pr, Pt cutBlockCorner) {
     CloseClipFigure();
 }
 void SlantHatch() {
-    for (int i = -250; i < 250; ++i) arcs.WindowLine({{0, 0}, {3.0 * i + 500, 0}}, {{1, 1}, {3.0 * i, 0}});
+    for (int i = -250; i < 250; ++i)
+        arcs.Line(WindowPoint{{0, 0}, {3.0 * i + 500, 0}}, WindowPoint{{1, 1}, {3.0 * i, 0}});
 }
 void LevelHatch() {
     for (int i = 0; i < 250; ++i) arcs.LineAcross(2.5 * i);
@@ -293,7 +294,7 @@ void SectionStrips(const TwoViews& v) {
 }
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
-    for (int i = -150; i < 150; ++i) arcs.WindowLine({{0, 0}, {5.0 * i, 0}}, {{1, 1}, {5.0 * i, 0}});
+    for (int i = -150; i < 150; ++i) arcs.Line(WindowPoint{{0, 0}, {5.0 * i, 0}}, WindowPoint{{1, 1}, {5.0 * i, 0}});
 }
 
 // The front view (the wall over the base, the boss, the holes) above the

@@ -136,7 +136,7 @@ void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / Pl
 // The foot on the axis X of the link line of point i.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
-void AxisX() { h.LineToRightEdge(ThinPen(Black), Pt{470, AxisY}); }
+void AxisX() { h.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);

@@ -898,7 +898,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    drawing.LineToRightEdge(ThinPen(DarkBlue), Pt{500, 97});
+    drawing.Line(ThinPen(DarkBlue), Pt{500, 97}, WindowEdge::Right);
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

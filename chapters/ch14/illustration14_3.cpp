@@ -260,7 +260,7 @@ void HiddenAndVisibleArcs() {
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    f.RectangleToWindowEdge(Pt{0, 0}, P[AxisEnd].x);
+    f.Rectangle(Pt{0, 0}, AtWindowEdge(Pt{P[AxisEnd].x, 0}, WindowEdge::Bottom));
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     ConeOutline();

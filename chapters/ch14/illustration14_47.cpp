@@ -288,7 +288,7 @@ void FeetOnX2() {
 }
 
 void AxisOnPi5() {
-    F.LineToRightEdge(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, 10);  // the axis X2
+    F.Line(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, WindowEdge::Right, 10);  // the axis X2
     F.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
     F.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
     F.Labels(15, Times, Regular, {{OnX2(A5), -32, 13, "2"}});

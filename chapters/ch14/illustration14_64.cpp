@@ -169,7 +169,7 @@ void LinksToX1() {
 // The moved axis X1, up to the right edge.
 void MovedAxis() {
     Select(SignPen);
-    plan.LineToRightEdge(plan.Stored(Shifted));
+    plan.Line(plan.Stored(Shifted), WindowEdge::Right);
     plan.Labels(20, Times, Regular, {{Shifted, 5, 3, "X"}});
     plan.Labels(15, Times, Regular, {{Shifted, 19, 12, "1"}});
     Text14_64Page3();

@@ -161,7 +161,7 @@ void Given() {
 
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
 void LineOfSigmaA1() {
-    front.WhiteBoxToWindowEdge({Pt{TextColumnX, 0}, 0, 0});
+    front.WhiteBox({Pt{TextColumnX, 0}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     Select(LinkPen);
     LineBetweenViews(front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
     TwoViewLink(front, plan, A6);

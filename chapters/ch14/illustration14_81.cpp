@@ -232,7 +232,7 @@ void FeetOnX1() {
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void FeetOnCopy() {
-    plan.LineToRightEdge(SignPen, Pt{460, CopyY});
+    plan.Line(SignPen, Pt{460, CopyY}, WindowEdge::Right);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     plan.Labels(16, Times, Regular,
                 {{{P[BNew].x - 3, 282}, 0, 0, "1"},

@@ -166,7 +166,7 @@ void FirstNewView() {
 
 // H2 parallel to the base: the base in true size.
 void SecondNewView() {
-    plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
+    plan.Line(SignPen, plan.Stored(X2Start), WindowEdge::Right);
     const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB(), X2Y};
     plan.Line(ThickPen(Olive), b1, plan.Stored(BNew2));
     plan.Line(c1, plan.Stored(CNew2));

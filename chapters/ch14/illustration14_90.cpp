@@ -312,7 +312,7 @@ void PointsThreeFour() {
 
 // The common circle in true size on X2.
 void CommonCircleInTrueSize() {
-    plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
+    plan.Line(SignPen, plan.Stored(X2Start), WindowEdge::Right);
     plan.Line(ThickPen(Purple), OnX2(OX - HalfChord()), OnX2(OX + HalfChord()));
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(P[C1True].x), OnX2(P[C3True].x)});

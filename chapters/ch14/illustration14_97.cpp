@@ -415,7 +415,7 @@ void NewAxisX2() {
 // The copy of x2 at the lower right, run on under the page to the right
 // edge, 2 and 3 on it as far apart as on x2.
 void PointsTwoThreeOnCopy() {
-    newPlanes.LineToRightEdge(AxisLinePen, Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
+    newPlanes.Line(AxisLinePen, Pt{X2CopyLeft, X2Copy.y}, WindowEdge::Right, X2CopyShortOfEdge);
     newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
     newPlanes.Labels(
         NumberHeight, Times, Regular,

@@ -220,8 +220,8 @@ void PagesCleared() {
     using namespace ApparatusAndViews;
     // The pages of SecondaryProjectionOfA and BarredPerspectiveOfA, below
     // and right of the sketch.
-    d.WhiteBoxToWindowEdge({d.Stored(PlaneFarCorner), 5, 7});
-    d.WhiteBoxToWindowEdge({d.Stored(PlaneFarCorner), -100, 50});
+    d.WhiteBox({d.Stored(PlaneFarCorner), 5, 7}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
+    d.WhiteBox({d.Stored(PlaneFarCorner), -100, 50}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     Text15_1Page7();
 }
 

@@ -308,7 +308,7 @@ void GridTriangles() {
 }
 
 void PictureCleared() {
-    d.WhiteBoxToWindowEdge({Pt{Points[D2].x, Points[P].y}, -20, -20});
+    d.WhiteBox({Pt{Points[D2].x, Points[P].y}, -20, -20}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     Select(ThickPen(Black));
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);

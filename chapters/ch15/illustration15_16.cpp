@@ -413,7 +413,8 @@ void Plinth() {
 }
 
 void ResultAlone() {
-    d.WhiteBoxToWindowEdge({Pt{WindowLeftEdge, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon});
+    d.WhiteBox({Pt{WindowLeftEdge, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon},
+               AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     Facade();
     WallPerspective();
     WindowsAndDoorOnWall();

@@ -341,8 +341,8 @@ void DrawKH() {
 }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), WindowEdge::Right,
-                           OffsetPoint(KLeft, 0, 2));
+    d.WhiteBox(OffsetPoint(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise),
+               AtWindowEdge(OffsetPoint(KLeft, 0, 2), WindowEdge::Right));
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
@@ -750,7 +750,7 @@ void VisibleOutline() {
 }
 
 void OutlineEnlarged() {
-    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{Points[KLeft].x, 0}, -25, 0));
+    d.WhiteBox(OffsetPoint(Pt{Points[KLeft].x, 0}, -25, 0), AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
         d.Set(i, 2 * Points[i].x - 550, 2 * Points[i].y - 600);
     }

@@ -886,8 +886,8 @@ void EnlargedPicture() {
     const View& scaled = Enlarged.scaled;
     WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
-    d.LineToRightEdge(Pt{Table[PictureD].x + 20, Table[KStart].y});
-    d.LineToRightEdge(Pt{Table[PictureD].x - 7, Table[HRight].y});
+    d.Line(Pt{Table[PictureD].x + 20, Table[KStart].y}, WindowEdge::Right);
+    d.Line(Pt{Table[PictureD].x - 7, Table[HRight].y}, WindowEdge::Right);
     Select(DashedPen(Blue));
     Enlarged.BaseEllipseHalf(FirstToSecond);
     d.Line(DashDotPen(Black), SquareCentre, Apex);

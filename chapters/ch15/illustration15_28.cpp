@@ -247,7 +247,7 @@ void PlanFrontal() {
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    d.WhiteBoxToWindowEdge(OffsetPoint(Pt{0, 0}, 0, 0), WindowEdge::Right, OffsetPoint(E, 0, 10));
+    d.WhiteBox(OffsetPoint(Pt{0, 0}, 0, 0), AtWindowEdge(OffsetPoint(E, 0, 10), WindowEdge::Right));
     d.LineAcross(ThinPen(Black), Table[O].y);
     BaseRays();
     d.Line(E, One);
@@ -697,8 +697,8 @@ void HeightsOnCorner() {
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    Elevation::d.WhiteBoxToWindowEdge(OffsetPoint(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23), WindowEdge::Bottom,
-                                      OffsetPoint(FacadeE, -8, 0));
+    Elevation::d.WhiteBox(OffsetPoint(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23),
+                          AtWindowEdge(OffsetPoint(FacadeE, -8, 0), WindowEdge::Bottom));
 }
 
 void LeftPartRedrawn() {

@@ -250,8 +250,8 @@ void TraceAxisAndLines() {
     sheet.Line(OffsetPoint(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
                OffsetPoint(front.Stored(CornerG), 0, -AxisAbove));
     front.Tick(CornerE, 0, -AxisAbove, AxisBeyondE, -AxisAbove);
-    sheet.LineToRightEdge(sheet.Stored(BaseStart));
-    sheet.LineToRightEdge(sheet.Stored(HorizonStart));
+    sheet.Line(sheet.Stored(BaseStart), WindowEdge::Right);
+    sheet.Line(sheet.Stored(HorizonStart), WindowEdge::Right);
     RightAngleSignAt(SignOnTrace, SignCorner, SignOnRay, SignDotOffsetAtP1);
 }
 
@@ -390,7 +390,7 @@ void LAndFWipedFromBaseLine() {
     for (int i : {LOnBase, FOnBase})
         sheet.WhiteBox(OffsetPoint(i, BaseLabel.x, BaseLabel.y),
                        OffsetPoint(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
-    sheet.LineToRightEdge(ThinPen(Black), sheet.Stored(BaseStart));
+    sheet.Line(ThinPen(Black), sheet.Stored(BaseStart), WindowEdge::Right);
     sheet.Dots(MarkPen, OpenMark, {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase},
                MarkRadius);
 }

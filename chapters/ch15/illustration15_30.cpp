@@ -104,7 +104,7 @@ void SegmentGiven() {
 }
 
 void PlanTraceToFU() {
-    d.LineToRightEdge(ThinPen(DarkBlue), PlanTraceStart);
+    d.Line(ThinPen(DarkBlue), PlanTraceStart, WindowEdge::Right);
     d.Line(d.Stored(A1), PointFU());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), d.Stored(A1)}, MarkR);
     d.Labels(18, Times, Italic, {{PointFU(), -10, -20, "F"}});

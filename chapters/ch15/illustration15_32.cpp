@@ -493,7 +493,8 @@ void Case6PointN() {
     d.Set(N, Table[UBar].x - 290, Table[UBar].y - 70);
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    d.RectangleToWindowEdge(Table[UBar].y - 100, Table[UBar].y);
+    d.Rectangle(AtWindowEdge(Pt{0, Table[UBar].y - 100}, WindowEdge::Left),
+                AtWindowEdge(Pt{0, Table[UBar].y}, WindowEdge::Right));
     LineL();
     d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
     Select(ThickPen(DarkBlue));

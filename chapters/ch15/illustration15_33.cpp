@@ -195,7 +195,7 @@ void Problem1Given() {
 
 void Problem1PictureBase() {
     using namespace Problem1;
-    d.LineToRightEdge(ThickPen(Black), d.Stored(BaseLeft));
+    d.Line(ThickPen(Black), d.Stored(BaseLeft), WindowEdge::Right);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(SImage1, PImage1);
@@ -212,7 +212,7 @@ void Problem1PictureBase() {
 
 void Problem1Horizon() {
     using namespace Problem1;
-    d.LineToRightEdge(ThickPen(Black), PlumbAt(BaseLeft, P));
+    d.Line(ThickPen(Black), PlumbAt(BaseLeft, P), WindowEdge::Right);
     d.Labels(18, Times, Italic, {{PlumbAt(BaseLeft, P), 5, -20, "h"}});
 }
 

@@ -99,7 +99,8 @@ void Hatch(void (*trace)()) {
     Select(BuildPen);
     // from the window's top edge down to its bottom edge, 300 units to the left
     const View window(DesignUnits);
-    for (int i = 0; i < 100; ++i) window.WindowLine({{0, 0}, {10.0 * i, 0}}, {{0, 1}, {10.0 * i - 300, 0}});
+    for (int i = 0; i < 100; ++i)
+        window.Line(WindowPoint{{0, 0}, {10.0 * i, 0}}, WindowPoint{{0, 1}, {10.0 * i - 300, 0}});
     RemoveClip();
 }
 

@@ -261,7 +261,7 @@ void SphereCastShadow() {
     const std::vector<Pt> ellipse = ShadowEllipse();
     Select(AxisPen);
     Select(CastBrush);
-    scaled.FilledPointPath(&ellipse[14], 54);
+    scaled.Polygon(&ellipse[14], 54, PolygonOutline::NotDrawn);
     scaled.PointPath(&ellipse[14], 54);
 }
 
@@ -667,10 +667,10 @@ void ShadowOnFacePainted() {
     const BranchTo2Points& to2 = contour.to2;
     Select(AxisPen);
     Select(CastBrush);
-    d.FilledPointPath(to1.front);
-    d.FilledPointPath(to2.front);
-    d.FilledPointPath(to1.plan);
-    d.FilledPointPath(to2.plan);
+    d.Polygon(to1.front, PolygonOutline::NotDrawn);
+    d.Polygon(to2.front, PolygonOutline::NotDrawn);
+    d.Polygon(to1.plan, PolygonOutline::NotDrawn);
+    d.Polygon(to2.plan, PolygonOutline::NotDrawn);
     d.PointPath(to1.front);
     d.PointPath(to1.plan);
     d.PointPath(to2.front.data(), BranchTo2Samples + 2);

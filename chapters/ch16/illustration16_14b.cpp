@@ -225,7 +225,7 @@ void CylinderNicheShadow() {
     const auto curve = NicheShadowCurve();
     Select(ThinPen(LightGrey));
     Select(CastBrush);
-    scaled.FilledPointPath(curve);
+    scaled.Polygon(curve, PolygonOutline::NotDrawn);
     front.Polygon({AFoot, AxisFoot, AxisTop, A});
     Select(ThinPen(Grey));
     scaled.PointPath(curve.data(), NicheCurveSteps + 1);

@@ -649,7 +649,7 @@ void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 void RoundAbacusColumnShadows() {
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledPointPath(ColumnShadowOutline());
+    d.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
     AbacusOwnShadow();
     FrontRays();
     d.Dots({P3Front, P1Front, APlan, AFront, P4Front, P4UpperFront});
@@ -659,8 +659,8 @@ void RoundAbacusColumnShadows() {
 void RoundAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.FilledPointPath(WallShadowOutline());
-    d.FilledPointPath(LeftWallShadowOutline());
+    d.Polygon(WallShadowOutline(), PolygonOutline::NotDrawn);
+    d.Polygon(LeftWallShadowOutline(), PolygonOutline::NotDrawn);
     FrontRays();
     d.Dots({P2Front, APlan, AFront, P4Front, P4UpperFront, P5Front, P5UpperFront});
     FrontArrows();
@@ -675,13 +675,13 @@ void RoundAbacusFinished() {
     const auto leftWallShadow = LeftWallShadowOutline();
     Select(ThinPen(Grey));
     Select(DarkBrush);
-    d.FilledPointPath(wallShadow);
+    d.Polygon(wallShadow, PolygonOutline::NotDrawn);
     d.PointPath(wallShadow);
-    d.FilledPointPath(leftWallShadow);
+    d.Polygon(leftWallShadow, PolygonOutline::NotDrawn);
     d.PointPath(leftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledPointPath(ColumnShadowOutline());
+    d.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
     AbacusOwnShadow();
     PlanAndContours();
     d.Path(OutlinePen, {Plumb(UpperLeft, LowerEdge), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight),

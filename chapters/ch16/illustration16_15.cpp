@@ -339,7 +339,7 @@ void DrawSolid(const Layout& l) {
     d.FilledEllipse(ball, r, r);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.FilledPointPath(ownShadow);
+    d.Polygon(ownShadow, PolygonOutline::NotDrawn);
     d.Chord(ball, r, r, d.Stored(BallAxisRight), d.Stored(BallAxisLeft));
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     // the own shadows of the cones and the neck, the visible own-shadow line
@@ -369,7 +369,7 @@ void FillBallShadow() {
     const BallShadowOutline shadow = BallShadowOnNeck();
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    scaled.FilledPointPath(shadow);
+    scaled.Polygon(shadow, PolygonOutline::NotDrawn);
     scaled.PointPath(shadow.data(), CastingSamples + 1);
     NeckTopEdge();
 }
@@ -378,12 +378,12 @@ void FillConeShadow() {
     const auto shadow = NeckShadowOnEnlargedCone();
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    scaled.FilledPointPath(shadow.data(), int(shadow.size()));
+    scaled.Polygon(shadow.data(), int(shadow.size()), PolygonOutline::NotDrawn);
     NeckBottomEdge();
 }
 
 // The white field above the enlarged cone that the page stands in.
-void PageField() { d.WhiteBoxToWindowEdge({Pt{400, 0}, 0, 0}, WindowEdge::Right, {Pt{400, 100}, 0, 0}); }
+void PageField() { d.WhiteBox({Pt{400, 0}, 0, 0}, AtWindowEdge({Pt{400, 100}, 0, 0}, WindowEdge::Right)); }
 
 // ------------------------------------------------------------- steps
 // the whole solid
@@ -570,8 +570,8 @@ void WholeSolidWithShadows() {
     Select(CentrePen);
     Select(ShadowBrush);
     const auto coneShadow = NeckShadowOnWholeCone();
-    scaled.FilledPointPath(coneShadow.data(), int(coneShadow.size()));
-    scaled.FilledPointPath(BallShadowOnNeck());
+    scaled.Polygon(coneShadow.data(), int(coneShadow.size()), PolygonOutline::NotDrawn);
+    scaled.Polygon(BallShadowOnNeck(), PolygonOutline::NotDrawn);
     NeckTopEdge();
     NeckBottomEdge();
     Text16_15Page1();

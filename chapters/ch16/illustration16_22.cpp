@@ -195,7 +195,7 @@ void ParallelepipedLitFromLeft() {
     DrawCircleNeedle(Points[SignArrow1].x, Points[SignArrow1].y, 12, 0, 0);
     DrawCircleNeedle(Points[SignArrow].x, Points[SignArrow].y, 12, RaySlope(), 0);
     // The horizon from design x 440 to the window's right edge.
-    d.LineToRightEdge(ThinPen(Black), Pt{440, Points[H].y});
+    d.Line(ThinPen(Black), Pt{440, Points[H].y}, WindowEdge::Right);
     Select(ColorBrush(White));
     Solid();
     d.Labels(18, Times, Italic,
@@ -507,7 +507,7 @@ void TopCircleShadowTraced() {
 void CylinderShadowsFilled() {
     Select(ThinPen(Black));
     Select(OwnBrush);
-    d.FilledPointPath(ShadowOfTopCircle());
+    d.Polygon(ShadowOfTopCircle(), PolygonOutline::NotDrawn);
     Select(GreyEdge);
     d.Line({T1, 0, 0}, {Shadow1, -1, 0});
     d.Line(T1, Top1);

@@ -382,7 +382,7 @@ void OutlineWithHorizon() {
     // The body hides the horizon between its sides.
     Select(ThinPen(Black));
     d.Line(Pt{0, HorizonY()}, Pt{P[Q20].x, HorizonY()});
-    d.LineToRightEdge(Pt{P[N].x, HorizonY()});
+    d.Line(Pt{P[N].x, HorizonY()}, WindowEdge::Right);
     VisibleOutline();
     ScenePath(d, ThinPen(DarkBlue), {B, As, Cs, Q55});
     ScenePath(d, ThinPen(DarkBlue), {P2, P3s, Q54});

@@ -119,7 +119,7 @@ void Column() { ColumnEdges(); }
 void AbacusFromBelow() {
     ClearScreen();
     d.Line(ThinPen(Black), Pt{0, P[Horizon].y}, OnHorizon(TopLeft));
-    d.LineToRightEdge(ThinPen(Black), OnHorizon(TopRight));
+    d.Line(ThinPen(Black), OnHorizon(TopRight), WindowEdge::Right);
     Select(ThickPen(DarkBlue));
     d.Path({A, B, RightLow});
     d.Line(B, NearHigh);

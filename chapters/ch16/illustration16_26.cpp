@@ -1026,7 +1026,7 @@ void JambFace() {
 // The soffit filled in the brush in force and outlined in the pen in
 // force, and the arches over it.
 void SoffitAndArches(const Arch& arch) {
-    scaled.FilledPointPath(Soffit(arch));
+    scaled.Polygon(Soffit(arch), PolygonOutline::NotDrawn);
     Arches(arch);
 }
 
@@ -1077,7 +1077,7 @@ void LightAndOwnShadow() {
     d.LineAcross(Points[Base].y);
     Select(ThinPen(DarkGreen));
     d.PathFrom(L1);
-    d.PathDownToBottomEdge(d.Stored(L1));
+    d.PathTo(AtWindowEdge(d.Stored(L1), WindowEdge::Bottom));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dot(L1, 2.5);
@@ -1232,7 +1232,7 @@ void CastShadows() {
     GroundShadow();
     FloorShadow();
     const Arch arch = TracedArch();
-    scaled.FilledPointPath(CastOutline(arch));
+    scaled.Polygon(CastOutline(arch), PolygonOutline::NotDrawn);
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
     SideFace();

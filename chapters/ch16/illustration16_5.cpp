@@ -258,7 +258,7 @@ void EllipseFilled() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
     const std::array<Pt, EllipsePoints> shadow = EllipseShadow();
-    d.FilledPointPath(shadow);
+    d.Polygon(shadow, PolygonOutline::NotDrawn);
     d.PointPath(shadow);
     CentreRaysO();
 }
@@ -382,7 +382,7 @@ void BrokenShadowFilled() {
     Select(ColorBrush(LightGrey));
     d.Chord(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
     const std::array<Pt, ArcPoints + 1> shadow = CurveShadow();
-    d.FilledPointPath(shadow);
+    d.Polygon(shadow, PolygonOutline::NotDrawn);
     d.PointPath(shadow);
     d.Line(AxisLeft, Star1);
     d.Line(AxisRight, Star2);

@@ -660,11 +660,11 @@ void TopCircleShadowOnFrontalPlane() {
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(DStar), TopCentreFront()}, 2.5);
 }
 void CylinderCastShadow() {
-    scaled.WhiteBoxToWindowEdge({Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0});
+    scaled.WhiteBox({Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     Select(AxisPen);
     Select(CastBrush);
     const CastOutlinePoints outline = CastOutline();
-    scaled.FilledPointPath(outline);
+    scaled.Polygon(outline, PolygonOutline::NotDrawn);
     scaled.PointPath(outline);
     d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);

@@ -592,7 +592,8 @@ void EllipseSemiAxis() {
 // whole; it is written again over the wipe's edge on every shape of window)
 // and the scene drawn again without its construction.
 void ConstructionWipedToShadow() {
-    scaled.WhiteBoxToWindowEdge({Pt{P[A].x - WipeLeftOfSegment, P[S].z - WipeAboveApex}, 0, 0});
+    scaled.WhiteBox({Pt{P[A].x - WipeLeftOfSegment, P[S].z - WipeAboveApex}, 0, 0},
+                    AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
