@@ -279,24 +279,15 @@ struct SignAlongSlopes {
     int su, sw;
     double side, lift = 0, dotDx = 0, dotDy = 0;
 };
-// The length of a right-angle sign's sides: design units, scaled as the
-// view scales lengths, or fixed on the screen (ScreenLength), the same at
-// every size of the window, and its dot's radius then with them.
-struct SignLength {
-    constexpr SignLength(double designUnits) : length(designUnits) {}
-    constexpr SignLength(ScreenLength onScreen) : length(onScreen.length), fixedOnScreen(true) {}
-    double length;
-    bool fixedOnScreen = false;
-};
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// long along its slope in its sense (SignLength: design units or fixed on
-// the screen), the corner at the two sides' sum; its dot midway between
-// the side ends, moved by (dotDx, dotDy) design units.
+// design units long along its slope in its sense, the corner at the two
+// sides' sum; its dot midway between the side ends, moved by (dotDx,
+// dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
-    SignLength side;
+    double side;
     double dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
@@ -310,27 +301,11 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
-// The construction that keeps its corner to the screen (the one form of a
-// design word's that does, with a SignLength fixed on the screen, as the
-// opening says):
-//
-// The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by an offset fixed on the screen, (dx,
-// dy) as the design size shows it, kept so at every size (as ScreenOffset
-// moves a view): a sign whose sides meet a step off the construction's
-// corner at every scale.
-struct CornerMovedOnScreen {
-    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
-        : corners(c), dx(cornerDx), dy(cornerDy) {}
-    RightAngleCorners corners;
-    double dx, dy;
-};
 // The ways of giving a right-angle sign whose corners a view finds about
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, CornerMovedOnScreen> ||
-    std::same_as<Sign, SignOnRoots>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels at design offsets
 // A label of entry i at a design offset given as one value (an offset
@@ -756,8 +731,7 @@ public:
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // By a construction of its corners about its vertex or foot as placed,
-    // one type a way (SignByConstruction), the dot's radius measured as the
-    // sign's sides are (fixed on the screen with them: SignLength):
+    // one type a way (SignByConstruction):
     template <SignByConstruction Sign>
     void RightAngleSign(const Sign& sign, double dotR, Pen pen = ThinPen(Black), Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity at a free point, `size` design units, in
@@ -806,9 +780,13 @@ public:
     // The arc of a circle between two slopes (as Arc), its radius fixed on
     // the screen: the angle mark of a figure, the same size at every scale.
     void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
-    // The right-angle sign through its design corners (as RightAngleSign),
-    // its dot's radius fixed on the screen.
+    // The right-angle sign (as RightAngleSign) through its design corners,
+    // its dot's radius fixed on the screen; or along the vectors of two
+    // sides (SignOfSlopeVectors), its sides' length `side` and its dot's
+    // radius both fixed on the screen: a sign the same size at every scale.
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
     // drawn, `length` long on the screen at every size of the window, in the

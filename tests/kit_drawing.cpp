@@ -2290,7 +2290,7 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     for (const float scale : {1.0f, 1.73f, 2.5f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         ClearScreen();
-        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, 2);
+        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, 20}, ScreenLength{2});
         const std::array<int, 4> pixels = InkBox(dc);
         EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
         EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
