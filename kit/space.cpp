@@ -818,8 +818,8 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 }
 
 
-void View::WhiteLineUpTo(Pt from, Pt to) const {
-    Select(ThinPen(White));
+void View::Line(Pen pen, Pt from, Pt to, LineEnd) const {
+    Select(pen);
     ::LineSparingEnd(Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 

@@ -352,6 +352,9 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
+// A line whose far end is spared (View::Line): the point it runs into
+// left as it was, not drawn over.
+enum class LineEnd { Spared };
 
 // A short stroke about a point: its two ends' design offsets from the
 // point it marks (View::Tick), a table's entry for a mark drawn again.
@@ -532,6 +535,11 @@ public:
     // the pen in force or after selecting pen.
     void Line(const OffsetPoint& a, const OffsetPoint& b) const;
     void Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const;
+    // The segment from the free point `from` up to the free point `to`
+    // after selecting pen, the point `to` itself left as it was
+    // (LineEnd::Spared): a line painted over in white from the end it was
+    // drawn from, sparing the point or the kept line it runs into.
+    void Line(Pen pen, Pt from, Pt to, LineEnd spared) const;
     void Path(std::initializer_list<OffsetPoint> points) const;
     void Path(Pen pen, std::initializer_list<OffsetPoint> points) const;
     // The same polyline through points all moved from one free point, given
@@ -882,11 +890,6 @@ public:
     // long as the move is at most `reachX` design units across; in the pen
     // in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    // A line taken back: the segment from the free point `from` up to the
-    // free point `to` in ThinPen(White), left selected, the point `to`
-    // itself left as it was: a line painted over from the end it was drawn
-    // from, sparing the point or the kept line it runs into.
-    void WhiteLineUpTo(Pt from, Pt to) const;
     // A free point where this view draws it, back in design units: a
     // construction that goes on from a sampled point as it is drawn, so that
     // what it adds meets the curve on the screen.

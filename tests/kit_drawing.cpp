@@ -2306,6 +2306,30 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A line painted over with its end spared whitens every pixel of the line
+// drawn before but the one of the point it runs into, at every scale and
+// whichever way it runs.
+TEST_F(KitSurface, LineSparingItsEndLeavesThatPointAsItWas) {
+    const View v(DesignUnits);
+    struct Case {
+        Pt from, to;
+    };
+    const Case cases[] = {{{100.3, 100.6}, {160.2, 130.7}}, {{160.2, 130.7}, {100.3, 100.6}}, {{120, 90}, {120, 40}}};
+    for (const float scale : {1.0f, 1.6f, 2.5f})
+        for (const Case& c : cases) {
+            ScaleX = ScaleY = TextScaleY = scale;
+            ClearScreen();
+            v.Line(ThinPen(Black), c.from, c.to);
+            const int x = Trunc(Sx(c.to.x)), y = Trunc(Sy(c.to.y));
+            const COLORREF endBefore = Pixel(x, y);
+            EXPECT_NE(endBefore, 16777215u) << scale;
+            v.Line(ThinPen(White), c.from, c.to, LineEnd::Spared);
+            EXPECT_EQ(Pixel(x, y), endBefore) << scale;
+            EXPECT_EQ(InkBox(dc), (std::array<int, 4>{x, y, x, y})) << scale;
+        }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // The sign of a diameter is its circle struck through by its stroke: a
 // stroke shorter than the radius stays inside the circle's box, a longer one
 // runs the ink past it at both ends, each way the stroke is given.
