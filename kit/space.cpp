@@ -553,11 +553,6 @@ void View::Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
     Path(at, offsets);
 }
 
-void View::LinePartway(Pen pen, int from, int toward, double f) const {
-    const DevicePoint a = OnDevice(from), b = OnDevice(toward);
-    DrawLine(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
-}
-
 
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 

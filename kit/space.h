@@ -852,10 +852,6 @@ public:
     void PrintText(const PageFont& font, Pt at, const char* text) const;
 
     // ---------------------------------------- places between points as drawn
-    // The segment from entry `from` the fraction f of the way to entry
-    // `toward`, the fraction taken between the two points as placed, in pen:
-    // a construction line drawn part of its length.
-    void LinePartway(Pen pen, int from, int toward, double f) const;
     // Hatch lines parallel to the segment from a to b (free points), the
     // first on it and each next moved the way of sense (+1 right, -1 left)
     // by `spacing` design units, never less than one step of the screen, as
