@@ -261,8 +261,8 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
-                            const char* text) const {
+void View::LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                    const char* text) const {
     const SelectionKept kept;
     const COLORREF before = SetTextColor(ScreenDC, PlatformColour(colour));
     const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);

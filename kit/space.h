@@ -662,7 +662,9 @@ public:
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
-    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
+    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)); its form
+    // that spans the label's text as written is among the labels set by
+    // measured ink below.
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     using Drawing::Labels;
@@ -864,16 +866,17 @@ public:
     Pt WhereDrawn(Pt p) const;
 
     // ------------------------------------------ labels set by measured ink
-    // A barred label whose bar spans its text as written (where LabelBar
-    // takes the bar's ends as offsets): the label at the free point `at`
-    // plus its design offset (dx, dy), truncated as a label's place is, in
-    // a font of height h, face and style as Labels takes them, and a bar
-    // along the top edge of its text cell over the text's whole width, both
-    // in the base colour given (the bar in its ThinPen; White takes back a
-    // label written so): the name of a point carried to a new plane.  The
-    // font, text colour, pen and brush in force before are in force after.
-    void LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
-                          const char* text) const;
+    // The bar over a label (as LabelBar) spanning its text as written, the
+    // label written with it, where the bar's ends are not given as offsets:
+    // the label at the free point `at` plus its design offset (dx, dy),
+    // truncated as a label's place is, in a font of height h, face and
+    // style as Labels takes them, and the bar along the top edge of its
+    // text cell over the text's whole width, both in the base colour given
+    // (the bar in its ThinPen; White takes back a label written so): the
+    // name of a point carried to a new plane.  The font, text colour, pen
+    // and brush in force before are in force after.
+    void LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                  const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a

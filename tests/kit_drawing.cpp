@@ -320,9 +320,9 @@ TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
          [](const View& v) {
              v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}}, Shade);
          }},
-        {"LabelWithCellBar",
+        {"LabelBar over its text",
          [](const View& v) {
-             v.LabelWithCellBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
+             v.LabelBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
          }},
     };
     for (const Case& c : cases) {
