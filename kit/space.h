@@ -507,11 +507,6 @@ public:
     // the pen in force or after selecting pen.
     void Line(const OffsetPoint& a, const OffsetPoint& b) const;
     void Line(Pen pen, const OffsetPoint& a, const OffsetPoint& b) const;
-    // The segment from the free point `from` up to the free point `to`
-    // after selecting pen, the point `to` itself left as it was
-    // (LineEnd::Spared): a line painted over in white from the end it was
-    // drawn from, sparing the point or the kept line it runs into.
-    void Line(Pen pen, Pt from, Pt to, LineEnd spared) const;
     void Path(std::initializer_list<OffsetPoint> points) const;
     void Path(Pen pen, std::initializer_list<OffsetPoint> points) const;
     // The same polyline through points all moved from one free point, given
@@ -854,6 +849,11 @@ public:
     void PrintText(const PageFont& font, Pt at, const char* text) const;
 
     // ---------------------------------------- places between points as drawn
+    // The segment from the free point `from` up to the free point `to`
+    // after selecting pen, the point `to` itself left as it was drawn
+    // (LineEnd::Spared): a line painted over in white from the end it was
+    // drawn from, sparing the point or the kept line it runs into.
+    void Line(Pen pen, Pt from, Pt to, LineEnd spared) const;
     // Hatch lines parallel to the segment from a to b (free points), the
     // first on it and each next moved the way of sense (+1 right, -1 left)
     // by `spacing` design units, never less than one step of the screen, as
