@@ -253,8 +253,8 @@ void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
-                            const char* text) const {
+void View::LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                    const char* text) const {
     const SelectionKept kept;
     const COLORREF before = SetTextColor(ScreenDC, PlatformColour(colour));
     const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
@@ -534,11 +534,6 @@ void View::Path(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
     Path(at, offsets);
 }
 
-void View::LinePartway(Pen pen, int from, int toward, double f) const {
-    const DevicePoint a = OnDevice(from), b = OnDevice(toward);
-    DrawLine(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
-}
-
 
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 
@@ -783,16 +778,7 @@ RightAngleCorners CornersOnDevice(const Device& view, const SignAlongSlopes& sig
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOfSlopeVectors& sign) {
-    if (!sign.side.fixedOnScreen)
-        return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side.length, sign.dotDx, sign.dotDy);
-    const Pt u = sign.u.sense * SlopeVector(sign.u.slope, sign.side.length);
-    const Pt w = sign.w.sense * SlopeVector(sign.w.slope, sign.side.length);
-    return CornersOfVectors(view.At(sign.vertex), u, w, sign.dotDx, sign.dotDy);
-}
-template <class Device>
-RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
-    const RightAngleCorners& c = sign.corners;
-    return {view.At(c.from), MovedByPixels(view.At(c.corner), sign.dx, sign.dy), view.At(c.to), view.At(c.dot)};
+    return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy);
 }
 template <class Device>
 RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
@@ -814,15 +800,18 @@ void View::RightAngleSign(const Sign& sign, double dotR, Pen pen, Brush brush) c
         double Length(double l) const { return view.Length(l); }
     };
     const Device device{*this};
-    bool measuredOnScreen = false;
-    if constexpr (std::same_as<Sign, SignOfSlopeVectors>) measuredOnScreen = sign.side.fixedOnScreen;
-    ::RightAngleSign(CornersOnDevice(device, sign), measuredOnScreen ? dotR : Length(dotR), pen, brush);
+    ::RightAngleSign(CornersOnDevice(device, sign), Length(dotR), pen, brush);
 }
 template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
-template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
+
+void View::RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen, Brush brush) const {
+    const Pt u = sign.u.sense * SlopeVector(sign.u.slope, sign.side);
+    const Pt w = sign.w.sense * SlopeVector(sign.w.slope, sign.side);
+    ::RightAngleSign(CornersOfVectors(At(sign.vertex), u, w, sign.dotDx, sign.dotDy), dotR.length, pen, brush);
+}
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     DrawLine(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
@@ -847,8 +836,8 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 }
 
 
-void View::WhiteLineUpTo(Pt from, Pt to) const {
-    Select(ThinPen(White));
+void View::Line(Pen pen, Pt from, Pt to, LineEnd) const {
+    Select(pen);
     ::LineSparingEnd(Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 

@@ -210,13 +210,6 @@ constexpr Pt3 FromProjection(Pt p, Projection seen, double other) {
                                        : Pt3{other, p.x, p.y};
 }
 
-// ------------------------------- the trihedral in a picture, Monge's drawing
-// Two ways of showing points in space about an origin of the drawing that
-// no one projection's View gives: design points for a view of free points to
-// draw through.  Both take the coordinates from the origin as the trihedral
-// of the coordinate planes holds them: x along X, which runs to the left;
-// depth y along Y, towards the onlooker; height z along Z, which runs up.
-//
 // The foot of a point in space on a coordinate plane: its plan on z = 0,
 // its front on y = 0, its profile on x = 0.
 constexpr Pt3 FootOnPlane(Pt3 p, Projection onto) {
@@ -224,27 +217,6 @@ constexpr Pt3 FootOnPlane(Pt3 p, Projection onto) {
            : onto == Projection::Front ? Pt3{p.x, 0, p.z}
                                        : Pt3{0, p.y, p.z};
 }
-// The trihedral about the origin of its axes, shown both ways.  Monge's
-// drawing (Of): the horizontal and profile planes turned onto the frontal
-// one about X and Z, a point's front (x, z) as the frontal plane shows it,
-// its plan with the depth y laid off below X, its profile with y laid off
-// right of Z; and the point of Monge's line (through the origin, down to
-// the right at 45 degrees) where its link from the plan turns to the
-// profile, level with the plan and plumb over the profile.  The oblique
-// picture (Oblique): X and Z as they stand, Y receding down to the right at
-// 45 degrees, a depth y laid off `recede` y across and as much down.
-struct TrihedralPictures {
-    Pt origin;
-    constexpr Pt Oblique(Pt3 p, double recede) const {
-        return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z};
-    }
-    constexpr Pt Of(Pt3 p, Projection seen) const {
-        return seen == Projection::Plan    ? Pt{origin.x - p.x, origin.y + p.y}
-               : seen == Projection::Front ? Pt{origin.x - p.x, origin.y - p.z}
-                                           : Pt{origin.x + p.y, origin.y - p.z};
-    }
-    constexpr Pt OnMongeLine(Pt3 p) const { return {origin.x + p.y, origin.y + p.y}; }
-};
 
 // ------------------------------------------------- the signs of a right angle
 // The sign of a right angle along the axes at a foot: its corner at
@@ -267,24 +239,15 @@ struct SignAlongSlopes {
     int su, sw;
     double side, lift = 0, dotDx = 0, dotDy = 0;
 };
-// The length of a right-angle sign's sides: design units, scaled as the
-// view scales lengths, or fixed on the screen (ScreenLength), the same at
-// every size of the window, and its dot's radius then with them.
-struct SignLength {
-    constexpr SignLength(double designUnits) : length(designUnits) {}
-    constexpr SignLength(ScreenLength onScreen) : length(onScreen.length), fixedOnScreen(true) {}
-    double length;
-    bool fixedOnScreen = false;
-};
 // The sign of a right angle along the vectors of two sides at a vertex
 // (CornersOfSlopeVectors about the vertex as placed): each side `side`
-// long along its slope in its sense (SignLength: design units or fixed on
-// the screen), the corner at the two sides' sum; its dot midway between
-// the side ends, moved by (dotDx, dotDy) design units.
+// design units long along its slope in its sense, the corner at the two
+// sides' sum; its dot midway between the side ends, moved by (dotDx,
+// dotDy) design units.
 struct SignOfSlopeVectors {
     Pt vertex;
     SideOnSlope u, w;
-    SignLength side;
+    double side;
     double dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle at a vertex between the slopes k1 and k2 (its
@@ -298,27 +261,11 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
-// The construction that keeps its corner to the screen (the one form of a
-// design word's that does, with a SignLength fixed on the screen, as the
-// opening says):
-//
-// The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by an offset fixed on the screen, (dx,
-// dy) as the design size shows it, kept so at every size (as ScreenOffset
-// moves a view): a sign whose sides meet a step off the construction's
-// corner at every scale.
-struct CornerMovedOnScreen {
-    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
-        : corners(c), dx(cornerDx), dy(cornerDy) {}
-    RightAngleCorners corners;
-    double dx, dy;
-};
 // The ways of giving a right-angle sign whose corners a view finds about
 // its vertex or foot as it places them (View::RightAngleSign).
 template <class Sign>
 concept SignByConstruction = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
-    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, CornerMovedOnScreen> ||
-    std::same_as<Sign, SignOnRoots>;
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels at design offsets
 // A label of entry i at a design offset given as one value (an offset
@@ -365,6 +312,9 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
+// A line whose far end is spared (View::Line): the point it runs into
+// left as it was, not drawn over.
+enum class LineEnd { Spared };
 
 // A short stroke about a point: its two ends' design offsets from the
 // point it marks (View::Tick), a table's entry for a mark drawn again.
@@ -718,7 +668,9 @@ public:
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
-    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
+    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)); its form
+    // that spans the label's text as written is among the labels set by
+    // measured ink below.
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     using Drawing::Labels;
@@ -774,8 +726,7 @@ public:
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // By a construction of its corners about its vertex or foot as placed,
-    // one type a way (SignByConstruction), the dot's radius measured as the
-    // sign's sides are (fixed on the screen with them: SignLength):
+    // one type a way (SignByConstruction):
     template <SignByConstruction Sign>
     void RightAngleSign(const Sign& sign, double dotR, Pen pen = ThinPen(Black), Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity at a free point, `size` design units, in
@@ -825,9 +776,13 @@ public:
     // The arc of a circle between two slopes (as Arc), its radius fixed on
     // the screen: the angle mark of a figure, the same size at every scale.
     void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
-    // The right-angle sign through its design corners (as RightAngleSign),
-    // its dot's radius fixed on the screen.
+    // The right-angle sign (as RightAngleSign) through its design corners,
+    // its dot's radius fixed on the screen; or along the vectors of two
+    // sides (SignOfSlopeVectors), its sides' length `side` and its dot's
+    // radius both fixed on the screen: a sign the same size at every scale.
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
     // drawn, `length` long on the screen at every size of the window, in the
@@ -902,10 +857,11 @@ public:
     void PrintText(const PageFont& font, Pt at, const char* text) const;
 
     // ---------------------------------------- places between points as drawn
-    // The segment from entry `from` the fraction f of the way to entry
-    // `toward`, the fraction taken between the two points as placed, in pen:
-    // a construction line drawn part of its length.
-    void LinePartway(Pen pen, int from, int toward, double f) const;
+    // The segment from the free point `from` up to the free point `to`
+    // after selecting pen, the point `to` itself left as it was drawn
+    // (LineEnd::Spared): a line painted over in white from the end it was
+    // drawn from, sparing the point or the kept line it runs into.
+    void Line(Pen pen, Pt from, Pt to, LineEnd spared) const;
     // Hatch lines parallel to the segment from a to b (free points) as
     // drawn, the first on it and each next moved the way of sense (+1 right,
     // -1 left) by `spacing` design units as the view shows them (cut down
@@ -913,27 +869,23 @@ public:
     // as long as the move is at most `reachX` design units across; in the
     // pen in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    // A line taken back: the segment from the free point `from` up to the
-    // free point `to` in ThinPen(White), left selected, the point `to`
-    // itself left as it was: a line painted over from the end it was drawn
-    // from, sparing the point or the kept line it runs into.
-    void WhiteLineUpTo(Pt from, Pt to) const;
     // A free point where this view draws it, back in design units: a
     // construction that goes on from a sampled point as it is drawn, so that
     // what it adds meets the curve on the screen.
     Pt WhereDrawn(Pt p) const;
 
     // ------------------------------------------ labels set by measured ink
-    // A barred label whose bar spans its text as written (where LabelBar
-    // takes the bar's ends as offsets): the label at the free point `at`
-    // plus its design offset (dx, dy), truncated as a label's place is, in
-    // a font of height h, face and style as Labels takes them, and a bar
-    // along the top edge of its text cell over the text's whole width, both
-    // in the base colour given (the bar in its ThinPen; White takes back a
-    // label written so): the name of a point carried to a new plane.  The
-    // font, text colour, pen and brush in force before are in force after.
-    void LabelWithCellBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
-                          const char* text) const;
+    // The bar over a label (as LabelBar) spanning its text as written, the
+    // label written with it, where the bar's ends are not given as offsets:
+    // the label at the free point `at` plus its design offset (dx, dy),
+    // truncated as a label's place is, in a font of height h, face and
+    // style as Labels takes them, and the bar along the top edge of its
+    // text cell over the text's whole width, both in the base colour given
+    // (the bar in its ThinPen; White takes back a label written so): the
+    // name of a point carried to a new plane.  The font, text colour, pen
+    // and brush in force before are in force after.
+    void LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
+                  const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
     // before) whose first run stands at the free point `at` plus the design
     // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a

@@ -1,7 +1,8 @@
 // Chapter 1, illustrations 1.1-1.9: the scaled three-plane drawing of 1.3
 // keeps its ticks and points inside its planes at every screen shape, the
 // temporary dashed pens of 1.2 and 1.8 leave no handle behind, and an
-// illustration opened again starts from its own first picture.
+// illustration opened again starts from its own first picture; the two
+// pictures of the trihedral 1.4 draws keep each point's links.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -12,6 +13,38 @@
 #include "tests/browser_harness.h"
 
 namespace {
+
+// Monge's drawing keeps a point's links: plan and front on one upright,
+// front and profile on one level, plan and profile meeting on Monge's line;
+// the oblique picture shows the frontal plane as Monge's drawing does, and
+// its corner of the links on Y level with the plan and plumb under the
+// profile.  A point on each side of every axis.
+TEST(TrihedralPictures, KeepEachPointsLinks) {
+    constexpr Pt origin{300, 200};
+    constexpr TrihedralPictures trihedral{origin};
+    constexpr double recede = 0.35;
+    for (const Pt3 p : {Pt3{40, 25, 60}, Pt3{-30, 70, -15}, Pt3{120, -40, 5}}) {
+        const Pt plan = trihedral.Of(p, Projection::Plan), front = trihedral.Of(p, Projection::Front),
+                 profile = trihedral.Of(p, Projection::Profile), turn = trihedral.OnMongeLine(p);
+        EXPECT_EQ(plan.x, front.x);
+        EXPECT_EQ(front.y, profile.y);
+        EXPECT_EQ(turn.y, plan.y);
+        EXPECT_EQ(turn.x, profile.x);
+        EXPECT_EQ(turn.x - origin.x, turn.y - origin.y);  // on the line at 45 degrees
+        const Pt frontSeen = trihedral.Oblique(FootOnPlane(p, Projection::Front), recede);
+        EXPECT_EQ(frontSeen.x, front.x);
+        EXPECT_EQ(frontSeen.y, front.y);
+        const Pt onY = trihedral.Oblique({0, p.y, 0}, recede);
+        EXPECT_EQ(onY.y, trihedral.Oblique(FootOnPlane(p, Projection::Plan), recede).y);
+        EXPECT_EQ(onY.x, trihedral.Oblique(FootOnPlane(p, Projection::Profile), recede).x);
+    }
+    // X runs left, Z up, and a depth recedes down to the right.
+    EXPECT_LT(trihedral.Oblique({10, 0, 0}, recede).x, origin.x);
+    EXPECT_LT(trihedral.Oblique({0, 0, 10}, recede).y, origin.y);
+    const Pt deep = trihedral.Oblique({0, 10, 0}, recede);
+    EXPECT_GT(deep.x, origin.x);
+    EXPECT_EQ(deep.x - origin.x, deep.y - origin.y);
+}
 
 struct Size {
     int width, height;

@@ -321,9 +321,9 @@ TEST_F(KitSurface, ViewWordsWithToolsOfTheirOwnKeepTheCallersInForce) {
          [](const View& v) {
              v.FilledFace(Shade, {Pt{100, 200}, Pt{200, 200}, Pt{150, 260}}, Shade);
          }},
-        {"LabelWithCellBar",
+        {"LabelBar over its text",
          [](const View& v) {
-             v.LabelWithCellBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
+             v.LabelBar(24, Times, Italic, Red, {300, 100}, 0, 0, "A");
          }},
     };
     for (const Case& c : cases) {
@@ -2368,7 +2368,7 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     for (const float scale : {1.0f, 1.73f, 2.5f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         ClearScreen();
-        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, ScreenLength{20}}, 2);
+        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, 20}, ScreenLength{2});
         const std::array<int, 4> pixels = InkBox(dc);
         EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
         EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
@@ -2381,6 +2381,30 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
         EXPECT_NEAR(design[2] - design[0], 16 * scale, 3) << scale;
         EXPECT_NEAR(design[3] - design[1], 28 * scale, 3) << scale;
     }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A line painted over with its end spared whitens every pixel of the line
+// drawn before but the one of the point it runs into, at every scale and
+// whichever way it runs.
+TEST_F(KitSurface, LineSparingItsEndLeavesThatPointAsItWas) {
+    const View v(DesignUnits);
+    struct Case {
+        Pt from, to;
+    };
+    const Case cases[] = {{{100.3, 100.6}, {160.2, 130.7}}, {{160.2, 130.7}, {100.3, 100.6}}, {{120, 90}, {120, 40}}};
+    for (const float scale : {1.0f, 1.6f, 2.5f})
+        for (const Case& c : cases) {
+            ScaleX = ScaleY = TextScaleY = scale;
+            ClearScreen();
+            v.Line(ThinPen(Black), c.from, c.to);
+            const int x = Trunc(Sx(c.to.x)), y = Trunc(Sy(c.to.y));
+            const COLORREF endBefore = Pixel(x, y);
+            EXPECT_NE(endBefore, 16777215u) << scale;
+            v.Line(ThinPen(White), c.from, c.to, LineEnd::Spared);
+            EXPECT_EQ(Pixel(x, y), endBefore) << scale;
+            EXPECT_EQ(InkBox(dc), (std::array<int, 4>{x, y, x, y})) << scale;
+        }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 

@@ -83,6 +83,36 @@ struct Findings {
 Findings Found();
 }  // namespace figure_in_three_views
 
+// ------------------- the trihedral in a picture and in Monge's drawing (1.4)
+// Two ways of showing points in space about an origin of the drawing that
+// no one projection's View gives: design points for a view of free points to
+// draw through.  Both take the coordinates from the origin as the trihedral
+// of the coordinate planes holds them: x along X, which runs to the left;
+// depth y along Y, towards the onlooker; height z along Z, which runs up
+// (a point's feet on the planes: FootOnPlane, kit/space.h).
+//
+// The trihedral about the origin of its axes, shown both ways.  Monge's
+// drawing (Of): the horizontal and profile planes turned onto the frontal
+// one about X and Z, a point's front (x, z) as the frontal plane shows it,
+// its plan with the depth y laid off below X, its profile with y laid off
+// right of Z; and the point of Monge's line (through the origin, down to
+// the right at 45 degrees) where its link from the plan turns to the
+// profile, level with the plan and plumb over the profile.  The oblique
+// picture (Oblique): X and Z as they stand, Y receding down to the right at
+// 45 degrees, a depth y laid off `recede` y across and as much down.
+struct TrihedralPictures {
+    Pt origin;
+    constexpr Pt Oblique(Pt3 p, double recede) const {
+        return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z};
+    }
+    constexpr Pt Of(Pt3 p, Projection seen) const {
+        return seen == Projection::Plan    ? Pt{origin.x - p.x, origin.y + p.y}
+               : seen == Projection::Front ? Pt{origin.x - p.x, origin.y - p.z}
+                                           : Pt{origin.x + p.y, origin.y - p.z};
+    }
+    constexpr Pt OnMongeLine(Pt3 p) const { return {origin.x + p.y, origin.y + p.y}; }
+};
+
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x
 // xs[i], depth ys[i] and height zs[i] from the drawing's origin (280, 260);

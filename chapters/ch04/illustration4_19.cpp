@@ -209,7 +209,7 @@ void ParallelAtThatLength() {
     const double slopeH = PlanSlopeOfH();
     // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
     // every window size.
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, ScreenLength{13}, 1}, 2);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, 13, 1}, ScreenLength{2});
     Select(ThinPen(Black));
     front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
     front.Line(Pt{Points[P].x - 30, Points[H1].z - 6}, Pt{Points[P].x - 34, Points[H1].z + 6});

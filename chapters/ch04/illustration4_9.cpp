@@ -76,11 +76,10 @@ void NewExample(double axisY) {
 }
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
-// across and down, P2 by `cornerX` design units across and, on the screen
-// (CornerMovedOnScreen), `cornerDownOnScreen` steps of the screen down at every
-// size; the dot by `dot` design units across and down.
+// across and down, P2 by `cornerX` design units across; the dot by `dot`
+// design units across and down.
 struct CornerNudges {
-    double first, cornerX, cornerDownOnScreen, dot;
+    double first, cornerX, dot;
 };
 
 // The right-angle corner at v between the perpendicular to h0' (of slope
@@ -97,8 +96,7 @@ RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nu
 
 // That corner's sign, its nudges applied.
 void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
-    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerDownOnScreen},
-                     CornerDotRadius);
+    d.RightAngleSign(CornerOnH(v, slopeH, su, sw, nudge), CornerDotRadius);
 }
 
 // The sign of the height difference, a triangle and its z: the z's height
@@ -244,7 +242,7 @@ constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
 constexpr double GivenAX = 180;
 constexpr DeltaZLabel ZLabel = {21, {16, -15}};
 constexpr double AlphaArcRadius = 30;
-constexpr CornerNudges CornerAtBNudges = {1, 0, 0, 1};
+constexpr CornerNudges CornerAtBNudges = {1, 0, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -449,7 +447,7 @@ constexpr double GivenBX = 300;
 constexpr double FrontalEndX = 350;
 constexpr DeltaZLabel ZLabel = {22, {16, -16}};
 constexpr double AlphaArcRadius = 30;
-constexpr CornerNudges CornerAtANudges = {1, 1, 1, 1};
+constexpr CornerNudges CornerAtANudges = {1, 1, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }

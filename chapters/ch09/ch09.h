@@ -197,11 +197,3 @@ struct Sections {
 };
 extern const Sections Traced;
 }  // namespace right_cylinder_cut
-
-// ------------------------------------------- marks and labels of the chapter
-// A label of a projection on a changed plane: the text in Times of height h
-// (design units) and style at its point plus its offset, with a 1-pixel
-// black bar along the top edge of its cell over its whole width (both in
-// white when it is erased, written over itself).
-void LabelWithBar(const View& view, Pt at, double dx, double dy, const char* text, double h, FontStyle style,
-                  bool erase = false);

@@ -171,7 +171,7 @@ void NewViewOfLine() {
     Front.Line(end1OnAxis, Front.Stored(End1));
     Front.Line(end2OnAxis, Front.Stored(End2));
     Plan.Line(ThickPen(DarkBlue), NewEnd1, NewEnd2);
-    LabelWithBar(Plan, Plan.Stored(NewEnd1), 3, -40, "m''", 21, Italic);
+    Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewEnd1), 3, -40, "m''");
 }
 
 void NewViewOfSphere() {
@@ -185,7 +185,7 @@ void NewViewOfSphere() {
     Select(ColorBrush(DarkBlue));
     Plan.Circle(Plan.Stored(NewC), SphereRadius);
     Plan.Dot(NewC, 2);
-    LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
+    Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewC), 5, 5, "C''");
 }
 
 void SectionChord() {
@@ -220,15 +220,15 @@ void SectionInNewView() {
     Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{RLeader, 17, 24, "R"}});
-    LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
-    LabelWithBar(Plan, new1, -8, 10, "1''", 17, Regular);
-    LabelWithBar(Plan, new2, 8, 0, "2''", 17, Regular);
+    Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewC), 5, 5, "C''");
+    Plan.LabelBar(17, Times, Regular, Black, new1, -8, 10, "1''");
+    Plan.LabelBar(17, Times, Regular, Black, new2, 8, 0, "2''");
 }
 
 void NewMAndN() {
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, MarkShift}, Plan.Stored(NewN)}, 3);
-    LabelWithBar(Plan, Plan.Stored(NewM), 5, 5, "M''", 21, Italic);
-    LabelWithBar(Plan, Plan.Stored(NewN), 2, 10, "N''", 21, Italic);
+    Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewM), 5, 5, "M''");
+    Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewN), 2, 10, "N''");
 }
 
 void MAndNPlan() {

@@ -442,7 +442,7 @@ void Point1NewView() {
     d.Line(front.Stored(Point1), plan.Stored(Point1));
     plan.Line(Point1Foot, Point1New);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New, Point1});
-    LabelWithBar(plan, plan.Stored(Point1New), -10, 7, "1''", 17, Regular);
+    plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point1New), -10, 7, "1''");
 }
 
 void NewFrontalTrace() {
@@ -464,7 +464,7 @@ void NewTraceClean() {
     SelectTextColour(WhiteText);
     front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
     d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
-    LabelWithBar(plan, plan.Stored(Point1New), -10, 7, "1''", 17, Regular, true);
+    plan.LabelBar(17, Times, Regular, White, plan.Stored(Point1New), -10, 7, "1''");
 }
 
 void ConeInNewView() {
@@ -505,9 +505,9 @@ void SectionEndsCarriedBack() {
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
         plan.Dots(ThinPen(Red), ColorBrush(White), {i});
-    LabelWithBar(plan, plan.Stored(Point2New), -12, 6, "2''", 17, Regular);
-    LabelWithBar(plan, plan.Stored(Point3New), 8, -15, "3''", 17, Regular);
-    LabelWithBar(plan, plan.Stored(CentreNew), -7, 7, "O''", 17, Regular);
+    plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point2New), -12, 6, "2''");
+    plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point3New), 8, -15, "3''");
+    plan.LabelBar(17, Times, Regular, Black, plan.Stored(CentreNew), -7, 7, "O''");
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Regular, {{Point2, 2, -19, "2'"}, {Point3, 2, -18, "3'"}, {Centre, -13, 6, "O'"}});
 }

@@ -75,6 +75,9 @@ void ComputePatchAndSolids() {
 
 // ------------------------------------------------------------ helpers
 double HorizonY() { return P[O].y; }
+// The point `share` of the way from entry `from` towards entry `toward`:
+// where a construction line towards a vanishing point is drawn to.
+Pt Partway(int from, int toward, double share) { return PointAt(d.Stored(from), d.Stored(toward), share); }
 // The mark of a point set a design unit or two off its entry, in the
 // points' pen and brush.
 void MarkOff(int i, double dx, double dy) {
@@ -138,7 +141,7 @@ void PatchSide23() {
 void PatchClosed() {
     ScenePath(d, OutlinePen, {P3, P4, P1});
     SceneLines(d, ThinPen(DarkBlue), {{P4, F}});
-    d.LinePartway(ThinPen(DarkBlue), P4, E1, 0.3);
+    d.Line(ThinPen(DarkBlue), d.Stored(P4), Partway(P4, E1, 0.3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, 2);
     MarkOff(P3, 0, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2);
@@ -164,8 +167,8 @@ void FootprintToF1() {
 }
 
 void FootprintSides() {
-    d.LinePartway(ThinPen(DarkBlue), N1, E1, 0.36);
-    d.LinePartway(ThinPen(DarkBlue), B1, E1, 0.35);
+    d.Line(ThinPen(DarkBlue), d.Stored(N1), Partway(N1, E1, 0.36));
+    d.Line(ThinPen(DarkBlue), d.Stored(B1), Partway(B1, E1, 0.35));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, B1}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Q14, Q15}, 2.5);
 }
@@ -201,7 +204,7 @@ void EdgeBA() {
 void EdgesUpToC() {
     SceneLines(d, OutlinePen, {{Q20, Q30}, {N, C}});
     SceneLines(d, ThinPen(DarkBlue), {{A, F1}});
-    d.LinePartway(ThinPen(DarkBlue), A, E1, 0.32);
+    d.Line(ThinPen(DarkBlue), d.Stored(A), Partway(A, E1, 0.32));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Q20}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, 2.5);
@@ -314,7 +317,7 @@ void Point8OnInclinedPlane() {
 }
 
 void ShadowOfC() {
-    d.LinePartway(ThinPen(Red), C, L, 0.32);
+    d.Line(ThinPen(Red), d.Stored(C), Partway(C, L, 0.32));
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cs}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2);
     d.Labels(18, Times, Italic, {{Cs, 4, -24, "C*"}});
@@ -323,8 +326,8 @@ void ShadowOfC() {
 void ShadowOfAC() { SceneLines(d, ThinPen(Red), {{As, Cs}}); }
 
 void ShadowOfCG() {
-    d.LinePartway(ThinPen(Red), G, L, 0.32);
-    d.LinePartway(ThinPen(DarkBlue), Cs, E1, 0.4);
+    d.Line(ThinPen(Red), d.Stored(G), Partway(G, L, 0.32));
+    d.Line(ThinPen(DarkBlue), d.Stored(Cs), Partway(Cs, E1, 0.4));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {G}, 2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Gs}, 2.5);
     d.Labels(18, Times, Italic, {{Gs, -20, -24, "(G*)"}});
