@@ -25,8 +25,8 @@ namespace {
 // radius APictorialRadius at APictorialDegrees round it, the parallel
 // APictorialRise above the centre, its competing point on the parallel as
 // far below.
-constexpr Pt PlaneBackLeftGiven = {540, 170}, PlaneBackRightGiven = {760, 170}, PlaneFrontRightGiven = {700, 260},
-             PlaneFrontLeftGiven = {480, 260};
+// The plane's corners: back left, back right, front right, front left.
+constexpr Pt PlaneCornersGiven[] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
 constexpr Pt PictorialCentreGiven = {620, 80}, PictorialFootGiven = {620, 215};
 constexpr double PictorialRadius = 50, PictorialHalfHeight = 25;
 constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise = 28;
@@ -63,17 +63,14 @@ constexpr double PointNameHeight = 20, PictorialNameHeight = 17, PictorialNumber
 
 // ----------------------------------------------------------------- points
 // The pictorial picture's points, in the picture's plane (x, y as drawn):
-// the plane's corners, the sphere's centre and its foot, the ends of the
+// the plane's corners (PlaneCorners, before these), the sphere's centre and its foot, the ends of the
 // outline level with the centre and below them level with the foot (the
 // projecting lines of the outline), the point A, its competing point and
 // its foot A' on the plane; the direction's tip, its shaft's ends and the
 // notch of its head.
+constexpr PointFamily PlaneCorners{0, static_cast<int>(std::size(PlaneCornersGiven))};
 enum : int {
-    PlaneBackLeft,
-    PlaneBackRight,
-    PlaneFrontRight,
-    PlaneFrontLeft,
-    PictorialCentre,
+    PictorialCentre = PlaneCorners.End(),
     PictorialFoot,
     PictorialOutlineLeft,
     PictorialOutlineRight,
@@ -163,10 +160,7 @@ double FrontalParallelRadius() {
 // parallel about the centre raised and lowered by APictorialRise and about
 // the foot, and the direction's shaft and notch.
 void ConstructPicture() {
-    picture.Set(PlaneBackLeft, PlaneBackLeftGiven);
-    picture.Set(PlaneBackRight, PlaneBackRightGiven);
-    picture.Set(PlaneFrontRight, PlaneFrontRightGiven);
-    picture.Set(PlaneFrontLeft, PlaneFrontLeftGiven);
+    for (int k = 0; k < PlaneCorners.count; ++k) picture.Set(PlaneCorners(k), PlaneCornersGiven[k]);
     picture.Set(PictorialCentre, PictorialCentreGiven);
     picture.Set(PictorialFoot, PictorialFootGiven);
     const Pt centre = PictorialCentreGiven, foot = PictorialFootGiven;
@@ -220,31 +214,32 @@ void Construct() {
 // ------------------------------------------------------------ drawn parts
 // The parallels below the equator, drawn together in their front view.
 constexpr Pen LowerParallelPen = ThickPen(Magenta);
+// The pictorial picture's plane П, and its direction s of projection.
+constexpr Pen PictorialPlanePen = ThinPen(DarkBlue), DirectionPen = ThinPen(Red);
+constexpr Brush PictorialPlaneBrush = LavenderGreyBrush, DirectionBrush = ColorBrush(Red);
+// The link from the three views' top view round to their profile view.
+constexpr Pen ProfileLinkPen = ThinPen(Green);
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
-    Select(OutlinePen);
-    plan.Circle(O, SphereRadius);
-    front.Circle(O, SphereRadius);
+    plan.Circle(OutlinePen, plan.Stored(O), SphereRadius);
+    front.Circle(OutlinePen, front.Stored(O), SphereRadius);
     plan.Dot(O, DarkBlue);
-    front.Dots({O});
+    front.Dot(O, DarkBlue);
     for (const View* view : {&plan, &front})
         view->CentreLines(CentrePen, view->Stored(O), CentreLineReach, CentreLineReach);
 }
 
-// The labels of the centre's two views: "O" or, on the first picture, "C".
+// The labels of the centre's two views: "O" or, on the first picture, "C",
+// in the text colour in force.
 void LabelCentre(const char* front2, const char* plan1) {
-    SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, front2}});
     plan.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, plan1}});
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
 // The top view of the parallel through entry i: the circle about O'.
-void ParallelInPlan(int i) {
-    Select(OutlinePen);
-    plan.Circle(O, ParallelThrough(i));
-}
+void ParallelInPlan(int i) { plan.Circle(OutlinePen, plan.Stored(O), ParallelThrough(i)); }
 
 // A parallel's front view, the segment between its ends, and the link from
 // its end `linked` down to the level centre line of the top view.
@@ -277,23 +272,21 @@ enum MissingProjectionPart : int {
 // (the far half hidden) and its foot's circle, the projecting lines of its
 // outline, and the direction s of projection.
 void PictorialSphere() {
-    Select(ThinPen(DarkBlue));
-    Select(LavenderGreyBrush);
-    picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
+    picture.Polygon(PictorialPlanePen, PictorialPlaneBrush, PlaneCorners);
     const Pt centre = picture.Stored(PictorialCentre);
     picture.ShadedDisc(centre, PictorialRadius, White);
+    picture.Ellipse(OutlinePen, picture.Stored(PictorialFoot), PictorialRadius, PictorialHalfHeight);
     Select(OutlinePen);
-    picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, FirstToSecond);
     picture.Line(ProjectingPen, PictorialOutlineLeft, PictorialOutlineLeftFoot);
     picture.Line(ProjectingPen, PictorialOutlineRight, PictorialOutlineRightFoot);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
+    Select(DirectionPen);
+    Select(DirectionBrush);
     picture.ArrowHead(picture.Stored(DirectionTip), UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX,
                       View::WholeHead);
-    picture.Line(DirectionShaftFoot, DirectionShaftTop);
+    picture.Line(DirectionPen, DirectionShaftFoot, DirectionShaftTop);
 }
 
 // The sphere's three views: its outlines, the link from the top view's
@@ -301,10 +294,9 @@ void PictorialSphere() {
 // and their centre lines.
 void SketchInThreeViews() {
     const View* const views[] = {&sketchPlan, &sketchFront, &sketchProfile};
-    Select(OutlinePen);
-    for (const View* view : views) view->Circle(SketchCentre, SketchRadius);
+    for (const View* view : views) view->Circle(OutlinePen, view->Stored(SketchCentre), SketchRadius);
     const Pt3 c = Sketch[SketchCentre];
-    sketchPlan.Path(ThinPen(Green), {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
+    sketchPlan.Path(ProfileLinkPen, {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
                                      Pt{SketchProfileX, c.z + SketchCentreLineReach}});
     for (const View* view : views) view->Dot(SketchCentre, DarkBlue);
     for (const View* view : views)
@@ -329,8 +321,8 @@ void SphereInThreeViews() {
 // competing point 1.
 void PointAOnSphere() {
     picture.Line(ProjectingPen, PictorialAFoot, PictorialA);
-    picture.Dots(ThinPen(Red), ColorBrush(White), {PictorialCompetingA}, 2);
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {PictorialAFoot, PictorialA}, 2);
+    picture.Dots(PointPen, HiddenPointBrush, {PictorialCompetingA}, 2);
+    picture.Dots(PointPen, PointBrush, {PictorialAFoot, PictorialA}, 2);
     SelectTextColour(BlackText);
     picture.Labels(PictorialNameHeight, Times, Italic,
                    {{PictorialA, -15, -7, "A"}, {PictorialCompetingA, -17, 4, "A"}, {PictorialAFoot, -18, -11, "A'"}});
@@ -341,6 +333,7 @@ void PointAOnSphere() {
 void CentreOfSphere() {
     ClearScreen();
     SphereViews();
+    SelectTextColour(BlackText);
     LabelCentre("C''", "C'");
     Text2_17Page2();
 }
@@ -370,7 +363,8 @@ void PointsToTest() {
     ClearScreen();
     SphereViews();
     front.Dot(TestedA, Red);
-    plan.Dots({TestedA});
+    plan.Dot(TestedA, Red);
+    SelectTextColour(BlackText);
     LabelCentreO();
     front.Labels(PointNameHeight, Times, Italic, {{TestedA, -10, -22, "A''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{TestedA, -12, 4, "A'"}});
@@ -379,7 +373,7 @@ void PointsToTest() {
 
 void SecondPointToTest() {
     front.Dot(B, Red);
-    plan.Dots({B});
+    plan.Dot(B, Red);
     SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{B, -8, -22, "B''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{B, 0, 3, "B'"}});
@@ -399,18 +393,20 @@ void ParallelThroughBInPlan() {
 
 void PointK() {
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
     SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{K, -5, 3, "K''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{K, -5, 4, "K'"}});
 }
 
-void ParallelThroughKInPlan() {
+// K's parallel in both views (its link, its top view, its front view) and
+// K's dots over it.
+void ParallelThroughKInBothViews() {
     ParallelLink(KParallelRight);
     ParallelInPlan(K);
     ParallelInFront(KParallelLeft, KParallelRight);
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
     Text2_17Page3(KOnSphere);
 }
 
@@ -420,6 +416,7 @@ void MissingProjectionStart() {
     ClearScreen();
     SphereViews();
     front.Dot(A, Red);
+    SelectTextColour(BlackText);
     LabelCentreO();
     front.Labels(PointNameHeight, Times, Italic, {{A, -8, -22, "A''"}});
 }
@@ -444,7 +441,7 @@ void HorizontalParallelInPlan() {
 void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
     TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dot(A, Red);
-    plan.Dots({A, CompetingB});
+    plan.Dots(PointPen, PointBrush, {A, CompetingB});
     SelectTextColour(BlackText);
     plan.Labels(PointNameHeight, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
@@ -462,8 +459,7 @@ void ByFrontalParallelPage() {
 }
 
 void FrontalParallel() {
-    Select(OutlinePen);
-    front.Circle(O, FrontalParallelRadius());
+    front.Circle(OutlinePen, front.Stored(O), FrontalParallelRadius());
     front.Dot(A, Red);
 }
 
@@ -489,12 +485,11 @@ constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 // at design y (the top of that line's text), centred over the letter where
 // the page prints it.  The letter's place and size follow the text, which
 // grows as its font height, so the bar does too: BarHeights of the body's
-// height wide (11 at the body height 21), in ThinPen(Black).
+// height wide (11 at the body height 21), in BarPen.
 constexpr double BarHeights = 11.0 / 21;
 void PageBar(const PageDescription& page, const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
-    if (last)
-        BarOverLetterOfLine(page, line, static_cast<std::size_t>(last + 1 - line.text), BarHeights, y, ThinPen(Black));
+    if (last) BarOverLetterOfLine(page, line, static_cast<std::size_t>(last + 1 - line.text), BarHeights, y, BarPen);
 }
 
 const TextLine Page1Lines[] = {
@@ -694,7 +689,7 @@ constexpr StepRoutine Closing[] = {
     ParallelThroughB,
     ParallelThroughBInPlan,
     PointK,
-    ParallelThroughKInPlan,
+    ParallelThroughKInBothViews,
     // The top view of A from its front view, by a horizontal parallel
     // (page 4) and by a frontal one.
     MissingProjectionPage,
