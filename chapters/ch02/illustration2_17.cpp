@@ -795,45 +795,80 @@ void Card2_17() {
         Lines = 'L',
         ArcBetweenSlopes = 'A',
     };
-    // The slopes from the cone's base centre to the ends of the base's near
-    // arc, where the outline generators touch it.
-    constexpr double ConeRimSlope = 0.2052;
+    // The semi-axes of the ellipses that show the solids' level circles of
+    // the card's radius: the cone's base, the cylinder's bases and
+    // parallels, the sphere's equator.
+    constexpr double RimA = 40, RimB = 23;
+    // The cone: its apex, its base's centre, the feet of its outline
+    // generators on the base (right, left).
+    constexpr Pt ConeApex = {455, 945}, ConeBase = {455, 1015};
+    constexpr Pt ConeRightFoot = {493, 1007}, ConeLeftFoot = {417, 1007};
+    // The slope from the cone's base centre to the ends of the base's near
+    // arc, where the outline generators from the apex touch the base: lines
+    // from a point ApexHeight above an ellipse's centre touch it RimB² /
+    // ApexHeight above the centre, RimA / ApexHeight times
+    // HalfChordAt(ApexHeight, RimB) across (the feet above, as the grid
+    // rounds them).
+    constexpr double ApexHeight = ConeBase.y - ConeApex.y;
+    const double coneRimSlope = RimB * RimB / (RimA * HalfChordAt(ApexHeight, RimB));
+    // The cylinder: its lower and upper bases' centres, its height.
+    constexpr Pt CylinderLower = {380, 1030}, CylinderUpper = {380, 970};
+    constexpr double CylinderHeight = CylinderLower.y - CylinderUpper.y;
+    // The sphere: its centre and radius.
+    constexpr Pt CardSphere = {315, 1030};
+    constexpr double CardSphereRadius = 40;
+    // The strokes the rows repeat: an ellipse boxed about its centre, a
+    // line from a to b, the near arc between slopes k and -k of an ellipse
+    // (the near half at k = 0), and a ruling of the cylinder up from its
+    // foot at x, footY.
+    constexpr auto Ellipse = [](char pen, Pt c, double a, double b) {
+        return CardStroke{pen, EllipseInBox, 0, {c.x - a, c.y - b, c.x + a, c.y + b}};
+    };
+    constexpr auto Line = [](char pen, Pt a, Pt b) { return CardStroke{pen, Lines, 2, {a.x, a.y, b.x, b.y}}; };
+    constexpr auto NearArc = [](char pen, Pt c, double a, double b, double k, ArcEnds ends) {
+        return CardStroke{pen, ArcBetweenSlopes, 0, {c.x, c.y, a, b, k, -k, static_cast<double>(ends)}};
+    };
+    constexpr auto Ruling = [](char pen, double x, double footY) {
+        return CardStroke{pen, Lines, 2, {x, footY, x, footY - CylinderHeight}};
+    };
     // clang-format off
     static const CardStroke Sketch[] = {
         // The cone: its base's and its side's ground, the near arc of its
         // base between its outline generators, those generators, three
         // rulings and the near arcs of two parallels.
-        {WhiteGround,  EllipseInBox,     0, {415, 992, 495, 1038}},
-        {PenInForce,   FilledPolygon,    3, {493, 1007, 417, 1007, 455, 945}},
-        {ThickOutline, ArcBetweenSlopes, 0, {455, 1015, 40, 23, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
-        {PenInForce,   Lines,            2, {455, 945, 493, 1007}},
-        {PenInForce,   Lines,            2, {455, 945, 417, 1007}},
-        {ThinRule,     Lines,            2, {455, 945, 488, 1028}},
-        {PenInForce,   Lines,            2, {455, 945, 429, 1033}},
-        {PenInForce,   Lines,            2, {455, 945, 465, 1037}},
-        {PenInForce,   ArcBetweenSlopes, 0, {455, 998, 30, 17, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {455, 976, 18, 10, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        Ellipse(WhiteGround, ConeBase, RimA, RimB),
+        {PenInForce, FilledPolygon, 3, {ConeRightFoot.x, ConeRightFoot.y, ConeLeftFoot.x, ConeLeftFoot.y,
+                                        ConeApex.x, ConeApex.y}},
+        NearArc(ThickOutline, ConeBase, RimA, RimB, coneRimSlope, FirstToFirst),
+        Line(PenInForce, ConeApex, ConeRightFoot),
+        Line(PenInForce, ConeApex, ConeLeftFoot),
+        Line(ThinRule,   ConeApex, {488, 1028}),
+        Line(PenInForce, ConeApex, {429, 1033}),
+        Line(PenInForce, ConeApex, {465, 1037}),
+        NearArc(PenInForce, {ConeBase.x, 998}, 30, 17, coneRimSlope, FirstToFirst),
+        NearArc(PenInForce, {ConeBase.x, 976}, 18, 10, coneRimSlope, FirstToFirst),
         // The cylinder: its bases' and its side's ground, the near half of
         // its lower base, its upper base, its outline generators, three
         // rulings and the near halves of two parallels.
-        {WhiteGround,  EllipseInBox,     0, {340, 1007, 420, 1053}},
-        {PenInForce,   EllipseInBox,     0, {340, 947, 420, 993}},
-        {PenInForce,   FilledRectangle,  0, {340, 1030, 420, 970}},
-        {ThickOutline, ArcBetweenSlopes, 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
-        {PenInForce,   Lines,            2, {340, 1030, 340, 970}},
-        {PenInForce,   Lines,            2, {420, 1030, 420, 970}},
-        {ThinRule,     Lines,            2, {411, 1045, 411, 985}},
-        {PenInForce,   Lines,            2, {387, 1053, 387, 993}},
-        {PenInForce,   Lines,            2, {360, 1050, 360, 990}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
+        Ellipse(WhiteGround, CylinderLower, RimA, RimB),
+        Ellipse(PenInForce,  CylinderUpper, RimA, RimB),
+        {PenInForce, FilledRectangle, 0, {CylinderLower.x - RimA, CylinderLower.y, CylinderUpper.x + RimA,
+                                          CylinderUpper.y}},
+        NearArc(ThickOutline, CylinderLower, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce,   CylinderUpper, RimA, RimB, 0, FirstToFirst),
+        Ruling(PenInForce, CylinderLower.x - RimA, CylinderLower.y),
+        Ruling(PenInForce, CylinderLower.x + RimA, CylinderLower.y),
+        Ruling(ThinRule,   411, 1045),
+        Ruling(PenInForce, 387, 1053),
+        Ruling(PenInForce, 360, 1050),
+        NearArc(PenInForce, {CylinderLower.x, 990}, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce, {CylinderLower.x, 1010}, RimA, RimB, 0, SecondToFirst),
         // The sphere: its outline on its ground, a dot on its surface, the
         // near halves of its equator and of a parallel.
-        {ThickOutline, FilledCircle,     0, {315, 1030, 40}},
-        {ThinRule,     FilledCircle,     0, {315, 997, 1}},
-        {PenInForce,   ArcBetweenSlopes, 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
+        {ThickOutline, FilledCircle, 0, {CardSphere.x, CardSphere.y, CardSphereRadius}},
+        {ThinRule,     FilledCircle, 0, {CardSphere.x, 997, 1}},
+        NearArc(PenInForce, CardSphere, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce, {CardSphere.x, 1005}, 31, 18, 0, SecondToFirst),
     };
     // clang-format on
     // Item 17 of the grid, its title on one line a unit left of the place
