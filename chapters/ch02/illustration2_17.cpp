@@ -9,9 +9,8 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
-#include <cstring>
 #include <iterator>
-#include <string>
+#include <string_view>
 
 namespace sphere_cylinder_cone {
 
@@ -130,7 +129,8 @@ constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
     LowerParallelRight{LowerParallelLeft.End(), ParallelCount};
 PointTable<LowerParallelRight.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The direction's name s, set about the arrowhead's notch as drawn.
+// The direction's name s, placed from the arrowhead's notch where the head
+// is drawn, so that it keeps its place beside the head at every size.
 const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
 // The radius of the parallel h above (or below) the centre.
@@ -477,20 +477,30 @@ void PlansOfAAndBByFrontalParallel() {
 }
 
 // ------------------------------------------------------------ text pages
-// The pages' band shift of their lines' x: -10 units above the scale 1.5,
-// -5 above 1.65.
+// On the large windows the pages' lines start 10 design units further
+// left (5 on the largest), where the body font sets a line wider.
 constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 
-// The bar over the second "A" of a line of a page ending in "A  и  A .",
+// The bar over the second "A" of a line of a page ending in "A  и  A.",
 // at design y (the top of that line's text), centred over the letter where
-// the page prints it.  The letter's place and size follow the text, which
+// the page prints it: the letter that ends the line's text up to its
+// closing full stop.  The letter's place and size follow the text, which
 // grows as its font height, so the bar does too: BarHeights of the body's
 // height wide (11 at the body height 21), in BarPen.
 constexpr double BarHeights = 11.0 / 21;
+constexpr std::string_view ClosingStop = ".";
 void PageBar(const PageDescription& page, const TextLine& line, double y) {
-    const char* last = std::strrchr(line.text, 'A');
-    if (last) BarOverLetterOfLine(page, line, static_cast<std::size_t>(last + 1 - line.text), BarHeights, y, BarPen);
+    const std::size_t upToLetter = std::string_view(line.text).size() - ClosingStop.size();
+    BarOverLetterOfLine(page, line, upToLetter, BarHeights, y, BarPen);
 }
+
+// The pages' lines, each at its design place: a page's lines start at its
+// column's x (400; 401 on page 5, 390 on pages 3 and 4, 430 on page 6, 410
+// on page 7), a paragraph's first line indented by its own x, and they run
+// down in rows 20 apart (some paragraphs of pages 3 and 6 start 25 below
+// the line before).
+// A line that stands a unit off its column or its row says so: it is set
+// there on purpose, and moving it would move its words.
 
 const TextLine Page1Lines[] = {
     {418, 290, "При ортогональном проецировании сферы на"},
@@ -502,7 +512,7 @@ const TextLine Page1Lines[] = {
     {420, 410, "Каждой точке сферы на плоскости проекций"},
     {400, 430, "отвечают две конкурирующие точки на поверх-"},
     {400, 450, "ности сферы, и полусфера, составленная види-"},
-    {399, 470, "мыми точками находится ближе к наблюдателю"},
+    {399, 470, "мыми точками находится ближе к наблюдателю"},  // a unit left
     {400, 490, "по  направлению  проецирования."},
 };
 const TextLine Page2Lines[] = {
@@ -556,7 +566,7 @@ const TextLine Page4Part1[] = {
 const TextLine Page4Part2[] = {{410, 440, "На  рис. точка  B  невидима на виде спереди."}};
 const TextLine Page4Part3[] = {
     {410, 340, "В построении  можно  использовать  как гори-"},
-    {389, 360, "зонтальные, так и фронтальные параллели сферы."},
+    {389, 360, "зонтальные, так и фронтальные параллели сферы."},  // a unit left
 };
 const TextLine Page4Part4[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
 const TextLine Page5Lines[] = {
@@ -572,7 +582,7 @@ const TextLine Page5Lines[] = {
     {401, 450, "ном случае неэффективно, так как их проекции"},
     {401, 470, "или накладываются друг на друга (как на рис.),"},
     {401, 490, "или представляют собой эллипсы,  построение"},
-    {400, 510, "которых затруднительно и  сопряжено  с  поте-"},
+    {400, 510, "которых затруднительно и  сопряжено  с  поте-"},  // these two a unit left
     {400, 530, "рей  точности."},
 };
 const TextLine Page6Part0[] = {
@@ -585,13 +595,13 @@ const TextLine Page6Part1[] = {
     {430, 335, "зующую  цилиндра."},
     {450, 355, "Горизонтальная  проекция  точки опреде-"},
     {430, 375, "ляется неоднозначно. Это связано с тем, что"},
-    {429, 395, "передняя половина цилиндра заслоняет вто-"},
+    {429, 395, "передняя половина цилиндра заслоняет вто-"},  // a unit left
     {430, 415, "рую его половину,  так что в качестве реше-"},
-    {430, 436, "ния имеем конкурирующие точки,  A  и  A."},
+    {430, 436, "ния имеем конкурирующие точки,  A  и  A."},  // barred: a unit below its row
 };
 // clang-format on
 const TextLine Page6Part2[] = {
-    {449, 456, "В профильной проекции также можно ви-"},
+    {449, 456, "В профильной проекции также можно ви-"},  // after the barred line's unit
     {430, 476, "деть  две  конкурирующие  точки."},
 };
 const TextLine Page7Lines[] = {
@@ -601,8 +611,8 @@ const TextLine Page7Lines[] = {
     {410, 350, "разующей, проходящей через эту точку."},
     {430, 370, "Проявляющаяся при этом двузначность обу-"},
     {410, 390, "словлена тем,  что одна половина цилиндра за-"},
-    {409, 410, "нимает конкурирующее положение по отноше-"},
-    {411, 430, "нию ко второй его половине, заслоняя послед-"},
+    {409, 410, "нимает конкурирующее положение по отноше-"},     // a unit left
+    {411, 430, "нию ко второй его половине, заслоняя послед-"},  // a unit right
     {410, 450, "нюю  вдоль  луча  зрения."},
 };
 const TextLine Page8Lines[] = {
@@ -619,7 +629,7 @@ const TextLine Page9Lines[] = {
     {423, 460, "Горизонтальная проекция определится неод-"},
     {400, 480, "нозначно – передняя половина конуса заслоняет"},
     {400, 500, "вторую его половину,  так что в качестве реше-"},
-    {400, 521, "ния имеем две конкурирующие точки,  A  и  A."},
+    {400, 521, "ния имеем две конкурирующие точки,  A  и  A."},  // barred: a unit below its row
 };
 
 // The pages and the parts of pages 3, 4 and 6: the body in black at the
@@ -667,8 +677,9 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
-// The last lines of pages 6 and 9, each ending in "A  и  A ." with a bar
-// over the second A: page 9's at its line's y, page 6's a unit below.
+// The last lines of pages 6 and 9, each ending in "A  и  A." with a bar
+// over the second A, each line a unit below its row: page 9's bar on the
+// top of its line's text, page 6's a unit lower (Page6BarBelowTop).
 const TextLine& Page6BarredLine = Page6Part1[std::size(Page6Part1) - 1];
 const TextLine& Page9BarredLine = Page9Lines[std::size(Page9Lines) - 1];
 constexpr double Page6BarBelowTop = 1;
