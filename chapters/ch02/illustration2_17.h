@@ -24,6 +24,10 @@ constexpr Pen BarPen = ThinPen(Black);
 // behind another.
 constexpr Pen PointPen = ThinPen(Red);
 constexpr Brush PointBrush = ColorBrush(Red), HiddenPointBrush = ColorBrush(White);
+// The open dot of a point the construction passes through (a generator's
+// or a parallel's end, a point carried from view to view).
+constexpr Pen OpenDotPen = ThinPen(DarkBlue);
+constexpr Brush OpenDotBrush = ColorBrush(White);
 
 // The parts of page 6 (the point A on the upright cylinder), the number
 // Text2_17Page6 takes, in the order the steps print them: the task, the
