@@ -62,11 +62,11 @@ constexpr double PointNameHeight = 20, PictorialNameHeight = 17, PictorialNumber
 
 // ----------------------------------------------------------------- points
 // The pictorial picture's points, in the picture's plane (x, y as drawn):
-// the plane's corners (PlaneCorners, before these), the sphere's centre and its foot, the ends of the
-// outline level with the centre and below them level with the foot (the
-// projecting lines of the outline), the point A, its competing point and
-// its foot A' on the plane; the direction's tip, its shaft's ends and the
-// notch of its head.
+// the plane's corners (the family PlaneCorners, first), the sphere's
+// centre and its foot, the ends of the outline level with the centre and
+// below them level with the foot (the projecting lines of the outline),
+// the point A, its competing point and its foot A' on the plane; the
+// direction's tip, its shaft's ends and the notch of its head.
 constexpr PointFamily PlaneCorners{0, static_cast<int>(std::size(PlaneCornersGiven))};
 enum : int {
     PictorialCentre = PlaneCorners.End(),
@@ -644,32 +644,30 @@ const PageDescription Page1 = WholePage(Page1Lines);
 MORLIN_PAGE("2.17", Page1);
 const PageDescription Page2 = WholePage(Page2Lines);
 MORLIN_PAGE("2.17", Page2);
-const PageDescription Page3_0 = WholePage(Page3Part0);
-MORLIN_PAGE("2.17", Page3_0);
-const PageDescription Page3_1 = WholePage(Page3Part1);
-MORLIN_PAGE("2.17", Page3_1);
-const PageDescription Page3_2 = WholePage(Page3Part2);
-MORLIN_PAGE("2.17", Page3_2);
-const PageDescription Page3_3 = WholePage(Page3Part3);
-MORLIN_PAGE("2.17", Page3_3);
-const PageDescription Page4_0 = WholePage(Page4Part0);
-MORLIN_PAGE("2.17", Page4_0);
-const PageDescription Page4_1 = WholePage(Page4Part1);
-MORLIN_PAGE("2.17", Page4_1);
-const PageDescription Page4_2 = WholePage(Page4Part2);
-MORLIN_PAGE("2.17", Page4_2);
-const PageDescription Page4_3 = WholePage(Page4Part3);
-MORLIN_PAGE("2.17", Page4_3);
-const PageDescription Page4_4 = WholePage(Page4Part4);
-MORLIN_PAGE("2.17", Page4_4);
+// The pages printed part by part, each part's description at the number
+// of its part (SpherePointsPart, MissingProjectionPart, CylinderPointPart).
+const PageDescription Page3Parts[] = {WholePage(Page3Part0), WholePage(Page3Part1), WholePage(Page3Part2),
+                                      WholePage(Page3Part3)};
+static_assert(std::size(Page3Parts) == KOnSphere + 1);
+MORLIN_PAGE("2.17", Page3Parts[AOutsideSphere]);
+MORLIN_PAGE("2.17", Page3Parts[BByItsParallel]);
+MORLIN_PAGE("2.17", Page3Parts[BInsideSphere]);
+MORLIN_PAGE("2.17", Page3Parts[KOnSphere]);
+const PageDescription Page4Parts[] = {WholePage(Page4Part0), WholePage(Page4Part1), WholePage(Page4Part2),
+                                      WholePage(Page4Part3), WholePage(Page4Part4)};
+static_assert(std::size(Page4Parts) == BHiddenInFrontByFrontal + 1);
+MORLIN_PAGE("2.17", Page4Parts[ByParallelThroughPoint]);
+MORLIN_PAGE("2.17", Page4Parts[TwoCompetingAnswers]);
+MORLIN_PAGE("2.17", Page4Parts[BHiddenInFront]);
+MORLIN_PAGE("2.17", Page4Parts[ByEitherParallel]);
+MORLIN_PAGE("2.17", Page4Parts[BHiddenInFrontByFrontal]);
 const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
-const PageDescription Page6_0 = WholePage(Page6Part0);
-MORLIN_PAGE("2.17", Page6_0);
-const PageDescription Page6_1 = WholePage(Page6Part1);
-MORLIN_PAGE("2.17", Page6_1);
-const PageDescription Page6_2 = WholePage(Page6Part2);
-MORLIN_PAGE("2.17", Page6_2);
+const PageDescription Page6Parts[] = {WholePage(Page6Part0), WholePage(Page6Part1), WholePage(Page6Part2)};
+static_assert(std::size(Page6Parts) == CompetingInProfile + 1);
+MORLIN_PAGE("2.17", Page6Parts[MissingProjectionsOfA]);
+MORLIN_PAGE("2.17", Page6Parts[ByGeneratorThroughA]);
+MORLIN_PAGE("2.17", Page6Parts[CompetingInProfile]);
 const PageDescription Page7 = WholePage(Page7Lines);
 MORLIN_PAGE("2.17", Page7);
 const PageDescription Page8 = WholePage(Page8Lines);
@@ -684,6 +682,12 @@ const TextLine& Page6BarredLine = Page6Part1[std::size(Page6Part1) - 1];
 const TextLine& Page9BarredLine = Page9Lines[std::size(Page9Lines) - 1];
 constexpr double Page6BarBelowTop = 1;
 
+// Prints the part `part` of a page printed part by part; nothing (and
+// false) for a number that is no part of it.
+template <std::size_t N>
+bool PrintPart(const PageDescription (&parts)[N], int part) {
+    return part >= 0 && static_cast<std::size_t>(part) < N && PrintPage(parts[part]);
+}
 
 // The steps: the pictorial view and the centre, a press for each parallel
 // of ParallelHeights, then the rest of the sphere's steps, the cylinders'
@@ -752,35 +756,12 @@ constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount>(Opening, EachParall
 
 void Text2_17Page1() { PrintPage(Page1); }
 void Text2_17Page2() { PrintPage(Page2); }
-void Text2_17Page3(int part) {
-    switch (part) {
-    case AOutsideSphere: PrintPage(Page3_0); break;
-    case BByItsParallel: PrintPage(Page3_1); break;
-    case BInsideSphere: PrintPage(Page3_2); break;
-    case KOnSphere: PrintPage(Page3_3); break;
-    default: break;
-    }
-}
-void Text2_17Page4(int part) {
-    switch (part) {
-    case ByParallelThroughPoint: PrintPage(Page4_0); break;
-    case TwoCompetingAnswers: PrintPage(Page4_1); break;
-    case BHiddenInFront: PrintPage(Page4_2); break;
-    case ByEitherParallel: PrintPage(Page4_3); break;
-    case BHiddenInFrontByFrontal: PrintPage(Page4_4); break;
-    default: break;
-    }
-}
+void Text2_17Page3(int part) { PrintPart(Page3Parts, part); }
+void Text2_17Page4(int part) { PrintPart(Page4Parts, part); }
 void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
-    switch (part) {
-    case MissingProjectionsOfA: PrintPage(Page6_0); break;
-    case ByGeneratorThroughA:
-        if (PrintPage(Page6_1)) PageBar(Page6_1, Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
-        break;
-    case CompetingInProfile: PrintPage(Page6_2); break;
-    default: break;
-    }
+    if (PrintPart(Page6Parts, part) && part == ByGeneratorThroughA)
+        PageBar(Page6Parts[part], Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
 }
 void Text2_17Page7() { PrintPage(Page7); }
 void Text2_17Page8() { PrintPage(Page8); }
