@@ -9,9 +9,8 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
-#include <cstring>
 #include <iterator>
-#include <string>
+#include <string_view>
 
 namespace sphere_cylinder_cone {
 
@@ -25,8 +24,8 @@ namespace {
 // radius APictorialRadius at APictorialDegrees round it, the parallel
 // APictorialRise above the centre, its competing point on the parallel as
 // far below.
-constexpr Pt PlaneBackLeftGiven = {540, 170}, PlaneBackRightGiven = {760, 170}, PlaneFrontRightGiven = {700, 260},
-             PlaneFrontLeftGiven = {480, 260};
+// The plane's corners: back left, back right, front right, front left.
+constexpr Pt PlaneCornersGiven[] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
 constexpr Pt PictorialCentreGiven = {620, 80}, PictorialFootGiven = {620, 215};
 constexpr double PictorialRadius = 50, PictorialHalfHeight = 25;
 constexpr double APictorialRadius = 30, APictorialDegrees = 120, APictorialRise = 28;
@@ -63,17 +62,14 @@ constexpr double PointNameHeight = 20, PictorialNameHeight = 17, PictorialNumber
 
 // ----------------------------------------------------------------- points
 // The pictorial picture's points, in the picture's plane (x, y as drawn):
-// the plane's corners, the sphere's centre and its foot, the ends of the
-// outline level with the centre and below them level with the foot (the
-// projecting lines of the outline), the point A, its competing point and
-// its foot A' on the plane; the direction's tip, its shaft's ends and the
-// notch of its head.
+// the plane's corners (the family PlaneCorners, first), the sphere's
+// centre and its foot, the ends of the outline level with the centre and
+// below them level with the foot (the projecting lines of the outline),
+// the point A, its competing point and its foot A' on the plane; the
+// direction's tip, its shaft's ends and the notch of its head.
+constexpr PointFamily PlaneCorners{0, static_cast<int>(std::size(PlaneCornersGiven))};
 enum : int {
-    PlaneBackLeft,
-    PlaneBackRight,
-    PlaneFrontRight,
-    PlaneFrontLeft,
-    PictorialCentre,
+    PictorialCentre = PlaneCorners.End(),
     PictorialFoot,
     PictorialOutlineLeft,
     PictorialOutlineRight,
@@ -133,7 +129,8 @@ constexpr PointFamily UpperParallelLeft{SingleCount, ParallelCount},
     LowerParallelRight{LowerParallelLeft.End(), ParallelCount};
 PointTable<LowerParallelRight.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The direction's name s, set about the arrowhead's notch as drawn.
+// The direction's name s, placed from the arrowhead's notch where the head
+// is drawn, so that it keeps its place beside the head at every size.
 const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
 
 // The radius of the parallel h above (or below) the centre.
@@ -163,10 +160,7 @@ double FrontalParallelRadius() {
 // parallel about the centre raised and lowered by APictorialRise and about
 // the foot, and the direction's shaft and notch.
 void ConstructPicture() {
-    picture.Set(PlaneBackLeft, PlaneBackLeftGiven);
-    picture.Set(PlaneBackRight, PlaneBackRightGiven);
-    picture.Set(PlaneFrontRight, PlaneFrontRightGiven);
-    picture.Set(PlaneFrontLeft, PlaneFrontLeftGiven);
+    for (int k = 0; k < PlaneCorners.count; ++k) picture.Set(PlaneCorners(k), PlaneCornersGiven[k]);
     picture.Set(PictorialCentre, PictorialCentreGiven);
     picture.Set(PictorialFoot, PictorialFootGiven);
     const Pt centre = PictorialCentreGiven, foot = PictorialFootGiven;
@@ -220,31 +214,32 @@ void Construct() {
 // ------------------------------------------------------------ drawn parts
 // The parallels below the equator, drawn together in their front view.
 constexpr Pen LowerParallelPen = ThickPen(Magenta);
+// The pictorial picture's plane П, and its direction s of projection.
+constexpr Pen PictorialPlanePen = ThinPen(DarkBlue), DirectionPen = ThinPen(Red);
+constexpr Brush PictorialPlaneBrush = LavenderGreyBrush, DirectionBrush = ColorBrush(Red);
+// The link from the three views' top view round to their profile view.
+constexpr Pen ProfileLinkPen = ThinPen(Green);
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
-    Select(OutlinePen);
-    plan.Circle(O, SphereRadius);
-    front.Circle(O, SphereRadius);
+    plan.Circle(OutlinePen, plan.Stored(O), SphereRadius);
+    front.Circle(OutlinePen, front.Stored(O), SphereRadius);
     plan.Dot(O, DarkBlue);
-    front.Dots({O});
+    front.Dot(O, DarkBlue);
     for (const View* view : {&plan, &front})
         view->CentreLines(CentrePen, view->Stored(O), CentreLineReach, CentreLineReach);
 }
 
-// The labels of the centre's two views: "O" or, on the first picture, "C".
+// The labels of the centre's two views: "O" or, on the first picture, "C",
+// in the text colour in force.
 void LabelCentre(const char* front2, const char* plan1) {
-    SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, front2}});
     plan.Labels(PointNameHeight, Times, Italic, {{O, 9, 4, plan1}});
 }
 void LabelCentreO() { LabelCentre("O''", "O'"); }
 
 // The top view of the parallel through entry i: the circle about O'.
-void ParallelInPlan(int i) {
-    Select(OutlinePen);
-    plan.Circle(O, ParallelThrough(i));
-}
+void ParallelInPlan(int i) { plan.Circle(OutlinePen, plan.Stored(O), ParallelThrough(i)); }
 
 // A parallel's front view, the segment between its ends, and the link from
 // its end `linked` down to the level centre line of the top view.
@@ -277,23 +272,21 @@ enum MissingProjectionPart : int {
 // (the far half hidden) and its foot's circle, the projecting lines of its
 // outline, and the direction s of projection.
 void PictorialSphere() {
-    Select(ThinPen(DarkBlue));
-    Select(LavenderGreyBrush);
-    picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
+    picture.Polygon(PictorialPlanePen, PictorialPlaneBrush, PlaneCorners);
     const Pt centre = picture.Stored(PictorialCentre);
     picture.ShadedDisc(centre, PictorialRadius, White);
+    picture.Ellipse(OutlinePen, picture.Stored(PictorialFoot), PictorialRadius, PictorialHalfHeight);
     Select(OutlinePen);
-    picture.Ellipse(PictorialFoot, PictorialRadius, PictorialHalfHeight);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, SecondToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialRadius, PictorialHalfHeight, 0, 0, FirstToSecond);
     picture.Line(ProjectingPen, PictorialOutlineLeft, PictorialOutlineLeftFoot);
     picture.Line(ProjectingPen, PictorialOutlineRight, PictorialOutlineRightFoot);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
+    Select(DirectionPen);
+    Select(DirectionBrush);
     picture.ArrowHead(picture.Stored(DirectionTip), UprightSlope, DirectionHeadLength, View::BackTowardsSmallerX,
                       View::WholeHead);
-    picture.Line(DirectionShaftFoot, DirectionShaftTop);
+    picture.Line(DirectionPen, DirectionShaftFoot, DirectionShaftTop);
 }
 
 // The sphere's three views: its outlines, the link from the top view's
@@ -301,10 +294,9 @@ void PictorialSphere() {
 // and their centre lines.
 void SketchInThreeViews() {
     const View* const views[] = {&sketchPlan, &sketchFront, &sketchProfile};
-    Select(OutlinePen);
-    for (const View* view : views) view->Circle(SketchCentre, SketchRadius);
+    for (const View* view : views) view->Circle(OutlinePen, view->Stored(SketchCentre), SketchRadius);
     const Pt3 c = Sketch[SketchCentre];
-    sketchPlan.Path(ThinPen(Green), {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
+    sketchPlan.Path(ProfileLinkPen, {Pt{c.x + SketchCentreLineReach, c.y}, Pt{SketchProfileX, c.y},
                                      Pt{SketchProfileX, c.z + SketchCentreLineReach}});
     for (const View* view : views) view->Dot(SketchCentre, DarkBlue);
     for (const View* view : views)
@@ -329,8 +321,8 @@ void SphereInThreeViews() {
 // competing point 1.
 void PointAOnSphere() {
     picture.Line(ProjectingPen, PictorialAFoot, PictorialA);
-    picture.Dots(ThinPen(Red), ColorBrush(White), {PictorialCompetingA}, 2);
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {PictorialAFoot, PictorialA}, 2);
+    picture.Dots(PointPen, HiddenPointBrush, {PictorialCompetingA}, 2);
+    picture.Dots(PointPen, PointBrush, {PictorialAFoot, PictorialA}, 2);
     SelectTextColour(BlackText);
     picture.Labels(PictorialNameHeight, Times, Italic,
                    {{PictorialA, -15, -7, "A"}, {PictorialCompetingA, -17, 4, "A"}, {PictorialAFoot, -18, -11, "A'"}});
@@ -341,6 +333,7 @@ void PointAOnSphere() {
 void CentreOfSphere() {
     ClearScreen();
     SphereViews();
+    SelectTextColour(BlackText);
     LabelCentre("C''", "C'");
     Text2_17Page2();
 }
@@ -370,7 +363,8 @@ void PointsToTest() {
     ClearScreen();
     SphereViews();
     front.Dot(TestedA, Red);
-    plan.Dots({TestedA});
+    plan.Dot(TestedA, Red);
+    SelectTextColour(BlackText);
     LabelCentreO();
     front.Labels(PointNameHeight, Times, Italic, {{TestedA, -10, -22, "A''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{TestedA, -12, 4, "A'"}});
@@ -379,7 +373,7 @@ void PointsToTest() {
 
 void SecondPointToTest() {
     front.Dot(B, Red);
-    plan.Dots({B});
+    plan.Dot(B, Red);
     SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{B, -8, -22, "B''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{B, 0, 3, "B'"}});
@@ -399,18 +393,20 @@ void ParallelThroughBInPlan() {
 
 void PointK() {
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
     SelectTextColour(BlackText);
     front.Labels(PointNameHeight, Times, Italic, {{K, -5, 3, "K''"}});
     plan.Labels(PointNameHeight, Times, Italic, {{K, -5, 4, "K'"}});
 }
 
-void ParallelThroughKInPlan() {
+// K's parallel in both views (its link, its top view, its front view) and
+// K's dots over it.
+void ParallelThroughKInBothViews() {
     ParallelLink(KParallelRight);
     ParallelInPlan(K);
     ParallelInFront(KParallelLeft, KParallelRight);
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
     Text2_17Page3(KOnSphere);
 }
 
@@ -420,6 +416,7 @@ void MissingProjectionStart() {
     ClearScreen();
     SphereViews();
     front.Dot(A, Red);
+    SelectTextColour(BlackText);
     LabelCentreO();
     front.Labels(PointNameHeight, Times, Italic, {{A, -8, -22, "A''"}});
 }
@@ -444,7 +441,7 @@ void HorizontalParallelInPlan() {
 void PlansOfAAndBMarked(Pt nameOfA, Pt nameOfB) {
     TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dot(A, Red);
-    plan.Dots({A, CompetingB});
+    plan.Dots(PointPen, PointBrush, {A, CompetingB});
     SelectTextColour(BlackText);
     plan.Labels(PointNameHeight, Times, Italic, {LabelAt(A, nameOfA, "A'"), LabelAt(CompetingB, nameOfB, "B'")});
 }
@@ -462,8 +459,7 @@ void ByFrontalParallelPage() {
 }
 
 void FrontalParallel() {
-    Select(OutlinePen);
-    front.Circle(O, FrontalParallelRadius());
+    front.Circle(OutlinePen, front.Stored(O), FrontalParallelRadius());
     front.Dot(A, Red);
 }
 
@@ -481,21 +477,30 @@ void PlansOfAAndBByFrontalParallel() {
 }
 
 // ------------------------------------------------------------ text pages
-// The pages' band shift of their lines' x: -10 units above the scale 1.5,
-// -5 above 1.65.
+// On the large windows the pages' lines start 10 design units further
+// left (5 on the largest), where the body font sets a line wider.
 constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 
-// The bar over the second "A" of a line of a page ending in "A  и  A .",
+// The bar over the second "A" of a line of a page ending in "A  и  A.",
 // at design y (the top of that line's text), centred over the letter where
-// the page prints it.  The letter's place and size follow the text, which
+// the page prints it: the letter that ends the line's text up to its
+// closing full stop.  The letter's place and size follow the text, which
 // grows as its font height, so the bar does too: BarHeights of the body's
-// height wide (11 at the body height 21), in ThinPen(Black).
+// height wide (11 at the body height 21), in BarPen.
 constexpr double BarHeights = 11.0 / 21;
+constexpr std::string_view ClosingStop = ".";
 void PageBar(const PageDescription& page, const TextLine& line, double y) {
-    const char* last = std::strrchr(line.text, 'A');
-    if (last)
-        BarOverLetterOfLine(page, line, static_cast<std::size_t>(last + 1 - line.text), BarHeights, y, ThinPen(Black));
+    const std::size_t upToLetter = std::string_view(line.text).size() - ClosingStop.size();
+    BarOverLetterOfLine(page, line, upToLetter, BarHeights, y, BarPen);
 }
+
+// The pages' lines, each at its design place: a page's lines start at its
+// column's x (400; 401 on page 5, 390 on pages 3 and 4, 430 on page 6, 410
+// on page 7), a paragraph's first line indented by its own x, and they run
+// down in rows 20 apart (some paragraphs of pages 3 and 6 start 25 below
+// the line before).
+// A line that stands a unit off its column or its row says so: it is set
+// there on purpose, and moving it would move its words.
 
 const TextLine Page1Lines[] = {
     {418, 290, "При ортогональном проецировании сферы на"},
@@ -507,7 +512,7 @@ const TextLine Page1Lines[] = {
     {420, 410, "Каждой точке сферы на плоскости проекций"},
     {400, 430, "отвечают две конкурирующие точки на поверх-"},
     {400, 450, "ности сферы, и полусфера, составленная види-"},
-    {399, 470, "мыми точками находится ближе к наблюдателю"},
+    {399, 470, "мыми точками находится ближе к наблюдателю"},  // a unit left
     {400, 490, "по  направлению  проецирования."},
 };
 const TextLine Page2Lines[] = {
@@ -561,7 +566,7 @@ const TextLine Page4Part1[] = {
 const TextLine Page4Part2[] = {{410, 440, "На  рис. точка  B  невидима на виде спереди."}};
 const TextLine Page4Part3[] = {
     {410, 340, "В построении  можно  использовать  как гори-"},
-    {389, 360, "зонтальные, так и фронтальные параллели сферы."},
+    {389, 360, "зонтальные, так и фронтальные параллели сферы."},  // a unit left
 };
 const TextLine Page4Part4[] = {{410, 380, "На  рис. точка  B  невидима  на виде спереди."}};
 const TextLine Page5Lines[] = {
@@ -577,7 +582,7 @@ const TextLine Page5Lines[] = {
     {401, 450, "ном случае неэффективно, так как их проекции"},
     {401, 470, "или накладываются друг на друга (как на рис.),"},
     {401, 490, "или представляют собой эллипсы,  построение"},
-    {400, 510, "которых затруднительно и  сопряжено  с  поте-"},
+    {400, 510, "которых затруднительно и  сопряжено  с  поте-"},  // these two a unit left
     {400, 530, "рей  точности."},
 };
 const TextLine Page6Part0[] = {
@@ -590,13 +595,13 @@ const TextLine Page6Part1[] = {
     {430, 335, "зующую  цилиндра."},
     {450, 355, "Горизонтальная  проекция  точки опреде-"},
     {430, 375, "ляется неоднозначно. Это связано с тем, что"},
-    {429, 395, "передняя половина цилиндра заслоняет вто-"},
+    {429, 395, "передняя половина цилиндра заслоняет вто-"},  // a unit left
     {430, 415, "рую его половину,  так что в качестве реше-"},
-    {430, 436, "ния имеем конкурирующие точки,  A  и  A."},
+    {430, 436, "ния имеем конкурирующие точки,  A  и  A."},  // barred: a unit below its row
 };
 // clang-format on
 const TextLine Page6Part2[] = {
-    {449, 456, "В профильной проекции также можно ви-"},
+    {449, 456, "В профильной проекции также можно ви-"},  // after the barred line's unit
     {430, 476, "деть  две  конкурирующие  точки."},
 };
 const TextLine Page7Lines[] = {
@@ -606,8 +611,8 @@ const TextLine Page7Lines[] = {
     {410, 350, "разующей, проходящей через эту точку."},
     {430, 370, "Проявляющаяся при этом двузначность обу-"},
     {410, 390, "словлена тем,  что одна половина цилиндра за-"},
-    {409, 410, "нимает конкурирующее положение по отноше-"},
-    {411, 430, "нию ко второй его половине, заслоняя послед-"},
+    {409, 410, "нимает конкурирующее положение по отноше-"},     // a unit left
+    {411, 430, "нию ко второй его половине, заслоняя послед-"},  // a unit right
     {410, 450, "нюю  вдоль  луча  зрения."},
 };
 const TextLine Page8Lines[] = {
@@ -624,7 +629,7 @@ const TextLine Page9Lines[] = {
     {423, 460, "Горизонтальная проекция определится неод-"},
     {400, 480, "нозначно – передняя половина конуса заслоняет"},
     {400, 500, "вторую его половину,  так что в качестве реше-"},
-    {400, 521, "ния имеем две конкурирующие точки,  A  и  A."},
+    {400, 521, "ния имеем две конкурирующие точки,  A  и  A."},  // barred: a unit below its row
 };
 
 // The pages and the parts of pages 3, 4 and 6: the body in black at the
@@ -639,32 +644,30 @@ const PageDescription Page1 = WholePage(Page1Lines);
 MORLIN_PAGE("2.17", Page1);
 const PageDescription Page2 = WholePage(Page2Lines);
 MORLIN_PAGE("2.17", Page2);
-const PageDescription Page3_0 = WholePage(Page3Part0);
-MORLIN_PAGE("2.17", Page3_0);
-const PageDescription Page3_1 = WholePage(Page3Part1);
-MORLIN_PAGE("2.17", Page3_1);
-const PageDescription Page3_2 = WholePage(Page3Part2);
-MORLIN_PAGE("2.17", Page3_2);
-const PageDescription Page3_3 = WholePage(Page3Part3);
-MORLIN_PAGE("2.17", Page3_3);
-const PageDescription Page4_0 = WholePage(Page4Part0);
-MORLIN_PAGE("2.17", Page4_0);
-const PageDescription Page4_1 = WholePage(Page4Part1);
-MORLIN_PAGE("2.17", Page4_1);
-const PageDescription Page4_2 = WholePage(Page4Part2);
-MORLIN_PAGE("2.17", Page4_2);
-const PageDescription Page4_3 = WholePage(Page4Part3);
-MORLIN_PAGE("2.17", Page4_3);
-const PageDescription Page4_4 = WholePage(Page4Part4);
-MORLIN_PAGE("2.17", Page4_4);
+// The pages printed part by part, each part's description at the number
+// of its part (SpherePointsPart, MissingProjectionPart, CylinderPointPart).
+const PageDescription Page3Parts[] = {WholePage(Page3Part0), WholePage(Page3Part1), WholePage(Page3Part2),
+                                      WholePage(Page3Part3)};
+static_assert(std::size(Page3Parts) == KOnSphere + 1);
+MORLIN_PAGE("2.17", Page3Parts[AOutsideSphere]);
+MORLIN_PAGE("2.17", Page3Parts[BByItsParallel]);
+MORLIN_PAGE("2.17", Page3Parts[BInsideSphere]);
+MORLIN_PAGE("2.17", Page3Parts[KOnSphere]);
+const PageDescription Page4Parts[] = {WholePage(Page4Part0), WholePage(Page4Part1), WholePage(Page4Part2),
+                                      WholePage(Page4Part3), WholePage(Page4Part4)};
+static_assert(std::size(Page4Parts) == BHiddenInFrontByFrontal + 1);
+MORLIN_PAGE("2.17", Page4Parts[ByParallelThroughPoint]);
+MORLIN_PAGE("2.17", Page4Parts[TwoCompetingAnswers]);
+MORLIN_PAGE("2.17", Page4Parts[BHiddenInFront]);
+MORLIN_PAGE("2.17", Page4Parts[ByEitherParallel]);
+MORLIN_PAGE("2.17", Page4Parts[BHiddenInFrontByFrontal]);
 const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
-const PageDescription Page6_0 = WholePage(Page6Part0);
-MORLIN_PAGE("2.17", Page6_0);
-const PageDescription Page6_1 = WholePage(Page6Part1);
-MORLIN_PAGE("2.17", Page6_1);
-const PageDescription Page6_2 = WholePage(Page6Part2);
-MORLIN_PAGE("2.17", Page6_2);
+const PageDescription Page6Parts[] = {WholePage(Page6Part0), WholePage(Page6Part1), WholePage(Page6Part2)};
+static_assert(std::size(Page6Parts) == CompetingInProfile + 1);
+MORLIN_PAGE("2.17", Page6Parts[MissingProjectionsOfA]);
+MORLIN_PAGE("2.17", Page6Parts[ByGeneratorThroughA]);
+MORLIN_PAGE("2.17", Page6Parts[CompetingInProfile]);
 const PageDescription Page7 = WholePage(Page7Lines);
 MORLIN_PAGE("2.17", Page7);
 const PageDescription Page8 = WholePage(Page8Lines);
@@ -672,12 +675,19 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
-// The last lines of pages 6 and 9, each ending in "A  и  A ." with a bar
-// over the second A: page 9's at its line's y, page 6's a unit below.
+// The last lines of pages 6 and 9, each ending in "A  и  A." with a bar
+// over the second A, each line a unit below its row: page 9's bar on the
+// top of its line's text, page 6's a unit lower (Page6BarBelowTop).
 const TextLine& Page6BarredLine = Page6Part1[std::size(Page6Part1) - 1];
 const TextLine& Page9BarredLine = Page9Lines[std::size(Page9Lines) - 1];
 constexpr double Page6BarBelowTop = 1;
 
+// Prints the part `part` of a page printed part by part; nothing (and
+// false) for a number that is no part of it.
+template <std::size_t N>
+bool PrintPart(const PageDescription (&parts)[N], int part) {
+    return part >= 0 && static_cast<std::size_t>(part) < N && PrintPage(parts[part]);
+}
 
 // The steps: the pictorial view and the centre, a press for each parallel
 // of ParallelHeights, then the rest of the sphere's steps, the cylinders'
@@ -694,7 +704,7 @@ constexpr StepRoutine Closing[] = {
     ParallelThroughB,
     ParallelThroughBInPlan,
     PointK,
-    ParallelThroughKInPlan,
+    ParallelThroughKInBothViews,
     // The top view of A from its front view, by a horizontal parallel
     // (page 4) and by a frontal one.
     MissingProjectionPage,
@@ -746,35 +756,12 @@ constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount>(Opening, EachParall
 
 void Text2_17Page1() { PrintPage(Page1); }
 void Text2_17Page2() { PrintPage(Page2); }
-void Text2_17Page3(int part) {
-    switch (part) {
-    case AOutsideSphere: PrintPage(Page3_0); break;
-    case BByItsParallel: PrintPage(Page3_1); break;
-    case BInsideSphere: PrintPage(Page3_2); break;
-    case KOnSphere: PrintPage(Page3_3); break;
-    default: break;
-    }
-}
-void Text2_17Page4(int part) {
-    switch (part) {
-    case ByParallelThroughPoint: PrintPage(Page4_0); break;
-    case TwoCompetingAnswers: PrintPage(Page4_1); break;
-    case BHiddenInFront: PrintPage(Page4_2); break;
-    case ByEitherParallel: PrintPage(Page4_3); break;
-    case BHiddenInFrontByFrontal: PrintPage(Page4_4); break;
-    default: break;
-    }
-}
+void Text2_17Page3(int part) { PrintPart(Page3Parts, part); }
+void Text2_17Page4(int part) { PrintPart(Page4Parts, part); }
 void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
-    switch (part) {
-    case MissingProjectionsOfA: PrintPage(Page6_0); break;
-    case ByGeneratorThroughA:
-        if (PrintPage(Page6_1)) PageBar(Page6_1, Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
-        break;
-    case CompetingInProfile: PrintPage(Page6_2); break;
-    default: break;
-    }
+    if (PrintPart(Page6Parts, part) && part == ByGeneratorThroughA)
+        PageBar(Page6Parts[part], Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
 }
 void Text2_17Page7() { PrintPage(Page7); }
 void Text2_17Page8() { PrintPage(Page8); }
@@ -800,45 +787,80 @@ void Card2_17() {
         Lines = 'L',
         ArcBetweenSlopes = 'A',
     };
-    // The slopes from the cone's base centre to the ends of the base's near
-    // arc, where the outline generators touch it.
-    constexpr double ConeRimSlope = 0.2052;
+    // The semi-axes of the ellipses that show the solids' level circles of
+    // the card's radius: the cone's base, the cylinder's bases and
+    // parallels, the sphere's equator.
+    constexpr double RimA = 40, RimB = 23;
+    // The cone: its apex, its base's centre, the feet of its outline
+    // generators on the base (right, left).
+    constexpr Pt ConeApex = {455, 945}, ConeBase = {455, 1015};
+    constexpr Pt ConeRightFoot = {493, 1007}, ConeLeftFoot = {417, 1007};
+    // The slope from the cone's base centre to the ends of the base's near
+    // arc, where the outline generators from the apex touch the base: lines
+    // from a point ApexHeight above an ellipse's centre touch it RimB² /
+    // ApexHeight above the centre, RimA / ApexHeight times
+    // HalfChordAt(ApexHeight, RimB) across (the feet above, as the grid
+    // rounds them).
+    constexpr double ApexHeight = ConeBase.y - ConeApex.y;
+    const double coneRimSlope = RimB * RimB / (RimA * HalfChordAt(ApexHeight, RimB));
+    // The cylinder: its lower and upper bases' centres, its height.
+    constexpr Pt CylinderLower = {380, 1030}, CylinderUpper = {380, 970};
+    constexpr double CylinderHeight = CylinderLower.y - CylinderUpper.y;
+    // The sphere: its centre and radius.
+    constexpr Pt CardSphere = {315, 1030};
+    constexpr double CardSphereRadius = 40;
+    // The strokes the rows repeat: an ellipse boxed about its centre, a
+    // line from a to b, the near arc between slopes k and -k of an ellipse
+    // (the near half at k = 0), and a ruling of the cylinder up from its
+    // foot at x, footY.
+    constexpr auto Ellipse = [](char pen, Pt c, double a, double b) {
+        return CardStroke{pen, EllipseInBox, 0, {c.x - a, c.y - b, c.x + a, c.y + b}};
+    };
+    constexpr auto Line = [](char pen, Pt a, Pt b) { return CardStroke{pen, Lines, 2, {a.x, a.y, b.x, b.y}}; };
+    constexpr auto NearArc = [](char pen, Pt c, double a, double b, double k, ArcEnds ends) {
+        return CardStroke{pen, ArcBetweenSlopes, 0, {c.x, c.y, a, b, k, -k, static_cast<double>(ends)}};
+    };
+    constexpr auto Ruling = [](char pen, double x, double footY) {
+        return CardStroke{pen, Lines, 2, {x, footY, x, footY - CylinderHeight}};
+    };
     // clang-format off
     static const CardStroke Sketch[] = {
         // The cone: its base's and its side's ground, the near arc of its
         // base between its outline generators, those generators, three
         // rulings and the near arcs of two parallels.
-        {WhiteGround,  EllipseInBox,     0, {415, 992, 495, 1038}},
-        {PenInForce,   FilledPolygon,    3, {493, 1007, 417, 1007, 455, 945}},
-        {ThickOutline, ArcBetweenSlopes, 0, {455, 1015, 40, 23, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
-        {PenInForce,   Lines,            2, {455, 945, 493, 1007}},
-        {PenInForce,   Lines,            2, {455, 945, 417, 1007}},
-        {ThinRule,     Lines,            2, {455, 945, 488, 1028}},
-        {PenInForce,   Lines,            2, {455, 945, 429, 1033}},
-        {PenInForce,   Lines,            2, {455, 945, 465, 1037}},
-        {PenInForce,   ArcBetweenSlopes, 0, {455, 998, 30, 17, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {455, 976, 18, 10, ConeRimSlope, -ConeRimSlope, FirstToFirst}},
+        Ellipse(WhiteGround, ConeBase, RimA, RimB),
+        {PenInForce, FilledPolygon, 3, {ConeRightFoot.x, ConeRightFoot.y, ConeLeftFoot.x, ConeLeftFoot.y,
+                                        ConeApex.x, ConeApex.y}},
+        NearArc(ThickOutline, ConeBase, RimA, RimB, coneRimSlope, FirstToFirst),
+        Line(PenInForce, ConeApex, ConeRightFoot),
+        Line(PenInForce, ConeApex, ConeLeftFoot),
+        Line(ThinRule,   ConeApex, {488, 1028}),
+        Line(PenInForce, ConeApex, {429, 1033}),
+        Line(PenInForce, ConeApex, {465, 1037}),
+        NearArc(PenInForce, {ConeBase.x, 998}, 30, 17, coneRimSlope, FirstToFirst),
+        NearArc(PenInForce, {ConeBase.x, 976}, 18, 10, coneRimSlope, FirstToFirst),
         // The cylinder: its bases' and its side's ground, the near half of
         // its lower base, its upper base, its outline generators, three
         // rulings and the near halves of two parallels.
-        {WhiteGround,  EllipseInBox,     0, {340, 1007, 420, 1053}},
-        {PenInForce,   EllipseInBox,     0, {340, 947, 420, 993}},
-        {PenInForce,   FilledRectangle,  0, {340, 1030, 420, 970}},
-        {ThickOutline, ArcBetweenSlopes, 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
-        {PenInForce,   Lines,            2, {340, 1030, 340, 970}},
-        {PenInForce,   Lines,            2, {420, 1030, 420, 970}},
-        {ThinRule,     Lines,            2, {411, 1045, 411, 985}},
-        {PenInForce,   Lines,            2, {387, 1053, 387, 993}},
-        {PenInForce,   Lines,            2, {360, 1050, 360, 990}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
+        Ellipse(WhiteGround, CylinderLower, RimA, RimB),
+        Ellipse(PenInForce,  CylinderUpper, RimA, RimB),
+        {PenInForce, FilledRectangle, 0, {CylinderLower.x - RimA, CylinderLower.y, CylinderUpper.x + RimA,
+                                          CylinderUpper.y}},
+        NearArc(ThickOutline, CylinderLower, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce,   CylinderUpper, RimA, RimB, 0, FirstToFirst),
+        Ruling(PenInForce, CylinderLower.x - RimA, CylinderLower.y),
+        Ruling(PenInForce, CylinderLower.x + RimA, CylinderLower.y),
+        Ruling(ThinRule,   411, 1045),
+        Ruling(PenInForce, 387, 1053),
+        Ruling(PenInForce, 360, 1050),
+        NearArc(PenInForce, {CylinderLower.x, 990}, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce, {CylinderLower.x, 1010}, RimA, RimB, 0, SecondToFirst),
         // The sphere: its outline on its ground, a dot on its surface, the
         // near halves of its equator and of a parallel.
-        {ThickOutline, FilledCircle,     0, {315, 1030, 40}},
-        {ThinRule,     FilledCircle,     0, {315, 997, 1}},
-        {PenInForce,   ArcBetweenSlopes, 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
-        {PenInForce,   ArcBetweenSlopes, 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
+        {ThickOutline, FilledCircle, 0, {CardSphere.x, CardSphere.y, CardSphereRadius}},
+        {ThinRule,     FilledCircle, 0, {CardSphere.x, 997, 1}},
+        NearArc(PenInForce, CardSphere, RimA, RimB, 0, SecondToFirst),
+        NearArc(PenInForce, {CardSphere.x, 1005}, 31, 18, 0, SecondToFirst),
     };
     // clang-format on
     // Item 17 of the grid, its title on one line a unit left of the place

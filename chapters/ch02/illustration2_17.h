@@ -20,6 +20,14 @@ constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
 constexpr Pen BarPen = ThinPen(Black);
+// A point's dot (as Dot(i, Red) draws it), and the dot of a point hidden
+// behind another.
+constexpr Pen PointPen = ThinPen(Red);
+constexpr Brush PointBrush = ColorBrush(Red), HiddenPointBrush = ColorBrush(White);
+// The open dot of a point the construction passes through (a generator's
+// or a parallel's end, a point carried from view to view).
+constexpr Pen OpenDotPen = ThinPen(DarkBlue);
+constexpr Brush OpenDotBrush = ColorBrush(White);
 
 // The parts of page 6 (the point A on the upright cylinder), the number
 // Text2_17Page6 takes, in the order the steps print them: the task, the

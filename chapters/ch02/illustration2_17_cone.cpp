@@ -79,17 +79,18 @@ void FirstCone() {
     const double tangentSlope = outline.slope;
 
     front.Path(OutlinePen, {S, BaseLeft, BaseRight, S});
-    front.Path({ProfileS, ProfileBaseLeft, ProfileBaseRight, ProfileS});
-    plan.Circle(S, BaseRadius);
+    front.Path(OutlinePen, {ProfileS, ProfileBaseLeft, ProfileBaseRight, ProfileS});
+    plan.Circle(OutlinePen, plan.Stored(S), BaseRadius);
     picture.Line(OutlinePen, outline.right, apex);
-    picture.Line(outline.left, apex);
+    picture.Line(OutlinePen, outline.left, apex);
+    Select(OutlinePen);
     picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, FirstToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, SecondToSecond);
     plan.Line(CentrePen, Pt{20, 410}, Pt{240, 410});
-    plan.Line(Pt{130, 300}, Pt{130, 520});
-    front.Line(Pt{130, 50}, Pt{130, 280});
-    front.Line(Pt{370, 50}, Pt{370, 280});
+    plan.Line(CentrePen, Pt{130, 300}, Pt{130, 520});
+    front.Line(CentrePen, Pt{130, 50}, Pt{130, 280});
+    front.Line(CentrePen, Pt{370, 50}, Pt{370, 280});
     plan.Dot(S, DarkBlue);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic,
@@ -103,11 +104,10 @@ void FirstCone() {
 void ConeGenerators() {
     using namespace FirstConeScene;
     plan.Dot(S, White);
-    Select(OutlinePen);
-    for (int j = 0; j < 12; ++j) plan.Line(Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
+    for (int j = 0; j < 12; ++j) plan.Line(OutlinePen, Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
     for (int j = 1; j <= 5; ++j) {
-        front.Line(Pt{P[S].x + BaseCos(j), BaseZ}, front.Stored(S));
-        front.Line(Pt{P[ProfileS].x + BaseCos(j), BaseZ}, front.Stored(ProfileS));
+        front.Line(OutlinePen, Pt{P[S].x + BaseCos(j), BaseZ}, front.Stored(S));
+        front.Line(OutlinePen, Pt{P[ProfileS].x + BaseCos(j), BaseZ}, front.Stored(ProfileS));
     }
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
     for (int m = 0; m <= 10; ++m) {
@@ -124,16 +124,13 @@ void ConeGenerators() {
         onFront[j] = {top[j].x, BaseZ};
         onProfile[j] = {P[ProfileS].x + top[j].y - P[S].y, BaseZ};
     }
-    Select(ThickLinkPen);
     for (int j = 0; j < 4; ++j) {
-        plan.Line(top[j], onFront[j]);
-        plan.Path({top[j], {onProfile[j].x, top[j].y}, onProfile[j]});
+        plan.Line(ThickLinkPen, top[j], onFront[j]);
+        plan.Path(ThickLinkPen, {top[j], {onProfile[j].x, top[j].y}, onProfile[j]});
     }
-    for (int j = 0; j < 4; ++j) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {top[j], onFront[j], onProfile[j]});
+    for (int j = 0; j < 4; ++j) plan.Dots(OpenDotPen, OpenDotBrush, {top[j], onFront[j], onProfile[j]});
     plan.Line(ConstantPen, Pt{380, 420}, Pt{260, 300});
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.Rectangle(Pt{135, 414}, Pt{153, 429});
+    plan.Rectangle(ThinPen(White), ColorBrush(White), Pt{135, 414}, Pt{153, 429});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{S, 5, 3, "S'"}});
     plan.Labels(16, Times, Regular,
@@ -157,11 +154,11 @@ void ConeParallels() {
     // proportion to their depth below the apex.
     const double r5 = 100.0 * 160 / 210, r6 = 100.0 * 110 / 210;
     front.Line(OutlinePen, Pt{130 - r5, 220}, Pt{130 + r5, 220});
-    front.Line(Pt{130 - r6, 170}, Pt{130 + r6, 170});
-    front.Line(Pt{370 - r5, 220}, Pt{370 + r5, 220});
-    front.Line(Pt{370 - r6, 170}, Pt{370 + r6, 170});
-    plan.Circle(S, r5);
-    plan.Circle(S, r6);
+    front.Line(OutlinePen, Pt{130 - r6, 170}, Pt{130 + r6, 170});
+    front.Line(OutlinePen, Pt{370 - r5, 220}, Pt{370 + r5, 220});
+    front.Line(OutlinePen, Pt{370 - r6, 170}, Pt{370 + r6, 170});
+    plan.Circle(OutlinePen, plan.Stored(S), r5);
+    plan.Circle(OutlinePen, plan.Stored(S), r6);
     // The pictorial parallels: the base scaled about the apex, their near
     // halves first, then their far halves.
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
@@ -177,7 +174,7 @@ void ConeParallels() {
         plan.Line(ProjectingPen, Pt{130 - p.first, p.second}, Pt{130 - p.first, 410});
         plan.Line(ProjectingPen, Pt{130 + p.first, p.second}, Pt{370 - p.first, p.second});
     }
-    plan.Dots(ThinPen(DarkBlue), NoBrush,
+    plan.Dots(OpenDotPen, OpenDotBrush,
               {{130 - r5, 220}, {130 - r6, 170}, {130 - r5, 410}, {130 - r6, 410}, {370, 220}, {370, 170}});
     plan.Labels(16, Times, Regular,
                 {{Pt{130 - r5, 220}, -17, -10, "5''"},
@@ -195,10 +192,10 @@ void SecondCone(double labelDx, double labelDy) {
     using namespace SecondConeScene;
     ClearScreen();
     front.Path(OutlinePen, {front.Stored(S), Pt{70, BaseZ}, Pt{310, BaseZ}, front.Stored(S)});
-    plan.Circle(S, BaseRadius);
+    plan.Circle(OutlinePen, plan.Stored(S), BaseRadius);
     plan.Line(CentrePen, Pt{60, 410}, Pt{320, 410});
-    plan.Line(Pt{190, 280}, Pt{190, 540});
-    front.Line(Pt{190, 10}, Pt{190, 270});
+    plan.Line(CentrePen, Pt{190, 280}, Pt{190, 540});
+    front.Line(CentrePen, Pt{190, 10}, Pt{190, 270});
     plan.Dot(S, DarkBlue);
     front.Dot(A, Red);
     SelectTextColour(BlackText);
@@ -213,7 +210,7 @@ void MarkA() {
     using namespace SecondConeScene;
     TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dot(A, Red);
-    plan.Dots({A, ABehind});
+    plan.Dots(PointPen, PointBrush, {A, ABehind});
 }
 
 }  // namespace
@@ -237,8 +234,8 @@ void GeneratorThroughAInPlanOfCone() {
     TwoViewLink(ThickLinkPen, front, plan, Foot);
     plan.Line(OutlinePen, Foot, S);
     plan.Line(OutlinePen, FootBehind, S);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Foot});
-    plan.Dots({Foot, FootBehind});
+    front.Dots(OpenDotPen, OpenDotBrush, {Foot});
+    plan.Dots(OpenDotPen, OpenDotBrush, {Foot, FootBehind});
     plan.Line(BarPen, Pt{99, P[FootBehind].y - 12}, Pt{110, P[FootBehind].y - 12});
     front.Labels(16, Times, Regular, {{Foot, -13, -18, "1''"}});
     plan.Labels(16, Times, Regular, {{FootBehind, -15, -11, "1'"}, {Foot, -14, 3, "1'"}});
@@ -269,9 +266,8 @@ void ParallelThroughAInFrontOfCone() {
 void ParallelThroughAInPlanOfCone() {
     using namespace SecondConeScene;
     plan.Line(ThickLinkPen, Pt{110, 180}, Pt{110, 410});
-    Select(OutlinePen);
-    plan.Circle(S, 80);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {{110, 180}, {110, 410}});
+    plan.Circle(OutlinePen, plan.Stored(S), 80);
+    plan.Dots(OpenDotPen, OpenDotBrush, {{110, 180}, {110, 410}});
     plan.Labels(16, Times, Regular, {{Pt{110, 180}, -17, -12, "1''"}, {Pt{110, 410}, 6, 2, "1'"}});
 }
 

@@ -96,15 +96,15 @@ void CylinderGenerator(int p, int lower, int upper, int pBehind, int lowerBehind
 void UprightCylinder() {
     using namespace UprightScene;
     ClearScreen();
-    Select(OutlinePen);
-    Select(ColorBrush(White));
-    plan.Circle(BaseCentre, Radius);
-    front.Rectangle(Pt{P[BaseCentre].x - Radius, P[BaseCentre].z}, Pt{P[BaseCentre].x + Radius, TopZ});
-    front.Rectangle(Pt{ProfileAxisX - Radius, P[BaseCentre].z}, Pt{ProfileAxisX + Radius, TopZ});
+    plan.Circle(OutlinePen, plan.Stored(BaseCentre), Radius);
+    front.Rectangle(OutlinePen, ColorBrush(White), Pt{P[BaseCentre].x - Radius, P[BaseCentre].z},
+                    Pt{P[BaseCentre].x + Radius, TopZ});
+    front.Rectangle(OutlinePen, ColorBrush(White), Pt{ProfileAxisX - Radius, P[BaseCentre].z},
+                    Pt{ProfileAxisX + Radius, TopZ});
     plan.Line(CentrePen, Pt{23, 377}, Pt{197, 377});
-    plan.Line(Pt{110, 290}, Pt{110, 464});
-    front.Line(Pt{110, 260}, Pt{110, 40});
-    front.Line(Pt{ProfileAxisX, 260}, Pt{ProfileAxisX, 40});
+    plan.Line(CentrePen, Pt{110, 290}, Pt{110, 464});
+    front.Line(CentrePen, Pt{110, 260}, Pt{110, 40});
+    front.Line(CentrePen, Pt{ProfileAxisX, 260}, Pt{ProfileAxisX, 40});
     ShadeLitDisk(Pt{650, 140}, 58.5, 190, 1, 1, 245, 255, 255);
     Text2_17Page5();
 }
@@ -131,7 +131,7 @@ void GeneratorThroughAPage() {
 void PlansOfA() {
     using namespace UprightScene;
     plan.Line(ThickLinkPen, Pt{P[A].x, P[BaseCentre].z}, plan.Stored(A));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
+    plan.Dots(PointPen, PointBrush, {A, ABehind});
     plan.Line(BarPen, Pt{46, P[ABehind].y - 16}, Pt{60, P[ABehind].y - 16});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -20, 2, "A'"}, {ABehind, -20, -15, "A'"}});
@@ -147,10 +147,10 @@ void ProfileLinksOfA() {
     using namespace UprightScene;
     const double depth = ADepth(), back = ProfileAxisX - depth, ahead = ProfileAxisX + depth;
     plan.Path(ThickLinkPen, {plan.Stored(ABehind), Pt{back, P[ABehind].y}, Pt{back, P[BaseCentre].z}});
-    plan.Path({plan.Stored(A), Pt{ahead, P[A].y}, Pt{ahead, P[BaseCentre].z}});
+    plan.Path(ThickLinkPen, {plan.Stored(A), Pt{ahead, P[A].y}, Pt{ahead, P[BaseCentre].z}});
     front.Line(OutlinePen, Pt{back, P[BaseCentre].z}, Pt{back, TopZ});
     front.Line(OutlinePen, Pt{ahead, P[BaseCentre].z}, Pt{ahead, TopZ});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
+    plan.Dots(PointPen, PointBrush, {A, ABehind});
     Text2_17Page6(CompetingInProfile);
 }
 
@@ -158,7 +158,7 @@ void ProfilesOfA() {
     using namespace UprightScene;
     const double depth = ADepth(), back = ProfileAxisX - depth, ahead = ProfileAxisX + depth;
     front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, P[A].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), Pt{back, P[A].z}, Pt{ahead, P[A].z}});
+    front.Dots(PointPen, PointBrush, {front.Stored(A), Pt{back, P[A].z}, Pt{ahead, P[A].z}});
     front.Line(BarPen, Pt{back + 6, 137}, Pt{back + 29, 137});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{Pt{ahead, P[A].z}, -26, -22, "A'''"}, {Pt{back, P[A].z}, 6, -22, "A'''"}});
@@ -180,10 +180,13 @@ void InclinedSetUp() {
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     const Pt lowerCentre = plan.Stored(LowerCentre);
     const double baseAxisX = BaseAxisX();
+    Select(OutlinePen);
     plan.Arc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
-    plan.Ellipse(UpperCentre, baseAxisX, BaseAxisY);
-    plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y - BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y - BaseAxisY});
-    plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y + BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y + BaseAxisY});
+    plan.Ellipse(OutlinePen, plan.Stored(UpperCentre), baseAxisX, BaseAxisY);
+    plan.Line(OutlinePen, Pt{P[LowerCentre].x, P[LowerCentre].y - BaseAxisY},
+              Pt{P[UpperCentre].x, P[LowerCentre].y - BaseAxisY});
+    plan.Line(OutlinePen, Pt{P[LowerCentre].x, P[LowerCentre].y + BaseAxisY},
+              Pt{P[UpperCentre].x, P[LowerCentre].y + BaseAxisY});
     Select(HiddenPen);
     plan.Arc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
     plan.Line(CentrePen, Pt{P[Corner1].x - 10, P[LowerCentre].y}, Pt{P[Corner3].x + 10, P[LowerCentre].y});
@@ -211,10 +214,9 @@ void GeneratorThroughAInFront() {
 
 void GeneratorEndsInPlan() {
     using namespace InclinedScene;
-    Select(ThickLinkPen);
-    TwoViewLink(front, plan, AOnLowerBase);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase});
-    plan.Dots({AOnLowerBase, AOnLowerBaseBehind});
+    TwoViewLink(ThickLinkPen, front, plan, AOnLowerBase);
+    front.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase});
+    plan.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase, AOnLowerBaseBehind});
     plan.Line(BarPen, Pt{P[AOnLowerBase].x - 17, P[AOnLowerBaseBehind].y - 18},
               Pt{P[AOnLowerBase].x - 5, P[AOnLowerBaseBehind].y - 18});
     SelectTextColour(BlackText);
@@ -228,7 +230,7 @@ void GeneratorsInPlan() {
     using namespace InclinedScene;
     plan.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
     plan.Line(OutlinePen, AOnLowerBaseBehind, AOnUpperBaseBehind);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase, AOnLowerBaseBehind});
+    plan.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase, AOnLowerBaseBehind});
 }
 
 // The link from A'' (or B'') to its top view in front of the axis, the
@@ -237,7 +239,7 @@ void MarkInBothViews(int p, int pBehind) {
     using namespace InclinedScene;
     plan.Line(ThickLinkPen, {P[p].x, P[p].z}, {P[p].x, P[p].y});
     front.Dot(p, Red);
-    plan.Dots({p, pBehind});
+    plan.Dots(PointPen, PointBrush, {p, pBehind});
 }
 
 void PlansOfAOnInclinedCylinder() {
@@ -267,10 +269,9 @@ void GeneratorThroughBInFront() {
 
 void GeneratorEndsOfBInPlan() {
     using namespace InclinedScene;
-    Select(ThickLinkPen);
-    TwoViewLink(front, plan, BOnLowerBase);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase});
-    plan.Dots({BOnLowerBase, BOnLowerBaseBehind});
+    TwoViewLink(ThickLinkPen, front, plan, BOnLowerBase);
+    front.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase});
+    plan.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase, BOnLowerBaseBehind});
     plan.Line(BarPen, Pt{P[BOnLowerBase].x - 17, P[BOnLowerBaseBehind].y - 7},
               Pt{P[BOnLowerBase].x - 7, P[BOnLowerBaseBehind].y - 7});
     SelectTextColour(BlackText);
@@ -284,7 +285,7 @@ void HiddenGeneratorsInPlan() {
     using namespace InclinedScene;
     plan.Line(HiddenPen, BOnLowerBase, BOnUpperBase);
     plan.Line(HiddenPen, BOnLowerBaseBehind, BOnUpperBaseBehind);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase, BOnLowerBaseBehind});
+    plan.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase, BOnLowerBaseBehind});
 }
 
 void PlansOfB() {
