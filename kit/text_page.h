@@ -102,6 +102,7 @@
 #include "kit/page_heights.h"
 #include "kit/palette.h"
 #include "kit/point.h"
+#include "kit/set_run_places.h"
 #include "platform/win.h"
 
 // ------------------------------------------- fonts made ready at start-up
@@ -124,10 +125,6 @@ struct TextLine {
     double x, y;
     const char* text;
 };
-
-// ------------------------------------------------ the signs set into lines
-// The shapes of the signs a set line draws as its runs (SignRun, below).
-enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -323,10 +320,10 @@ constexpr RunStyle DefaultRunStyle = {};
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
-// (rings, signs, bars) into a line.  Every run, an empty one too, holds its
-// place among the line's runs: it is written (an empty text at its place)
-// and counted by the runs that refer back by runs (BarOverRuns, UnderRun),
-// so that a line reads as its table.  A mark needs a text before it in its
+// (rings, signs, bars) into a line.  Every text run, an empty one too,
+// holds its place among the line's texts: it is written (an empty text at
+// its place) and counted by the runs that refer back so many texts
+// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs a text before it in its
 // line (a sign may open one, at the line's place); it is drawn in the pen
 // and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
@@ -345,79 +342,27 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
-// What a ring set as a run is filled with (RingRun): nothing, white, black.
-enum class RingFill : unsigned char { Open, White, Black };
-// What a ring set as a run follows (RingRun): a number, or the ink before.
-enum class RingAfter : unsigned char { Number, Ink };
-
-// How a run is placed (the constructors below): a text after the ink
-// before, or otherwise; a ring; a sign; a bar.
-// clang-format off
-enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
-    RingAfterNumber, RingAfterInk,
-    SignRun,
-    BarOverRuns, BarOverLetters, BarOverText
-};
-// clang-format on
-
-// The measures of a run placed otherwise than after the ink before, one
-// struct a placement, each set by its placement's constructor below.
-struct NoMeasures {};  // a text after the ink before, CellAfter, WithinBlanks
-struct OwnXMeasures {  // OwnX
-    double at;         // the run's design x in the line
-};
-struct TextBackMeasures {  // UnderRun, BarOverRuns
-    short texts;           // the text that many texts back (1: the last)
-};
-struct RingMeasures {  // RingRun
-    RingFill fill;
-    short numberBytes;  // after a number: how many of its first bytes the ring follows (0: all)
-};
-struct SignMeasures {  // SignRun
-    SignShape shape;
-    double size;  // its width (design units, scaled as the page's y)
-};
-struct LettersMeasures {     // BarOverLetters
-    short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
-};
-// BarOverText: its ends, each so many design units right of the ink of so
-// many first bytes of the text before (of the x the text is written at for
-// none).
-struct BarTextMeasures {
-    short fromBytes, toBytes;
-    double fromUnits, toUnits;
-};
-// A run's measures: those of the placement its place names.
-union PlaceMeasures {
-    NoMeasures none = {};
-    OwnXMeasures ownX;
-    TextBackMeasures back;
-    RingMeasures ring;
-    SignMeasures sign;
-    LettersMeasures letters;
-    BarTextMeasures barText;
-};
-
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement, which sets its place and its measures.
+// below named for its placement, which fills in how it is placed
+// (RunPlacing, kit/set_run_places.h: the kit's own, never named by a
+// chapter).
 struct SetRun {
     SetFont font;
-    double gap;  // how far after the ink before it the run stands (design units)
+    // How far the run's ink (a text's, a sign's, a ring's left edge) stands
+    // after the ink before it (design units); 0 for a run placed otherwise.
+    double gap;
     const char* text;
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
-    SetPlace place = SetPlace::AfterInk;
-    std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
-    PlaceMeasures measures = {};
+    RunPlacing placing = {};
 };
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
 // full stop after a degree ring);
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, TableColour colour = LineColour) {
-    return {font, gap, text, dy, colour, SetPlace::CellAfter};
+    return {font, gap, text, dy, colour, {SetPlace::CellAfter}};
 }
 // a run at its own design x `at` in the line, moved right as far as it
 // must to stand gap units clear of the ink before (and, on a screen smaller
@@ -425,8 +370,8 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // stand no further than two blanks of the body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
-    run.measures.ownX = {at};
+    SetRun run = {font, gap, text, dy, colour, {SetPlace::OwnX}};
+    run.placing.measures.ownX = {at};
     return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
@@ -434,35 +379,44 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 // before, where the page's RunSpace (runStyle.space) puts it (as a
 // heading's statement);
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
-    return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
+    return {font, 0, text, dy, colour, {SetPlace::WithinBlanks}};
 }
-// a run written where the text `runs` texts back is written, dy units
-// below the line: the second row of a formula under its first; the runs
-// after it follow its ink.
-constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    SetRun run = {font, 0, text, dy, colour, SetPlace::UnderRun};
-    run.measures.back = {static_cast<short>(runs)};
+// a run written where the text `texts` texts back is written (1: the last),
+// dy units below the line: the second row of a formula under its first; the
+// runs after it follow its ink.
+constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
+    SetRun run = {font, 0, text, dy, colour, {SetPlace::UnderRun}};
+    run.placing.measures.back = {static_cast<short>(texts)};
     return run;
 }
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
 // runStyle.ring (scaled as the page's y), their centres dy units below the
 // line (a black one's centre on a whole row, so that the dot keeps its
-// round).  `after` says what the ring follows: a number, its centre gap
-// units right of the number's ink (or of the ink of its first `bytes` bytes
-// only, a degree inside a formula; below the design size the gap's part
-// clear of the ring keeps its width at the design size, as a gap after ink
-// does), the ink after it still the number's; or the ink before, its left
-// edge gap units after it, the runs
-// after it following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
-// for an open ring, and for a filled one when the colour it follows is blue
-// (a given value) -- the number's after a number, its own colour otherwise
-// -- and ThinPen(Black) when it is not.
+// round), filled as RingFill says.  `after` says what the ring follows, and
+// `gap` how far after it:
+// - a number (RingAfter::Number): its centre `gap` units right of the
+//  number's ink (or of the ink of its first `bytes` bytes only, a degree
+//  inside a formula; below the design size the gap's part clear of the ring
+//  keeps its width at the design size, as a gap after ink does), the ink
+//  after it still the number's;
+// - the ink before (RingAfter::Ink): its left edge `gap` units after it, the
+//  runs after it following its right edge.
+// One pen rule: the rule's pen (runStyle.rulePen) for an open ring, and for
+// a filled one when the colour it follows is blue (a given value) -- the
+// number's after a number, its own colour otherwise -- and ThinPen(Black)
+// when it is not.
+enum class RingFill : unsigned char { Open, White, Black };
+enum class RingAfter : unsigned char { Number, Ink };
 constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
                          int bytes = 0) {
-    const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, place};
-    run.measures.ring = {fill, static_cast<short>(bytes)};
+    if (after == RingAfter::Ink) {
+        SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
+        run.placing.measures.ring = {fill, 0, 0};
+        return run;
+    }
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::RingAfterNumber}};
+    run.placing.measures.ring = {fill, static_cast<short>(bytes), gap};
     return run;
 }
 
@@ -472,28 +426,29 @@ constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, 
 // dot's centre), `size` units wide (scaled as the page's y), in the pen of its colour
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
-    run.measures.sign = {shape, size};
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::SignRun}};
+    run.placing.measures.sign = {shape, size};
     return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
 // unless given): the rule's pen for a blue one (a statement's), otherwise
 // the thin pen of its base colour, ThinPen(Black) for black:
-// from the ink left of the text `runs` texts back to `beyond` units after
-// the ink before (the name of an image on an auxiliary plane with its
-// primes);
-constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns};
-    run.measures.back = {static_cast<short>(runs)};
+// from the ink left of the text `texts` texts back (1: the last) to `beyond`
+// units after the ink before (the name of an image on an auxiliary plane
+// with its primes);
+constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::BarOverRuns}};
+    run.placing.measures.barBack = {static_cast<short>(texts), beyond};
     return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters};
-    run.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
+    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
     return run;
 }
 // over the text before between two places in it, each end `units` design
@@ -503,14 +458,14 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
                              TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText};
-    run.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::BarOverText}};
+    run.placing.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
     return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
 constexpr SetRun InPen(Pen pen, SetRun mark) {
-    mark.pen = pen;
+    mark.placing.pen = pen;
     return mark;
 }
 
@@ -624,13 +579,23 @@ struct PageMove {
 bool PrintPageMoved(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
-// Words that take a page's own types for what is written outside PrintPage:
-// lines of a text outside any page, and pieces of a page written at a place
-// of its own lines (a word, a formula's letters, pieces set clear of the ink
-// before them, a bar over a letter of a line, a degree ring after a
-// number).  Every place and length they take and give back is in design
-// units; a room a piece is fitted into is the ink of the texts beside it as
-// PageInk measures it.
+// The page model's words for letters a step writes, measures or marks
+// outside PrintPage, by the same fonts and the same places as a page's own
+// lines, so that what a step adds to a page (or writes beside it) lines up
+// with what the page printed.  They fall in three kinds, below in this
+// order:
+// - writing and measuring a text at a page's place: lines of a text outside
+//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
+//  and a text written at a place, fitted into a room of ink where given
+//  (PrintAtPagePlace);
+// - setting pieces after one another's ink: texts written apart from a
+//  page's lines that keep clear of the ink before them on their row as a
+//  line's runs do (PagePiece, MovesClearOfInkBefore);
+// - marks at a page's letters: a bar over a letter of a page's line
+//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
+//  place (DegreeRingAfterNumber), each drawn where the page's font puts
+//  that letter's ink.
+// Every place and length they take and give back is in design units.
 //
 // The font a page's letters are written and measured in outside it, as a
 // chapter takes it: the font of a height rule (PageFont::ByRule) or of a
@@ -650,38 +615,40 @@ struct PageFont {
 // letter at the end: len never cuts one).
 constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
+// Writing and measuring a text at a page's place.
+//
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text with its cell's top-left corner at
 // its design place (x, y), taken to the whole step of the view it falls in.
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
-// A place of a page's piece: design x where its text starts, as a page line
-// starting a row there is set (x * ScaleX); design y the top of its row;
-// moved across by the page's shift by band (none unless given).
+// A place of a text at a page's place: design x where its text starts,
+// standing as a page line that starts a row there stands ("Where a line
+// stands"); design y the top of its row; moved across by the page's shift
+// by band (none unless given).
 struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// A stretch of a page's row: from design x left to design x right.
+// A stretch of a page's row, from design x left to design x right: the ink
+// a text makes (PageInk), or the room between the inks beside a text that it
+// is fitted into (PrintAtPagePlace).
 struct PageSpan {
     double left, right;
 };
 // The ink of a text written at a place in a font: the design x's it inks
-// from and to, by which a piece beside it is placed.
+// from and to, by which a text or a mark beside it is placed.
 PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font with its cell's top-left corner at a place, in
-// the current text colour; given a room (the ink of the texts beside it,
-// PageInk), moved the least way across so that its ink lies inside it.
+// the current text colour; given a room (a PageSpan between the inks of the
+// texts beside it), moved the least way across so that its ink lies inside
+// it (centred in a room too narrow for it).
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
-// A bar over the letter that ends the first `bytes` bytes of a line of a
-// page's body, drawn after the page is printed: on design row y, centred
-// over that letter's ink as the page's body font writes the line at its
-// place (moved by the page's shift), widthInHeights of the body's height
-// wide, so that it grows as the letter does, in pen.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen);
-// A text written outside a page's lines at a place of the page, in a font.
+
+// Setting pieces after one another's ink.
+//
+// A text written apart from a page's lines at a place of the page, in a font.
 struct PagePiece {
     PageFont font;
     PagePlace at;
@@ -697,14 +664,24 @@ struct PagePiece {
 // differ by no more than rowTolerance stand on one row.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
                                           double rowTolerance);
+
+// Marks at a page's letters, drawn after the text they mark is printed.
+//
+// A bar over the letter that ends the first `bytes` bytes of a line of a
+// page's body: on design row y, centred over that letter's ink as the
+// page's body font writes the line at its place (moved by the page's shift),
+// widthInHeights of the body's height wide, so that it grows as the letter
+// does, in pen.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen);
 // The degree ring after the first `number` of a text written at a place in
-// a font: radius r, its left edge gap clear of the number's ink, its centre
-// ringDrop below the place's row, in the pen and brush selected, logged as
-// a sign of the text's line (MarkPageSign).  (Hallor, which selects its
-// fonts and draws its rings itself, takes the ring's place by the same word
-// in the font selected, kit/page_pieces.h.)
+// a font (after the whole text where it holds none): of the design radius
+// given, its left edge `gap` design units clear of the number's ink (at
+// least the gap's pixels at 800x600, as a set line's gap), its centre
+// ringDrop below the place's row, in pen over the brush selected, logged as
+// a sign of the text's line (MarkPageSign).
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double r, double gap);
+                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,
