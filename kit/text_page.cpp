@@ -501,7 +501,7 @@ constexpr int MaxFitDrop = 2;
 // page inked past the window.)
 //
 // Measured once for each page at each scale, kept by the page's address; a
-// page printed lower (PrintPageMoved, the whole page) is measured as a moved
+// page printed lower (PrintPage with a PageMove, the whole page) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
 PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
@@ -1375,7 +1375,7 @@ bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, doubl
 }
 }  // namespace
 
-bool PrintPageMoved(const PageDescription& page, const PageMove& move) {
+bool PrintPage(const PageDescription& page, const PageMove& move) {
     if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
     if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
     return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);

@@ -1,20 +1,22 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
 // their lines, set as a typesetter sets them.  The header holds, in order:
 // the fonts made ready at start-up (PrepareTextFonts); the lines of a single
-// text (TextLine) and the signs set into lines; the parts of a description
-// (its title, colours, blocks, box, links and rule); the runs' fonts and
-// styles; the lines of runs (SetRun, SetLine); the page descriptions and
-// how a printed page moves (PrintPage, PrintPageMoved); a page's letters
-// written or measured outside it (PrintLines, PageInk, PrintAtPagePlace and
-// their kin); and the
-// page registry (MORLIN_PAGE), through which the tests reach every page.  A
-// page is printed through the kit's own measures of ink (kit/page_pieces.h,
-// which no chapter includes) and takes its
-// font heights and shifts from the rules of kit/page_heights.h; a drawing's
-// labels of runs use the runs of a page line (kit/label_runs.h).
+// text (TextLine); the parts of a description (its title, colours, blocks,
+// box, links and rule); the runs' fonts and styles; the lines of runs
+// (SetRun and the constructors of its texts, rings, signs and bars, SetLine);
+// the page descriptions and their printing, in place or moved (PrintPage,
+// PageMove); a page's letters written, measured or marked outside it
+// (PrintLines, PageInk, PrintAtPagePlace and their kin); and the page
+// registry (MORLIN_PAGE), through which the tests reach every page.  What
+// the run constructors fill beside a run's font, gap, text and colour is the
+// kit's own (kit/set_run_places.h, included here).  A page is printed through
+// the kit's own measures of ink (kit/page_pieces.h, which no chapter
+// includes) and takes its font heights and shifts from the rules of
+// kit/page_heights.h; a drawing's labels of runs use the runs of a page line
+// (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
-// by one routine (PrintPage) in this order: its box, its title, its heading,
+// by one word (PrintPage, in place or moved) in this order: its box, its title, its heading,
 // its body, its blocks, its set lines and its rule.  A page line is one
 // thing: its design place, its colour and its runs, each a text or a mark (a
 // sign, a degree ring, a bar, a dot) in a font.  Its first run stands where
@@ -31,10 +33,10 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour, at its place.
 //
-// A page printed moved (PrintPageMoved) is printed whole or its set lines
-// alone, by a design offset or by a design distance down that every line
-// takes whole, so that the lines keep the spacing they print with
-// (PageMove says which).
+// A page printed moved (PrintPage with a PageMove) is printed whole or its
+// set lines alone, by a design offset or by a design distance down taken
+// to a whole row of the screen, the same rows for every line, so that the
+// lines keep the spacing they print with (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -184,8 +186,9 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep their own fill (14's source boxes, which
-// leave white).  No box when pen is NoPen.
+// step draws after the page keep a fill of their own (a box filled in a
+// colour that leaves white for the marks after it).  No box when pen is
+// NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -471,8 +474,9 @@ constexpr SetRun InPen(Pen pen, SetRun mark) {
 
 // Where a set line stands across the page: `start` the design x its column
 // of the page starts at, the x the line's distance into the column is
-// measured from (PageX: the column's start follows ScaleX, the distance the
-// page's text), and `x` the design x of its first run.  A line that begins
+// measured from (PageX: the column's start keeps its design place as the
+// window grows, the distance into it grows as the page's text does), and
+// `x` the design x of its first run.  A line that begins
 // its column is written with its one x (460), one indented or continuing a
 // row with both ({460, 524}).
 struct LineColumn {
@@ -493,8 +497,8 @@ struct SetLine {
 
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
-// and set lines, its title.  One routine prints every description, each
-// line where "Where a line stands" puts it; a page staged by steps prints
+// and set lines, its title.  One word prints every description, in place or
+// moved (PrintPage), each line where "Where a line stands" puts it; a page staged by steps prints
 // one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
@@ -547,9 +551,9 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
-// negative distance) by the design distance, the same whole distance for
-// every line, as the page's lines stand; a move "by" goes by the design
-// offset as it is.
+// negative distance) by the design distance taken to a whole row of the
+// screen (truncated), the same rows for every line, as the page's lines
+// stand; a move "by" goes by the design offset as it is.
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
     // The page lower: a page or a statement that a later stage
@@ -571,12 +575,12 @@ struct PageMove {
     Banded shift;
 };
 
-// Prints the page moved as `move` says and returns true (false and nothing
-// when the text is hidden, unless the page is shownWhenHidden), in the
-// page's body and run fonts; TextFontHeight := the body height where the
-// page says so; it leaves selected what PrintPage leaves ("What a printed
-// page leaves selected" above).
-bool PrintPageMoved(const PageDescription& page, const PageMove& move);
+// PrintPage's moved form: prints the page moved as `move` says and returns
+// true (false and nothing when the text is hidden, unless the page is
+// shownWhenHidden), in the page's body and run fonts; TextFontHeight := the
+// body height where the page says so; it leaves selected what PrintPage
+// leaves ("What a printed page leaves selected" above).
+bool PrintPage(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
 // The page model's words for letters a step writes, measures or marks

@@ -870,7 +870,7 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
     EXPECT_FALSE(PrintPage(linePage));
-    EXPECT_FALSE(PrintPageMoved(linePage, PageMove::SetLinesBy(0, 0)));
+    EXPECT_FALSE(PrintPage(linePage, PageMove::SetLinesBy(0, 0)));
     TextHidden = 0;
 }
 
@@ -960,10 +960,10 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
             return columns;
         };
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(numberPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(numberPage, PageMove::SetLinesBy(0, 0)));
         const int numberEnd = inkColumns(top, bottom).back();
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(ringPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(ringPage, PageMove::SetLinesBy(0, 0)));
         const std::vector<int> all = inkColumns(top, bottom);
         // The columns after the number: the ring, then "x".
         std::vector<int> after;
@@ -978,7 +978,7 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
         ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
 
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(barsPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(barsPage, PageMove::SetLinesBy(0, 0)));
         const PageFont body = {FixedHeight(21).Height(), Times, Regular};
         const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
         auto barEnd = [&](double designY) {
@@ -1041,11 +1041,11 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintPageMoved(wordsPage, PageMove::SetLinesBy(0, 0)));
+            ASSERT_TRUE(PrintPage(wordsPage, PageMove::SetLinesBy(0, 0)));
             const std::vector<int> wordInk = inkColumns(0, 800);
             ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintPageMoved(linePage, PageMove::SetLinesBy(0, 0)));
+            ASSERT_TRUE(PrintPage(linePage, PageMove::SetLinesBy(0, 0)));
             const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - wordInk.back() - 1;
