@@ -234,7 +234,7 @@ enum class RunFont : char {
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     // Marks:
-    Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
+    Mark,  // no text: a drawn mark's run, set by the mark constructors (RingRun, SignRun, the bars)
 };
 
 // A further font of a page's runs: height in design units (grown as the

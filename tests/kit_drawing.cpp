@@ -1874,7 +1874,8 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
 // A page's piece stands at its design place: written where its ink is
 // measured (PageInk), at x * ScaleX moved by the page's shift, its font that
 // of its height rule; given a room, moved the least way into it.  A degree
-// ring after a number of it stands its gap clear of the number's ink.  A
+// ring after a number of it stands its gap clear of the number's ink, in the
+// pen it is given.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
 // times ScaleX (at least a pixel), as a page line's run does.
 TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
@@ -1908,13 +1909,21 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         PrintAtPagePlace(font, at, "A", room);
         EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
 
+        // The ring is drawn in its own pen (ThinPen(Black) unless given),
+        // whatever pen a step left selected.
         ClearScreen();
-        Select(ThinPen(Black));
+        Select(ThinPen(Red));
         DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
+        EXPECT_GT(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
         const double numberEnd = Sx(PageInk(font, at, "угол 45").right);
         const InkSpan ring = inked(0, 600);
         EXPECT_GT(ring.left, numberEnd) << scale;
         EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
+        ClearScreen();
+        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1, ThinPen(Red));
+        EXPECT_EQ(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
+        EXPECT_EQ(inked(0, 600).left, ring.left) << scale;
+        EXPECT_EQ(inked(0, 600).right, ring.right) << scale;
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();
