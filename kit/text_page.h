@@ -326,9 +326,9 @@ constexpr RunStyle DefaultRunStyle = {};
 // (rings, signs, bars) into a line.  Every text run, an empty one too,
 // holds its place among the line's texts: it is written (an empty text at
 // its place) and counted by the runs that refer back so many texts
-// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs a text before it in its
-// line (a sign may open one, at the line's place); it is drawn in the pen
-// and brush its constructor names, and logged as a page text of the face
+// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs
+// a text before it in its line (a sign may open one, at the line's place);
+// it is drawn in the pen and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
 // the lines measures it as a word.  The bars and a degree ring after a
 // number leave the ink before as it was; the other marks move it to their
@@ -352,8 +352,10 @@ struct SetFont {
 // chapter).
 struct SetRun {
     SetFont font;
-    // How far the run's ink (a text's, a sign's, a ring's left edge) stands
-    // after the ink before it (design units); 0 for a run placed otherwise.
+    // How far after the ink before it the run begins (design units): its
+    // ink's left edge (a text's, a sign's, a ring's after ink), a CellAfter
+    // run's cell, an OwnX run's least room; 0 for the runs placed
+    // otherwise (within blanks, under a run, a ring after a number, a bar).
     double gap;
     const char* text;
     double dy = 0;  // how far below the line (design units)
@@ -426,9 +428,9 @@ constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
 // line's place when it opens the line), its base dy units below the line (a
-// dot's centre), `size` units wide (scaled as the page's y), in the pen of its colour
-// as a bar's (a dot filled in its pen's colour); the runs after it follow
-// its ink.
+// dot's centre), `size` units wide (scaled as the page's y), in the pen of
+// its colour as a bar's (a dot filled in its pen's colour); the runs after
+// it follow its ink.
 enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
     SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::SignRun}};
