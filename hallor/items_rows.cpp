@@ -446,7 +446,7 @@ short DrawThreadDefinitionItem(short state, short row) {
         // line's own font, at every window size.
         Select(ThinPen(Black));
         const double ringR = 3 * ScaleY;
-        const double x = DegreeRingAfterNumber(SelectedFont, DevX(340), d.line[2].text, "360", 3, 1);
+        const double x = DegreeRingCentreColumn(SelectedFont, DevX(340), d.line[2].text, "360", 3, 1);
         DrawCircleArcBetweenSlopes(x, r + 24 * ScaleY, ringR, 0, 0, 0);
     }
     ReleaseTestFont();
@@ -525,7 +525,7 @@ short DrawThreadUseItem(short state, short place) {
     // measured in the line's own font, at every window size.
     auto ring = [&](const char* number) {
         const double ringR = 3 * ScaleY;
-        const double x = DegreeRingAfterNumber(SelectedFont, DevX(350), Uses[k][2], number, 3, 1);
+        const double x = DegreeRingCentreColumn(SelectedFont, DevX(350), Uses[k][2], number, 3, 1);
         DrawCircleArcBetweenSlopes(x, r + 23 * ScaleY, ringR, 0, 0, 0);
     };
     if (k == 2) ring("55");

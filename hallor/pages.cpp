@@ -163,8 +163,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (ring.type != type) continue;
         const char* line = set.place[1].line[ring.line];
         SelectTestFont(0, DevY(16), Times, Regular);
-        const double x = DegreeRingAfterNumber(SelectedFont, Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line,
-                                               ring.number, ringDesignR, 1);
+        const double x = DegreeRingCentreColumn(SelectedFont, Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line,
+                                                ring.number, ringDesignR, 1);
         ReleaseTestFont();
         Select(ThinPen(Black));
         DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);

@@ -84,7 +84,7 @@ void PlaceLabel(double x, double y, const char* text) { TextAt(Trunc(PX(x)), Tru
 void DegreeLabel(double x, double y, const char* number, double ringDy) {
     PlaceLabel(x, y, number);
     const double r = 2.5;
-    RingAtDevice(DegreeRingAfterNumber(SelectedFont, Trunc(PX(x)), number, number, r, 1), PY(y + ringDy), r * ScaleY);
+    RingAtDevice(DegreeRingCentreColumn(SelectedFont, Trunc(PX(x)), number, number, r, 1), PY(y + ringDy), r * ScaleY);
 }
 
 void HatchBegin() { BeginPath(ScreenDC); }

@@ -105,8 +105,8 @@ InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t le
     return {at + ink.left, at + ink.right};
 }
 
-double DegreeRingAfterNumber(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
-                             double designGap) {
+double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
+                              double designGap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
     return TextInk(SelectedFont, lineColumn, line, len).right + GapAfterInk(designGap) + Sy(designR);

@@ -1,15 +1,16 @@
 // Pieces: the kit's own measures of the ink a text makes on the screen, by
 // which the page model (kit/text_page.h) and the kit's label words place a
 // text or a mark beside the ink of another: the ink of a text (TextInk, in a
-// PageFont or in the font selected), whether a text opens with a mark
+// PageFont or in the font selected) and whether it opens with a mark
 // (OpensWithMark), the place of a piece after measured ink (XAfterInk, by
 // the rule a page line sets a run after the ink before it) or fitted into a
-// room of ink (FitPieceInto), and the place of a degree ring after a number
-// (DegreeRingAfterNumber in the font selected, for Hallor).  No chapter
-// includes this header: a chapter measures and places a page's letters with
-// the design words of kit/text_page.h ("a page's letters outside it").  The
-// kit's .cpp files, Hallor (which selects its own fonts and draws its own
-// rings) and the tests include it directly.
+// room of ink (FitPieceInto), and the column of a degree ring's centre after
+// a number (DegreeRingCentreColumn in the font selected, for Hallor).  No
+// chapter includes this header: a chapter measures and places a page's
+// letters with the design words of kit/text_page.h ("a page's letters outside
+// it").  The kit's sources (and kit/page_ink.h, the kit's own header of a
+// page's ink), Hallor (which selects its own fonts and draws its own rings)
+// and the tests include it directly.
 //
 // These words keep to the screen, since ink is measured on the device: an x
 // here is a device column (where a text is written, or where its ink begins
@@ -27,9 +28,9 @@
 #include "kit/text_page.h"
 
 // ---------------------------------------------------- pieces: measuring
-// The device columns a text inks when written at device column x in a font
-// (left inclusive, right exclusive).  The kit writes every text at x's
-// whole column (x truncated) and measures its ink from there, so that a
+// The device columns a text inks when written at device column `column` in a
+// font (left inclusive, right exclusive).  The kit writes every text at the
+// whole column (`column` truncated) and measures its ink from there, so that a
 // piece placed after measured ink stands where the ink before it truly
 // ends; left == right == that column for a text that inks nothing.
 struct InkSpan {
@@ -42,28 +43,28 @@ InkSpan TextInk(const PageFont& font, double column, const char* text, std::size
 constexpr struct SelectedFontTag {
 } SelectedFont;
 InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t len = WholeText);
-
-// ------------------------------------------------ pieces placed by measure
 // Whether a text opens with a stop, comma, colon, semicolon or closing
 // bracket: a mark that belongs to the word before it, set without a blank.
 bool OpensWithMark(const char* text);
+
+// ------------------------------------------------ pieces placed by measure
 // After ink: the device column at which a piece is written so that its ink
 // begins designGap design units after the device column inkRightColumn, as
 // a page line sets a run after the ink before it (a piece that opens with a
 // mark as closely as a line sets one).
 double XAfterInk(double inkRightColumn, double designGap, const PageFont& piece, const char* text);
-// The piece at device column x where its ink, written at x's whole column,
-// lies inside the device columns from loColumn to hiColumn, otherwise moved
+// The piece at device column `column` where its ink, written at that whole
+// column, lies inside the device columns from loColumn to hiColumn, otherwise moved
 // the least way into them (centred in a room too narrow for it): the
 // column to write it at.
 double FitPieceInto(const PageFont& piece, const char* text, double column, double loColumn, double hiColumn);
 
 // ------------------------------------------- degree rings after a number
-// The device column of the centre of a degree ring of radius designR whose
+// A place, not a drawing: the device column of the centre of a degree ring of radius designR whose
 // left edge lies designGap after the ink of the first occurrence of
 // `number` in a line written at device column lineColumn in the font the
 // caller has selected (after the whole line where it holds none): where
 // Hallor, which draws its rings itself, draws one, by the rule by which
-// DegreeRingAfterNumber of kit/text_page.h draws a page's ring.
-double DegreeRingAfterNumber(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
-                             double designGap);
+// DegreeRingAfterNumber of kit/text_page.h places the ring it draws.
+double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
+                              double designGap);

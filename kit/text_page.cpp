@@ -501,7 +501,7 @@ constexpr int MaxFitDrop = 2;
 // page inked past the window.)
 //
 // Measured once for each page at each scale, kept by the page's address; a
-// page printed lower (PrintPageMoved, the whole page) is measured as a moved
+// page printed lower (PrintPage with a PageMove, the whole page) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
 PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
@@ -979,11 +979,12 @@ void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* tex
 }
 
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double r, double gap) {
+                           double ringDrop, double radius, double gap, Pen pen) {
     SelectFont(0, font.height, font.face, font.style);
-    const double cx = DegreeRingAfterNumber(SelectedFont, PlaceX(at), text, number, r, gap);
+    const double cx = DegreeRingCentreColumn(SelectedFont, PlaceX(at), text, number, radius, gap);
     ReleaseFont();
-    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(r));
+    Select(pen);
+    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(radius));
 }
 
 // The bar's centre is the right of the line's ink up to the letter less half
@@ -1072,8 +1073,8 @@ public:
     // before it (a mark, or a formula's second row) is left out when none
     // was placed; a sign may open its line.
     void Place(const SetRun& r) {
-        if (NeedsTextBefore(r.place) && written.empty()) return;
-        switch (r.place) {
+        if (NeedsTextBefore(r.placing.place) && written.empty()) return;
+        switch (r.placing.place) {
         case SetPlace::RingAfterNumber: PlaceDegreeRing(r); return;
         case SetPlace::RingAfterInk: PlaceRingRun(r); return;
         case SetPlace::SignRun: PlaceSign(r); return;
@@ -1140,25 +1141,28 @@ private:
     }
 
     // A degree ring after the number before it (or after its first
-    // measures.ring.numberBytes bytes), in the pen its number's colour chooses; the ink before it
-    // stays where the number's ends.
+    // numberBytes bytes), its centre centreAfterNumber after their ink, in
+    // the pen its number's colour chooses; the ink before it stays where the
+    // number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.measures.ring.numberBytes > 0
-                                 ? TextInk(before.font, before.x, before.text, r.measures.ring.numberBytes).right
-                                 : inkRight;
+        const double after =
+            r.placing.measures.ring.numberBytes > 0
+                ? TextInk(before.font, before.x, before.text, r.placing.measures.ring.numberBytes).right
+                : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
         m.radius = ring * Sy();
         // Below 800x600 the gap's part clear of the ring keeps its
         // pixels, while the radius scales.
-        m.x = BelowDesignSize() && r.gap > ring ? after + GapAfterInk(r.gap - ring) + m.radius
-                                                : after + GapAfterInk(r.gap);
+        const double centreAfter = r.placing.measures.ring.centreAfterNumber;
+        m.x = BelowDesignSize() && centreAfter > ring ? after + GapAfterInk(centreAfter - ring) + m.radius
+                                                      : after + GapAfterInk(centreAfter);
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.measures.ring.numberBytes == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.placing.measures.ring.numberBytes == 0) lastRing = {m.x + m.radius, centreAfter + ring};
         placed.push_back(m);
     }
 
@@ -1169,7 +1173,7 @@ private:
         PlacedRun m = Mark(r);
         m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-        const bool dot = r.measures.ring.fill == RingFill::Black;
+        const bool dot = r.placing.measures.ring.fill == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
@@ -1183,7 +1187,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.column.start, line.column.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.measures.sign.shape, m.x, m.y, r.measures.sign.size);
+        m.box = SetSignBox(r.placing.measures.sign.shape, m.x, m.y, r.placing.measures.sign.size);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1195,16 +1199,16 @@ private:
     void PlaceBar(const SetRun& r) {
         PlacedRun m = Mark(r);
         const PlacedRun& before = TextBack(1);
-        switch (r.place) {
+        switch (r.placing.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.measures.back.texts).ink.left;
-            m.x2 = inkRight + r.gap * Sx();
+            m.x = TextBack(r.placing.measures.barBack.texts).ink.left;
+            m.x2 = inkRight + r.placing.measures.barBack.beyond * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.measures.letters.fromByte,
-                                      r.measures.letters.toByte - r.measures.letters.fromByte);
+            const std::string letters(before.text + r.placing.measures.letters.fromByte,
+                                      r.placing.measures.letters.toByte - r.placing.measures.letters.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInk(before.font, before.x, before.text, r.measures.letters.toByte).right;
+            m.x2 = TextInk(before.font, before.x, before.text, r.placing.measures.letters.toByte).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
@@ -1212,8 +1216,8 @@ private:
             const auto place = [&before](int bytes) {
                 return bytes ? TextInk(before.font, before.x, before.text, bytes).right : before.x;
             };
-            m.x = place(r.measures.barText.fromBytes) + r.measures.barText.fromUnits * Sx();
-            m.x2 = place(r.measures.barText.toBytes) + r.measures.barText.toUnits * Sx();
+            m.x = place(r.placing.measures.barText.fromBytes) + r.placing.measures.barText.fromUnits * Sx();
+            m.x2 = place(r.placing.measures.barText.toBytes) + r.placing.measures.barText.toUnits * Sx();
             break;
         }
         }
@@ -1247,9 +1251,9 @@ private:
     // under a run before, within blanks, or at its own x.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
         if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
-        switch (r.place) {
+        switch (r.placing.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.measures.back.texts).x;
+        case SetPlace::UnderRun: return TextBack(r.placing.measures.back.texts).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1265,7 +1269,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.measures.ownX.at, line.y, line.column.start), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.placing.measures.ownX.at, line.y, line.column.start), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + GapBeforeRun(r.gap, t) - ink.left;
@@ -1323,10 +1327,10 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
         const double lineY = line.y * Sy() + down;
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
             const SetRun& r = *p.run;
-            switch (r.place) {
+            switch (r.placing.place) {
             case SetPlace::RingAfterNumber:
             case SetPlace::RingAfterInk:
-                if (r.measures.ring.fill == RingFill::Open) {
+                if (r.placing.measures.ring.fill == RingFill::Open) {
                     Select(page.runStyle.rulePen);
                     DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
                     LogSign(body, lineY, "°", p.box);
@@ -1334,18 +1338,18 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 }
                 // Blue: a given value, in the rule's pen.
                 Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
+                Select(r.placing.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::SignRun:
-                Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.measures.sign.shape, body, lineY, p.x, p.y, r.measures.sign.size);
+                Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, page.runStyle.rulePen));
+                if (r.placing.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.placing.measures.sign.shape, body, lineY, p.x, p.y, r.placing.measures.sign.size);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:
             case SetPlace::BarOverText:
-                Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
+                Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, page.runStyle.rulePen));
                 DrawLine(p.x, p.y, p.x2, p.y);
                 LogSign(body, lineY, "¯", p.box);
                 break;
@@ -1371,7 +1375,7 @@ bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, doubl
 }
 }  // namespace
 
-bool PrintPageMoved(const PageDescription& page, const PageMove& move) {
+bool PrintPage(const PageDescription& page, const PageMove& move) {
     if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
     if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
     return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);
@@ -1387,14 +1391,16 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
     double inkRight = x;
     bool first = true;
     for (const SetRun& r : runs) {
-        if (r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter) continue;
+        if (r.placing.place != SetPlace::AfterInk && r.placing.place != SetPlace::CellAfter) continue;
         const PageFont font = SetFontOf(r.font, set);
         const char* text = r.text ? r.text : "";
         const InkSpan ink = TextInk(font, 0, text);
         // A gap keeps its pixels at 800x600 below it, as a set line's does
         // (a stop or bracket opening its run only a pixel of a unit's).
         const double gap = GapBeforeRun(r.gap, text);
-        const double at = first ? x : r.place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
+        const double at = first                                    ? x
+                          : r.placing.place == SetPlace::CellAfter ? inkRight + gap
+                                                                   : inkRight + gap - ink.left;
         if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
         PrintPiece(font, at, y + Sy(r.dy), text);
         inkRight = at + ink.right;

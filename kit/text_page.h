@@ -1,20 +1,22 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
 // their lines, set as a typesetter sets them.  The header holds, in order:
 // the fonts made ready at start-up (PrepareTextFonts); the lines of a single
-// text (TextLine) and the signs set into lines; the parts of a description
-// (its title, colours, blocks, box, links and rule); the runs' fonts and
-// styles; the lines of runs (SetRun, SetLine); the page descriptions and
-// how a printed page moves (PrintPage, PrintPageMoved); a page's letters
-// written or measured outside it (PrintLines, PageInk, PrintAtPagePlace and
-// their kin); and the
-// page registry (MORLIN_PAGE), through which the tests reach every page.  A
-// page is printed through the kit's own measures of ink (kit/page_pieces.h,
-// which no chapter includes) and takes its
-// font heights and shifts from the rules of kit/page_heights.h; a drawing's
-// labels of runs use the runs of a page line (kit/label_runs.h).
+// text (TextLine); the parts of a description (its title, colours, blocks,
+// box, links and rule); the runs' fonts and styles; the lines of runs
+// (SetRun and the constructors of its texts, rings, signs and bars, SetLine);
+// the page descriptions and their printing, in place or moved (PrintPage,
+// PageMove); a page's letters written, measured or marked outside it
+// (PrintLines, PageInk, PrintAtPagePlace and their kin); and the page
+// registry (MORLIN_PAGE), through which the tests reach every page.  What
+// the run constructors fill beside a run's font, gap, text and colour is the
+// kit's own (kit/set_run_places.h, included here).  A page is printed through
+// the kit's own measures of ink (kit/page_pieces.h, which no chapter
+// includes) and takes its font heights and shifts from the rules of
+// kit/page_heights.h; a drawing's labels of runs use the runs of a page line
+// (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
-// by one routine (PrintPage) in this order: its box, its title, its heading,
+// by one word (PrintPage, in place or moved) in this order: its box, its title, its heading,
 // its body, its blocks, its set lines and its rule.  A page line is one
 // thing: its design place, its colour and its runs, each a text or a mark (a
 // sign, a degree ring, a bar, a dot) in a font.  Its first run stands where
@@ -31,10 +33,10 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour, at its place.
 //
-// A page printed moved (PrintPageMoved) is printed whole or its set lines
-// alone, by a design offset or by a design distance down that every line
-// takes whole, so that the lines keep the spacing they print with
-// (PageMove says which).
+// A page printed moved (PrintPage with a PageMove) is printed whole or its
+// set lines alone, by a design offset or by a design distance down taken
+// to a whole row of the screen, the same rows for every line, so that the
+// lines keep the spacing they print with (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -102,6 +104,7 @@
 #include "kit/page_heights.h"
 #include "kit/palette.h"
 #include "kit/point.h"
+#include "kit/set_run_places.h"
 #include "platform/win.h"
 
 // ------------------------------------------- fonts made ready at start-up
@@ -124,10 +127,6 @@ struct TextLine {
     double x, y;
     const char* text;
 };
-
-// ------------------------------------------------ the signs set into lines
-// The shapes of the signs a set line draws as its runs (SignRun, below).
-enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -187,8 +186,9 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep their own fill (14's source boxes, which
-// leave white).  No box when pen is NoPen.
+// step draws after the page keep a fill of their own (a box filled in a
+// colour that leaves white for the marks after it).  No box when pen is
+// NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -234,7 +234,7 @@ enum class RunFont : char {
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     // Marks:
-    Mark,  // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
+    Mark,  // no text: a drawn mark's run, set by the mark constructors (RingRun, SignRun, the bars)
 };
 
 // A further font of a page's runs: height in design units (grown as the
@@ -323,12 +323,12 @@ constexpr RunStyle DefaultRunStyle = {};
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
-// (rings, signs, bars) into a line.  Every run, an empty one too, holds its
-// place among the line's runs: it is written (an empty text at its place)
-// and counted by the runs that refer back by runs (BarOverRuns, UnderRun),
-// so that a line reads as its table.  A mark needs a text before it in its
-// line (a sign may open one, at the line's place); it is drawn in the pen
-// and brush its constructor names, and logged as a page text of the face
+// (rings, signs, bars) into a line.  Every text run, an empty one too,
+// holds its place among the line's texts: it is written (an empty text at
+// its place) and counted by the runs that refer back so many texts
+// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs
+// a text before it in its line (a sign may open one, at the line's place);
+// it is drawn in the pen and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
 // the lines measures it as a word.  The bars and a degree ring after a
 // number leave the ink before as it was; the other marks move it to their
@@ -345,79 +345,29 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
-// What a ring set as a run is filled with (RingRun): nothing, white, black.
-enum class RingFill : unsigned char { Open, White, Black };
-// What a ring set as a run follows (RingRun): a number, or the ink before.
-enum class RingAfter : unsigned char { Number, Ink };
-
-// How a run is placed (the constructors below): a text after the ink
-// before, or otherwise; a ring; a sign; a bar.
-// clang-format off
-enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, WithinBlanks, UnderRun,
-    RingAfterNumber, RingAfterInk,
-    SignRun,
-    BarOverRuns, BarOverLetters, BarOverText
-};
-// clang-format on
-
-// The measures of a run placed otherwise than after the ink before, one
-// struct a placement, each set by its placement's constructor below.
-struct NoMeasures {};  // a text after the ink before, CellAfter, WithinBlanks
-struct OwnXMeasures {  // OwnX
-    double at;         // the run's design x in the line
-};
-struct TextBackMeasures {  // UnderRun, BarOverRuns
-    short texts;           // the text that many texts back (1: the last)
-};
-struct RingMeasures {  // RingRun
-    RingFill fill;
-    short numberBytes;  // after a number: how many of its first bytes the ring follows (0: all)
-};
-struct SignMeasures {  // SignRun
-    SignShape shape;
-    double size;  // its width (design units, scaled as the page's y)
-};
-struct LettersMeasures {     // BarOverLetters
-    short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
-};
-// BarOverText: its ends, each so many design units right of the ink of so
-// many first bytes of the text before (of the x the text is written at for
-// none).
-struct BarTextMeasures {
-    short fromBytes, toBytes;
-    double fromUnits, toUnits;
-};
-// A run's measures: those of the placement its place names.
-union PlaceMeasures {
-    NoMeasures none = {};
-    OwnXMeasures ownX;
-    TextBackMeasures back;
-    RingMeasures ring;
-    SignMeasures sign;
-    LettersMeasures letters;
-    BarTextMeasures barText;
-};
-
 // A run of a set line.  A chapter writes a text after the ink before it as
 // {font, gap, text, dy, colour} and every other run by the constructor
-// below named for its placement, which sets its place and its measures.
+// below named for its placement, which fills in how it is placed
+// (RunPlacing, kit/set_run_places.h: the kit's own, never named by a
+// chapter).
 struct SetRun {
     SetFont font;
-    double gap;  // how far after the ink before it the run stands (design units)
+    // How far after the ink before it the run begins (design units): its
+    // ink's left edge (a text's, a sign's, a ring's after ink), a CellAfter
+    // run's cell, an OwnX run's least room; 0 for the runs placed
+    // otherwise (within blanks, under a run, a ring after a number, a bar).
+    double gap;
     const char* text;
     double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
-    SetPlace place = SetPlace::AfterInk;
-    std::optional<Pen> pen = {};  // a sign or bar's, when not its colour's (InPen)
-    PlaceMeasures measures = {};
+    RunPlacing placing = {};
 };
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
 // full stop after a degree ring);
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, TableColour colour = LineColour) {
-    return {font, gap, text, dy, colour, SetPlace::CellAfter};
+    return {font, gap, text, dy, colour, {SetPlace::CellAfter}};
 }
 // a run at its own design x `at` in the line, moved right as far as it
 // must to stand gap units clear of the ink before (and, on a screen smaller
@@ -425,8 +375,8 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // stand no further than two blanks of the body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
-    run.measures.ownX = {at};
+    SetRun run = {font, gap, text, dy, colour, {SetPlace::OwnX}};
+    run.placing.measures.ownX = {at};
     return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
@@ -434,66 +384,76 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 // before, where the page's RunSpace (runStyle.space) puts it (as a
 // heading's statement);
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
-    return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
+    return {font, 0, text, dy, colour, {SetPlace::WithinBlanks}};
 }
-// a run written where the text `runs` texts back is written, dy units
-// below the line: the second row of a formula under its first; the runs
-// after it follow its ink.
-constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
-    SetRun run = {font, 0, text, dy, colour, SetPlace::UnderRun};
-    run.measures.back = {static_cast<short>(runs)};
+// a run written where the text `texts` texts back is written (1: the last),
+// dy units below the line: the second row of a formula under its first; the
+// runs after it follow its ink.
+constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
+    SetRun run = {font, 0, text, dy, colour, {SetPlace::UnderRun}};
+    run.placing.measures.back = {static_cast<short>(texts)};
     return run;
 }
 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
 // runStyle.ring (scaled as the page's y), their centres dy units below the
 // line (a black one's centre on a whole row, so that the dot keeps its
-// round).  `after` says what the ring follows: a number, its centre gap
-// units right of the number's ink (or of the ink of its first `bytes` bytes
-// only, a degree inside a formula; below the design size the gap's part
-// clear of the ring keeps its width at the design size, as a gap after ink
-// does), the ink after it still the number's; or the ink before, its left
-// edge gap units after it, the runs
-// after it following its right edge.  One pen rule: the rule's pen (runStyle.rulePen)
-// for an open ring, and for a filled one when the colour it follows is blue
-// (a given value) -- the number's after a number, its own colour otherwise
-// -- and ThinPen(Black) when it is not.
+// round), filled as RingFill says.  `after` says what the ring follows, and
+// `gap` how far after it:
+// - a number (RingAfter::Number): its centre `gap` units right of the
+//  number's ink (or of the ink of its first `bytes` bytes only, a degree
+//  inside a formula; below the design size the gap's part clear of the ring
+//  keeps its width at the design size, as a gap after ink does), the ink
+//  after it still the number's;
+// - the ink before (RingAfter::Ink): its left edge `gap` units after it, the
+//  runs after it following its right edge.
+// One pen rule: the rule's pen (runStyle.rulePen) for an open ring, and for
+// a filled one when the colour it follows is blue (a given value) -- the
+// number's after a number, its own colour otherwise -- and ThinPen(Black)
+// when it is not.
+enum class RingFill : unsigned char { Open, White, Black };
+enum class RingAfter : unsigned char { Number, Ink };
 constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
                          int bytes = 0) {
-    const SetPlace place = after == RingAfter::Number ? SetPlace::RingAfterNumber : SetPlace::RingAfterInk;
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, place};
-    run.measures.ring = {fill, static_cast<short>(bytes)};
+    if (after == RingAfter::Ink) {
+        SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
+        run.placing.measures.ring = {fill, 0, 0};
+        return run;
+    }
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::RingAfterNumber}};
+    run.placing.measures.ring = {fill, static_cast<short>(bytes), gap};
     return run;
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
 // run of the line: its ink's left gap units after the ink before (or at the
 // line's place when it opens the line), its base dy units below the line (a
-// dot's centre), `size` units wide (scaled as the page's y), in the pen of its colour
-// as a bar's (a dot filled in its pen's colour); the runs after it follow
-// its ink.
+// dot's centre), `size` units wide (scaled as the page's y), in the pen of
+// its colour as a bar's (a dot filled in its pen's colour); the runs after
+// it follow its ink.
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
-    run.measures.sign = {shape, size};
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::SignRun}};
+    run.placing.measures.sign = {shape, size};
     return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
 // unless given): the rule's pen for a blue one (a statement's), otherwise
 // the thin pen of its base colour, ThinPen(Black) for black:
-// from the ink left of the text `runs` texts back to `beyond` units after
-// the ink before (the name of an image on an auxiliary plane with its
-// primes);
-constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns};
-    run.measures.back = {static_cast<short>(runs)};
+// from the ink left of the text `texts` texts back (1: the last) to `beyond`
+// units after the ink before (the name of an image on an auxiliary plane
+// with its primes);
+constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::BarOverRuns}};
+    run.placing.measures.barBack = {static_cast<short>(texts), beyond};
     return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters};
-    run.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
+    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
     return run;
 }
 // over the text before between two places in it, each end `units` design
@@ -503,21 +463,22 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
                              TableColour colour = LineColour) {
-    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverText};
-    run.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::BarOverText}};
+    run.placing.measures.barText = {static_cast<short>(fromBytes), static_cast<short>(toBytes), fromUnits, toUnits};
     return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
 constexpr SetRun InPen(Pen pen, SetRun mark) {
-    mark.pen = pen;
+    mark.placing.pen = pen;
     return mark;
 }
 
 // Where a set line stands across the page: `start` the design x its column
 // of the page starts at, the x the line's distance into the column is
-// measured from (PageX: the column's start follows ScaleX, the distance the
-// page's text), and `x` the design x of its first run.  A line that begins
+// measured from (PageX: the column's start keeps its design place as the
+// window grows, the distance into it grows as the page's text does), and
+// `x` the design x of its first run.  A line that begins
 // its column is written with its one x (460), one indented or continuing a
 // row with both ({460, 524}).
 struct LineColumn {
@@ -538,8 +499,8 @@ struct SetLine {
 
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
-// and set lines, its title.  One routine prints every description, each
-// line where "Where a line stands" puts it; a page staged by steps prints
+// and set lines, its title.  One word prints every description, in place or
+// moved (PrintPage), each line where "Where a line stands" puts it; a page staged by steps prints
 // one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
@@ -592,9 +553,9 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
-// negative distance) by the design distance, the same whole distance for
-// every line, as the page's lines stand; a move "by" goes by the design
-// offset as it is.
+// negative distance) by the design distance taken to a whole row of the
+// screen (truncated), the same rows for every line, as the page's lines
+// stand; a move "by" goes by the design offset as it is.
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
     // The page lower: a page or a statement that a later stage
@@ -616,21 +577,31 @@ struct PageMove {
     Banded shift;
 };
 
-// Prints the page moved as `move` says and returns true (false and nothing
-// when the text is hidden, unless the page is shownWhenHidden), in the
-// page's body and run fonts; TextFontHeight := the body height where the
-// page says so; it leaves selected what PrintPage leaves ("What a printed
-// page leaves selected" above).
-bool PrintPageMoved(const PageDescription& page, const PageMove& move);
+// PrintPage's moved form: prints the page moved as `move` says and returns
+// true (false and nothing when the text is hidden, unless the page is
+// shownWhenHidden), in the page's body and run fonts; TextFontHeight := the
+// body height where the page says so; it leaves selected what PrintPage
+// leaves ("What a printed page leaves selected" above).
+bool PrintPage(const PageDescription& page, const PageMove& move);
 
 // ------------------------------------------- a page's letters outside it
-// Words that take a page's own types for what is written outside PrintPage:
-// lines of a text outside any page, and pieces of a page written at a place
-// of its own lines (a word, a formula's letters, pieces set clear of the ink
-// before them, a bar over a letter of a line, a degree ring after a
-// number).  Every place and length they take and give back is in design
-// units; a room a piece is fitted into is the ink of the texts beside it as
-// PageInk measures it.
+// The page model's words for letters a step writes, measures or marks
+// outside PrintPage, by the same fonts and the same places as a page's own
+// lines, so that what a step adds to a page (or writes beside it) lines up
+// with what the page printed.  They fall in three kinds, below in this
+// order:
+// - writing and measuring a text at a page's place: lines of a text outside
+//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
+//  and a text written at a place, fitted into a room of ink where given
+//  (PrintAtPagePlace);
+// - setting pieces after one another's ink: texts written apart from a
+//  page's lines that keep clear of the ink before them on their row as a
+//  line's runs do (PagePiece, MovesClearOfInkBefore);
+// - marks at a page's letters: a bar over a letter of a page's line
+//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
+//  place (DegreeRingAfterNumber), each drawn where the page's font puts
+//  that letter's ink.
+// Every place and length they take and give back is in design units.
 //
 // The font a page's letters are written and measured in outside it, as a
 // chapter takes it: the font of a height rule (PageFont::ByRule) or of a
@@ -650,38 +621,40 @@ struct PageFont {
 // letter at the end: len never cuts one).
 constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
+// Writing and measuring a text at a page's place.
+//
 // Lines of a single text outside any page, in the font given, in the
 // current text colour: each line's text with its cell's top-left corner at
 // its design place (x, y), taken to the whole step of the view it falls in.
 void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
-// A place of a page's piece: design x where its text starts, as a page line
-// starting a row there is set (x * ScaleX); design y the top of its row;
-// moved across by the page's shift by band (none unless given).
+// A place of a text at a page's place: design x where its text starts,
+// standing as a page line that starts a row there stands ("Where a line
+// stands"); design y the top of its row; moved across by the page's shift
+// by band (none unless given).
 struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// A stretch of a page's row: from design x left to design x right.
+// A stretch of a page's row, from design x left to design x right: the ink
+// a text makes (PageInk), or the room between the inks beside a text that it
+// is fitted into (PrintAtPagePlace).
 struct PageSpan {
     double left, right;
 };
 // The ink of a text written at a place in a font: the design x's it inks
-// from and to, by which a piece beside it is placed.
+// from and to, by which a text or a mark beside it is placed.
 PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font with its cell's top-left corner at a place, in
-// the current text colour; given a room (the ink of the texts beside it,
-// PageInk), moved the least way across so that its ink lies inside it.
+// the current text colour; given a room (a PageSpan between the inks of the
+// texts beside it), moved the least way across so that its ink lies inside
+// it (centred in a room too narrow for it).
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
 void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
-// A bar over the letter that ends the first `bytes` bytes of a line of a
-// page's body, drawn after the page is printed: on design row y, centred
-// over that letter's ink as the page's body font writes the line at its
-// place (moved by the page's shift), widthInHeights of the body's height
-// wide, so that it grows as the letter does, in pen.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen);
-// A text written outside a page's lines at a place of the page, in a font.
+
+// Setting pieces after one another's ink.
+//
+// A text written apart from a page's lines at a place of the page, in a font.
 struct PagePiece {
     PageFont font;
     PagePlace at;
@@ -697,14 +670,24 @@ struct PagePiece {
 // differ by no more than rowTolerance stand on one row.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
                                           double rowTolerance);
+
+// Marks at a page's letters, drawn after the text they mark is printed.
+//
+// A bar over the letter that ends the first `bytes` bytes of a line of a
+// page's body: on design row y, centred over that letter's ink as the
+// page's body font writes the line at its place (moved by the page's shift),
+// widthInHeights of the body's height wide, so that it grows as the letter
+// does, in pen.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen);
 // The degree ring after the first `number` of a text written at a place in
-// a font: radius r, its left edge gap clear of the number's ink, its centre
-// ringDrop below the place's row, in the pen and brush selected, logged as
-// a sign of the text's line (MarkPageSign).  (Hallor, which selects its
-// fonts and draws its rings itself, takes the ring's place by the same word
-// in the font selected, kit/page_pieces.h.)
+// a font (after the whole text where it holds none): of the design radius
+// given, its left edge `gap` design units clear of the number's ink (at
+// least the gap's pixels at 800x600, as a set line's gap), its centre
+// ringDrop below the place's row, in pen over the brush selected, logged as
+// a sign of the text's line (MarkPageSign).
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double r, double gap);
+                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

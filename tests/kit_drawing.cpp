@@ -870,7 +870,7 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
     EXPECT_FALSE(PrintPage(linePage));
-    EXPECT_FALSE(PrintPageMoved(linePage, PageMove::SetLinesBy(0, 0)));
+    EXPECT_FALSE(PrintPage(linePage, PageMove::SetLinesBy(0, 0)));
     TextHidden = 0;
 }
 
@@ -960,10 +960,10 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
             return columns;
         };
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(numberPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(numberPage, PageMove::SetLinesBy(0, 0)));
         const int numberEnd = inkColumns(top, bottom).back();
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(ringPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(ringPage, PageMove::SetLinesBy(0, 0)));
         const std::vector<int> all = inkColumns(top, bottom);
         // The columns after the number: the ring, then "x".
         std::vector<int> after;
@@ -978,7 +978,7 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
         ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
 
         ClearScreen();
-        ASSERT_TRUE(PrintPageMoved(barsPage, PageMove::SetLinesBy(0, 0)));
+        ASSERT_TRUE(PrintPage(barsPage, PageMove::SetLinesBy(0, 0)));
         const PageFont body = {FixedHeight(21).Height(), Times, Regular};
         const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
         auto barEnd = [&](double designY) {
@@ -1041,11 +1041,11 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintPageMoved(wordsPage, PageMove::SetLinesBy(0, 0)));
+            ASSERT_TRUE(PrintPage(wordsPage, PageMove::SetLinesBy(0, 0)));
             const std::vector<int> wordInk = inkColumns(0, 800);
             ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintPageMoved(linePage, PageMove::SetLinesBy(0, 0)));
+            ASSERT_TRUE(PrintPage(linePage, PageMove::SetLinesBy(0, 0)));
             const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - wordInk.back() - 1;
@@ -1874,7 +1874,8 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
 // A page's piece stands at its design place: written where its ink is
 // measured (PageInk), at x * ScaleX moved by the page's shift, its font that
 // of its height rule; given a room, moved the least way into it.  A degree
-// ring after a number of it stands its gap clear of the number's ink.  A
+// ring after a number of it stands its gap clear of the number's ink, in the
+// pen it is given.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
 // times ScaleX (at least a pixel), as a page line's run does.
 TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
@@ -1908,13 +1909,21 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         PrintAtPagePlace(font, at, "A", room);
         EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
 
+        // The ring is drawn in its own pen (ThinPen(Black) unless given),
+        // whatever pen a step left selected.
         ClearScreen();
-        Select(ThinPen(Black));
+        Select(ThinPen(Red));
         DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
+        EXPECT_GT(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
         const double numberEnd = Sx(PageInk(font, at, "угол 45").right);
         const InkSpan ring = inked(0, 600);
         EXPECT_GT(ring.left, numberEnd) << scale;
         EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
+        ClearScreen();
+        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1, ThinPen(Red));
+        EXPECT_EQ(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
+        EXPECT_EQ(inked(0, 600).left, ring.left) << scale;
+        EXPECT_EQ(inked(0, 600).right, ring.right) << scale;
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();

@@ -66,9 +66,9 @@ TEST(LoneMarks, NoRegisteredPageSetsOneAtAFixedX) {
             bool first = true;
             for (const SetRun& run : line.runs) {
                 if (LoneMark(run.text)) {
-                    EXPECT_NE(run.place, SetPlace::OwnX)
-                        << name << ": \"" << run.text << "\" at its own x " << run.measures.ownX.at;
-                    EXPECT_NE(run.place, SetPlace::UnderRun) << name << ": \"" << run.text << "\" under a run";
+                    EXPECT_NE(run.placing.place, SetPlace::OwnX)
+                        << name << ": \"" << run.text << "\" at its own x " << run.placing.measures.ownX.at;
+                    EXPECT_NE(run.placing.place, SetPlace::UnderRun) << name << ": \"" << run.text << "\" under a run";
                     for (const Pt& s : starts) {
                         EXPECT_FALSE(first && std::abs(s.y - line.y) < 5 && s.x < line.column.x)
                             << name << ": \"" << run.text << "\" opens a line at " << line.column.x

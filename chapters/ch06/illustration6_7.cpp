@@ -299,14 +299,14 @@ void Both(Pen pen, int a, int b) {
 
 // The task's page, at `shift` (the rule under the task moves with it).
 void TaskPages(double shift) {
-    if (!TextHidden) PrintPageMoved(Page1, PageMove::Lower(PageMove::WholePage, shift));
+    if (!TextHidden) PrintPage(Page1, PageMove::Lower(PageMove::WholePage, shift));
 }
 
 // What the summary (EqualSegmentsSummed on) prints: the task and item "1)", higher.
 void SummaryPages() {
     TaskPages(SummaryPageShift);
-    PrintPageMoved(Page2, PageMove::Lower(PageMove::WholePage, SummaryPageShift));
-    PrintPageMoved(Page4, PageMove::Lower(PageMove::WholePage, SummaryPageShift));
+    PrintPage(Page2, PageMove::Lower(PageMove::WholePage, SummaryPageShift));
+    PrintPage(Page4, PageMove::Lower(PageMove::WholePage, SummaryPageShift));
 }
 
 // ---------------------------------------------------------- the drawing
@@ -454,7 +454,7 @@ void ParallelsThroughA() {
     Parallels();
     AMarked();
     ParallelLabels(20);
-    PrintPageMoved(Page2, PageMove::Lower(PageMove::WholePage, 0));
+    PrintPage(Page2, PageMove::Lower(PageMove::WholePage, 0));
 }
 
 void PointsOnTheParallels() {

@@ -244,7 +244,7 @@ MORLIN_PAGE("8.13", Page7);
 // TextShiftY (from the stage of page 7 on); its rule under it moves with it.
 void Text8_13Page1() {
     const double lower = TextShiftY ? -StatementRise : 0;
-    if (!PrintPageMoved(Page1, PageMove::Lower(PageMove::SetLinesAlone, lower))) return;
+    if (!PrintPage(Page1, PageMove::Lower(PageMove::SetLinesAlone, lower))) return;
     SelectTextColour(BlackText);
     RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, lower);
 }
@@ -277,6 +277,6 @@ void Text8_13Page6() {
 }
 
 void Text8_13Page7() {
-    if (!PrintPageMoved(RaisedStage5, PageMove::Lower(PageMove::SetLinesAlone, -StatementRise))) return;
+    if (!PrintPage(RaisedStage5, PageMove::Lower(PageMove::SetLinesAlone, -StatementRise))) return;
     PrintPage(Page7);
 }

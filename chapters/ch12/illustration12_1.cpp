@@ -417,7 +417,6 @@ struct Degree {
 };
 void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
     const PageFont body = PageFont::ByRule(AxonometryBody, Times, Regular);
-    Select(ThinPen(Black));
     for (const Degree& d : degrees) {
         const TextLine& line = lines[d.line];
         DegreeRingAfterNumber(body, {line.x, line.y, RightColumn}, line.text, d.number, RingDrop, RingRadius, RingGap);

@@ -99,7 +99,7 @@ void Question1() {
         if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
-    PrintPageMoved(Formula, PageMove::SetLinesBy(0, Answers.rowTop[1]));
+    PrintPage(Formula, PageMove::SetLinesBy(0, Answers.rowTop[1]));
 }
 
 // ------------------------------------------------------------ question 2

@@ -10,7 +10,7 @@ void PageSeparator(double x, double y0, double y1, double nudge) {
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift) {
     if (TextHidden) return false;
     TextFontHeight = static_cast<short>(page.height.Height());
-    PrintPageMoved(page, PageMove::SetLinesBy(dx, dy, shift));
+    PrintPage(page, PageMove::SetLinesBy(dx, dy, shift));
     SelectTextColour(BlackText);
     return true;
 }
