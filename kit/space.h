@@ -18,12 +18,14 @@
 //  it: lines and paths; arcs and curves; polygons, regions and fills;
 //  labels and indices; dots and signs; erasing;
 // - last, the words that keep to the screen, each group headed by what it
-//  keeps: lengths and offsets fixed on the screen; the window's edges and
-//  the page beside the drawing; places between points as drawn; labels
-//  set by their measured ink; curves as the screen holds their samples.
+//  keeps: the window's edges and the page beside the drawing; places
+//  between points as drawn; labels set by their measured ink; curves as
+//  the screen holds their samples.
 // A design word may have forms that keep to the screen: such a form has
-// the word's name, is told by an argument's type (ScreenLength, WindowEdge,
-// MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
+// the word's name, is told by an argument's type (WindowEdge, MarkOnCurve,
+// SymmetricHalf, ...) and stands in the last groups.  Marks whose size or
+// offset is fixed on the screen at every size of the window are no words
+// of the view: kit/fixed_on_screen.h gives them over a view.  The
 // types the words take are declared before the class, the screen's under
 // the same headings as their words.
 //
@@ -354,18 +356,11 @@ struct IndexedNameAt {
 };
 
 // ============================================ types of the screen's words
-// What the words of the View's last groups take (after ScreenLength and
-// ScreenOffset, kit/device_point.h): each keeps its place or measure to
-// the screen, as its group below says, by the two rules named at the head
-// of those groups (the least spacing the view can show, a place as drawn).
+// What the words of the View's last groups take: each keeps its place or
+// measure to the screen, as its group below says, by the two rules named
+// at the head of those groups (the least spacing the view can show, a
+// place as drawn).
 //
-// --------------------------------- lengths and offsets fixed on the screen
-// A free point moved by an offset fixed on the screen (View::ClipToPolygon).
-struct PointMovedOnScreen {
-    Pt at;
-    ScreenOffset move;
-};
-
 // ---------------------------------------------------- the window's edges
 // The edges of the window.
 enum class WindowEdge { Left, Top, Right, Bottom };
@@ -568,9 +563,9 @@ public:
     //  given BoxCut;
     // - a box given by two corners in place of c and its radii:
     //  Arc(topLeft, bottomRight, from, to);
-    // - a radius fixed on the screen (ScreenLength), or a second bound on a
-    //  mirrored half (SymmetricHalf): among the words that keep to the
-    //  screen, below.
+    // - a second bound on a mirrored half (SymmetricHalf): among the words
+    //  that keep to the screen, below; an arc whose radius is fixed on the
+    //  screen is ArcFixedOnScreen (kit/fixed_on_screen.h).
     // A chord and a pie take the rays as Arc does, in the pen (and brush) in
     // force: a pie of a circle given its one radius r.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
@@ -772,46 +767,6 @@ public:
     // screen to the next, a design length that shrinks as the window grows)
     // and a point's place as drawn (the place of the screen that holds it).
     //
-    // ------------------------------- lengths and offsets fixed on the screen
-    // The arc of a circle between two slopes (as Arc), its radius fixed on
-    // the screen: the angle mark of a figure, the same size at every scale.
-    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
-    // The right-angle sign (as RightAngleSign) through its design corners,
-    // its dot's radius fixed on the screen; or along the vectors of two
-    // sides (SignOfSlopeVectors), its sides' length `side` and its dot's
-    // radius both fixed on the screen: a sign the same size at every scale.
-    void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
-    // drawn, `length` long on the screen at every size of the window, in the
-    // pen and brush in force.
-    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
-    // The clip region narrowed to the closed polygon through free points,
-    // each moved by an offset fixed on the screen (ScreenOffset): a strip a
-    // few steps about a line, a box that takes in its far row and column,
-    // redrawn.
-    void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
-    // The same view with its points moved by an offset fixed on the screen
-    // (ScreenOffset: the same at every size of the window; every word of the
-    // view places its entries and free points moved so): a dot
-    // or a link set a step beside the line it would sit on, a line that ends
-    // a step short of its point or inside an outline, a leader, a label, a
-    // sign or a centre line that keeps its place or its length on the
-    // screen.
-    View MovedOnScreen(ScreenOffset move) const;
-    // Half a step of the screen across or down: a view moved so
-    // (MovedOnScreen) rounds each point's column or row to the nearest one,
-    // where the view itself takes the column or row that holds the point.
-    static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
-    // The design length across that a length fixed on the screen spans at
-    // this size of the window (its steps over the scale across): a design
-    // length that keeps so many steps of the screen at every size, as a
-    // curve's radius kept a step less than an outline's, so that the curve
-    // stays inside the outline it touches.
-    double DesignLength(ScreenLength l) const;
-
     // -------------------------- the window's edges and the page beside it
     // The line from a free point straight out to an edge of the window
     // (level to the left or right edge, plumb to the top or bottom one), in
@@ -992,6 +947,12 @@ public:
     friend class ShadeUnderLink;
 
 private:
+    // The words that keep lengths and offsets fixed on the screen
+    // (kit/fixed_on_screen.h) reach the view's device places through this.
+    friend struct FixedOnScreen;
+    // The same view with every place it gives on the device moved by (dx,
+    // dy) device pixels (MovedOnScreen, ShiftedWithPage).
+    View MovedOnDevice(double dx, double dy) const;
     // An arc is the view's one word Arc, whatever its ends.
     using Drawing::CircleArc;
     using Drawing::EllipseArc;
