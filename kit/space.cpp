@@ -353,11 +353,14 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::ShadedDisc(Pt centre, double r, Colour lit) const { ShadedDisc(centre, r, PlatformColour(lit)); }
+void View::ShadedDisc(Pt centre, double r, Colour lit) const {
+    const COLORREF c = PlatformColour(lit);
+    ShadedDisc(centre, r, Tint{GetRValue(c), GetGValue(c), GetBValue(c)});
+}
 
-void View::ShadedDisc(Pt centre, double r, COLORREF lit) const {
+void View::ShadedDisc(Pt centre, double r, Tint lit) const {
     const POINT c = ::PixelPoint(At(centre));
-    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(lit), GetGValue(lit), GetBValue(lit));
+    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), lit.r, lit.g, lit.b);
 }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {

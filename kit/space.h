@@ -710,9 +710,9 @@ public:
     // lit from the viewer: the colour `lit` at its centre, darker towards
     // its rim (each channel times the fourth root of 1 - (d / r)^2 at the
     // distance d from the centre); the pen and brush in force stay.  The
-    // colour is a base colour or any other (RGB(r, g, b)).
+    // colour is a base colour or a tint off the palette (Tint).
     void ShadedDisc(Pt centre, double r, Colour lit) const;
-    void ShadedDisc(Pt centre, double r, COLORREF lit) const;
+    void ShadedDisc(Pt centre, double r, Tint lit) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units.  One word
