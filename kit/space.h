@@ -55,10 +55,11 @@
 // are protected: a chapter reaches none of them, through a view or as a
 // Drawing; the kit's routines over drawings (TwoViewLink, Distance,
 // MeetInBothViews, ...) take a view as a Drawing.  Beside the views, and
-// included here: the lines between two views (kit/view_links.h), the rules
-// and shifts of the pages beside a drawing (kit/page_rules.h), curves
-// sampled on the design grid (kit/design_grid.h) and the window's regions a
-// drawing fills or clears (kit/window_regions.h).
+// included here: the lines and white boxes between two views
+// (kit/view_links.h), the rules and shifts of the pages beside a drawing
+// (kit/page_rules.h), curves sampled on the design grid (kit/design_grid.h)
+// and the window's regions a drawing fills or clears
+// (kit/window_regions.h).
 #pragma once
 
 #include <concepts>
@@ -314,9 +315,6 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
-// A line whose far end is spared (View::Line): the point it runs into
-// left as it was, not drawn over.
-enum class LineEnd { Spared };
 
 // A short stroke about a point: its two ends' design offsets from the
 // point it marks (View::Tick), a table's entry for a mark drawn again.
@@ -382,6 +380,11 @@ struct WindowPoint {
     Pt fraction;
     Pt offset;
 };
+
+// ------------------------------------------- places between points as drawn
+// A line whose far end is spared (View::Line): the point it runs into
+// left as it was, not drawn over.
+enum class LineEnd { Spared };
 
 // ------------------------------------------- labels set by measured ink
 // A label in a font of its own: its place (the text's top-left corner),
@@ -976,9 +979,3 @@ private:
     // Dot in a colour about a device point.
     void DotInColour(DevicePoint at, Colour colour, double r) const;
 };
-
-// A white box (as View::WhiteBox) from the free point a of one view to the
-// free point b of another: a page's lines cleared from a left edge moved
-// with the text pages (View::ShiftedWithTextPages) to a corner as the
-// drawing scales.
-void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
