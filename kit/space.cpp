@@ -927,9 +927,8 @@ std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int
     return points;
 }
 
-void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
+void View::SightArrow(int i, double tip, double tail, double wing, double half) const {
     const OffsetPoint tipEnd(i, 0, tip), tailEnd(i, 0, tail);
-    if (tipFirst) Line(tipEnd, tailEnd);
-    else Line(tailEnd, tipEnd);
+    Line(tailEnd, tipEnd);
     Path({OffsetPoint(i, -half, wing), tipEnd, OffsetPoint(i, half, wing)});
 }

@@ -740,9 +740,9 @@ public:
     void DiameterSign(Pt centre, double r, Pt halfStroke) const;
     // The sight arrow on the vertical through entry i, its offsets design
     // units down from the point (up when negative): the shaft from `tail` to
-    // `tip`, drawn from its tip or from its tail, and the wings from `half`
-    // either side at `wing` to the tip, in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    // `tip` and the wings from `half` either side at `wing` to the tip, in
+    // the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half) const;
     using Drawing::ArrowHead;
 
     // --------------------------------------------------------------- erasing
