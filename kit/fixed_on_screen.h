@@ -1,13 +1,13 @@
 // Marks fixed on the screen: marks whose size or offset the drawing gives in
 // steps of the screen, the same at every size of the window, not scaled with
-// it: the dot and sides of a sign, the radius of an angle's mark, the head of
+// it (the dot and sides of a sign, the radius of an angle's mark, the head of
 // an arrow, a dot or a link set a step beside the line it would sit on, a
-// strip a few steps about a line.  Each word takes the view it draws through
-// (kit/space.h) and keeps to the screen by its name and by its type: a length
-// (ScreenLength) or an offset (ScreenOffset) fixed on the screen, given as the
-// design size (800 by 600) shows it.  Every word of the view itself scales
-// what it is given; these words stand apart so that a call says it keeps to
-// the screen:
+// clip strip a few steps about a line), and the design length such a step
+// spans.  Their lengths and offsets are ScreenLength and ScreenOffset, given
+// as the design size (800 by 600) shows them.  Each word takes the view it
+// draws through (kit/space.h) first and says by its name or by its
+// argument's type that it keeps to the screen; every word of the view itself
+// scales what it is given:
 //
 //   const View plan(DesignUnits);
 //   void AngleMark() {
@@ -15,7 +15,8 @@
 //       ArcFixedOnScreen(plan, {400, 300}, ScreenLength{25}, 0, 1, SecondToSecond);
 //   }
 //
-// A chapter that draws such marks includes this header beside kit/space.h.
+// A chapter that draws such marks includes this header beside kit/space.h,
+// so that its includes say it draws in steps of the screen.
 #pragma once
 
 #include <initializer_list>

@@ -6,8 +6,8 @@
 // front (x, z) or the profile (y, z).  It is the only place where design
 // units become the screen: its words take entries, design points, points
 // moved by design offsets (OffsetPoint, LabelPlace), design lengths and
-// palette colours by name; the view scales and places them, by one scale
-// across and down.  Its units say where the marks about a point (a dot, a
+// colours by name (a palette colour, or a Tint off the palette); the view
+// scales and places them, by one scale across and down.  Its units say where the marks about a point (a dot, a
 // sign, a point a design offset away) are measured from: from the point as
 // scaled (DesignUnits) or from the point as drawn
 // (DesignUnitsMarksAboutDrawnPoints).
@@ -22,12 +22,18 @@
 //  between points as drawn; labels set by their measured ink; curves as
 //  the screen holds their samples.
 // A design word may have forms that keep to the screen: such a form has
-// the word's name, is told by an argument's type (WindowEdge, MarkOnCurve,
-// SymmetricHalf, ...) and stands in the last groups.  Marks whose size or
-// offset is fixed on the screen at every size of the window are no words
-// of the view: kit/fixed_on_screen.h gives them over a view.  The
-// types the words take are declared before the class, the screen's under
-// the same headings as their words.
+// the word's name, is told by an argument's type (WindowEdge, LineEnd,
+// MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
+// types this header gives the words are declared before the class, the
+// screen's under the headings of their groups.  Marks whose size or offset
+// the drawing gives in steps of the screen, the same at every size of the
+// window, are no words of the view: they are free words over a view in
+// kit/fixed_on_screen.h.
+//
+// A word given a pen, a brush or a colour (Dot(A, Red), a white box)
+// selects them and leaves them selected, so that the words after it draw
+// on in them, unless it says that the pen and brush in force before are
+// in force after (a pen or brush made for the one call).
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -359,7 +365,7 @@ struct IndexedNameAt {
 // at the head of those groups (the least spacing the view can show, a
 // place as drawn).
 //
-// ---------------------------------------------------- the window's edges
+// -------------------------- the window's edges and the page beside it
 // The edges of the window.
 enum class WindowEdge { Left, Top, Right, Bottom };
 // A point out at the window's edge (View::PathTo, Rectangle, WhiteBox):
@@ -697,9 +703,8 @@ public:
     // in force: a point's mark, or any filled circle.
     void Dot(Pt p, double r = 3) const;
     // A dot of radius r design units at entry i or a free point in a colour
-    // of its own: a point found by the construction, Dot(A, Red).  It
-    // selects ThinPen(colour) and ColorBrush(colour) and leaves them
-    // selected: many steps draw on in them after their points' dots.
+    // of its own (ThinPen(colour) and ColorBrush(colour)): a point found by
+    // the construction, Dot(A, Red).
     void Dot(int i, Colour colour, double r = 3) const;
     void Dot(Pt p, Colour colour, double r = 3) const;
     // A dot of radius r design units at an OffsetPoint, in the pen and brush
@@ -747,8 +752,8 @@ public:
 
     // --------------------------------------------------------------- erasing
     // What a white box covers is cleared: it is drawn in ThinPen(White) (or
-    // in an edge pen given) and ColorBrush(White), both left selected, as
-    // a white disc is, which is a Dot in White (Dot(p, White, r)).
+    // in an edge pen given) and ColorBrush(White), as a white disc is,
+    // which is a Dot in White (Dot(p, White, r)).
     //
     // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
