@@ -767,9 +767,9 @@ public:
 
     // ===================================== the words that keep to the screen
     // Each word below places or measures something where the screen holds
-    // it at this size of the window, not by the design rule alone: a length
-    // or offset the same at every size, the window's edge, a point as drawn
-    // rather than as computed, a text's ink as it is written.  Each group's
+    // it at this size of the window, not by the design rule alone: the
+    // window's edge, a point as drawn rather than as computed, a text's ink
+    // as it is written, a curve's samples as drawn.  Each group's
     // heading says what it keeps.  Two rules of the view are named for them:
     // the least spacing the view can show (the step from one place of the
     // screen to the next, a design length that shrinks as the window grows)
