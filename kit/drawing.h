@@ -302,7 +302,7 @@ private:
     CheckedSpan<double> ys_;
     // Where every place this drawing gives on the device is moved, in device
     // pixels ({0, 0} but for a view moved on the screen:
-    // View::MovedOnScreen, ShiftedWithPage).
+    // MovedOnScreen, View::ShiftedWithPage).
     Pt shift_{0, 0};
 };
 

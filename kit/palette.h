@@ -246,6 +246,14 @@ constexpr FillColour Shade(COLORREF base, double light) {
                       static_cast<int>(((base >> 16) & 0xff) * light));
 }
 
+// ------------------------------------------------------------------ tints
+// A colour off the palette, given by its red, green and blue components,
+// each 0 to 255, for shaded discs (View::ShadedDisc): a ball lit in a light
+// of its own.
+struct Tint {
+    int r, g, b;
+};
+
 // ------------------------------------------------------------ text colours
 // The colours texts are written in (pages, labels, panels), by the words the
 // constructions give them; selected with SelectTextColour.  A colour is a

@@ -1,4 +1,5 @@
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <algorithm>
 #include <concepts>
@@ -68,6 +69,14 @@ DevicePoint SampleOnDevice(Pt sampled) {
     return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 }  // namespace
+
+// The device places of a view's points for the words that keep to the
+// screen (kit/fixed_on_screen.h), which the view befriends through this.
+struct FixedOnScreen {
+    static DevicePoint OnDevice(const View& view, Pt p) { return view.OnDevice(p); }
+    static Pt At(const View& view, Pt p) { return view.At(p); }
+    static View MovedOnDevice(const View& view, ScreenOffset move) { return view.MovedOnDevice(move.dx, move.dy); }
+};
 
 DevicePoint View::OnDevice(int i) const {
     const Pt p = At(i);
@@ -144,18 +153,19 @@ void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(
 
 
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
-    RightAngleSign(corners, ScreenLength{Length(dotR)}, pen, brush);
+    RightAngleSignFixedOnScreen(*this, corners, ScreenLength{Length(dotR)}, pen, brush);
 }
 
-void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
-                      Handed(OnDevice(corners.dot))},
-                     dotR.length, pen, brush);
+void RightAngleSignFixedOnScreen(const View& view, const RightAngleCorners& corners, ScreenLength dotR, Pen pen,
+                                 Brush brush) {
+    const auto at = [&view](Pt p) { return Handed(FixedOnScreen::OnDevice(view, p)); };
+    ::RightAngleSign({at(corners.from), at(corners.corner), at(corners.to), at(corners.dot)}, dotR.length, pen, brush);
 }
 
 
-void View::ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
-    const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
+void ArrowHeadFixedOnScreen(const View& view, Pt tail, Pt tip, ScreenLength length, View::ArrowHeadSide side,
+                            View::ArrowHeadForm form) {
+    const DevicePoint t = FixedOnScreen::OnDevice(view, tip), from = FixedOnScreen::OnDevice(view, tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
 
@@ -203,15 +213,17 @@ void View::WhiteBox(Pen edge, int i, const BoxSides& sides) const {
     WhiteRectPx(edge, MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));
 }
 
-View View::MovedOnScreen(ScreenOffset move) const {
+View View::MovedOnDevice(double dx, double dy) const {
     View moved(*this);
-    moved.MoveOnDevice(move.dx, move.dy);
+    moved.MoveOnDevice(dx, dy);
     return moved;
 }
 
-View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen({shift.Pixels(), 0}); }
-View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<double>(TextShiftX), 0}); }
-View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
+View MovedOnScreen(const View& view, ScreenOffset move) { return FixedOnScreen::MovedOnDevice(view, move); }
+
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnDevice(shift.Pixels(), 0); }
+View View::ShiftedWithTextPages() const { return MovedOnDevice(static_cast<double>(TextShiftX), 0); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnDevice(TextShiftX + more.Pixels(), 0); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 
@@ -341,11 +353,14 @@ void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
 }
 
-void View::ShadedDisc(Pt centre, double r, Colour lit) const { ShadedDisc(centre, r, PlatformColour(lit)); }
+void View::ShadedDisc(Pt centre, double r, Colour lit) const {
+    const COLORREF c = PlatformColour(lit);
+    ShadedDisc(centre, r, Tint{GetRValue(c), GetGValue(c), GetBValue(c)});
+}
 
-void View::ShadedDisc(Pt centre, double r, COLORREF lit) const {
+void View::ShadedDisc(Pt centre, double r, Tint lit) const {
     const POINT c = ::PixelPoint(At(centre));
-    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), GetRValue(lit), GetGValue(lit), GetBValue(lit));
+    ShadeDiskPixels(c.x, c.y, Trunc(Length(r)), lit.r, lit.g, lit.b);
 }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
@@ -421,10 +436,10 @@ void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
 }
 
 
-void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
+void ClipToPolygonMovedOnScreen(const View& view, std::initializer_list<PointMovedOnScreen> corners) {
     std::vector<Pt> moved;
     for (const PointMovedOnScreen& c : corners)
-        moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.move.dx, c.move.dy));
+        moved.push_back(MovedByPixels(Handed(FixedOnScreen::OnDevice(view, c.at)), c.move.dx, c.move.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 
@@ -468,8 +483,8 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, double degrees,
 }
 
 
-void View::Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
-    const DevicePoint c = OnDevice(centre);
+void ArcFixedOnScreen(const View& view, Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) {
+    const DevicePoint c = FixedOnScreen::OnDevice(view, centre);
     DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
 
@@ -595,7 +610,7 @@ Pt View::WhereDrawn(Pt p) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-double View::DesignLength(ScreenLength l) const { return l.length / Sx(); }
+double DesignLengthOf(const View&, ScreenLength l) { return l.length / Sx(); }
 
 Pt View::WhereDrawn(Pt p, SymmetricHalf mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);
@@ -807,10 +822,12 @@ template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) c
 template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
 template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 
-void View::RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen, Brush brush) const {
+void RightAngleSignFixedOnScreen(const View& view, const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen,
+                                 Brush brush) {
     const Pt u = sign.u.sense * SlopeVector(sign.u.slope, sign.side);
     const Pt w = sign.w.sense * SlopeVector(sign.w.slope, sign.side);
-    ::RightAngleSign(CornersOfVectors(At(sign.vertex), u, w, sign.dotDx, sign.dotDy), dotR.length, pen, brush);
+    ::RightAngleSign(CornersOfVectors(FixedOnScreen::At(view, sign.vertex), u, w, sign.dotDx, sign.dotDy), dotR.length,
+                     pen, brush);
 }
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
@@ -910,9 +927,8 @@ std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int
     return points;
 }
 
-void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
+void View::SightArrow(int i, double tip, double tail, double wing, double half) const {
     const OffsetPoint tipEnd(i, 0, tip), tailEnd(i, 0, tail);
-    if (tipFirst) Line(tipEnd, tailEnd);
-    else Line(tailEnd, tipEnd);
+    Line(tailEnd, tipEnd);
     Path({OffsetPoint(i, -half, wing), tipEnd, OffsetPoint(i, half, wing)});
 }

@@ -6,8 +6,8 @@
 // front (x, z) or the profile (y, z).  It is the only place where design
 // units become the screen: its words take entries, design points, points
 // moved by design offsets (OffsetPoint, LabelPlace), design lengths and
-// palette colours by name; the view scales and places them, by one scale
-// across and down.  Its units say where the marks about a point (a dot, a
+// colours by name (a palette colour, or a Tint off the palette); the view
+// scales and places them, by one scale across and down.  Its units say where the marks about a point (a dot, a
 // sign, a point a design offset away) are measured from: from the point as
 // scaled (DesignUnits) or from the point as drawn
 // (DesignUnitsMarksAboutDrawnPoints).
@@ -18,14 +18,22 @@
 //  it: lines and paths; arcs and curves; polygons, regions and fills;
 //  labels and indices; dots and signs; erasing;
 // - last, the words that keep to the screen, each group headed by what it
-//  keeps: lengths and offsets fixed on the screen; the window's edges and
-//  the page beside the drawing; places between points as drawn; labels
-//  set by their measured ink; curves as the screen holds their samples.
+//  keeps: the window's edges and the page beside the drawing; places
+//  between points as drawn; labels set by their measured ink; curves as
+//  the screen holds their samples.
 // A design word may have forms that keep to the screen: such a form has
-// the word's name, is told by an argument's type (ScreenLength, WindowEdge,
+// the word's name, is told by an argument's type (WindowEdge, LineEnd,
 // MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
-// types the words take are declared before the class, the screen's under
-// the same headings as their words.
+// types this header gives the words are declared before the class, the
+// screen's under the headings of their groups.  Marks whose size or offset
+// the drawing gives in steps of the screen, the same at every size of the
+// window, are no words of the view: they are free words over a view in
+// kit/fixed_on_screen.h.
+//
+// A word given a pen, a brush or a colour (Dot(A, Red), a white box)
+// selects them and leaves them selected, so that the words after it draw
+// on in them, unless it says that the pen and brush in force before are
+// in force after (a pen or brush made for the one call).
 //
 //   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
 //   enum : int { A, B, M, PointCount };                       // the file's points
@@ -53,10 +61,11 @@
 // are protected: a chapter reaches none of them, through a view or as a
 // Drawing; the kit's routines over drawings (TwoViewLink, Distance,
 // MeetInBothViews, ...) take a view as a Drawing.  Beside the views, and
-// included here: the lines between two views (kit/view_links.h), the rules
-// and shifts of the pages beside a drawing (kit/page_rules.h), curves
-// sampled on the design grid (kit/design_grid.h) and the window's regions a
-// drawing fills or clears (kit/window_regions.h).
+// included here: the lines and white boxes between two views
+// (kit/view_links.h), the rules and shifts of the pages beside a drawing
+// (kit/page_rules.h), curves sampled on the design grid (kit/design_grid.h)
+// and the window's regions a drawing fills or clears
+// (kit/window_regions.h).
 #pragma once
 
 #include <concepts>
@@ -312,9 +321,6 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
-// A line whose far end is spared (View::Line): the point it runs into
-// left as it was, not drawn over.
-enum class LineEnd { Spared };
 
 // A short stroke about a point: its two ends' design offsets from the
 // point it marks (View::Tick), a table's entry for a mark drawn again.
@@ -354,19 +360,12 @@ struct IndexedNameAt {
 };
 
 // ============================================ types of the screen's words
-// What the words of the View's last groups take (after ScreenLength and
-// ScreenOffset, kit/device_point.h): each keeps its place or measure to
-// the screen, as its group below says, by the two rules named at the head
-// of those groups (the least spacing the view can show, a place as drawn).
+// What the words of the View's last groups take: each keeps its place or
+// measure to the screen, as its group below says, by the two rules named
+// at the head of those groups (the least spacing the view can show, a
+// place as drawn).
 //
-// --------------------------------- lengths and offsets fixed on the screen
-// A free point moved by an offset fixed on the screen (View::ClipToPolygon).
-struct PointMovedOnScreen {
-    Pt at;
-    ScreenOffset move;
-};
-
-// ---------------------------------------------------- the window's edges
+// -------------------------- the window's edges and the page beside it
 // The edges of the window.
 enum class WindowEdge { Left, Top, Right, Bottom };
 // A point out at the window's edge (View::PathTo, Rectangle, WhiteBox):
@@ -387,6 +386,11 @@ struct WindowPoint {
     Pt fraction;
     Pt offset;
 };
+
+// ------------------------------------------- places between points as drawn
+// A line whose far end is spared (View::Line): the point it runs into
+// left as it was, not drawn over.
+enum class LineEnd { Spared };
 
 // ------------------------------------------- labels set by measured ink
 // A label in a font of its own: its place (the text's top-left corner),
@@ -568,9 +572,9 @@ public:
     //  given BoxCut;
     // - a box given by two corners in place of c and its radii:
     //  Arc(topLeft, bottomRight, from, to);
-    // - a radius fixed on the screen (ScreenLength), or a second bound on a
-    //  mirrored half (SymmetricHalf): among the words that keep to the
-    //  screen, below.
+    // - a second bound on a mirrored half (SymmetricHalf): among the words
+    //  that keep to the screen, below; an arc whose radius is fixed on the
+    //  screen is ArcFixedOnScreen (kit/fixed_on_screen.h).
     // A chord and a pie take the rays as Arc does, in the pen (and brush) in
     // force: a pie of a circle given its one radius r.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
@@ -699,9 +703,8 @@ public:
     // in force: a point's mark, or any filled circle.
     void Dot(Pt p, double r = 3) const;
     // A dot of radius r design units at entry i or a free point in a colour
-    // of its own: a point found by the construction, Dot(A, Red).  It
-    // selects ThinPen(colour) and ColorBrush(colour) and leaves them
-    // selected: many steps draw on in them after their points' dots.
+    // of its own (ThinPen(colour) and ColorBrush(colour)): a point found by
+    // the construction, Dot(A, Red).
     void Dot(int i, Colour colour, double r = 3) const;
     void Dot(Pt p, Colour colour, double r = 3) const;
     // A dot of radius r design units at an OffsetPoint, in the pen and brush
@@ -715,9 +718,9 @@ public:
     // lit from the viewer: the colour `lit` at its centre, darker towards
     // its rim (each channel times the fourth root of 1 - (d / r)^2 at the
     // distance d from the centre); the pen and brush in force stay.  The
-    // colour is a base colour or any other (RGB(r, g, b)).
+    // colour is a base colour or a tint off the palette (Tint).
     void ShadedDisc(Pt centre, double r, Colour lit) const;
-    void ShadedDisc(Pt centre, double r, COLORREF lit) const;
+    void ShadedDisc(Pt centre, double r, Tint lit) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
     // ColorBrush(Black)), the dot's radius dotR in design units.  One word
@@ -742,15 +745,15 @@ public:
     void DiameterSign(Pt centre, double r, Pt halfStroke) const;
     // The sight arrow on the vertical through entry i, its offsets design
     // units down from the point (up when negative): the shaft from `tail` to
-    // `tip`, drawn from its tip or from its tail, and the wings from `half`
-    // either side at `wing` to the tip, in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    // `tip` and the wings from `half` either side at `wing` to the tip, in
+    // the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half) const;
     using Drawing::ArrowHead;
 
     // --------------------------------------------------------------- erasing
     // What a white box covers is cleared: it is drawn in ThinPen(White) (or
-    // in an edge pen given) and ColorBrush(White), both left selected, as
-    // a white disc is, which is a Dot in White (Dot(p, White, r)).
+    // in an edge pen given) and ColorBrush(White), as a white disc is,
+    // which is a Dot in White (Dot(p, White, r)).
     //
     // A white box from the corner a to the corner b (free points or OffsetPoints).
     void WhiteBox(Pt a, Pt b) const;
@@ -764,54 +767,14 @@ public:
 
     // ===================================== the words that keep to the screen
     // Each word below places or measures something where the screen holds
-    // it at this size of the window, not by the design rule alone: a length
-    // or offset the same at every size, the window's edge, a point as drawn
-    // rather than as computed, a text's ink as it is written.  Each group's
+    // it at this size of the window, not by the design rule alone: the
+    // window's edge, a point as drawn rather than as computed, a text's ink
+    // as it is written, a curve's samples as drawn.  Each group's
     // heading says what it keeps.  Two rules of the view are named for them:
     // the least spacing the view can show (the step from one place of the
     // screen to the next, a design length that shrinks as the window grows)
     // and a point's place as drawn (the place of the screen that holds it).
     //
-    // ------------------------------- lengths and offsets fixed on the screen
-    // The arc of a circle between two slopes (as Arc), its radius fixed on
-    // the screen: the angle mark of a figure, the same size at every scale.
-    void Arc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
-    // The right-angle sign (as RightAngleSign) through its design corners,
-    // its dot's radius fixed on the screen; or along the vectors of two
-    // sides (SignOfSlopeVectors), its sides' length `side` and its dot's
-    // radius both fixed on the screen: a sign the same size at every scale.
-    void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfSlopeVectors& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as
-    // drawn, `length` long on the screen at every size of the window, in the
-    // pen and brush in force.
-    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
-    // The clip region narrowed to the closed polygon through free points,
-    // each moved by an offset fixed on the screen (ScreenOffset): a strip a
-    // few steps about a line, a box that takes in its far row and column,
-    // redrawn.
-    void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
-    // The same view with its points moved by an offset fixed on the screen
-    // (ScreenOffset: the same at every size of the window; every word of the
-    // view places its entries and free points moved so): a dot
-    // or a link set a step beside the line it would sit on, a line that ends
-    // a step short of its point or inside an outline, a leader, a label, a
-    // sign or a centre line that keeps its place or its length on the
-    // screen.
-    View MovedOnScreen(ScreenOffset move) const;
-    // Half a step of the screen across or down: a view moved so
-    // (MovedOnScreen) rounds each point's column or row to the nearest one,
-    // where the view itself takes the column or row that holds the point.
-    static constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
-    // The design length across that a length fixed on the screen spans at
-    // this size of the window (its steps over the scale across): a design
-    // length that keeps so many steps of the screen at every size, as a
-    // curve's radius kept a step less than an outline's, so that the curve
-    // stays inside the outline it touches.
-    double DesignLength(ScreenLength l) const;
-
     // -------------------------- the window's edges and the page beside it
     // The line from a free point straight out to an edge of the window
     // (level to the left or right edge, plumb to the top or bottom one), in
@@ -992,6 +955,12 @@ public:
     friend class ShadeUnderLink;
 
 private:
+    // The words that keep lengths and offsets fixed on the screen
+    // (kit/fixed_on_screen.h) reach the view's device places through this.
+    friend struct FixedOnScreen;
+    // The same view with every place it gives on the device moved by (dx,
+    // dy) device pixels (MovedOnScreen, ShiftedWithPage).
+    View MovedOnDevice(double dx, double dy) const;
     // An arc is the view's one word Arc, whatever its ends.
     using Drawing::CircleArc;
     using Drawing::EllipseArc;
@@ -1015,9 +984,3 @@ private:
     // Dot in a colour about a device point.
     void DotInColour(DevicePoint at, Colour colour, double r) const;
 };
-
-// A white box (as View::WhiteBox) from the free point a of one view to the
-// free point b of another: a page's lines cleared from a left edge moved
-// with the text pages (View::ShiftedWithTextPages) to a corner as the
-// drawing scales.
-void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);

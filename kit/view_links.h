@@ -1,7 +1,8 @@
 // Lines between two views of one construction: the segments that join an
 // entry or a free point of one view to an entry or a free point of another
-// (a link line, a line run on past its points), and the shade a link line is
-// about to cover, noted and given back.  The views are those of kit/space.h.
+// (a link line, a line run on past its points), the white box from a point of
+// one view to a point of another, and the shade a link line is about to
+// cover, noted and given back.  The views are those of kit/space.h.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,11 @@ void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
 void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
 void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+// A white box (as View::WhiteBox) from the free point a of one view to the
+// free point b of another: a page's lines cleared from a left edge moved
+// with the text pages (View::ShiftedWithTextPages) to a corner as the
+// drawing scales.
+void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
 
 // The pixels of a shade that a link line of entry i between two views is
 // about to cover, noted before the link is drawn and given back after it is

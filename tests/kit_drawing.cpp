@@ -22,6 +22,7 @@
 #include "kit/page_ink.h"
 #include "kit/solvers.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 #include "platform/internal.h"
 #include "kit/page_pieces.h"
 
@@ -2377,7 +2378,7 @@ TEST_F(KitSurface, SignSidesFixedOnTheScreenKeepTheirSizeAtEveryScale) {
     for (const float scale : {1.0f, 1.73f, 2.5f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         ClearScreen();
-        v.RightAngleSign(SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, 20}, ScreenLength{2});
+        RightAngleSignFixedOnScreen(v, SignOfSlopeVectors{vertex, {1, 1}, {-1, 1}, 20}, ScreenLength{2});
         const std::array<int, 4> pixels = InkBox(dc);
         EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
         EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
@@ -2465,7 +2466,7 @@ TEST_F(KitSurface, TiltedEllipseAndNudgedLabelKeepTheirDeviceValues) {
     const std::vector<COLORREF> moved = SurfacePixels(dc);
     EXPECT_GT(std::count(moved.begin(), moved.end(), 0u), 20);
     ClearScreen();
-    v.MovedOnScreen({3, 0}).Label({100.2, 80.6}, 0, 4, "A'");
+    MovedOnScreen(v, {3, 0}).Label({100.2, 80.6}, 0, 4, "A'");
     EXPECT_EQ(SurfacePixels(dc), moved);
     ReleaseFont();
     ScaleX = ScaleY = TextScaleY = 1.0f;

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ void PurpleMark(int i) {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
     Select(ColorBrush(Purple));
-    d.MovedOnScreen({1, 0}).Dot(i);
+    MovedOnScreen(d, {1, 0}).Dot(i);
 }
 
 void ProjectingLinesOfMN() {

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -412,8 +413,9 @@ void SegmentParallelToPlane() {
 // to entry onAC, its dot midway between the vertex and the corner.
 void RightAngleSignAt(int vertex, int onAB, int corner, int onAC) {
     using namespace RightAngleScene;
-    d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onAC), Midpoint(d.Stored(vertex), d.Stored(corner))},
-                     SignDotRadius, ThinPen(Red), ColorBrush(Red));
+    RightAngleSignFixedOnScreen(
+        d, {d.Stored(onAB), d.Stored(corner), d.Stored(onAC), Midpoint(d.Stored(vertex), d.Stored(corner))},
+        SignDotRadius, ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {
@@ -421,7 +423,7 @@ void RightAngle() {
     Construct();
     ClearScreen();
     DrawPicturePlane();
-    const View arrowOverTheAngle = d.MovedOnScreen(ArrowOverTheAngle);
+    const View arrowOverTheAngle = MovedOnScreen(d, ArrowOverTheAngle);
     VerticalArrow(arrowOverTheAngle);
     d.Line(ProjectingPen, B, BImage);
     d.Line(A, AImage);

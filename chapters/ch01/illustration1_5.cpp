@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ void SketchOfTheShift() {
     Sketch({675, 505}, false);
     const Pt second = SketchView.Stored(Origin);
     SketchView.Line(second, first);
-    SketchView.ArrowHead(first, second, ScreenLength{16}, View::BackTowardsSmallerX, View::SecondHalfHead);
+    ArrowHeadFixedOnScreen(SketchView, first, second, ScreenLength{16}, View::BackTowardsSmallerX,
+                           View::SecondHalfHead);
 }
 
 void DrawingWithoutAxis() {

@@ -372,7 +372,7 @@ void CompetingPointsOnAB() {
     plan.Dot(OnAB);
     plan.Dots(PointPen, OpenDotBrush, {OnMBelowAB});
     Select(PointPen);
-    plan.SightArrow(OnAB, ArrowTip, ArrowTail, ArrowWingEnd, ArrowHalfSpread, false);
+    plan.SightArrow(OnAB, ArrowTip, ArrowTail, ArrowWingEnd, ArrowHalfSpread);
     front.Labels(NumberHeight, Times, Regular, {{OnAB, -5, -22, "1''"}});
     plan.Labels(NumberHeight, Times, Regular, {{OnMBelowAB, -15, -24, "1'"}, {OnAB, -5, 5, "1'"}});
     plan.Labels(IndexHeight, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
@@ -397,7 +397,7 @@ void CompetingPointsOnBC() {
     using namespace TriangleScene;
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
-    front.SightArrow(OnBC, -ArrowTip, -ArrowTail, -ArrowWingEnd, ArrowHalfSpread, true);
+    front.SightArrow(OnBC, -ArrowTip, -ArrowTail, -ArrowWingEnd, ArrowHalfSpread);
     front.Dots(PointPen, OpenDotBrush, {OnMBelowBC});
     plan.Dot(OnBC, Red);
     front.Dot(OnBC);

@@ -8,6 +8,7 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace pentagonal_pyramid_cut {
 PointTable<PointCount> P;
@@ -184,7 +185,7 @@ void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Sections[StepRepeat()];
     // The link stands one device pixel right of the section point.
-    TwoViewLink(LinkPen, front.MovedOnScreen({1, 0}), plan.MovedOnScreen({1, 0}), k);
+    TwoViewLink(LinkPen, MovedOnScreen(front, {1, 0}), MovedOnScreen(plan, {1, 0}), k);
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);

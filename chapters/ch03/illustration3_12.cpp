@@ -10,6 +10,7 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace pyramid_cut_by_traced_plane {
 // The drawing's points in design units: x, the plan's y (Y) and the
@@ -230,7 +231,7 @@ void PlanOfK() {
     plan.Meet(K, P2, line2Plan, A, saPlan);
     P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
     // The line 2'1' ends a device pixel short of 1'.
-    LineBetweenViews(CommonPen, plan, P2, plan.MovedOnScreen({-1, 0}), P1);
+    LineBetweenViews(CommonPen, plan, P2, MovedOnScreen(plan, {-1, 0}), P1);
     KLeader(plan, 30);
     Select(PointPen);
     plan.Dots({P2, P1});

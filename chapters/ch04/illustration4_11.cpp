@@ -7,6 +7,7 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ MORLIN_PAGE("4.11", Page5);
 // their place, its signs through a view moved on the screen).
 constexpr double Page3FormulaMoveLeft = 50;
 constexpr Banded Page3FormulaShift = Everywhere(InPixels(-Page3FormulaMoveLeft));
-const View page3Signs = View(DesignUnits).MovedOnScreen({-Page3FormulaMoveLeft, 0});
+const View page3Signs = MovedOnScreen(View(DesignUnits), {-Page3FormulaMoveLeft, 0});
 
 }  // namespace
 

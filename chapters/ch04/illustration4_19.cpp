@@ -7,6 +7,7 @@
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 using namespace ch04b;
 
@@ -209,7 +210,8 @@ void ParallelAtThatLength() {
     const double slopeH = PlanSlopeOfH();
     // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
     // every window size.
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, 13, 1}, ScreenLength{2});
+    RightAngleSignFixedOnScreen(plan, SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, 13, 1},
+                                ScreenLength{2});
     Select(ThinPen(Black));
     front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
     front.Line(Pt{Points[P].x - 30, Points[H1].z - 6}, Pt{Points[P].x - 34, Points[H1].z + 6});
@@ -281,7 +283,7 @@ void FinishedDrawing() {
                   {plan.Stored(B), -20, -15, "B'"},
                   {front.Stored(B), -20, -20, "B''"}});
     // The closing line's x is 100 pixels at every window size.
-    front.MovedOnScreen({100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
+    MovedOnScreen(front, {100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }
 
 const StepRoutine Steps[] = {

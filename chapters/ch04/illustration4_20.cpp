@@ -9,6 +9,7 @@
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 using namespace ch04b;
 
@@ -292,8 +293,8 @@ void DistanceToTheFrontal() {
     // The leader keeps its pixel lengths at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
     Select(ThinPen(Black));
-    LineBetweenViews(front, middle, front.MovedOnScreen({-20, -50}), middle);
-    front.MovedOnScreen({-55, -50}).PathTo(middle);
+    LineBetweenViews(front, middle, MovedOnScreen(front, {-20, -50}), middle);
+    MovedOnScreen(front, {-55, -50}).PathTo(middle);
     front.Labels(19, Times, Italic, {{middle, -54, -72, "|Af|"}});
 }
 

@@ -7,6 +7,7 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ void FinishedSquare() {
                  {plan.Stored(D), -5, 5, "D'"},
                  {front.Stored(A), -4, -25, "A''"},
                  {front.Stored(D), -4, -25, "D''"}});
-    front.MovedOnScreen({-10, 0}).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
-    front.MovedOnScreen({-20, 0}).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
+    MovedOnScreen(front, {-10, 0}).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
+    MovedOnScreen(front, {-20, 0}).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
     TrueLengthLabel(plan, B, 20, 60);
     RightAngleAtB();
     front.Labels(21, Times, Regular, {{{10, AxisY}, 0, -22, "X"}});

@@ -8,6 +8,7 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void TickAt(Pt p, const Stroke& s) { d.Tick(p, s.x1, s.y1, s.x2, s.y2); }
 // the point sign moved signPx whole device pixels across, its z at zAt.
 void DeltaZ(Pt sign, double signPx, Pt zAt) {
     Select(ThinPen(Black));
-    d.MovedOnScreen({signPx, 0}).TriangleSign(sign, 10);
+    MovedOnScreen(d, {signPx, 0}).TriangleSign(sign, 10);
     PointLabels({{zAt, 0, 0, "z"}});
 }
 
@@ -228,7 +229,7 @@ void PlaneStep(int n, int k) {
         plan.Dots({C, A});
         // The "A" of the third plane stands a few device pixels off its place.
         SelectTextColour(BlackText);
-        d.MovedOnScreen({Plane->aFirstPx.dx, Plane->aFirstPx.dy})
+        MovedOnScreen(d, {Plane->aFirstPx.dx, Plane->aFirstPx.dy})
             .Labels(22, Times, Italic, {{plan.Stored(A), Plane->aFirst.dx, Plane->aFirst.dy, "A"}});
         front.Labels(22, Times, Italic, {{B, -65, -17, "B = B''"}});
         plan.Labels(22, Times, Italic, {{C, Plane->cLabel.dx, Plane->cLabel.dy, "C = C'"}});

@@ -7,6 +7,7 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void TracesDrawing(double tracesMeetX, Pt hEnd, Pt fEnd) {
 // their pixel size at every scale.
 void EqualSegmentMark(int p, int q, double dx1, double dy1, double dx2, double dy2) {
     const Pt middle = Midpoint(views.Stored(p), views.Stored(q));
-    LineBetweenViews(views.MovedOnScreen({dx1, dy1}), middle, views.MovedOnScreen({dx2, dy2}), middle);
+    LineBetweenViews(MovedOnScreen(views, {dx1, dy1}), middle, MovedOnScreen(views, {dx2, dy2}), middle);
 }
 
 // clang-format off

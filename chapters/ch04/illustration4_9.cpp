@@ -7,6 +7,7 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace {
 
@@ -497,7 +498,7 @@ void LinkOfA() {
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    view.MovedOnScreen({1, 0}).Dot(One);
+    MovedOnScreen(view, {1, 0}).Dot(One);
 }
 
 void FrontalThroughBOnPlan() {

@@ -6,6 +6,7 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace parallel_plane_at_distance {
 PointTable<PointCount> P;
@@ -171,7 +172,7 @@ void PointLOfS() {
     // L'' is marked a device pixel below its point.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.MovedOnScreen({0, 1}).Dot(L, 3);
+    MovedOnScreen(front, {0, 1}).Dot(L, 3);
     plan.Dots({L}, 3);
     front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
     plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});

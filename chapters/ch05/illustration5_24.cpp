@@ -6,6 +6,7 @@
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -102,7 +103,7 @@ void Tildes(int p, int q, double degrees, std::initializer_list<Tilde> marks) {
     const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        plan.MovedOnScreen({t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
+        MovedOnScreen(plan, {t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page

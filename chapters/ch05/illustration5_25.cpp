@@ -6,6 +6,7 @@
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -254,7 +255,7 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    plan.MovedOnScreen({10, -10}).TurnedLabel(18, Times, Italic, 45.0, plan.Stored(A), 40, -40, "|AB|");
+    MovedOnScreen(plan, {10, -10}).TurnedLabel(18, Times, Italic, 45.0, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);
     front.TurnedLabel(18, Times, Italic, -27.0, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);

@@ -8,6 +8,7 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace rhombus_section_of_parallelepiped {
 PointTable<PointCount> P;
@@ -73,7 +74,7 @@ Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // the axis is whole again.
 void AxisPixelAgain(int i) {
     Select(ThinPen(Black));
-    LineBetweenViews(front, OnAxis(i), front.MovedOnScreen({1, 0}), OnAxis(i));
+    LineBetweenViews(front, OnAxis(i), MovedOnScreen(front, {1, 0}), OnAxis(i));
 }
 
 // A rectangle of the front view between two free corners, each at its whole
@@ -465,7 +466,7 @@ void PlanOfD() {
     AxisPixelAgain(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
-    LineBetweenViews(plan.MovedOnScreen({-1, 0}), onF1, plan.MovedOnScreen({2, 0}), onF1);
+    LineBetweenViews(MovedOnScreen(plan, {-1, 0}), onF1, MovedOnScreen(plan, {2, 0}), onF1);
     MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }

@@ -6,6 +6,7 @@
 // the angle between a and h, whose bisector is n'2; n is carried back to
 // both given views.
 #include "chapters/ch06/ch06.h"
+#include "kit/fixed_on_screen.h"
 
 #include <initializer_list>
 
@@ -397,7 +398,7 @@ void BisectorInNewPlan() {
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    sheet.Arc(newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
+    ArcFixedOnScreen(sheet, newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
     sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
     Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});

@@ -5,6 +5,7 @@
 // where the bisector of the angle between the new projections of m and n
 // meets that trace.  It is then carried back to both views.
 #include "chapters/ch06/ch06.h"
+#include "kit/fixed_on_screen.h"
 
 
 namespace {
@@ -369,7 +370,7 @@ void FrontalInNewPlan() {
     sheet.Path(ThinPen(Black), {fNew, q, q - Pt{28, 0}});
     // The bar over the name: 15 device pixels long at every size.
     const Pt bar = fNew + Pt{-67, -44};
-    LineBetweenViews(sheet, bar, sheet.MovedOnScreen({15, 0}), bar);
+    LineBetweenViews(sheet, bar, MovedOnScreen(sheet, {15, 0}), bar);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
     SelectTextColour(BlackText);
     newPlan.Labels(20, Times, Italic, {{F, -67, -44, "f'"}});

@@ -8,6 +8,7 @@
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 #include <vector>
@@ -127,12 +128,12 @@ void RaysAndTheirPoints() {
     // the drawing has always set them.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Cissoid.MovedOnScreen({0, 1}).Dot(t, 2);
-    Cissoid.MovedOnScreen({1, 1}).Dot(m, 2);
+    MovedOnScreen(Cissoid, {0, 1}).Dot(t, 2);
+    MovedOnScreen(Cissoid, {1, 1}).Dot(m, 2);
     Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
     Cissoid.Dots({Pole}, 3);
     Select(ColorBrush(Red));
-    Cissoid.MovedOnScreen({0, 1}).Dot(p, 2);
+    MovedOnScreen(Cissoid, {0, 1}).Dot(p, 2);
     Cissoid.Dots({Mirrored(p)}, 2);
     if (p.y > 0) {
         CissoidRay++;

@@ -5,6 +5,7 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -92,7 +93,7 @@ void EraseLink(int k, int last) {
     Select(ThinPen(White));
     plan.Line(plan.Stored(i), OnBottom(k));
     const Pt mark = plan.Stored(i), foot = OnBottom(k);
-    plan.ClipToPolygon({{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
+    ClipToPolygonMovedOnScreen(plan, {{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
     WhatStays(last);
     RemoveClip();
 }

@@ -178,7 +178,7 @@ void ShadedSpheres() {
     // The shading routines take whole pixels: the centres and the radius
     // each truncated to its pixel.
     ShadeDiskLines({600, 150}, 120, 255, 255, 160);
-    d.ShadedDisc({600, 420}, 120, RGB(255, 255, 160));
+    d.ShadedDisc({600, 420}, 120, Tint{255, 255, 160});
     Select(ThinPen(Black));
     CentreCross(d, {600, 420}, 10);
 }

@@ -104,7 +104,7 @@ void OutlineCircles() {
 }
 
 // The shaded sphere's colour at its centre, a white just off full.
-constexpr COLORREF SphereLitColour = RGB(253, 253, 253);
+constexpr Tint SphereLitColour{253, 253, 253};
 void ShadedSphere() {
     const double sphereRadius = SphereRadius();
     for (const int centre : {OPlan, OFront}) d.ShadedDisc(d.Stored(centre), sphereRadius, SphereLitColour);

@@ -7,6 +7,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <array>
 #include <cmath>
@@ -183,7 +184,7 @@ void DrawCentreLines() {
     Select(DashDotPen(Black));
     // The plan's level centre line runs twenty pixels past the rim on the
     // left and ten on the right.
-    LineBetweenViews(d.MovedOnScreen({-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen({10, 0}),
+    LineBetweenViews(MovedOnScreen(d, {-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, MovedOnScreen(d, {10, 0}),
                      Pt{AxisX + RimRadius, PlanCentreY});
     d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});
 }

@@ -8,6 +8,7 @@
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <initializer_list>
 
@@ -142,7 +143,7 @@ void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, 
     // The front edge's left corner lies five pixels further left than the
     // skew takes it, at every size.
     const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
-    const View furtherLeft = figure.MovedOnScreen({-5, 0});
+    const View furtherLeft = MovedOnScreen(figure, {-5, 0});
     LineBetweenViews(furtherLeft, frontLeft, figure, frontRight);
     LineBetweenViews(figure, backLeft, furtherLeft, frontLeft);
     figure.Line(backRight, frontRight);

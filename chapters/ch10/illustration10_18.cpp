@@ -11,6 +11,7 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace quadrics_in_contact {
 PointTable<PointCount> P;
@@ -169,7 +170,7 @@ void DrawSecondFigure() {
     // dimension line between them; the right one a pixel inside the right
     // outline, on the outline's last column.
     const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
-    const View inside = d.MovedOnScreen({-1, 0});
+    const View inside = MovedOnScreen(d, {-1, 0});
     d.Line(topLeft, topLeft + Pt{0, -35});
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};

@@ -8,6 +8,7 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace monge_cones {
 PointTable<PointCount> P;
@@ -40,7 +41,7 @@ constexpr Pt AxisLetterAt = {10, AxisZ + 5};
 constexpr double FigureLeftOnScreen = 10;
 
 const View axis(DesignUnits, P, Projection::Front);
-const View d = axis.MovedOnScreen({-FigureLeftOnScreen, 0});
+const View d = MovedOnScreen(axis, {-FigureLeftOnScreen, 0});
 
 // ----------------------------------------------------------- construction
 // The slopes of the cones' contour generators, from the apex through the

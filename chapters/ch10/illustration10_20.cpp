@@ -7,6 +7,7 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 #include <cstring>
@@ -105,7 +106,7 @@ struct PlacedLabel {
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) {
-        front.MovedOnScreen({0, -l.up}).Label({l.x, l.y}, 0, 0, l.text);
+        MovedOnScreen(front, {0, -l.up}).Label({l.x, l.y}, 0, 0, l.text);
     }
     ReleaseFont();
 }

@@ -11,6 +11,7 @@
 // nearer body is painted white over it, and the outline is drawn once more
 // dashed, which shows only where the solid line is gone.
 #include "chapters/ch10/illustration10_24.h"
+#include "kit/fixed_on_screen.h"
 #include "chapters/ch10/frame.h"
 
 #include <array>
@@ -615,7 +616,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level drawn at the row nearest to it.
-    const View onLevelOfN = d.MovedOnScreen(View::ToNearestRow);
+    const View onLevelOfN = MovedOnScreen(d, ToNearestRow);
     LineBetweenViews(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
     LineBetweenViews(d, {xe, z}, onLevelOfN, {xe, exampleNY});

@@ -14,6 +14,7 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 // a point of the picture, in design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -197,7 +198,7 @@ void EndFaceOutline() { d.TiltedEllipse(F.C, F.endSemiMajor, F.endSemiMinor, -1 
 void BaseEllipseArc(double k1, double k2, ArcEnds ends) { d.Arc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, ends); }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-View PixelBelow() { return d.MovedOnScreen({0, 1}); }
+View PixelBelow() { return MovedOnScreen(d, {0, 1}); }
 
 // The axes' triad and the centre lines of the base and of the end face.
 void TriadAndCentreLines() {

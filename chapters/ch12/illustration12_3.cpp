@@ -6,6 +6,7 @@
 // design units in a table of its own (chapters/ch12/ch12_part2.h).
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 #include <vector>
@@ -249,7 +250,7 @@ void ObliqueAxesAndDots() {
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
     // The top's minor axis one pixel right of its ends, clear of the edge.
-    marks.MovedOnScreen({1, 0}).Line(ZMinor1, ZMinor2);
+    MovedOnScreen(marks, {1, 0}).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));

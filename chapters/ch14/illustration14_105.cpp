@@ -13,6 +13,7 @@
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
+#include "kit/fixed_on_screen.h"
 
 #include <array>
 #include <cmath>
@@ -47,7 +48,8 @@ const View drawing(DesignUnits, P, Projection::Plan);
 // far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    drawing.ClipToPolygon({{{x1, y1}, {0, 0}}, {{x2, y1}, {1, 0}}, {{x2, y2}, {1, 1}}, {{x1, y2}, {0, 1}}});
+    ClipToPolygonMovedOnScreen(drawing,
+                               {{{x1, y1}, {0, 0}}, {{x2, y1}, {1, 0}}, {{x2, y2}, {1, 1}}, {{x1, y2}, {0, 1}}});
     Select(ThickPen(White));
     whole();
     RemoveClip();

@@ -8,6 +8,7 @@
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace parallelogram_perpendicular_to_plane {
 PointTable<PointCount> P;
@@ -139,7 +140,7 @@ MORLIN_PAGE("14.5", Page2);
 // ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
-void TraceThroughB() { LineBetweenViews(h, h.Stored(B), h.MovedOnScreen({-30, 0}), h.Stored(LineFEnd)); }
+void TraceThroughB() { LineBetweenViews(h, h.Stored(B), MovedOnScreen(h, {-30, 0}), h.Stored(LineFEnd)); }
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     h.Line(A, PPlanOnAxis);

@@ -8,6 +8,7 @@
 // and up to the frontal view, CastAndOwnFilled and OwnHexagonsFilled fill
 // the shadows and FinalPicture shows the final picture.
 #include "chapters/ch16/ch16_11.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -310,7 +311,7 @@ void ApexLabelCleared() {
     d.Path({K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
     // The axis again from two pixels right of F'', clear of its mark.
     Select(AxisPen);
-    LineBetweenViews(d.MovedOnScreen({2, 0}), F2(), d, Pt{490, AxisY});
+    LineBetweenViews(MovedOnScreen(d, {2, 0}), F2(), d, Pt{490, AxisY});
     CentreLinesThroughK1();
     d.Line(OutlinePen, P1, D1);  // crossed by the wiped ray, and under the ray K'K*
     d.Line(RayPen, K1, KStar);

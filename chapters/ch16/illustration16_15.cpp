@@ -17,6 +17,7 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace solid_of_revolution {
 PointTable<PointCount> P;
@@ -168,7 +169,7 @@ double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) /
 OwnShadowLine BallOwnShadowLine() {
     OwnShadowLine line;
     const double r = BallRadius();
-    EllipsePoints(Laid().x0, Laid().y0, r - d.DesignLength(ScreenLength{1}), r / std::sqrt(3.0), -1, OwnShadowHalf,
+    EllipsePoints(Laid().x0, Laid().y0, r - DesignLengthOf(d, ScreenLength{1}), r / std::sqrt(3.0), -1, OwnShadowHalf,
                   line.data());
     return line;
 }
@@ -535,7 +536,7 @@ void ConeSampleSection() {
     const ConeSample c = ConePass();
     Select(ShadowLinePen);
     // about the column nearest to the axis
-    d.MovedOnScreen(View::ToNearestColumn)
+    MovedOnScreen(d, ToNearestColumn)
         .Arc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0, SecondToFirst);
     d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
