@@ -682,8 +682,8 @@ void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std:
                          double y, Pen pen);
 // The degree ring after the first `number` of a text written at a place in
 // a font (after the whole text where it holds none): of the design radius
-// given, its left edge `gap` design units clear of the number's ink (at
-// least the gap's pixels at 800x600, as a set line's gap), its centre
+// given, its left edge `gap` design units clear of the number's ink (never
+// nearer than that gap is at the design size, as a set line's gap), its centre
 // ringDrop below the place's row, in pen over the brush selected, logged as
 // a sign of the text's line (MarkPageSign).
 void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
