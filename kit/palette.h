@@ -256,36 +256,38 @@ struct Tint {
 
 // ------------------------------------------------------------ text colours
 // The colours texts are written in (pages, labels, panels), by the words the
-// constructions give them; selected with SelectTextColour.  A colour is a
-// COLORREF, 0x00BBGGRR.
-constexpr COLORREF BlackText = 0;
-constexpr COLORREF RedText = 255;               // red (255, 0, 0)
-constexpr COLORREF DeepRedText = 150;           // (150, 0, 0)
-constexpr COLORREF CrimsonText = 200;           // (200, 0, 0): remarks
-constexpr COLORREF DarkRedText = 1315960;       // dark red (120, 20, 20): emphasis
-constexpr COLORREF BlueText = 0xff0000;         // blue (0, 0, 255), 16711680
-constexpr COLORREF DeepBlueText = 0xc80000;     // (0, 0, 200), 13107200
-constexpr COLORREF NavyText = 0xbe0000;         // (0, 0, 190), 12451840: headings
-constexpr COLORREF VioletText = 13107280;       // violet (80, 0, 200)
-constexpr COLORREF MagentaText = 0xff00ff;      // magenta (255, 0, 255), 16711935
-constexpr COLORREF GreenText = 30720;           // (0, 120, 0)
-constexpr COLORREF DarkGreyText = 7895160;      // (120, 120, 120)
-constexpr COLORREF GreyText = 9211020;          // grey (140, 140, 140): a page's lines set back
-constexpr COLORREF MidGreyText = 9868950;       // (150, 150, 150)
-constexpr COLORREF SilverText = 11842740;       // (180, 180, 180)
-constexpr COLORREF PaleGreyText = 13158600;     // (200, 200, 200)
-constexpr COLORREF WhiteText = 0xffffff;        // white: a text written again in it is erased
-constexpr COLORREF MaroonText = 128;            // (128, 0, 0)
-constexpr COLORREF ScarletText = 3289855;       // (255, 50, 50)
-constexpr COLORREF NightBlueText = 1310720;     // (0, 0, 20)
-constexpr COLORREF MidnightBlueText = 7864320;  // (0, 0, 120)
-constexpr COLORREF DeepNavyText = 8388608;      // (0, 0, 128)
-constexpr COLORREF BrightBlueText = 15728640;   // (0, 0, 240)
-constexpr COLORREF SlateBlueText = 13120050;    // (50, 50, 200)
-constexpr COLORREF AzureText = 16727040;        // (0, 60, 255)
-constexpr COLORREF VioletBlueText = 16711830;   // (150, 0, 255)
-constexpr COLORREF OrchidText = 12477620;       // orchid (180, 100, 190)
-constexpr COLORREF SalmonText = 0x7878d2;       // salmon (210, 120, 120)
+// constructions give them; selected with SelectTextColour.  A text colour is
+// its red, green and blue as one number, 0x00BBGGRR (RGB(r, g, b) makes one
+// of components 0 to 255).
+using TextColour = COLORREF;
+constexpr TextColour BlackText = 0;
+constexpr TextColour RedText = 255;               // red (255, 0, 0)
+constexpr TextColour DeepRedText = 150;           // (150, 0, 0)
+constexpr TextColour CrimsonText = 200;           // (200, 0, 0): remarks
+constexpr TextColour DarkRedText = 1315960;       // dark red (120, 20, 20): emphasis
+constexpr TextColour BlueText = 0xff0000;         // blue (0, 0, 255), 16711680
+constexpr TextColour DeepBlueText = 0xc80000;     // (0, 0, 200), 13107200
+constexpr TextColour NavyText = 0xbe0000;         // (0, 0, 190), 12451840: headings
+constexpr TextColour VioletText = 13107280;       // violet (80, 0, 200)
+constexpr TextColour MagentaText = 0xff00ff;      // magenta (255, 0, 255), 16711935
+constexpr TextColour GreenText = 30720;           // (0, 120, 0)
+constexpr TextColour DarkGreyText = 7895160;      // (120, 120, 120)
+constexpr TextColour GreyText = 9211020;          // grey (140, 140, 140): a page's lines set back
+constexpr TextColour MidGreyText = 9868950;       // (150, 150, 150)
+constexpr TextColour SilverText = 11842740;       // (180, 180, 180)
+constexpr TextColour PaleGreyText = 13158600;     // (200, 200, 200)
+constexpr TextColour WhiteText = 0xffffff;        // white: a text written again in it is erased
+constexpr TextColour MaroonText = 128;            // (128, 0, 0)
+constexpr TextColour ScarletText = 3289855;       // (255, 50, 50)
+constexpr TextColour NightBlueText = 1310720;     // (0, 0, 20)
+constexpr TextColour MidnightBlueText = 7864320;  // (0, 0, 120)
+constexpr TextColour DeepNavyText = 8388608;      // (0, 0, 128)
+constexpr TextColour BrightBlueText = 15728640;   // (0, 0, 240)
+constexpr TextColour SlateBlueText = 13120050;    // (50, 50, 200)
+constexpr TextColour AzureText = 16727040;        // (0, 60, 255)
+constexpr TextColour VioletBlueText = 16711830;   // (150, 0, 255)
+constexpr TextColour OrchidText = 12477620;       // orchid (180, 100, 190)
+constexpr TextColour SalmonText = 0x7878d2;       // salmon (210, 120, 120)
 
 // Selects the colour texts are written in (it stays selected).
-void SelectTextColour(COLORREF colour);
+void SelectTextColour(TextColour colour);

@@ -105,7 +105,6 @@
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "kit/set_run_places.h"
-#include "platform/win.h"
 
 // ------------------------------------------- fonts made ready at start-up
 // Makes ready the fonts that the registered pages print in at the present
@@ -145,21 +144,21 @@ struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
     double h = 0;
-    COLORREF colour = BlackText;
+    TextColour colour = BlackText;
 };
 
 // A page's colours are of two types by what may give them.  A colour the
 // description gives once, for a block of lines or its title, is a palette
-// colour (COLORREF, kit/palette.h).  The colour a page's tables give a set
+// colour (TextColour, kit/palette.h).  The colour a page's tables give a set
 // line, a run or the text colour a page leaves selected is a TableColour: a
 // palette colour, or one of three the page finds as it prints
 // (FoundColour), each a name below.
 enum class FoundColour : unsigned char { None, Keep, Line, Page };
 struct TableColour {
-    COLORREF rgb = BlackText;  // a palette colour, where found is None
+    TextColour rgb = BlackText;  // a palette colour, where found is None
     FoundColour found = FoundColour::None;
     constexpr TableColour() = default;
-    constexpr TableColour(COLORREF colour) : rgb(colour) {}
+    constexpr TableColour(TextColour colour) : rgb(colour) {}
     constexpr TableColour(FoundColour which) : found(which) {}
     constexpr bool operator==(const TableColour&) const = default;
 };
@@ -176,7 +175,7 @@ constexpr TableColour PageColour = FoundColour::Page;
 // colour, font and shift of its own: the same fields as the body's.
 struct PageBlock {
     Banded height;
-    COLORREF colour;
+    TextColour colour;
     PageItems<TextLine> lines = {};
     FontFace face = Times;
     FontStyle style = Regular;
@@ -504,7 +503,7 @@ struct SetLine {
 // one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
-    COLORREF colour;            // the body's text colour
+    TextColour colour;          // the body's text colour
     PageItems<TextLine> lines;  // the body, in face and style
     FontFace face = Times;
     FontStyle style = Regular;
@@ -523,7 +522,7 @@ struct PageDescription {
     // stand by the row, a body line after one on its row as a statement
     // after its heading.
     PageItems<TextLine> heading = {};
-    COLORREF headingColour = BlackText;
+    TextColour headingColour = BlackText;
     // A filled box drawn before any text (a source reference's box).
     PageBox box = {};
     // A separator rule drawn after the text.
