@@ -796,13 +796,12 @@ void Card2_17() {
     constexpr Pt ConeApex = {455, 945}, ConeBase = {455, 1015};
     constexpr Pt ConeRightFoot = {493, 1007}, ConeLeftFoot = {417, 1007};
     // The slope from the cone's base centre to the ends of the base's near
-    // arc, where the outline generators from the apex touch the base: lines
-    // from a point ApexHeight above an ellipse's centre touch it RimB² /
-    // ApexHeight above the centre, RimA / ApexHeight times
-    // HalfChordAt(ApexHeight, RimB) across (the feet above, as the grid
-    // rounds them).
-    constexpr double ApexHeight = ConeBase.y - ConeApex.y;
-    const double coneRimSlope = RimB * RimB / (RimA * HalfChordAt(ApexHeight, RimB));
+    // arc, as the card draws them: a little steeper than the tangency of the
+    // outline generators (lines from a point h above an ellipse's centre
+    // touch it at the slope RimB² / (RimA HalfChordAt(h, RimB)), 0.200 for
+    // the apex's height 70), so that the arc meets the outline lines at the
+    // feet above, as the grid rounds them.
+    constexpr double ConeRimSlope = 0.2052;
     // The cylinder: its lower and upper bases' centres, its height.
     constexpr Pt CylinderLower = {380, 1030}, CylinderUpper = {380, 970};
     constexpr double CylinderHeight = CylinderLower.y - CylinderUpper.y;
@@ -824,21 +823,21 @@ void Card2_17() {
         return CardStroke{pen, Lines, 2, {x, footY, x, footY - CylinderHeight}};
     };
     // clang-format off
-    static const CardStroke Sketch[] = {
+    static constexpr CardStroke Sketch[] = {
         // The cone: its base's and its side's ground, the near arc of its
         // base between its outline generators, those generators, three
         // rulings and the near arcs of two parallels.
         Ellipse(WhiteGround, ConeBase, RimA, RimB),
         {PenInForce, FilledPolygon, 3, {ConeRightFoot.x, ConeRightFoot.y, ConeLeftFoot.x, ConeLeftFoot.y,
                                         ConeApex.x, ConeApex.y}},
-        NearArc(ThickOutline, ConeBase, RimA, RimB, coneRimSlope, FirstToFirst),
+        NearArc(ThickOutline, ConeBase, RimA, RimB, ConeRimSlope, FirstToFirst),
         Line(PenInForce, ConeApex, ConeRightFoot),
         Line(PenInForce, ConeApex, ConeLeftFoot),
         Line(ThinRule,   ConeApex, {488, 1028}),
         Line(PenInForce, ConeApex, {429, 1033}),
         Line(PenInForce, ConeApex, {465, 1037}),
-        NearArc(PenInForce, {ConeBase.x, 998}, 30, 17, coneRimSlope, FirstToFirst),
-        NearArc(PenInForce, {ConeBase.x, 976}, 18, 10, coneRimSlope, FirstToFirst),
+        NearArc(PenInForce, {ConeBase.x, 998}, 30, 17, ConeRimSlope, FirstToFirst),
+        NearArc(PenInForce, {ConeBase.x, 976}, 18, 10, ConeRimSlope, FirstToFirst),
         // The cylinder: its bases' and its side's ground, the near half of
         // its lower base, its upper base, its outline generators, three
         // rulings and the near halves of two parallels.
