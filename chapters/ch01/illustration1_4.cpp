@@ -9,7 +9,6 @@
 #include <span>
 #include <utility>
 
-#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -20,8 +19,8 @@ namespace {
 // The text colours of this illustration's pages that no other uses: the
 // purple of the note on Monge's book and the crimson rose of the gloss of
 // the word above it.
-constexpr COLORREF PurpleText = RGB(130, 0, 128);
-constexpr COLORREF CrimsonRoseText = RGB(190, 0, 90);
+constexpr TextColour PurpleText = RGB(130, 0, 128);
+constexpr TextColour CrimsonRoseText = RGB(190, 0, 90);
 
 // The pens by what they draw in both scenes: the box's edges, the cut along
 // Y and the turning planes' edges from the origin; the box's hidden edges;
