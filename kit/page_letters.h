@@ -44,8 +44,8 @@ void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 
 // A place of a text at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
-// stands", kit/text_page.h); design y the top of its row; moved across by the page's shift
-// by band (none unless given).
+// stands", kit/text_page.h); design y the top of its row; moved across by
+// the page's shift by band (none unless given).
 struct PagePlace {
     double x, y;
     Banded shift = Banded();
