@@ -7,8 +7,7 @@
 // room of ink (FitPieceInto), and the column of a degree ring's centre after
 // a number (DegreeRingCentreColumn in the font selected, for Hallor).  No
 // chapter includes this header: a chapter measures and places a page's
-// letters with the design words of kit/text_page.h ("a page's letters outside
-// it").  The kit's sources (and kit/page_ink.h, the kit's own header of a
+// letters with the design words of kit/page_letters.h.  The kit's sources (and kit/page_ink.h, the kit's own header of a
 // page's ink), Hallor (which selects its own fonts and draws its own rings)
 // and the tests include it directly.
 //
@@ -25,6 +24,7 @@
 
 #include <cstddef>
 
+#include "kit/page_letters.h"
 #include "kit/text_page.h"
 
 // ---------------------------------------------------- pieces: measuring
@@ -65,6 +65,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double column, doub
 // `number` in a line written at device column lineColumn in the font the
 // caller has selected (after the whole line where it holds none): where
 // Hallor, which draws its rings itself, draws one, by the rule by which
-// DegreeRingAfterNumber of kit/text_page.h places the ring it draws.
+// DegreeRingAfterNumber of kit/page_letters.h places the ring it draws.
 double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
                               double designGap);

@@ -1,4 +1,5 @@
 #include "kit/text_page.h"
+#include "kit/page_letters.h"
 
 #include <algorithm>
 #include <cmath>

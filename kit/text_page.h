@@ -1,17 +1,19 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
 // their lines, set as a typesetter sets them.  The header holds, in order:
-// the fonts made ready at start-up (PrepareTextFonts); the lines of a single
-// text (TextLine); the parts of a description (its title, colours, blocks,
-// box, links and rule); the runs' fonts and styles; the lines of runs
-// (SetRun and the constructors of its texts, rings, signs and bars, SetLine);
-// the page descriptions and their printing, in place or moved (PrintPage,
-// PageMove); a page's letters written, measured or marked outside it
-// (PrintLines, PageInk, PrintAtPagePlace and their kin); and the page
-// registry (MORLIN_PAGE), through which the tests reach every page.  What
-// the run constructors fill beside a run's font, gap, text and colour is the
-// kit's own (kit/set_run_places.h, included here).  A page is printed through
-// the kit's own measures of ink (kit/page_pieces.h, which no chapter
-// includes) and takes its font heights and shifts from the rules of
+// the fonts made ready at start-up and a page's font (PrepareTextFonts,
+// PageFont); the lines of a single text (TextLine); the parts of a
+// description (its title, colours, blocks, box, links and rule); the runs'
+// fonts and styles; the lines of runs (SetRun and the constructors of its
+// texts, rings, signs and bars, SetLine); the page descriptions and their
+// printing, in place or moved (PrintPage, PageMove); and the page registry
+// (MORLIN_PAGE), through which the tests reach every page.  The words a few
+// pages use to write, measure or mark a page's letters outside its
+// description (PrintLines, PageInk, PrintAtPagePlace and their kin) stand
+// in kit/page_letters.h, in a PageFont.  What the run constructors fill
+// beside a run's font, gap, text and colour is the kit's own
+// (kit/set_run_places.h, included here).  A page is printed through the
+// kit's own measures of ink (kit/page_pieces.h, which no chapter includes)
+// and takes its font heights and shifts from the rules of
 // kit/page_heights.h; a drawing's labels of runs use the runs of a page line
 // (kit/label_runs.h).
 //
@@ -33,10 +35,12 @@
 // (TitleLine) is one line of its own, Times bold of its own height and
 // colour, at its place.
 //
-// A page printed moved (PrintPage with a PageMove) is printed whole or its
-// set lines alone, by a design offset or by a design distance down taken
-// to a whole row of the screen, the same rows for every line, so that the
-// lines keep the spacing they print with (PageMove says which).
+// Where a page lands on the screen.  A page moved lands on the screen's
+// rows as its unmoved lines do: a move down is taken to a whole number of
+// the screen's rows, the same for every line, so that the lines keep the
+// spacing they print with.  A page printed moved (PrintPage with a
+// PageMove) is printed whole or its set lines alone, by a design offset as
+// it is or by a design distance down (PageMove says which).
 //
 // How a chapter writes a page
 //
@@ -106,7 +110,7 @@
 #include "kit/point.h"
 #include "kit/set_run_places.h"
 
-// ------------------------------------------- fonts made ready at start-up
+// ------------------------ fonts made ready at start-up and a page's font
 // Makes ready the fonts that the registered pages print in at the present
 // scale (their bodies, blocks, titles and runs) and the usual sizes of the
 // drawings' labels and texts, so that the first page or step that uses one
@@ -116,6 +120,22 @@
 // makes them ready, the headless drivers and the tests leave each font to
 // its first use.
 void PrepareTextFonts();
+
+// The font a page prints a text in, as the kit makes it at the present
+// scale: each of the registered pages' fonts (RegisteredPageFonts below),
+// and the font the words of kit/page_letters.h and a drawing's labels of
+// runs (LabelPageFont, kit/label_runs.h) write and measure in.  A chapter
+// takes it from a height rule (PageFont::ByRule) or a label's design height
+// (LabelPageFont), never builds one by hand; its height is the font's
+// whole height on the screen, as the kit makes the font.
+struct PageFont {
+    int height;
+    FontFace face;
+    FontStyle style;
+    // The font of a page's height rule (kit/page_heights.h) at the present
+    // scale, as a page prints its runs in it.
+    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
+};
 
 // ------------------------------------------------- lines of a single text
 // A page line that is a single text, written short: its design place
@@ -552,9 +572,8 @@ struct PageDescription {
 bool PrintPage(const PageDescription& page);
 // How a printed page moves: what moves (the whole page, or its set lines
 // alone) and how the move is taken.  A move "lower" goes down (up for a
-// negative distance) by the design distance taken to a whole row of the
-// screen (truncated), the same rows for every line, as the page's lines
-// stand; a move "by" goes by the design offset as it is.
+// negative distance) by the design distance, landing as "Where a page lands
+// on the screen" above says; a move "by" goes by the design offset as it is.
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
     // The page lower: a page or a statement that a later stage
@@ -582,111 +601,6 @@ struct PageMove {
 // body height where the page says so; it leaves selected what PrintPage
 // leaves ("What a printed page leaves selected" above).
 bool PrintPage(const PageDescription& page, const PageMove& move);
-
-// ------------------------------------------- a page's letters outside it
-// The page model's words for letters a step writes, measures or marks
-// outside PrintPage, by the same fonts and the same places as a page's own
-// lines, so that what a step adds to a page (or writes beside it) lines up
-// with what the page printed.  They fall in three kinds, below in this
-// order:
-// - writing and measuring a text at a page's place: lines of a text outside
-//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
-//  and a text written at a place, fitted into a room of ink where given
-//  (PrintAtPagePlace);
-// - setting pieces after one another's ink: texts written apart from a
-//  page's lines that keep clear of the ink before them on their row as a
-//  line's runs do (PagePiece, MovesClearOfInkBefore);
-// - marks at a page's letters: a bar over a letter of a page's line
-//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
-//  place (DegreeRingAfterNumber), each drawn where the page's font puts
-//  that letter's ink.
-// Every place and length they take and give back is in design units.
-//
-// The font a page's letters are written and measured in outside it, as a
-// chapter takes it: the font of a height rule (PageFont::ByRule) or of a
-// label's design height (LabelPageFont, kit/label_runs.h), each at the
-// present scale as the page's own fonts are.  Its fields are the font as the
-// kit makes it (its height the font's whole height on the screen); a chapter
-// never builds one by hand.
-struct PageFont {
-    int height;
-    FontFace face;
-    FontStyle style;
-    // The font of a page's height rule (kit/page_heights.h) at the present
-    // scale, as a page prints its runs in it.
-    static PageFont ByRule(const Banded& height, FontFace face, FontStyle style);
-};
-// With a byte count len, the first len bytes of a text (a whole UTF-8
-// letter at the end: len never cuts one).
-constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
-
-// Writing and measuring a text at a page's place.
-//
-// Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text with its cell's top-left corner at
-// its design place (x, y), taken to the whole step of the view it falls in.
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
-
-// A place of a text at a page's place: design x where its text starts,
-// standing as a page line that starts a row there stands ("Where a line
-// stands"); design y the top of its row; moved across by the page's shift
-// by band (none unless given).
-struct PagePlace {
-    double x, y;
-    Banded shift = Banded();
-};
-// A stretch of a page's row, from design x left to design x right: the ink
-// a text makes (PageInk), or the room between the inks beside a text that it
-// is fitted into (PrintAtPagePlace).
-struct PageSpan {
-    double left, right;
-};
-// The ink of a text written at a place in a font: the design x's it inks
-// from and to, by which a text or a mark beside it is placed.
-PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
-// Writes a text in a font with its cell's top-left corner at a place, in
-// the current text colour; given a room (a PageSpan between the inks of the
-// texts beside it), moved the least way across so that its ink lies inside
-// it (centred in a room too narrow for it).
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
-
-// Setting pieces after one another's ink.
-//
-// A text written apart from a page's lines at a place of the page, in a font.
-struct PagePiece {
-    PageFont font;
-    PagePlace at;
-    const char* text;
-};
-// How far right (design units) each of the pieces moves so that its ink
-// stands `gap` design units after the ink of the piece before it on its row
-// (markGap for a piece that opens with a stop, comma, colon, semicolon or
-// closing bracket, which belongs to the word before it), as a page line sets
-// a run after the ink before it: 0 for the first piece of a row and for one
-// already that far clear.  A row's pieces are taken left to right by their
-// design x, each after the one before it as moved; pieces whose design y
-// differ by no more than rowTolerance stand on one row.
-std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
-                                          double rowTolerance);
-
-// Marks at a page's letters, drawn after the text they mark is printed.
-//
-// A bar over the letter that ends the first `bytes` bytes of a line of a
-// page's body: on design row y, centred over that letter's ink as the
-// page's body font writes the line at its place (moved by the page's shift),
-// widthInHeights of the body's height wide, so that it grows as the letter
-// does, in pen.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen);
-// The degree ring after the first `number` of a text written at a place in
-// a font (after the whole text where it holds none): of the design radius
-// given, its left edge `gap` design units clear of the number's ink (never
-// nearer than that gap is at the design size, as a set line's gap), its centre
-// ringDrop below the place's row, in pen over the brush selected, logged as
-// a sign of the text's line (MarkPageSign).
-void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

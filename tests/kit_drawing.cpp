@@ -25,6 +25,7 @@
 #include "kit/fixed_on_screen.h"
 #include "platform/internal.h"
 #include "kit/page_pieces.h"
+#include "kit/page_letters.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
 // --wrap), so the tests can count how often each object is deleted.

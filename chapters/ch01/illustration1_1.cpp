@@ -11,6 +11,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
+#include "kit/page_letters.h"
 
 namespace {
 

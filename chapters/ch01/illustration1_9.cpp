@@ -12,6 +12,7 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/page_letters.h"
 
 namespace {
 

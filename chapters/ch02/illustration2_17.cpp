@@ -8,6 +8,7 @@
 // illustration2_17_cylinders.cpp, the cones' in illustration2_17_cone.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
+#include "kit/page_letters.h"
 
 #include <iterator>
 #include <string_view>

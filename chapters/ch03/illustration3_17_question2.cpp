@@ -3,6 +3,7 @@
 // drawings 2, 3 and 4 are right, 1, 5 and 6 wrong.  Drawings 1 to 3 select
 // no brush: their marks take the brush the done button left (DoneButtonBrush).
 #include "chapters/ch03/illustration3_17_drawing.h"
+#include "kit/page_letters.h"
 
 namespace positional_quiz {
 namespace {

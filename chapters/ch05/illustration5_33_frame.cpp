@@ -1,6 +1,7 @@
 // Exercise 5.33: the drawing frame of the picture boxes and the small
 // geometry the four drawings of a picture question take from it.
 #include "chapters/ch05/quiz5_33.h"
+#include "kit/page_letters.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/page_letters.h"
 
 #include <cmath>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
+#include "kit/page_letters.h"
 
 #include <cmath>
 

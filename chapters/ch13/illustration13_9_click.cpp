@@ -12,6 +12,7 @@
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/page_letters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,104 @@
+// A page's letters outside it: the words that write or draw at a page's
+// letters outside its description, for the few pages that mark a letter,
+// set pieces after one another's ink or measure a line.  Each writes,
+// measures or marks by the same fonts (PageFont, kit/text_page.h) and the
+// same places as a page's own lines, so that what a step adds to a page (or
+// writes beside it) lines up with what the page printed.  They fall in
+// three kinds, below in this order:
+// - writing and measuring a text at a page's place: lines of a text outside
+//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
+//  and a text written at a place, fitted into a room of ink where given
+//  (PrintAtPagePlace);
+// - setting pieces after one another's ink: texts written apart from a
+//  page's lines that keep clear of the ink before them on their row as a
+//  line's runs do (PagePiece, MovesClearOfInkBefore);
+// - marks at a page's letters: a bar over a letter of a page's line
+//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
+//  place (DegreeRingAfterNumber), each drawn where the page's font puts
+//  that letter's ink.
+// Every place and length they take and give back is in design units, and a
+// text lands on the screen's rows as a page's unmoved lines do.  The files
+// that use them include this header directly; they are defined with the
+// page's printing (kit/text_page.cpp).
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "kit/banded.h"
+#include "kit/fonts.h"
+#include "kit/palette.h"
+#include "kit/text_page.h"
+
+// With a byte count len, the first len bytes of a text (a whole UTF-8
+// letter at the end: len never cuts one).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
+
+// Writing and measuring a text at a page's place.
+//
+// Lines of a single text outside any page, in the font given, in the
+// current text colour: each line's text with its cell's top-left corner at
+// its design place (x, y), landing on the screen's rows as a page's lines do.
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
+
+// A place of a text at a page's place: design x where its text starts,
+// standing as a page line that starts a row there stands ("Where a line
+// stands", kit/text_page.h); design y the top of its row; moved across by
+// the page's shift by band (none unless given).
+struct PagePlace {
+    double x, y;
+    Banded shift = Banded();
+};
+// A stretch of a page's row, from design x left to design x right: the ink
+// a text makes (PageInk), or the room between the inks beside a text that it
+// is fitted into (PrintAtPagePlace).
+struct PageSpan {
+    double left, right;
+};
+// The ink of a text written at a place in a font: the design x's it inks
+// from and to, by which a text or a mark beside it is placed.
+PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
+// Writes a text in a font with its cell's top-left corner at a place, in
+// the current text colour; given a room (a PageSpan between the inks of the
+// texts beside it), moved the least way across so that its ink lies inside
+// it (centred in a room too narrow for it).
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
+void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
+
+// Setting pieces after one another's ink.
+//
+// A text written apart from a page's lines at a place of the page, in a font.
+struct PagePiece {
+    PageFont font;
+    PagePlace at;
+    const char* text;
+};
+// How far right (design units) each of the pieces moves so that its ink
+// stands `gap` design units after the ink of the piece before it on its row
+// (markGap for a piece that opens with a stop, comma, colon, semicolon or
+// closing bracket, which belongs to the word before it), as a page line sets
+// a run after the ink before it: 0 for the first piece of a row and for one
+// already that far clear.  A row's pieces are taken left to right by their
+// design x, each after the one before it as moved; pieces whose design y
+// differ by no more than rowTolerance stand on one row.
+std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
+                                          double rowTolerance);
+
+// Marks at a page's letters, drawn after the text they mark is printed.
+//
+// A bar over the letter that ends the first `bytes` bytes of a line of a
+// page's body: on design row y, centred over that letter's ink as the
+// page's body font writes the line at its place (moved by the page's shift),
+// widthInHeights of the body's height wide, so that it grows as the letter
+// does, in pen.
+void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
+                         double y, Pen pen);
+// The degree ring after the first `number` of a text written at a place in
+// a font (after the whole text where it holds none): of the design radius
+// given, its left edge `gap` design units clear of the number's ink (never
+// nearer than that gap is at the design size, as a set line's gap), its centre
+// ringDrop below the place's row, in pen over the brush selected, logged as
+// a sign of the text's line (MarkPageSign).
+void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
+                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));
