@@ -221,9 +221,7 @@ void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n);
 // ------------------------------------------------ lines to the window's edges
 void LineAcross(double y) { DrawLine({0, y}, {static_cast<double>(ScreenWidth), y}); }
 void LineAcross(Pen pen, double y) { DrawLine(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
-void LineToRightEdge(Pt from) { DrawLine(from, {static_cast<double>(ScreenWidth), from.y}); }
 void LineToRightEdge(Pen pen, Pt from) { DrawLine(pen, from, {static_cast<double>(ScreenWidth), from.y}); }
-void LineDown(double x) { DrawLine({x, 0}, {x, static_cast<double>(ScreenHeight)}); }
 
 // ---------------------------------------------------------- right-angle signs
 void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen, Brush brush) {

@@ -44,14 +44,11 @@ void PathTo(Pt p);
 // ------------------------------------------------ lines to the window's edges
 // A horizontal line at device y across the whole window, from its left edge
 // to its right edge (ScreenWidth), in the pen in force or after selecting
-// pen; the same from the device point `from` to the right edge.
+// pen; the same from the device point `from` to the right edge, after
+// selecting pen.
 void LineAcross(double y);
 void LineAcross(Pen pen, double y);
-void LineToRightEdge(Pt from);
 void LineToRightEdge(Pen pen, Pt from);
-// An upright line at device x down the whole window, from its top edge to
-// its bottom edge (ScreenHeight), in the pen in force.
-void LineDown(double x);
 
 // ----------------------------------------- painting a line over, its end kept
 // The segment from a to b in the pen in force, the pixel at b left as it

@@ -92,10 +92,6 @@ void ShadeLitDisk(Pt centre, double R, double D, int a, int f, int r, int g, int
     ShadeLitDisk(DevX(centre.x), DevY(centre.y), DevX(R), DevY(D), a, f, r, g, b);
 }
 
-void ShadeDiskPixels(Pt centre, double R, int r, int g, int b) {
-    ShadeDiskPixels(DevX(centre.x), DevY(centre.y), DevY(R), r, g, b);
-}
-
 void ShadeDiskLines(Pt centre, double R, int r, int g, int b) {
     ShadeDiskLines(DevX(centre.x), DevY(centre.y), DevY(R), r, g, b);
 }

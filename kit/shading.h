@@ -8,12 +8,10 @@
 unsigned int ShadeColour(int r, int g, int b, double k);
 // The disks: a radius R of 0 or less draws nothing.
 void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b);
+// (A view shades a disc about a design centre by View::ShadedDisc.)
+void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b);
 // The same about a design centre with a design radius: the centre scaled by
 // ScaleX and ScaleY, the radius by ScaleY, each truncated to whole pixels.
-void ShadeDiskPixels(Pt centre, double R, int r, int g, int b);
-void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b);
-// The same about a design centre with a design radius, rounded as
-// ShadeDiskPixels of a design centre rounds them.
 void ShadeDiskLines(Pt centre, double R, int r, int g, int b);
 void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b);
 // The same about a design centre, with a design radius and depth: the centre
