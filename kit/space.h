@@ -19,8 +19,9 @@
 //  labels and indices; dots and signs; erasing;
 // - last, the words that keep to the screen, each group headed by what it
 //  keeps: the window's edges and the page beside the drawing; places
-//  between points as drawn; labels set by their measured ink; curves as
-//  the screen holds their samples.
+//  between points as drawn; labels set by their font as the screen
+//  writes it (by its ink or its advances); curves as the screen holds
+//  their samples.
 // A design word may have forms that keep to the screen: such a form has
 // the word's name, is told by an argument's type (WindowEdge, LineEnd,
 // MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
@@ -392,7 +393,7 @@ struct WindowPoint {
 // left as it was, not drawn over.
 enum class LineEnd { Spared };
 
-// ------------------------------------------- labels set by measured ink
+// ------------- labels set by their font as the screen writes it: ink, advances
 // A label in a font of its own: its place (the text's top-left corner),
 // the font's face, style and height in design units, the text.
 struct FontLabel {
@@ -674,7 +675,7 @@ public:
     // The bar over a label at the point (::LabelBar: from the point plus
     // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)); its form
     // that spans the label's text as written is among the labels set by
-    // measured ink below.
+    // their font as the screen writes it, below.
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     using Drawing::Labels;
@@ -695,7 +696,7 @@ public:
     // the names are placed: each name and index at its own offset from its
     // point (IndexedNameAt; the names first, then the indices), here; or
     // one after another on one line by their advances, among the labels set
-    // by measured ink below.  Fonts released.
+    // by their font as the screen writes it, below.  Fonts released.
     void IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt> names) const;
 
     // -------------------------------------------------------- dots and signs
@@ -837,7 +838,7 @@ public:
     // what it adds meets the curve on the screen.
     Pt WhereDrawn(Pt p) const;
 
-    // ------------------------------------------ labels set by measured ink
+    // -------- labels set by their font as the screen writes it: ink, advances
     // The bar over a label (as LabelBar) spanning its text as written, the
     // label written with it, where the bar's ends are not given as offsets:
     // the label at the free point `at` plus its design offset (dx, dy),
