@@ -14,12 +14,15 @@ namespace {
 
 // ----------------------------------------------------------------- givens
 // The projection axis at AxisY, drawn from the window's left edge to
-// AxisEndX.  The centre O and the point A in space: the plan shows (x, y),
-// each point's depth laid off below the axis (O 145, A 225), the front
-// (x, z), each point's height laid off above it (O 140, A 210).
+// AxisEndX.
 constexpr double AxisY = 275, AxisEndX = 410;
-constexpr Pt3 GivenO = {200, AxisY + 145, AxisY - 140};
-constexpr Pt3 GivenA = {270, AxisY + 225, AxisY - 210};
+// A point in space given by its x, its depth and its height: the plan shows
+// it (x, y), its depth laid off below the axis, the front (x, z), its height
+// laid off above the axis.
+constexpr Pt3 AtDepthAndHeight(double x, double depth, double height) { return {x, AxisY + depth, AxisY - height}; }
+// The sphere's centre O and the point A of its surface.
+constexpr Pt3 GivenO = AtDepthAndHeight(200, 145, 140);
+constexpr Pt3 GivenA = AtDepthAndHeight(270, 225, 210);
 // The depth difference of O and A is drawn in the plan this far right of A'.
 constexpr double DepthDifferenceRightOfA = 100;
 
@@ -33,9 +36,9 @@ using Table = PointTable<PointCount>;
 
 // The right-angle sign at A'': sides of SignSide along the two legs; its
 // end on O''A'' is drawn SignEndShift off, its corner SignCornerShift off
-// (a unit further along O''A''), its dot SignDotShift off the middle of A''
-// and that corner.
-constexpr double SignSide = 13;
+// (left and down, towards O''), its dot of radius SignDotRadius
+// SignDotShift off the middle of A'' and that corner.
+constexpr double SignSide = 13, SignDotRadius = 2;
 constexpr Pt SignEndShift = {-1, 0}, SignCornerShift = {-1, 1}, SignDotShift = {1, 1};
 
 // The points, the sphere's radius (the hypotenuse O''T, the true length of
@@ -57,11 +60,12 @@ Construction Construct() {
     const double depthX = GivenA.x + DepthDifferenceRightOfA;
     p[DepthEndAtO] = {depthX, GivenO.y};
     p[DepthEndAtA] = {depthX, GivenA.y};
-    p[DepthMiddle] = {depthX, (GivenO.y + GivenA.y) / 2};
+    p[DepthMiddle] = PointAt(p[DepthEndAtO], p[DepthEndAtA], 0.5);
 
     const Pt oFront = ProjectionOf(GivenO, Projection::Front), aFront = ProjectionOf(GivenA, Projection::Front);
     const double legSlope = Slope(aFront, oFront), squareSlope = -1 / legSlope;
-    const Pt t = PointAlong(aFront, squareSlope, std::fabs(GivenA.y - GivenO.y), LargerX);
+    const double depthDifference = std::fabs(GivenA.y - GivenO.y);
+    const Pt t = PointAlong(aFront, squareSlope, depthDifference, LargerX);
     p[T] = FromProjection(t, Projection::Front, 0);
     p[LegMiddle] = FromProjection(Midpoint(aFront, t), Projection::Front, 0);
     p[HypotenuseMiddle] = FromProjection(Midpoint(oFront, t), Projection::Front, 0);
@@ -79,6 +83,12 @@ Construction Built = Construct();
 const View plan(DesignUnits, Built.points, Projection::Plan), front(DesignUnits, Built.points, Projection::Front);
 
 // ---------------------------------------------------------------- drawing
+// The pens of the segment OA, of the depth difference (in the plan and as
+// the triangle's leg in the front) and of the sphere's radius (the
+// hypotenuse and the outlines); the points' marks.
+constexpr Pen SegmentPen = ThickPen(Teal), DepthPen = ThickPen(Red), RadiusPen = ThickPen(DarkBlue);
+constexpr Pen MarkPen = ThinPen(DarkBlue);
+constexpr Brush MarkFill = ColorBrush(DarkBlue);
 // The names of the points, and the name R of the hypotenuse, a unit taller;
 // over the shaded sphere the points' names are set at R's height too.
 constexpr double NameHeight = 22, RadiusNameHeight = 23;
@@ -93,9 +103,10 @@ constexpr Pt LetterAfterSign = {18, -15};
 constexpr Pt SignBesideDepth = {10, 5};
 constexpr Pt LeaderBend = {30, -50}, LeaderEnd = {70, -50}, SignAboveLeader = {6, -9};
 
+void PointMarks(const View& view) { view.Dots(MarkPen, MarkFill, {O, A}); }
 void PointMarks() {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, A});
+    PointMarks(front);
+    PointMarks(plan);
 }
 
 void CentreAndPointLabels(double h) {
@@ -123,6 +134,12 @@ void ExtensionLines() {
     plan.Line(ThinPen(Green), A, DepthEndAtA);
 }
 
+// O'A' and O''A''.
+void SegmentsOA() {
+    plan.Line(SegmentPen, O, A);
+    front.Line(SegmentPen, O, A);
+}
+
 void GivenCentreAndPoint() {
     SetCaption("    8.14  Построить  сферу");
     plan.ProjectionAxis(AxisY, AxisEndX);
@@ -132,34 +149,33 @@ void GivenCentreAndPoint() {
 }
 
 void SegmentOA() {
-    plan.Line(ThickPen(Teal), O, A);
-    front.Line(O, A);
+    SegmentsOA();
     PointMarks();
     Text8_14Page2();
 }
 
 void DepthDifference() {
     ExtensionLines();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, A});
-    plan.Line(ThickPen(Red), DepthEndAtO, DepthEndAtA);
+    PointMarks(plan);
+    plan.Line(DepthPen, DepthEndAtO, DepthEndAtA);
     DeltaYLabel(plan, DepthMiddle, SignBesideDepth);
 }
 
 void RightTriangle() {
-    front.RightAngleSign(Built.signAtA, 2);
+    front.RightAngleSign(Built.signAtA, SignDotRadius);
     const Pt legMiddle = front.Stored(LegMiddle);
     front.Path({legMiddle, legMiddle + LeaderBend, legMiddle + LeaderEnd});
     DeltaYLabel(front, LegMiddle, LeaderBend + SignAboveLeader);
-    front.Line(ThickPen(Red), A, T);
+    front.Line(DepthPen, A, T);
 }
 
 void Hypotenuse() {
-    front.Line(ThickPen(DarkBlue), O, T);
+    front.Line(RadiusPen, O, T);
     RadiusLabel();
 }
 
 void OutlineCircles() {
-    Select(ThickPen(DarkBlue));
+    Select(RadiusPen);
     front.Circle(O, Built.sphereRadius);
     plan.Circle(O, Built.sphereRadius);
 }
@@ -167,17 +183,16 @@ void OutlineCircles() {
 // The shaded sphere's colour at its centre, a white just off full.
 constexpr Tint SphereLitColour{253, 253, 253};
 // The shade covers what lies inside the outlines: the construction is drawn
-// over it again (the leader to its bend).
+// over it again (the leader up to its bend, which stands outside).
 void ShadedSphere() {
     plan.ShadedDisc(plan.Stored(O), Built.sphereRadius, SphereLitColour);
     front.ShadedDisc(front.Stored(O), Built.sphereRadius, SphereLitColour);
     ExtensionLines();
-    front.RightAngleSign(Built.signAtA, 2);
+    front.RightAngleSign(Built.signAtA, SignDotRadius);
     front.Line(ThinPen(Black), front.Stored(LegMiddle), front.Stored(LegMiddle) + LeaderBend);
-    front.Line(ThickPen(Red), A, T);
-    front.Line(ThickPen(DarkBlue), O, T);
-    plan.Line(ThickPen(Teal), O, A);
-    front.Line(O, A);
+    front.Line(DepthPen, A, T);
+    front.Line(RadiusPen, O, T);
+    SegmentsOA();
     PointMarks();
     RadiusLabel();
     CentreAndPointLabels(RadiusNameHeight);
