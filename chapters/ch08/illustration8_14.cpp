@@ -28,10 +28,11 @@ constexpr double DepthDifferenceRightOfA = 100;
 
 // ----------------------------------------------------------- construction
 // O and A in both views; the ends of the depth difference in the plan,
-// level with O' and A', and its middle; in the front, the end T of the
-// depth difference laid off from A'' square to O''A'' (the triangle's
-// second leg), that leg's middle and the middle of the hypotenuse O''T.
-enum : int { O, A, DepthEndAtO, DepthEndAtA, DepthMiddle, T, LegMiddle, HypotenuseMiddle, PointCount };
+// level with O' and A', and its middle; in the front, the end of the depth
+// difference laid off from A'' square to O''A'' (the triangle's second leg,
+// the depth leg), that leg's middle and the middle of the hypotenuse from
+// O'' to the depth leg's end.
+enum : int { O, A, DepthEndAtO, DepthEndAtA, DepthMiddle, DepthLegEnd, DepthLegMiddle, HypotenuseMiddle, PointCount };
 using Table = PointTable<PointCount>;
 
 // The right-angle sign at A'': sides of SignSide along the two legs; its
@@ -41,8 +42,9 @@ using Table = PointTable<PointCount>;
 constexpr double SignSide = 13, SignDotRadius = 2;
 constexpr Pt SignEndShift = {-1, 0}, SignCornerShift = {-1, 1}, SignDotShift = {1, 1};
 
-// The points, the sphere's radius (the hypotenuse O''T, the true length of
-// OA) and the corners of the right-angle sign at A''.
+// The points, the sphere's radius (the hypotenuse's length, the true
+// length of OA) and the corners of the right-angle sign at A''; the views
+// below show the points.
 struct Construction {
     Table points;
     double sphereRadius;
@@ -65,11 +67,11 @@ Construction Construct() {
     const Pt oFront = ProjectionOf(GivenO, Projection::Front), aFront = ProjectionOf(GivenA, Projection::Front);
     const double legSlope = Slope(aFront, oFront), squareSlope = -1 / legSlope;
     const double depthDifference = std::fabs(GivenA.y - GivenO.y);
-    const Pt t = PointAlong(aFront, squareSlope, depthDifference, LargerX);
-    p[T] = FromProjection(t, Projection::Front, 0);
-    p[LegMiddle] = FromProjection(Midpoint(aFront, t), Projection::Front, 0);
-    p[HypotenuseMiddle] = FromProjection(Midpoint(oFront, t), Projection::Front, 0);
-    c.sphereRadius = Distance(t, oFront);
+    const Pt legEnd = PointAlong(aFront, squareSlope, depthDifference, LargerX);
+    p[DepthLegEnd] = FromProjection(legEnd, Projection::Front, 0);
+    p[DepthLegMiddle] = FromProjection(Midpoint(aFront, legEnd), Projection::Front, 0);
+    p[HypotenuseMiddle] = FromProjection(Midpoint(oFront, legEnd), Projection::Front, 0);
+    c.sphereRadius = Distance(legEnd, oFront);
 
     const Pt onLeg = PointAlong(aFront, squareSlope, SignSide, LargerX);
     const Pt corner = PointAlong(onLeg, legSlope, SignSide, SmallerX) + SignCornerShift;
@@ -163,14 +165,14 @@ void DepthDifference() {
 
 void RightTriangle() {
     front.RightAngleSign(Built.signAtA, SignDotRadius);
-    const Pt legMiddle = front.Stored(LegMiddle);
+    const Pt legMiddle = front.Stored(DepthLegMiddle);
     front.Path({legMiddle, legMiddle + LeaderBend, legMiddle + LeaderEnd});
-    DeltaYLabel(front, LegMiddle, LeaderBend + SignAboveLeader);
-    front.Line(DepthPen, A, T);
+    DeltaYLabel(front, DepthLegMiddle, LeaderBend + SignAboveLeader);
+    front.Line(DepthPen, A, DepthLegEnd);
 }
 
 void Hypotenuse() {
-    front.Line(RadiusPen, O, T);
+    front.Line(RadiusPen, O, DepthLegEnd);
     RadiusLabel();
 }
 
@@ -189,9 +191,9 @@ void ShadedSphere() {
     front.ShadedDisc(front.Stored(O), Built.sphereRadius, SphereLitColour);
     ExtensionLines();
     front.RightAngleSign(Built.signAtA, SignDotRadius);
-    front.Line(ThinPen(Black), front.Stored(LegMiddle), front.Stored(LegMiddle) + LeaderBend);
-    front.Line(DepthPen, A, T);
-    front.Line(RadiusPen, O, T);
+    front.Line(ThinPen(Black), front.Stored(DepthLegMiddle), front.Stored(DepthLegMiddle) + LeaderBend);
+    front.Line(DepthPen, A, DepthLegEnd);
+    front.Line(RadiusPen, O, DepthLegEnd);
     SegmentsOA();
     PointMarks();
     RadiusLabel();
@@ -252,7 +254,7 @@ const TextLine Page2Lines[] = {
 // every size.
 const SetLine Page2Length[] = {
     {SolutionHeadingAt.x, SolutionHeadingAt.y, BlackText, {{RunFont::Body, 0, "Решение:", 0, NavyText},
-                           {RunFont::Body, 10, "ортогональные  проекции"}}},
+                                                           {RunFont::Body, 10, "ортогональные  проекции"}}},
     {488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
                            {RunFont::Italic, 5, "|OA|.", 0, BlueText}}},
 };
