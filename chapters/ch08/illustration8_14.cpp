@@ -99,7 +99,7 @@ constexpr double NameHeight = 22, RadiusNameHeight = 23;
 constexpr double DeltaSignSide = 11;
 constexpr Pt LetterAfterSign = {18, -15};
 // In the plan the sign stands right of the depth difference's middle; in
-// the front on the level part of a leader from the second leg's middle,
+// the front on the level run of a leader from the second leg's middle,
 // which bends at LeaderBend and ends at LeaderEnd (offsets from that
 // middle), the sign SignAboveLeader from the bend.
 constexpr Pt SignBesideDepth = {10, 5};
