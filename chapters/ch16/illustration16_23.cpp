@@ -22,7 +22,8 @@ using namespace solids_in_perspective;
 namespace {
 
 // ---------------------------------------------------------------- givens
-// The offsets and the height below are drawn this many times larger.
+// The drawing's scale: the corners' offsets, F's distance from O, the
+// body's height and the light's depth below the horizon are given at it.
 constexpr double Scale = 1.2;
 // O, the left end of the horizon: the horizon is the level line through it.
 constexpr Pt HorizonLeft = {-15, 290};
@@ -58,8 +59,10 @@ constexpr Brush PointBrush = ColorBrush(White);
 constexpr Pen RayPen = ThinPen(Red);
 constexpr Pen LinkPen = ThinPen(DarkGreen);
 constexpr Pen ErasingPen = ThinPen(White);
+// The body's own shadow and the shadows it and the square cast.
 constexpr Brush OwnBrush = MidGreyBrush;
-// The dots' radii: the steps draw the points they work from larger.
+constexpr Brush CastBrush = ColorBrush(Grey);
+// The three radii of the points' dots.
 constexpr double SmallDot = 2, MidDot = 2.5, LargeDot = 3;
 // The white ground a name is written again on where a line crosses it.
 constexpr double NameGround = 6;
@@ -139,13 +142,15 @@ void LineToward(Pen pen, int from, int toward, double share) {
     d.Line(pen, d.Stored(from), PointAt(d.Stored(from), d.Stored(toward), share));
 }
 // The names of the numbered points, of the lettered points and their
-// indices.
-void Numbers(std::initializer_list<TableLabel> labels) { d.Labels(16, Times, Regular, labels); }
-void Names(std::initializer_list<TableLabel> labels) { d.Labels(18, Times, Italic, labels); }
-void Indices(std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
-// "к L", the way to the light: written at the level of the corner 2, left
-// of the ray from A and right of the ray from 3.
+// indices, in Times of these heights.
+constexpr double NumberHeight = 16, NameHeight = 18, IndexHeight = 13;
+void Numbers(std::initializer_list<TableLabel> labels) { d.Labels(NumberHeight, Times, Regular, labels); }
+void Names(std::initializer_list<TableLabel> labels) { d.Labels(NameHeight, Times, Italic, labels); }
+void Indices(std::initializer_list<TableLabel> labels) { d.Labels(IndexHeight, Times, Regular, labels); }
+// "к L", the way to the light, written just above the level of the
+// corner 2: left of the ray from A, and right of the ray from 3.
 constexpr TableLabel TowardLLeftOfRayA = {P2, 80, -20, "к  L"}, TowardLRightOfRay3 = {P2, 220, -20, "к  L"};
+// The green ticks of the links: down from the points `down`, up from `up`.
 void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(d, i, 1);
     for (int i : up) LinkTick(d, i, -1);
@@ -156,7 +161,7 @@ void AtHorizon(double h, FontStyle style, double x, double dy, const char* text)
     d.Label(Pt{0, HorizonY()}, x, dy, text);
     ReleaseFont();
 }
-void HorizonName() { AtHorizon(18, Italic, 10, -18, "h"); }
+void HorizonName() { AtHorizon(NameHeight, Italic, 10, -18, "h"); }
 // The body and the visible outline of the square.
 void VisibleOutline() {
     ScenePath(d, OutlinePen, {LeftTop, A, C, N, B, LeftBase, LeftTop});
@@ -169,7 +174,6 @@ void GroundEdge12() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     Construct();
     d.LineAcross(ThinPen(Black), HorizonY());
-    Select(PointBrush);
     ScenePath(d, LinePen, {E1, P2, F1, P1});
     SceneLines(d, LinePen, {{P3_1, E1}});
     Marks(SmallDot, {P1, P2, P4_1});
@@ -178,10 +182,10 @@ void GroundEdge12() {
     SelectTextColour(BlackText);
     Numbers({{P1, -8, 4, "1"}, {P2, 12, -6, "2"}, {P3_1, 12, -6, "3"}, {P4_1, -15, -25, "4"}});
     Names({{F1, -2, 5, "F"}});
-    AtHorizon(18, Italic, 20, 40, "к  E");
+    AtHorizon(NameHeight, Italic, 20, 40, "к  E");
     HorizonName();
     Indices({{P1, -1, 13, "1"}, {P2, 20, 3, "1"}, {P3_1, 20, 3, "1"}, {P4_1, -8, -16, "1"}, {F1, 8, 15, "1"}});
-    AtHorizon(13, Regular, 50, 49, "1");
+    AtHorizon(IndexHeight, Regular, 50, 49, "1");
     Text16_23Page1();
 }
 
@@ -316,7 +320,7 @@ void OutlineAlone() {
     LightMarks(MidDot, {L, L1});
     Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -4, 5, "3"}, {P3, -8, -17, "3"}, {P6, -5, 3, "6"}});
     Names({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
-    AtHorizon(18, Italic, 20, 130, "к  E");
+    AtHorizon(NameHeight, Italic, 20, 130, "к  E");
     HorizonName();
     Names({{A, -2, -20, "A"},
            {B, -15, -21, "B"},
@@ -327,7 +331,7 @@ void OutlineAlone() {
            {N1, -22, -19, "N"},
            {L1, -12, -27, "L"}});
     Indices({{P3_1, 3, 14, "1"}, {F1, 8, 15, "1"}, {N1, -11, -9, "1"}, {L1, -1, -17, "1"}});
-    AtHorizon(13, Regular, 47, 139, "1");
+    AtHorizon(IndexHeight, Regular, 47, 139, "1");
     Indices({{B1, 6, 14, "1"}});
     Text16_23Page2();
 }
@@ -413,7 +417,7 @@ void OutlineAgain() {
     LightMarks(MidDot, {L1});
     Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -18, -12, "3"}, {P3, -8, -17, "3"}});
     Names({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
-    AtHorizon(18, Italic, 20, 130, "к  E");
+    AtHorizon(NameHeight, Italic, 20, 130, "к  E");
     HorizonName();
     Names({{A, -2, -20, "A"},
            {B, -15, -21, "B"},
@@ -423,7 +427,7 @@ void OutlineAgain() {
            {Cs, 6, -3, "C*"},
            {As, 7, -8, "A*"}});
     Indices({{P3_1, -12, -3, "1"}, {F1, 8, 15, "1"}, {L1, -1, -17, "1"}});
-    AtHorizon(13, Regular, 47, 139, "1");
+    AtHorizon(IndexHeight, Regular, 47, 139, "1");
     Text16_23Page3();
 }
 
@@ -455,7 +459,7 @@ void OutlineWithHorizon() {
 
 void ShadowsFilled() {
     Select(ThinPen(Black));
-    Select(ColorBrush(Grey));
+    Select(CastBrush);
     d.Polygon({B, As, Cs, ShadowOfCGBehindNC, N});
     d.Polygon({P2, P3s, Shadow34BehindSide23});
     Select(OutlinePen);
