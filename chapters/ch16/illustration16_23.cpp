@@ -66,6 +66,9 @@ constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr double SmallDot = 2, MidDot = 2.5, LargeDot = 3;
 // The white ground a name is written again on where a line crosses it.
 constexpr double NameGround = 6;
+// The foot of page 2's two lines, at the top of the window, cleared down
+// to it for page 3.
+constexpr double Page2Foot = 50;
 
 const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
 
@@ -286,7 +289,8 @@ void BackEdges() {
 // is drawn again, with the points at their ends.
 void HiddenBackEdgesOfTop() {
     SceneLines(d, ErasingPen, {{LeftTop, F1}});
-    SceneLines(d, LinePen, {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    SceneLines(d, LinePen, {{P2, F1}, {F1, P1}, {P5, F1}, {P6, F1}});  // into F1
+    SceneLines(d, LinePen, {{P3, F}, {P4, F}, {P5, F}, {P6, F}});      // into F
     Marks(SmallDot, {P1, P2});
     MarkOff(P3, 0, 1);
     Marks(SmallDot, {P4});
@@ -335,9 +339,6 @@ void OutlineAlone() {
     Indices({{B1, 6, 14, "1"}});
     Text16_23Page2();
 }
-
-// Page 2's two lines, at the top of the window, are cleared for page 3.
-constexpr double Page2Foot = 50;
 
 void GroundTraceOfRayPlaneAB() {
     SceneLines(d, RayPen, {{B1, L1}});
