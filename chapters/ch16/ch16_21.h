@@ -111,14 +111,27 @@ std::array<Pt, ShadowContourPoints> ShadowContour();
 
 // ============================================ illustration 16.23
 namespace solids_in_perspective {
-// The drawing's points, design units (F1 and L1, the points of the horizon under F
-// and above L, have entries of their own).
+// The drawing's points, design units.  O is the horizon's left end.  The
+// square 1-2-3-4 (P1 to P4) of the inclined plane stands on the ground on
+// its edge 1-2, which runs to E1 on the horizon; its sides 2-3 and 1-4 rise
+// to F, above F1 on the horizon; P3_1 and P4_1 are the secondary
+// projections 3₁ and 4₁ of 3 and 4 on the ground; 5 and 6 (P5, P6) are on
+// the edge 1-2.  The body stands on the inclined plane: its footprint on the
+// ground has the corners B1 (in front), N1 (right), LeftFoot and BackFoot;
+// its base corners above them are B, N, LeftBase and BackBase, its top
+// corners A, C, LeftTop and G.  The sides 3-4 and 1-4 pass behind the body
+// at Side34BehindBody and Side14BehindBody.  The light L and L1 on the
+// horizon above it; the ray planes' points 7 and 8 (P7, P8) on the side 2-3
+// and 7₁ and 8₁ (P7_1, P8_1) under them on 2-3₁; the shadows A*, C*, G*
+// and 3* (As, Cs, Gs, P3s); where the shadow of CG passes behind the edge
+// NC and where the square's shadow of 3-4 on the ground passes behind its
+// side 2-3.
 // clang-format off
 enum Point : int {
     O, P1, P2, P3, P4, E1, F, P3_1, P4_1, F1, P5, P6, L1,
-    Q14, Q15, N1, B1, Q20, Q21, N, B, Q30, G, C, A,
-    Q35, Q36, L, P7_1, P7, P8_1, P8, As, Cs, Gs, P3s,
-    Q54, Q55, PointCount,
+    BackFoot, LeftFoot, N1, B1, LeftBase, BackBase, N, B, LeftTop, G, C, A,
+    Side34BehindBody, Side14BehindBody, L, P7_1, P7, P8_1, P8, As, Cs, Gs, P3s,
+    Shadow34BehindSide23, ShadowOfCGBehindNC, PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;
