@@ -189,10 +189,11 @@ const char* PieceText(const Stage& stage, std::size_t i, int b) {
 }
 Banded StageShift(const StagePiece& p) { return ShiftAbove165(p.shift).Truncated(); }
 // The stage texts keep their design places in the boxes, as the boxes keep
-// theirs; a piece moves right only where its ink would come nearer the ink
-// of the piece before it on its row than StagePieceRoom (the letters do not
-// always grow as the places do), as far as keeps it that far.  The moves in
-// design units, a piece's each.
+// theirs (a page line's runs would stand by their line's start and the
+// page's text, which grows otherwise than the boxes on some screens); a
+// piece moves right only where its ink would come nearer the ink of the
+// piece before it on its row than StagePieceRoom, as far as keeps it that
+// far.  The moves in design units, a piece's each.
 std::vector<double> StagePieceMoves(const Stage& stage, int b) {
     std::vector<PagePiece> pieces;
     for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
@@ -220,11 +221,14 @@ struct StageQuestion {
     BoxGeometry boxes;
     std::span<const Stage> stages;
 };
+// clang-format off
 const StageQuestion StageQuestions[] = {
+    // left, right, firstTop, pitch, height, hitInset, markFromTopRight
     {{460, 770, 120, 80, 58, 0, {-15, 30}}, StagesQ2},
     {{440, 770, 111, 66, 58, 5, {-17, 20}}, StagesQ3},
     {{460, 770, 120, 80, 58, 0, {-17, 30}}, StagesQ4},
 };
+// clang-format on
 // The boxes and stages of ordering question `question`, or null.
 const StageQuestion* StageQuestionOf(int question) {
     const int i = question - affinity_quiz::FirstOrderingQuestion;
