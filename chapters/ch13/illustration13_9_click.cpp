@@ -63,6 +63,8 @@ struct Stage {
     const char* reworded = nullptr;
 };
 
+// The stages of question 2, the pentagon's second projection: the axis of
+// affinity, the vertices D and E by it, then the whole projection.
 // clang-format off
 constexpr StagePiece Q2Stage1[] = {
     {I20, 475, 2, "A''B''", 0}, {I20, 535, 2, "A'B' =", 0},       {I20, 475, 25, "B''C''", 0},
@@ -70,20 +72,14 @@ constexpr StagePiece Q2Stage1[] = {
     {S20, 515, 2, "З", 0},       {S20, 515, 25, "З", 0},           {N20, 585, 2, "1,", 0},
     {N20, 585, 25, "2", 0},      {N20, 620, 11, "=>   < 1, 2 >", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage2[] = {
     {I20, 475, 15, "C''D''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", C' >", 6},
     {S20, 517, 15, "З", 0},      {N20, 570, 15, "3   =>   < 3", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage3[] = {
     {I20, 475, 15, "A''E''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", A' >", 6},
     {S20, 517, 15, "З", 0},      {N20, 570, 15, "4   =>   < 4", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage4[] = {
     {I20, 475, 2, "D''D'", 0},        {I20, 550, 2, ",  D''D'", 0}, {I20, 650, 2, ", C' > = D'", 0},
     {I20, 475, 25, "E''E'", 0},       {I20, 550, 25, ",  E''E'", 0}, {I20, 650, 25, ", A' > = E'", 0},
@@ -91,15 +87,18 @@ constexpr StagePiece Q2Stage4[] = {
     {S20, 606, 25, "З", 0},           {N20, 625, 2, "< 3", 0},      {N20, 535, 2, "X", 0},
     {N20, 625, 25, "< 4", 0},         {N20, 535, 25, "X", 0},
 };
-// clang-format on
 constexpr StagePiece Q2Stage5[] = {
     {I20, 475, 15, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'", 0},
 };
+// clang-format on
 // The bar of stage 1 before "=>", from the top of its upper row to the foot
-// of its lower (rows 2 and 25 below the text base, 20 high).
-constexpr StageRule Q2Stage1Rule = {605, 2, 25 + 20};
+// of its lower (rows 2 and 25 below the text base, in I20).
+constexpr StageRule Q2Stage1Rule = {605, 2, 25 + I20.h};
 const Stage StagesQ2[] = {{Q2Stage1, Q2Stage1Rule}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
 
+// The stages of question 3, the principal directions: the perpendicular
+// bisector of A A', its meeting with the axis, the circle about O through A
+// and A' and the directions it gives.
 constexpr StagePiece Q3Stage1[] = {
     {N19, 455, 2, "делим отрезок", 0},
     {N19, 598, 2, "пополам:", 0},
@@ -141,6 +140,9 @@ constexpr StagePiece Q3Stage6[] = {
 };
 const Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
 
+// The stages of question 4, the cylinder's section: the axis of affinity,
+// the ellipse's centre, the principal directions, the radii and then the
+// semi-axes.
 constexpr StagePiece Q4Stage1[] = {
     {N19, 475, 2, "находим ось родства", 0},
     {N19, 647, 2, "между", 0},
@@ -270,8 +272,7 @@ const Stage& StageOf(const StageQuestion& question, int first, int b) {
 }
 
 // ------------------------------------------------------------ the clicks
-bool InBox(int question, int b, double x, double y) {
-    const BoxGeometry& g = StageQuestionOf(question)->boxes;
+bool InBox(const BoxGeometry& g, int b, double x, double y) {
     const double top = BoxTop(g, b);
     return InsideStrict(x, y, g.left, top + g.hitInset, g.right, top + g.height);
 }
@@ -293,9 +294,10 @@ void DrawAllBoxes(int question) {
 
 void ClickBoxes(int question, double x, double y) {
     affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
+    const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
     int b = 0;
     for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
-        if (InBox(question, k, x, y)) b = k;
+        if (InBox(boxes, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
         selection = {};
@@ -321,10 +323,7 @@ void ClickBoxes(int question, double x, double y) {
 }
 
 // Where the "?" of a wrong box stands (design units).
-Pt WrongBoxMark(int question, int b) {
-    const BoxGeometry& g = StageQuestionOf(question)->boxes;
-    return Pt{g.right, BoxTop(g, b)} + g.markFromTopRight;
-}
+Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{g.right, BoxTop(g, b)} + g.markFromTopRight; }
 
 // Whether a question takes answers: question 1 by its statements' ticks,
 // an ordering question by its boxes.
@@ -386,9 +385,10 @@ void affinity_quiz::Score() {
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
                 WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
     } else {
+        const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
             if (affinity_quiz::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
-            WrongMarkAt(WrongBoxMark(question, b));
+            WrongMarkAt(WrongBoxMark(boxes, b));
         }
     }
     ReleaseFont();
