@@ -18,6 +18,11 @@ void Quiz13_9Click(LPARAM lParam);
 namespace affinity_quiz {
 void Score();
 
+// Question 1 ticks statements: how many it has, and whether statement k
+// (1-based) is true.
+int StatementsAsked();
+bool IsTrueStatement(int statement);
+
 // The boxes of an ordering question chosen by the clicks (1-based, 0 for
 // none): the one a first click highlighted and the one a second click
 // exchanges with it.  The question's step clears both; the click handler
@@ -28,15 +33,18 @@ struct BoxSelection {
 };
 extern BoxSelection Selection;
 
-// The ordering questions 2..4: the number of boxes, the first entry of
-// their stages in AnswerFlags, and whether box b may hold stage s.
+// The ordering questions, from FirstOrderingQuestion on: the number of
+// boxes (0 for a question without boxes), the first entry of a question's
+// answers in AnswerFlags (question 1's ticks from 0, then each ordering
+// question's stages), and whether box b may hold stage s.
+constexpr int FirstOrderingQuestion = 2;
 int Boxes(int question);
 int First(int question);
 bool IsAcceptable(int question, int b, int s);
 // One stage box b of question 2, 3 or 4 with the text of the stage it
 // holds, in one of these looks.
 enum BoxLook { BoxWhite, BoxHighlighted, BoxInBrush };
-void StageBox(int question, int mode, int b);
+void StageBox(int question, BoxLook look, int b);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,
 // and its score.

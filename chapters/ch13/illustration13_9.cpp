@@ -82,13 +82,12 @@ struct OrderingQuestion {
     double frameRight;
     std::span<const StageSet> boxes;
 };
-constexpr int FirstOrderingQuestion = 2;
 const OrderingQuestion Ordering[] = {
     {"2. Построена вторая проекция многоугольника.", 440, PolygonBoxes},
     {"3. Построены главные направления.", 420, DirectionBoxes},
     {"4. Построено сечение цилиндра плоскостью.", 440, SectionBoxes},
 };
-constexpr int QuestionCount = FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
+constexpr int QuestionCount = affinity_quiz::FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
 // The presses after the summary that still count on, and the last press
 // counted: every question's, the summary's, then those.
 constexpr int PressesAfterSummary = 5;
@@ -100,7 +99,7 @@ constexpr std::size_t MostBoxes = std::max(
 
 // The ordering question `question` (2..4), or null.
 const OrderingQuestion* OrderingOf(int question) {
-    const int i = question - FirstOrderingQuestion;
+    const int i = question - affinity_quiz::FirstOrderingQuestion;
     return i >= 0 && i < static_cast<int>(std::size(Ordering)) ? &Ordering[i] : nullptr;
 }
 
@@ -192,6 +191,11 @@ void Summary() {
 
 }  // namespace
 
+int affinity_quiz::StatementsAsked() { return StatementCount; }
+bool affinity_quiz::IsTrueStatement(int statement) {
+    return statement >= 1 && statement <= StatementCount && Statements[statement - 1].isTrue;
+}
+
 int affinity_quiz::Boxes(int question) {
     const OrderingQuestion* q = OrderingOf(question);
     return q ? static_cast<int>(q->boxes.size()) : 0;
@@ -200,7 +204,7 @@ int affinity_quiz::Boxes(int question) {
 int affinity_quiz::First(int question) {
     if (!OrderingOf(question)) return 0;
     int first = StatementCount;
-    for (int q = FirstOrderingQuestion; q < question; ++q) first += Boxes(q);
+    for (int q = affinity_quiz::FirstOrderingQuestion; q < question; ++q) first += Boxes(q);
     return first;
 }
 

@@ -1,11 +1,12 @@
 // Exercise 13.9: the mouse side, the score panel and the stage boxes.
 //
-// The browser hands every left-button release to Quiz13_9Click while
-// ExerciseMode13_9 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on to the next question (mode 2).  In mode 1 a click on
-// a statement's tick square ticks it or takes the tick back (question 1); on
-// the ordering questions the first click on a box highlights it (affinity_quiz::Selection.chosen),
-// a click on a second box (affinity_quiz::Selection.paired) exchanges the two stages, a click on
+// The browser hands every left-button release to Quiz13_9Click while the
+// exercise is on (ExerciseMode13_9).  The "готово" button shows the score
+// panel (while answering) or moves on to the next question (with the panel
+// shown).  While answering, a click on a statement's tick square ticks it or
+// takes the tick back (question 1); on the ordering questions the first
+// click on a box highlights it (affinity_quiz::Selection.chosen), a click on
+// a second box (Selection.paired) exchanges the two stages, a click on
 // either box of the pair exchanges them back, a click on a third box starts
 // a new pair and a click beside the boxes clears the highlight.  Every hit
 // test is strict: a point on a border is outside.
@@ -14,9 +15,9 @@
 #include "kit/space.h"
 #include "kit/page_letters.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace {
@@ -25,30 +26,45 @@ namespace {
 const View Page(DesignUnits);
 
 // ------------------------------------------------------------ stage boxes
-// The fonts of the stage texts: I20 italic, N20, N19, N17 upright, S20 the
-// Symbol face ("З" shows the intersection sign, "^" the perpendicular).
-enum class StageFont { I20, N20, N19, N17, S20 };
+// The fonts of the stage texts, by design height, face and style: I20
+// italic, N20, N19, N17 upright, S20 the Symbol face ("З" shows the
+// intersection sign, "^" the perpendicular).  A box writes its texts a font
+// at a time, in the order of StageFaces.
+struct StageFace {
+    double h;
+    FontFace face;
+    FontStyle style;
+    constexpr bool operator==(const StageFace&) const = default;
+};
+constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 = {19, Times, Regular},
+                    N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
+constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
-// A piece of a stage text at design x (plus, above the 1.65 band, `shift`
-// design units in whole pixels) and dy below the text base.
+// A piece of a stage text: at design x, dy below the box's text base, moved
+// across by `shift` design units on the largest screens (ShiftAbove165).
 struct StagePiece {
-    StageFont font;
+    StageFace font;
     double x, dy;
     const char* text;
     double shift;
 };
-struct Stage {
-    const StagePiece* pieces;
-    int count;
-    bool rule;  // the vertical bar of stage 1 of question 2
+// The bar beside a stage text (stage 1 of question 2 gathers its two rows
+// with one before "=>"): at design x, from top to bottom below the text
+// base; none where x is 0.
+struct StageRule {
+    double x = 0, top = 0, bottom = 0;
 };
-template <int N>
-constexpr Stage MakeStage(const StagePiece (&pieces)[N], bool rule = false) {
-    return {pieces, N, rule};
-}
+// A stage's text: its pieces, its bar, and, where one box words its first
+// piece otherwise, that box and the wording.
+struct Stage {
+    std::span<const StagePiece> pieces;
+    StageRule rule = {};
+    int rewordedIn = 0;
+    const char* reworded = nullptr;
+};
 
-using enum StageFont;
-
+// The stages of question 2, the pentagon's second projection: the axis of
+// affinity, the vertices D and E by it, then the whole projection.
 // clang-format off
 constexpr StagePiece Q2Stage1[] = {
     {I20, 475, 2, "A''B''", 0}, {I20, 535, 2, "A'B' =", 0},       {I20, 475, 25, "B''C''", 0},
@@ -56,20 +72,14 @@ constexpr StagePiece Q2Stage1[] = {
     {S20, 515, 2, "З", 0},       {S20, 515, 25, "З", 0},           {N20, 585, 2, "1,", 0},
     {N20, 585, 25, "2", 0},      {N20, 620, 11, "=>   < 1, 2 >", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage2[] = {
     {I20, 475, 15, "C''D''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", C' >", 6},
     {S20, 517, 15, "З", 0},      {N20, 570, 15, "3   =>   < 3", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage3[] = {
     {I20, 475, 15, "A''E''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", A' >", 6},
     {S20, 517, 15, "З", 0},      {N20, 570, 15, "4   =>   < 4", 0},
 };
-// clang-format on
-// clang-format off
 constexpr StagePiece Q2Stage4[] = {
     {I20, 475, 2, "D''D'", 0},        {I20, 550, 2, ",  D''D'", 0}, {I20, 650, 2, ", C' > = D'", 0},
     {I20, 475, 25, "E''E'", 0},       {I20, 550, 25, ",  E''E'", 0}, {I20, 650, 25, ", A' > = E'", 0},
@@ -77,19 +87,18 @@ constexpr StagePiece Q2Stage4[] = {
     {S20, 606, 25, "З", 0},           {N20, 625, 2, "< 3", 0},      {N20, 535, 2, "X", 0},
     {N20, 625, 25, "< 4", 0},         {N20, 535, 25, "X", 0},
 };
-// clang-format on
 constexpr StagePiece Q2Stage5[] = {
     {I20, 475, 15, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'", 0},
 };
-// clang-format off
-const Stage StagesQ2[6] = {{},
-                           MakeStage(Q2Stage1, true),
-                           MakeStage(Q2Stage2),
-                           MakeStage(Q2Stage3),
-                           MakeStage(Q2Stage4),
-                           MakeStage(Q2Stage5)};
 // clang-format on
+// The bar of stage 1 before "=>", from the top of its upper row to the foot
+// of its lower (rows 2 and 25 below the text base, in I20).
+constexpr StageRule Q2Stage1Rule = {605, 2, 25 + I20.h};
+const Stage StagesQ2[] = {{Q2Stage1, Q2Stage1Rule}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
 
+// The stages of question 3, the principal directions: the perpendicular
+// bisector of A A', its meeting with the axis, the circle about O through A
+// and A' and the directions it gives.
 constexpr StagePiece Q3Stage1[] = {
     {N19, 455, 2, "делим отрезок", 0},
     {N19, 598, 2, "пополам:", 0},
@@ -129,14 +138,11 @@ constexpr StagePiece Q3Stage6[] = {
     {S20, 486, 24, "^", 0},
     {S20, 588, 24, "^", 0},
 };
-const Stage StagesQ3[7] = {{},
-                           MakeStage(Q3Stage1),
-                           MakeStage(Q3Stage2),
-                           MakeStage(Q3Stage3),
-                           MakeStage(Q3Stage4),
-                           MakeStage(Q3Stage5),
-                           MakeStage(Q3Stage6)};
+const Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
 
+// The stages of question 4, the cylinder's section: the axis of affinity,
+// the ellipse's centre, the principal directions, the radii and then the
+// semi-axes.
 constexpr StagePiece Q4Stage1[] = {
     {N19, 475, 2, "находим ось родства", 0},
     {N19, 647, 2, "между", 0},
@@ -161,45 +167,13 @@ constexpr StagePiece Q4Stage5[] = {
     {N19, 475, 25, "проекции эллипса сечения", 0},
 };
 // In box 4 the first lines of stages 2 and 3 read "определяем".
-constexpr StagePiece Q4Stage2Box4[] = {
-    {N19, 475, 2, "определяем фронтальную проекцию", 0},
-    {N19, 500, 25, "центра эллипса,", 0},
-    {I20, 625, 24, "C''", -6},
+const Stage StagesQ4[] = {
+    {Q4Stage1},
+    {Q4Stage2, {}, 4, "определяем фронтальную проекцию"},
+    {Q4Stage3, {}, 4, "определяем главные направления"},
+    {Q4Stage4},
+    {Q4Stage5},
 };
-constexpr StagePiece Q4Stage3Box4[] = {
-    {N19, 475, 2, "определяем главные направления", 0},
-    {N19, 500, 25, "отношения родства", 0},
-};
-// clang-format off
-const Stage StagesQ4[6] = {{},
-                           MakeStage(Q4Stage1),
-                           MakeStage(Q4Stage2),
-                           MakeStage(Q4Stage3),
-                           MakeStage(Q4Stage4),
-                           MakeStage(Q4Stage5)};
-// clang-format on
-
-void SelectStageFont(StageFont font) {
-    switch (font) {
-    case I20: LabelFont(20, Times, Italic); break;
-    case N20: LabelFont(20, Times, Regular); break;
-    case N19: LabelFont(19, Times, Regular); break;
-    case N17: LabelFont(17, Times, Regular); break;
-    case S20: LabelFont(20, Symbol, Regular); break;
-    }
-}
-
-// The font of a stage piece, as SelectStageFont selects it.
-PageFont StagePageFont(StageFont font) {
-    switch (font) {
-    case I20: return LabelPageFont(20, Times, Italic);
-    case N20: return LabelPageFont(20, Times, Regular);
-    case N19: return LabelPageFont(19, Times, Regular);
-    case N17: return LabelPageFont(17, Times, Regular);
-    case S20: break;
-    }
-    return LabelPageFont(20, Symbol, Regular);
-}
 
 // How far (design units) a stage piece keeps its ink after the ink of the
 // piece before it on its row: the room of a word space, so that a sign
@@ -211,85 +185,96 @@ constexpr double StageMarkRoom = 1;
 // Pieces whose design y differ by no more than this stand on one row.
 constexpr double StageRowTolerance = 3;
 
-// The shift of a stage piece: above the 1.65 band, its `shift` design units
-// in whole pixels.
-Banded StageShift(const StagePiece& p) { return Shift15(0, 0, 0, 0, p.shift).Truncated(); }
-// How far right (design units) each stage piece stands of its design x:
-// none, or where the ink of the piece before it on its row (pieces within
-// StageRowTolerance of its y, taken left to right) would come nearer than
-// StagePieceRoom, as far as puts it that far after that ink: the pieces'
-// glyphs grow by whole pixel heights, faster than their places at some
-// sizes.
-std::vector<double> StagePieceMoves(const Stage& stage) {
+// The text of piece i of a stage as box b shows it.
+const char* PieceText(const Stage& stage, std::size_t i, int b) {
+    return i == 0 && b == stage.rewordedIn ? stage.reworded : stage.pieces[i].text;
+}
+Banded StageShift(const StagePiece& p) { return ShiftAbove165(p.shift).Truncated(); }
+// The stage texts keep their design places in the boxes, as the boxes keep
+// theirs (a page line's runs would stand by their line's start and the
+// page's text, which grows otherwise than the boxes on some screens); a
+// piece moves right only where its ink would come nearer the ink of the
+// piece before it on its row than StagePieceRoom, as far as keeps it that
+// far.  The moves in design units, a piece's each.
+std::vector<double> StagePieceMoves(const Stage& stage, int b) {
     std::vector<PagePiece> pieces;
-    for (int i = 0; i < stage.count; ++i) {
+    for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
         const StagePiece& p = stage.pieces[i];
-        pieces.push_back({StagePageFont(p.font), {p.x, p.dy, StageShift(p)}, p.text});
+        pieces.push_back(
+            {LabelPageFont(p.font.h, p.font.face, p.font.style), {p.x, p.dy, StageShift(p)}, PieceText(stage, i, b)});
     }
     return MovesClearOfInkBefore(pieces, StagePieceRoom, StageMarkRoom, StageRowTolerance);
 }
 
-// The box geometry of a question: its left and right edges, the top of box
-// 1 less the pitch, the pitch, the height, and the text base of box 1 less
-// the pitch (design units).
+// The boxes of a question, box b below box b - 1 by the pitch: their left
+// and right edges, the top of box 1, the pitch and the height; a click
+// counts from hitInset below a box's top; the "?" of a wrong box stands at
+// markFromTopRight from its top right corner (design units).
 struct BoxGeometry {
-    double left, right, top0, pitch, height, base0, hitInset;
+    double left, right, firstTop, pitch, height, hitInset;
+    Pt markFromTopRight;
 };
-const BoxGeometry Geometry[5] = {
-    {}, {}, {460, 770, 40, 80, 58, 45, 0}, {440, 770, 45, 66, 58, 50, 5}, {460, 770, 40, 80, 58, 45, 0},
-};
+// A box's text base stands this far below its top.
+constexpr double StageTextBelowTop = 5;
+constexpr double BoxCornerRadius = 20;
 
-void DrawStageBox(int question, const Stage& stage, int mode, int b) {
-    const BoxGeometry& g = Geometry[question];
+// An ordering question's boxes and its stages' texts: stage s is stages[s - 1].
+struct StageQuestion {
+    BoxGeometry boxes;
+    std::span<const Stage> stages;
+};
+// clang-format off
+const StageQuestion StageQuestions[] = {
+    // left, right, firstTop, pitch, height, hitInset, markFromTopRight
+    {{460, 770, 120, 80, 58, 0, {-15, 30}}, StagesQ2},
+    {{440, 770, 111, 66, 58, 5, {-17, 20}}, StagesQ3},
+    {{460, 770, 120, 80, 58, 0, {-17, 30}}, StagesQ4},
+};
+// clang-format on
+// The boxes and stages of ordering question `question`, or null.
+const StageQuestion* StageQuestionOf(int question) {
+    const int i = question - affinity_quiz::FirstOrderingQuestion;
+    return i >= 0 && i < static_cast<int>(std::size(StageQuestions)) ? &StageQuestions[i] : nullptr;
+}
+
+double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.pitch * (b - 1); }
+
+void DrawStageBox(const BoxGeometry& g, const Stage& stage, affinity_quiz::BoxLook look, int b) {
     Select(ThinPen(DarkRed));
-    if (mode == 0) Select(ColorBrush(White));
-    else if (mode == 1) Select(HighlightBrush);
-    const double top = g.top0 + g.pitch * b;
-    Page.RoundRectangle({g.left, top}, {g.right, top + g.height}, 20);
+    if (look == affinity_quiz::BoxWhite) Select(ColorBrush(White));
+    else if (look == affinity_quiz::BoxHighlighted) Select(HighlightBrush);
+    const double top = BoxTop(g, b);
+    Page.RoundRectangle({g.left, top}, {g.right, top + g.height}, BoxCornerRadius);
     SelectTextColour(BlackText);
-    const double base = g.base0 + g.pitch * b;
-    const std::vector<double> moves = StagePieceMoves(stage);
+    const double base = top + StageTextBelowTop;
+    const std::vector<double> moves = StagePieceMoves(stage, b);
     // One font for each group of pieces that share it.
-    for (StageFont font : {I20, N20, N19, N17, S20}) {
+    for (const StageFace& font : StageFaces) {
         bool made = false;
-        for (int i = 0; i < stage.count; ++i) {
+        for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
             const StagePiece& p = stage.pieces[i];
             if (p.font != font) continue;
-            if (!made) SelectStageFont(font);
+            if (!made) LabelFont(font.h, font.face, font.style);
             made = true;
-            Page.ShiftedWithPage(StageShift(p)).Label({p.x + moves[i], base}, 0, p.dy, p.text);
+            Page.ShiftedWithPage(StageShift(p)).Label({p.x + moves[i], base}, 0, p.dy, PieceText(stage, i, b));
         }
         if (made) ReleaseFont();
     }
-    if (stage.rule) Page.Line(ThinPen(Black), Pt{605, base + 2}, Pt{605, base + 45});
+    if (stage.rule.x != 0)
+        Page.Line(ThinPen(Black), Pt{stage.rule.x, base + stage.rule.top}, Pt{stage.rule.x, base + stage.rule.bottom});
 }
 
-const Stage& StageOf(int question, int b) {
-    static const Stage Empty = {nullptr, 0, false};
-    const int s = AnswerFlags[affinity_quiz::First(question) + b - 1];
-    switch (question) {
-    case 2: return s >= 1 && s <= 5 ? StagesQ2[s] : Empty;
-    case 3: return s >= 1 && s <= 6 ? StagesQ3[s] : Empty;
-    case 4:
-        if (b == 4 && s == 2) {
-            static const Stage Box4Stage2 = MakeStage(Q4Stage2Box4);
-            return Box4Stage2;
-        }
-        if (b == 4 && s == 3) {
-            static const Stage Box4Stage3 = MakeStage(Q4Stage3Box4);
-            return Box4Stage3;
-        }
-        return s >= 1 && s <= 5 ? StagesQ4[s] : Empty;
-    default: return Empty;
-    }
+// The stage box b of a question shows, as AnswerFlags deals it.
+const Stage& StageOf(const StageQuestion& question, int first, int b) {
+    static const Stage Empty = {};
+    const int s = AnswerFlags[first + b - 1];
+    return s >= 1 && s <= static_cast<int>(question.stages.size()) ? question.stages[s - 1] : Empty;
 }
 
 // ------------------------------------------------------------ the clicks
-bool InBox(int question, int b, double x, double y) {
-    const BoxGeometry& g = Geometry[question];
-    const double top = g.top0 + g.pitch * b + g.hitInset;
-    const double bottom = g.top0 + g.pitch * b + g.height;
-    return InsideStrict(x, y, g.left, top, g.right, bottom);
+bool InBox(const BoxGeometry& g, int b, double x, double y) {
+    const double top = BoxTop(g, b);
+    return InsideStrict(x, y, g.left, top + g.hitInset, g.right, top + g.height);
 }
 
 void Swap(int question) {
@@ -309,9 +294,10 @@ void DrawAllBoxes(int question) {
 
 void ClickBoxes(int question, double x, double y) {
     affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
+    const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
     int b = 0;
     for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
-        if (InBox(question, k, x, y)) b = k;
+        if (InBox(boxes, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
         selection = {};
@@ -337,69 +323,75 @@ void ClickBoxes(int question, double x, double y) {
 }
 
 // Where the "?" of a wrong box stands (design units).
-Pt WrongBoxMark(int question, int b) {
-    switch (question) {
-    case 2: return {755, 70 + 80.0 * b};
-    case 3: return {753, 65 + 66.0 * b};
-    default: return {753, 70 + 80.0 * b};
-    }
-}
+Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{g.right, BoxTop(g, b)} + g.markFromTopRight; }
+
+// Whether a question takes answers: question 1 by its statements' ticks,
+// an ordering question by its boxes.
+bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
+
+// The pressed button's top edge runs its whole width, from its right edge;
+// the pressed look shows for PressedShownMs before the click's answer.
+constexpr double DoneButtonRight = 782;
+constexpr int PressedShownMs = 100;
+// The "?" of a wrong answer: Times of this design height.
+constexpr double WrongMarkHeight = 20;
 
 }  // namespace
 
-void affinity_quiz::StageBox(int question, int mode, int b) {
-    if (question < 2 || question > 4 || b < 1 || b > affinity_quiz::Boxes(question)) return;
-    DrawStageBox(question, StageOf(question, b), mode, b);
+void affinity_quiz::StageBox(int question, BoxLook look, int b) {
+    const StageQuestion* shown = StageQuestionOf(question);
+    if (!shown || b < 1 || b > affinity_quiz::Boxes(question)) return;
+    DrawStageBox(shown->boxes, StageOf(*shown, affinity_quiz::First(question), b), look, b);
 }
 
 void Quiz13_9Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
-    if (ExerciseMode13_9 < 1) return;
+    if (ExerciseMode13_9 == Mode13_9Off) return;
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 4) return;
+    if (!TakesAnswers(question)) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
-        Sleep(100);
-        if (ExerciseMode13_9 == 1) {
+        PressDoneButton(DoneButtonRight);
+        Sleep(PressedShownMs);
+        if (ExerciseMode13_9 == Mode13_9Answering) {
             affinity_quiz::Score();
         } else {
-            ExerciseMode13_9 = 1;
+            ExerciseMode13_9 = Mode13_9Answering;
             Illustration13_9();
         }
         return;
     }
-    if (ExerciseMode13_9 != 1) return;
-    if (question == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
+    if (ExerciseMode13_9 != Mode13_9Answering) return;
+    if (question == 1)
+        ClickStatementRows(x, y, Answers.rowTop.data(), affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
     else ClickBoxes(question, x, y);
 }
 
 // The score panel of the question on the screen: a red "?" at every wrong
 // answer, then right answers, errors and points in one line at y 65 over
-// the page; the exercise goes to mode 2, in which the next "готово" moves
-// on.  Nothing is erased first.
+// the page; the exercise shows its score (Mode13_9ScoreShown), and the next
+// "готово" moves on.  Nothing is erased first.
 void affinity_quiz::Score() {
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 4) return;
+    if (!TakesAnswers(question)) return;
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
     const double points = affinity_quiz::Points(question, &right, &wrong);
-    LabelFont(20, Times, Regular);
+    LabelFont(WrongMarkHeight, Times, Regular);
+    const int first = affinity_quiz::First(question);
     if (question == 1) {
-        for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) {
+        // A tick at a false statement.
+        for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
+            if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
                 WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
-            }
     } else {
-        const int first = affinity_quiz::First(question);
+        const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
             if (affinity_quiz::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
-            WrongMarkAt(WrongBoxMark(question, b));
+            WrongMarkAt(WrongBoxMark(boxes, b));
         }
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode13_9 = 2;
+    ExerciseMode13_9 = Mode13_9ScoreShown;
 }
