@@ -12,10 +12,9 @@
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore);
-// - marks at a page's letters: a bar over a letter of a page's line
-//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
-//  place (DegreeRingAfterNumber), each drawn where the page's font puts
-//  that letter's ink.
+// - marks at a page's letters: a degree ring after a number of a text at a
+//  place (DegreeRingAfterNumber), drawn where the page's font puts that
+//  number's ink.
 // Every place and length they take and give back is in design units, and a
 // text lands on the screen's rows as a page's unmoved lines do.  The files
 // that use them include this header directly; they are defined with the
@@ -87,13 +86,6 @@ std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, 
 
 // Marks at a page's letters, drawn after the text they mark is printed.
 //
-// A bar over the letter that ends the first `bytes` bytes of a line of a
-// page's body: on design row y, centred over that letter's ink as the
-// page's body font writes the line at its place (moved by the page's shift),
-// widthInHeights of the body's height wide, so that it grows as the letter
-// does, in pen.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen);
 // The degree ring after the first `number` of a text written at a place in
 // a font (after the whole text where it holds none): of the design radius
 // given, its left edge `gap` design units clear of the number's ink (never

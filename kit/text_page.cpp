@@ -988,22 +988,6 @@ void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char
     PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(radius));
 }
 
-// The bar's centre is the right of the line's ink up to the letter less half
-// the letter's own ink, both measured on the device in whole columns.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen) {
-    const PageFont body = PageBodyFont(page);
-    bytes = WholeLetters(line.text, bytes);
-    std::size_t from = bytes ? bytes - 1 : 0;
-    while (from > 0 && (static_cast<unsigned char>(line.text[from]) & 0xC0) == 0x80) --from;
-    const double right = PageInk(body, {line.x, line.y, page.shift}, line.text, bytes).right;
-    const PageSpan letter = PageInk(body, {0, 0}, line.text + from, bytes - from);
-    const double centre = right - (letter.right - letter.left) / 2;
-    const double half = widthInHeights * body.height / 2;
-    Select(pen);
-    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
-}
-
 // The pieces are measured where they are written, each row's in turn on the
 // device, so that a piece keeps clear of the ink before it as written.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
@@ -1209,8 +1193,10 @@ private:
             const std::string letters(before.text + r.placing.measures.letters.fromByte,
                                       r.placing.measures.letters.toByte - r.placing.measures.letters.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInk(before.font, before.x, before.text, r.placing.measures.letters.toByte).right;
-            m.x = m.x2 - (own.right - own.left) + Sx();
+            const double inkRightOfLetters =
+                TextInk(before.font, before.x, before.text, r.placing.measures.letters.toByte).right;
+            m.x = inkRightOfLetters - (own.right - own.left) + Sx();
+            m.x2 = inkRightOfLetters - r.placing.measures.letters.inside * Sx();
             break;
         }
         default: {  // BarOverText

@@ -469,10 +469,12 @@ constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColou
     return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
-// their ink's left to its right;
-constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
+// their ink's left to `inside` units inside its right (none unless given:
+// a bar over a name that leans; one unit for a bar that stands over an
+// upright letter's middle);
+constexpr SetRun BarOverLetters(int at, int len, double dy = 0, double inside = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
-    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len), inside};
     return run;
 }
 // over the text before between two places in it, each end `units` design

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <map>
 #include <set>
@@ -1478,6 +1479,40 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }
 
+// A bar over letters of a set line runs from one unit inside their ink's
+// left, where the line writes them, to `inside` units inside its right, at
+// every scale; each end is taken to its whole pixel, both ends inked.
+TEST_F(KitSurface, BarOverLettersStopsInsideTheirInk) {
+    struct Case {
+        float scale;
+        double inside;
+    };
+    constexpr std::string_view text = "A и A .";
+    constexpr int secondA = static_cast<int>(text.rfind('A'));
+    for (const Case& c : {Case{1.0f, 0}, Case{1.0f, 1}, Case{1.6f, 1}, Case{2.4f, 0}, Case{2.4f, 1}}) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const SetLine lines[] = {
+            {100, 100, BlackText, {{RunFont::Body, 0, text.data()}, BarOverLetters(secondA, 1, -4, c.inside)}}};
+        const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(page));
+        const PageFont body = PageBodyFont(page);
+        const InkSpan letter = TextInk(body, 0, "A"), upTo = TextInk(body, PageX(100, 100), text.data(), secondA + 1);
+        const COLORREF white = Pixel(0, 0);
+        const int y = Trunc(Sy(96));
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; ++x)
+            if (Pixel(x, y) != white) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        const std::string where = "at scale " + std::to_string(c.scale) + ", " + std::to_string(c.inside) + " inside";
+        EXPECT_NEAR(first, upTo.right - (letter.right - letter.left) + Sx(), 1) << where;
+        EXPECT_NEAR(last + 1, upTo.right - c.inside * Sx(), 1) << where;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A sign set as a run of a line (a triangle, ⊥, a multiplication dot, ∠, an
 // open degree ring, a bar over a letter) is logged as a page text of the
 // face "sign" whose ink is the box of the pixels it draws, on a client of
@@ -1941,8 +1976,7 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
 // Pieces set clear of the ink before them on their rows: a piece that would
 // crowd the ink before it moves right to stand the gap (or a mark's gap)
 // after it, the rest stay; a piece of another row, or first on its row,
-// never moves.  A bar over a letter of a page's line is centred over that
-// letter's ink and as wide as its share of the body's height.
+// never moves.
 TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
     for (float scale : {0.8f, 1.0f, 1.6f}) {
         ScaleX = ScaleY = TextScaleY = scale;
@@ -1962,25 +1996,6 @@ TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
         EXPECT_NEAR(Sx(101 + moves[1]), XAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
         const double belowEnd = TextInk(font, Trunc(102 * Sx()), "below").right;
         EXPECT_NEAR(Sx(103 + moves[4]), XAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
-
-        const TextLine line = {100, 100, "A и A ."};
-        const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}};
-        ClearScreen();
-        BarOverLetterOfLine(page, line, 6, 0.5, 50, ThinPen(Black));
-        const PageFont body = PageBodyFont(page);
-        const InkSpan letter = TextInk(body, 0, "A"), upTo = TextInk(body, Trunc(100 * Sx()), line.text, 6);
-        const double centre = upTo.right - (letter.right - letter.left) / 2;
-        const COLORREF white = Pixel(0, 0);
-        const int y = Trunc(Sy(50));
-        int first = -1, last = -1;
-        for (int x = 0; x < 800; ++x)
-            if (Pixel(x, y) != white) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        EXPECT_NEAR((first + last + 1) / 2.0, centre, 1) << scale;
-        // Each end is taken to its whole pixel, both ends inked.
-        EXPECT_NEAR(last + 1 - first, 0.5 * body.height, 2) << scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
