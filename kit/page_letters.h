@@ -1,10 +1,10 @@
 // A page's letters outside it: the words that write or draw at a page's
-// letters outside its description, for the few pages that mark a letter,
-// set pieces after one another's ink or measure a line.  Each writes,
-// measures or marks by the same fonts (PageFont, kit/text_page.h) and the
-// same places as a page's own lines, so that what a step adds to a page (or
-// writes beside it) lines up with what the page printed.  They fall in
-// three kinds, below in this order:
+// letters outside its description, for the few pages that set pieces
+// after one another's ink or measure a line.  Each writes or measures by
+// the same fonts (PageFont, kit/text_page.h) and the same places as a
+// page's own lines, so that what a step adds to a page (or writes beside
+// it) lines up with what the page printed.  They fall in two kinds, below
+// in this order:
 // - writing and measuring a text at a page's place: lines of a text outside
 //  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
 //  and a text written at a place, fitted into a room of ink where given
@@ -12,9 +12,6 @@
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore);
-// - marks at a page's letters: a degree ring after a number of a text at a
-//  place (DegreeRingAfterNumber), drawn where the page's font puts that
-//  number's ink.
 // Every place and length they take and give back is in design units, and a
 // text lands on the screen's rows as a page's unmoved lines do.  The files
 // that use them include this header directly; they are defined with the
@@ -83,14 +80,3 @@ struct PagePiece {
 // differ by no more than rowTolerance stand on one row.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
                                           double rowTolerance);
-
-// Marks at a page's letters, drawn after the text they mark is printed.
-//
-// The degree ring after the first `number` of a text written at a place in
-// a font (after the whole text where it holds none): of the design radius
-// given, its left edge `gap` design units clear of the number's ink (never
-// nearer than that gap is at the design size, as a set line's gap), its centre
-// ringDrop below the place's row, in pen over the brush selected, logged as
-// a sign of the text's line (MarkPageSign).
-void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));

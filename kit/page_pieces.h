@@ -64,7 +64,7 @@ double FitPieceInto(const PageFont& piece, const char* text, double column, doub
 // left edge lies designGap after the ink of the first occurrence of
 // `number` in a line written at device column lineColumn in the font the
 // caller has selected (after the whole line where it holds none): where
-// Hallor, which draws its rings itself, draws one, by the rule by which
-// DegreeRingAfterNumber of kit/page_letters.h places the ring it draws.
+// Hallor, which draws its rings itself, draws one, by the rule by which a
+// page line sets a degree ring after a number (RingRun, kit/text_page.h).
 double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
                               double designGap);

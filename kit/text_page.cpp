@@ -979,15 +979,6 @@ void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* tex
     PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left * Sx(), room.right * Sx()), Sy(at.y), text);
 }
 
-void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double radius, double gap, Pen pen) {
-    SelectFont(0, font.height, font.face, font.style);
-    const double cx = DegreeRingCentreColumn(SelectedFont, PlaceX(at), text, number, radius, gap);
-    ReleaseFont();
-    Select(pen);
-    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(radius));
-}
-
 // The pieces are measured where they are written, each row's in turn on the
 // device, so that a piece keeps clear of the ink before it as written.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,

@@ -1911,8 +1911,8 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
 // A page's piece stands at its design place: written where its ink is
 // measured (PageInk), at x * ScaleX moved by the page's shift, its font that
 // of its height rule; given a room, moved the least way into it.  A degree
-// ring after a number of it stands its gap clear of the number's ink, in the
-// pen it is given.  A
+// ring after a number within a line's text stands its gap clear of that
+// number's ink, in the pen of the number's colour.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
 // times ScaleX (at least a pixel), as a page line's run does.
 TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
@@ -1946,21 +1946,29 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         PrintAtPagePlace(font, at, "A", room);
         EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
 
-        // The ring is drawn in its own pen (ThinPen(Black) unless given),
-        // whatever pen a step left selected.
+        // A degree ring after a number within a line's text (its first
+        // bytes) stands a unit clear of that number's ink, in the thin black
+        // pen of a number not blue, whatever pen a step left selected; the
+        // line in white shows the ring alone.
+        constexpr std::string_view angles = "угол 45 и 30", first = "угол 45";
+        const SetLine ringed[] = {
+            {100,
+             100,
+             WhiteText,
+             {{RunFont::Body, 0, angles.data()},
+              RingRun(RingAfter::Number, RingFill::White, DefaultRunStyle.ring + 1, 5, LineColour,
+                      static_cast<int>(first.size()))}},
+        };
+        const PageDescription page = {
+            .height = FixedHeight(21), .colour = WhiteText, .lines = {}, .shift = shift, .setLines = ringed};
         ClearScreen();
         Select(ThinPen(Red));
-        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
+        ASSERT_TRUE(PrintPage(page));
         EXPECT_GT(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
-        const double numberEnd = Sx(PageInk(font, at, "угол 45").right);
-        const InkSpan ring = inked(0, 600);
-        EXPECT_GT(ring.left, numberEnd) << scale;
-        EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
-        ClearScreen();
-        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1, ThinPen(Red));
-        EXPECT_EQ(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
-        EXPECT_EQ(inked(0, 600).left, ring.left) << scale;
-        EXPECT_EQ(inked(0, 600).right, ring.right) << scale;
+        EXPECT_EQ(Count(0, 0, 800, 600, RGB(255, 0, 0)), 0) << scale;
+        const double numberEnd = TextInk(font, 100 * Sx() + shift.Pixels(), first.data()).right;
+        EXPECT_NEAR(inked(0, 600).left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
+        SelectTextColour(BlackText);
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();
