@@ -33,10 +33,11 @@ constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
 // Writing and measuring a text at a page's place.
 //
-// Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text with its cell's top-left corner at
-// its design place (x, y), landing on the screen's rows as a page's lines do.
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
+// Lines of a single text outside any page, in the font and colour given:
+// each line's text with its cell's top-left corner at its design place
+// (x, y), landing on the screen's rows as a page's lines do.  The colour is
+// left selected, as PrintPage leaves its text's.
+void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
 
 // A place of a text at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
@@ -55,12 +56,14 @@ struct PageSpan {
 // The ink of a text written at a place in a font: the design x's it inks
 // from and to, by which a text or a mark beside it is placed.
 PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
-// Writes a text in a font with its cell's top-left corner at a place, in
-// the current text colour; given a room (a PageSpan between the inks of the
-// texts beside it), moved the least way across so that its ink lies inside
-// it (centred in a room too narrow for it).
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
+// Writes a text in a font and colour with its cell's top-left corner at a
+// place; given a room (a PageSpan between the inks of the texts beside it),
+// moved the least way across so that its ink lies inside it (centred in a
+// room too narrow for it).  The colour is left selected, as PrintPage
+// leaves its text's.
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                      const PageSpan& room);
 
 // Setting pieces after one another's ink.
 //

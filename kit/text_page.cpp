@@ -134,7 +134,8 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 // ------------------------------------------------- lines of a single text
 // Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
+void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+    SetTextColor(ScreenDC, colour);
     SelectFont(0, font.height, font.face, font.style);
     for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
     ReleaseFont();
@@ -971,11 +972,14 @@ PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, st
     return {ink.left / Sx(), ink.right / Sx()};
 }
 
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text) {
+    SetTextColor(ScreenDC, colour);
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room) {
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                      const PageSpan& room) {
+    SetTextColor(ScreenDC, colour);
     PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left * Sx(), room.right * Sx()), Sy(at.y), text);
 }
 
