@@ -223,7 +223,7 @@ concept TimesLabelsTake = requires(S style) {
 };
 template <class F, class S>
 concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintLines(PageFont{20, face, style}, lines);
+    PrintLines(PageFont{20, face, style}, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
@@ -1936,14 +1936,14 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         const PageSpan ink = PageInk(font, at, "угол 45");
         EXPECT_DOUBLE_EQ(Sx(ink.left), TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
         ClearScreen();
-        PrintAtPagePlace(font, at, "угол 45");
+        PrintAtPagePlace(font, BlackText, at, "угол 45");
         const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
         EXPECT_DOUBLE_EQ(drawn.left, Sx(ink.left)) << scale;
         EXPECT_DOUBLE_EQ(drawn.right, Sx(ink.right)) << scale;
 
         const PageSpan room = {ink.right + 10, ink.right + 200};
         ClearScreen();
-        PrintAtPagePlace(font, at, "A", room);
+        PrintAtPagePlace(font, BlackText, at, "A", room);
         EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
 
         // A degree ring after a number within a line's text (its first
@@ -1968,7 +1968,8 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         EXPECT_EQ(Count(0, 0, 800, 600, RGB(255, 0, 0)), 0) << scale;
         const double numberEnd = TextInk(font, 100 * Sx() + shift.Pixels(), first.data()).right;
         EXPECT_NEAR(inked(0, 600).left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
-        SelectTextColour(BlackText);
+        // The page leaves its white selected: the next scale's pieces are
+        // written in the colour they are given all the same.
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();

@@ -190,7 +190,7 @@ void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX 
     const double blank = 0.2 * h;
     const PageSpan room = {PageInk(upright, {before.x, at.y}, before.text).right + blank,
                            PageInk(upright, {after.x, at.y}, after.text).left - blank};
-    PrintAtPagePlace(italic, {at.x, at.y}, letter, room);
+    PrintAtPagePlace(italic, BlackText, {at.x, at.y}, letter, room);
 }
 
 }  // namespace
