@@ -5,10 +5,10 @@
 // page's own lines, so that what a step adds to a page (or writes beside
 // it) lines up with what the page printed.  They fall in two kinds, below
 // in this order:
-// - writing and measuring a text at a page's place: lines of a text outside
-//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
-//  and a text written at a place, fitted into a room of ink where given
-//  (PrintAtPagePlace);
+// - writing a text at a page's place: lines of a text outside any page
+//  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
+//  written between two others of its row, clear of their ink
+//  (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore);
@@ -31,7 +31,7 @@
 // letter at the end: len never cuts one).
 constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
-// Writing and measuring a text at a page's place.
+// Writing a text at a page's place.
 //
 // Lines of a single text outside any page, in the font and colour given:
 // each line's text with its cell's top-left corner at its design place
@@ -47,23 +47,18 @@ struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// A stretch of a page's row, from design x left to design x right: the ink
-// a text makes (PageInk), or the room between the inks beside a text that it
-// is fitted into (PrintAtPagePlace).
-struct PageSpan {
-    double left, right;
-};
-// The ink of a text written at a place in a font: the design x's it inks
-// from and to, by which a text or a mark beside it is placed.
-PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
 // Writes a text in a font and colour with its cell's top-left corner at a
-// place; given a room (a PageSpan between the inks of the texts beside it),
-// moved the least way across so that its ink lies inside it (centred in a
-// room too narrow for it).  The colour is left selected, as PrintPage
-// leaves its text's.
+// place.  The colour is left selected, as PrintPage leaves its text's.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                      const PageSpan& room);
+// Writes a text in a font and colour between two texts of its row written
+// in the font `beside` at their design places (a letter set between the
+// words around it): at its place where its ink keeps `gap` design units
+// clear of the ink of the text before it and of the text after it, else
+// moved the least way across to keep so (centred between them where the
+// room is too narrow for it).  It writes the text alone, not the two
+// beside it, and leaves its colour selected as PrintAtPagePlace does.
+void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap);
 
 // Setting pieces after one another's ink.
 //

@@ -965,22 +965,19 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 
 double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(); }
 
-// The ink is measured on the device, in whole columns, and given back in
-// design x (divided by ScaleX).
-PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
-    const InkSpan ink = TextInk(font, PlaceX(at), text, len);
-    return {ink.left / Sx(), ink.right / Sx()};
-}
-
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text) {
     SetTextColor(ScreenDC, colour);
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                      const PageSpan& room) {
+// The inks beside the text are measured on the device where they are
+// written, in whole columns.
+void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap) {
+    const double left = TextInk(beside, PlaceX({before.x, before.y, at.shift}), before.text).right + gap * Sx();
+    const double right = TextInk(beside, PlaceX({after.x, after.y, at.shift}), after.text).left - gap * Sx();
     SetTextColor(ScreenDC, colour);
-    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left * Sx(), room.right * Sx()), Sy(at.y), text);
+    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
 }
 
 // The pieces are measured where they are written, each row's in turn on the

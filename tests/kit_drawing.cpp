@@ -1908,9 +1908,11 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
-// A page's piece stands at its design place: written where its ink is
-// measured (PageInk), at x * ScaleX moved by the page's shift, its font that
-// of its height rule; given a room, moved the least way into it.  A degree
+// A page's piece stands at its design place: written at x * ScaleX moved by
+// the page's shift, its font that of its height rule.  A piece between two
+// texts stands at its place where its ink keeps its gap from theirs, else
+// moved the least way to keep it (centred where the room is too narrow);
+// it writes itself alone, in its own colour.  A degree
 // ring after a number within a line's text stands its gap clear of that
 // number's ink, in the pen of the number's colour.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
@@ -1933,18 +1935,39 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
         EXPECT_EQ(font.height, FixedHeight(21).Height()) << scale;
         const PagePlace at = {100, 100, shift};
-        const PageSpan ink = PageInk(font, at, "угол 45");
-        EXPECT_DOUBLE_EQ(Sx(ink.left), TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
+        const InkSpan ink = TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45");
         ClearScreen();
         PrintAtPagePlace(font, BlackText, at, "угол 45");
         const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
-        EXPECT_DOUBLE_EQ(drawn.left, Sx(ink.left)) << scale;
-        EXPECT_DOUBLE_EQ(drawn.right, Sx(ink.right)) << scale;
+        EXPECT_DOUBLE_EQ(drawn.left, ink.left) << scale;
+        EXPECT_DOUBLE_EQ(drawn.right, ink.right) << scale;
 
-        const PageSpan room = {ink.right + 10, ink.right + 200};
-        ClearScreen();
-        PrintAtPagePlace(font, BlackText, at, "A", room);
-        EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
+        // "A" between "угол 45" at 100 and "и 30", 5 units clear of both.
+        enum Stands { AtItsPlace, AfterTheTextBefore, BeforeTheTextAfter, Centred };
+        struct Between {
+            double letterX, afterX;
+            Stands stands;
+        };
+        constexpr double gap = 5;
+        for (const Between& c : {Between{200, 300, AtItsPlace}, Between{120, 300, AfterTheTextBefore},
+                                 Between{280, 290, BeforeTheTextAfter}, Between{150, 175, Centred}}) {
+            const double left = ink.right + gap * Sx();
+            const double right = TextInk(font, c.afterX * Sx() + shift.Pixels(), "и 30").left - gap * Sx();
+            const InkSpan own = TextInk(font, c.letterX * Sx() + shift.Pixels(), "A");
+            ClearScreen();
+            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, 100, "угол 45"},
+                              {c.afterX, 100, "и 30"}, gap);
+            const InkSpan letter = inked(Trunc(Sy(90)), Trunc(Sy(140)));
+            const std::string where = "at scale " + std::to_string(scale) + ", letter at " + std::to_string(c.letterX);
+            EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << where;
+            EXPECT_GT(Count(0, 0, 800, 600, RedText), 0) << where;
+            switch (c.stands) {
+            case AtItsPlace: EXPECT_DOUBLE_EQ(letter.left, own.left) << where; break;
+            case AfterTheTextBefore: EXPECT_NEAR(letter.left, left, 1) << where; break;
+            case BeforeTheTextAfter: EXPECT_NEAR(letter.right, right, 1) << where; break;
+            case Centred: EXPECT_NEAR((letter.left + letter.right) / 2, (left + right) / 2, 1) << where; break;
+            }
+        }
 
         // A degree ring after a number within a line's text (its first
         // bytes) stands a unit clear of that number's ink, in the thin black

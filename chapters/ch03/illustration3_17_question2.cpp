@@ -188,9 +188,8 @@ struct TextAtX {
 void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX after) {
     const PageFont upright = LabelPageFont(h, Times, Regular), italic = LabelPageFont(h, Times, Italic);
     const double blank = 0.2 * h;
-    const PageSpan room = {PageInk(upright, {before.x, at.y}, before.text).right + blank,
-                           PageInk(upright, {after.x, at.y}, after.text).left - blank};
-    PrintAtPagePlace(italic, BlackText, {at.x, at.y}, letter, room);
+    PrintBetweenTexts(italic, BlackText, {at.x, at.y}, letter, upright, {before.x, at.y, before.text},
+                      {after.x, at.y, after.text}, blank);
 }
 
 }  // namespace
