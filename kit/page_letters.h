@@ -1,10 +1,14 @@
-// A page's letters outside it: the words that write or draw at a page's
-// letters outside its description, for the few pages that set pieces
-// after one another's ink or measure a line.  Each writes or measures by
-// the same fonts (PageFont, kit/text_page.h) and the same places as a
-// page's own lines, so that what a step adds to a page (or writes beside
-// it) lines up with what the page printed.  They fall in two kinds, below
-// in this order:
+// A page's letters outside it: the words that write a text at a page's
+// places apart from its description, for the few steps that add a text to
+// a page or write one beside it (a heading before a page's statement, a
+// formula's letters after a page, a letter set between a question's words,
+// a drawing's lines of text in a page's fonts).  A line of a page itself, with the signs, rings and bars set into
+// it, is a line of the page's description (kit/text_page.h), never written
+// here.  Each word writes or measures by the same fonts (PageFont,
+// kit/text_page.h) and the same places as a page's own lines, so that what
+// it writes lines up with what the page printed; a word that writes takes
+// the colour it writes in and leaves it selected, as PrintPage leaves its
+// text's.  They fall in two kinds, below in this order:
 // - writing a text at a page's place: lines of a text outside any page
 //  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
 //  written between two others of its row, clear of their ink
@@ -18,7 +22,6 @@
 // page's printing (kit/text_page.cpp).
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -26,10 +29,6 @@
 #include "kit/fonts.h"
 #include "kit/palette.h"
 #include "kit/text_page.h"
-
-// With a byte count len, the first len bytes of a text (a whole UTF-8
-// letter at the end: len never cuts one).
-constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
 // Writing a text at a page's place.
 //

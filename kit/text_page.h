@@ -7,9 +7,9 @@
 // texts, rings, signs and bars, SetLine); the page descriptions and their
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
-// pages use to write, measure or mark a page's letters outside its
-// description (PrintLines, PageInk, PrintAtPagePlace and their kin) stand
-// in kit/page_letters.h, in a PageFont.  What the run constructors fill
+// steps use to write a text at a page's places outside its description
+// (PrintLines, PrintAtPagePlace and their kin) stand in kit/page_letters.h,
+// in a PageFont.  What the run constructors fill
 // beside a run's font, gap, text and colour is the kit's own
 // (kit/set_run_places.h, included here).  A page is printed through the
 // kit's own measures of ink (kit/page_pieces.h, which no chapter includes)
