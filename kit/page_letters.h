@@ -2,13 +2,14 @@
 // places apart from its description, for the few steps that add a text to
 // a page or write one beside it (a heading before a page's statement, a
 // formula's letters after a page, a letter set between a question's words,
-// a drawing's lines of text in a page's fonts).  A line of a page itself, with the signs, rings and bars set into
-// it, is a line of the page's description (kit/text_page.h), never written
-// here.  Each word writes or measures by the same fonts (PageFont,
-// kit/text_page.h) and the same places as a page's own lines, so that what
-// it writes lines up with what the page printed; a word that writes takes
-// the colour it writes in and leaves it selected, as PrintPage leaves its
-// text's.  They fall in two kinds, below in this order:
+// a drawing's lines of text in a page's fonts).  A line of a page itself,
+// with the signs, rings and bars set into it, is a line of the page's
+// description (kit/text_page.h), never written here.  Each word writes or
+// measures by the same fonts (PageFont, kit/text_page.h) and the same
+// places as a page's own lines, so that what it writes lines up with what
+// the page printed; a word that writes takes the colour it writes in and
+// leaves it selected, as PrintPage leaves its text's.  They fall in two
+// kinds, below in this order:
 // - writing a text at a page's place: lines of a text outside any page
 //  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
 //  written between two others of its row, clear of their ink
