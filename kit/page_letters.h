@@ -1,28 +1,28 @@
-// A page's letters outside it: the words that write or draw at a page's
-// letters outside its description, for the few pages that mark a letter,
-// set pieces after one another's ink or measure a line.  Each writes,
-// measures or marks by the same fonts (PageFont, kit/text_page.h) and the
-// same places as a page's own lines, so that what a step adds to a page (or
-// writes beside it) lines up with what the page printed.  They fall in
-// three kinds, below in this order:
-// - writing and measuring a text at a page's place: lines of a text outside
-//  any page (PrintLines), the ink of a text at a place (PageInk, a PageSpan)
-//  and a text written at a place, fitted into a room of ink where given
-//  (PrintAtPagePlace);
+// A page's letters outside it: the words that write a text at a page's
+// places apart from its description, for the few steps that add a text to
+// a page or write one beside it (a heading before a page's statement, a
+// formula's letters after a page, a letter set between a question's words,
+// a drawing's lines of text in a page's fonts).  A line of a page itself,
+// with the signs, rings and bars set into it, is a line of the page's
+// description (kit/text_page.h), never written here.  Each word writes or
+// measures by the same fonts (PageFont, kit/text_page.h) and the same
+// places as a page's own lines, so that what it writes lines up with what
+// the page printed; a word that writes takes the colour it writes in and
+// leaves it selected, as PrintPage leaves its text's.  They fall in two
+// kinds, below in this order:
+// - writing a text at a page's place: lines of a text outside any page
+//  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
+//  written between two others of its row, clear of their ink
+//  (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore);
-// - marks at a page's letters: a bar over a letter of a page's line
-//  (BarOverLetterOfLine) and a degree ring after a number of a text at a
-//  place (DegreeRingAfterNumber), each drawn where the page's font puts
-//  that letter's ink.
 // Every place and length they take and give back is in design units, and a
 // text lands on the screen's rows as a page's unmoved lines do.  The files
 // that use them include this header directly; they are defined with the
 // page's printing (kit/text_page.cpp).
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -31,16 +31,13 @@
 #include "kit/palette.h"
 #include "kit/text_page.h"
 
-// With a byte count len, the first len bytes of a text (a whole UTF-8
-// letter at the end: len never cuts one).
-constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
-
-// Writing and measuring a text at a page's place.
+// Writing a text at a page's place.
 //
-// Lines of a single text outside any page, in the font given, in the
-// current text colour: each line's text with its cell's top-left corner at
-// its design place (x, y), landing on the screen's rows as a page's lines do.
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
+// Lines of a single text outside any page, in the font and colour given:
+// each line's text with its cell's top-left corner at its design place
+// (x, y), landing on the screen's rows as a page's lines do.  The colour is
+// left selected, as PrintPage leaves its text's.
+void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
 
 // A place of a text at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
@@ -50,21 +47,18 @@ struct PagePlace {
     double x, y;
     Banded shift = Banded();
 };
-// A stretch of a page's row, from design x left to design x right: the ink
-// a text makes (PageInk), or the room between the inks beside a text that it
-// is fitted into (PrintAtPagePlace).
-struct PageSpan {
-    double left, right;
-};
-// The ink of a text written at a place in a font: the design x's it inks
-// from and to, by which a text or a mark beside it is placed.
-PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len = WholeText);
-// Writes a text in a font with its cell's top-left corner at a place, in
-// the current text colour; given a room (a PageSpan between the inks of the
-// texts beside it), moved the least way across so that its ink lies inside
-// it (centred in a room too narrow for it).
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text);
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room);
+// Writes a text in a font and colour with its cell's top-left corner at a
+// place.  The colour is left selected, as PrintPage leaves its text's.
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
+// Writes a text in a font and colour between two texts of its row written
+// in the font `beside` at their design places (a letter set between the
+// words around it): at its place where its ink keeps `gap` design units
+// clear of the ink of the text before it and of the text after it, else
+// moved the least way across to keep so (centred between them where the
+// room is too narrow for it).  It writes the text alone, not the two
+// beside it, and leaves its colour selected as PrintAtPagePlace does.
+void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap);
 
 // Setting pieces after one another's ink.
 //
@@ -84,21 +78,3 @@ struct PagePiece {
 // differ by no more than rowTolerance stand on one row.
 std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
                                           double rowTolerance);
-
-// Marks at a page's letters, drawn after the text they mark is printed.
-//
-// A bar over the letter that ends the first `bytes` bytes of a line of a
-// page's body: on design row y, centred over that letter's ink as the
-// page's body font writes the line at its place (moved by the page's shift),
-// widthInHeights of the body's height wide, so that it grows as the letter
-// does, in pen.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen);
-// The degree ring after the first `number` of a text written at a place in
-// a font (after the whole text where it holds none): of the design radius
-// given, its left edge `gap` design units clear of the number's ink (never
-// nearer than that gap is at the design size, as a set line's gap), its centre
-// ringDrop below the place's row, in pen over the brush selected, logged as
-// a sign of the text's line (MarkPageSign).
-void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double radius, double gap, Pen pen = ThinPen(Black));

@@ -6,8 +6,8 @@
 // the rule a page line sets a run after the ink before it) or fitted into a
 // room of ink (FitPieceInto), and the column of a degree ring's centre after
 // a number (DegreeRingCentreColumn in the font selected, for Hallor).  No
-// chapter includes this header: a chapter measures and places a page's
-// letters with the design words of kit/page_letters.h.  The kit's sources (and kit/page_ink.h, the kit's own header of a
+// chapter includes this header: a chapter places a page's letters by the
+// page model (kit/text_page.h) and the design words of kit/page_letters.h.  The kit's sources (and kit/page_ink.h, the kit's own header of a
 // page's ink), Hallor (which selects its own fonts and draws its own rings)
 // and the tests include it directly.
 //
@@ -24,8 +24,11 @@
 
 #include <cstddef>
 
-#include "kit/page_letters.h"
 #include "kit/text_page.h"
+
+// A byte count that stands for all of a text: the len of a whole text's
+// ink (TextInk below).
+constexpr std::size_t WholeText = static_cast<std::size_t>(-1);
 
 // ---------------------------------------------------- pieces: measuring
 // The device columns a text inks when written at device column `column` in a
@@ -64,7 +67,7 @@ double FitPieceInto(const PageFont& piece, const char* text, double column, doub
 // left edge lies designGap after the ink of the first occurrence of
 // `number` in a line written at device column lineColumn in the font the
 // caller has selected (after the whole line where it holds none): where
-// Hallor, which draws its rings itself, draws one, by the rule by which
-// DegreeRingAfterNumber of kit/page_letters.h places the ring it draws.
+// Hallor, which draws its rings itself, draws one, by the rule by which a
+// page line sets a degree ring after a number (RingRun, kit/text_page.h).
 double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
                               double designGap);

@@ -54,6 +54,7 @@ struct BarBackMeasures {  // BarOverRuns
 };
 struct LettersMeasures {     // BarOverLetters
     short fromByte, toByte;  // the bytes [fromByte, toByte) of the text before
+    double inside;           // design units the bar stops short of their ink's right
 };
 // BarOverText: its ends, each so many design units right of the ink of so
 // many first bytes of the text before (of the x the text is written at for

@@ -134,7 +134,8 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 // ------------------------------------------------- lines of a single text
 // Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
+void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+    SetTextColor(ScreenDC, colour);
     SelectFont(0, font.height, font.face, font.style);
     for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
     ReleaseFont();
@@ -964,44 +965,19 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
 
 double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(); }
 
-// The ink is measured on the device, in whole columns, and given back in
-// design x (divided by ScaleX).
-PageSpan PageInk(const PageFont& font, const PagePlace& at, const char* text, std::size_t len) {
-    const InkSpan ink = TextInk(font, PlaceX(at), text, len);
-    return {ink.left / Sx(), ink.right / Sx()};
-}
-
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text) {
+void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text) {
+    SetTextColor(ScreenDC, colour);
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, const PagePlace& at, const char* text, const PageSpan& room) {
-    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), room.left * Sx(), room.right * Sx()), Sy(at.y), text);
-}
-
-void DegreeRingAfterNumber(const PageFont& font, const PagePlace& at, const char* text, const char* number,
-                           double ringDrop, double radius, double gap, Pen pen) {
-    SelectFont(0, font.height, font.face, font.style);
-    const double cx = DegreeRingCentreColumn(SelectedFont, PlaceX(at), text, number, radius, gap);
-    ReleaseFont();
-    Select(pen);
-    PageDegreeRing(font, Sy(at.y), cx, Sy(at.y + ringDrop), Sy(radius));
-}
-
-// The bar's centre is the right of the line's ink up to the letter less half
-// the letter's own ink, both measured on the device in whole columns.
-void BarOverLetterOfLine(const PageDescription& page, const TextLine& line, std::size_t bytes, double widthInHeights,
-                         double y, Pen pen) {
-    const PageFont body = PageBodyFont(page);
-    bytes = WholeLetters(line.text, bytes);
-    std::size_t from = bytes ? bytes - 1 : 0;
-    while (from > 0 && (static_cast<unsigned char>(line.text[from]) & 0xC0) == 0x80) --from;
-    const double right = PageInk(body, {line.x, line.y, page.shift}, line.text, bytes).right;
-    const PageSpan letter = PageInk(body, {0, 0}, line.text + from, bytes - from);
-    const double centre = right - (letter.right - letter.left) / 2;
-    const double half = widthInHeights * body.height / 2;
-    Select(pen);
-    DrawLine(Sx(centre) - half, Sy(y), Sx(centre) + half, Sy(y));
+// The inks beside the text are measured on the device where they are
+// written, in whole columns.
+void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
+                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap) {
+    const double left = TextInk(beside, PlaceX({before.x, before.y, at.shift}), before.text).right + gap * Sx();
+    const double right = TextInk(beside, PlaceX({after.x, after.y, at.shift}), after.text).left - gap * Sx();
+    SetTextColor(ScreenDC, colour);
+    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
 }
 
 // The pieces are measured where they are written, each row's in turn on the
@@ -1209,8 +1185,10 @@ private:
             const std::string letters(before.text + r.placing.measures.letters.fromByte,
                                       r.placing.measures.letters.toByte - r.placing.measures.letters.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInk(before.font, before.x, before.text, r.placing.measures.letters.toByte).right;
-            m.x = m.x2 - (own.right - own.left) + Sx();
+            const double inkRightOfLetters =
+                TextInk(before.font, before.x, before.text, r.placing.measures.letters.toByte).right;
+            m.x = inkRightOfLetters - (own.right - own.left) + Sx();
+            m.x2 = inkRightOfLetters - r.placing.measures.letters.inside * Sx();
             break;
         }
         default: {  // BarOverText

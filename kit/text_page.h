@@ -7,9 +7,9 @@
 // texts, rings, signs and bars, SetLine); the page descriptions and their
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
-// pages use to write, measure or mark a page's letters outside its
-// description (PrintLines, PageInk, PrintAtPagePlace and their kin) stand
-// in kit/page_letters.h, in a PageFont.  What the run constructors fill
+// steps use to write a text at a page's places outside its description
+// (PrintLines, PrintAtPagePlace and their kin) stand in kit/page_letters.h,
+// in a PageFont.  What the run constructors fill
 // beside a run's font, gap, text and colour is the kit's own
 // (kit/set_run_places.h, included here).  A page is printed through the
 // kit's own measures of ink (kit/page_pieces.h, which no chapter includes)
@@ -469,10 +469,12 @@ constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColou
     return run;
 }
 // over the letters [at, at + len) of the text before: from one unit inside
-// their ink's left to its right;
-constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
+// their ink's left to `inside` units inside its right (none unless given:
+// a bar over a name that leans; one unit for a bar that stands over an
+// upright letter's middle);
+constexpr SetRun BarOverLetters(int at, int len, double dy = 0, double inside = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
-    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len)};
+    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len), inside};
     return run;
 }
 // over the text before between two places in it, each end `units` design

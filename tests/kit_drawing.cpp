@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <map>
 #include <set>
@@ -222,7 +223,7 @@ concept TimesLabelsTake = requires(S style) {
 };
 template <class F, class S>
 concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintLines(PageFont{20, face, style}, lines);
+    PrintLines(PageFont{20, face, style}, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
@@ -1478,6 +1479,40 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }
 
+// A bar over letters of a set line runs from one unit inside their ink's
+// left, where the line writes them, to `inside` units inside its right, at
+// every scale; each end is taken to its whole pixel, both ends inked.
+TEST_F(KitSurface, BarOverLettersStopsInsideTheirInk) {
+    struct Case {
+        float scale;
+        double inside;
+    };
+    constexpr std::string_view text = "A и A .";
+    constexpr int secondA = static_cast<int>(text.rfind('A'));
+    for (const Case& c : {Case{1.0f, 0}, Case{1.0f, 1}, Case{1.6f, 1}, Case{2.4f, 0}, Case{2.4f, 1}}) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const SetLine lines[] = {
+            {100, 100, BlackText, {{RunFont::Body, 0, text.data()}, BarOverLetters(secondA, 1, -4, c.inside)}}};
+        const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(page));
+        const PageFont body = PageBodyFont(page);
+        const InkSpan letter = TextInk(body, 0, "A"), upTo = TextInk(body, PageX(100, 100), text.data(), secondA + 1);
+        const COLORREF white = Pixel(0, 0);
+        const int y = Trunc(Sy(96));
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; ++x)
+            if (Pixel(x, y) != white) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        const std::string where = "at scale " + std::to_string(c.scale) + ", " + std::to_string(c.inside) + " inside";
+        EXPECT_NEAR(first, upTo.right - (letter.right - letter.left) + Sx(), 1) << where;
+        EXPECT_NEAR(last + 1, upTo.right - c.inside * Sx(), 1) << where;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A sign set as a run of a line (a triangle, ⊥, a multiplication dot, ∠, an
 // open degree ring, a bar over a letter) is logged as a page text of the
 // face "sign" whose ink is the box of the pixels it draws, on a client of
@@ -1873,11 +1908,13 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
-// A page's piece stands at its design place: written where its ink is
-// measured (PageInk), at x * ScaleX moved by the page's shift, its font that
-// of its height rule; given a room, moved the least way into it.  A degree
-// ring after a number of it stands its gap clear of the number's ink, in the
-// pen it is given.  A
+// A page's piece stands at its design place: written at x * ScaleX moved by
+// the page's shift, its font that of its height rule.  A piece between two
+// texts stands at its place where its ink keeps its gap from theirs, else
+// moved the least way to keep it (centred where the room is too narrow);
+// it writes itself alone, in its own colour.  A degree
+// ring after a number within a line's text stands its gap clear of that
+// number's ink, in the pen of the number's colour.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
 // times ScaleX (at least a pixel), as a page line's run does.
 TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
@@ -1898,34 +1935,64 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
         EXPECT_EQ(font.height, FixedHeight(21).Height()) << scale;
         const PagePlace at = {100, 100, shift};
-        const PageSpan ink = PageInk(font, at, "угол 45");
-        EXPECT_DOUBLE_EQ(Sx(ink.left), TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45").left) << scale;
+        const InkSpan ink = TextInk(font, 100 * Sx() + shift.Pixels(), "угол 45");
         ClearScreen();
-        PrintAtPagePlace(font, at, "угол 45");
+        PrintAtPagePlace(font, BlackText, at, "угол 45");
         const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
-        EXPECT_DOUBLE_EQ(drawn.left, Sx(ink.left)) << scale;
-        EXPECT_DOUBLE_EQ(drawn.right, Sx(ink.right)) << scale;
+        EXPECT_DOUBLE_EQ(drawn.left, ink.left) << scale;
+        EXPECT_DOUBLE_EQ(drawn.right, ink.right) << scale;
 
-        const PageSpan room = {ink.right + 10, ink.right + 200};
-        ClearScreen();
-        PrintAtPagePlace(font, at, "A", room);
-        EXPECT_NEAR(inked(Trunc(Sy(90)), Trunc(Sy(140))).left, Sx(room.left), 1) << scale;
+        // "A" between "угол 45" at 100 and "и 30", 5 units clear of both.
+        enum Stands { AtItsPlace, AfterTheTextBefore, BeforeTheTextAfter, Centred };
+        struct Between {
+            double letterX, afterX;
+            Stands stands;
+        };
+        constexpr double gap = 5;
+        for (const Between& c : {Between{200, 300, AtItsPlace}, Between{120, 300, AfterTheTextBefore},
+                                 Between{280, 290, BeforeTheTextAfter}, Between{150, 175, Centred}}) {
+            const double left = ink.right + gap * Sx();
+            const double right = TextInk(font, c.afterX * Sx() + shift.Pixels(), "и 30").left - gap * Sx();
+            const InkSpan own = TextInk(font, c.letterX * Sx() + shift.Pixels(), "A");
+            ClearScreen();
+            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, 100, "угол 45"},
+                              {c.afterX, 100, "и 30"}, gap);
+            const InkSpan letter = inked(Trunc(Sy(90)), Trunc(Sy(140)));
+            const std::string where = "at scale " + std::to_string(scale) + ", letter at " + std::to_string(c.letterX);
+            EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << where;
+            EXPECT_GT(Count(0, 0, 800, 600, RedText), 0) << where;
+            switch (c.stands) {
+            case AtItsPlace: EXPECT_DOUBLE_EQ(letter.left, own.left) << where; break;
+            case AfterTheTextBefore: EXPECT_NEAR(letter.left, left, 1) << where; break;
+            case BeforeTheTextAfter: EXPECT_NEAR(letter.right, right, 1) << where; break;
+            case Centred: EXPECT_NEAR((letter.left + letter.right) / 2, (left + right) / 2, 1) << where; break;
+            }
+        }
 
-        // The ring is drawn in its own pen (ThinPen(Black) unless given),
-        // whatever pen a step left selected.
+        // A degree ring after a number within a line's text (its first
+        // bytes) stands a unit clear of that number's ink, in the thin black
+        // pen of a number not blue, whatever pen a step left selected; the
+        // line in white shows the ring alone.
+        constexpr std::string_view angles = "угол 45 и 30", first = "угол 45";
+        const SetLine ringed[] = {
+            {100,
+             100,
+             WhiteText,
+             {{RunFont::Body, 0, angles.data()},
+              RingRun(RingAfter::Number, RingFill::White, DefaultRunStyle.ring + 1, 5, LineColour,
+                      static_cast<int>(first.size()))}},
+        };
+        const PageDescription page = {
+            .height = FixedHeight(21), .colour = WhiteText, .lines = {}, .shift = shift, .setLines = ringed};
         ClearScreen();
         Select(ThinPen(Red));
-        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1);
+        ASSERT_TRUE(PrintPage(page));
         EXPECT_GT(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
-        const double numberEnd = Sx(PageInk(font, at, "угол 45").right);
-        const InkSpan ring = inked(0, 600);
-        EXPECT_GT(ring.left, numberEnd) << scale;
-        EXPECT_NEAR(ring.left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
-        ClearScreen();
-        DegreeRingAfterNumber(font, at, "угол 45 и 30", "45", 5, 3, 1, ThinPen(Red));
-        EXPECT_EQ(Count(0, 0, 800, 600, RGB(0, 0, 0)), 0) << scale;
-        EXPECT_EQ(inked(0, 600).left, ring.left) << scale;
-        EXPECT_EQ(inked(0, 600).right, ring.right) << scale;
+        EXPECT_EQ(Count(0, 0, 800, 600, RGB(255, 0, 0)), 0) << scale;
+        const double numberEnd = TextInk(font, 100 * Sx() + shift.Pixels(), first.data()).right;
+        EXPECT_NEAR(inked(0, 600).left, numberEnd + std::max(Sx(), 1.0), 1.5) << scale;
+        // The page leaves its white selected: the next scale's pieces are
+        // written in the colour they are given all the same.
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();
@@ -1941,8 +2008,7 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
 // Pieces set clear of the ink before them on their rows: a piece that would
 // crowd the ink before it moves right to stand the gap (or a mark's gap)
 // after it, the rest stay; a piece of another row, or first on its row,
-// never moves.  A bar over a letter of a page's line is centred over that
-// letter's ink and as wide as its share of the body's height.
+// never moves.
 TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
     for (float scale : {0.8f, 1.0f, 1.6f}) {
         ScaleX = ScaleY = TextScaleY = scale;
@@ -1962,25 +2028,6 @@ TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
         EXPECT_NEAR(Sx(101 + moves[1]), XAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
         const double belowEnd = TextInk(font, Trunc(102 * Sx()), "below").right;
         EXPECT_NEAR(Sx(103 + moves[4]), XAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
-
-        const TextLine line = {100, 100, "A и A ."};
-        const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}};
-        ClearScreen();
-        BarOverLetterOfLine(page, line, 6, 0.5, 50, ThinPen(Black));
-        const PageFont body = PageBodyFont(page);
-        const InkSpan letter = TextInk(body, 0, "A"), upTo = TextInk(body, Trunc(100 * Sx()), line.text, 6);
-        const double centre = upTo.right - (letter.right - letter.left) / 2;
-        const COLORREF white = Pixel(0, 0);
-        const int y = Trunc(Sy(50));
-        int first = -1, last = -1;
-        for (int x = 0; x < 800; ++x)
-            if (Pixel(x, y) != white) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        EXPECT_NEAR((first + last + 1) / 2.0, centre, 1) << scale;
-        // Each end is taken to its whole pixel, both ends inked.
-        EXPECT_NEAR(last + 1 - first, 0.5 * body.height, 2) << scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

@@ -8,7 +8,6 @@
 // illustration2_17_cylinders.cpp, the cones' in illustration2_17_cone.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
-#include "kit/page_letters.h"
 
 #include <iterator>
 #include <string_view>
@@ -482,19 +481,6 @@ void PlansOfAAndBByFrontalParallel() {
 // left (5 on the largest), where the body font sets a line wider.
 constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 
-// The bar over the second "A" of a line of a page ending in "A  и  A.",
-// at design y (the top of that line's text), centred over the letter where
-// the page prints it: the letter that ends the line's text up to its
-// closing full stop.  The letter's place and size follow the text, which
-// grows as its font height, so the bar does too: BarHeights of the body's
-// height wide (11 at the body height 21), in BarPen.
-constexpr double BarHeights = 11.0 / 21;
-constexpr std::string_view ClosingStop = ".";
-void PageBar(const PageDescription& page, const TextLine& line, double y) {
-    const std::size_t upToLetter = std::string_view(line.text).size() - ClosingStop.size();
-    BarOverLetterOfLine(page, line, upToLetter, BarHeights, y, BarPen);
-}
-
 // The pages' lines, each at its design place: a page's lines start at its
 // column's x (400; 401 on page 5, 390 on pages 3 and 4, 430 on page 6, 410
 // on page 7), a paragraph's first line indented by its own x, and they run
@@ -598,7 +584,6 @@ const TextLine Page6Part1[] = {
     {430, 375, "ляется неоднозначно. Это связано с тем, что"},
     {429, 395, "передняя половина цилиндра заслоняет вто-"},  // a unit left
     {430, 415, "рую его половину,  так что в качестве реше-"},
-    {430, 436, "ния имеем конкурирующие точки,  A  и  A."},  // barred: a unit below its row
 };
 // clang-format on
 const TextLine Page6Part2[] = {
@@ -630,15 +615,34 @@ const TextLine Page9Lines[] = {
     {423, 460, "Горизонтальная проекция определится неод-"},
     {400, 480, "нозначно – передняя половина конуса заслоняет"},
     {400, 500, "вторую его половину,  так что в качестве реше-"},
-    {400, 521, "ния имеем две конкурирующие точки,  A  и  A."},  // barred: a unit below its row
+};
+
+// The last lines of pages 6 and 9, each ending in "A  и  A." with a bar
+// over the second A (the competing point behind), a unit inside the
+// letter's ink at either end; each line a unit below its row, page 9's bar
+// on the top of its line's text, page 6's a unit lower.
+constexpr std::string_view Page6BarredText = "ния имеем конкурирующие точки,  A  и  A.";
+constexpr std::string_view Page9BarredText = "ния имеем две конкурирующие точки,  A  и  A.";
+constexpr SetRun BarOverSecondA(std::string_view text, double dy) {
+    return BarOverLetters(static_cast<int>(text.rfind('A')), 1, dy, 1);
+}
+const SetLine Page6BarredLine[] = {
+    {430, 436, BlackText, {{RunFont::Body, 0, Page6BarredText.data()}, BarOverSecondA(Page6BarredText, 1)}},
+};
+const SetLine Page9BarredLine[] = {
+    {400, 521, BlackText, {{RunFont::Body, 0, Page9BarredText.data()}, BarOverSecondA(Page9BarredText, 0)}},
 };
 
 // The pages and the parts of pages 3, 4 and 6: the body in black at the
-// pages' band shift, which the bars drawn over letters after the text take
-// too.
+// pages' band shift, and the barred line of pages 6 and 9 after it.
 template <int N>
-constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
-    return {.height = PageBody2, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
+constexpr PageDescription WholePage(const TextLine (&lines)[N], PageItems<SetLine> barredLine = {}) {
+    return {.height = PageBody2,
+            .colour = BlackText,
+            .lines = lines,
+            .shift = Shift,
+            .setsTextFontHeight = true,
+            .setLines = barredLine};
 }
 
 const PageDescription Page1 = WholePage(Page1Lines);
@@ -664,7 +668,8 @@ MORLIN_PAGE("2.17", Page4Parts[ByEitherParallel]);
 MORLIN_PAGE("2.17", Page4Parts[BHiddenInFrontByFrontal]);
 const PageDescription Page5 = WholePage(Page5Lines);
 MORLIN_PAGE("2.17", Page5);
-const PageDescription Page6Parts[] = {WholePage(Page6Part0), WholePage(Page6Part1), WholePage(Page6Part2)};
+const PageDescription Page6Parts[] = {WholePage(Page6Part0), WholePage(Page6Part1, Page6BarredLine),
+                                      WholePage(Page6Part2)};
 static_assert(std::size(Page6Parts) == CompetingInProfile + 1);
 MORLIN_PAGE("2.17", Page6Parts[MissingProjectionsOfA]);
 MORLIN_PAGE("2.17", Page6Parts[ByGeneratorThroughA]);
@@ -673,15 +678,8 @@ const PageDescription Page7 = WholePage(Page7Lines);
 MORLIN_PAGE("2.17", Page7);
 const PageDescription Page8 = WholePage(Page8Lines);
 MORLIN_PAGE("2.17", Page8);
-const PageDescription Page9 = WholePage(Page9Lines);
+const PageDescription Page9 = WholePage(Page9Lines, Page9BarredLine);
 MORLIN_PAGE("2.17", Page9);
-
-// The last lines of pages 6 and 9, each ending in "A  и  A." with a bar
-// over the second A, each line a unit below its row: page 9's bar on the
-// top of its line's text, page 6's a unit lower (Page6BarBelowTop).
-const TextLine& Page6BarredLine = Page6Part1[std::size(Page6Part1) - 1];
-const TextLine& Page9BarredLine = Page9Lines[std::size(Page9Lines) - 1];
-constexpr double Page6BarBelowTop = 1;
 
 // Prints the part `part` of a page printed part by part; nothing (and
 // false) for a number that is no part of it.
@@ -760,15 +758,10 @@ void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) { PrintPart(Page3Parts, part); }
 void Text2_17Page4(int part) { PrintPart(Page4Parts, part); }
 void Text2_17Page5() { PrintPage(Page5); }
-void Text2_17Page6(int part) {
-    if (PrintPart(Page6Parts, part) && part == ByGeneratorThroughA)
-        PageBar(Page6Parts[part], Page6BarredLine, Page6BarredLine.y + Page6BarBelowTop);
-}
+void Text2_17Page6(int part) { PrintPart(Page6Parts, part); }
 void Text2_17Page7() { PrintPage(Page7); }
 void Text2_17Page8() { PrintPage(Page8); }
-void Text2_17Page9() {
-    if (PrintPage(Page9)) PageBar(Page9, Page9BarredLine, Page9BarredLine.y);
-}
+void Text2_17Page9() { PrintPage(Page9); }
 
 // The card: a cone, a cylinder and a sphere in front of the cylinder's
 // left side, each on a white ground; outlines in the thick pen, rulings

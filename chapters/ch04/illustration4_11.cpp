@@ -247,7 +247,8 @@ void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont letters = PageFont::ByRule(LetterHeight, Times, Italic);
     for (const FormulaPiece& piece : Page3Formula)
-        if (piece.text) PrintAtPagePlace(letters, {piece.x, Page3FormulaY, Page3FormulaShift}, piece.text);
+        if (piece.text)
+            PrintAtPagePlace(letters, RemarkColour, {piece.x, Page3FormulaY, Page3FormulaShift}, piece.text);
     Select(ThinPen(DarkRed));
     for (const FormulaPiece& piece : Page3Formula)
         if (!piece.text) page3Signs.PerpSign({piece.x, Page3FormulaY + PerpendicularDrop}, PerpendicularWidth);

@@ -100,8 +100,7 @@ MORLIN_PAGE("9.11", Page4);
 // equation.
 void Text9_11Page1() {
     if (TextHidden) return;
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(FixedHeight(21), Times, Italic), {453, 90}, "a,  b,  c");
+    PrintAtPagePlace(PageFont::ByRule(FixedHeight(21), Times, Italic), BlueText, {453, 90}, "a,  b,  c");
     PrintPage(Page1);
 }
 
@@ -109,8 +108,7 @@ void Text9_11Page1() {
 // semi-axes' names.
 void Text9_11Page2() {
     if (TextHidden) return;
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(FixedHeight(22), Times, Italic), {580, 360}, "a  >  p,  q  >  c.");
+    PrintAtPagePlace(PageFont::ByRule(FixedHeight(22), Times, Italic), BlueText, {580, 360}, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 

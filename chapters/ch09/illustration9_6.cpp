@@ -391,8 +391,7 @@ void EraseFrontalLines(int first, bool both) {
 // The blue "Задача:" on its row, then the body.
 void Text9_6Page1() {
     if (TextHidden) return;
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {435, 30}, "Задача:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {435, 30}, "Задача:");
     PrintPage(Page1);
 }
 

@@ -305,8 +305,7 @@ void H34SecondMarks() {
 // lines.
 void Text9_9Page1() {
     if (TextHidden) return;
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {440, 10}, "Задача:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {440, 10}, "Задача:");
     PrintPage(Page1);
 }
 
@@ -314,8 +313,7 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden) return;
     plan.Line(ThinPen(DarkBlue), Pt{433, 75}, Pt{800, 75});
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 83}, "Решение:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {433, 83}, "Решение:");
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
 }
@@ -323,8 +321,7 @@ void Text9_9Page2() {
 // The blue number on its row, then the body.
 void Text9_9Page3() {
     if (TextHidden) return;
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 195}, "1)");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {433, 195}, "1)");
     PrintPage(Page3);
 }
 
@@ -332,8 +329,7 @@ void Text9_9Page3() {
 void Text9_9Page4() {
     if (TextHidden) return;
     WhiteToBottomRight(430, 190);
-    SelectTextColour(BlueText);
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), {433, 195}, "2)");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {433, 195}, "2)");
     PrintPage(Page4);
 }
 

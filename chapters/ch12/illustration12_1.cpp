@@ -5,9 +5,9 @@
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
-#include "kit/page_letters.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -39,9 +39,14 @@ const View d(DesignUnits, P, Projection::Plan);
 // The pages' body and the shift of their right column.
 constexpr Banded AxonometryBody = FixedHeight(20);
 constexpr Banded RightColumn = ShiftAbove165(-20);
-// A degree ring after a number of a line: radius 3, its centre 5 units below
-// the line's row, a unit clear of the number's ink.
-constexpr double RingRadius = 3, RingDrop = 5, RingGap = 1;
+// A degree ring after a number of a line, of the page's ring radius: its
+// centre RingDrop units below the line's row, its left edge a unit clear of
+// the number's ink.
+constexpr double RingDrop = 5, RingCentreAfterNumber = DefaultRunStyle.ring + 1;
+constexpr SetRun DegreeRingAfter(std::string_view line, std::string_view number) {
+    return RingRun(RingAfter::Number, RingFill::White, RingCentreAfterNumber, RingDrop, LineColour,
+                   static_cast<int>(line.find(number) + number.size()));
+}
 
 
 const TextLine Page1Right[] = {
@@ -314,8 +319,8 @@ void Text12_1Page5() {
 
 namespace {
 
-// Pages 6 to 9: the heading block, the axonometry's name and its paragraph;
-// degree rings after the numbers listed for a line.
+// Pages 6 to 9: the heading block, the axonometry's name and its paragraph,
+// its lines that give angles set with a degree ring after each number.
 const TextLine StandardHead[] = {
     {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
     {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
@@ -362,17 +367,24 @@ const PageDescription Page7 = {.height = AxonometryBody,
 MORLIN_PAGE("12.1", Page7);
 
 const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
+// clang-format off
 const TextLine Page8Lines[] = {
     {423, 110, "Косоугольное проецирование сокращает"},
     {405, 130, "изображение вдоль одной из осей, которая"},
-    {405, 150, "может быть направлена под 45,  60   или  30"},
     {423, 170, "Эта диметрия может быть фронтальной,"},
     {405, 190, "горизонтальной или профильной."},
     {423, 210, "На рисунке показан куб во фронтальной"},
-    {405, 230, "косоугольной диметрии с осью Y под 45"},
     {405, 250, "к горизонтали. Это вид кавальерной проекции,"},
     {405, 270, "называемый кабинетной проекцией."},
 };
+constexpr std::string_view Page8Directions = "может быть направлена под 45,  60   или  30";
+constexpr std::string_view Page8Axis = "косоугольной диметрии с осью Y под 45";
+const SetLine Page8Angles[] = {
+    {405, 150, BlackText, {{RunFont::Body, 0, Page8Directions.data()}, DegreeRingAfter(Page8Directions, "45"),
+                           DegreeRingAfter(Page8Directions, "60"), DegreeRingAfter(Page8Directions, "30")}},
+    {405, 230, BlackText, {{RunFont::Body, 0, Page8Axis.data()}, DegreeRingAfter(Page8Axis, "45")}},
+};
+// clang-format on
 const PageBlock Page8Runs[] = {
     {FixedHeight(23), BlackText, Page8Title, Times, Bold, RightColumn},
     {AxonometryBody, BlackText, Page8Lines, Times, Regular, RightColumn},
@@ -381,7 +393,8 @@ const PageDescription Page8 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .blocks = Page8Runs};
+                               .blocks = Page8Runs,
+                               .setLines = Page8Angles};
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
@@ -390,7 +403,6 @@ const TextLine Page9Lines[] = {
     {425, 110, "Здесь две оси проецируемого декартова"},
     {405, 130, "трёхгранника параллельны аксонометрической"},
     {405, 150, "плоскости, а направление проецирования"},
-    {405, 170, "наклонено к ней под углом 45"},
     {405, 190, "Коэффициент приведения равен единице."},
     {425, 210, "Эта изометрия бывает фронтальной,"},
     {405, 230, "горизонтальной или профильной в зависимости"},
@@ -401,6 +413,10 @@ const TextLine Page9Lines[] = {
     {405, 330, "перспективой по области её применения."},
 };
 // clang-format on
+constexpr std::string_view Page9Slope = "наклонено к ней под углом 45";
+const SetLine Page9Angle[] = {
+    {405, 170, BlackText, {{RunFont::Body, 0, Page9Slope.data()}, DegreeRingAfter(Page9Slope, "45")}},
+};
 const PageBlock Page9Runs[] = {
     {FixedHeight(23), BlackText, Page9Title, Times, Bold, RightColumn},
     {AxonometryBody, BlackText, Page9Lines, Times, Regular, RightColumn},
@@ -409,20 +425,9 @@ const PageDescription Page9 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .blocks = Page9Runs};
+                               .blocks = Page9Runs,
+                               .setLines = Page9Angle};
 MORLIN_PAGE("12.1", Page9);
-
-struct Degree {
-    int line;
-    const char* number;
-};
-void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
-    const PageFont body = PageFont::ByRule(AxonometryBody, Times, Regular);
-    for (const Degree& d : degrees) {
-        const TextLine& line = lines[d.line];
-        DegreeRingAfterNumber(body, {line.x, line.y, RightColumn}, line.text, d.number, RingDrop, RingRadius, RingGap);
-    }
-}
 
 }  // namespace
 
@@ -430,15 +435,9 @@ void Text12_1Page6() { PrintPage(Page6); }
 
 void Text12_1Page7() { PrintPage(Page7); }
 
-void Text12_1Page8() {
-    if (!PrintPage(Page8)) return;
-    Degrees(Page8Lines, {{2, "45"}, {2, "60"}, {2, "30"}, {6, "45"}});
-}
+void Text12_1Page8() { PrintPage(Page8); }
 
-void Text12_1Page9() {
-    if (!PrintPage(Page9)) return;
-    Degrees(Page9Lines, {{3, "45"}});
-}
+void Text12_1Page9() { PrintPage(Page9); }
 
 namespace {
 
