@@ -16,7 +16,7 @@
 //  (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
-//  line's runs do (PagePiece, MovesClearOfInkBefore);
+//  line's runs do (PagePiece, MovesClearOfInkBefore).
 // Every place and length they take and give back is in design units, and a
 // text lands on the screen's rows as a page's unmoved lines do.  The files
 // that use them include this header directly; they are defined with the
