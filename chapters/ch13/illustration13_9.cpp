@@ -11,7 +11,6 @@
 #include "kit/space.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -61,19 +60,7 @@ constexpr double StatementX = 100;
 constexpr double SecondLineBelow = 23;
 
 // ---------------------------------------------------- questions 2, 3 and 4
-// The stages a box may hold, a bit per stage number.
-using StageSet = unsigned;
-constexpr StageSet Stages(std::initializer_list<int> stages) {
-    StageSet set = 0;
-    for (int s : stages) set |= 1u << s;
-    return set;
-}
-// Question 2: the first two projected vertices may come in either order.
-constexpr StageSet PolygonBoxes[] = {Stages({1}), Stages({2, 3}), Stages({2, 3}), Stages({4}), Stages({5})};
-// Question 3: one order only.
-constexpr StageSet DirectionBoxes[] = {Stages({1}), Stages({2}), Stages({3}), Stages({4}), Stages({5}), Stages({6})};
-// Question 4: the first two stages in either order.
-constexpr StageSet SectionBoxes[] = {Stages({1, 2}), Stages({1, 2}), Stages({3}), Stages({4}), Stages({5})};
+using affinity_quiz::DirectionBoxes, affinity_quiz::PolygonBoxes, affinity_quiz::SectionBoxes, affinity_quiz::StageSet;
 
 // An ordering question: its heading, the right edge of its picture's frame
 // and what each of its boxes (from box 1 on) may hold.
