@@ -212,7 +212,8 @@ constexpr double StagePieceRoom = 4;
 // A piece that opens with a stop, comma or closing bracket belongs to the
 // word before it: a unit clear of its ink.
 constexpr double StageMarkRoom = 1;
-// Pieces whose design y differ by no more than this stand on one row.
+// The kit tells a row by its pieces' design y: a row's rises (RowTextDy)
+// keep them within this of one another, its neighbour rows further off.
 constexpr double StageRowTolerance = 3;
 
 // A stage's pieces as box b writes them, row by row in reading order: the
@@ -387,8 +388,9 @@ Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{BoxRight, BoxTop(g, b)}
 // an ordering question by its boxes.
 bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
 
-// The pressed button's top edge runs its whole width, from its right edge;
-// the pressed look shows for PressedShownMs before the click's answer.
+// The pressed button's top edge runs its whole width, from the right edge
+// of the kit's "готово" button (DoneButtonHit, 708-782); the pressed look
+// shows for PressedShownMs before the click's answer.
 constexpr double DoneButtonRight = 782;
 constexpr int PressedShownMs = 100;
 // The "?" of a wrong answer: Times of this design height.
