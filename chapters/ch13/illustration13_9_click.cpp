@@ -200,10 +200,6 @@ constexpr bool EveryFontListed(std::span<const Stage> stages) {
     return true;
 }
 static_assert(EveryFontListed(StagesQ2) && EveryFontListed(StagesQ3) && EveryFontListed(StagesQ4));
-// Every box of a question shows one of its stages: as many stages as boxes.
-static_assert(std::size(StagesQ2) == std::size(affinity_quiz::PolygonBoxes));
-static_assert(std::size(StagesQ3) == std::size(affinity_quiz::DirectionBoxes));
-static_assert(std::size(StagesQ4) == std::size(affinity_quiz::SectionBoxes));
 
 // How far (design units) a stage piece keeps its ink after the ink of the
 // piece before it on its row: the room of a word space, so that a sign
@@ -277,13 +273,21 @@ struct StageQuestion {
     std::span<const Stage> stages;
 };
 // clang-format off
-const StageQuestion StageQuestions[] = {
+constexpr StageQuestion StageQuestions[] = {
     // left, firstTop, pitch, hitInset,         markFromTopRight
     {{460,   120,      80,    0,                {-15, 30}}, N20, StagesQ2},
     {{440,   111,      66,    HitBelowCloseTop, {-17, 20}}, N19, StagesQ3},
     {{460,   120,      80,    0,                {-17, 30}}, N19, StagesQ4},
 };
 // clang-format on
+// Every ordering question has its stages, a stage for each of its boxes.
+constexpr bool AStageForEveryBox() {
+    if (std::size(StageQuestions) != std::size(affinity_quiz::OrderingBoxes)) return false;
+    for (std::size_t i = 0; i < std::size(StageQuestions); ++i)
+        if (StageQuestions[i].stages.size() != affinity_quiz::OrderingBoxes[i].size()) return false;
+    return true;
+}
+static_assert(AStageForEveryBox());
 // The boxes and stages of ordering question `question`, or null.
 const StageQuestion* StageQuestionOf(int question) {
     const int i = question - affinity_quiz::FirstOrderingQuestion;
