@@ -9,6 +9,9 @@
 
 #include "chapters/ch13/ch13.h"
 
+#include <initializer_list>
+#include <span>
+
 // The exercise's mode: ExerciseMode13_9 holds one of these.
 enum : short { Mode13_9Off, Mode13_9Answering, Mode13_9ScoreShown };
 extern short ExerciseMode13_9;
@@ -32,6 +35,24 @@ struct BoxSelection {
     short paired = 0;
 };
 extern BoxSelection Selection;
+
+// The stages a box may hold, a bit per stage number, and what each box of
+// the ordering questions may hold (from box 1 on): the questions' step deals
+// and scores by them, the click handler has a stage text for each box.
+using StageSet = unsigned;
+constexpr StageSet Stages(std::initializer_list<int> stages) {
+    StageSet set = 0;
+    for (int s : stages) set |= 1u << s;
+    return set;
+}
+// Question 2: the first two projected vertices may come in either order.
+constexpr StageSet PolygonBoxes[] = {Stages({1}), Stages({2, 3}), Stages({2, 3}), Stages({4}), Stages({5})};
+// Question 3: one order only.
+constexpr StageSet DirectionBoxes[] = {Stages({1}), Stages({2}), Stages({3}), Stages({4}), Stages({5}), Stages({6})};
+// Question 4: the first two stages in either order.
+constexpr StageSet SectionBoxes[] = {Stages({1, 2}), Stages({1, 2}), Stages({3}), Stages({4}), Stages({5})};
+// The box sets of the ordering questions, from FirstOrderingQuestion on.
+constexpr std::span<const StageSet> OrderingBoxes[] = {PolygonBoxes, DirectionBoxes, SectionBoxes};
 
 // The ordering questions, from FirstOrderingQuestion on: the number of
 // boxes (0 for a question without boxes), the first entry of a question's

@@ -11,7 +11,6 @@
 #include "kit/space.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -61,32 +60,20 @@ constexpr double StatementX = 100;
 constexpr double SecondLineBelow = 23;
 
 // ---------------------------------------------------- questions 2, 3 and 4
-// The stages a box may hold, a bit per stage number.
-using StageSet = unsigned;
-constexpr StageSet Stages(std::initializer_list<int> stages) {
-    StageSet set = 0;
-    for (int s : stages) set |= 1u << s;
-    return set;
-}
-// Question 2: the first two projected vertices may come in either order.
-constexpr StageSet PolygonBoxes[] = {Stages({1}), Stages({2, 3}), Stages({2, 3}), Stages({4}), Stages({5})};
-// Question 3: one order only.
-constexpr StageSet DirectionBoxes[] = {Stages({1}), Stages({2}), Stages({3}), Stages({4}), Stages({5}), Stages({6})};
-// Question 4: the first two stages in either order.
-constexpr StageSet SectionBoxes[] = {Stages({1, 2}), Stages({1, 2}), Stages({3}), Stages({4}), Stages({5})};
+using affinity_quiz::OrderingBoxes;
 
-// An ordering question: its heading, the right edge of its picture's frame
-// and what each of its boxes (from box 1 on) may hold.
+// An ordering question: its heading and the right edge of its picture's
+// frame; what each of its boxes may hold is its entry of OrderingBoxes.
 struct OrderingQuestion {
     const char* heading;
     double frameRight;
-    std::span<const StageSet> boxes;
 };
-const OrderingQuestion Ordering[] = {
-    {"2. Построена вторая проекция многоугольника.", 440, PolygonBoxes},
-    {"3. Построены главные направления.", 420, DirectionBoxes},
-    {"4. Построено сечение цилиндра плоскостью.", 440, SectionBoxes},
+constexpr OrderingQuestion Ordering[] = {
+    {"2. Построена вторая проекция многоугольника.", 440},
+    {"3. Построены главные направления.", 420},
+    {"4. Построено сечение цилиндра плоскостью.", 440},
 };
+static_assert(std::size(Ordering) == std::size(OrderingBoxes));
 constexpr int QuestionCount = affinity_quiz::FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
 // The presses after the summary that still count on, and the last press
 // counted: every question's, the summary's, then those.
@@ -94,13 +81,20 @@ constexpr int PressesAfterSummary = 5;
 constexpr int LastCountedPress = QuestionCount + 1 + PressesAfterSummary;
 constexpr double FrameLeft = 10;
 // The most boxes a question has.
-constexpr std::size_t MostBoxes = std::max(
-    {std::size(PolygonBoxes), std::size(DirectionBoxes), std::size(SectionBoxes)});
+constexpr std::size_t MostBoxes = [] {
+    std::size_t most = 0;
+    for (std::span<const affinity_quiz::StageSet> boxes : OrderingBoxes) most = std::max(most, boxes.size());
+    return most;
+}();
 
 // The ordering question `question` (2..4), or null.
 const OrderingQuestion* OrderingOf(int question) {
     const int i = question - affinity_quiz::FirstOrderingQuestion;
     return i >= 0 && i < static_cast<int>(std::size(Ordering)) ? &Ordering[i] : nullptr;
+}
+// What each box of the ordering question `shown` may hold.
+std::span<const affinity_quiz::StageSet> BoxSetsOf(const OrderingQuestion& shown) {
+    return OrderingBoxes[&shown - Ordering];
 }
 
 // The marks: above 8 right answers less wrong ones a 2, above 10 a 3,
@@ -198,7 +192,7 @@ bool affinity_quiz::IsTrueStatement(int statement) {
 
 int affinity_quiz::Boxes(int question) {
     const OrderingQuestion* q = OrderingOf(question);
-    return q ? static_cast<int>(q->boxes.size()) : 0;
+    return q ? static_cast<int>(BoxSetsOf(*q).size()) : 0;
 }
 // The statements' ticks first, then each ordering question's boxes in turn.
 int affinity_quiz::First(int question) {
@@ -211,7 +205,7 @@ int affinity_quiz::First(int question) {
 bool affinity_quiz::IsAcceptable(int question, int b, int s) {
     const int n = Boxes(question);
     if (b < 1 || b > n || s < 1 || s > n) return false;
-    return (OrderingOf(question)->boxes[b - 1] & (1u << s)) != 0;
+    return (BoxSetsOf(*OrderingOf(question))[b - 1] & (1u << s)) != 0;
 }
 
 double affinity_quiz::Points(int question, int* right, int* wrong) {

@@ -15,9 +15,13 @@
 #include "kit/space.h"
 #include "kit/page_letters.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,7 +33,8 @@ const View Page(DesignUnits);
 // The fonts of the stage texts, by design height, face and style: I20
 // italic, N20, N19, N17 upright, S20 the Symbol face ("З" shows the
 // intersection sign, "^" the perpendicular).  A box writes its texts a font
-// at a time, in the order of StageFaces.
+// at a time, in the order of StageFaces; every font a stage text names is on
+// it (EveryFontListed, below).
 struct StageFace {
     double h;
     FontFace face;
@@ -40,140 +45,161 @@ constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 =
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
 constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
-// A piece of a stage text: at design x, dy below the box's text base, moved
-// across by `shift` design units on the largest screens (ShiftAbove165).
+// A piece of a stage text: its font, its design x and its text, and how far
+// (design units) it moves along after a longer italic name before it on its
+// row, where the page's largest scale sets those names longer than their
+// design width (ShiftAbove165; negative after a row that sets shorter).
 struct StagePiece {
     StageFace font;
-    double x, dy;
+    double x;
     const char* text;
-    double shift;
+    double afterLongerName = 0;
 };
-// The bar beside a stage text (stage 1 of question 2 gathers its two rows
-// with one before "=>"): at design x, from top to bottom below the text
-// base; none where x is 0.
-struct StageRule {
-    double x = 0, top = 0, bottom = 0;
+// A row of a stage text: how far below the box's text base the row's words
+// stand, and its pieces left to right.
+struct StageRow {
+    double dy;
+    std::initializer_list<StagePiece> pieces;
 };
-// A stage's text: its pieces, its bar, and, where one box words its first
-// piece otherwise, that box and the wording.
+// The rows of a box: a stage of two lines has an upper and a lower row, one
+// of a line a row between them.  Stage 1 of question 2 gathers its two rows
+// with a bar, and beside the bar sets its conclusion, with a note under it.
+constexpr double UpperRow = 2, LowerRow = 25, OnlyRow = 15, ConclusionRow = 11, NoteRow = 30;
+// A stage's text: its rows, the design x of the bar that gathers its rows
+// (none where 0), and, where one box words its first piece otherwise, that
+// box and the wording.
 struct Stage {
-    std::span<const StagePiece> pieces;
-    StageRule rule = {};
+    std::span<const StageRow> rows;
+    double barX = 0;
     int rewordedIn = 0;
     const char* reworded = nullptr;
 };
 
+// Where a row's texts stand: a row with upright words or signs sets every
+// text's foot on the foot of the question's upright words, a text in a
+// taller face higher by the difference of heights, in a shorter one lower;
+// a row of italic names alone has their top at the row.  The bisector's name
+// n stands a unit higher still, clear of the segment's name A A' after it.
+constexpr const char* BisectorName = "n";
+constexpr double BisectorNameLift = 1;
+constexpr bool HasUprightText(const StageRow& row) {
+    for (const StagePiece& p : row.pieces)
+        if (p.font.style != Italic) return true;
+    return false;
+}
+constexpr double RowTextDy(const StageRow& row, const StagePiece& p, const StageFace& words) {
+    const double rise = HasUprightText(row) ? p.font.h - words.h : 0;
+    const bool bisector = std::string_view(p.text) == BisectorName;
+    return row.dy - rise - (bisector ? BisectorNameLift : 0);
+}
+
 // The stages of question 2, the pentagon's second projection: the axis of
-// affinity, the vertices D and E by it, then the whole projection.
+// affinity, the vertices D and E by it, then the whole projection.  Its
+// words are N20.
 // clang-format off
-constexpr StagePiece Q2Stage1[] = {
-    {I20, 475, 2, "A''B''", 0}, {I20, 535, 2, "A'B' =", 0},       {I20, 475, 25, "B''C''", 0},
-    {I20, 535, 25, "B'C' =", 0}, {I20, 715, 11, "=  m", 0},        {N17, 615, 33, "находим ось родства", 0},
-    {S20, 515, 2, "З", 0},       {S20, 515, 25, "З", 0},           {N20, 585, 2, "1,", 0},
-    {N20, 585, 25, "2", 0},      {N20, 620, 11, "=>   < 1, 2 >", 0},
+constexpr StageRow Q2Stage1[] = {
+    {UpperRow,      {{I20, 475, "A''B''"}, {S20, 515, "З"}, {I20, 535, "A'B' ="}, {N20, 585, "1,"}}},
+    {LowerRow,      {{I20, 475, "B''C''"}, {S20, 515, "З"}, {I20, 535, "B'C' ="}, {N20, 585, "2"}}},
+    {ConclusionRow, {{N20, 620, "=>   < 1, 2 >"}, {I20, 715, "=  m"}}},
+    {NoteRow,       {{N17, 615, "находим ось родства"}}},
 };
-constexpr StagePiece Q2Stage2[] = {
-    {I20, 475, 15, "C''D''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", C' >", 6},
-    {S20, 517, 15, "З", 0},      {N20, 570, 15, "3   =>   < 3", 0},
+constexpr StageRow Q2Stage2[] = {
+    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"}, {I20, 651, ", C' >", 6}}},
 };
-constexpr StagePiece Q2Stage3[] = {
-    {I20, 475, 15, "A''E''", 0}, {I20, 538, 15, "m =", 0}, {I20, 651, 15, ", A' >", 6},
-    {S20, 517, 15, "З", 0},      {N20, 570, 15, "4   =>   < 4", 0},
+constexpr StageRow Q2Stage3[] = {
+    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"}, {I20, 651, ", A' >", 6}}},
 };
-constexpr StagePiece Q2Stage4[] = {
-    {I20, 475, 2, "D''D'", 0},        {I20, 550, 2, ",  D''D'", 0}, {I20, 650, 2, ", C' > = D'", 0},
-    {I20, 475, 25, "E''E'", 0},       {I20, 550, 25, ",  E''E'", 0}, {I20, 650, 25, ", A' > = E'", 0},
-    {S20, 516, 2, "^", 0},            {S20, 606, 2, "З", 0},        {S20, 516, 25, "^", 0},
-    {S20, 606, 25, "З", 0},           {N20, 625, 2, "< 3", 0},      {N20, 535, 2, "X", 0},
-    {N20, 625, 25, "< 4", 0},         {N20, 535, 25, "X", 0},
+constexpr StageRow Q2Stage4[] = {
+    {UpperRow, {{I20, 475, "D''D'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  D''D'"}, {S20, 606, "З"},
+                {N20, 625, "< 3"}, {I20, 650, ", C' > = D'"}}},
+    {LowerRow, {{I20, 475, "E''E'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  E''E'"}, {S20, 606, "З"},
+                {N20, 625, "< 4"}, {I20, 650, ", A' > = E'"}}},
 };
-constexpr StagePiece Q2Stage5[] = {
-    {I20, 475, 15, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'", 0},
+constexpr StageRow Q2Stage5[] = {
+    {OnlyRow, {{I20, 475, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
 };
 // clang-format on
-// The bar of stage 1 before "=>", from the top of its upper row to the foot
-// of its lower (rows 2 and 25 below the text base, in I20).
-constexpr StageRule Q2Stage1Rule = {605, 2, 25 + I20.h};
-const Stage StagesQ2[] = {{Q2Stage1, Q2Stage1Rule}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
+// The bar of stage 1 stands before "=>".
+constexpr double Q2Stage1BarX = 605;
+constexpr Stage StagesQ2[] = {{Q2Stage1, Q2Stage1BarX}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
 
 // The stages of question 3, the principal directions: the perpendicular
 // bisector of A A', its meeting with the axis, the circle about O through A
-// and A' and the directions it gives.
-constexpr StagePiece Q3Stage1[] = {
-    {N19, 455, 2, "делим отрезок", 0},
-    {N19, 598, 2, "пополам:", 0},
-    {I20, 564, 1, "A A'", 0},
-    {I20, 580, 25, "|AM| = |A'M|", 0},
-};
+// and A' and the directions it gives.  Its words are N19.
 // clang-format off
-constexpr StagePiece Q3Stage2[] = {
-    {N19, 455, 2, "из срединной точки", 0}, {N19, 623, 2, "восстанавливаем", 0}, {N19, 455, 25, "перпендикуляр", 0},
-    {N19, 582, 25, "к отрезку", 0},         {I20, 601, 1, "M", 0},               {I20, 654, 24, "A A'", 0},
-    {I20, 565, 23, "n", 2},
+constexpr StageRow Q3Stage1[] = {
+    {UpperRow, {{N19, 455, "делим отрезок"}, {I20, 564, "A A'"}, {N19, 598, "пополам:"}}},
+    {LowerRow, {{I20, 580, "|AM| = |A'M|"}}},
+};
+constexpr StageRow Q3Stage2[] = {
+    {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
+    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, BisectorName, 2}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+};
+constexpr StageRow Q3Stage3[] = {
+    {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
+    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, 638, "O = n", 5}, {S20, 687, "З", 5}, {I20, 706, "m", 5}}},
+};
+constexpr StageRow Q3Stage4[] = {
+    {UpperRow, {{N19, 455, "проводим окружность"}, {I20, 618, "S (O, R),"}}},
+    {LowerRow, {{I20, 550, "R = |OA| = |OA'|"}}},
+};
+constexpr StageRow Q3Stage5[] = {
+    {UpperRow, {{N19, 455, "отмечаем точки пересечения окружности"}}},
+    {LowerRow, {{N19, 455, "с осью родства,"}, {I20, 573, "B = B', C = C'"}}},
+};
+constexpr StageRow Q3Stage6[] = {
+    {UpperRow, {{N19, 455, "получаем главные направления"}}},
+    {LowerRow, {{I20, 455, "A B"}, {S20, 486, "^"}, {I20, 505, "A C"}, {I20, 536, ",  A'B'"}, {S20, 588, "^"},
+                {I20, 607, "A'C'"}}},
 };
 // clang-format on
-constexpr StagePiece Q3Stage3[] = {
-    {N19, 455, 2, "находим пересечение срединного перпен-", 0},
-    {N19, 455, 25, "дикуляра с осью родства,", 0},
-    {I20, 638, 24, "O = n", 5},
-    {I20, 706, 24, "m", 5},
-    {S20, 687, 24, "З", 5},
-};
-constexpr StagePiece Q3Stage4[] = {
-    {N19, 455, 2, "проводим окружность", 0},
-    {I20, 618, 1, "S (O, R),", 0},
-    {I20, 550, 25, "R = |OA| = |OA'|", 0},
-};
-constexpr StagePiece Q3Stage5[] = {
-    {N19, 455, 2, "отмечаем точки пересечения окружности", 0},
-    {N19, 455, 25, "с осью родства,", 0},
-    {I20, 573, 24, "B = B', C = C'", 0},
-};
-constexpr StagePiece Q3Stage6[] = {
-    {N19, 455, 2, "получаем главные направления", 0},
-    {I20, 455, 24, "A B", 0},
-    {I20, 505, 24, "A C", 0},
-    {I20, 536, 24, ",  A'B'", 0},
-    {I20, 607, 24, "A'C'", 0},
-    {S20, 486, 24, "^", 0},
-    {S20, 588, 24, "^", 0},
-};
-const Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
+constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
 
 // The stages of question 4, the cylinder's section: the axis of affinity,
 // the ellipse's centre, the principal directions, the radii and then the
-// semi-axes.
-constexpr StagePiece Q4Stage1[] = {
-    {N19, 475, 2, "находим ось родства", 0},
-    {N19, 647, 2, "между", 0},
-    {N19, 500, 25, "проекциями секущей плоскости", 0},
-    {I20, 627, 1, "m", 2},
+// semi-axes.  Its words are N19.
+// clang-format off
+constexpr StageRow Q4Stage1[] = {
+    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, 627, "m", 2}, {N19, 647, "между"}}},
+    {LowerRow, {{N19, 500, "проекциями секущей плоскости"}}},
 };
-constexpr StagePiece Q4Stage2[] = {
-    {N19, 475, 2, "определим фронтальную проекцию", 0},
-    {N19, 500, 25, "центра эллипса,", 0},
-    {I20, 625, 24, "C''", -6},
+constexpr StageRow Q4Stage2[] = {
+    {UpperRow, {{N19, 475, "определим фронтальную проекцию"}}},
+    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, 625, "C''", -6}}},
 };
-constexpr StagePiece Q4Stage3[] = {
-    {N19, 475, 2, "определим главные направления", 0},
-    {N19, 500, 25, "отношения родства", 0},
+constexpr StageRow Q4Stage3[] = {
+    {UpperRow, {{N19, 475, "определим главные направления"}}},
+    {LowerRow, {{N19, 500, "отношения родства"}}},
 };
-constexpr StagePiece Q4Stage4[] = {
-    {N19, 475, 2, "находим радиусы окружности, род-", 0},
-    {N19, 475, 25, "ственные полуосям эллипса сечения", 0},
+constexpr StageRow Q4Stage4[] = {
+    {UpperRow, {{N19, 475, "находим радиусы окружности, род-"}}},
+    {LowerRow, {{N19, 475, "ственные полуосям эллипса сечения"}}},
 };
-constexpr StagePiece Q4Stage5[] = {
-    {N19, 475, 2, "определяем полуоси фронтальной", 0},
-    {N19, 475, 25, "проекции эллипса сечения", 0},
+constexpr StageRow Q4Stage5[] = {
+    {UpperRow, {{N19, 475, "определяем полуоси фронтальной"}}},
+    {LowerRow, {{N19, 475, "проекции эллипса сечения"}}},
 };
+// clang-format on
 // In box 4 the first lines of stages 2 and 3 read "определяем".
-const Stage StagesQ4[] = {
+constexpr Stage StagesQ4[] = {
     {Q4Stage1},
-    {Q4Stage2, {}, 4, "определяем фронтальную проекцию"},
-    {Q4Stage3, {}, 4, "определяем главные направления"},
+    {Q4Stage2, 0, 4, "определяем фронтальную проекцию"},
+    {Q4Stage3, 0, 4, "определяем главные направления"},
     {Q4Stage4},
     {Q4Stage5},
 };
+
+// Whether every piece of the stages is in a font of StageFaces (a piece in
+// another font would never be written).
+constexpr bool EveryFontListed(std::span<const Stage> stages) {
+    for (const Stage& stage : stages)
+        for (const StageRow& row : stage.rows)
+            for (const StagePiece& p : row.pieces)
+                if (std::find(std::begin(StageFaces), std::end(StageFaces), p.font) == std::end(StageFaces))
+                    return false;
+    return true;
+}
+static_assert(EveryFontListed(StagesQ2) && EveryFontListed(StagesQ3) && EveryFontListed(StagesQ4));
 
 // How far (design units) a stage piece keeps its ink after the ink of the
 // piece before it on its row: the room of a word space, so that a sign
@@ -182,55 +208,86 @@ constexpr double StagePieceRoom = 4;
 // A piece that opens with a stop, comma or closing bracket belongs to the
 // word before it: a unit clear of its ink.
 constexpr double StageMarkRoom = 1;
-// Pieces whose design y differ by no more than this stand on one row.
+// The kit tells a row by its pieces' design y: a row's rises (RowTextDy)
+// keep them within this of one another, its neighbour rows further off.
 constexpr double StageRowTolerance = 3;
 
-// The text of piece i of a stage as box b shows it.
-const char* PieceText(const Stage& stage, std::size_t i, int b) {
-    return i == 0 && b == stage.rewordedIn ? stage.reworded : stage.pieces[i].text;
+// A stage's pieces as box b writes them, row by row in reading order: the
+// piece, its text (the box's wording for the first), its design dy below
+// the box's text base.
+struct BoxPiece {
+    const StagePiece& piece;
+    const char* text;
+    double dy;
+};
+std::vector<BoxPiece> BoxPieces(const Stage& stage, const StageFace& words, int b) {
+    std::vector<BoxPiece> pieces;
+    for (const StageRow& row : stage.rows) {
+        for (const StagePiece& p : row.pieces) {
+            const bool reworded = pieces.empty() && b == stage.rewordedIn;
+            pieces.push_back({p, reworded ? stage.reworded : p.text, RowTextDy(row, p, words)});
+        }
+    }
+    return pieces;
 }
-Banded StageShift(const StagePiece& p) { return ShiftAbove165(p.shift).Truncated(); }
+Banded AfterLongerName(const StagePiece& p) { return ShiftAbove165(p.afterLongerName).Truncated(); }
 // The stage texts keep their design places in the boxes, as the boxes keep
 // theirs (a page line's runs would stand by their line's start and the
-// page's text, which grows otherwise than the boxes on some screens); a
-// piece moves right only where its ink would come nearer the ink of the
-// piece before it on its row than StagePieceRoom, as far as keeps it that
-// far.  The moves in design units, a piece's each.
-std::vector<double> StagePieceMoves(const Stage& stage, int b) {
-    std::vector<PagePiece> pieces;
-    for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
-        const StagePiece& p = stage.pieces[i];
-        pieces.push_back(
-            {LabelPageFont(p.font.h, p.font.face, p.font.style), {p.x, p.dy, StageShift(p)}, PieceText(stage, i, b)});
+// page's text, whose scale is not the boxes'); a piece moves right only
+// where its ink would come nearer the ink of the piece before it on its row
+// than StagePieceRoom, as far as keeps it that far.  The moves in design
+// units, a piece's each.
+std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
+    std::vector<PagePiece> placed;
+    for (const BoxPiece& p : pieces) {
+        const StageFace& font = p.piece.font;
+        placed.push_back(
+            {LabelPageFont(font.h, font.face, font.style), {p.piece.x, p.dy, AfterLongerName(p.piece)}, p.text});
     }
-    return MovesClearOfInkBefore(pieces, StagePieceRoom, StageMarkRoom, StageRowTolerance);
+    return MovesClearOfInkBefore(placed, StagePieceRoom, StageMarkRoom, StageRowTolerance);
 }
 
 // The boxes of a question, box b below box b - 1 by the pitch: their left
-// and right edges, the top of box 1, the pitch and the height; a click
-// counts from hitInset below a box's top; the "?" of a wrong box stands at
-// markFromTopRight from its top right corner (design units).
+// edge, the top of box 1 and the pitch; a click counts from hitInset below
+// a box's top; the "?" of a wrong box stands at markFromTopRight from its
+// top right corner (design units).
 struct BoxGeometry {
-    double left, right, firstTop, pitch, height, hitInset;
+    double left, firstTop, pitch, hitInset;
     Pt markFromTopRight;
 };
+// Every question's boxes end at one right edge and are of one height.
+constexpr double BoxRight = 770, BoxHeight = 58;
 // A box's text base stands this far below its top.
 constexpr double StageTextBelowTop = 5;
 constexpr double BoxCornerRadius = 20;
+// The boxes of question 3 stand closer (BoxHeight + 8 apart); a click on
+// the strip of HitBelowCloseTop under the top edge of one of them is taken
+// as a click beside the boxes.
+constexpr double HitBelowCloseTop = 5;
 
-// An ordering question's boxes and its stages' texts: stage s is stages[s - 1].
+// An ordering question's boxes, the face of its stages' upright words and
+// its stages' texts: stage s is stages[s - 1].
 struct StageQuestion {
     BoxGeometry boxes;
+    StageFace words;
     std::span<const Stage> stages;
 };
 // clang-format off
-const StageQuestion StageQuestions[] = {
-    // left, right, firstTop, pitch, height, hitInset, markFromTopRight
-    {{460, 770, 120, 80, 58, 0, {-15, 30}}, StagesQ2},
-    {{440, 770, 111, 66, 58, 5, {-17, 20}}, StagesQ3},
-    {{460, 770, 120, 80, 58, 0, {-17, 30}}, StagesQ4},
+constexpr StageQuestion StageQuestions[] = {
+    // left, firstTop, pitch, hitInset,         markFromTopRight
+    {{460,   120,      80,    0,                {-15, 30}}, N20, StagesQ2},
+    {{440,   111,      66,    HitBelowCloseTop, {-17, 20}}, N19, StagesQ3},
+    {{460,   120,      80,    0,                {-17, 30}}, N19, StagesQ4},
 };
 // clang-format on
+// Every ordering question has its stages, a stage for each of its boxes.
+constexpr bool AStageForEveryBox() {
+    if (std::size(StageQuestions) != std::size(affinity_quiz::OrderingBoxes)) return false;
+    for (std::size_t i = 0; i < std::size(StageQuestions); ++i)
+        if (StageQuestions[i].stages.size() != affinity_quiz::OrderingBoxes[i].size()) return false;
+    return true;
+}
+static_assert(AStageForEveryBox());
 // The boxes and stages of ordering question `question`, or null.
 const StageQuestion* StageQuestionOf(int question) {
     const int i = question - affinity_quiz::FirstOrderingQuestion;
@@ -239,50 +296,54 @@ const StageQuestion* StageQuestionOf(int question) {
 
 double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.pitch * (b - 1); }
 
-void DrawStageBox(const BoxGeometry& g, const Stage& stage, affinity_quiz::BoxLook look, int b) {
+void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
     Select(ThinPen(DarkRed));
     if (look == affinity_quiz::BoxWhite) Select(ColorBrush(White));
     else if (look == affinity_quiz::BoxHighlighted) Select(HighlightBrush);
+    const BoxGeometry& g = question.boxes;
     const double top = BoxTop(g, b);
-    Page.RoundRectangle({g.left, top}, {g.right, top + g.height}, BoxCornerRadius);
+    Page.RoundRectangle({g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
     SelectTextColour(BlackText);
     const double base = top + StageTextBelowTop;
-    const std::vector<double> moves = StagePieceMoves(stage, b);
+    const std::vector<BoxPiece> pieces = BoxPieces(stage, question.words, b);
+    const std::vector<double> moves = StagePieceMoves(pieces);
     // One font for each group of pieces that share it.
     for (const StageFace& font : StageFaces) {
         bool made = false;
-        for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
-            const StagePiece& p = stage.pieces[i];
-            if (p.font != font) continue;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const BoxPiece& p = pieces[i];
+            if (p.piece.font != font) continue;
             if (!made) LabelFont(font.h, font.face, font.style);
             made = true;
-            Page.ShiftedWithPage(StageShift(p)).Label({p.x + moves[i], base}, 0, p.dy, PieceText(stage, i, b));
+            Page.ShiftedWithPage(AfterLongerName(p.piece)).Label({p.piece.x + moves[i], base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }
-    if (stage.rule.x != 0)
-        Page.Line(ThinPen(Black), Pt{stage.rule.x, base + stage.rule.top}, Pt{stage.rule.x, base + stage.rule.bottom});
+    // The bar from the top of the upper row to the foot of the lower row's words.
+    if (stage.barX != 0)
+        Page.Line(ThinPen(Black), Pt{stage.barX, base + UpperRow}, Pt{stage.barX, base + LowerRow + question.words.h});
 }
 
-// The stage box b of a question shows, as AnswerFlags deals it.
-const Stage& StageOf(const StageQuestion& question, int first, int b) {
+// The stage that box b of a question holds, as AnswerFlags deals it.
+short& StageIn(int question, int b) { return AnswerFlags[affinity_quiz::First(question) + b - 1]; }
+// The text of the stage box b of a question shows.
+const Stage& StageOf(const StageQuestion& shown, int question, int b) {
     static const Stage Empty = {};
-    const int s = AnswerFlags[first + b - 1];
-    return s >= 1 && s <= static_cast<int>(question.stages.size()) ? question.stages[s - 1] : Empty;
+    const int s = StageIn(question, b);
+    return s >= 1 && s <= static_cast<int>(shown.stages.size()) ? shown.stages[s - 1] : Empty;
 }
 
 // ------------------------------------------------------------ the clicks
 bool InBox(const BoxGeometry& g, int b, double x, double y) {
     const double top = BoxTop(g, b);
-    return InsideStrict(x, y, g.left, top + g.hitInset, g.right, top + g.height);
+    return InsideStrict(x, y, g.left, top + g.hitInset, BoxRight, top + BoxHeight);
 }
 
-void Swap(int question) {
+// Exchanges the stages of the chosen and the paired box and draws both
+// again, highlighted.
+void ExchangeStagesAndRedraw(int question) {
     const affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
-    short* stage = &AnswerFlags[affinity_quiz::First(question)];
-    const short s = stage[selection.chosen - 1];
-    stage[selection.chosen - 1] = stage[selection.paired - 1];
-    stage[selection.paired - 1] = s;
+    std::swap(StageIn(question, selection.chosen), StageIn(question, selection.paired));
     affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.chosen);
     affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.paired);
 }
@@ -294,7 +355,9 @@ void DrawAllBoxes(int question) {
 
 void ClickBoxes(int question, double x, double y) {
     affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
-    const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
+    const StageQuestion* shown = StageQuestionOf(question);
+    if (!shown) return;
+    const BoxGeometry& boxes = shown->boxes;
     int b = 0;
     for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
         if (InBox(boxes, k, x, y)) b = k;
@@ -310,10 +373,10 @@ void ClickBoxes(int question, double x, double y) {
     } else if (selection.chosen == b && selection.paired == 0) {
         // The chosen box again: nothing.
     } else if (selection.chosen == b || selection.paired == b) {
-        Swap(question);
+        ExchangeStagesAndRedraw(question);
     } else if (selection.paired == 0) {
         selection.paired = static_cast<short>(b);
-        Swap(question);
+        ExchangeStagesAndRedraw(question);
     } else {
         DrawAllBoxes(question);
         selection.chosen = static_cast<short>(b);
@@ -323,14 +386,15 @@ void ClickBoxes(int question, double x, double y) {
 }
 
 // Where the "?" of a wrong box stands (design units).
-Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{g.right, BoxTop(g, b)} + g.markFromTopRight; }
+Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{BoxRight, BoxTop(g, b)} + g.markFromTopRight; }
 
 // Whether a question takes answers: question 1 by its statements' ticks,
 // an ordering question by its boxes.
 bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
 
-// The pressed button's top edge runs its whole width, from its right edge;
-// the pressed look shows for PressedShownMs before the click's answer.
+// The pressed button's top edge runs its whole width, from the right edge
+// of the kit's "готово" button (DoneButtonHit, 708-782); the pressed look
+// shows for PressedShownMs before the click's answer.
 constexpr double DoneButtonRight = 782;
 constexpr int PressedShownMs = 100;
 // The "?" of a wrong answer: Times of this design height.
@@ -341,7 +405,7 @@ constexpr double WrongMarkHeight = 20;
 void affinity_quiz::StageBox(int question, BoxLook look, int b) {
     const StageQuestion* shown = StageQuestionOf(question);
     if (!shown || b < 1 || b > affinity_quiz::Boxes(question)) return;
-    DrawStageBox(shown->boxes, StageOf(*shown, affinity_quiz::First(question), b), look, b);
+    DrawStageBox(*shown, StageOf(*shown, question, b), look, b);
 }
 
 void Quiz13_9Click(LPARAM lParam) {
@@ -387,7 +451,7 @@ void affinity_quiz::Score() {
     } else {
         const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
-            if (affinity_quiz::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
+            if (affinity_quiz::IsAcceptable(question, b, StageIn(question, b))) continue;
             WrongMarkAt(WrongBoxMark(boxes, b));
         }
     }
