@@ -125,26 +125,26 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708, 520, 782, 550); }
+bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, DoneButtonLeft, 520, DoneButtonRight, 550); }
 
 void PressDoneButton(double topFromX) {
     Select(ThickPen(White));
-    DrawLine(Sx(708), Sy(550), Sx(782), Sy(550));
-    LineTo(ScreenDC, DevX(782), DevY(520));
+    DrawLine(Sx(DoneButtonLeft), Sy(550), Sx(DoneButtonRight), Sy(550));
+    LineTo(ScreenDC, DevX(DoneButtonRight), DevY(520));
     Select(ThickPen(Black));
-    DrawLine(Sx(topFromX), Sy(520), Sx(708), Sy(520));
-    LineTo(ScreenDC, DevX(708), DevY(550));
+    DrawLine(Sx(topFromX), Sy(520), Sx(DoneButtonLeft), Sy(520));
+    LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(550));
 }
 
-bool TopDoneButtonHit(double x, double y) { return InsideStrict(x, y, 708, 50, 782, 80); }
+bool TopDoneButtonHit(double x, double y) { return InsideStrict(x, y, DoneButtonLeft, 50, DoneButtonRight, 80); }
 
 void PressTopDoneButton() {
     Select(ThickPen(White));
-    DrawLine(Sx(708), Sy(80), Sx(782), Sy(80));
-    LineTo(ScreenDC, DevX(782), DevY(50));
+    DrawLine(Sx(DoneButtonLeft), Sy(80), Sx(DoneButtonRight), Sy(80));
+    LineTo(ScreenDC, DevX(DoneButtonRight), DevY(50));
     Select(ThickPen(DarkBlue));
-    DrawLine(Sx(782), Sy(50), Sx(708), Sy(50));
-    LineTo(ScreenDC, DevX(708), DevY(80));
+    DrawLine(Sx(DoneButtonRight), Sy(50), Sx(DoneButtonLeft), Sy(50));
+    LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(80));
 }
 
 void ToggleAnswer(int entry, double x, double y) {

@@ -114,10 +114,15 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
 // right (708-782 by 520-550).
 bool DoneButtonHit(double x, double y);
 
+// The left and right edges of the "готово" buttons (design x), the bottom
+// right one's and the top right one's alike.
+constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
+
 // The pressed look of the bottom-right "готово" button: the white 2-pixel
 // bottom and right edges, then the black 2-pixel top edge from design x
-// `topFromX` leftwards to 708 and the left edge down.  The black pen stays.
-void PressDoneButton(double topFromX);
+// `topFromX` (the button's right edge unless a shorter top is given)
+// leftwards to its left edge and the left edge down.  The black pen stays.
+void PressDoneButton(double topFromX = DoneButtonRight);
 
 // The same for the "готово" button at the top right (design 708-782 by
 // 50-80, DoneButtonCorner::TopRight): whether the design point lies on it, and its

@@ -615,7 +615,7 @@ TEST_F(KitSurface, ExerciseMechanics) {
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(782);
+    PressDoneButton();
     EXPECT_EQ(Pixel(780, 520), 0u);
 
     PrepareAnswerSlots();

@@ -17,7 +17,7 @@ void Quiz2_18Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode2_18 == Mode2_18Answering) {
             incidence_quiz::Score();

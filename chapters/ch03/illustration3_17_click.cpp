@@ -15,7 +15,7 @@ void Quiz3_17Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode3_17 == 1) {
             positional_quiz::Score();

@@ -15,7 +15,7 @@ void Quiz4_30Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode4_30 == 1) {
             metric_quiz::Score();

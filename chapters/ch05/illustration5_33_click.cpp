@@ -15,7 +15,7 @@ void Quiz5_33Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode5_33 == 1) {
             transformations_quiz::Score();

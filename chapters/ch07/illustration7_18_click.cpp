@@ -75,7 +75,7 @@ void Quiz7_18Click(LPARAM lParam) {
         if (question == 2) {
             PressTopDoneButton();
         } else {
-            PressDoneButton(782);
+            PressDoneButton();
         }
         Sleep(100);
         if (ExerciseMode7_18 == 1) {

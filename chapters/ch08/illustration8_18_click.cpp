@@ -60,7 +60,7 @@ void Quiz8_18Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode8_18 == 1) {
             surfaces_quiz::Score();

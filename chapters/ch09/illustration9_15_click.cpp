@@ -264,7 +264,7 @@ void Quiz9_15Click(LPARAM lParam) {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode9_15 == 1) {
             generalised_positional_quiz::Score();

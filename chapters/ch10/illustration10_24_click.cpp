@@ -58,7 +58,7 @@ void Quiz10_24Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(782);
+        PressDoneButton();
         Sleep(100);
         if (ExerciseMode10_24 == 1) {
             surfaces_meet_quiz::Score();

@@ -34,7 +34,7 @@ bool DoneHit(int question, double x, double y) {
     return TopDoneButtonHit(x, y);
 }
 void PressDone(int question) {
-    if (question != 4) PressDoneButton(782);
+    if (question != 4) PressDoneButton();
     else PressTopDoneButton();
 }
 

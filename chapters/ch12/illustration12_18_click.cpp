@@ -25,7 +25,7 @@ constexpr double WrongMarkDy[3] = {28, 93, 158};
 bool DoneHit(int q, double x, double y) { return q == 2 ? TopDoneButtonHit(x, y) : DoneButtonHit(x, y); }
 void PressButton(int q) {
     if (q == 2) PressTopDoneButton();
-    else PressDoneButton(782);
+    else PressDoneButton();
 }
 
 void OptionTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, OptionTickY[r], pen); }

@@ -392,10 +392,8 @@ Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{BoxRight, BoxTop(g, b)}
 // an ordering question by its boxes.
 bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
 
-// The pressed button's top edge runs its whole width, from the right edge
-// of the kit's "готово" button (DoneButtonHit, 708-782); the pressed look
-// shows for PressedShownMs before the click's answer.
-constexpr double DoneButtonRight = 782;
+// The pressed "готово" button shows for PressedShownMs before the click's
+// answer.
 constexpr int PressedShownMs = 100;
 // The "?" of a wrong answer: Times of this design height.
 constexpr double WrongMarkHeight = 20;
@@ -415,7 +413,7 @@ void Quiz13_9Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
-        PressDoneButton(DoneButtonRight);
+        PressDoneButton();
         Sleep(PressedShownMs);
         if (ExerciseMode13_9 == Mode13_9Answering) {
             affinity_quiz::Score();
