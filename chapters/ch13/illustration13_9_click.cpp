@@ -20,7 +20,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,15 +44,21 @@ constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 =
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
 constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
-// A piece of a stage text: its font, its design x and its text, and how far
-// (design units) it moves along after a longer italic name before it on its
-// row, where the page's largest scale sets those names longer than their
-// design width (ShiftAbove165; negative after a row that sets shorter).
+// Where a stage text stands.  Each piece of a stage's text has its design
+// x on its row, and a box writes it there as its view places a label, with
+// two exceptions, both in design units: where the page's largest scale
+// (ShiftAbove165) sets the italic names before it longer than their design
+// width, it moves along by its afterLongerName (negative after a row that
+// sets shorter); and where its ink would still come nearer the ink of the
+// piece before it on its row than StagePieceRoom (below), it moves right as
+// far as keeps it that far.  `raised` lifts it above its row's foot (a
+// name that must clear the one after it).
 struct StagePiece {
     StageFace font;
     double x;
     const char* text;
     double afterLongerName = 0;
+    double raised = 0;
 };
 // A row of a stage text: how far below the box's text base the row's words
 // stand, and its pieces left to right.
@@ -78,10 +83,8 @@ struct Stage {
 // Where a row's texts stand: a row with upright words or signs sets every
 // text's foot on the foot of the question's upright words, a text in a
 // taller face higher by the difference of heights, in a shorter one lower;
-// a row of italic names alone has their top at the row.  The bisector's name
-// n stands a unit higher still, clear of the segment's name A A' after it.
-constexpr const char* BisectorName = "n";
-constexpr double BisectorNameLift = 1;
+// a row of italic names alone has their top at the row; a raised piece
+// stands higher still.
 constexpr bool HasUprightText(const StageRow& row) {
     for (const StagePiece& p : row.pieces)
         if (p.font.style != Italic) return true;
@@ -89,8 +92,7 @@ constexpr bool HasUprightText(const StageRow& row) {
 }
 constexpr double RowTextDy(const StageRow& row, const StagePiece& p, const StageFace& words) {
     const double rise = HasUprightText(row) ? p.font.h - words.h : 0;
-    const bool bisector = std::string_view(p.text) == BisectorName;
-    return row.dy - rise - (bisector ? BisectorNameLift : 0);
+    return row.dy - rise - p.raised;
 }
 
 // The stages of question 2, the pentagon's second projection: the axis of
@@ -125,7 +127,10 @@ constexpr Stage StagesQ2[] = {{Q2Stage1, Q2Stage1BarX}, {Q2Stage2}, {Q2Stage3}, 
 
 // The stages of question 3, the principal directions: the perpendicular
 // bisector of A A', its meeting with the axis, the circle about O through A
-// and A' and the directions it gives.  Its words are N19.
+// and A' and the directions it gives.  Its words are N19.  The bisector's
+// name n stands a unit above its row, clear of the segment's name A A'
+// after it.
+constexpr double BisectorNameLift = 1;
 // clang-format off
 constexpr StageRow Q3Stage1[] = {
     {UpperRow, {{N19, 455, "делим отрезок"}, {I20, 564, "A A'"}, {N19, 598, "пополам:"}}},
@@ -133,7 +138,7 @@ constexpr StageRow Q3Stage1[] = {
 };
 constexpr StageRow Q3Stage2[] = {
     {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, BisectorName, 2}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, "n", 2, BisectorNameLift}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
     {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
@@ -231,12 +236,11 @@ std::vector<BoxPiece> BoxPieces(const Stage& stage, const StageFace& words, int 
     return pieces;
 }
 Banded AfterLongerName(const StagePiece& p) { return ShiftAbove165(p.afterLongerName).Truncated(); }
-// The stage texts keep their design places in the boxes, as the boxes keep
-// theirs (a page line's runs would stand by their line's start and the
-// page's text, whose scale is not the boxes'); a piece moves right only
-// where its ink would come nearer the ink of the piece before it on its row
-// than StagePieceRoom, as far as keeps it that far.  The moves in design
-// units, a piece's each.
+// How far right each piece moves to keep StagePieceRoom clear of the ink
+// before it ("Where a stage text stands", above), in design units.  The
+// texts keep their design places in the boxes, as the boxes keep theirs: a
+// page line's runs would stand by their line's start and the page's text,
+// whose scale is not the boxes'.
 std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
     std::vector<PagePiece> placed;
     for (const BoxPiece& p : pieces) {
@@ -247,22 +251,24 @@ std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
     return MovesClearOfInkBefore(placed, StagePieceRoom, StageMarkRoom, StageRowTolerance);
 }
 
-// The boxes of a question, box b below box b - 1 by the pitch: their left
-// edge, the top of box 1 and the pitch; a click counts from hitInset below
-// a box's top; the "?" of a wrong box stands at markFromTopRight from its
-// top right corner (design units).
-struct BoxGeometry {
-    double left, firstTop, pitch, hitInset;
-    Pt markFromTopRight;
-};
 // Every question's boxes end at one right edge and are of one height.
 constexpr double BoxRight = 770, BoxHeight = 58;
+// The boxes of a question, box b `gap` below box b - 1: their left edge,
+// the top of box 1 and the gap between boxes; a click counts from hitInset
+// below a box's top; the "?" of a wrong box stands at markFromTopRight from
+// its top right corner (design units).
+struct BoxGeometry {
+    double left, firstTop, gap, hitInset;
+    Pt markFromTopRight;
+    constexpr double Pitch() const { return BoxHeight + gap; }
+};
 // A box's text base stands this far below its top.
 constexpr double StageTextBelowTop = 5;
 constexpr double BoxCornerRadius = 20;
-// The boxes of question 3 stand closer (BoxHeight + 8 apart); a click on
-// the strip of HitBelowCloseTop under the top edge of one of them is taken
-// as a click beside the boxes.
+// The boxes of questions 2 and 4 stand WideGap apart, those of question 3
+// CloseGap apart; a click on the strip of HitBelowCloseTop under the top
+// edge of one of question 3's boxes is taken as a click beside the boxes.
+constexpr double WideGap = 22, CloseGap = 8;
 constexpr double HitBelowCloseTop = 5;
 
 // An ordering question's boxes, the face of its stages' upright words and
@@ -274,10 +280,10 @@ struct StageQuestion {
 };
 // clang-format off
 constexpr StageQuestion StageQuestions[] = {
-    // left, firstTop, pitch, hitInset,         markFromTopRight
-    {{460,   120,      80,    0,                {-15, 30}}, N20, StagesQ2},
-    {{440,   111,      66,    HitBelowCloseTop, {-17, 20}}, N19, StagesQ3},
-    {{460,   120,      80,    0,                {-17, 30}}, N19, StagesQ4},
+    // left, firstTop, gap,      hitInset,         markFromTopRight
+    {{460,   120,      WideGap,  0,                {-15, 30}}, N20, StagesQ2},
+    {{440,   111,      CloseGap, HitBelowCloseTop, {-17, 20}}, N19, StagesQ3},
+    {{460,   120,      WideGap,  0,                {-17, 30}}, N19, StagesQ4},
 };
 // clang-format on
 // Every ordering question has its stages, a stage for each of its boxes.
@@ -294,7 +300,7 @@ const StageQuestion* StageQuestionOf(int question) {
     return i >= 0 && i < static_cast<int>(std::size(StageQuestions)) ? &StageQuestions[i] : nullptr;
 }
 
-double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.pitch * (b - 1); }
+double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b - 1); }
 
 void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
     Select(ThinPen(DarkRed));
