@@ -253,7 +253,7 @@ enum class RunFont : char {
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     // Marks:
-    Mark,  // no text: a drawn mark's run, set by the mark constructors (RingRun, SignRun, the bars)
+    Mark,  // no text: a drawn mark's run, set by the mark constructors (the rings, SignRun, the bars)
 };
 
 // A further font of a page's runs: height in design units (grown as the
@@ -417,30 +417,30 @@ constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
 // runStyle.ring (scaled as the page's y), their centres dy units below the
 // line (a black one's centre on a whole row, so that the dot keeps its
-// round), filled as RingFill says.  `after` says what the ring follows, and
-// `gap` how far after it:
-// - a number (RingAfter::Number): its centre `gap` units right of the
-//  number's ink (or of the ink of its first `bytes` bytes only, a degree
-//  inside a formula; below the design size the gap's part clear of the ring
-//  keeps its width at the design size, as a gap after ink does), the ink
-//  after it still the number's;
-// - the ink before (RingAfter::Ink): its left edge `gap` units after it, the
-//  runs after it following its right edge.
-// One pen rule: the rule's pen (runStyle.rulePen) for an open ring, and for
-// a filled one when the colour it follows is blue (a given value) -- the
-// number's after a number, its own colour otherwise -- and ThinPen(Black)
-// when it is not.
+// round), filled as RingFill says: an open ring is an arc drawn over what
+// stands there, a white one a circle filled white (it hides what it covers),
+// a black one a circle filled black.  One pen rule: the rule's pen (runStyle.rulePen) for an
+// open ring, and for a filled one when the colour it follows is blue (a
+// given value) -- the number's after a number, its own colour otherwise --
+// and ThinPen(Black) when it is not.  A ring follows the ink before it or a
+// number, each by a constructor of its own:
 enum class RingFill : unsigned char { Open, White, Black };
-enum class RingAfter : unsigned char { Number, Ink };
-constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
-                         int bytes = 0) {
-    if (after == RingAfter::Ink) {
-        SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
-        run.placing.measures.ring = {fill, 0, 0};
-        return run;
-    }
+// after the ink before: its left edge `gap` units after that ink, the runs
+// after it following its right edge;
+constexpr SetRun RingAfterInk(RingFill fill, double gap, double dy, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
+    run.placing.measures.ring = {fill, 0, 0};
+    return run;
+}
+// after a number, the text before: its centre `centreGap` units right of
+// the number's ink (or of the ink of the text's first `bytes` bytes only, a
+// degree inside a formula; below the design size the gap's part clear of
+// the ring keeps its width at the design size, as a gap after ink does),
+// the ink after it still the number's.
+constexpr SetRun RingAfterNumber(RingFill fill, double centreGap, double dy, TableColour colour = LineColour,
+                                 int bytes = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::RingAfterNumber}};
-    run.placing.measures.ring = {fill, static_cast<short>(bytes), gap};
+    run.placing.measures.ring = {fill, static_cast<short>(bytes), centreGap};
     return run;
 }
 
