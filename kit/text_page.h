@@ -342,10 +342,11 @@ constexpr RunStyle DefaultRunStyle = {};
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
-// (rings, signs, bars) into a line.  Every text run, an empty one too,
-// holds its place among the line's texts: it is written (an empty text at
-// its place) and counted by the runs that refer back so many texts
-// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs
+// (rings, signs, bars) into a line.  Two of them name an earlier text of
+// their line by counting back (UnderRun, BarOverRuns: 1 the last text, 2
+// the one before it): the count goes over the line's text runs alone, marks
+// left out, and every text run counts, an empty one too, which is written as
+// a text at its place like any other.  A mark needs
 // a text before it in its line (a sign may open one, at the line's place);
 // it is drawn in the pen and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
@@ -405,8 +406,8 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, {SetPlace::WithinBlanks}};
 }
-// a run written where the text `texts` texts back is written (1: the last),
-// dy units below the line: the second row of a formula under its first; the
+// a run written where the text `texts` texts back is written (counted as
+// above: 1 the last), dy units below the line: the second row of a formula under its first; the
 // runs after it follow its ink.
 constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
     SetRun run = {font, 0, text, dy, colour, {SetPlace::UnderRun}};
@@ -434,9 +435,10 @@ constexpr SetRun RingAfterInk(RingFill fill, double gap, double dy, TableColour 
 }
 // after a number, the text before: its centre `centreGap` units right of
 // the number's ink (or of the ink of the text's first `bytes` bytes only, a
-// degree inside a formula; below the design size the gap's part clear of
-// the ring keeps its width at the design size, as a gap after ink does),
-// the ink after it still the number's.
+// byte offset between its letters as the bars below take it: a degree
+// inside a formula; below the design size the gap's part clear of the ring
+// keeps its width at the design size, as a gap after ink does), the ink
+// after it still the number's.
 constexpr SetRun RingAfterNumber(RingFill fill, double centreGap, double dy, TableColour colour = LineColour,
                                  int bytes = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::RingAfterNumber}};
@@ -460,7 +462,8 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // Bars, dy units below the line, in the pen of their colour (the line's
 // unless given): the rule's pen for a blue one (a statement's), otherwise
 // the thin pen of its base colour, ThinPen(Black) for black:
-// from the ink left of the text `texts` texts back (1: the last) to `beyond`
+// from the ink left of the text `texts` texts back (counted as above: 1 the
+// last) to `beyond`
 // units after the ink before (the name of an image on an auxiliary plane
 // with its primes);
 constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColour colour = LineColour) {
@@ -468,18 +471,22 @@ constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColou
     run.placing.measures.barBack = {static_cast<short>(texts), beyond};
     return run;
 }
-// over the letters [at, at + len) of the text before: from one unit inside
-// their ink's left to `inside` units inside its right (none unless given:
-// a bar over a name that leans; one unit for a bar that stands over an
-// upright letter's middle);
-constexpr SetRun BarOverLetters(int at, int len, double dy = 0, double inside = 0) {
+// over letters of the text before, the bytes [atByte, atByte + bytes) of
+// its text (a Latin or Symbol-face letter is one byte, a Cyrillic letter
+// two; the range starts and ends between letters, as an offset that
+// std::string_view::find gives in the text does): from one unit inside their
+// ink's left to `inside` units inside its right (none unless given: a bar
+// over a name that leans; one unit for a bar that stands over an upright
+// letter's middle);
+constexpr SetRun BarOverLetters(int atByte, int bytes, double dy = 0, double inside = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
-    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len), inside};
+    run.placing.measures.letters = {static_cast<short>(atByte), static_cast<short>(atByte + bytes), inside};
     return run;
 }
 // over the text before between two places in it, each end `units` design
-// units right of the ink's right of the text's first `bytes`
-// bytes, or of the x the text is written at for none (a bar over a name
+// units right of the ink's right of the text's first `bytes` bytes (a byte
+// offset between its letters, counted as BarOverLetters counts them), or of
+// the x the text is written at for none (a bar over a name
 // within a formula from a little after the words before it; the bar of a
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
