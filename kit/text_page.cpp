@@ -1356,7 +1356,7 @@ bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, doubl
 
 bool PrintPage(const PageDescription& page, const PageMove& move) {
     if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
-    if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
+    if (move.taken == PageMove::Taken::ToWholeRows) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
     return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);
 }
 

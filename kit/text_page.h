@@ -88,14 +88,18 @@
 // kit/text_page.cpp.
 //
 // What a printed page leaves selected.  Fonts are never nested: every
-// routine here selects the fonts it needs and releases them.  A page leaves
-// the text colour of the last of its texts selected (or the one its
-// colourAfter names), so that the labels a step writes after the page are
-// in the page's colour without naming it.  Like every drawing word of the
-// kit it leaves the pen and brush of the last mark it draws (a box, a ring,
-// a bar, a rule) selected; a step that draws after it in another pen or
-// brush selects its own, and a box names the brush it leaves where the
-// marks drawn after the page keep a fill of their own (PageBox::brushAfter).
+// routine here selects the fonts it needs and releases them.  A printed
+// page leaves two things that the steps after it read, and their labels rely
+// on them as a rule: the text colour of the last of its texts (or the one
+// its colourAfter names) stays selected, so that the labels a step writes
+// after the page are in the page's colour without naming it; and a page
+// that says so (setsTextFontHeight) sets TextFontHeight (kit/globals.h) to
+// its body height, the body a drawing's labels of runs take their fonts'
+// kinds from (kit/label_runs.h).  Like every drawing word of the kit it
+// leaves the pen and brush of the last mark it draws (a box, a ring, a bar,
+// a rule) selected; a step that draws after it in another pen or brush
+// selects its own, and a box names the brush it leaves where the marks drawn
+// after the page keep a fill of their own (PageBox::brushAfter).
 #pragma once
 
 #include <cstddef>
@@ -192,7 +196,11 @@ constexpr TableColour LineColour = FoundColour::Line;
 constexpr TableColour PageColour = FoundColour::Page;
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
-// colour, font and shift of its own: the same fields as the body's.
+// colour, font and shift of its own.  It has the body's fields, but the body
+// is not one: a description names its body's fields first and loose
+// (`.height`, `.colour`, `.lines`, as every page is written), and the body's
+// shift moves the page's set lines too, where a block's moves its own lines
+// alone.
 struct PageBlock {
     Banded height;
     TextColour colour;
@@ -205,9 +213,9 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep a fill of their own (a box filled in a
-// colour that leaves white for the marks after it).  No box when pen is
-// NoPen.
+// step draws after the page keep a fill of their own (chapter 14's yellow
+// source boxes, SourceBox in chapters/ch14/frame.h, leave white for the
+// marks after them).  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -540,7 +548,8 @@ struct PageDescription {
 
     TitleLine title = {};              // printed first when it has a text
     PageItems<PageBlock> blocks = {};  // printed after the body in order
-    // TextFontHeight := the body height (read by later steps' labels).
+    // Sets TextFontHeight to the body height ("What a printed page leaves
+    // selected" above).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
     // last of its title, heading, body and blocks printed; its
@@ -589,7 +598,7 @@ struct PageMove {
     // prints again higher.  The whole page (its heading, body, set lines
     // and rule) keeps its own fit; its set lines alone keep their places,
     // lower.
-    static PageMove Lower(Moves what, double down) { return {what, Taken::InSteps, 0, down, Banded()}; }
+    static PageMove Lower(Moves what, double down) { return {what, Taken::ToWholeRows, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no
     // other text of the page beside it), its first run by `shift` in place
@@ -599,15 +608,16 @@ struct PageMove {
     }
 
     Moves moves;
-    enum class Taken { AsItIs, InSteps } taken;
+    // As it is, or taken to a whole number of the screen's rows ("Where a
+    // page lands on the screen" above).
+    enum class Taken { AsItIs, ToWholeRows } taken;
     double dx, dy;
     Banded shift;
 };
 
 // PrintPage's moved form: prints the page moved as `move` says and returns
 // true (false and nothing when the text is hidden, unless the page is
-// shownWhenHidden), in the page's body and run fonts; TextFontHeight := the
-// body height where the page says so; it leaves selected what PrintPage
+// shownWhenHidden), in the page's body and run fonts; it leaves what PrintPage
 // leaves ("What a printed page leaves selected" above).
 bool PrintPage(const PageDescription& page, const PageMove& move);
 
