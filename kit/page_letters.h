@@ -10,10 +10,9 @@
 // the page printed; a word that writes takes the colour it writes in and
 // leaves it selected, as PrintPage leaves its text's.  They fall in two
 // kinds, below in this order:
-// - writing a text at a page's place: lines of a text outside any page
-//  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
-//  written between two others of its row, clear of their ink
-//  (PrintBetweenTexts);
+// - writing a text at a page's place: a text, or lines of one, written at
+//  their places (PrintAtPagePlace) and a text written between two others of
+//  its row, clear of their ink (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore).
@@ -33,12 +32,6 @@
 
 // Writing a text at a page's place.
 //
-// Lines of a single text outside any page, in the font and colour given:
-// each line's text with its cell's top-left corner at its design place
-// (x, y), landing on the screen's rows as a page's lines do.  The colour is
-// left selected, as PrintPage leaves its text's.
-void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
-
 // A place of a text at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
 // stands", kit/text_page.h); design y the top of its row; moved across by
@@ -50,6 +43,10 @@ struct PagePlace {
 // Writes a text in a font and colour with its cell's top-left corner at a
 // place.  The colour is left selected, as PrintPage leaves its text's.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
+// Writes lines of a single text outside any page in a font and colour, each
+// line's text as the form above writes it at the line's design place (x, y),
+// unshifted.
+void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
 // Writes a text in a font and colour between two texts of its row written
 // in the font `beside` at their design places (a letter set between the
 // words around it): at its place where its ink keeps `gap` design units

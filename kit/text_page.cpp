@@ -132,15 +132,6 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 }  // namespace
 
-// ------------------------------------------------- lines of a single text
-// Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
-    SetTextColor(ScreenDC, colour);
-    SelectFont(0, font.height, font.face, font.style);
-    for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
-    ReleaseFont();
-}
-
 namespace {
 
 // A title: the text colour set, the text in Times bold at design (x, y).
@@ -968,6 +959,10 @@ double PlaceX(const PagePlace& at) { return PageX(at.x, at.x) + at.shift.Pixels(
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text) {
     SetTextColor(ScreenDC, colour);
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
+}
+
+void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+    for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }
 
 // The inks beside the text are measured on the device where they are

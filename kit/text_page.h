@@ -8,7 +8,7 @@
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
 // steps use to write a text at a page's places outside its description
-// (PrintLines, PrintAtPagePlace and their kin) stand in kit/page_letters.h,
+// (PrintAtPagePlace and its kin) stand in kit/page_letters.h,
 // in a PageFont.  What the run constructors fill
 // beside a run's font, gap, text and colour is the kit's own
 // (kit/set_run_places.h, included here).  A page is printed through the

@@ -222,14 +222,14 @@ concept TimesLabelsTake = requires(S style) {
     Labels(20, style, std::initializer_list<OffsetLabel>{});
 };
 template <class F, class S>
-concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintLines(PageFont{20, face, style}, BlackText, lines);
+concept PrintAtPagePlaceTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
+    PrintAtPagePlace(PageFont{20, face, style}, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
 static_assert(LabelsTake<FontFace, FontStyle> && !LabelsTake<int, int>);
 static_assert(TimesLabelsTake<FontStyle> && !TimesLabelsTake<int>);
-static_assert(PrintLinesTakes<FontFace, FontStyle> && !PrintLinesTakes<int, int>);
+static_assert(PrintAtPagePlaceTakes<FontFace, FontStyle> && !PrintAtPagePlaceTakes<int, int>);
 static_assert(!std::is_convertible_v<int, FontFace> && !std::is_convertible_v<int, FontStyle>);
 
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
