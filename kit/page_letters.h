@@ -47,15 +47,22 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
 // line's text as the form above writes it at the line's design place (x, y),
 // unshifted.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
+// A text beside the one PrintBetweenTexts writes: its design x on that
+// text's row, and its text.
+struct TextAtX {
+    double x;
+    const char* text;
+};
 // Writes a text in a font and colour between two texts of its row written
-// in the font `beside` at their design places (a letter set between the
-// words around it): at its place where its ink keeps `gap` design units
-// clear of the ink of the text before it and of the text after it, else
-// moved the least way across to keep so (centred between them where the
-// room is too narrow for it).  It writes the text alone, not the two
-// beside it, and leaves its colour selected as PrintAtPagePlace does.
+// in the font `beside` at their design x, moved across by the place's
+// shift as the text is (a letter set between the words around it): at its place where its
+// ink keeps `gap` design units clear of the ink of the text before it and
+// of the text after it, else moved the least way across to keep so
+// (centred between them where the room is too narrow for it).  It writes
+// the text alone, not the two beside it, and leaves its colour selected as
+// PrintAtPagePlace does.
 void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap);
+                       const PageFont& beside, TextAtX before, TextAtX after, double gap);
 
 // Setting pieces after one another's ink.
 //

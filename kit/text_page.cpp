@@ -968,9 +968,9 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_
 // The inks beside the text are measured on the device where they are
 // written, in whole columns.
 void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap) {
-    const double left = TextInk(beside, PlaceX({before.x, before.y, at.shift}), before.text).right + gap * Sx();
-    const double right = TextInk(beside, PlaceX({after.x, after.y, at.shift}), after.text).left - gap * Sx();
+                       const PageFont& beside, TextAtX before, TextAtX after, double gap) {
+    const double left = TextInk(beside, PlaceX({before.x, at.y, at.shift}), before.text).right + gap * Sx();
+    const double right = TextInk(beside, PlaceX({after.x, at.y, at.shift}), after.text).left - gap * Sx();
     SetTextColor(ScreenDC, colour);
     PrintPiece(font, FitPieceInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
 }

@@ -1955,8 +1955,8 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
             const double right = TextInk(font, c.afterX * Sx() + shift.Pixels(), "и 30").left - gap * Sx();
             const InkSpan own = TextInk(font, c.letterX * Sx() + shift.Pixels(), "A");
             ClearScreen();
-            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, 100, "угол 45"},
-                              {c.afterX, 100, "и 30"}, gap);
+            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, "угол 45"}, {c.afterX, "и 30"},
+                              gap);
             const InkSpan letter = inked(Trunc(Sy(90)), Trunc(Sy(140)));
             const std::string where = "at scale " + std::to_string(scale) + ", letter at " + std::to_string(c.letterX);
             EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << where;
