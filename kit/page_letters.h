@@ -1,8 +1,9 @@
-// A page's letters outside it: the words that write a text at a page's
-// places apart from its description, for the few steps that add a text to
-// a page or write one beside it (a heading before a page's statement, a
-// formula's letters after a page, a letter set between a question's words,
-// a drawing's lines of text in a page's fonts).  A line of a page itself,
+// Texts at a page's places outside its description: the words that write a
+// text at a page's places apart from its description, for the few steps
+// that add a text to a page or write one beside it (a heading before a
+// page's statement that the page's rows must not count, a formula's letters
+// after a page, a letter set between a question's words, a drawing's lines
+// of text in a page's fonts).  A line of a page itself,
 // with the signs, rings and bars set into it, is a line of the page's
 // description (kit/text_page.h), never written here.  Each word writes or
 // measures by the same fonts (PageFont, kit/text_page.h) and the same
@@ -55,12 +56,12 @@ struct TextAtX {
 };
 // Writes a text in a font and colour between two texts of its row written
 // in the font `beside` at their design x, moved across by the place's
-// shift as the text is (a letter set between the words around it): at its place where its
-// ink keeps `gap` design units clear of the ink of the text before it and
-// of the text after it, else moved the least way across to keep so
-// (centred between them where the room is too narrow for it).  It writes
-// the text alone, not the two beside it, and leaves its colour selected as
-// PrintAtPagePlace does.
+// shift as the text is (a letter set between the words around it): at its
+// place where its ink keeps `gap` design units clear of the ink of the
+// text before it and of the text after it, else moved the least way across
+// to keep so (centred between them where the room is too narrow for it).
+// It writes the text alone, not the two beside it, and leaves its colour
+// selected as PrintAtPagePlace does.
 void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
                        const PageFont& beside, TextAtX before, TextAtX after, double gap);
 

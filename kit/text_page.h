@@ -7,19 +7,18 @@
 // texts, rings, signs and bars, SetLine); the page descriptions and their
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
-// steps use to write a text at a page's places outside its description
-// (PrintAtPagePlace and its kin) stand in kit/page_letters.h,
-// in a PageFont.  What the run constructors fill
-// beside a run's font, gap, text and colour is the kit's own
-// (kit/set_run_places.h, included here).  A page is printed through the
+// steps use to write a text in a PageFont at a page's places outside its
+// description (PrintAtPagePlace and its kin) stand in kit/page_letters.h.
+// What the run constructors fill beside a run's font, gap, text and colour
+// is the kit's own (kit/set_run_places.h, included here).  A page is printed through the
 // kit's own measures of ink (kit/page_pieces.h, which no chapter includes)
 // and takes its font heights and shifts from the rules of
 // kit/page_heights.h; a drawing's labels of runs use the runs of a page line
 // (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
-// by one word (PrintPage, in place or moved) in this order: its box, its title, its heading,
-// its body, its blocks, its set lines and its rule.  A page line is one
+// by one word (PrintPage, in place or moved) in this order: its box, its
+// title, its heading, its body, its blocks, its set lines and its rule.  A page line is one
 // thing: its design place, its colour and its runs, each a text or a mark (a
 // sign, a degree ring, a bar, a dot) in a font.  Its first run stands where
 // the line stands, by the one rule under "Where a line stands" below; each
@@ -354,9 +353,9 @@ constexpr RunStyle DefaultRunStyle = {};
 // their line by counting back (UnderRun, BarOverRuns: 1 the last text, 2
 // the one before it): the count goes over the line's text runs alone, marks
 // left out, and every text run counts, an empty one too, which is written as
-// a text at its place like any other.  A mark needs
-// a text before it in its line (a sign may open one, at the line's place);
-// it is drawn in the pen and brush its constructor names, and logged as a page text of the face
+// a text at its place like any other.  A mark needs a text before it in its
+// line (a sign may open one, at the line's place); it is drawn in the pen
+// and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
 // the lines measures it as a word.  The bars and a degree ring after a
 // number leave the ink before as it was; the other marks move it to their
