@@ -33,7 +33,7 @@
 
 // Writing a text at a page's place.
 //
-// A place of a text at a page's place: design x where its text starts,
+// Where a text is written at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
 // stands", kit/text_page.h); design y the top of its row; moved across by
 // the page's shift by band (none unless given).

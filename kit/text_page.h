@@ -227,8 +227,9 @@ struct PageBox {
 // design units draws it, as wide as its pen.  A body line of the page whose
 // first word would touch the link, or come nearer it than the least gap the
 // view shows, is written further right, by as little as leaves that least
-// gap between the word's ink and the link; the other lines stay.  So the page keeps clear of its link at every size,
-// whether the link is drawn before it or after.
+// gap between the word's ink and the link; the other lines stay.  So the
+// page keeps clear of its link at every size, whether the link is drawn
+// before it or after.
 struct PageLink {
     Pt from, to;
     Pen pen;
@@ -535,8 +536,8 @@ struct SetLine {
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
 // and set lines, its title.  One word prints every description, in place or
-// moved (PrintPage), each line where "Where a line stands" puts it; a page staged by steps prints
-// one description a stage.
+// moved (PrintPage), each line where "Where a line stands" puts it; a page
+// staged by steps prints one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
     TextColour colour;          // the body's text colour
