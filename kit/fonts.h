@@ -1,6 +1,6 @@
 // The fonts by name: the three faces and four styles that SelectFont and
 // every word that prints in a font of its own take (LabelFont, Labels,
-// TurnedLabel, PrintLines, the page descriptions),
+// TurnedLabel, PrintAtPagePlace, the page descriptions),
 // so that a call reads as its sentence does: "the labels in italic Times of
 // height 20" is Labels(20, Times, Italic, {...}).  The numbers beside the
 // names are those of the original layout, which a reader of it finds in

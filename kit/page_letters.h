@@ -1,8 +1,9 @@
-// A page's letters outside it: the words that write a text at a page's
-// places apart from its description, for the few steps that add a text to
-// a page or write one beside it (a heading before a page's statement, a
-// formula's letters after a page, a letter set between a question's words,
-// a drawing's lines of text in a page's fonts).  A line of a page itself,
+// Texts at a page's places outside its description: the words that write a
+// text at a page's places apart from its description, for the few steps
+// that add a text to a page or write one beside it (a heading before a
+// page's statement that the page's rows must not count, a formula's letters
+// after a page, a letter set between a question's words, a drawing's lines
+// of text in a page's fonts).  A line of a page itself,
 // with the signs, rings and bars set into it, is a line of the page's
 // description (kit/text_page.h), never written here.  Each word writes or
 // measures by the same fonts (PageFont, kit/text_page.h) and the same
@@ -10,10 +11,9 @@
 // the page printed; a word that writes takes the colour it writes in and
 // leaves it selected, as PrintPage leaves its text's.  They fall in two
 // kinds, below in this order:
-// - writing a text at a page's place: lines of a text outside any page
-//  (PrintLines), a text written at a place (PrintAtPagePlace) and a text
-//  written between two others of its row, clear of their ink
-//  (PrintBetweenTexts);
+// - writing a text at a page's place: a text, or lines of one, written at
+//  their places (PrintAtPagePlace) and a text written between two others of
+//  its row, clear of their ink (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
 //  line's runs do (PagePiece, MovesClearOfInkBefore).
@@ -33,13 +33,7 @@
 
 // Writing a text at a page's place.
 //
-// Lines of a single text outside any page, in the font and colour given:
-// each line's text with its cell's top-left corner at its design place
-// (x, y), landing on the screen's rows as a page's lines do.  The colour is
-// left selected, as PrintPage leaves its text's.
-void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
-
-// A place of a text at a page's place: design x where its text starts,
+// Where a text is written at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
 // stands", kit/text_page.h); design y the top of its row; moved across by
 // the page's shift by band (none unless given).
@@ -50,15 +44,26 @@ struct PagePlace {
 // Writes a text in a font and colour with its cell's top-left corner at a
 // place.  The colour is left selected, as PrintPage leaves its text's.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
+// Writes lines of a single text outside any page in a font and colour, each
+// line's text as the form above writes it at the line's design place (x, y),
+// unshifted.
+void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
+// A text beside the one PrintBetweenTexts writes: its design x on that
+// text's row, and its text.
+struct TextAtX {
+    double x;
+    const char* text;
+};
 // Writes a text in a font and colour between two texts of its row written
-// in the font `beside` at their design places (a letter set between the
-// words around it): at its place where its ink keeps `gap` design units
-// clear of the ink of the text before it and of the text after it, else
-// moved the least way across to keep so (centred between them where the
-// room is too narrow for it).  It writes the text alone, not the two
-// beside it, and leaves its colour selected as PrintAtPagePlace does.
+// in the font `beside` at their design x, moved across by the place's
+// shift as the text is (a letter set between the words around it): at its
+// place where its ink keeps `gap` design units clear of the ink of the
+// text before it and of the text after it, else moved the least way across
+// to keep so (centred between them where the room is too narrow for it).
+// It writes the text alone, not the two beside it, and leaves its colour
+// selected as PrintAtPagePlace does.
 void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap);
+                       const PageFont& beside, TextAtX before, TextAtX after, double gap);
 
 // Setting pieces after one another's ink.
 //

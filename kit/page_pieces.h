@@ -68,6 +68,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double column, doub
 // `number` in a line written at device column lineColumn in the font the
 // caller has selected (after the whole line where it holds none): where
 // Hallor, which draws its rings itself, draws one, by the rule by which a
-// page line sets a degree ring after a number (RingRun, kit/text_page.h).
+// page line sets a degree ring after a number (RingAfterNumber, kit/text_page.h).
 double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
                               double designGap);

@@ -12,7 +12,7 @@
 #include "kit/palette.h"
 
 // The two shapes a mark's measures hold, named with the runs that take them
-// (RingRun, SignRun in kit/text_page.h).
+// (the rings and SignRun in kit/text_page.h).
 enum class RingFill : unsigned char;
 enum class SignShape : unsigned char;
 
@@ -36,9 +36,9 @@ struct OwnXMeasures {  // OwnX
 struct TextBackMeasures {  // UnderRun
     short texts;           // the text that many texts back (1: the last)
 };
-// RingRun: its fill; after a number (its left edge, after the ink before,
-// is the run's gap otherwise), how many of the number's first bytes it
-// follows (0: all) and how far its centre stands after their ink.
+// RingAfterInk, RingAfterNumber: its fill; after a number (after the ink
+// before, its left edge is the run's gap), how many of the number's first
+// bytes it follows (0: all) and how far its centre stands after their ink.
 struct RingMeasures {
     RingFill fill;
     short numberBytes;

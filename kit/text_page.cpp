@@ -132,15 +132,6 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 }  // namespace
 
-// ------------------------------------------------- lines of a single text
-// Each line is written at device (trunc(x * ScaleX), trunc(y * ScaleY)).
-void PrintLines(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
-    SetTextColor(ScreenDC, colour);
-    SelectFont(0, font.height, font.face, font.style);
-    for (const TextLine& line : lines) PageTextAt(WrittenPixel(line.x * Sx()), Trunc(line.y * Sy()), line.text);
-    ReleaseFont();
-}
-
 namespace {
 
 // A title: the text colour set, the text in Times bold at design (x, y).
@@ -970,12 +961,16 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
+void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+    for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
+}
+
 // The inks beside the text are measured on the device where they are
 // written, in whole columns.
 void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, const TextLine& before, const TextLine& after, double gap) {
-    const double left = TextInk(beside, PlaceX({before.x, before.y, at.shift}), before.text).right + gap * Sx();
-    const double right = TextInk(beside, PlaceX({after.x, after.y, at.shift}), after.text).left - gap * Sx();
+                       const PageFont& beside, TextAtX before, TextAtX after, double gap) {
+    const double left = TextInk(beside, PlaceX({before.x, at.y, at.shift}), before.text).right + gap * Sx();
+    const double right = TextInk(beside, PlaceX({after.x, at.y, at.shift}), after.text).left - gap * Sx();
     SetTextColor(ScreenDC, colour);
     PrintPiece(font, FitPieceInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
 }
@@ -1356,7 +1351,7 @@ bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, doubl
 
 bool PrintPage(const PageDescription& page, const PageMove& move) {
     if (move.moves == PageMove::Moves::WholePage) return PrintPageLower(page, move.dy);
-    if (move.taken == PageMove::Taken::InSteps) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
+    if (move.taken == PageMove::Taken::ToWholeRows) return PrintSetLinesMoved(page, 0, 0, 0, Trunc(move.dy * Sy()));
     return PrintSetLinesMoved(page, move.dx, move.dy, move.shift.Pixels(), 0);
 }
 

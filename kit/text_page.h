@@ -7,19 +7,18 @@
 // texts, rings, signs and bars, SetLine); the page descriptions and their
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
-// steps use to write a text at a page's places outside its description
-// (PrintLines, PrintAtPagePlace and their kin) stand in kit/page_letters.h,
-// in a PageFont.  What the run constructors fill
-// beside a run's font, gap, text and colour is the kit's own
-// (kit/set_run_places.h, included here).  A page is printed through the
+// steps use to write a text in a PageFont at a page's places outside its
+// description (PrintAtPagePlace and its kin) stand in kit/page_letters.h.
+// What the run constructors fill beside a run's font, gap, text and colour
+// is the kit's own (kit/set_run_places.h, included here).  A page is printed through the
 // kit's own measures of ink (kit/page_pieces.h, which no chapter includes)
 // and takes its font heights and shifts from the rules of
 // kit/page_heights.h; a drawing's labels of runs use the runs of a page line
 // (kit/label_runs.h).
 //
 // The model of a page.  A page is a description (PageDescription), printed
-// by one word (PrintPage, in place or moved) in this order: its box, its title, its heading,
-// its body, its blocks, its set lines and its rule.  A page line is one
+// by one word (PrintPage, in place or moved) in this order: its box, its
+// title, its heading, its body, its blocks, its set lines and its rule.  A page line is one
 // thing: its design place, its colour and its runs, each a text or a mark (a
 // sign, a degree ring, a bar, a dot) in a font.  Its first run stands where
 // the line stands, by the one rule under "Where a line stands" below; each
@@ -88,14 +87,18 @@
 // kit/text_page.cpp.
 //
 // What a printed page leaves selected.  Fonts are never nested: every
-// routine here selects the fonts it needs and releases them.  A page leaves
-// the text colour of the last of its texts selected (or the one its
-// colourAfter names), so that the labels a step writes after the page are
-// in the page's colour without naming it.  Like every drawing word of the
-// kit it leaves the pen and brush of the last mark it draws (a box, a ring,
-// a bar, a rule) selected; a step that draws after it in another pen or
-// brush selects its own, and a box names the brush it leaves where the
-// marks drawn after the page keep a fill of their own (PageBox::brushAfter).
+// routine here selects the fonts it needs and releases them.  A printed
+// page leaves two things that the steps after it read, and their labels rely
+// on them as a rule: the text colour of the last of its texts (or the one
+// its colourAfter names) stays selected, so that the labels a step writes
+// after the page are in the page's colour without naming it; and a page
+// that says so (setsTextFontHeight) sets TextFontHeight (kit/globals.h) to
+// its body height, the body a drawing's labels of runs take their fonts'
+// kinds from (kit/label_runs.h).  Like every drawing word of the kit it
+// leaves the pen and brush of the last mark it draws (a box, a ring, a bar,
+// a rule) selected; a step that draws after it in another pen or brush
+// selects its own, and a box names the brush it leaves where the marks drawn
+// after the page keep a fill of their own (PageBox::brushAfter).
 #pragma once
 
 #include <cstddef>
@@ -192,7 +195,11 @@ constexpr TableColour LineColour = FoundColour::Line;
 constexpr TableColour PageColour = FoundColour::Page;
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
-// colour, font and shift of its own: the same fields as the body's.
+// colour, font and shift of its own.  It has the body's fields, but the body
+// is not one: a description names its body's fields first and loose
+// (`.height`, `.colour`, `.lines`, as every page is written), and the body's
+// shift moves the page's set lines too, where a block's moves its own lines
+// alone.
 struct PageBlock {
     Banded height;
     TextColour colour;
@@ -205,9 +212,9 @@ struct PageBlock {
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
 // brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep a fill of their own (a box filled in a
-// colour that leaves white for the marks after it).  No box when pen is
-// NoPen.
+// step draws after the page keep a fill of their own (chapter 14's yellow
+// source boxes, SourceBox in chapters/ch14/frame.h, leave white for the
+// marks after them).  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
@@ -220,8 +227,9 @@ struct PageBox {
 // design units draws it, as wide as its pen.  A body line of the page whose
 // first word would touch the link, or come nearer it than the least gap the
 // view shows, is written further right, by as little as leaves that least
-// gap between the word's ink and the link; the other lines stay.  So the page keeps clear of its link at every size,
-// whether the link is drawn before it or after.
+// gap between the word's ink and the link; the other lines stay.  So the
+// page keeps clear of its link at every size, whether the link is drawn
+// before it or after.
 struct PageLink {
     Pt from, to;
     Pen pen;
@@ -253,7 +261,7 @@ enum class RunFont : char {
     Small,        // upright at the small height (a run lowered or raised by its own dy)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     // Marks:
-    Mark,  // no text: a drawn mark's run, set by the mark constructors (RingRun, SignRun, the bars)
+    Mark,  // no text: a drawn mark's run, set by the mark constructors (the rings, SignRun, the bars)
 };
 
 // A further font of a page's runs: height in design units (grown as the
@@ -342,12 +350,13 @@ constexpr RunStyle DefaultRunStyle = {};
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
-// (rings, signs, bars) into a line.  Every text run, an empty one too,
-// holds its place among the line's texts: it is written (an empty text at
-// its place) and counted by the runs that refer back so many texts
-// (BarOverRuns, UnderRun), so that a line reads as its table.  A mark needs
-// a text before it in its line (a sign may open one, at the line's place);
-// it is drawn in the pen and brush its constructor names, and logged as a page text of the face
+// (rings, signs, bars) into a line.  Two of them name an earlier text of
+// their line by counting back (UnderRun, BarOverRuns: 1 the last text, 2
+// the one before it): the count goes over the line's text runs alone, marks
+// left out, and every text run counts, an empty one too, which is written as
+// a text at its place like any other.  A mark needs a text before it in its
+// line (a sign may open one, at the line's place); it is drawn in the pen
+// and brush its constructor names, and logged as a page text of the face
 // "sign" with the shape's box as its ink (MarkPageSign), so that a check of
 // the lines measures it as a word.  The bars and a degree ring after a
 // number leave the ink before as it was; the other marks move it to their
@@ -405,8 +414,8 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, {SetPlace::WithinBlanks}};
 }
-// a run written where the text `texts` texts back is written (1: the last),
-// dy units below the line: the second row of a formula under its first; the
+// a run written where the text `texts` texts back is written (counted as
+// above: 1 the last), dy units below the line: the second row of a formula under its first; the
 // runs after it follow its ink.
 constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
     SetRun run = {font, 0, text, dy, colour, {SetPlace::UnderRun}};
@@ -417,30 +426,31 @@ constexpr SetRun UnderRun(int texts, SetFont font, const char* text, double dy, 
 // Rings (a degree; a point's dot, a ring filled black), of the radius
 // runStyle.ring (scaled as the page's y), their centres dy units below the
 // line (a black one's centre on a whole row, so that the dot keeps its
-// round), filled as RingFill says.  `after` says what the ring follows, and
-// `gap` how far after it:
-// - a number (RingAfter::Number): its centre `gap` units right of the
-//  number's ink (or of the ink of its first `bytes` bytes only, a degree
-//  inside a formula; below the design size the gap's part clear of the ring
-//  keeps its width at the design size, as a gap after ink does), the ink
-//  after it still the number's;
-// - the ink before (RingAfter::Ink): its left edge `gap` units after it, the
-//  runs after it following its right edge.
-// One pen rule: the rule's pen (runStyle.rulePen) for an open ring, and for
-// a filled one when the colour it follows is blue (a given value) -- the
-// number's after a number, its own colour otherwise -- and ThinPen(Black)
-// when it is not.
+// round), filled as RingFill says: an open ring is an arc drawn over what
+// stands there, a white one a circle filled white (it hides what it covers),
+// a black one a circle filled black.  One pen rule: the rule's pen (runStyle.rulePen) for an
+// open ring, and for a filled one when the colour it follows is blue (a
+// given value) -- the number's after a number, its own colour otherwise --
+// and ThinPen(Black) when it is not.  A ring follows the ink before it or a
+// number, each by a constructor of its own:
 enum class RingFill : unsigned char { Open, White, Black };
-enum class RingAfter : unsigned char { Number, Ink };
-constexpr SetRun RingRun(RingAfter after, RingFill fill, double gap, double dy, TableColour colour = LineColour,
-                         int bytes = 0) {
-    if (after == RingAfter::Ink) {
-        SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
-        run.placing.measures.ring = {fill, 0, 0};
-        return run;
-    }
+// after the ink before: its left edge `gap` units after that ink, the runs
+// after it following its right edge;
+constexpr SetRun RingAfterInk(RingFill fill, double gap, double dy, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, {SetPlace::RingAfterInk}};
+    run.placing.measures.ring = {fill, 0, 0};
+    return run;
+}
+// after a number, the text before: its centre `centreGap` units right of
+// the number's ink (or of the ink of the text's first `bytes` bytes only, a
+// byte offset between its letters as the bars below take it: a degree
+// inside a formula; below the design size the gap's part clear of the ring
+// keeps its width at the design size, as a gap after ink does), the ink
+// after it still the number's.
+constexpr SetRun RingAfterNumber(RingFill fill, double centreGap, double dy, TableColour colour = LineColour,
+                                 int bytes = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, {SetPlace::RingAfterNumber}};
-    run.placing.measures.ring = {fill, static_cast<short>(bytes), gap};
+    run.placing.measures.ring = {fill, static_cast<short>(bytes), centreGap};
     return run;
 }
 
@@ -460,7 +470,8 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, Ta
 // Bars, dy units below the line, in the pen of their colour (the line's
 // unless given): the rule's pen for a blue one (a statement's), otherwise
 // the thin pen of its base colour, ThinPen(Black) for black:
-// from the ink left of the text `texts` texts back (1: the last) to `beyond`
+// from the ink left of the text `texts` texts back (counted as above: 1 the
+// last) to `beyond`
 // units after the ink before (the name of an image on an auxiliary plane
 // with its primes);
 constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColour colour = LineColour) {
@@ -468,18 +479,22 @@ constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColou
     run.placing.measures.barBack = {static_cast<short>(texts), beyond};
     return run;
 }
-// over the letters [at, at + len) of the text before: from one unit inside
-// their ink's left to `inside` units inside its right (none unless given:
-// a bar over a name that leans; one unit for a bar that stands over an
-// upright letter's middle);
-constexpr SetRun BarOverLetters(int at, int len, double dy = 0, double inside = 0) {
+// over letters of the text before, the bytes [atByte, atByte + bytes) of
+// its text (a Latin or Symbol-face letter is one byte, a Cyrillic letter
+// two; the range starts and ends between letters, as an offset that
+// std::string_view::find gives in the text does): from one unit inside their
+// ink's left to `inside` units inside its right (none unless given: a bar
+// over a name that leans; one unit for a bar that stands over an upright
+// letter's middle);
+constexpr SetRun BarOverLetters(int atByte, int bytes, double dy = 0, double inside = 0) {
     SetRun run = {RunFont::Mark, 0, nullptr, dy, LineColour, {SetPlace::BarOverLetters}};
-    run.placing.measures.letters = {static_cast<short>(at), static_cast<short>(at + len), inside};
+    run.placing.measures.letters = {static_cast<short>(atByte), static_cast<short>(atByte + bytes), inside};
     return run;
 }
 // over the text before between two places in it, each end `units` design
-// units right of the ink's right of the text's first `bytes`
-// bytes, or of the x the text is written at for none (a bar over a name
+// units right of the ink's right of the text's first `bytes` bytes (a byte
+// offset between its letters, counted as BarOverLetters counts them), or of
+// the x the text is written at for none (a bar over a name
 // within a formula from a little after the words before it; the bar of a
 // plane's sign, a Π as wide as its cell);
 constexpr SetRun BarOverText(int fromBytes, double fromUnits, int toBytes, double toUnits, double dy,
@@ -521,8 +536,8 @@ struct SetLine {
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines, blocks
 // and set lines, its title.  One word prints every description, in place or
-// moved (PrintPage), each line where "Where a line stands" puts it; a page staged by steps prints
-// one description a stage.
+// moved (PrintPage), each line where "Where a line stands" puts it; a page
+// staged by steps prints one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
     TextColour colour;          // the body's text colour
@@ -533,7 +548,8 @@ struct PageDescription {
 
     TitleLine title = {};              // printed first when it has a text
     PageItems<PageBlock> blocks = {};  // printed after the body in order
-    // TextFontHeight := the body height (read by later steps' labels).
+    // Sets TextFontHeight to the body height ("What a printed page leaves
+    // selected" above).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
     // last of its title, heading, body and blocks printed; its
@@ -582,7 +598,7 @@ struct PageMove {
     // prints again higher.  The whole page (its heading, body, set lines
     // and rule) keeps its own fit; its set lines alone keep their places,
     // lower.
-    static PageMove Lower(Moves what, double down) { return {what, Taken::InSteps, 0, down, Banded()}; }
+    static PageMove Lower(Moves what, double down) { return {what, Taken::ToWholeRows, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no
     // other text of the page beside it), its first run by `shift` in place
@@ -592,15 +608,16 @@ struct PageMove {
     }
 
     Moves moves;
-    enum class Taken { AsItIs, InSteps } taken;
+    // As it is, or taken to a whole number of the screen's rows ("Where a
+    // page lands on the screen" above).
+    enum class Taken { AsItIs, ToWholeRows } taken;
     double dx, dy;
     Banded shift;
 };
 
 // PrintPage's moved form: prints the page moved as `move` says and returns
 // true (false and nothing when the text is hidden, unless the page is
-// shownWhenHidden), in the page's body and run fonts; TextFontHeight := the
-// body height where the page says so; it leaves selected what PrintPage
+// shownWhenHidden), in the page's body and run fonts; it leaves what PrintPage
 // leaves ("What a printed page leaves selected" above).
 bool PrintPage(const PageDescription& page, const PageMove& move);
 

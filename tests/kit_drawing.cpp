@@ -222,14 +222,14 @@ concept TimesLabelsTake = requires(S style) {
     Labels(20, style, std::initializer_list<OffsetLabel>{});
 };
 template <class F, class S>
-concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintLines(PageFont{20, face, style}, BlackText, lines);
+concept PrintAtPagePlaceTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
+    PrintAtPagePlace(PageFont{20, face, style}, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
 static_assert(LabelsTake<FontFace, FontStyle> && !LabelsTake<int, int>);
 static_assert(TimesLabelsTake<FontStyle> && !TimesLabelsTake<int>);
-static_assert(PrintLinesTakes<FontFace, FontStyle> && !PrintLinesTakes<int, int>);
+static_assert(PrintAtPagePlaceTakes<FontFace, FontStyle> && !PrintAtPagePlaceTakes<int, int>);
 static_assert(!std::is_convertible_v<int, FontFace> && !std::is_convertible_v<int, FontStyle>);
 
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
@@ -940,7 +940,7 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
 TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
     // clang-format off
     static const SetLine ring[] = {
-        {100, 100, 0, {{RunFont::Body, 0, "45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "x"}}}};
+        {100, 100, 0, {{RunFont::Body, 0, "45"}, RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "x"}}}};
     static const SetLine number[] = {{100, 100, 0, {{RunFont::Body, 0, "45"}}}};
     static const SetLine bars[] = {
         {100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
@@ -1356,8 +1356,8 @@ TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
     const double x = std::floor((797 * Sx() - width) / Sx());
     // clang-format off
     static const SetLine alone[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}}}};
-    static const SetLine ring[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::Open, 1, -12)}}};
-    static const SetLine filled[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(RingAfter::Ink, RingFill::White, 1, -12)}}};
+    static const SetLine ring[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingAfterInk(RingFill::Open, 1, -12)}}};
+    static const SetLine filled[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, RingAfterInk(RingFill::White, 1, -12)}}};
     static const SetLine bar[] = {{x, 100, BlackText, {{RunFont::Body, 0, words}, BarOverRuns(1, -16, 8)}}};
     static const SetLine sign[] = {
         {x, 100, BlackText, {{RunFont::Body, 0, words}, SignRun(SignShape::Triangle, 2, 14, 0)}}};
@@ -1444,10 +1444,10 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
 
     // clang-format off
     static const SetLine lines[] = {
-        {100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
-        {100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+        {100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, RingAfterNumber(RingFill::White, 5, 5)}},
+        {100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, RingAfterNumber(RingFill::White, 5, 5)}},
         {100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
-        {100, 400, BlackText, {RingRun(RingAfter::Number, RingFill::White, 5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
+        {100, 400, BlackText, {RingAfterNumber(RingFill::White, 5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
@@ -1535,7 +1535,7 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
                                      {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
                                      {RunFont::Italic, 3, "h"}, SignRun(SignShape::Dot, 3, 3, 11),
                                      {RunFont::Italic, 2, "k"}, SignRun(SignShape::Angle, 6, 18, 15),
-                                     {RunFont::Body, 2, "x,  30"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 4), {RunFont::Body, 1, ","},
+                                     {RunFont::Body, 2, "x,  30"}, RingAfterInk(RingFill::Open, 1, 4), {RunFont::Body, 1, ","},
                                      {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
         {{100, 60}, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
     };
@@ -1955,8 +1955,8 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
             const double right = TextInk(font, c.afterX * Sx() + shift.Pixels(), "и 30").left - gap * Sx();
             const InkSpan own = TextInk(font, c.letterX * Sx() + shift.Pixels(), "A");
             ClearScreen();
-            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, 100, "угол 45"},
-                              {c.afterX, 100, "и 30"}, gap);
+            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, "угол 45"}, {c.afterX, "и 30"},
+                              gap);
             const InkSpan letter = inked(Trunc(Sy(90)), Trunc(Sy(140)));
             const std::string where = "at scale " + std::to_string(scale) + ", letter at " + std::to_string(c.letterX);
             EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << where;
@@ -1979,8 +1979,8 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
              100,
              WhiteText,
              {{RunFont::Body, 0, angles.data()},
-              RingRun(RingAfter::Number, RingFill::White, DefaultRunStyle.ring + 1, 5, LineColour,
-                      static_cast<int>(first.size()))}},
+              RingAfterNumber(RingFill::White, DefaultRunStyle.ring + 1, 5, LineColour,
+                              static_cast<int>(first.size()))}},
         };
         const PageDescription page = {
             .height = FixedHeight(21), .colour = WhiteText, .lines = {}, .shift = shift, .setLines = ringed};
@@ -2078,11 +2078,11 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
 
     // clang-format off
     static const SetLine lines[3][2] = {
-        {{100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+        {{100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingAfterNumber(RingFill::White, 5.5, 5, LineColour, 7)}},
          {100, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+        {{100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingAfterNumber(RingFill::White, 5.5, 5, LineColour, 7)}},
          {100.3, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
-        {{100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingRun(RingAfter::Number, RingFill::White, 5.5, 5, LineColour, 7)}},
+        {{100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, RingAfterNumber(RingFill::White, 5.5, 5, LineColour, 7)}},
          {100.9, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
     };
     // clang-format on

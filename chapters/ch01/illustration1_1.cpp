@@ -84,7 +84,7 @@ double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / 
 
 // Labels in one colour and font at design places of the client.
 void Texts(TextColour colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
-    PrintLines(LabelPageFont(h, Times, style), colour, lines);
+    PrintAtPagePlace(LabelPageFont(h, Times, style), colour, lines);
 }
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the

@@ -454,7 +454,7 @@ const SetLine Page4Runs[] = {
     {15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j = Р"}, {RunFont::Body, 1, "(s,"},
                           BarOverLetters(1, 1, 4), {Sign20, 6, "P"}, {RunFont::Body, 1, ")."}}},
     {35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                          {Sign20, 6, "j = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, ","}}},
+                          {Sign20, 6, "j = 90"}, RingAfterInk(RingFill::Open, 1, 5), {Sign20, 1, ","}}},
     {15, 375, BlackText, {{RunFont::Body, 0, "так что"}, {Letter22, 8, "3 u"}, {Square, 1, "2"},
                           {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
                           {Letter22, 6, "u = v = w = 0.82."}}},
@@ -464,7 +464,7 @@ const SetLine Page4Runs[] = {
                           {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
                           {Letter22, 6, "u = 0.94, v = 0.47."}}},
     {15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                          {Sign20, 8, "j = 63"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 5), {Sign20, 1, "."}}},
+                          {Sign20, 8, "j = 63"}, RingAfterInk(RingFill::Open, 1, 5), {Sign20, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(20),
@@ -480,7 +480,7 @@ MORLIN_PAGE("1.11", Page4);
 // three kinds of axonometry ten units further left than the text column,
 // each formula a word and a half after its name.
 constexpr SetFont Letter20 = {FixedHeight(20), Times, Italic};
-constexpr SetRun MultiplicationDot = RingRun(RingAfter::Ink, RingFill::Open, 2, 11);
+constexpr SetRun MultiplicationDot = RingAfterInk(RingFill::Open, 2, 11);
 const TextLine Page5Lines[] = {
     {407, 10, "Чтобы вести измерения вдоль аксонометрических"},
     {382, 30, "осей стандартными единицами длины,  используются"},
@@ -574,7 +574,7 @@ MORLIN_PAGE("1.11", Page7);
 // units below the line's top) a unit after its number's ink, the comma or
 // full stop after it a unit after the ring, the words after a ring a blank
 // after it.
-constexpr SetRun AngleRing = RingRun(RingAfter::Ink, RingFill::Open, 1, 5);
+constexpr SetRun AngleRing = RingAfterInk(RingFill::Open, 1, 5);
 constexpr RunStyle AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
 const TextLine Page8Lines[] = {
     {423, 110, "За счёт косоугольности проецирования  изобра-"},

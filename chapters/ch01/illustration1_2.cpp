@@ -563,9 +563,9 @@ constexpr SetRun AngleSign = SignRun(SignShape::Angle, 8, 18, 16);
 const SetLine Page9Relations[] = {
     {420, 132, BlackText, {{RunFont::Body, 0, "если"}, {RunFont::Body, 12, "s"}, BarOverLetters(0, 1, 3.5),
                            SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB || П,  то"}}},
-    {{446, 422}, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, RingRun(RingAfter::Number, RingFill::White, 4, 5),
+    {{446, 422}, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, RingAfterNumber(RingFill::White, 4, 5),
                                   {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A'B'C' = 90"},
-                                  RingRun(RingAfter::Number, RingFill::White, 4, 5)}},
+                                  RingAfterNumber(RingFill::White, 4, 5)}},
 };
 // clang-format on
 const PageDescription Page9 = BodyPage(Page9Lines, StageTitle(430, "Ортогональное проецирование"), Body,

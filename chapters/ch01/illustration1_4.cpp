@@ -1047,11 +1047,11 @@ const SetLine Page2Turns[] = {
     {410, 470, BlackText, {{RunFont::Body, 0, "пл. П"},
                            {Subscript, 1, "1", 7},
                            {RunFont::Body, 5, "на 90"},
-                           RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                           RingAfterNumber(RingFill::White, 4, 5),
                            {RunFont::Body, 12, "вокруг оси X, а пл. П"},
                            {Subscript, 1, "3", 7},
                            {RunFont::Body, 5, "на 90"},
-                           RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                           RingAfterNumber(RingFill::White, 4, 5),
                            {RunFont::Body, 12, "во-"}}},
     {410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  – до совмещения c пл. П"},
                            {Subscript, 1, "2", 7},
@@ -1168,7 +1168,7 @@ const TextLine Page7Lines[] = {
 // ring.
 // clang-format off
 const SetLine Page7Angle[] = {
-    {481, 200, BlackText, {{RunFont::Body, 0, "мую Монжа (наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 3),
+    {481, 200, BlackText, {{RunFont::Body, 0, "мую Монжа (наклонена под углом 45"}, RingAfterInk(RingFill::Open, 1, 3),
                            {RunFont::Body, 1, ")."}}},
 };
 // clang-format on

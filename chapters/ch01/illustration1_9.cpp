@@ -70,7 +70,7 @@ void RedSketchLine(double x1, double y1, double x2, double y2) { Sketch.Line(Thi
 
 // Labels at design positions in one colour, font and style.
 void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
-    PrintLines(LabelPageFont(h, Times, style), colour, lines);
+    PrintAtPagePlace(LabelPageFont(h, Times, style), colour, lines);
 }
 
 // A line's name and its index at design places in one colour: the name in

@@ -176,11 +176,6 @@ constexpr const char* HeadingEnd = "является";
 constexpr const char* SecondStart = "точкой встречи прямой";
 constexpr const char* SecondEnd = "с заданной плоскостью";
 
-// A text at a design x, as the letter's neighbours are given.
-struct TextAtX {
-    double x;
-    const char* text;
-};
 // Writes the italic letter at design (x, y), moved the least way so that its
 // ink keeps about a blank (a fifth of the font height) from the ink of the
 // upright texts written before and after it on its row, all of label
@@ -188,8 +183,7 @@ struct TextAtX {
 void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX after) {
     const PageFont upright = LabelPageFont(h, Times, Regular), italic = LabelPageFont(h, Times, Italic);
     const double blank = 0.2 * h;
-    PrintBetweenTexts(italic, BlackText, {at.x, at.y}, letter, upright, {before.x, at.y, before.text},
-                      {after.x, at.y, after.text}, blank);
+    PrintBetweenTexts(italic, BlackText, {at.x, at.y}, letter, upright, before, after, blank);
 }
 
 }  // namespace

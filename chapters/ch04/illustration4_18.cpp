@@ -58,7 +58,7 @@ const SetLine Page1SetLines[] = {
     {410, 40, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                           {RunFont::Body, 5, "Построить горизонтальную проек-"}}},
     {420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
-                          RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+                          RingAfterNumber(RingFill::White, 5, 5)}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -75,7 +75,7 @@ const SetLine Page2SetLines[] = {
     {415, 135, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
                            {RunFont::Body, 5, "Для определения длины"}}},
     {420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
-                           RingRun(RingAfter::Number, RingFill::White, 5, 5)}},
+                           RingAfterNumber(RingFill::White, 5, 5)}},
     {420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
                            SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
                            {RunFont::Body, 3, "y. По этой"}}},

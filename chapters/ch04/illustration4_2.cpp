@@ -218,18 +218,18 @@ const TextLine Page3Lines[] = {
 // units clear of them (the arrow four units clear of the ring: eleven after
 // the number, past the ring's unit and diameter).
 constexpr SetFont Statement = SetFont(FixedHeight(21), Times, Regular);
-constexpr SetRun RingAfterNumber = RingRun(RingAfter::Number, RingFill::White, 1 + RingRadius, 7);
+constexpr SetRun RelationRing = RingAfterNumber(RingFill::White, 1 + RingRadius, 7);
 // clang-format off
 const SetLine Page3Relations[] = {
     {462, 251, BlackText, {{Statement, 0, "лельна  плоскости  (т.е."},
                            {SetFont(FixedHeight(23), Symbol, Regular), 8, "a = 0", -3}, {Statement, 1, "), то:"}}},
-    {540, 279, BlackText, {{Greek, 0, "j > 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+    {540, 279, BlackText, {{Greek, 0, "j > 90"}, RelationRing, OwnX(615, Statement, 11, "=>", 3),
                            OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, ">  j", 3)}},
-    {540, 314, BlackText, {{Greek, 0, "j < 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+    {540, 314, BlackText, {{Greek, 0, "j < 90"}, RelationRing, OwnX(615, Statement, 11, "=>", 3),
                            OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "<  j", 3)}},
-    {540, 349, BlackText, {{Greek, 0, "j = 90"}, RingAfterNumber, OwnX(608, Statement, 11, "<=>", 3),
+    {540, 349, BlackText, {{Greek, 0, "j = 90"}, RelationRing, OwnX(608, Statement, 11, "<=>", 3),
                            OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "= 90", 3),
-                           RingAfterNumber}},
+                           RelationRing}},
 };
 // clang-format on
 const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};

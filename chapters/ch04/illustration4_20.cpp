@@ -74,7 +74,7 @@ const SetLine Page1SetLines[] = {
                           {Words, 5, "провести"}}},
     {460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
     {460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
-                          RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, "."}}},
+                          RingAfterInk(RingFill::Open, 2, 5), {Words, 1, "."}}},
 };
 // clang-format on
 
@@ -89,7 +89,7 @@ const SetLine Page2SetLines[] = {
     {460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
                            {RunFont::Body, 5, "Искомая прямая является"}}},
     {460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
-    {460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
+    {460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingAfterInk(RingFill::Open, 2, 5),
                            {Words, 1, ", равен"}, {Name, 5, "|Af|"}}},
     {460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
                            {Name, 5, "f."}}},

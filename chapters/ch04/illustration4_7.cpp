@@ -389,7 +389,7 @@ MORLIN_PAGE("4.7", Page2Faded);
 // "или 0" five units after the first ring and the full stop a unit after
 // the second.
 constexpr double AngleGap = 10, AfterRingGap = 5;
-constexpr SetRun Ring = RingRun(RingAfter::Ink, RingFill::Open, 1, 5);
+constexpr SetRun Ring = RingAfterInk(RingFill::Open, 1, 5);
 // clang-format off
 const SetLine Page3SetLines[] = {
     {450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,

@@ -145,7 +145,7 @@ const SetLine Page2SetLines[] = {
     {545, 270, BlackText, {{RunFont::Body, 0, "к  плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, ":"}}},
     // The angle as the complement of the angle with the perpendicular: each
     // term after the ink before it, the degree ring after "90".
-    {545, 295, BlackText, {{AngleSign, 0, "Р", -2}, {Name, 2, "(a, ABC) = 90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, 7),
+    {545, 295, BlackText, {{AngleSign, 0, "Р", -2}, {Name, 2, "(a, ABC) = 90"}, RingAfterInk(RingFill::Open, 1, 7),
                            {Name, 6, "−"}, {AngleSign, 6, "Р", -2}, {Name, 2, "(a, m)."}}},
 };
 // clang-format on

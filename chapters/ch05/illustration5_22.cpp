@@ -162,7 +162,7 @@ const SetLine Page2SetLines[] = {
     // the ink before it, the degree ring after "180" and the minus sign
     // a blank clear of the ring.
     {{507, 565}, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
-                                  {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, RingRun(RingAfter::Number, RingFill::White, 4, 7),
+                                  {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, RingAfterNumber(RingFill::White, 4, 7),
                                   {Sign, 13, "- b", 1}, {RunFont::Body, 1, ").", 1}}},
 };
 // clang-format on

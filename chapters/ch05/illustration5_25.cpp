@@ -91,7 +91,7 @@ constexpr double WordGap = 7;
 // clang-format off
 const SetLine Page1Formula[] = {
     // The sum of the angles at its own place, its degree ring after "90".
-    {650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, RingRun(RingAfter::Number, RingFill::White, 4, 8)}},
+    {650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, RingAfterNumber(RingFill::White, 4, 8)}},
     {{460, 470}, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
                                   {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
                                   {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},

@@ -105,7 +105,7 @@ const TextLine Page1Lines[] = {
 // clang-format off
 const SetLine Page1SetLines[] = {
     {410, 76, BlackText, {{Words, 0, "AC  наклонена  к"}, {Pi, WordGap, "Х", -4}, {PiIndex, 1, "1", 7},
-                          {Words, WordGap, "под  углом  45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5)}},
+                          {Words, WordGap, "под  углом  45"}, RingAfterInk(RingFill::Open, 2, 5)}},
 };
 // clang-format on
 
@@ -136,7 +136,7 @@ const TextLine Page3Lines[] = {
 // clang-format off
 const SetLine Page3SetLines[] = {
     {410, 290, PageColour, {{Words, 0, "проекций"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "1", 11},
-                            {Words, WordGap, "под углом 45"}, RingRun(RingAfter::Ink, RingFill::Open, 2, 5), {Words, 1, ",  и  вращаем"}}},
+                            {Words, WordGap, "под углом 45"}, RingAfterInk(RingFill::Open, 2, 5), {Words, 1, ",  и  вращаем"}}},
     {410, 330, PageColour, {{Words, 0, "ребра"}, {Name, WordGap, "a"},
                             {Words, WordGap, "  до  пересечения  с  ребром"}, {Name, WordGap, "c."}}},
 };

@@ -85,11 +85,11 @@ constexpr double SubDrop = 10, RingDrop = 6, TermGap = 7, AfterRing = 8, WordGap
 // clang-format off
 const SetLine Page2Formulas[] = {
     {418, 170, BlackText, {{RunFont::Body, 0, "("}, {Sign, 1, "a"}, {AngleSub, 1, "1", SubDrop},
-                           {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {Sign, AfterRing, "-  a, b"},
-                           {AngleSub, 1, "1", SubDrop}, {Sign, TermGap, "=  90"}, RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop),
+                           {Sign, TermGap, "=  90"}, RingAfterInk(RingFill::Open, 1, RingDrop), {Sign, AfterRing, "-  a, b"},
+                           {AngleSub, 1, "1", SubDrop}, {Sign, TermGap, "=  90"}, RingAfterInk(RingFill::Open, 1, RingDrop),
                            {Sign, AfterRing, "-  b"}, {RunFont::Body, 1, ")."}}},
     {432, 340, BlackText, {{RunFont::Body, 0, "При"}, {Sign, WordGap, "a  +  b  >  90"},
-                           RingRun(RingAfter::Ink, RingFill::Open, 1, RingDrop), {RunFont::Body, AfterRing, "возможны  четыре"}}},
+                           RingAfterInk(RingFill::Open, 1, RingDrop), {RunFont::Body, AfterRing, "возможны  четыре"}}},
 };
 // clang-format on
 

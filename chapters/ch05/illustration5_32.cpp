@@ -138,7 +138,7 @@ constexpr Pt RuleStart = {StatementLeft, 70};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
-                          {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65"}, RingRun(RingAfter::Number, RingFill::White, 4, 6),
+                          {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65"}, RingAfterNumber(RingFill::White, 4, 6),
                           CellAfter(SetFont(Body5_28, Symbol, Regular), 8, ".")}},
 };
 // clang-format on

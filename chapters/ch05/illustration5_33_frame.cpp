@@ -26,7 +26,7 @@ void FillCorners(std::initializer_list<Pt> points) {
 }
 
 void Question(std::initializer_list<TextLine> lines) {
-    PrintLines(LabelPageFont(25, Times, Regular), BlackText, lines);
+    PrintAtPagePlace(LabelPageFont(25, Times, Regular), BlackText, lines);
 }
 
 }  // namespace transformations_quiz

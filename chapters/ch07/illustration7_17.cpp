@@ -270,7 +270,7 @@ void NonagonTick(int v) { ShortArc(SteppedNonagon.v[TowardTop(v)], SteppedNonago
 // ---------------------------------------------------------- text pages
 // The names stand 5 design units after the words before them.  The
 // formulas of pages 4 and 6 ("name  =  ... (180° / n ) tail") carry an open
-// degree ring (RingRun) two units after the "180", and "/ n" two units
+// degree ring (RingAfterInk) two units after the "180", and "/ n" two units
 // after the ring.
 // The pages' plain lines, printed before the runs with names in them.
 constexpr Banded BodyText = HeightAbove165(21, 19.5);
@@ -365,12 +365,12 @@ const SetLine Page4SetLines[] = {
                            {RunFont::Body, 5, "последова-"}}},
     {500, 145, BlueText, {{RunFont::Italic, 0, "a  =  2 R"},
                       {RunFont::Body, 5, "sin (180"},
-                      RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
+                      RingAfterInk(RingFill::Open, 2, 5),
                       CellAfter(RunFont::Italic, 2, "/ n"),
                       {RunFont::Body, 1, "),"}}},
     {500, 255, BlueText, {{RunFont::Italic, 0, "r  =  R"},
                       {RunFont::Body, 5, "cos (180"},
-                      RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
+                      RingAfterInk(RingFill::Open, 2, 5),
                       CellAfter(RunFont::Italic, 2, "/ n"),
                       {RunFont::Body, 1, ")."}}},
 };
@@ -418,7 +418,7 @@ const TextLine Page6Lines[] = {
 const SetLine Page6SetLines[] = {
     {500, 510, BlueText, {{RunFont::SymbolBody, 0, "a"},
                       {RunFont::Body, 5, "= 180"},
-                      RingRun(RingAfter::Ink, RingFill::Open, 2, 5),
+                      RingAfterInk(RingFill::Open, 2, 5),
                       CellAfter(RunFont::Italic, 2, "/ n"),
                       {RunFont::Body, 1, "."}}},
 };

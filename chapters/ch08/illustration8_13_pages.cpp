@@ -29,7 +29,7 @@ const SetLine Task[] = {
     {405, 310, NavyText, {{RunFont::Body, 0, "Задача:"}}},
     {475, 310, BlackText, {{RunFont::Body, 0, "Построить проекции прямого круго-"}}},
     {405, 330, BlackText, {{RunFont::Body, 0, "вого конуса, ось которого идёт через ("},
-                           RingRun(RingAfter::Ink, RingFill::Black, 2.5, 12, LineColour),
+                           RingAfterInk(RingFill::Black, 2.5, 12, LineColour),
                            {RunFont::Body, 2.5, ")"},
                            {RunFont::Italic, 8, "K,"}}},
     {405, 350, BlackText, {{RunFont::Body, 0, "основание лежит в пл."},

@@ -388,7 +388,9 @@ void EraseFrontalLines(int first, bool both) {
 
 }  // namespace
 
-// The blue "Задача:" on its row, then the body.
+// The blue "Задача:" on its row, then the body.  It is written apart from
+// the description: as the page's heading (PageDescription::heading) it would
+// count among the texts of the page's rows and move the lines under it.
 void Text9_6Page1() {
     if (TextHidden) return;
     PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {435, 30}, "Задача:");

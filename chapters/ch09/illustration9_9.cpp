@@ -302,7 +302,10 @@ void H34SecondMarks() {
 }  // namespace
 
 // The heading stands on its row and is written before the statement's
-// lines.
+// lines.  It and the blue words of the pages below are written apart from
+// their descriptions: as a page's heading (PageDescription::heading) each
+// would count among the texts of the page's rows and move the black lines
+// under it.
 void Text9_9Page1() {
     if (TextHidden) return;
     PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {440, 10}, "Задача:");

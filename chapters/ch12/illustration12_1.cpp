@@ -44,8 +44,8 @@ constexpr Banded RightColumn = ShiftAbove165(-20);
 // the number's ink.
 constexpr double RingDrop = 5, RingCentreAfterNumber = DefaultRunStyle.ring + 1;
 constexpr SetRun DegreeRingAfter(std::string_view line, std::string_view number) {
-    return RingRun(RingAfter::Number, RingFill::White, RingCentreAfterNumber, RingDrop, LineColour,
-                   static_cast<int>(line.find(number) + number.size()));
+    return RingAfterNumber(RingFill::White, RingCentreAfterNumber, RingDrop, LineColour,
+                           static_cast<int>(line.find(number) + number.size()));
 }
 
 
@@ -216,7 +216,7 @@ const SetLine Page4Formulas[] = {
                           {RunFont::Body, 1, ")."}}},
     {35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
                           {Sign, 4, "j = 90"},
-                          RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                          RingAfterNumber(RingFill::White, 4, 5),
                           {Sign, 8, ","}}},
     {15, 375, BlackText, {{RunFont::Body, 0, "так что"},
                           {Letter, 4, "3 u"},
@@ -235,7 +235,7 @@ const SetLine Page4Formulas[] = {
                           {Letter, 4, "u = 0.94, v = 0.47."}}},
     {15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
                           {Sign, 4, "j = 63"},
-                          RingRun(RingAfter::Number, RingFill::White, 4, 5),
+                          RingAfterNumber(RingFill::White, 4, 5),
                           {Sign, 8, "."}}},
 };
 // clang-format on

@@ -266,7 +266,7 @@ void ObliqueAxesAndDots() {
 constexpr RunStyle PageRuns = {.italic = 23};
 constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
-constexpr SetRun Degree = RingRun(RingAfter::Ink, RingFill::White, 2, 5);
+constexpr SetRun Degree = RingAfterInk(RingFill::White, 2, 5);
 // A letter's index: design units below the letter's line.
 constexpr SetRun KIndex(const char* text) { return {Index, 1, text, 6}; }
 constexpr SetRun AIndex(const char* text) { return {Index, 0.5, text, 10}; }

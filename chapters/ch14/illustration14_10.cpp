@@ -63,7 +63,7 @@ const SetLine Page2Lines[] = {
                            WithinBlanks(RunFont::Body, " под углом"), WithinBlanks(RunFont::Symbol, " a.", -1)}},
     {428, 130, BlackText, {{RunFont::Body, 0, "Следовательно, перпендикуляр к искомой"}}},
     {415, 150, BlackText, {{RunFont::Body, 0, "плоскости наклонён к обеим плоскостям"}}},
-    {415, 170, BlackText, {{RunFont::Body, 0, "проекций под углом 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {415, 170, BlackText, {{RunFont::Body, 0, "проекций под углом 90"}, RingAfterInk(RingFill::White, 1, 4),
                            WithinBlanks(RunFont::Symbol, " - a.", -1)}},
 };
 // clang-format on

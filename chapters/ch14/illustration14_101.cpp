@@ -467,7 +467,7 @@ const SetLine Page1Lines[] = {
                           {RunFont::Index, 0, "1", 10, GivenBlue},
                           {RunFont::Body, 5, "под  углом"},
                           {RunFont::Body, 5, "30", 0, GivenBlue},
-                          RingRun(RingAfter::Number, RingFill::White, 5, 5),
+                          RingAfterNumber(RingFill::White, 5, 5),
                           CellAfter(RunFont::Body, 9, ".", 0, GivenBlue)}},
     {499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
@@ -484,7 +484,7 @@ const SetLine Page2Lines[] = {
     {470, 160, BlackText, {{RunFont::Body, 0, "отрезок"},
                            {RunFont::Italic, 5, "BL"},
                            {RunFont::Body, 5, "под углом  30   к  П"},
-                           RingRun(RingAfter::Number, RingFill::White, 5, 5, LineColour, 21),
+                           RingAfterNumber(RingFill::White, 5, 5, LineColour, 21),
                            CellAfter(RunFont::Index, 1, "1", 10)}},
     {470, 180, BlackText, {{RunFont::Body, 0, "("},
                            {RunFont::Italic, 1, "L"},

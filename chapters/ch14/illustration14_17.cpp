@@ -40,7 +40,7 @@ const SetLine Page1Lines[] = {
                           WithinBlanks(RunFont::Symbol, " P", -1, GivenBlue),
                           {RunFont::Index, 0.5, "1", PlaneIndexDrop, GivenBlue}}},
     {445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
-                          RingRun(RingAfter::Ink, RingFill::White, 1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
+                          RingAfterInk(RingFill::White, 1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
     {460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on

@@ -95,7 +95,7 @@ const SetLine Page5Runs[] = {
     {460, 260, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " D'' = A''L''"),
                            WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
                            WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 1, "ADB ="},
-                           WithinBlanks(RunFont::Body, " 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           WithinBlanks(RunFont::Body, " 90"), RingAfterInk(RingFill::White, 1, 4),
                            {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on

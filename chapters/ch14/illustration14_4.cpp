@@ -170,7 +170,7 @@ const SetLine Page2Named[] = {
     {415, 246, BlackText, {{RunFont::Body, 0, "кости"},
                            {Sign, 5, "G", -2},
                            {RunFont::Body, 5, "под углом 45"},
-                           RingRun(RingAfter::Number, RingFill::White, 4.5, 5),
+                           RingAfterNumber(RingFill::White, 4.5, 5),
                            CellAfter(RunFont::Body, 8.5, ".")}},
     {415, 292, BlackText, {{RunFont::Body, 0, "которые лежат на прямой"},
                            {Letter, 5, "a"},

@@ -161,7 +161,7 @@ const SetLine Page1[] = {
     {480, 50, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, "  и  ", 0, BlackText),
                           WithinBlanks(RunFont::Italic, "b"),
                           WithinBlanks(RunFont::Body, "  под  углом  ", 0, BlackText),
-                          WithinBlanks(RunFont::Body, "30"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+                          WithinBlanks(RunFont::Body, "30"), RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
@@ -209,7 +209,7 @@ const SetLine Page5[] = {
 const SetLine Page6[] = {
     {490, 245, BlackText, {{RunFont::Body, 0, "4)  строим  проекции  конусов  "},
                            WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
-    {512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, RingAfterInk(RingFill::White, 1, 4),
                            {RunFont::Body, 1, ";"}}},
     {490, 290, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Symbol, "F З Q", -2),
                            WithinBlanks(RunFont::Italic, "  =  k, l")}},

@@ -79,7 +79,7 @@ const SetLine Page1[] = {
                           WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
                           WithinBlanks(RunFont::Body, "  провести")}},
     {450, 30, BlackText, {{RunFont::Body, 0, "горизонталь  под  углом  "},
-                          WithinBlanks(RunFont::Body, "60", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          WithinBlanks(RunFont::Body, "60", 0, GivenBlue), RingAfterInk(RingFill::White, 1, 4, GivenBlue),
                           WithinBlanks(RunFont::Body, "  к")}},
     {450, 50, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
                           {RunFont::Italic, 1, "g", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
@@ -92,7 +92,7 @@ const SetLine Page1[] = {
 // clang-format off
 const SetLine Page2[] = {
     {480, 100, BlackText, {{RunFont::Body, 0, "Искомая  горизонталь  –  образующая"}}},
-    {450, 120, BlackText, {{RunFont::Body, 0, "конуса  с  углом  при  вершине  60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {450, 120, BlackText, {{RunFont::Body, 0, "конуса  с  углом  при  вершине  60"}, RingAfterInk(RingFill::White, 1, 4),
                            {RunFont::Body, 1, ","}}},
     {450, 140, BlackText, {{RunFont::Body, 0, "ось  которого  проходит  через  "},
                            WithinBlanks(RunFont::Italic, "A")}},

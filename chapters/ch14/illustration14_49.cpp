@@ -63,7 +63,7 @@ const SetLine Page1[] = {
                           WithinBlanks(RunFont::Symbol, "P", -2, GivenBlue),
                           {RunFont::Index, 1, "1", 10, GivenBlue}, WithinBlanks(RunFont::Body, "  под  углом  "),
                           WithinBlanks(RunFont::Symbol, "a =", -2, GivenBlue),
-                          WithinBlanks(RunFont::Body, " 30", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          WithinBlanks(RunFont::Body, " 30", 0, GivenBlue), RingAfterInk(RingFill::White, 1, 4, GivenBlue),
                           {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
@@ -74,7 +74,7 @@ const SetLine Page2[] = {
                            WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "'',  B''"},
                            WithinBlanks(RunFont::Body, "  –  произвольно;")}},
     {450, 125, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "D", -2),
-                           {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Body, "  90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                           {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Body, "  90"), RingAfterInk(RingFill::White, 1, 4),
                            WithinBlanks(RunFont::Symbol, " - a", -2), WithinBlanks(RunFont::Italic, "  =>  "),
                            WithinBlanks(RunFont::Symbol, "D", -2), {RunFont::Italic, 1, "B''B"},
                            {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Italic, " A"),

@@ -76,7 +76,7 @@ constexpr double WordGap = 8, TouchGap = 1, SignRaise = -2;
 const SetLine Page1[] = {
     {470, 30, BlackText, {{RunFont::Body, 0, "фронтали  которых  параллельны,"}}},
     {470, 50, BlackText, {{RunFont::Body, 0, "пересекаются  под  углом  "},
-                          WithinBlanks(RunFont::Body, "30", 0, GivenBlue), RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue),
+                          WithinBlanks(RunFont::Body, "30", 0, GivenBlue), RingAfterInk(RingFill::White, 1, 4, GivenBlue),
                           {RunFont::Body, 1, "."}}},
     {470, 70, BlackText, {{RunFont::Body, 0, "Найти  вторую  проекцию  прямой  "},
                           WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},

@@ -229,7 +229,7 @@ const SetLine Page1Runs[] = {
                           WithinBlanks(RunFont::Body, " и наклоне-")}},
     {470, 90, BlackText, {{RunFont::Body, 0, "на к горизонтальной плоскости  проек-"}}},
     {470, 110, BlackText, {{RunFont::Body, 0, "ций  под  углом"}, WithinBlanks(RunFont::Body, " 30", 0, GivenBlue),
-                           RingRun(RingAfter::Ink, RingFill::White, 1, 4, GivenBlue), {RunFont::Body, 1, ".", 0, GivenBlue}}},
+                           RingAfterInk(RingFill::White, 1, 4, GivenBlue), {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135)});
@@ -249,7 +249,7 @@ const SetLine Page2Runs[] = {
                            WithinBlanks(RunFont::Italic, " k"), {RunFont::Body, 1, ".  В плоскости"}}},
     {470, 240, BlackText, {{RunFont::Symbol, 0, "S", -2}, WithinBlanks(RunFont::Body, " находится прямая"),
                            WithinBlanks(RunFont::Italic, " b"), {RunFont::Body, 1, ",  наклонённая"}}},
-    {470, 260, BlackText, {{RunFont::Body, 0, "под углом  30"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {470, 260, BlackText, {{RunFont::Body, 0, "под углом  30"}, RingAfterInk(RingFill::White, 1, 4),
                            WithinBlanks(RunFont::Body, " к плоскости"), WithinBlanks(RunFont::Symbol, " P", -2),
                            {RunFont::Index, 1, "1", PlaneIndexDrop}, {RunFont::Symbol, 1, ".", -2}}},
     {470, 285, BlackText, {{RunFont::Body, 0, "1)  Ф ("}, {RunFont::Italic, 1, "i,  k"},
@@ -271,7 +271,7 @@ const SetLine Page3Runs[] = {
                            WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
                            {RunFont::Symbol, 1, ",  Р (P", -2}, {RunFont::Index, 1, "1", PlaneIndexDrop},
                            {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
-                           {RunFont::Symbol, 1, ") = 30", -2}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Italic, 1, ","},
+                           {RunFont::Symbol, 1, ") = 30", -2}, RingAfterInk(RingFill::White, 1, 4), {RunFont::Italic, 1, ","},
                            WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
                            {RunFont::Italic, 1, "' = f'"}}},
     {470, 360, BlackText, {{RunFont::Body, 0, "3)  поворачиваем  прямую"}, WithinBlanks(RunFont::Italic, " b"),

@@ -106,7 +106,7 @@ const SetLine Page5Runs[] = {
     {420, 70, BlackText, {{RunFont::Body, 0, "от"}, WithinBlanks(RunFont::Letter, " S"),
                           {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " на расстояние"),
                           WithinBlanks(RunFont::Letter, " |SS"), {RunFont::Index, 1, "1", 9},
-                          {RunFont::Letter, 1, "| ctg 60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 6),
+                          {RunFont::Letter, 1, "| ctg 60"}, RingAfterInk(RingFill::White, 1, 6),
                           {RunFont::Letter, 1, "."}}},
     {440, 90, BlackText, {{RunFont::Body, 0, "Для  этого  совместим  точку"},
                           WithinBlanks(RunFont::Letter, " S", 1), WithinBlanks(RunFont::Body, " с  предметной")}},
@@ -136,7 +136,7 @@ const SetLine Page6Runs[] = {
     {420, 195, BlackText, {{RunFont::Body, 0, "нованием картины.  Отметим точки  1,  2  на  кар-"}}},
     {421, 215, BlackText, {{RunFont::Body, 0, "тинной плоскости и воспользуемся тем,  что  кар-"}}},
     {420, 235, BlackText, {{RunFont::Body, 0, "тинные следы наклонены под углом"},
-                           WithinBlanks(RunFont::Letter, " 60"), RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Letter, 1, "."}}},
+                           WithinBlanks(RunFont::Letter, " 60"), RingAfterInk(RingFill::White, 1, 5), {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),

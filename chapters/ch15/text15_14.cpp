@@ -22,7 +22,7 @@ const SetLine Page1Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, 0, "ной  точке"}, WithinBlanks(RunFont::NameItalic, " P", -1),
                           WithinBlanks(RunFont::Body, " на  линии  горизонта.  Диагональные")}},
     {15, 130, BlackText, {{RunFont::Body, 0, "линии сетки наклонены к основанию  картины  под"}}},
-    {15, 150, BlackText, {{RunFont::Body, 0, "углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+    {15, 150, BlackText, {{RunFont::Body, 0, "углом 45"}, RingAfterInk(RingFill::White, 1, 5),
                           {RunFont::Body, 1, ", и поэтому на картинной плоскости схо-"}}},
     {15, 170, BlackText, {{RunFont::Body, 0, "дятся в точке дальности (их две)."}}},
 };

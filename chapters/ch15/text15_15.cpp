@@ -134,7 +134,7 @@ MORLIN_PAGE("15.15", Page6);
 // clang-format off
 const SetLine Page7Runs[] = {
     {430, 10, BlackText, {{RunFont::Body, 0, "Диагональ трапеции,  описанной вокруг эллипса"}}},
-    {408, 30, BlackText, {{RunFont::Body, 0, "наклонена под углом 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+    {408, 30, BlackText, {{RunFont::Body, 0, "наклонена под углом 45"}, RingAfterInk(RingFill::White, 1, 5),
                           WithinBlanks(RunFont::Body, "   к предметной  плоскости.")}},
     {408, 50, BlackText, {{RunFont::Body, 0, "Её продолжение пересечёт линию схода в точке"},
                           WithinBlanks(RunFont::Letter, " D,")}},

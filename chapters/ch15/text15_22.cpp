@@ -49,7 +49,7 @@ const SetLine Page2Runs[] = {
     {30, 70, BlackText, {{RunFont::Body, 0, "Боковые стороны квадрата перпендикулярны картинной плоскости, и поэтому приходят в точку"},
                          WithinBlanks(RunFont::Italic, " P.")}},
     {30, 90, BlackText, {{RunFont::Body, 0, "Диагонали квадрата наклонены к картинной плоскости под углом 45"},
-                         RingRun(RingAfter::Ink, RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  и сходятся в точках дальности.")}},
+                         RingAfterInk(RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  и сходятся в точках дальности.")}},
     {30, 110, BlackText, {{RunFont::Body, 0, "Перспективу основания цилиндра – эллипс – строим, вписывая его в квадрат (см. 15.13)."}}},
 };
 // clang-format on

@@ -56,7 +56,7 @@ MORLIN_PAGE("15.25", Page1);
 const SetLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, 0, "Важным параметром является угол зрения – угол между"}}},
     {18, 30, BlackText, {{RunFont::Body, 0, "горизонтальными проекциями крайних проецирующих"}}},
-    {17, 50, BlackText, {{RunFont::Body, 0, "прямых.  Угол в 30"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {17, 50, BlackText, {{RunFont::Body, 0, "прямых.  Угол в 30"}, RingAfterInk(RingFill::White, 1, 4),
                          WithinBlanks(RunFont::Body, " рекомендуется принимать")}},
     {18, 70, BlackText, {{RunFont::Body, 0, "за норму для перспективы с нормальным"}}},
     {18, 90, BlackText, {{RunFont::Body, 0, "горизонтом."}}},

@@ -19,7 +19,7 @@ const SetLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, 0, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
     {15, 30, BlackText, {{RunFont::Body, 0, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
     {15, 50, BlackText, {{RunFont::Body, 0, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
-                         RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
+                         RingAfterInk(RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
     {15, 70, BlackText, {{RunFont::Body, 0, "Основание картины здесь не задано."}}},
     {30, 90, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
                          WithinBlanks(RunFont::Letter, " ABCE.")}},

@@ -110,7 +110,7 @@ const SetLine Page7Runs[] = {
                           {RunFont::Body, 1, ";  если  "}, WithinBlanks(RunFont::Italic, "B = b"),
                           WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 1, ",  то  "},
                           WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "(b,  c)"},
-                          WithinBlanks(RunFont::Body, " = 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+                          WithinBlanks(RunFont::Body, " = 90"), RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet7 = RunsPage(Page7Runs);
@@ -120,7 +120,7 @@ MORLIN_PAGE("15.32", Sheet7);
 const SetLine Page8Runs[] = {
     {33, 130, BlackText, {{RunFont::Body, 0, "Следовательно, любой угол вида  "},
                           WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "K"},
-                          WithinBlanks(RunFont::Body, "  в действительности равен 90"), RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                          WithinBlanks(RunFont::Body, "  в действительности равен 90"), RingAfterInk(RingFill::White, 1, 4),
                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -138,7 +138,7 @@ const SetLine Page9Runs[] = {
                          WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  плоскости  "),
                          WithinBlanks(RunFont::Symbol, "S", -1), WithinBlanks(RunFont::Body, "  примем")}},
     {15, 50, BlackText, {{RunFont::Body, 0, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
-                         RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
+                         RingAfterInk(RingFill::White, 1, 4)}},
     {15, 70, BlackText, {{RunFont::Body, 0, "(см. 15.15)  и имеют точки схода  "},
                          WithinBlanks(RunFont::Italic, "U,  "), WithinBlanks(RunFont::Italic, "U"),
                          BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  на  "),
@@ -178,7 +178,7 @@ const SetLine Page11Runs[] = {
     {33, 70, BlackText, {{RunFont::Body, 0, "Кроме того, каждая прямая из точки  "},
                          WithinBlanks(RunFont::Italic, "U"),
                          WithinBlanks(RunFont::Body, "  перпендикулярна плоскости, наклонённой под 45"),
-                         RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, ","}}},
+                         RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, ","}}},
     {15, 90, BlackText, {{RunFont::Body, 0, "линия схода которой параллельна  "},
                          WithinBlanks(RunFont::Italic, "h"),
                          WithinBlanks(RunFont::Body, "  и проходит через точку дальности  "),
@@ -200,7 +200,7 @@ const SetLine Page12Runs[] = {
     {15, 150, BlackText, {{RunFont::Body, 0, "поэтому каждый угол вида  "}, WithinBlanks(RunFont::Symbol, "Р", -1),
                           {RunFont::Italic, 1, "N"},
                           WithinBlanks(RunFont::Body, "  является прямым, то есть в действительности")}},
-    {15, 170, BlackText, {{RunFont::Body, 0, "равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+    {15, 170, BlackText, {{RunFont::Body, 0, "равен 90"}, RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Sheet12 = RunsPage(Page12Runs);
@@ -210,7 +210,7 @@ MORLIN_PAGE("15.32", Sheet12);
 const SetLine Page13Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, 0, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
                          WithinBlanks(RunFont::Symbol, "Р", -1), {RunFont::Italic, 1, "M"}}},
-    {15, 30, BlackText, {{RunFont::Body, 0, "в действительности равен 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {15, 30, BlackText, {{RunFont::Body, 0, "в действительности равен 90"}, RingAfterInk(RingFill::White, 1, 4),
                          {RunFont::Body, 1, ".  Плоскость угла  "}, WithinBlanks(RunFont::Italic, "M"),
                          WithinBlanks(RunFont::Body, "  наклонная, как показывает её линия")}},
     {15, 50, BlackText, {{RunFont::Body, 0, "схода  1 – 2."}}},

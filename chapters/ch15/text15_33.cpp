@@ -41,7 +41,7 @@ MORLIN_PAGE("15.33", Sheet1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, 0, "2.  Построить угол 60"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {30, 10, BlackText, {{RunFont::Body, 0, "2.  Построить угол 60"}, RingAfterInk(RingFill::White, 1, 4),
                          WithinBlanks(RunFont::Body, " в плоскости  "), WithinBlanks(RunFont::Symbol, "S", -2),
                          {RunFont::Italic, 1, "(AB, T)"}, {RunFont::Body, 1, ",  если его сторона  "},
                          WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  и точка  "),
@@ -69,7 +69,7 @@ MORLIN_PAGE("15.33", Sheet3);
 // clang-format off
 const SetLine Page4Runs[] = {
     {33, 8, BlackText, {{RunFont::Body, 0, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
-    {15, 28, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией, равна 90"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {15, 28, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией, равна 90"}, RingAfterInk(RingFill::White, 1, 4),
                          {RunFont::Body, 1, "."}}},
 };
 // clang-format on

@@ -111,8 +111,8 @@ const SetLine Page5Runs[] = {
     {401, 110, BlackText, {{RunFont::Body, 0, "Построение следов начинаем с отметки опорных"}}},
     {372, 130, BlackText, {{RunFont::Body, 0, "точек на прямой"}, WithinBlanks(RunFont::Letter, " k"),
                            {RunFont::Body, 1, ". Угол"}, WithinBlanks(RunFont::Symbol, " a", -1),
-                           WithinBlanks(RunFont::Body, " удобно брать 45"), RingRun(RingAfter::Ink, RingFill::White, 1, 5),
-                           WithinBlanks(RunFont::Body, " или 60"), RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
+                           WithinBlanks(RunFont::Body, " удобно брать 45"), RingAfterInk(RingFill::White, 1, 5),
+                           WithinBlanks(RunFont::Body, " или 60"), RingAfterInk(RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
@@ -175,7 +175,7 @@ const SetLine Page7RemarkRuns[] = {
     {40, 440, BlackText, {{RunFont::Body, 0, "Отсюда следует, что прямые, параллельные"}}},
     {20, 460, BlackText, {{RunFont::Body, 0, "предметной плоскости и наклонённые к кар-"}}},
     {20, 480, BlackText, {{RunFont::Body, 0, "тине под углом"}, WithinBlanks(RunFont::Symbol, " a = 45", -1),
-                          RingRun(RingAfter::Ink, RingFill::White, 1, 5), {RunFont::Body, 1, ", имеют точкой схода"}}},
+                          RingAfterInk(RingFill::White, 1, 5), {RunFont::Body, 1, ", имеют точкой схода"}}},
     {20, 500, BlackText, {{RunFont::Body, 0, "точку дальности на горизонте ("}, {RunFont::Letter, 1, "SP = PN"},
                           {RunFont::Body, 1, ")."}}},
 };

@@ -99,7 +99,7 @@ const SetLine Page4Runs[] = {
                           WithinBlanks(RunFont::Body, " в точку дальности.")}},
     {445, 70, BlackText, {{RunFont::Body, 0, "Треугольник"}, WithinBlanks(RunFont::Letter, " 1 – A – B"),
                           WithinBlanks(RunFont::Body, " равнобедренный, так как")}},
-    {445, 90, BlackText, {{RunFont::Body, 0, "угол при вершине 1 равен 45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 5),
+    {445, 90, BlackText, {{RunFont::Body, 0, "угол при вершине 1 равен 45"}, RingAfterInk(RingFill::White, 1, 5),
                           {RunFont::Body, 1, "."}}},
     {465, 115, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Letter, " E"),
                            WithinBlanks(RunFont::Body, " проведём произвольную")}},

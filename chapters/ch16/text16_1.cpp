@@ -53,7 +53,7 @@ const SetLine DirectionRuns[] = {
     {450, 10, BlackText, {{RunFont::Body, 0, "Направление  лучей света  принимают"}}},
     {435, 30, BlackText, {{RunFont::Body, 0, "параллельным диагонали куба, грани"}}},
     {435, 50, BlackText, {{RunFont::Body, 0, "которого параллельны плоскостям проек-"}}},
-    {435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4)}},
+    {435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, RingAfterInk(RingFill::White, 1, 4)}},
     {435, 90, BlackText, {{RunFont::Body, 0, "с осью  "}, WithinBlanks(RunFont::Italic, "X.")}},
 };
 // clang-format on
@@ -218,7 +218,7 @@ const SetLine Page8Runs[] = {
     {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
     {440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::Symbol, "P"),
                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
-                          RingRun(RingAfter::Ink, RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
+                          RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
     {440, 90, BlackText, {{RunFont::Body, 0, "Часть её следа, принадлежащая от-"}}},
     {440, 110, BlackText, {{RunFont::Body, 0, "резку, и есть тень отрезка."}}},
 };

@@ -13,7 +13,7 @@ const SetLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, 0, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
     {15, 30, BlackText, {{RunFont::Body, 0, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 – 2  || "},
                          WithinBlanks(RunFont::Italic, "l''"), {RunFont::Body, 1, ";"}}},
-    {15, 50, BlackText, {{RunFont::Body, 0, "2) через точку  2  под углом  45"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+    {15, 50, BlackText, {{RunFont::Body, 0, "2) через точку  2  под углом  45"}, RingAfterInk(RingFill::White, 1, 4),
                          WithinBlanks(RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;")}},
     {15, 70, BlackText, {{RunFont::Body, 0, "3) перпендикуляры  3 – 4  и  5 – 6  дают границу видимой и невидимой частей тени."}}},
 };
@@ -42,8 +42,8 @@ constexpr Banded ExponentHeight = Everywhere(TimesTextScale(13)).Truncated();
 // clang-format off
 const SetLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, 0, "Проведём на проекции шара два наклонных под углом  45"},
-                         RingRun(RingAfter::Ink, RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  диаметра. Через точку  1")}},
-    {15, 30, BlackText, {{RunFont::Body, 0, "проведём прямые под углом  30"}, RingRun(RingAfter::Ink, RingFill::White, 1, 4),
+                         RingAfterInk(RingFill::White, 1, 4), WithinBlanks(RunFont::Body, "  диаметра. Через точку  1")}},
+    {15, 30, BlackText, {{RunFont::Body, 0, "проведём прямые под углом  30"}, RingAfterInk(RingFill::White, 1, 4),
                          WithinBlanks(RunFont::Body, "  к диаметру  1 – 2;  они дадут точки  3  и  4.")}},
     {16, 50, BlackText, {{RunFont::Body, 0, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."}}},
     {15, 70, BlackText, {{RunFont::Body, 0, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."}}},
