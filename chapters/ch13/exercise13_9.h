@@ -64,7 +64,7 @@ int First(int question);
 bool IsAcceptable(int question, int b, int s);
 // One stage box b of question 2, 3 or 4 with the text of the stage it
 // holds, in one of these looks.
-enum BoxLook { BoxWhite, BoxHighlighted, BoxInBrush };
+enum BoxLook { BoxWhite, BoxHighlighted };
 void StageBox(int question, BoxLook look, int b);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,

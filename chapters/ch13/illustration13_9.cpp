@@ -155,11 +155,9 @@ void DrawOrderingQuestion(int question) {
     Select(ColorBrush(White));
     DrawPictureFrame(FrameLeft, shown.frameRight);
     affinity_quiz::DrawPicture(question);
-    // The construction leaves its own brush; the boxes are white inside.
-    Select(ColorBrush(White));
     affinity_quiz::Selection = {};
     for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
-        affinity_quiz::StageBox(question, affinity_quiz::BoxInBrush, b);
+        affinity_quiz::StageBox(question, affinity_quiz::BoxWhite, b);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);

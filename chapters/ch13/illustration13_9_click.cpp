@@ -44,20 +44,24 @@ constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 =
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
 constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
+// How far a stage text moves along on the largest screens, where the pages'
+// fonts set the italic names before it longer than their design width (the
+// band of ShiftAbove165, as the pages' lines move there; negative after a
+// row that sets shorter): OnLargest(units), design units.
+constexpr Banded OnLargest(double units) { return ShiftAbove165(units).Truncated(); }
+
 // Where a stage text stands.  Each piece of a stage's text has its design
 // x on its row, and a box writes it there as its view places a label, with
-// two exceptions, both in design units: where the page's largest scale
-// (ShiftAbove165) sets the italic names before it longer than their design
-// width, it moves along by its afterLongerName (negative after a row that
-// sets shorter); and where its ink would still come nearer the ink of the
-// piece before it on its row than StagePieceRoom (below), it moves right as
-// far as keeps it that far.  `raised` lifts it above its row's foot (a
-// name that must clear the one after it).
+// two exceptions: on the largest screens it moves along by its onLargest;
+// and where its ink would still come nearer the ink of the piece before it
+// on its row than StagePieceRoom (below), it moves right as far as keeps it
+// that far.  `raised` lifts it above its row's foot (a name that must clear
+// the one after it), design units.
 struct StagePiece {
     StageFace font;
     double x;
     const char* text;
-    double afterLongerName = 0;
+    Banded onLargest = Banded();
     double raised = 0;
 };
 // A row of a stage text: how far below the box's text base the row's words
@@ -106,10 +110,10 @@ constexpr StageRow Q2Stage1[] = {
     {NoteRow,       {{N17, 615, "находим ось родства"}}},
 };
 constexpr StageRow Q2Stage2[] = {
-    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"}, {I20, 651, ", C' >", 6}}},
+    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"}, {I20, 651, ", C' >", OnLargest(6)}}},
 };
 constexpr StageRow Q2Stage3[] = {
-    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"}, {I20, 651, ", A' >", 6}}},
+    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"}, {I20, 651, ", A' >", OnLargest(6)}}},
 };
 constexpr StageRow Q2Stage4[] = {
     {UpperRow, {{I20, 475, "D''D'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  D''D'"}, {S20, 606, "З"},
@@ -138,11 +142,11 @@ constexpr StageRow Q3Stage1[] = {
 };
 constexpr StageRow Q3Stage2[] = {
     {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, "n", 2, BisectorNameLift}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, "n", OnLargest(2), BisectorNameLift}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
     {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
-    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, 638, "O = n", 5}, {S20, 687, "З", 5}, {I20, 706, "m", 5}}},
+    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, 638, "O = n", OnLargest(5)}, {S20, 687, "З", OnLargest(5)}, {I20, 706, "m", OnLargest(5)}}},
 };
 constexpr StageRow Q3Stage4[] = {
     {UpperRow, {{N19, 455, "проводим окружность"}, {I20, 618, "S (O, R),"}}},
@@ -165,12 +169,12 @@ constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q
 // semi-axes.  Its words are N19.
 // clang-format off
 constexpr StageRow Q4Stage1[] = {
-    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, 627, "m", 2}, {N19, 647, "между"}}},
+    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, 627, "m", OnLargest(2)}, {N19, 647, "между"}}},
     {LowerRow, {{N19, 500, "проекциями секущей плоскости"}}},
 };
 constexpr StageRow Q4Stage2[] = {
     {UpperRow, {{N19, 475, "определим фронтальную проекцию"}}},
-    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, 625, "C''", -6}}},
+    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, 625, "C''", OnLargest(-6)}}},
 };
 constexpr StageRow Q4Stage3[] = {
     {UpperRow, {{N19, 475, "определим главные направления"}}},
@@ -235,7 +239,6 @@ std::vector<BoxPiece> BoxPieces(const Stage& stage, const StageFace& words, int 
     }
     return pieces;
 }
-Banded AfterLongerName(const StagePiece& p) { return ShiftAbove165(p.afterLongerName).Truncated(); }
 // How far right each piece moves to keep StagePieceRoom clear of the ink
 // before it ("Where a stage text stands", above), in design units.  The
 // texts keep their design places in the boxes, as the boxes keep theirs: a
@@ -245,8 +248,7 @@ std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
     std::vector<PagePiece> placed;
     for (const BoxPiece& p : pieces) {
         const StageFace& font = p.piece.font;
-        placed.push_back(
-            {LabelPageFont(font.h, font.face, font.style), {p.piece.x, p.dy, AfterLongerName(p.piece)}, p.text});
+        placed.push_back({LabelPageFont(font.h, font.face, font.style), {p.piece.x, p.dy, p.piece.onLargest}, p.text});
     }
     return MovesClearOfInkBefore(placed, StagePieceRoom, StageMarkRoom, StageRowTolerance);
 }
@@ -304,8 +306,7 @@ double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b 
 
 void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
     Select(ThinPen(DarkRed));
-    if (look == affinity_quiz::BoxWhite) Select(ColorBrush(White));
-    else if (look == affinity_quiz::BoxHighlighted) Select(HighlightBrush);
+    Select(look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White));
     const BoxGeometry& g = question.boxes;
     const double top = BoxTop(g, b);
     Page.RoundRectangle({g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
@@ -321,7 +322,7 @@ void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_qu
             if (p.piece.font != font) continue;
             if (!made) LabelFont(font.h, font.face, font.style);
             made = true;
-            Page.ShiftedWithPage(AfterLongerName(p.piece)).Label({p.piece.x + moves[i], base}, 0, p.dy, p.text);
+            Page.ShiftedWithPage(p.piece.onLargest).Label({p.piece.x + moves[i], base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }
