@@ -1,24 +1,27 @@
-// Texts at a page's places outside its description: the words that write a
-// text at a page's places apart from its description, for the few steps
-// that add a text to a page or write one beside it (a heading before a
-// page's statement that the page's rows must not count, a formula's letters
-// after a page, a letter set between a question's words, a drawing's lines
-// of text in a page's fonts).  A line of a page itself,
-// with the signs, rings and bars set into it, is a line of the page's
-// description (kit/text_page.h), never written here.  Each word writes or
-// measures by the same fonts (PageFont, kit/text_page.h) and the same
-// places as a page's own lines, so that what it writes lines up with what
-// the page printed; a word that writes takes the colour it writes in and
-// leaves it selected, as PrintPage leaves its text's.  They fall in two
-// kinds, below in this order:
+// Texts at a page's places outside its description, for the few steps that
+// add a text to a page or write one beside it: a heading before a page's
+// statement that the page's rows must not count, a formula's letters after
+// a page, a letter set between a question's words, a drawing's lines of
+// text in a page's fonts.  A line of a page itself, with the signs, rings
+// and bars set into it, is a line of the page's description
+// (kit/text_page.h), never written here.  Each word writes or measures by
+// the same fonts (PageFont, kit/text_page.h) and the same places as a
+// page's own lines, so that what it writes lines up with what the page
+// printed; a word that writes takes the colour it writes in and leaves it
+// selected, as PrintPage leaves its text's.  Unlike PrintPage, which
+// prints nothing while the pages are hidden (TextHidden), a word here
+// writes whenever it is called: a drawing's lines are shown with the
+// drawing, and a step that adds to a page writes only while it is shown.
+// They fall in two kinds, below in this order:
 // - writing a text at a page's place: a text, or lines of one, written at
 //  their places (PrintAtPagePlace) and a text written between two others of
 //  its row, clear of their ink (PrintBetweenTexts);
 // - setting pieces after one another's ink: texts written apart from a
 //  page's lines that keep clear of the ink before them on their row as a
-//  line's runs do (PagePiece, MovesClearOfInkBefore).
+//  line's runs do (PagePiece, MovesClearOfInkBefore, which gives the moves
+//  and leaves the writing to its caller).
 // Every place and length they take and give back is in design units, and a
-// text lands on the screen's rows as a page's unmoved lines do.  The files
+// text lands where a page's unmoved line at its place lands.  The files
 // that use them include this header directly; they are defined with the
 // page's printing (kit/text_page.cpp).
 #pragma once
@@ -44,9 +47,9 @@ struct PagePlace {
 // Writes a text in a font and colour with its cell's top-left corner at a
 // place.  The colour is left selected, as PrintPage leaves its text's.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
-// Writes lines of a single text outside any page in a font and colour, each
-// line's text as the form above writes it at the line's design place (x, y),
-// unshifted.
+// Writes lines of a single text outside any page in a font and colour: each
+// line (a TextLine, as a page's body holds its lines) written as the form
+// above writes a text at the place {line.x, line.y}, with no shift.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
 // A text beside the one PrintBetweenTexts writes: its design x on that
 // text's row, and its text.
