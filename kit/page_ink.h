@@ -25,7 +25,7 @@ bool BelowDesignSize();
 // pixels of its gap at 800x600 (which there stood a blank from the word).
 double GapBeforeRun(double gap, const char* text);
 
-// The fit of FitPieceInto for a drawn piece (a ring, an angle sign, a dot)
+// The fit of ColumnFittingInto for a drawn piece (a ring, an angle sign, a dot)
 // whose ink spans from device column x + a to x + b, into the columns from
 // lo to hi: the column to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);

@@ -66,10 +66,10 @@ InkSpan TextInk(const PageFont& font, double column, const char* text, std::size
 }
 
 // ------------------------------------------------ pieces placed by measure
-double FitPieceInto(const PageFont& piece, const char* text, double column, double loColumn, double hiColumn) {
+double ColumnFittingInto(const PageFont& font, const char* text, double column, double loColumn, double hiColumn) {
     // The piece inks from the pixel it is written at: it keeps its column
     // where that ink lies in the room.
-    const InkSpan ink = TextInk(piece, 0, text);
+    const InkSpan ink = TextInk(font, 0, text);
     const double at = WrittenPixel(column);
     const double fitted = FitSpanInto(at, ink.left, ink.right, loColumn, hiColumn);
     return fitted == at ? column : fitted;
@@ -84,8 +84,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
 
 bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
 
-double XAfterInk(double inkRightColumn, double designGap, const PageFont& piece, const char* text) {
-    return inkRightColumn + GapBeforeRun(designGap, text) - TextInk(piece, 0, text).left;
+double ColumnAfterInk(double inkRightColumn, double designGap, const PageFont& font, const char* text) {
+    return inkRightColumn + GapBeforeRun(designGap, text) - TextInk(font, 0, text).left;
 }
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) {

@@ -1,15 +1,16 @@
 // Pieces: the kit's own measures of the ink a text makes on the screen, by
 // which the page model (kit/text_page.h) and the kit's label words place a
 // text or a mark beside the ink of another: the ink of a text (TextInk, in a
-// PageFont or in the font selected) and whether it opens with a mark
-// (OpensWithMark), the place of a piece after measured ink (XAfterInk, by
-// the rule a page line sets a run after the ink before it) or fitted into a
-// room of ink (FitPieceInto), and the column of a degree ring's centre after
-// a number (DegreeRingCentreColumn in the font selected, for Hallor).  No
-// chapter includes this header: a chapter places a page's letters by the
-// page model (kit/text_page.h) and the design words of kit/page_letters.h.  The kit's sources (and kit/page_ink.h, the kit's own header of a
-// page's ink), Hallor (which selects its own fonts and draws its own rings)
-// and the tests include it directly.
+// PageFont or in the font selected); the column a piece is written at after
+// measured ink (ColumnAfterInk, by the rule a page line sets a run after the
+// ink before it, and OpensWithMark, which that rule asks of the piece) or
+// fitted into a room of ink (ColumnFittingInto); and the column of a degree
+// ring's centre after a number (DegreeRingCentreColumn in the font
+// selected, for Hallor).  No chapter includes this header: a chapter places
+// a page's texts by the page model (kit/text_page.h) and the design words
+// of kit/page_letters.h.  The kit's sources (and kit/page_ink.h, the kit's
+// own header of a page's ink), Hallor (which selects its own fonts and
+// draws its own rings) and the tests include it directly.
 //
 // These words keep to the screen, since ink is measured on the device: an x
 // here is a device column (where a text is written, or where its ink begins
@@ -46,21 +47,22 @@ InkSpan TextInk(const PageFont& font, double column, const char* text, std::size
 constexpr struct SelectedFontTag {
 } SelectedFont;
 InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t len = WholeText);
-// Whether a text opens with a stop, comma, colon, semicolon or closing
-// bracket: a mark that belongs to the word before it, set without a blank.
-bool OpensWithMark(const char* text);
 
 // ------------------------------------------------ pieces placed by measure
-// After ink: the device column at which a piece is written so that its ink
+// Whether a text opens with a stop, comma, colon, semicolon or closing
+// bracket: a mark that belongs to the word before it, set after it without
+// a blank (ColumnAfterInk sets such a piece closer).
+bool OpensWithMark(const char* text);
+// After ink: the device column at which a piece (a text in a font) is written so that its ink
 // begins designGap design units after the device column inkRightColumn, as
 // a page line sets a run after the ink before it (a piece that opens with a
 // mark as closely as a line sets one).
-double XAfterInk(double inkRightColumn, double designGap, const PageFont& piece, const char* text);
-// The piece at device column `column` where its ink, written at that whole
-// column, lies inside the device columns from loColumn to hiColumn, otherwise moved
-// the least way into them (centred in a room too narrow for it): the
-// column to write it at.
-double FitPieceInto(const PageFont& piece, const char* text, double column, double loColumn, double hiColumn);
+double ColumnAfterInk(double inkRightColumn, double designGap, const PageFont& font, const char* text);
+// The device column to write a piece (a text in a font) at: `column` where
+// its ink, written at that whole column, lies inside the device columns from
+// loColumn to hiColumn, otherwise moved the least way into them (centred in
+// a room too narrow for it).
+double ColumnFittingInto(const PageFont& font, const char* text, double column, double loColumn, double hiColumn);
 
 // ------------------------------------------- degree rings after a number
 // A place, not a drawing: the device column of the centre of a degree ring of radius designR whose

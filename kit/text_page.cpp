@@ -972,7 +972,7 @@ void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace&
     const double left = TextInk(beside, PlaceX({before.x, at.y, at.shift}), before.text).right + gap * Sx();
     const double right = TextInk(beside, PlaceX({after.x, at.y, at.shift}), after.text).left - gap * Sx();
     SetTextColor(ScreenDC, colour);
-    PrintPiece(font, FitPieceInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
+    PrintPiece(font, ColumnFittingInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
 }
 
 // The pieces are measured where they are written, each row's in turn on the
@@ -995,7 +995,7 @@ std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, 
             const PagePiece& q = pieces[order[j]];
             if (std::fabs(q.at.y - p.at.y) > rowTolerance) continue;
             const double before = TextInk(q.font, xs[order[j]], q.text).right;
-            const double after = XAfterInk(before, OpensWithMark(p.text) ? markGap : gap, p.font, p.text);
+            const double after = ColumnAfterInk(before, OpensWithMark(p.text) ? markGap : gap, p.font, p.text);
             if (after > xs[i]) moves[i] = after - xs[i];
             xs[i] += moves[i];
             break;
@@ -1243,7 +1243,8 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.placing.measures.ownX.at, line.y, line.column.start), lo, hi);
+            return ColumnFittingInto(font, t, RowX(rows, r.placing.measures.ownX.at, line.y, line.column.start), lo,
+                                     hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + GapBeforeRun(r.gap, t) - ink.left;

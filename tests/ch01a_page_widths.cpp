@@ -78,7 +78,7 @@ TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
                  const InkSpan rest = InkOf(0, c.rest);
                  const double nextStart = InkOf(lineX, c.line).right - (rest.right - rest.left);
                  ReleaseFont();
-                 const double at = XAfterInk(letterEnd, 1, {sub, Times, Regular}, "1");
+                 const double at = ColumnAfterInk(letterEnd, 1, {sub, Times, Regular}, "1");
                  SelectFont(0, sub, Times, Regular);
                  const InkSpan digit = InkOf(Trunc(at), "1");
                  ReleaseFont();

@@ -1844,10 +1844,10 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
         const PageFont sign = LabelPageFont(21, Symbol, Regular);
         const double inkLeft = TextInk(sign, 0, text).left;
         const double lo = c.inkRight + c.room;
-        const double at = FitPieceInto(sign, text, c.x, lo, 1e9);
+        const double at = ColumnFittingInto(sign, text, c.x, lo, 1e9);
         if (c.moved) EXPECT_DOUBLE_EQ(at + inkLeft, lo) << c.x;
         else EXPECT_EQ(at, c.x) << c.x;
-        EXPECT_DOUBLE_EQ(XAfterInk(c.inkRight, c.gap, sign, text) + inkLeft, lo) << c.x;
+        EXPECT_DOUBLE_EQ(ColumnAfterInk(c.inkRight, c.gap, sign, text) + inkLeft, lo) << c.x;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -1996,8 +1996,9 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
 
         const PageFont piece = LabelPageFont(21, Times, Regular);
         const double markGap = scale < 1 ? std::max(5 * Sx(), 1.0) : 5 * Sx();
-        EXPECT_DOUBLE_EQ(XAfterInk(200, 5, piece, ",") + TextInk(piece, 0, ",").left, 200 + markGap) << scale;
-        EXPECT_DOUBLE_EQ(XAfterInk(200, 5, piece, "a") + TextInk(piece, 0, "a").left, 200 + std::max(5 * Sx(), 5.0))
+        EXPECT_DOUBLE_EQ(ColumnAfterInk(200, 5, piece, ",") + TextInk(piece, 0, ",").left, 200 + markGap) << scale;
+        EXPECT_DOUBLE_EQ(ColumnAfterInk(200, 5, piece, "a") + TextInk(piece, 0, "a").left,
+                         200 + std::max(5 * Sx(), 5.0))
             << scale;
     }
     for (const char* mark : {".", ",", ":", ";", ")"}) EXPECT_TRUE(OpensWithMark(mark)) << mark;
@@ -2025,9 +2026,9 @@ TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
         EXPECT_EQ(moves[0], 0) << scale;
         EXPECT_EQ(moves[2], 0) << scale;
         EXPECT_EQ(moves[3], 0) << scale;
-        EXPECT_NEAR(Sx(101 + moves[1]), XAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
+        EXPECT_NEAR(Sx(101 + moves[1]), ColumnAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
         const double belowEnd = TextInk(font, Trunc(102 * Sx()), "below").right;
-        EXPECT_NEAR(Sx(103 + moves[4]), XAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
+        EXPECT_NEAR(Sx(103 + moves[4]), ColumnAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -2072,8 +2073,8 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
         EXPECT_EQ(TextInk(body, x, line, std::strlen("точка")).right, inked(0, 400, 90, 140).right) << "x " << x;
 
         const InkSpan own = TextInk(index, 0, "1");
-        EXPECT_EQ(FitPieceInto(index, "1", x + 20, 30 + own.left, 200), x + 20) << "x " << x;
-        EXPECT_EQ(FitPieceInto(index, "1", x + 20, 31 + own.left, 200), 31) << "x " << x;
+        EXPECT_EQ(ColumnFittingInto(index, "1", x + 20, 30 + own.left, 200), x + 20) << "x " << x;
+        EXPECT_EQ(ColumnFittingInto(index, "1", x + 20, 31 + own.left, 200), 31) << "x " << x;
     }
 
     // clang-format off
