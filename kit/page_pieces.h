@@ -53,10 +53,10 @@ InkSpan TextInk(SelectedFontTag, double column, const char* text, std::size_t le
 // bracket: a mark that belongs to the word before it, set after it without
 // a blank (ColumnAfterInk sets such a piece closer).
 bool OpensWithMark(const char* text);
-// After ink: the device column at which a piece (a text in a font) is written so that its ink
-// begins designGap design units after the device column inkRightColumn, as
-// a page line sets a run after the ink before it (a piece that opens with a
-// mark as closely as a line sets one).
+// After ink: the device column at which a piece (a text in a font) is
+// written so that its ink begins designGap design units after the device
+// column inkRightColumn, as a page line sets a run after the ink before it
+// (a piece that opens with a mark as closely as a line sets one).
 double ColumnAfterInk(double inkRightColumn, double designGap, const PageFont& font, const char* text);
 // The device column to write a piece (a text in a font) at: `column` where
 // its ink, written at that whole column, lies inside the device columns from
@@ -65,11 +65,12 @@ double ColumnAfterInk(double inkRightColumn, double designGap, const PageFont& f
 double ColumnFittingInto(const PageFont& font, const char* text, double column, double loColumn, double hiColumn);
 
 // ------------------------------------------- degree rings after a number
-// A place, not a drawing: the device column of the centre of a degree ring of radius designR whose
-// left edge lies designGap after the ink of the first occurrence of
-// `number` in a line written at device column lineColumn in the font the
-// caller has selected (after the whole line where it holds none): where
-// Hallor, which draws its rings itself, draws one, by the rule by which a
-// page line sets a degree ring after a number (RingAfterNumber, kit/text_page.h).
+// A place, not a drawing: the device column of the centre of a degree ring
+// of radius designR whose left edge lies designGap after the ink of the
+// first occurrence of `number` in a line written at device column
+// lineColumn in the font the caller has selected (after the whole line
+// where it holds none): where Hallor, which draws its rings itself, draws
+// one, by the rule by which a page line sets a degree ring after a number
+// (RingAfterNumber, kit/text_page.h).
 double DegreeRingCentreColumn(SelectedFontTag, double lineColumn, const char* line, const char* number, double designR,
                               double designGap);
