@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <span>
 #include <string_view>
 
 namespace {
@@ -658,17 +657,14 @@ constexpr Brush CubeFrontBrush = ButtonBrush, CubeSideBrush = DoneButtonBrush, C
 // the angle between Z and X, whose arcs span the 97 degrees drawn.
 //
 // The cube's edge along Y is cubeDepth of CubeEdge: the coefficient V, but
-// for the oblique isometry, whose V is 1, 0.9.  Where the axes X and Y
-// fall alike (isometry), the top face's far corner keeps the x of the
-// corner before it on X, so that the top is a rhombus of upright diagonal
-// as rounding would not quite leave it.
+// for the oblique isometry, whose V is 1, 0.9.
+enum class Projecting { Rectangular, Oblique };
 enum class AngleMarks { EqualAngles, ZToXArcs };
 struct AxonometryRow {
     Pt axesOrigin, cubeNear;
     double xDegrees, yDegrees;
-    bool oblique;
+    Projecting projecting;
     double cubeDepth;
-    bool topRhombus;
     AngleMarks marks;
     const char* angle;
     Pt angleAt;
@@ -683,13 +679,13 @@ enum Axonometry { Isometry, Dimetry, ObliqueDimetry, ObliqueIsometry, Axonometry
 // In the order of Axonometry.
 // clang-format off
 const AxonometryRow Axonometries[] = {
-    {{260, 300}, {700, 400}, 30, 30, false, 1,   true,  AngleMarks::EqualAngles, "120",      {-15, 25},  30,
+    {{260, 300}, {700, 400}, 30, 30, Projecting::Rectangular, 1,   AngleMarks::EqualAngles, "120",      {-15, 25},  30,
      "V = 1",   -30, -40, "K = 1.22", {-100, -100}, Text12_1Page6},
-    {{270, 300}, {700, 460}, 7,  42, false, 0.5, false, AngleMarks::ZToXArcs,    "97   10'", {-68, -28}, 23,
+    {{270, 300}, {700, 460}, 7,  42, Projecting::Rectangular, 0.5, AngleMarks::ZToXArcs,    "97   10'", {-68, -28}, 23,
      "V = 0.5", -85, -25, "K = 1.06", {-170, -150}, Text12_1Page7},
-    {{280, 300}, {700, 460}, 0,  45, true,  0.5, false, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
+    {{280, 300}, {700, 460}, 0,  45, Projecting::Oblique,     0.5, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
      "V = 0.5", -85, -25, "K = 1",    {-170, -150}, Text12_1Page8},
-    {{280, 300}, {700, 540}, 0,  45, true,  0.9, false, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
+    {{280, 300}, {700, 540}, 0,  45, Projecting::Oblique,     0.9, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
      "V = 1",   -75, -25, "K = 1",    {-170, -150}, Text12_1Page9},
 };
 // clang-format on
@@ -701,11 +697,13 @@ static_assert(std::size(Axonometries) == AxonometryCount);
 void ConstructAxonometry(const AxonometryRow& row) {
     const Pt x = {-std::cos(row.xDegrees * Degree), std::sin(row.xDegrees * Degree)};
     const double s2 = 1 / std::sqrt(2.0);
-    const Pt y = row.oblique ? Pt{s2, s2} : Pt{std::cos(row.yDegrees * Degree), std::sin(row.yDegrees * Degree)};
+    const Pt y = row.projecting == Projecting::Oblique
+                     ? Pt{s2, s2}
+                     : Pt{std::cos(row.yDegrees * Degree), std::sin(row.yDegrees * Degree)};
     const Pt origin = row.axesOrigin;
     d.Set(AxesOrigin, origin);
     d.Set(XAxisEnd, origin + AxisLength * x);
-    d.Set(YAxisEnd, origin + (row.oblique ? AxisLength / 2 * Pt{1, 1} : AxisLength * y));
+    d.Set(YAxisEnd, origin + (row.projecting == Projecting::Oblique ? AxisLength / 2 * Pt{1, 1} : AxisLength * y));
     d.Set(ZAxisEnd, origin + Pt{0, -AxisLength});
     const Pt alongX = CubeEdge * x, rise = {0, -CubeEdge}, intoDepth = -(row.cubeDepth * CubeEdge) * y;
     d.Set(CubeNear, row.cubeNear);
@@ -715,7 +713,6 @@ void ConstructAxonometry(const AxonometryRow& row) {
     d.Set(CubeFarXTop, d.Stored(CubeNearXTop) + intoDepth);
     d.Set(CubeFarX, d.Stored(CubeFarXTop) - rise);
     d.Set(CubeFarTop, d.Stored(CubeFarXTop) - alongX);
-    if (row.topRhombus) P[CubeFarTop].x = P[CubeNearXTop].x;
 }
 
 void DrawStandardAxonometry(const AxonometryRow& row) {
@@ -737,16 +734,13 @@ void DrawStandardAxonometry(const AxonometryRow& row) {
     d.ArrowHead(d.Stored(ZAxisEnd), UprightSlope, AxisHead, View::BackTowardsLargerX, View::WholeHead);
     d.Dots(OriginPen, OriginBrush, {AxesOrigin});
     const Pt origin = row.axesOrigin;
-    const auto ticks = [origin](std::span<const TickStroke> strokes) {
-        for (const TickStroke& t : strokes) d.Line(origin + Pt{t.dx1, t.dy1}, origin + Pt{t.dx2, t.dy2});
-    };
     if (row.marks == AngleMarks::EqualAngles) {
         d.Circle(AngleMarkPen, origin, EqualAnglesRing);
-        ticks(BisectorTicks);
+        for (const TickStroke& t : BisectorTicks) d.Tick(AxesOrigin, t);
     } else {
         d.Arc(AngleMarkPen, origin, InnerArc, UprightSlope, xSlope, SecondToSecond);
         d.Arc(origin, OuterArc, xSlope, UprightSlope, SecondToSecond);
-        ticks(EqualAngleTicks);
+        for (const TickStroke& t : EqualAngleTicks) d.Tick(AxesOrigin, t);
     }
     d.Dots(AngleMarkPen, RingBrush, {origin + row.angleAt + Pt{row.ringAfterLabel, RingBelowLabelTop}});
     SelectTextColour(BlackText);
