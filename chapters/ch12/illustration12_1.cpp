@@ -366,13 +366,33 @@ void Text12_1Page5() {
 
 namespace {
 
-// Pages 6 to 9: the heading block, the axonometry's name and its paragraph,
-// its lines that give angles set with a degree ring after each number.
+// The heading of the standard axonometries' pages.
 const TextLine StandardHead[] = {
     {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
     {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
     {405, 50, "или практическими. Среди них:"},
 };
+// The page of a standard axonometry (pages 6 to 9): the heading, then the
+// axonometry's name in bold and its paragraph, both in the right column;
+// the paragraph's lines that give angles, set with a degree ring after
+// each number.
+constexpr Banded AxonometryName = FixedHeight(23);
+struct NameAndParagraph {
+    PageBlock blocks[2];
+};
+template <int N, int L>
+constexpr NameAndParagraph StandardBlocks(const TextLine (&name)[N], const TextLine (&paragraph)[L]) {
+    return {{{AxonometryName, BlackText, name, Times, Bold, RightColumn},
+             {AxonometryBody, BlackText, paragraph, Times, Regular, RightColumn}}};
+}
+constexpr PageDescription StandardPage(const NameAndParagraph& text, PageItems<SetLine> angles = {}) {
+    return {.height = AxonometryBody,
+            .colour = BlackText,
+            .lines = StandardHead,
+            .shift = RightColumn,
+            .blocks = text.blocks,
+            .setLines = angles};
+}
 
 const TextLine Page6Title[] = {{420, 80, "Приведённая прямоугольная изометрия"}};
 const TextLine Page6Lines[] = {
@@ -381,15 +401,8 @@ const TextLine Page6Lines[] = {
     {405, 150, "что их изображения увеличиваются  на  22%."},
     {423, 170, "На рисунке показан изометрический куб."},
 };
-const PageBlock Page6Runs[] = {
-    {FixedHeight(23), BlackText, Page6Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page6Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page6 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page6Runs};
+constexpr NameAndParagraph Page6Runs = StandardBlocks(Page6Title, Page6Lines);
+const PageDescription Page6 = StandardPage(Page6Runs);
 MORLIN_PAGE("12.1", Page6);
 
 const TextLine Page7Title[] = {{430, 80, "Приведённая прямоугольная диметрия"}};
@@ -402,15 +415,8 @@ const TextLine Page7Lines[] = {
     {423, 210, "На рисунке показан куб во фронтальной"},
     {405, 230, "прямоугольной диметрии."},
 };
-const PageBlock Page7Runs[] = {
-    {FixedHeight(23), BlackText, Page7Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page7Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page7 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page7Runs};
+constexpr NameAndParagraph Page7Runs = StandardBlocks(Page7Title, Page7Lines);
+const PageDescription Page7 = StandardPage(Page7Runs);
 MORLIN_PAGE("12.1", Page7);
 
 const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
@@ -432,16 +438,8 @@ const SetLine Page8Angles[] = {
     {405, 230, BlackText, {{RunFont::Body, 0, Page8Axis.data()}, DegreeRingAfter(Page8Axis, "45")}},
 };
 // clang-format on
-const PageBlock Page8Runs[] = {
-    {FixedHeight(23), BlackText, Page8Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page8Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page8 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page8Runs,
-                               .setLines = Page8Angles};
+constexpr NameAndParagraph Page8Runs = StandardBlocks(Page8Title, Page8Lines);
+const PageDescription Page8 = StandardPage(Page8Runs, Page8Angles);
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
@@ -464,16 +462,8 @@ constexpr std::string_view Page9Slope = "наклонено к ней под у�
 const SetLine Page9Angle[] = {
     {405, 170, BlackText, {{RunFont::Body, 0, Page9Slope.data()}, DegreeRingAfter(Page9Slope, "45")}},
 };
-const PageBlock Page9Runs[] = {
-    {FixedHeight(23), BlackText, Page9Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page9Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page9 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page9Runs,
-                               .setLines = Page9Angle};
+constexpr NameAndParagraph Page9Runs = StandardBlocks(Page9Title, Page9Lines);
+const PageDescription Page9 = StandardPage(Page9Runs, Page9Angle);
 MORLIN_PAGE("12.1", Page9);
 
 }  // namespace
