@@ -479,6 +479,24 @@ void Text12_1Page9() { PrintPage(Page9); }
 namespace {
 
 // ----------------------------------------- from Given to ReducedCoefficients
+// The unit vectors of the frame's axes z, y, x at O and of their images y',
+// z', x' at O': each from its origin towards its axis's end, its length
+// and its arrowhead's length, the head's back towards the origin.
+struct UnitVector {
+    int origin, tip, axisEnd;
+    double length, head;
+};
+// clang-format off
+constexpr UnitVector UnitVectors[] = {
+    {O, UnitZ, ZEnd, FrameUnit, FrameUnitHead},
+    {O, UnitY, YEnd, FrameUnit, FrameUnitHead},
+    {O, UnitX, XEnd, FrameUnit, FrameUnitHead},
+    {OImage, UnitYImage, YImageEnd, ImageUnit, ImageUnitHead},
+    {OImage, UnitZImage, ZImageEnd, ImageUnit, ImageUnitHead},
+    {OImage, UnitXImage, XImageEnd, ImageUnit, ImageUnitHead},
+};
+// clang-format on
+
 // The coordinate polyline from the origin o along the unit vectors to the
 // tips ex, ez, ey: AX of them along x to its corner afterX, AZ along z to
 // afterZ, AY along y to the point.
@@ -494,12 +512,9 @@ void CoordinatePolyline(int o, int ex, int ez, int ey, int afterX, int afterZ, i
 // Ф and Ф', the coordinate polylines of A and of A'.
 void Construct() {
     for (const GivenPoint& g : GivenPoints) d.Set(g.point, g.at);
-    d.PointAlong(UnitZ, O, d.Slope(O, ZEnd), FrameUnit, SmallerX);
-    d.PointAlong(UnitY, O, d.Slope(O, YEnd), FrameUnit, SmallerX);
-    d.PointAlong(UnitX, O, d.Slope(O, XEnd), FrameUnit, LargerX);
-    d.PointAlong(UnitYImage, OImage, d.Slope(OImage, YImageEnd), ImageUnit, SmallerX);
-    d.PointAlong(UnitZImage, OImage, d.Slope(OImage, ZImageEnd), ImageUnit, SmallerX);
-    d.PointAlong(UnitXImage, OImage, d.Slope(OImage, XImageEnd), ImageUnit, LargerX);
+    for (const UnitVector& u : UnitVectors)
+        d.PointAlong(u.tip, u.origin, d.Slope(u.origin, u.axisEnd), u.length,
+                     d.Stored(u.axisEnd).x > d.Stored(u.origin).x ? LargerX : SmallerX);
     d.Set(RayFoot, (1 - RayFootShare) * d.Stored(O) + RayFootShare * d.Stored(OImage));
     d.PointAlong(RayTip, RayFoot, d.Slope(O, OImage), RayLength, LargerX);
     d.Set(Phi, Figure.centre);
@@ -539,20 +554,13 @@ void Given() {
     d.Line(RayPen, RayFoot, RayTip);
     Select(RayHeadBrush);
     d.ArrowHead(d.Stored(RayTip), d.Slope(O, OImage), RayHead, View::BackTowardsSmallerX, View::WholeHead);
-    for (int e : {ZEnd, YEnd, XEnd}) d.Line(AxisPen, O, e);
-    for (int e : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(AxisPen, OImage, e);
+    for (const UnitVector& u : UnitVectors) d.Line(AxisPen, u.origin, u.axisEnd);
     Select(AxisHeadBrush);
-    d.ArrowHead(d.Stored(UnitZ), d.Slope(O, ZEnd), FrameUnitHead, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitY), d.Slope(O, YEnd), FrameUnitHead, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitX), d.Slope(O, XEnd), FrameUnitHead, View::BackTowardsSmallerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitYImage), d.Slope(OImage, YImageEnd), ImageUnitHead, View::BackTowardsLargerX,
-                View::WholeHead);
-    d.ArrowHead(d.Stored(UnitZImage), d.Slope(OImage, ZImageEnd), ImageUnitHead, View::BackTowardsLargerX,
-                View::WholeHead);
-    d.ArrowHead(d.Stored(UnitXImage), d.Slope(OImage, XImageEnd), ImageUnitHead, View::BackTowardsSmallerX,
-                View::WholeHead);
-    for (int e : {UnitZ, UnitY, UnitX}) d.Line(UnitVectorPen, O, e);
-    for (int e : {UnitYImage, UnitZImage, UnitXImage}) d.Line(UnitVectorPen, OImage, e);
+    for (const UnitVector& u : UnitVectors)
+        d.ArrowHead(d.Stored(u.tip), d.Slope(u.origin, u.axisEnd), u.head,
+                    d.Stored(u.origin).x > d.Stored(u.tip).x ? View::BackTowardsLargerX : View::BackTowardsSmallerX,
+                    View::WholeHead);
+    for (const UnitVector& u : UnitVectors) d.Line(UnitVectorPen, u.origin, u.tip);
     d.Dots(OriginPen, OriginBrush, {O, OImage});
     Select(FigurePen);
     Select(FigureBrush);
