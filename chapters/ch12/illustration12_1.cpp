@@ -523,10 +523,10 @@ void Construct() {
     CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, CornerAfterXImage, CornerAfterZImage, AImage);
 }
 
-// The names of the vectors, each with a bar BarLength long over it: s at
-// the arrow's foot, e at the frame's unit vectors, e' at their images.  The
-// bar stands BarOverLetter from the name's place over s and the e''s,
-// BarOverE over the plain e's.
+// The names of the vectors, each with a bar BarLength long over it and the
+// axis's letter as its index: s at the arrow's foot, e at the frame's unit
+// vectors, e' at their images.  The bar stands BarOverLetter from the
+// name's place over s and the e''s, BarOverE over the plain e's.
 constexpr Pt BarOverLetter = {0, 5}, BarOverE = {1, 6};
 constexpr double BarLength = 10;
 struct VectorName {
@@ -534,14 +534,18 @@ struct VectorName {
     Pt at;
     const char* name;
     Pt bar;
+    const char* index;
+    Pt indexAt;
 };
 // clang-format off
 constexpr VectorName VectorNames[] = {
-    {RayFoot, {20, -15}, "s", BarOverLetter},
-    {UnitZ, {7, -20}, "e", BarOverE},         {UnitY, {-20, -22}, "e", BarOverE},
-    {UnitX, {2, -3}, "e", BarOverE},
-    {UnitYImage, {-2, -27}, "e'", BarOverLetter}, {UnitZImage, {-22, -18}, "e'", BarOverLetter},
-    {UnitXImage, {-12, -25}, "e'", BarOverLetter},
+    {RayFoot,    {20, -15},  "s",  BarOverLetter, nullptr, {}},
+    {UnitZ,      {7, -20},   "e",  BarOverE,      "z",     {17, -10}},
+    {UnitY,      {-20, -22}, "e",  BarOverE,      "y",     {-10, -12}},
+    {UnitX,      {2, -3},    "e",  BarOverE,      "x",     {12, 7}},
+    {UnitYImage, {-2, -27},  "e'", BarOverLetter, "y",     {8, -17}},
+    {UnitZImage, {-22, -18}, "e'", BarOverLetter, "z",     {-12, -8}},
+    {UnitXImage, {-12, -25}, "e'", BarOverLetter, "x",     {-2, -15}},
 };
 // clang-format on
 
@@ -572,13 +576,8 @@ void Given() {
     d.Labels(22, Times, Regular,
              {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф'"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O'"}});
     for (const VectorName& v : VectorNames) d.Labels(23, Times, Italic, {LabelAt(v.point, v.at, v.name)});
-    d.Labels(14, Times, Italic,
-             {{UnitZ, 17, -10, "z"},
-              {UnitY, -10, -12, "y"},
-              {UnitX, 12, 7, "x"},
-              {UnitYImage, 8, -17, "y"},
-              {UnitZImage, -12, -8, "z"},
-              {UnitXImage, -2, -15, "x"}});
+    for (const VectorName& v : VectorNames)
+        if (v.index) d.Labels(14, Times, Italic, {LabelAt(v.point, v.indexAt, v.index)});
     for (const VectorName& v : VectorNames) {
         const Pt bar = v.at + v.bar;
         d.LabelBar(v.point, bar.x, bar.x + BarLength, bar.y);
