@@ -595,18 +595,22 @@ void CoordinatePolylines() {
     Text12_1Page2();
 }
 
-// The right column of the pages above П (from its left edge down to its
-// foot), which the pages of the steps after CoordinatePolylines print anew.
-constexpr double RightColumnLeft = 380, RightColumnFoot = 240;
+// The places the pages print over, cleared before them: the right column
+// above П (from its left edge down to its foot); the left column from the
+// top of its first line under the frame.
+constexpr double RightColumnLeft = 380, RightColumnFoot = 240, LeftColumnTop = 270;
 
+// Page 3 over the right column and over the left column's first two lines.
 void PolkeTheorem() {
     WhiteToRightEdge(RightColumnLeft, 0, RightColumnFoot);
-    WhiteRect(0, 270, 400, 320);
+    WhiteRect(0, LeftColumnTop, 400, 320);
     Text12_1Page3();
 }
 
+// Page 4 over the whole left column and a strip beside it below П's
+// lower left corner.
 void CoefficientsRelation() {
-    WhiteToBottomEdge(0, 270, 405);
+    WhiteToBottomEdge(0, LeftColumnTop, 405);
     WhiteToBottomEdge(390, 525, 540);
     Text12_1Page4();
 }
