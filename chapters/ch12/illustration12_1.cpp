@@ -625,8 +625,8 @@ void ReducedCoefficients() {
 // axes' arrowheads.
 constexpr double AxisLength = 250, CubeEdge = 100, AxisHead = 15;
 constexpr double Degree = Pi / 180;
-// The heads on X and Y are drawn on slopes HeadTurn off their axes' (X's
-// less, Y's more).
+// The heads on X and Y are drawn turned a little further down than their
+// axes: each on its axis's slope made HeadTurn steeper.
 constexpr double HeadTurn = 0.04;
 // The marks of the angles between the axes about the origin.  Where the
 // three angles are equal (isometry): a ring of radius EqualAnglesRing,
@@ -636,8 +636,8 @@ constexpr double HeadTurn = 0.04;
 constexpr double EqualAnglesRing = 20, InnerArc = 15, OuterArc = 22;
 constexpr TickStroke BisectorTicks[] = {{0, 14, 0, 24}, {-12, -7, -22, -14}, {12, -7, 22, -14}};
 constexpr TickStroke EqualAngleTicks[] = {{-4, 15, -4, 28}, {15, -7, 25, -14}};
-// The degree ring of the angle's label: RingAfterLabel (a row's) across
-// from the label's place, RingBelowLabelTop down.
+// The degree ring of the angle's label: a row's ringAfterLabel across from
+// the label's place, RingBelowLabelTop down.
 constexpr double RingBelowLabelTop = 4;
 
 // The pens and brushes of the axonometries: the axes thick, the cube's
@@ -662,19 +662,24 @@ constexpr Brush CubeFrontBrush = ButtonBrush, CubeSideBrush = DoneButtonBrush, C
 enum class Projecting { Rectangular, Oblique };
 enum class AngleMarks { EqualAngles, ZToXArcs };
 struct AxonometryRow {
-    Pt axesOrigin, cubeNear;
-    double xDegrees, yDegrees;
+    Pt axesOrigin, cubeNear;    // the origin of the axes, the cube's front vertex
+    double xDegrees, yDegrees;  // the axes X and Y below the level
     Projecting projecting;
-    double cubeDepth;
+    double cubeDepth;  // the cube's edge along Y, a share of CubeEdge
     AngleMarks marks;
+    // The label of the angle marked, at angleAt from the origin, its degree
+    // ring ringAfterLabel across from that place.
     const char* angle;
     Pt angleAt;
     double ringAfterLabel;
+    // The coefficient V, its label vDx across from Y's end; U's and V's
+    // labels coefficientsDy down from their axes' ends; the coefficient K
+    // at kAt from the origin.
     const char* v;
     double vDx, coefficientsDy;
     const char* k;
     Pt kAt;
-    void (*page)();
+    void (*page)();  // the axonometry's page
 };
 enum Axonometry { Isometry, Dimetry, ObliqueDimetry, ObliqueIsometry, AxonometryCount };
 // In the order of Axonometry.
