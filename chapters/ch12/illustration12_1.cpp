@@ -18,7 +18,7 @@ namespace {
 // the ends of its axes z, y, x and the unit vectors' tips on them; the
 // same at O' on П; the foot and the tip of the arrow s; the figure Ф and
 // its image; the coordinate polyline of A and of A' (its corners after the
-// x and the z part, then the point).  For the
+// x and the z leg, then the point).  For the
 // four standard axonometries (StandardAxonometry): the origin and the ends
 // of the axonometric axes, and the unit cube's corners, named from its
 // front vertex along X (X), upwards (Top) and into the depth (Far).
