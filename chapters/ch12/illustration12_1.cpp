@@ -1,25 +1,27 @@
 // Illustration 12.1: what an axonometric projection is (an object and its
 // frame projected along s onto a plane), the coordinate polyline of a
 // point, and the four standard axonometries with their unit cubes.
-// Points are kept in device pixels between key presses.
+// Points are in design units: the object's computed once by Construct from
+// the givens below, each axonometry's from its row of Axonometries.
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace {
 
 // The construction's points, design units.  For Given and
-// CoordinatePolylines: the corners of
-// the plane П; the frame's origin O, the ends of its axes z, y, x and the
-// unit vectors' tips on them; the same at O' on П; the foot and the tip of
-// the arrow s; the figure Ф and its image; the coordinate polyline of A and
-// of A' (its corners after the x and the z part, then the point).  For the
-// four standard axonometries (DefaultStep): the origin and the ends of the axonometric axes, and the unit cube's
-// corners, named from its front vertex along X (X), upwards (Top) and into
-// the depth (Far).
+// CoordinatePolylines: the corners of the plane П; the frame's origin O,
+// the ends of its axes z, y, x and the unit vectors' tips on them; the
+// same at O' on П; the foot and the tip of the arrow s; the figure Ф and
+// its image; the coordinate polyline of A and of A' (its corners after the
+// x and the z leg, then the point).  For the
+// four standard axonometries (StandardAxonometry): the origin and the ends
+// of the axonometric axes, and the unit cube's corners, named from its
+// front vertex along X (X), upwards (Top) and into the depth (Far).
 // clang-format off
 enum : int {
     PlaneUpperLeft, PlaneLowerLeft, PlaneLowerRight, PlaneUpperRight,
@@ -34,6 +36,51 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+// ------------------------------------------------------------------ givens
+// The plane П's corners; the frame's origin O and the ends of its axes z,
+// y, x; the image O' of O on П and the ends of the axes' images y', z', x'.
+struct GivenPoint {
+    int point;
+    Pt at;
+};
+// clang-format off
+constexpr GivenPoint GivenPoints[] = {
+    {PlaneUpperLeft, {480, 260}}, {PlaneLowerLeft, {410, 510}}, {PlaneLowerRight, {710, 530}},
+    {PlaneUpperRight, {780, 280}},
+    {O, {170, 150}},       {ZEnd, {70, 50}},        {YEnd, {110, 230}},      {XEnd, {300, 100}},
+    {OImage, {630, 380}},  {YImageEnd, {520, 350}}, {ZImageEnd, {530, 490}}, {XImageEnd, {750, 330}},
+};
+// clang-format on
+// The unit vectors' lengths on the frame's axes and on their images.
+constexpr double FrameUnit = 27, ImageUnit = 30;
+// The coordinates x, y, z of A in unit vectors: its coordinate polyline
+// runs x units along x, then z along z, then y along y.
+constexpr double AX = 3, AY = 4, AZ = 5;
+// The arrow s of the projecting direction: its foot RayFootShare of the
+// way from O to O', its length along OO'.
+constexpr double RayFootShare = 0.3, RayLength = 70;
+// The figure Ф and its image Ф': each an ellipse about its centre, of
+// semi-axes `along` (on the slope `tilt`) and `across`.
+struct TiltedOval {
+    Pt centre;
+    double along, across, tilt;
+};
+constexpr TiltedOval Figure = {{80, 120}, 40, 30, 1.1}, FigureImage = {{515, 430}, 45, 35, -0.95};
+// The points each oval's outline is sampled at, a half.
+constexpr int OvalSamples = 100;
+// The arrowheads' lengths: of s, of the frame's unit vectors, of their
+// images.
+constexpr double RayHead = 20, FrameUnitHead = 12, ImageUnitHead = 14;
+
+// The pens and brushes of the object: the plane П, the arrow s, the frame
+// and its image (their axes thin, their unit vectors and A's coordinate
+// polylines thick), the origins' rings, the points A, the figure Ф.
+constexpr Pen PlanePen = ThinPen(Black), RayPen = ThinPen(Black), AxisPen = ThinPen(Blue),
+              UnitVectorPen = ThickPen(Blue), PolylinePen = ThickPen(Blue), OriginPen = ThinPen(Blue),
+              FigurePen = ThinPen(DarkRed);
+constexpr Brush PlaneBrush = BlushBrush, RayHeadBrush = ColorBrush(Black), AxisHeadBrush = ColorBrush(Blue),
+                OriginBrush = ColorBrush(White), PointBrush = ColorBrush(Blue), FigureBrush = ColorBrush(Yellow);
 
 // ------------------------------------------------------------ text pages
 // The pages' body and the shift of their right column.
@@ -319,13 +366,33 @@ void Text12_1Page5() {
 
 namespace {
 
-// Pages 6 to 9: the heading block, the axonometry's name and its paragraph,
-// its lines that give angles set with a degree ring after each number.
+// The heading of the standard axonometries' pages.
 const TextLine StandardHead[] = {
     {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
     {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
     {405, 50, "или практическими. Среди них:"},
 };
+// The page of a standard axonometry (pages 6 to 9): the heading, then the
+// axonometry's name in bold and its paragraph, both in the right column;
+// the paragraph's lines that give angles, set with a degree ring after
+// each number.
+constexpr Banded AxonometryName = FixedHeight(23);
+struct NameAndParagraph {
+    PageBlock blocks[2];
+};
+template <int N, int L>
+constexpr NameAndParagraph StandardBlocks(const TextLine (&name)[N], const TextLine (&paragraph)[L]) {
+    return {{{AxonometryName, BlackText, name, Times, Bold, RightColumn},
+             {AxonometryBody, BlackText, paragraph, Times, Regular, RightColumn}}};
+}
+constexpr PageDescription StandardPage(const NameAndParagraph& text, PageItems<SetLine> angles = {}) {
+    return {.height = AxonometryBody,
+            .colour = BlackText,
+            .lines = StandardHead,
+            .shift = RightColumn,
+            .blocks = text.blocks,
+            .setLines = angles};
+}
 
 const TextLine Page6Title[] = {{420, 80, "Приведённая прямоугольная изометрия"}};
 const TextLine Page6Lines[] = {
@@ -334,15 +401,8 @@ const TextLine Page6Lines[] = {
     {405, 150, "что их изображения увеличиваются  на  22%."},
     {423, 170, "На рисунке показан изометрический куб."},
 };
-const PageBlock Page6Runs[] = {
-    {FixedHeight(23), BlackText, Page6Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page6Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page6 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page6Runs};
+constexpr NameAndParagraph Page6Runs = StandardBlocks(Page6Title, Page6Lines);
+const PageDescription Page6 = StandardPage(Page6Runs);
 MORLIN_PAGE("12.1", Page6);
 
 const TextLine Page7Title[] = {{430, 80, "Приведённая прямоугольная диметрия"}};
@@ -355,15 +415,8 @@ const TextLine Page7Lines[] = {
     {423, 210, "На рисунке показан куб во фронтальной"},
     {405, 230, "прямоугольной диметрии."},
 };
-const PageBlock Page7Runs[] = {
-    {FixedHeight(23), BlackText, Page7Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page7Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page7 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page7Runs};
+constexpr NameAndParagraph Page7Runs = StandardBlocks(Page7Title, Page7Lines);
+const PageDescription Page7 = StandardPage(Page7Runs);
 MORLIN_PAGE("12.1", Page7);
 
 const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
@@ -385,16 +438,8 @@ const SetLine Page8Angles[] = {
     {405, 230, BlackText, {{RunFont::Body, 0, Page8Axis.data()}, DegreeRingAfter(Page8Axis, "45")}},
 };
 // clang-format on
-const PageBlock Page8Runs[] = {
-    {FixedHeight(23), BlackText, Page8Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page8Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page8 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page8Runs,
-                               .setLines = Page8Angles};
+constexpr NameAndParagraph Page8Runs = StandardBlocks(Page8Title, Page8Lines);
+const PageDescription Page8 = StandardPage(Page8Runs, Page8Angles);
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
@@ -417,16 +462,8 @@ constexpr std::string_view Page9Slope = "наклонено к ней под у�
 const SetLine Page9Angle[] = {
     {405, 170, BlackText, {{RunFont::Body, 0, Page9Slope.data()}, DegreeRingAfter(Page9Slope, "45")}},
 };
-const PageBlock Page9Runs[] = {
-    {FixedHeight(23), BlackText, Page9Title, Times, Bold, RightColumn},
-    {AxonometryBody, BlackText, Page9Lines, Times, Regular, RightColumn},
-};
-const PageDescription Page9 = {.height = AxonometryBody,
-                               .colour = BlackText,
-                               .lines = StandardHead,
-                               .shift = RightColumn,
-                               .blocks = Page9Runs,
-                               .setLines = Page9Angle};
+constexpr NameAndParagraph Page9Runs = StandardBlocks(Page9Title, Page9Lines);
+const PageDescription Page9 = StandardPage(Page9Runs, Page9Angle);
 MORLIN_PAGE("12.1", Page9);
 
 }  // namespace
@@ -442,281 +479,305 @@ void Text12_1Page9() { PrintPage(Page9); }
 namespace {
 
 // ----------------------------------------- from Given to ReducedCoefficients
+// The unit vectors of the frame's axes z, y, x at O and of their images y',
+// z', x' at O': each from its origin towards its axis's end, its length
+// and its arrowhead's length, the head's back towards the origin.
+struct UnitVector {
+    int origin, tip, axisEnd;
+    double length, head;
+};
+// clang-format off
+constexpr UnitVector UnitVectors[] = {
+    {O, UnitZ, ZEnd, FrameUnit, FrameUnitHead},
+    {O, UnitY, YEnd, FrameUnit, FrameUnitHead},
+    {O, UnitX, XEnd, FrameUnit, FrameUnitHead},
+    {OImage, UnitYImage, YImageEnd, ImageUnit, ImageUnitHead},
+    {OImage, UnitZImage, ZImageEnd, ImageUnit, ImageUnitHead},
+    {OImage, UnitXImage, XImageEnd, ImageUnit, ImageUnitHead},
+};
+// clang-format on
+
+// The coordinate polyline from the origin o along the unit vectors to the
+// tips ex, ez, ey: AX of them along x to its corner afterX, AZ along z to
+// afterZ, AY along y to the point.
+void CoordinatePolyline(int o, int ex, int ez, int ey, int afterX, int afterZ, int point) {
+    const Pt origin = d.Stored(o);
+    d.Set(afterX, origin + AX * (d.Stored(ex) - origin));
+    d.Set(afterZ, d.Stored(afterX) + AZ * (d.Stored(ez) - origin));
+    d.Set(point, d.Stored(afterZ) + AY * (d.Stored(ey) - origin));
+}
+
+// The object's points from the givens: the unit vectors' tips on the
+// frame's axes and on their images, the arrow s along OO', the centres of
+// Ф and Ф', the coordinate polylines of A and of A'.
+void Construct() {
+    for (const GivenPoint& g : GivenPoints) d.Set(g.point, g.at);
+    for (const UnitVector& u : UnitVectors)
+        d.PointAlong(u.tip, u.origin, d.Slope(u.origin, u.axisEnd), u.length,
+                     d.Stored(u.axisEnd).x > d.Stored(u.origin).x ? LargerX : SmallerX);
+    d.Set(RayFoot, (1 - RayFootShare) * d.Stored(O) + RayFootShare * d.Stored(OImage));
+    d.PointAlong(RayTip, RayFoot, d.Slope(O, OImage), RayLength, LargerX);
+    d.Set(Phi, Figure.centre);
+    d.Set(PhiImage, FigureImage.centre);
+    CoordinatePolyline(O, UnitX, UnitZ, UnitY, CornerAfterX, CornerAfterZ, A);
+    CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, CornerAfterXImage, CornerAfterZImage, AImage);
+}
+
+// The names of the vectors, each with a bar BarLength long over it and the
+// axis's letter as its index: s at the arrow's foot, e at the frame's unit
+// vectors, e' at their images.  The bar stands BarOverLetter from the
+// name's place over s and the e''s, BarOverE over the plain e's.
+constexpr Pt BarOverLetter = {0, 5}, BarOverE = {1, 6};
+constexpr double BarLength = 10;
+struct VectorName {
+    int point;
+    Pt at;
+    const char* name;
+    Pt bar;
+    const char* index;
+    Pt indexAt;
+};
+// clang-format off
+constexpr VectorName VectorNames[] = {
+    {RayFoot,    {20, -15},  "s",  BarOverLetter, nullptr, {}},
+    {UnitZ,      {7, -20},   "e",  BarOverE,      "z",     {17, -10}},
+    {UnitY,      {-20, -22}, "e",  BarOverE,      "y",     {-10, -12}},
+    {UnitX,      {2, -3},    "e",  BarOverE,      "x",     {12, 7}},
+    {UnitYImage, {-2, -27},  "e'", BarOverLetter, "y",     {8, -17}},
+    {UnitZImage, {-22, -18}, "e'", BarOverLetter, "z",     {-12, -8}},
+    {UnitXImage, {-12, -25}, "e'", BarOverLetter, "x",     {-2, -15}},
+};
+// clang-format on
+
 void Given() {
     SetCaption("   12.1  Основные  понятия");
-    d.Set(PlaneUpperLeft, 480, 260);
-    d.Set(PlaneLowerLeft, 410, 510);
-    d.Set(PlaneLowerRight, 710, 530);
-    d.Set(PlaneUpperRight, 780, 280);
-    d.Set(O, 170, 150);
-    d.Set(ZEnd, 70, 50);
-    d.Set(YEnd, 110, 230);
-    d.Set(XEnd, 300, 100);
-    d.Set(OImage, 630, 380);
-    d.Set(YImageEnd, 520, 350);
-    d.Set(ZImageEnd, 530, 490);
-    d.Set(XImageEnd, 750, 330);
-    // The slopes of the axes z, y, x of the frame at O and of their
-    // projections y', z', x' at O'.
-    const double zSlope = d.Slope(O, ZEnd);
-    const double ySlope = d.Slope(O, YEnd);
-    const double xSlope = d.Slope(O, XEnd);
-    const double ySlopeImage = d.Slope(OImage, YImageEnd);
-    const double zSlopeImage = d.Slope(OImage, ZImageEnd);
-    const double xSlopeImage = d.Slope(OImage, XImageEnd);
-    d.PointAlong(UnitZ, O, zSlope, 27, SmallerX);
-    d.PointAlong(UnitY, O, ySlope, 27, SmallerX);
-    d.PointAlong(UnitX, O, xSlope, 27, LargerX);
-    d.PointAlong(UnitYImage, OImage, ySlopeImage, 30, SmallerX);
-    d.PointAlong(UnitZImage, OImage, zSlopeImage, 30, SmallerX);
-    d.PointAlong(UnitXImage, OImage, xSlopeImage, 30, LargerX);
-    // The direction s of projection: an arrow from a point between O and O'
-    // along OO'.
-    d.Set(RayFoot, 0.7 * d.Stored(O) + 0.3 * d.Stored(OImage));
-    const double raySlope = d.Slope(O, OImage);
-    d.PointAlong(RayTip, RayFoot, raySlope, 70, LargerX);
-    d.Set(Phi, 80, 120);
-    d.Set(PhiImage, 515, 430);
-
-    Select(ThinPen(Black));
-    Select(BlushBrush);
-    d.Polygon({PlaneUpperLeft, PlaneLowerLeft, PlaneLowerRight, PlaneUpperRight});
-    d.Line(RayFoot, RayTip);
-    Select(ColorBrush(Black));
-    d.ArrowHead(d.Stored(RayTip), raySlope, 20, View::BackTowardsSmallerX, View::WholeHead);
-    Select(ThinPen(Blue));
-    Select(ColorBrush(Blue));
-    for (int e : {ZEnd, YEnd, XEnd}) d.Line(O, e);
-    for (int e : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, e);
-    d.ArrowHead(d.Stored(UnitZ), zSlope, 12, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitY), ySlope, 12, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitX), xSlope, 12, View::BackTowardsSmallerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitYImage), ySlopeImage, 14, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitZImage), zSlopeImage, 14, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(UnitXImage), xSlopeImage, 14, View::BackTowardsSmallerX, View::WholeHead);
-    Select(ThickPen(Blue));
-    for (int e : {UnitZ, UnitY, UnitX}) d.Line(O, e);
-    for (int e : {UnitYImage, UnitZImage, UnitXImage}) d.Line(OImage, e);
-    d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
-    Select(ThinPen(DarkRed));
-    Select(ColorBrush(Yellow));
-    d.FilledTiltedEllipse(Phi, 40, 30, 1.1, 100);
-    d.FilledTiltedEllipse(PhiImage, 45, 35, -0.95, 100);
+    Construct();
+    d.Polygon(
+        PlanePen, PlaneBrush,
+        {d.Stored(PlaneUpperLeft), d.Stored(PlaneLowerLeft), d.Stored(PlaneLowerRight), d.Stored(PlaneUpperRight)});
+    d.Line(RayPen, RayFoot, RayTip);
+    Select(RayHeadBrush);
+    d.ArrowHead(d.Stored(RayTip), d.Slope(O, OImage), RayHead, View::BackTowardsSmallerX, View::WholeHead);
+    for (const UnitVector& u : UnitVectors) d.Line(AxisPen, u.origin, u.axisEnd);
+    Select(AxisHeadBrush);
+    for (const UnitVector& u : UnitVectors)
+        d.ArrowHead(d.Stored(u.tip), d.Slope(u.origin, u.axisEnd), u.head,
+                    d.Stored(u.origin).x > d.Stored(u.tip).x ? View::BackTowardsLargerX : View::BackTowardsSmallerX,
+                    View::WholeHead);
+    for (const UnitVector& u : UnitVectors) d.Line(UnitVectorPen, u.origin, u.tip);
+    d.Dots(OriginPen, OriginBrush, {O, OImage});
+    Select(FigurePen);
+    Select(FigureBrush);
+    d.FilledTiltedEllipse(Phi, Figure.along, Figure.across, Figure.tilt, OvalSamples);
+    d.FilledTiltedEllipse(PhiImage, FigureImage.along, FigureImage.across, FigureImage.tilt, OvalSamples);
 
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
     d.Labels(22, Times, Regular,
              {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф'"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O'"}});
-    d.Labels(23, Times, Italic,
-             {{RayFoot, 20, -15, "s"},
-              {UnitZ, 7, -20, "e"},
-              {UnitY, -20, -22, "e"},
-              {UnitX, 2, -3, "e"},
-              {UnitYImage, -2, -27, "e'"},
-              {UnitZImage, -22, -18, "e'"},
-              {UnitXImage, -12, -25, "e'"}});
-    d.Labels(14, Times, Italic,
-             {{UnitZ, 17, -10, "z"},
-              {UnitY, -10, -12, "y"},
-              {UnitX, 12, 7, "x"},
-              {UnitYImage, 8, -17, "y"},
-              {UnitZImage, -12, -8, "z"},
-              {UnitXImage, -2, -15, "x"}});
-    // Vector bars, 10 long, over s and the six e's.
-    struct BarAt {
-        int point;
-        double dx, dy;
-    };
-    // clang-format off
-    const BarAt bars[] = {{RayFoot, 20, -10},    {UnitZ, 8, -14},       {UnitY, -19, -16},    {UnitX, 3, 3},
-                          {UnitYImage, -2, -22}, {UnitZImage, -22, -13}, {UnitXImage, -12, -20}};
-    // clang-format on
-    for (const BarAt& b : bars) d.LabelBar(b.point, b.dx, b.dx + 10, b.dy);
+    for (const VectorName& v : VectorNames) d.Labels(23, Times, Italic, {LabelAt(v.point, v.at, v.name)});
+    for (const VectorName& v : VectorNames)
+        if (v.index) d.Labels(14, Times, Italic, {LabelAt(v.point, v.indexAt, v.index)});
+    for (const VectorName& v : VectorNames) {
+        const Pt bar = v.at + v.bar;
+        d.LabelBar(v.point, bar.x, bar.x + BarLength, bar.y);
+    }
     Text12_1Page1();
 }
 
-// The coordinate polyline from the origin o along 3, 5 and 4 unit vectors
-// (to the tips ex, ez, ey): its corners afterX and afterZ, then the point.
-void Polyline(int o, int ex, int ez, int ey, int afterX, int afterZ, int point) {
-    const Pt origin = d.Stored(o);
-    d.Set(afterX, origin + 3 * (d.Stored(ex) - origin));
-    d.Set(afterZ, d.Stored(afterX) + 5 * (d.Stored(ez) - origin));
-    d.Set(point, d.Stored(afterZ) + 4 * (d.Stored(ey) - origin));
-    d.Path({o, afterX, afterZ, point});
-}
-
 void CoordinatePolylines() {
-    Select(ThickPen(Blue));
-    Polyline(O, UnitX, UnitZ, UnitY, CornerAfterX, CornerAfterZ, A);
-    Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, CornerAfterXImage, CornerAfterZImage, AImage);
-    Select(ColorBrush(Blue));
-    d.Dots({A, AImage});
-    d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
+    d.Path(PolylinePen, {O, CornerAfterX, CornerAfterZ, A});
+    d.Path(PolylinePen, {OImage, CornerAfterXImage, CornerAfterZImage, AImage});
+    d.Dots(PolylinePen, PointBrush, {A, AImage});
+    d.Dots(OriginPen, OriginBrush, {O, OImage});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A'"}});
     Text12_1Page2();
 }
 
-// --------------------------------------------- the four standard axonometries
-// The length of the axes and the edge of the unit cube.
-constexpr double AxisLength = 250, CubeEdge = 100;
+// The places the pages print over, cleared before them: the right column
+// above П (from its left edge down to its foot); the left column from the
+// top of its first line under the frame.
+constexpr double RightColumnLeft = 380, RightColumnFoot = 240, LeftColumnTop = 270;
 
-// The unit cube of front vertex CubeNear, edge vectors a (along X) and b
-// (into the depth), the upright edge CubeEdge: its corners.  keepTopX puts
-// the far top corner above the near one along X (the isometric cube's top
-// a rhombus of upright diagonal).
-void Cube(Pt a, Pt b, bool keepTopX) {
-    const Pt rise = {0, -CubeEdge};
-    d.Set(CubeNearX, d.Stored(CubeNear) + a);
-    d.Set(CubeNearXTop, d.Stored(CubeNearX) + rise);
-    d.Set(CubeNearTop, d.Stored(CubeNear) + rise);
-    d.Set(CubeFarXTop, d.Stored(CubeNearXTop) + b);
-    d.Set(CubeFarX, d.Stored(CubeFarXTop) - rise);
-    d.Set(CubeFarTop, d.Stored(CubeFarXTop) - a);
-    if (keepTopX) P[CubeFarTop].x = P[CubeNearXTop].x;
-}
-
-struct Standard {
-    const char* angle;
-    double angleDx;
-    const char* v;
-    double vDx, vDy, uDy;
-    const char* k;
-    double kDx, kDy;
-};
-
-// The four standard axonometries, a press each in this order.
-enum Axonometry { Isometry, Dimetry, ObliqueDimetry, ObliqueIsometry };
-
-void StandardStep(Axonometry a) {
-    ClearScreen();
-    if (a == Isometry) {
-        d.Set(AxesOrigin, 260, 300);
-        d.Set(CubeNear, 700, 400);
-    } else if (a == Dimetry) {
-        P[AxesOrigin].x += 10;
-        d.Set(CubeNear, 700, 460);
-    } else if (a == ObliqueDimetry) {
-        P[AxesOrigin].x += 10;
-    } else {
-        P[CubeNear].y += 80;
-    }
-    const double L = AxisLength, E = CubeEdge, r = Pi / 180;
-    const Pt origin = d.Stored(AxesOrigin);
-    // The axes X and Y from the origin, and their slopes (the oblique ones
-    // drawn as 0 and 1).
-    Pt xAxis, yAxis;
-    if (a == Isometry) {
-        xAxis = {-std::cos(30 * r) * L, std::sin(30 * r) * L};
-        yAxis = {std::cos(30 * r) * L, std::sin(30 * r) * L};
-    } else if (a == Dimetry) {
-        xAxis = {-std::cos(7 * r) * L, std::sin(7 * r) * L};
-        yAxis = {std::cos(42 * r) * L, std::sin(42 * r) * L};
-    } else {
-        xAxis = {-L, 0};
-        yAxis = {0.5 * L, 0.5 * L};
-    }
-    d.Set(XAxisEnd, origin + xAxis);
-    d.Set(YAxisEnd, origin + yAxis);
-    d.Set(ZAxisEnd, origin + Pt{0, -L});
-    const double xAxisSlope = a <= Dimetry ? d.Slope(AxesOrigin, XAxisEnd) : 0;
-    const double yAxisSlope = a <= Dimetry ? d.Slope(AxesOrigin, YAxisEnd) : 1;
-    const double s2 = 1 / std::sqrt(2.0);
-    switch (a) {
-    case Isometry:
-        Cube({-E * std::cos(30 * r), E * std::sin(30 * r)}, {-E * std::cos(30 * r), -E * std::sin(30 * r)}, true);
-        break;
-    case Dimetry:
-        Cube({-E * std::cos(7 * r), E * std::sin(7 * r)}, {-0.5 * E * std::cos(42 * r), -0.5 * E * std::sin(42 * r)},
-             false);
-        break;
-    case ObliqueDimetry: Cube({-E, 0}, {-0.5 * E * s2, -0.5 * E * s2}, false); break;
-    default: Cube({-E, 0}, {-0.9 * E * s2, -0.9 * E * s2}, false); break;
-    }
-    Select(ThickPen(Blue));
-    for (int e : {XAxisEnd, YAxisEnd, ZAxisEnd}) d.Line(AxesOrigin, e);
-    Select(ThinPen(Blue));
-    Select(ButtonBrush);
-    d.Polygon({CubeNear, CubeNearX, CubeNearXTop, CubeNearTop});
-    Select(DoneButtonBrush);
-    d.Polygon({CubeNearX, CubeNearXTop, CubeFarXTop, CubeFarX});
-    Select(PaleLavenderBrush);
-    d.Polygon({CubeNearXTop, CubeFarXTop, CubeFarTop, CubeNearTop});
-    Select(ColorBrush(Blue));
-    d.ArrowHead(d.Stored(XAxisEnd), xAxisSlope - 0.04, 15, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(YAxisEnd), yAxisSlope + 0.04, 15, View::BackTowardsSmallerX, View::WholeHead);
-    d.ArrowHead(d.Stored(ZAxisEnd), 200, 15, View::BackTowardsLargerX, View::WholeHead);
-    Select(ColorBrush(White));
-    d.Dot(AxesOrigin);
-    Select(ThinPen(Black));
-    auto tick = [origin](double x0, double y0, double x1, double y1) {
-        d.Line(origin + Pt{x0, y0}, origin + Pt{x1, y1});
-    };
-    auto ring = [origin](double dx, double dy) { d.Dots({origin + Pt{dx, dy}}); };
-    if (a == Isometry) {
-        d.Circle(origin, 20);
-        tick(0, 14, 0, 24);
-        tick(-12, -7, -22, -14);
-        tick(12, -7, 22, -14);
-        ring(15, 29);
-    } else {
-        d.Arc(origin, 15, UprightSlope, xAxisSlope, SecondToSecond);
-        d.Arc(origin, 22, xAxisSlope, UprightSlope, SecondToSecond);
-        tick(-4, 15, -4, 28);
-        tick(15, -7, 25, -14);
-        ring(a == Dimetry ? -45 : -15, -24);
-    }
-    static const Standard S[] = {
-        {"120", -15, "V = 1", -30, -40, -40, "K = 1.22", -100, -100},
-        {"97   10'", -68, "V = 0.5", -85, -25, -25, "K = 1.06", -170, -150},
-        {"90", -38, "V = 0.5", -85, -25, -25, "K = 1", -170, -150},
-        {"90", -38, "V = 1", -75, -25, -25, "K = 1", -170, -150},
-    };
-    const Standard& s = S[a];
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Regular,
-             {{AxesOrigin, s.angleDx, a == Isometry ? 25.0 : -28.0, s.angle},
-              {XAxisEnd, 0, 3, "X"},
-              {YAxisEnd, -15, 3, "Y"},
-              {ZAxisEnd, -20, 3, "Z"}});
-    d.Labels(18, Times, Italic,
-             {{XAxisEnd, -5, s.uDy, "U = 1"},
-              {YAxisEnd, s.vDx, s.vDy, s.v},
-              {ZAxisEnd, 6, 20, "W = 1"},
-              {AxesOrigin, s.kDx, s.kDy, s.k}});
-    switch (a) {
-    case Isometry: Text12_1Page6(); break;
-    case Dimetry: Text12_1Page7(); break;
-    case ObliqueDimetry: Text12_1Page8(); break;
-    default: Text12_1Page9(); break;
-    }
-}
-
-}  // namespace
-
-namespace {
-
+// Page 3 over the right column and over the left column's first two lines.
 void PolkeTheorem() {
-    WhiteToRightEdge(380, 0, 240);
-    WhiteRect(0, 270, 400, 320);
+    WhiteToRightEdge(RightColumnLeft, 0, RightColumnFoot);
+    WhiteRect(0, LeftColumnTop, 400, 320);
     Text12_1Page3();
 }
 
+// Page 4 over the whole left column and a strip beside it below П's
+// lower left corner.
 void CoefficientsRelation() {
-    WhiteToBottomEdge(0, 270, 405);
+    WhiteToBottomEdge(0, LeftColumnTop, 405);
     WhiteToBottomEdge(390, 525, 540);
     Text12_1Page4();
 }
 
 void ReducedCoefficients() {
-    WhiteToRightEdge(380, 0, 240);
+    WhiteToRightEdge(RightColumnLeft, 0, RightColumnFoot);
     Text12_1Page5();
 }
 
-void DefaultStep() { StandardStep(static_cast<Axonometry>(StepRepeat())); }
+// --------------------------------------------- the four standard axonometries
+// The length of the axes, the edge of the unit cube, the length of the
+// axes' arrowheads.
+constexpr double AxisLength = 250, CubeEdge = 100, AxisHead = 15;
+constexpr double Degree = Pi / 180;
+// The heads on X and Y are drawn turned a little further down than their
+// axes: each on its axis's slope made HeadTurn steeper.
+constexpr double HeadTurn = 0.04;
+// The marks of the angles between the axes about the origin.  Where the
+// three angles are equal (isometry): a ring of radius EqualAnglesRing,
+// crossed by a tick on the bisector of each angle.  Elsewhere: two arcs,
+// of radii InnerArc and OuterArc, over the angle between Z and X, and a
+// tick across the angles on either side of Y, which are equal.
+constexpr double EqualAnglesRing = 20, InnerArc = 15, OuterArc = 22;
+constexpr TickStroke BisectorTicks[] = {{0, 14, 0, 24}, {-12, -7, -22, -14}, {12, -7, 22, -14}};
+constexpr TickStroke EqualAngleTicks[] = {{-4, 15, -4, 28}, {15, -7, 25, -14}};
+// The degree ring of the angle's label: a row's ringAfterLabel across from
+// the label's place, RingBelowLabelTop down.
+constexpr double RingBelowLabelTop = 4;
 
-const StepRoutine Steps[] = {Given,       CoordinatePolylines, PolkeTheorem, CoefficientsRelation, ReducedCoefficients,
-                             DefaultStep, DefaultStep,         DefaultStep,  DefaultStep};
+// The pens and brushes of the axonometries: the axes thick, the cube's
+// edges thin, the angle marks; the cube's faces.
+constexpr Pen AxonometricAxisPen = ThickPen(Blue), CubePen = ThinPen(Blue), AngleMarkPen = ThinPen(Black);
+constexpr Brush CubeFrontBrush = ButtonBrush, CubeSideBrush = DoneButtonBrush, CubeTopBrush = PaleLavenderBrush,
+                RingBrush = ColorBrush(White);
+
+// One standard axonometry: where its axes and its cube stand, how its axes
+// run, the labels of its angle and coefficients, its page.
+//
+// The axis X runs xDegrees below the level to the left, Y yDegrees below
+// it to the right, Z up, each AxisLength long; in an oblique axonometry X
+// is level and Y at 45 degrees, its unit vector 1/sqrt(2) across and down,
+// the axis drawn cos 45 degrees of AxisLength long (to half of it across
+// and down).  The dimetry's axes are drawn at whole degrees, X at 7 and Y
+// at 42: its label reads 97 degrees 10 minutes (the ring after the 97) for
+// the angle between Z and X, whose arcs span the 97 degrees drawn.
+//
+// The cube's edge along Y is cubeDepth of CubeEdge: the coefficient V, but
+// for the oblique isometry, whose V is 1, 0.9.
+enum class Projecting { Rectangular, Oblique };
+enum class AngleMarks { EqualAngles, ZToXArcs };
+struct AxonometryRow {
+    Pt axesOrigin, cubeNear;    // the origin of the axes, the cube's front vertex
+    double xDegrees, yDegrees;  // the axes X and Y below the level
+    Projecting projecting;
+    double cubeDepth;  // the cube's edge along Y, a share of CubeEdge
+    AngleMarks marks;
+    // The label of the angle marked, at angleAt from the origin, its degree
+    // ring ringAfterLabel across from that place.
+    const char* angle;
+    Pt angleAt;
+    double ringAfterLabel;
+    // The coefficient V, its label vDx across from Y's end; U's and V's
+    // labels coefficientsDy down from their axes' ends; the coefficient K
+    // at kAt from the origin.
+    const char* v;
+    double vDx, coefficientsDy;
+    const char* k;
+    Pt kAt;
+    void (*page)();  // the axonometry's page
+};
+enum Axonometry { Isometry, Dimetry, ObliqueDimetry, ObliqueIsometry, AxonometryCount };
+// In the order of Axonometry.
+// clang-format off
+const AxonometryRow Axonometries[] = {
+    {{260, 300}, {700, 400}, 30, 30, Projecting::Rectangular, 1,   AngleMarks::EqualAngles, "120",      {-15, 25},  30,
+     "V = 1",   -30, -40, "K = 1.22", {-100, -100}, Text12_1Page6},
+    {{270, 300}, {700, 460}, 7,  42, Projecting::Rectangular, 0.5, AngleMarks::ZToXArcs,    "97   10'", {-68, -28}, 23,
+     "V = 0.5", -85, -25, "K = 1.06", {-170, -150}, Text12_1Page7},
+    {{280, 300}, {700, 460}, 0,  45, Projecting::Oblique,     0.5, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
+     "V = 0.5", -85, -25, "K = 1",    {-170, -150}, Text12_1Page8},
+    {{280, 300}, {700, 540}, 0,  45, Projecting::Oblique,     0.9, AngleMarks::ZToXArcs,    "90",       {-38, -28}, 23,
+     "V = 1",   -75, -25, "K = 1",    {-170, -150}, Text12_1Page9},
+};
+// clang-format on
+static_assert(std::size(Axonometries) == AxonometryCount);
+
+// The axonometry's points from its row: the axes' ends from the origin,
+// the unit cube's corners from its front vertex by its edges along X, up
+// and along Y into the depth.
+void ConstructAxonometry(const AxonometryRow& row) {
+    const Pt x = {-std::cos(row.xDegrees * Degree), std::sin(row.xDegrees * Degree)};
+    const double s2 = 1 / std::sqrt(2.0);
+    const Pt y = row.projecting == Projecting::Oblique
+                     ? Pt{s2, s2}
+                     : Pt{std::cos(row.yDegrees * Degree), std::sin(row.yDegrees * Degree)};
+    const Pt origin = row.axesOrigin;
+    d.Set(AxesOrigin, origin);
+    d.Set(XAxisEnd, origin + AxisLength * x);
+    d.Set(YAxisEnd, origin + (row.projecting == Projecting::Oblique ? AxisLength / 2 * Pt{1, 1} : AxisLength * y));
+    d.Set(ZAxisEnd, origin + Pt{0, -AxisLength});
+    const Pt alongX = CubeEdge * x, rise = {0, -CubeEdge}, intoDepth = -(row.cubeDepth * CubeEdge) * y;
+    d.Set(CubeNear, row.cubeNear);
+    d.Set(CubeNearX, d.Stored(CubeNear) + alongX);
+    d.Set(CubeNearXTop, d.Stored(CubeNearX) + rise);
+    d.Set(CubeNearTop, d.Stored(CubeNear) + rise);
+    d.Set(CubeFarXTop, d.Stored(CubeNearXTop) + intoDepth);
+    d.Set(CubeFarX, d.Stored(CubeFarXTop) - rise);
+    d.Set(CubeFarTop, d.Stored(CubeFarXTop) - alongX);
+}
+
+void DrawStandardAxonometry(const AxonometryRow& row) {
+    ClearScreen();
+    ConstructAxonometry(row);
+    for (int e : {XAxisEnd, YAxisEnd, ZAxisEnd}) d.Line(AxonometricAxisPen, AxesOrigin, e);
+    d.Polygon(CubePen, CubeFrontBrush,
+              {d.Stored(CubeNear), d.Stored(CubeNearX), d.Stored(CubeNearXTop), d.Stored(CubeNearTop)});
+    d.Polygon(CubePen, CubeSideBrush,
+              {d.Stored(CubeNearX), d.Stored(CubeNearXTop), d.Stored(CubeFarXTop), d.Stored(CubeFarX)});
+    d.Polygon(CubePen, CubeTopBrush,
+              {d.Stored(CubeNearXTop), d.Stored(CubeFarXTop), d.Stored(CubeFarTop), d.Stored(CubeNearTop)});
+    const double xSlope = d.Slope(AxesOrigin, XAxisEnd);
+    Select(AxisPen);
+    Select(AxisHeadBrush);
+    d.ArrowHead(d.Stored(XAxisEnd), xSlope - HeadTurn, AxisHead, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(YAxisEnd), d.Slope(AxesOrigin, YAxisEnd) + HeadTurn, AxisHead, View::BackTowardsSmallerX,
+                View::WholeHead);
+    d.ArrowHead(d.Stored(ZAxisEnd), UprightSlope, AxisHead, View::BackTowardsLargerX, View::WholeHead);
+    d.Dots(OriginPen, OriginBrush, {AxesOrigin});
+    const Pt origin = row.axesOrigin;
+    if (row.marks == AngleMarks::EqualAngles) {
+        d.Circle(AngleMarkPen, origin, EqualAnglesRing);
+        for (const TickStroke& t : BisectorTicks) d.Tick(AxesOrigin, t);
+    } else {
+        d.Arc(AngleMarkPen, origin, InnerArc, UprightSlope, xSlope, SecondToSecond);
+        d.Arc(origin, OuterArc, xSlope, UprightSlope, SecondToSecond);
+        for (const TickStroke& t : EqualAngleTicks) d.Tick(AxesOrigin, t);
+    }
+    d.Dots(AngleMarkPen, RingBrush, {origin + row.angleAt + Pt{row.ringAfterLabel, RingBelowLabelTop}});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Regular,
+             {LabelAt(AxesOrigin, row.angleAt, row.angle),
+              {XAxisEnd, 0, 3, "X"},
+              {YAxisEnd, -15, 3, "Y"},
+              {ZAxisEnd, -20, 3, "Z"}});
+    d.Labels(18, Times, Italic,
+             {{XAxisEnd, -5, row.coefficientsDy, "U = 1"},
+              {YAxisEnd, row.vDx, row.coefficientsDy, row.v},
+              {ZAxisEnd, 6, 20, "W = 1"},
+              LabelAt(AxesOrigin, row.kAt, row.k)});
+    row.page();
+}
+
+// The step of one standard axonometry, drawn from its row.
+template <Axonometry Kind>
+void StandardAxonometry() {
+    DrawStandardAxonometry(Axonometries[Kind]);
+}
+
+const StepRoutine Steps[] = {Given,
+                             CoordinatePolylines,
+                             PolkeTheorem,
+                             CoefficientsRelation,
+                             ReducedCoefficients,
+                             StandardAxonometry<Isometry>,
+                             StandardAxonometry<Dimetry>,
+                             StandardAxonometry<ObliqueDimetry>,
+                             StandardAxonometry<ObliqueIsometry>};
 
 }  // namespace
 
