@@ -110,26 +110,24 @@ Pt PointerInDesign(LPARAM position);
 // units (the exercises': design units).
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
 
-// Whether the design point (x, y) lies on the "готово" button at the bottom
-// right (708-782 by 520-550).
-bool DoneButtonHit(double x, double y);
-
 // The left and right edges of the "готово" buttons (design x), the bottom
-// right one's and the top right one's alike.
+// right one's (design y 520-550) and the top right one's (50-80) alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
 
-// The pressed look of the bottom-right "готово" button: the white 2-pixel
-// bottom and right edges, then the black 2-pixel top edge from design x
-// `topFromX` (the button's right edge unless a shorter top is given)
-// leftwards to its left edge and the left edge down.  The black pen stays.
-void PressDoneButton(double topFromX = DoneButtonRight);
+// Whether the design point (x, y) lies on the "готово" button at `corner`.
+bool DoneButtonHit(double x, double y, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// The same for the "готово" button at the top right (design 708-782 by
-// 50-80, DoneButtonCorner::TopRight): whether the design point lies on it, and its
-// pressed look: the white bottom and right edges, then the dark blue top and
-// left edges.  The dark blue pen stays.
-bool TopDoneButtonHit(double x, double y);
-void PressTopDoneButton();
+// How much of the pressed button's dark top edge is drawn: all of it, or
+// all but the last PressedTopShortBy design units at the right, so that the
+// white right edge keeps its top corner.
+enum class PressedTop { Whole, ShortOfRight };
+constexpr double PressedTopShortBy = 5;
+
+// The pressed look of the "готово" button at `corner`: the white 2-pixel
+// bottom and right edges, then the dark 2-pixel top edge (`top`) from the
+// right leftwards to its left edge and the left edge down, in black at the
+// bottom right, in dark blue at the top right.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
 
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point (x, y).
@@ -155,10 +153,10 @@ struct StatementStrike {
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
 void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int));
 
-// A click in answer box k of DrawAnswerSlots4 (or DrawAnswerSlots6) or in
-// its tick square toggles entry firstEntry + k - 1.
-void ClickAnswerSlots4(double x, double y, int firstEntry);
-void ClickAnswerSlots6(double x, double y, int firstEntry);
+// A click in answer box k of the board of `slots` slots (4 or 6: that of
+// DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
+// firstEntry + k - 1.
+void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
 
 // A tick at the design point (x, y) in pen (DrawCheckMark at its device
 // pixel): a tick drawn, or erased in the white pen.
@@ -170,11 +168,11 @@ void WrongMarkAt(double x, double y);
 inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
 
 // Where the red "?" of a wrong answer stands, in design units: beside
-// statement row `rowTop`, beside box k of DrawAnswerSlots4, under box k of
-// DrawAnswerSlots6.
+// statement row `rowTop`; beside box k (from 1) of the board of `slots`
+// slots when it has 4 (DrawAnswerSlots4), under it when it has 6
+// (DrawAnswerSlots6).
 Pt WrongMarkAtRow(double rowTop);
-Pt WrongMarkAtSlot4(int k);
-Pt WrongMarkAtSlot6(int k);
+Pt WrongMarkAtSlot(int slots, int k);
 
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);
