@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/banded.h"
 #include "kit/device.h"
 #include "kit/drawing.h"
 #include "kit/format.h"
@@ -41,13 +42,15 @@ constexpr PieceFace PieceFaces[] = {
     {26, Times, Italic},    // Letter
     {28, Symbol, Regular},  // Sign
     {17, Times, Regular},   // Sub
-    {17, Times, Regular},   // SubZero
-    {17, Times, Regular},   // SubLast
 };
 const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
-bool IsIndexFont(PieceFont font) {
-    return font == PieceFont::Sub || font == PieceFont::SubZero || font == PieceFont::SubLast;
-}
+bool IsIndexFont(PieceFont font) { return font == PieceFont::Sub; }
+// How far an index placed NearLetter moves towards its letter, by band: none
+// up to the 800x600 client, 3 pixels left above it.
+constexpr Banded IndexNearLetterShift = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+// How far an index placed AfterPi stands right of its own x before it is
+// cleared of the Π: 5 design units above ScaleY 1.65.
+constexpr BandedDesign IndexAfterPiShift = DesignBands1(0, 0, 5);
 PageFont FontOf(PieceFont font) {
     const PieceFace& f = FaceOf(font);
     return LabelPageFont(f.height, f.face, f.style);
@@ -92,9 +95,9 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
-        if (p.font == PieceFont::SubLast) {
-            x += Sx(DesignBands1(0, 0, 5).Value());
+        if (p.place == IndexPlace::NearLetter) x += IndexNearLetterShift.Pixels();
+        if (p.place == IndexPlace::AfterPi) {
+            x += Sx(IndexAfterPiShift.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it (of the

@@ -56,15 +56,21 @@ Pt AnswerSlotOrigin(int slots, int box);
 // A statement row of a question page is a table of pieces, each at a
 // design x and a design offset below the row top, in one of these fonts:
 enum class PieceFont {
-    Plain,    // Times 25 upright
-    Italic,   // Times 25 italic
-    Letter,   // Times 26 italic
-    Sign,     // Symbol 28 upright
-    Sub,      // Times 17 upright
-    SubZero,  // Times 17 upright, 3 pixels further left when ScaleX > 1
-    SubLast,  // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65:
-              // the subscript of the Π ending the row's last Sign piece
-              // before it, moved right where the Π's ink would cover it
+    Plain,   // Times 25 upright
+    Italic,  // Times 25 italic
+    Letter,  // Times 26 italic
+    Sign,    // Symbol 28 upright
+    Sub,     // Times 17 upright: an index
+};
+// Where an index (a Sub piece) stands beside what it indexes.
+enum class IndexPlace : unsigned char {
+    AtX,         // at the piece's own x, as every other piece
+    NearLetter,  // at its own x, 3 pixels nearer its letter on the left
+                 // on clients above the 800x600 one (ScaleY above 1)
+    AfterPi,     // the index of the Π ending the row's last Sign piece
+                 // before it: at its own x, 5 design units further right
+                 // above ScaleY 1.65, where that clears the Π's ink by a
+                 // design unit, otherwise moved right just clear of it
 };
 struct StatementPiece {
     double x, dy;
@@ -77,6 +83,7 @@ struct StatementPiece {
     // follows that ink (after an index, its letter's too) a unit clear
     // wherever its own x stands.
     bool clearOfBefore = false;
+    IndexPlace place = IndexPlace::AtX;
 };
 // A row that is a formula set as a label of runs (PrintSetLabel of
 // kit/text_page.h): its first run at design x, dy below the row top, each
