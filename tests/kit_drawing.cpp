@@ -593,6 +593,32 @@ TEST_F(KitPictures, AnswerWidgets) {
 // The exercise mechanics: strict hit tests, ticks that toggle and erase,
 // the pressed look with each exercise's start of the black top edge, clicks
 // on boxes, and the tick score.
+// An index placed NearLetter stands 3 pixels left of its own x on clients
+// above 800x600, and at its own x up to it.
+TEST_F(KitSurface, IndexNearItsLetter) {
+    struct Case {
+        float scale;
+        int shift;
+    };
+    const Case cases[] = {{1.0f, 0}, {1.6f, 3}};
+    for (const Case& c : cases) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        auto leftInk = [&](IndexPlace place) {
+            ClearScreen();
+            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", false, place}};
+            DrawStatementRow(MakeStatementRow(index), 100);
+            for (int x = 0; x < 800; ++x)
+                for (int y = 100; y < 300; ++y)
+                    if (Pixel(x, y) != 16777215u) return x;
+            return -1;
+        };
+        const int atX = leftInk(IndexPlace::AtX);
+        EXPECT_GT(atX, 0) << c.scale;
+        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetter), c.shift) << c.scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 TEST_F(KitSurface, ExerciseMechanics) {
     struct Hit {
         double x, y;
