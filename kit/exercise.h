@@ -29,7 +29,13 @@ int QuestionOnScreen();
 
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
-// units, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.
+// units; arrays from 1 unless their comment says otherwise.  All but the
+// naming frames are written by PrepareAnswerSlots (kit/random_layout.h),
+// which shuffles the answer rows and boxes afresh for each run of the test.
+// The statement rows come in three layouts, each with its own order, for a
+// page of eight, seven or six statements: rowTop eight rows at uneven steps
+// (rows 1-6 shuffled, 7 and 8 trading places at random), rowTop7 seven rows
+// 60 apart (row 1 staying first), rowTop6 six rows 60 apart in any order.
 struct ExerciseLayout {
     double top;                                              // the top of the answer column
     double tickWidth, tickHeight;                            // a tick box
@@ -88,7 +94,9 @@ struct StatementPiece {
 // A row that is a formula set as a label of runs (PrintSetLabel of
 // kit/text_page.h): its first run at design x, dy below the row top, each
 // later one after the ink of the run before by its gap, so that its signs,
-// indices and brackets keep to the letters beside them at every size.
+// indices and brackets keep to the letters beside them at every size.  It
+// is the other form of a row, for a formula whose every mark follows the
+// one before, where a table of pieces keeps each at its own design x.
 struct StatementRuns {
     double x, dy;
     std::initializer_list<SetRun> runs;
@@ -96,7 +104,7 @@ struct StatementRuns {
 struct StatementRow {
     const StatementPiece* pieces;
     int count;
-    const StatementRuns* runs = nullptr;  // in place of the pieces
+    const StatementRuns* runs = nullptr;  // a formula's runs, in place of the pieces
 };
 template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
