@@ -179,9 +179,10 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
     }
 }
 
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+                     void (*reprint)(int)) {
     const double left = 60;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = Answers.rowTop[k];
         if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
         const int entry = firstEntry + k - 1;

@@ -1,8 +1,9 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
 // summaries share.  The layout (Answers below), the positions and the
 // pointer of the hit tests are design units; the routines here scale them
-// once, when they draw.  Every hit test is strict: a point on a border is
-// outside.
+// once, when they draw.  The one placement kept in device pixels is an
+// index's nudge towards its letter (IndexPlace::NearLetter), banded by the
+// client's size.  Every hit test is strict: a point on a border is outside.
 #pragma once
 
 #include <initializer_list>
@@ -115,7 +116,7 @@ constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {nul
 // `rowTop`, each font released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
-// ------------------------------------------------------ clicks and panels
+// --------------------------------------------------- pointer and hit tests
 // The pointer of a button message in design units: its client pixel
 // divided by the scale (DesignX, DesignY).  Every exercise's click handler
 // takes its pointer here, once.
@@ -125,6 +126,7 @@ Pt PointerInDesign(LPARAM position);
 // units (the exercises': design units).
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
 
+// --------------------------------------------------------- the done button
 // The left and right edges of the "готово" buttons (design x), the bottom
 // right one's (design y 520-550) and the top right one's (50-80) alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
@@ -144,6 +146,7 @@ constexpr double PressedTopShortBy = 5;
 // bottom right, in dark blue at the top right.  That dark pen stays.
 void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
 
+// --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point (x, y).
 void ToggleAnswer(int entry, double x, double y);
@@ -161,12 +164,15 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A click at the design point (x, y) on the tick square of statement row k (1-6,
-// at design x 60) of a strike-out question: an unstruck statement gets the
+// A strike-out question has six statement rows, rowTop[1..6].
+constexpr int StrikeRowCount = 6;
+// A click at the design point (x, y) on the tick square of statement row k
+// (at design x 60) of a strike-out question: an unstruck statement gets the
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int));
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+                     void (*reprint)(int));
 
 // A click in answer box k of the board of `slots` slots (4 or 6: that of
 // DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
@@ -177,6 +183,7 @@ void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
 // pixel): a tick drawn, or erased in the white pen.
 void CheckMarkAt(double x, double y, Pen pen);
 
+// ------------------------------------------------------- the wrong answers
 // The "?" of a wrong answer at the design point (x, y), in the font and
 // text colour in force.
 void WrongMarkAt(double x, double y);
@@ -189,6 +196,7 @@ inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
 Pt WrongMarkAtRow(double rowTop);
 Pt WrongMarkAtSlot(int slots, int k);
 
+// ----------------------------------------------------------------- scoring
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);
 
@@ -197,6 +205,7 @@ bool InAnswerKey(std::span<const int> key, int entry);
 // *wrong.  Returns (*right - *wrong) / divisor.
 double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
 
+// ------------------------------------------------- score lines and summary
 // The numbers a score line or a summary prints, as it prints them: right
 // answers, errors, points ("%2.1f") and the mark (empty on a score line,
 // which has none).
@@ -208,8 +217,8 @@ extern ScoreTexts ShownScore;
 
 // The line of a score panel at design y 65: right answers, errors and
 // points in red, their labels in dark blue; then the "готово" button at
-// `buttonCorner`.  The text
-// colour stays dark blue.  Returns what it printed (also kept in ShownScore).
+// `buttonCorner`.  The text colour stays dark blue.  Returns what it printed
+// (also kept in ShownScore).
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
                                  DoneButtonCorner buttonCorner = DoneButtonCorner::BottomRight);
 
@@ -219,6 +228,7 @@ ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
 // ShownScore).
 ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
+// ------------------------------------------------------------------- marks
 // The points above which an exercise gives the marks 2, 3, 4 and 5; at or
 // below the first it gives 0.
 struct MarkScale {

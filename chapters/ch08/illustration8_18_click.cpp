@@ -15,7 +15,7 @@ namespace {
 
 // The strike lines of the statements: (dy; x1 to x2), design units; the
 // fourth statement, of two lines, gets one under each.
-const StatementStrike Strikes[7][2] = {
+const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {},
     {{14, 97, 620}, {0, 0, 0}},
     {{14, 97, 535}, {0, 0, 0}},
