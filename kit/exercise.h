@@ -74,10 +74,10 @@ enum class IndexPlace : unsigned char {
     AtX,         // at the piece's own x, as every other piece
     NearLetter,  // at its own x, 3 pixels nearer its letter on the left
                  // on clients above the 800x600 one (ScaleY above 1)
-    AfterPi,     // the index of the Π ending the row's last Sign piece
-                 // before it: at its own x, 5 design units further right
-                 // above ScaleY 1.65, where that clears the Π's ink by a
-                 // design unit, otherwise moved right just clear of it
+    AfterPi,     // the index of the Π ending the nearest Sign piece before
+                 // it: at its own x (5 design units further right above
+                 // ScaleY 1.65) where that clears the Π's ink by a design
+                 // unit, otherwise moved right just clear of it
 };
 struct StatementPiece {
     double x, dy;
