@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/banded.h"
 #include "kit/device.h"
 #include "kit/drawing.h"
 #include "kit/format.h"
@@ -41,13 +42,15 @@ constexpr PieceFace PieceFaces[] = {
     {26, Times, Italic},    // Letter
     {28, Symbol, Regular},  // Sign
     {17, Times, Regular},   // Sub
-    {17, Times, Regular},   // SubZero
-    {17, Times, Regular},   // SubLast
 };
 const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
-bool IsIndexFont(PieceFont font) {
-    return font == PieceFont::Sub || font == PieceFont::SubZero || font == PieceFont::SubLast;
-}
+bool IsIndexFont(PieceFont font) { return font == PieceFont::Sub; }
+// How far an index placed NearLetter moves towards its letter, by band: none
+// up to the 800x600 client, 3 pixels left above it.
+constexpr Banded IndexNearLetterShift = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+// How far an index placed AfterPi stands right of its own x before it is
+// cleared of the Π: 5 design units above ScaleY 1.65.
+constexpr BandedDesign IndexAfterPiShift = DesignBands1(0, 0, 5);
 PageFont FontOf(PieceFont font) {
     const PieceFace& f = FaceOf(font);
     return LabelPageFont(f.height, f.face, f.style);
@@ -92,9 +95,9 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
-        if (p.font == PieceFont::SubLast) {
-            x += Sx(DesignBands1(0, 0, 5).Value());
+        if (p.place == IndexPlace::NearLetter) x += IndexNearLetterShift.Pixels();
+        if (p.place == IndexPlace::AfterPi) {
+            x += Sx(IndexAfterPiShift.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it (of the
@@ -125,26 +128,25 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, DoneButtonLeft, 520, DoneButtonRight, 550); }
+namespace {
+// The top design y of the "готово" button at `corner`; it is 30 high.
+double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
+}  // namespace
 
-void PressDoneButton(double topFromX) {
-    Select(ThickPen(White));
-    DrawLine(Sx(DoneButtonLeft), Sy(550), Sx(DoneButtonRight), Sy(550));
-    LineTo(ScreenDC, DevX(DoneButtonRight), DevY(520));
-    Select(ThickPen(Black));
-    DrawLine(Sx(topFromX), Sy(520), Sx(DoneButtonLeft), Sy(520));
-    LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(550));
+bool DoneButtonHit(double x, double y, DoneButtonCorner corner) {
+    const double top = DoneButtonTop(corner);
+    return InsideStrict(x, y, DoneButtonLeft, top, DoneButtonRight, top + 30);
 }
 
-bool TopDoneButtonHit(double x, double y) { return InsideStrict(x, y, DoneButtonLeft, 50, DoneButtonRight, 80); }
-
-void PressTopDoneButton() {
+void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
+    const double upper = DoneButtonTop(corner), lower = upper + 30;
+    const double topFromX = top == PressedTop::Whole ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
     Select(ThickPen(White));
-    DrawLine(Sx(DoneButtonLeft), Sy(80), Sx(DoneButtonRight), Sy(80));
-    LineTo(ScreenDC, DevX(DoneButtonRight), DevY(50));
-    Select(ThickPen(DarkBlue));
-    DrawLine(Sx(DoneButtonRight), Sy(50), Sx(DoneButtonLeft), Sy(50));
-    LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(80));
+    DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
+    LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
+    Select(ThickPen(corner == DoneButtonCorner::BottomRight ? Black : DarkBlue));
+    DrawLine(Sx(topFromX), Sy(upper), Sx(DoneButtonLeft), Sy(upper));
+    LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
 }
 
 void ToggleAnswer(int entry, double x, double y) {
@@ -177,9 +179,10 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
     }
 }
 
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+                     void (*reprint)(int)) {
     const double left = 60;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = Answers.rowTop[k];
         if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
         const int entry = firstEntry + k - 1;
@@ -198,26 +201,20 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
     }
 }
 
-void ClickAnswerSlots4(double x, double y, int firstEntry) {
-    for (int k = 1; k <= 4; ++k) {
-        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15;
-        const double tickTop = Answers.slot4Top[k] + 5;
-        if (InsideStrict(x, y, Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
-                         Answers.slot4Top[k] + Answers.slot4Height) ||
+void ClickAnswerSlots(int slots, double x, double y, int firstEntry) {
+    for (int k = 1; k <= slots; ++k) {
+        const bool four = slots == 4;
+        const double left = four ? Answers.slot4Left[k] : Answers.slot6Left[k];
+        const double top = four ? Answers.slot4Top[k] : Answers.slot6Top[k];
+        const double width = four ? Answers.slot4Width : Answers.slot6Width;
+        const double height = four ? Answers.slot4Height : Answers.slot6Height;
+        // The tick square: right of a box of four, under a box of six.
+        const double tickLeft = four ? left + width + 15 : left + 15;
+        const double tickTop = four ? top + 5 : top + height + 10;
+        if (InsideStrict(x, y, left, top, left + width, top + height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20, Answers.slot4Top[k] + 14);
-        }
-    }
-}
-
-void ClickAnswerSlots6(double x, double y, int firstEntry) {
-    for (int k = 1; k <= 6; ++k) {
-        const double tickLeft = Answers.slot6Left[k] + 15;
-        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10;
-        if (InsideStrict(x, y, Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
-                         Answers.slot6Top[k] + Answers.slot6Height) ||
-            InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20, Answers.slot6Top[k] + Answers.slot6Height + 20);
+            const Pt tick = four ? Pt{left + width + 20, top + 14} : Pt{left + 20, top + height + 20};
+            ToggleAnswer(firstEntry + k - 1, tick.x, tick.y);
         }
     }
 }
@@ -228,11 +225,9 @@ void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
 
-Pt WrongMarkAtSlot4(int k) {
-    return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
-}
-
-Pt WrongMarkAtSlot6(int k) {
+Pt WrongMarkAtSlot(int slots, int k) {
+    if (slots == 4)
+        return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
     return {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8};
 }
 

@@ -1,8 +1,9 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
 // summaries share.  The layout (Answers below), the positions and the
 // pointer of the hit tests are design units; the routines here scale them
-// once, when they draw.  Every hit test is strict: a point on a border is
-// outside.
+// once, when they draw.  The one placement kept in device pixels is an
+// index's nudge towards its letter (IndexPlace::NearLetter), banded by the
+// client's size.  Every hit test is strict: a point on a border is outside.
 #pragma once
 
 #include <initializer_list>
@@ -29,7 +30,13 @@ int QuestionOnScreen();
 
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
-// units, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.
+// units; arrays from 1 unless their comment says otherwise.  All but the
+// naming frames are written by PrepareAnswerSlots (kit/random_layout.h),
+// which shuffles the answer rows and boxes afresh for each run of the test.
+// The statement rows come in three layouts, each with its own order, for a
+// page of eight, seven or six statements: rowTop eight rows at uneven steps
+// (rows 1-6 shuffled, 7 and 8 trading places at random), rowTop7 seven rows
+// 60 apart (row 1 staying first), rowTop6 six rows 60 apart in any order.
 struct ExerciseLayout {
     double top;                                              // the top of the answer column
     double tickWidth, tickHeight;                            // a tick box
@@ -56,15 +63,21 @@ Pt AnswerSlotOrigin(int slots, int box);
 // A statement row of a question page is a table of pieces, each at a
 // design x and a design offset below the row top, in one of these fonts:
 enum class PieceFont {
-    Plain,    // Times 25 upright
-    Italic,   // Times 25 italic
-    Letter,   // Times 26 italic
-    Sign,     // Symbol 28 upright
-    Sub,      // Times 17 upright
-    SubZero,  // Times 17 upright, 3 pixels further left when ScaleX > 1
-    SubLast,  // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65:
-              // the subscript of the Π ending the row's last Sign piece
-              // before it, moved right where the Π's ink would cover it
+    Plain,   // Times 25 upright
+    Italic,  // Times 25 italic
+    Letter,  // Times 26 italic
+    Sign,    // Symbol 28 upright
+    Sub,     // Times 17 upright: an index
+};
+// Where an index (a Sub piece) stands beside what it indexes.
+enum class IndexPlace : unsigned char {
+    AtX,         // at the piece's own x, as every other piece
+    NearLetter,  // at its own x, 3 pixels nearer its letter on the left
+                 // on clients above the 800x600 one (ScaleY above 1)
+    AfterPi,     // the index of the Π ending the nearest Sign piece before
+                 // it: at its own x (5 design units further right above
+                 // ScaleY 1.65) where that clears the Π's ink by a design
+                 // unit, otherwise moved right just clear of it
 };
 struct StatementPiece {
     double x, dy;
@@ -77,11 +90,14 @@ struct StatementPiece {
     // follows that ink (after an index, its letter's too) a unit clear
     // wherever its own x stands.
     bool clearOfBefore = false;
+    IndexPlace place = IndexPlace::AtX;
 };
 // A row that is a formula set as a label of runs (PrintSetLabel of
 // kit/text_page.h): its first run at design x, dy below the row top, each
 // later one after the ink of the run before by its gap, so that its signs,
-// indices and brackets keep to the letters beside them at every size.
+// indices and brackets keep to the letters beside them at every size.  It
+// is the other form of a row, for a formula whose every mark follows the
+// one before, where a table of pieces keeps each at its own design x.
 struct StatementRuns {
     double x, dy;
     std::initializer_list<SetRun> runs;
@@ -89,7 +105,7 @@ struct StatementRuns {
 struct StatementRow {
     const StatementPiece* pieces;
     int count;
-    const StatementRuns* runs = nullptr;  // in place of the pieces
+    const StatementRuns* runs = nullptr;  // a formula's runs, in place of the pieces
 };
 template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
@@ -100,7 +116,7 @@ constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {nul
 // `rowTop`, each font released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
-// ------------------------------------------------------ clicks and panels
+// --------------------------------------------------- pointer and hit tests
 // The pointer of a button message in design units: its client pixel
 // divided by the scale (DesignX, DesignY).  Every exercise's click handler
 // takes its pointer here, once.
@@ -110,27 +126,27 @@ Pt PointerInDesign(LPARAM position);
 // units (the exercises': design units).
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
 
-// Whether the design point (x, y) lies on the "готово" button at the bottom
-// right (708-782 by 520-550).
-bool DoneButtonHit(double x, double y);
-
+// --------------------------------------------------------- the done button
 // The left and right edges of the "готово" buttons (design x), the bottom
-// right one's and the top right one's alike.
+// right one's (design y 520-550) and the top right one's (50-80) alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
 
-// The pressed look of the bottom-right "готово" button: the white 2-pixel
-// bottom and right edges, then the black 2-pixel top edge from design x
-// `topFromX` (the button's right edge unless a shorter top is given)
-// leftwards to its left edge and the left edge down.  The black pen stays.
-void PressDoneButton(double topFromX = DoneButtonRight);
+// Whether the design point (x, y) lies on the "готово" button at `corner`.
+bool DoneButtonHit(double x, double y, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// The same for the "готово" button at the top right (design 708-782 by
-// 50-80, DoneButtonCorner::TopRight): whether the design point lies on it, and its
-// pressed look: the white bottom and right edges, then the dark blue top and
-// left edges.  The dark blue pen stays.
-bool TopDoneButtonHit(double x, double y);
-void PressTopDoneButton();
+// How much of the pressed button's dark top edge is drawn: all of it, or
+// all but the last PressedTopShortBy design units at the right, so that the
+// white right edge keeps its top corner.
+enum class PressedTop { Whole, ShortOfRight };
+constexpr double PressedTopShortBy = 5;
 
+// The pressed look of the "готово" button at `corner`: the white 2-pixel
+// bottom and right edges, then the dark 2-pixel top edge (`top`) from the
+// right leftwards to its left edge and the left edge down, in black at the
+// bottom right, in dark blue at the top right.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
+
+// --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point (x, y).
 void ToggleAnswer(int entry, double x, double y);
@@ -148,34 +164,39 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A click at the design point (x, y) on the tick square of statement row k (1-6,
-// at design x 60) of a strike-out question: an unstruck statement gets the
+// A strike-out question has six statement rows, rowTop[1..6].
+constexpr int StrikeRowCount = 6;
+// A click at the design point (x, y) on the tick square of statement row k
+// (at design x 60) of a strike-out question: an unstruck statement gets the
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int));
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+                     void (*reprint)(int));
 
-// A click in answer box k of DrawAnswerSlots4 (or DrawAnswerSlots6) or in
-// its tick square toggles entry firstEntry + k - 1.
-void ClickAnswerSlots4(double x, double y, int firstEntry);
-void ClickAnswerSlots6(double x, double y, int firstEntry);
+// A click in answer box k of the board of `slots` slots (4 or 6: that of
+// DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
+// firstEntry + k - 1.
+void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
 
 // A tick at the design point (x, y) in pen (DrawCheckMark at its device
 // pixel): a tick drawn, or erased in the white pen.
 void CheckMarkAt(double x, double y, Pen pen);
 
+// ------------------------------------------------------- the wrong answers
 // The "?" of a wrong answer at the design point (x, y), in the font and
 // text colour in force.
 void WrongMarkAt(double x, double y);
 inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
 
 // Where the red "?" of a wrong answer stands, in design units: beside
-// statement row `rowTop`, beside box k of DrawAnswerSlots4, under box k of
-// DrawAnswerSlots6.
+// statement row `rowTop`; beside box k (from 1) of the board of `slots`
+// slots when it has 4 (DrawAnswerSlots4), under it when it has 6
+// (DrawAnswerSlots6).
 Pt WrongMarkAtRow(double rowTop);
-Pt WrongMarkAtSlot4(int k);
-Pt WrongMarkAtSlot6(int k);
+Pt WrongMarkAtSlot(int slots, int k);
 
+// ----------------------------------------------------------------- scoring
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);
 
@@ -184,6 +205,7 @@ bool InAnswerKey(std::span<const int> key, int entry);
 // *wrong.  Returns (*right - *wrong) / divisor.
 double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
 
+// ------------------------------------------------- score lines and summary
 // The numbers a score line or a summary prints, as it prints them: right
 // answers, errors, points ("%2.1f") and the mark (empty on a score line,
 // which has none).
@@ -195,8 +217,8 @@ extern ScoreTexts ShownScore;
 
 // The line of a score panel at design y 65: right answers, errors and
 // points in red, their labels in dark blue; then the "готово" button at
-// `buttonCorner`.  The text
-// colour stays dark blue.  Returns what it printed (also kept in ShownScore).
+// `buttonCorner`.  The text colour stays dark blue.  Returns what it printed
+// (also kept in ShownScore).
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
                                  DoneButtonCorner buttonCorner = DoneButtonCorner::BottomRight);
 
@@ -206,6 +228,7 @@ ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
 // ShownScore).
 ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
+// ------------------------------------------------------------------- marks
 // The points above which an exercise gives the marks 2, 3, 4 and 5; at or
 // below the first it gives 0.
 struct MarkScale {

@@ -593,6 +593,32 @@ TEST_F(KitPictures, AnswerWidgets) {
 // The exercise mechanics: strict hit tests, ticks that toggle and erase,
 // the pressed look with each exercise's start of the black top edge, clicks
 // on boxes, and the tick score.
+// An index placed NearLetter stands 3 pixels left of its own x on clients
+// above 800x600, and at its own x up to it.
+TEST_F(KitSurface, IndexNearItsLetter) {
+    struct Case {
+        float scale;
+        int shift;
+    };
+    const Case cases[] = {{1.0f, 0}, {1.6f, 3}};
+    for (const Case& c : cases) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        auto leftInk = [&](IndexPlace place) {
+            ClearScreen();
+            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", false, place}};
+            DrawStatementRow(MakeStatementRow(index), 100);
+            for (int x = 0; x < 800; ++x)
+                for (int y = 100; y < 300; ++y)
+                    if (Pixel(x, y) != 16777215u) return x;
+            return -1;
+        };
+        const int atX = leftInk(IndexPlace::AtX);
+        EXPECT_GT(atX, 0) << c.scale;
+        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetter), c.shift) << c.scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 TEST_F(KitSurface, ExerciseMechanics) {
     struct Hit {
         double x, y;
@@ -603,14 +629,26 @@ TEST_F(KitSurface, ExerciseMechanics) {
                         {10.5, 10.5, true}, {29.9, 39.9, true}, {20, 25, true}};
     // clang-format on
     for (const Hit& h : hits) EXPECT_EQ(InsideStrict(h.x, h.y, 10, 10, 30, 40), h.inside) << h.x << "," << h.y;
-    EXPECT_FALSE(DoneButtonHit(708, 535));
-    EXPECT_FALSE(DoneButtonHit(745, 550));
-    EXPECT_TRUE(DoneButtonHit(708.5, 520.5));
-    EXPECT_TRUE(DoneButtonHit(781.5, 549.5));
+    // Each "готово" button by its corner: its borders are outside, and a
+    // point on one button is not on the other.
+    struct ButtonHit {
+        double x, y;
+        DoneButtonCorner corner;
+        bool inside;
+    };
+    // clang-format off
+    const ButtonHit buttonHits[] = {
+        {708, 535, DoneButtonCorner::BottomRight, false}, {745, 550, DoneButtonCorner::BottomRight, false},
+        {708.5, 520.5, DoneButtonCorner::BottomRight, true}, {781.5, 549.5, DoneButtonCorner::BottomRight, true},
+        {745, 65, DoneButtonCorner::BottomRight, false},  {745, 535, DoneButtonCorner::TopRight, false},
+        {745, 50, DoneButtonCorner::TopRight, false},     {782, 65, DoneButtonCorner::TopRight, false},
+        {708.5, 50.5, DoneButtonCorner::TopRight, true},  {781.5, 79.5, DoneButtonCorner::TopRight, true}};
+    // clang-format on
+    for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit(h.x, h.y, h.corner), h.inside) << h.x << "," << h.y;
 
-    // The black top edge starts at 782 or, as one exercise has it, at 777.
+    // The black top edge starts at the right edge (782) or, short of it, at 777.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(777);
+    PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
@@ -624,15 +662,29 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const int white = Count(0, 0, 800, 600, 16777215u);
     const double midX = Answers.slot4Left[2] + Answers.slot4Width / 2,
                  midY = Answers.slot4Top[2] + Answers.slot4Height / 2;
-    ClickAnswerSlots4(Answers.slot4Left[2], midY, 10);  // on the border: outside
+    ClickAnswerSlots(4, Answers.slot4Left[2], midY, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
-    ClickAnswerSlots4(midX, midY, 10);
+    ClickAnswerSlots(4, midX, midY, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots4(Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
-                      Answers.slot4Top[2] + 5 + Answers.tickHeight / 2, 10);
+    ClickAnswerSlots(4, Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
+                     Answers.slot4Top[2] + 5 + Answers.tickHeight / 2, 10);
     EXPECT_EQ(AnswerFlags[11], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
+
+    // The six-slot board's tick square lies under its box.
+    ClearScreen();
+    DrawAnswerSlots6();
+    AnswerFlags[32] = 0;
+    const int white6 = Count(0, 0, 800, 600, 16777215u);
+    ClickAnswerSlots(6, Answers.slot6Left[3] + 15 + Answers.tickWidth / 2,
+                     Answers.slot6Top[3] + Answers.slot6Height + 10 + Answers.tickHeight / 2, 30);
+    EXPECT_EQ(AnswerFlags[32], 1);
+    EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
+    ClickAnswerSlots(6, Answers.slot6Left[3] + Answers.slot6Width / 2, Answers.slot6Top[3] + Answers.slot6Height / 2,
+                     30);
+    EXPECT_EQ(AnswerFlags[32], 0);
+    EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
 
     // A ticked entry adds its word to the right or the wrong count.
     for (int e = 20; e < 26; ++e) AnswerFlags[e] = 0;

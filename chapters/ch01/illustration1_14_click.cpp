@@ -18,9 +18,9 @@ void ClickBoxes(double x, double y) {
     if (q == 1) {
         ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
     } else if (q == 2 || q == 3) {
-        ClickAnswerSlots4(x, y, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(4, x, y, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
-        ClickAnswerSlots6(x, y, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(6, x, y, projection_quiz::Questions[q].firstEntry);
     }
 }
 
@@ -78,7 +78,7 @@ void Quiz1_14Click(LPARAM lParam) {
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         // The black top edge of the pressed look starts at 777, not 782.
-        PressDoneButton(777);
+        PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
             projection_quiz::Score();

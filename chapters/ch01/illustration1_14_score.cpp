@@ -18,8 +18,8 @@ const View Layout(DesignUnits);
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
-    if (question <= 3) return WrongMarkAtSlot4(k);
-    return WrongMarkAtSlot6(k);
+    if (question <= 3) return WrongMarkAtSlot(4, k);
+    return WrongMarkAtSlot(6, k);
 }
 
 }  // namespace

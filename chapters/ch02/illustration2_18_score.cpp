@@ -24,9 +24,10 @@ constexpr double WrongMarkHeight = 28;
 // boards.  The table is by question number, from 1 as the key's Count is.
 Pt OnQuestion1Row(int k) { return WrongMarkAtRow(Answers.rowTop[k]); }
 Pt OnQuestion2Row(int k) { return WrongMarkAtRow(Answers.rowTop7[k]); }
+Pt OnFourSlots(int k) { return WrongMarkAtSlot(4, k); }
+Pt OnSixSlots(int k) { return WrongMarkAtSlot(6, k); }
 using MarkPlace = Pt (*)(int k);
-constexpr MarkPlace MarkPlaceOf[] = {nullptr,          OnQuestion1Row,   OnQuestion2Row,
-                                     WrongMarkAtSlot4, WrongMarkAtSlot6, WrongMarkAtSlot6};
+constexpr MarkPlace MarkPlaceOf[] = {nullptr, OnQuestion1Row, OnQuestion2Row, OnFourSlots, OnSixSlots, OnSixSlots};
 static_assert(std::size(MarkPlaceOf) == QuestionCount + 1, "a mark place for every question");
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop6[k]);
-    if (question == 2 || question == 3) return WrongMarkAtSlot6(k);
-    return WrongMarkAtSlot4(k);
+    if (question == 2 || question == 3) return WrongMarkAtSlot(6, k);
+    return WrongMarkAtSlot(4, k);
 }
 
 }  // namespace

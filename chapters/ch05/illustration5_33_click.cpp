@@ -38,7 +38,7 @@ void Quiz5_33Click(LPARAM lParam) {
                 ToggleAnswer(8 + k, 420, top + 9);
         }
     } else if (q >= 3 && q <= 6) {
-        ClickAnswerSlots4(x, y, transformations_quiz::First(q));
+        ClickAnswerSlots(4, x, y, transformations_quiz::First(q));
     }
 }
 
@@ -60,7 +60,7 @@ void transformations_quiz::Score() {
             Pt at;
             if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
             else if (question == 2) at = {398, Answers.rowTop[k] - 2};
-            else at = WrongMarkAtSlot4(k);
+            else at = WrongMarkAtSlot(4, k);
             WrongMarkAt(at);
         }
     }

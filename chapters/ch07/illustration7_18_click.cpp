@@ -14,7 +14,7 @@
 namespace {
 
 // The strike lines of the statements: (dy; x1 to x2), design units.
-const StatementStrike Strikes[7][2] = {
+const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {},
     {{14, 97, 620}, {0, 0, 0}},
     {{14, 97, 620}, {0, 0, 0}},
@@ -58,7 +58,7 @@ void ClickNames(double x, double y) {
 
 bool DoneHit(double x, double y, int question) {
     if (question != 2) return DoneButtonHit(x, y);
-    return TopDoneButtonHit(x, y);
+    return DoneButtonHit(x, y, DoneButtonCorner::TopRight);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void Quiz7_18Click(LPARAM lParam) {
     const double x = pointer.x, y = pointer.y;
     if (DoneHit(x, y, question)) {
         if (question == 2) {
-            PressTopDoneButton();
+            PressDoneButton(DoneButtonCorner::TopRight);
         } else {
             PressDoneButton();
         }
@@ -90,8 +90,8 @@ void Quiz7_18Click(LPARAM lParam) {
     switch (question) {
     case 1: ClickStrikeRows(x, y, Strikes, 0, curves_quiz::DrawStatement); break;
     case 2: ClickNames(x, y); break;
-    case 3: ClickAnswerSlots4(x, y, 15); break;
-    case 4: ClickAnswerSlots4(x, y, 19); break;
+    case 3: ClickAnswerSlots(4, x, y, 15); break;
+    case 4: ClickAnswerSlots(4, x, y, 19); break;
     }
 }
 
@@ -124,7 +124,7 @@ void curves_quiz::Score() {
         for (int k = 1; k <= 4; ++k) {
             const int entry = first + k - 1;
             if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
-            const Pt at = WrongMarkAtSlot4(k);
+            const Pt at = WrongMarkAtSlot(4, k);
             WrongMarkAt(at);
         }
     }

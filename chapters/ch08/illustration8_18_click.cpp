@@ -15,7 +15,7 @@ namespace {
 
 // The strike lines of the statements: (dy; x1 to x2), design units; the
 // fourth statement, of two lines, gets one under each.
-const StatementStrike Strikes[7][2] = {
+const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {},
     {{14, 97, 620}, {0, 0, 0}},
     {{14, 97, 535}, {0, 0, 0}},
@@ -45,7 +45,7 @@ Pt WrongMark(int question, int k) {
     case 1: return WrongMarkAtRow(Answers.rowTop[k]);
     case 3: return {475, Answers.rowTop[k] - 2};
     case 6: return {490, Answers.rowTop[k] - 2};
-    default: return WrongMarkAtSlot4(k);
+    default: return WrongMarkAtSlot(4, k);
     }
 }
 
@@ -75,7 +75,7 @@ void Quiz8_18Click(LPARAM lParam) {
     case 1: ClickStrikeRows(x, y, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots4(x, y, surfaces_quiz::First[question]); break;
+    default: ClickAnswerSlots(4, x, y, surfaces_quiz::First[question]); break;
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The strike lines of the statements of question 1: design offset below
 // the row top and the line's ends; a one-line statement has one.
-const StatementStrike Strikes[7][2] = {
+const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {},
     {{14, 97, 690}, {}},
     {{4, 97, 555}, {29, 350, 690}},
@@ -74,8 +74,8 @@ void Quiz10_24Click(LPARAM lParam) {
     case 2: ClickQuestion2(x, y); break;
     case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
     case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
-    case 7: ClickAnswerSlots6(x, y, surfaces_meet_quiz::First[7]); break;
-    default: ClickAnswerSlots4(x, y, surfaces_meet_quiz::First[q]); break;
+    case 7: ClickAnswerSlots(6, x, y, surfaces_meet_quiz::First[7]); break;
+    default: ClickAnswerSlots(4, x, y, surfaces_meet_quiz::First[q]); break;
     }
 }
 
@@ -96,8 +96,8 @@ void surfaces_meet_quiz::Score() {
         const int slot = surfaces_meet_quiz::First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
         if (RowMarkX[q] > 0) WrongMarkAt(RowMarkX[q], Answers.rowTop[k] - 2);
-        else if (q == 7) WrongMarkAt(WrongMarkAtSlot6(k));
-        else WrongMarkAt(WrongMarkAtSlot4(k));
+        else if (q == 7) WrongMarkAt(WrongMarkAtSlot(6, k));
+        else WrongMarkAt(WrongMarkAtSlot(4, k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

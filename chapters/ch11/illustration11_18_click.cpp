@@ -31,11 +31,11 @@ const double NameTickY[3] = {384, 449, 514};
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
     if (question != 4) return DoneButtonHit(x, y);
-    return TopDoneButtonHit(x, y);
+    return DoneButtonHit(x, y, DoneButtonCorner::TopRight);
 }
 void PressDone(int question) {
     if (question != 4) PressDoneButton();
-    else PressTopDoneButton();
+    else PressDoneButton(DoneButtonCorner::TopRight);
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
@@ -168,7 +168,7 @@ void Quiz11_18Click(LPARAM position) {
     case 2: ClickRows(x, y, 470, 4, 9); break;
     case 3: ClickStages(x, y); break;
     case 4: ClickNameBox(x, y); break;
-    case 5: ClickAnswerSlots4(x, y, 27); break;
+    case 5: ClickAnswerSlots(4, x, y, 27); break;
     default: break;
     }
 }
@@ -207,7 +207,7 @@ void developments_quiz::Score() {
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
-                const Pt at = WrongMarkAtSlot4(k);
+                const Pt at = WrongMarkAtSlot(4, k);
                 WrongMarkAt(at);
             }
         break;

@@ -22,9 +22,11 @@ constexpr double WrongMarkDy[3] = {28, 93, 158};
 // The "готово" button stands at the top right on question 2, at the bottom
 // right on the others; pressed, its top and left edges turn dark blue or
 // black.
-bool DoneHit(int q, double x, double y) { return q == 2 ? TopDoneButtonHit(x, y) : DoneButtonHit(x, y); }
+bool DoneHit(int q, double x, double y) {
+    return q == 2 ? DoneButtonHit(x, y, DoneButtonCorner::TopRight) : DoneButtonHit(x, y);
+}
 void PressButton(int q) {
-    if (q == 2) PressTopDoneButton();
+    if (q == 2) PressDoneButton(DoneButtonCorner::TopRight);
     else PressDoneButton();
 }
 
