@@ -159,7 +159,7 @@ void ToggleAnswer(int entry, double x, double y) {
     }
 }
 
-void DrawStatementBand(const double* rowTop, int count) {
+void DrawStatementBand(CheckedSpan<double> rowTop, int count) {
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
@@ -169,7 +169,7 @@ void DrawStatementBand(const double* rowTop, int count) {
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
-void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry) {
+void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry) {
     const double left = 60;
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];

@@ -140,8 +140,8 @@ bool DoneButtonHit(double x, double y, DoneButtonCorner corner = DoneButtonCorne
 enum class PressedTop { Whole, ShortOfRight };
 constexpr double PressedTopShortBy = 5;
 
-// The pressed look of the "готово" button at `corner`: the white 2-pixel
-// bottom and right edges, then the dark 2-pixel top edge (`top`) from the
+// The pressed look of the "готово" button at `corner`, in the thick pens:
+// the white bottom and right edges, then the dark top edge (`top`) from the
 // right leftwards to its left edge and the left edge down, in black at the
 // bottom right, in dark blue at the top right.  That dark pen stays.
 void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
@@ -152,12 +152,15 @@ void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, Pr
 void ToggleAnswer(int entry, double x, double y);
 
 // The answer band with the tick square of each statement row at design
-// x 60, rows rowTop[1..count], and the "готово" button.
-void DrawStatementBand(const double* rowTop, int count);
+// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
+// index past its rows is caught as CheckedArray catches it), and the
+// "готово" button.
+void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
 // A click at the design point (x, y) on the tick square of statement row k
-// (rowTop[1..count]) toggles entry firstEntry + k - 1.
-void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry);
+// (rowTop[1..count], as DrawStatementBand takes them) toggles entry
+// firstEntry + k - 1.
+void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry);
 
 // A line that strikes out a statement row: design offset dy below the row
 // top, from design x1 to x2 (x2 0: no line).
@@ -179,8 +182,8 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[Strike
 // firstEntry + k - 1.
 void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
 
-// A tick at the design point (x, y) in pen (DrawCheckMark at its device
-// pixel): a tick drawn, or erased in the white pen.
+// A tick at the design point (x, y) in pen (DrawCheckMark where the point
+// is drawn): a tick drawn, or erased in the white pen.
 void CheckMarkAt(double x, double y, Pen pen);
 
 // ------------------------------------------------------- the wrong answers

@@ -116,7 +116,7 @@ void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
-    DrawStatementBand(Answers.rowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop, 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
     // Each statement 100 units in from the client's left edge at its row's

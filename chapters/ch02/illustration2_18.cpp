@@ -115,7 +115,7 @@ void DrawFirstQuestion() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = Mode2_18Answering;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop, 8);
     SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными?");
     for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
@@ -133,7 +133,7 @@ void DrawFirstQuestion() {
 
 void DrawSecondQuestion() {
     ClearScreen();
-    DrawStatementBand(Answers.rowTop7.data(), 7);
+    DrawStatementBand(Answers.rowTop7, 7);
     SelectTextColour(BlackText);
     DrawHeading("2. Какие  из  утверждений  являются  правильными?");
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], Answers.rowTop7[k]);

@@ -64,7 +64,7 @@ void DrawQuestion1() {
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop6.data(), 6);
+    DrawStatementBand(Answers.rowTop6, 6);
     SelectTextColour(BlackText);
     View(DesignUnits)
         .Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, "1. Какие  из  утверждений  являются  правильными?"}});

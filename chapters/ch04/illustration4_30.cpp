@@ -133,7 +133,7 @@ void DrawStatementsQuestion() {
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), 7);
+    DrawStatementBand(Answers.rowTop, 7);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);

@@ -27,7 +27,7 @@ void Quiz4_30Click(LPARAM lParam) {
     }
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, metric_quiz::First[1]);
+    if (q == 1) ClickStatementRows(x, y, Answers.rowTop, 7, metric_quiz::First[1]);
     else if (q >= 2 && q <= 8) ClickAnswerSlots(4, x, y, metric_quiz::First[q]);
 }
 

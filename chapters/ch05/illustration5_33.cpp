@@ -66,7 +66,7 @@ void DrawQuestion1() {
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
     ShuffleRows(8);
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop, 8);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     Page.Label({40, 10}, 0, 0, Question1);

@@ -28,7 +28,7 @@ void Quiz5_33Click(LPARAM lParam) {
     if (ExerciseMode5_33 != 1) return;
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows(x, y, Answers.rowTop.data(), 8, 1);
+        ClickStatementRows(x, y, Answers.rowTop, 8, 1);
     } else if (q == 2) {
         // The tick squares of question 2 stand at design x 415.
         const double left = 415;

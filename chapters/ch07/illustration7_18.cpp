@@ -77,7 +77,7 @@ void Question1() {
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), 6);
+    DrawStatementBand(Answers.rowTop, 6);
     SelectTextColour(BlackText);
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");

@@ -133,7 +133,7 @@ void Question1() {
     }
     SortFallingByKeys<KeepTies>(keys, &Answers.rowTop[1], StatementCount);
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), StatementCount);
+    DrawStatementBand(Answers.rowTop, StatementCount);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, "1. Укажите свойства отображения родства");

@@ -432,7 +432,7 @@ void Quiz13_9Click(LPARAM lParam) {
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
     if (question == 1)
-        ClickStatementRows(x, y, Answers.rowTop.data(), affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
+        ClickStatementRows(x, y, Answers.rowTop, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
     else ClickBoxes(question, x, y);
 }
 
