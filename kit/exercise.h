@@ -1,9 +1,15 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
-// summaries share.  The layout (Answers below), the positions and the
-// pointer of the hit tests are design units; the routines here scale them
-// once, when they draw.  The one placement kept in device pixels is an
-// index's nudge towards its letter (IndexPlace::NearLetter), banded by the
-// client's size.  Every hit test is strict: a point on a border is outside.
+// summaries share, in groups in this order: the question shown; the layout
+// of the answer boxes and rows (Answers); the statement rows' texts; the
+// pointer and the hit tests; the "готово" button; ticking answers; the
+// wrong answers; scoring; the score lines and the summary; the marks.  The
+// layout, the positions and the pointer of the hit tests are design units;
+// the routines here scale them once, when they draw.  The one placement
+// kept in device pixels is an index's nudge towards its letter
+// (IndexPlace::NearLetter), banded by the client's size.  Every hit test is
+// strict: a point on a border is outside.  A word that draws leaves the
+// pen, brush and text colour of its last mark selected, as the kit's
+// drawing words do; where a caller relies on one, its comment names it.
 #pragma once
 
 #include <initializer_list>
@@ -208,6 +214,11 @@ bool InAnswerKey(std::span<const int> key, int entry);
 // *wrong.  Returns (*right - *wrong) / divisor.
 double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
 
+// The totals of questions 1..count: the sum of their points(q, &right,
+// &wrong), in order, with the right and wrong answers summed into *right
+// and *wrong.
+double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);
+
 // ------------------------------------------------- score lines and summary
 // The numbers a score line or a summary prints, as it prints them: right
 // answers, errors, points ("%2.1f") and the mark (empty on a score line,
@@ -240,8 +251,3 @@ struct MarkScale {
 // The mark of the points on the scale: the highest whose threshold the
 // points exceed, or 0.
 int MarkOf(double points, const MarkScale& scale);
-
-// The totals of questions 1..count: the sum of their points(q, &right,
-// &wrong), in order, with the right and wrong answers summed into *right
-// and *wrong.
-double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);
