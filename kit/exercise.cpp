@@ -129,17 +129,18 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
 }
 
 namespace {
-// The top design y of the "готово" button at `corner`; it is 30 high.
+// The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
+constexpr double DoneButtonHeight = 30;
 }  // namespace
 
 bool DoneButtonHit(double x, double y, DoneButtonCorner corner) {
     const double top = DoneButtonTop(corner);
-    return InsideStrict(x, y, DoneButtonLeft, top, DoneButtonRight, top + 30);
+    return InsideStrict(x, y, DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight);
 }
 
 void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
-    const double upper = DoneButtonTop(corner), lower = upper + 30;
+    const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
     const double topFromX = top == PressedTop::Whole ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
