@@ -87,7 +87,8 @@ enum : int { U = TracePointCount, APlanEnd, AFrontEnd, A, PointCount };
 PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
-// A'' where a'' crosses f0, A' on a' below it.
+// The ends of a' and a'', a' parallel to h0 at the height of U; A'' where
+// a'' crosses f0, A' on a' below it.
 void Construct() {
     SetTraces(Points, Plane);
     Points[U] = InBox(UGiven);
@@ -183,7 +184,7 @@ void Construct() {
     Points[U] = InBox(UGiven);
     Points[V] = InBox(VGiven);
     front.Set(N, PointAtY(front.Stored(X), front.Slope(X, F), Points[U].z));
-    Points[N].y = Points[X].y;
+    Points[N].y = Points[X].y;  // in the frontal plane, as X
     MeetInBothViews(plan, front, A, {N, plan.Slope(X, H)}, LineOf(plan, U, V), LineOf(front, U, V));
 }
 
@@ -285,7 +286,7 @@ using namespace triangle;
 constexpr BoxPoint UGiven = {15, 35, 41};
 constexpr TriangleAndLine Given = {{45, 15, 57}, {115, 65, 9}, {165, 15, 44}, UGiven, {185, UGiven.depth, 16}};
 
-// 1 on SP and 2, where the plane through a cuts the triangle; A.
+// 1 on SP, and 2, its plan on QP but its front taken on SQ; A.
 enum : int { One = TriangleAndLineCount, Two, A, PointCount };
 PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
