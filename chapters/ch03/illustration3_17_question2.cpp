@@ -25,9 +25,6 @@ double AtHeight(double height) { return BoxMiddleY - height; }
 // its front (x, z) at its height.
 Pt3 InBox(BoxPoint p) { return {AtX(p.x), AtDepth(p.depth), AtHeight(p.height)}; }
 
-// The line through entries i and j of a view, as MeetInBothViews takes it.
-LineThrough LineOf(const View& view, int i, int j) { return {i, view.Slope(i, j)}; }
-
 // The pens: the plane, its triangle and the line a in GivenPen; the axis,
 // the link lines and the construction in ConstructionPen, which outlines
 // the points' marks too.  The marks are filled in the done button's pale
@@ -139,7 +136,7 @@ void Construct() {
     SetTraces(Points, Plane);
     Points[U] = InBox(UGiven);
     Points[V] = InBox(VGiven);
-    MeetInBothViews(front, plan, A, LineOf(front, X, F), LineOf(front, U, V), LineOf(plan, U, V));
+    MeetInBothViews(front, plan, A, {X, front.Slope(X, F)}, {U, front.Slope(U, V)}, {U, plan.Slope(U, V)});
 }
 
 void Draw() {
@@ -185,7 +182,7 @@ void Construct() {
     Points[V] = InBox(VGiven);
     front.Set(N, PointAtY(front.Stored(X), front.Slope(X, F), Points[U].z));
     Points[N].y = Points[X].y;  // in the frontal plane, as X
-    MeetInBothViews(plan, front, A, {N, plan.Slope(X, H)}, LineOf(plan, U, V), LineOf(front, U, V));
+    MeetInBothViews(plan, front, A, {N, plan.Slope(X, H)}, {U, plan.Slope(U, V)}, {U, front.Slope(U, V)});
 }
 
 void Draw() {
@@ -251,9 +248,9 @@ const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Point
 // A' where 1'2' crosses a', A'' on a'' above it.
 void Construct() {
     SetTriangleAndLine(Points, Given);
-    MeetInBothViews(front, plan, One, LineOf(front, S, Q), LineOf(front, U, V), LineOf(plan, S, Q));
-    MeetInBothViews(front, plan, Two, LineOf(front, P, Q), LineOf(front, U, V), LineOf(plan, P, Q));
-    MeetInBothViews(plan, front, A, LineOf(plan, One, Two), LineOf(plan, U, V), LineOf(front, U, V));
+    MeetInBothViews(front, plan, One, {S, front.Slope(S, Q)}, {U, front.Slope(U, V)}, {S, plan.Slope(S, Q)});
+    MeetInBothViews(front, plan, Two, {P, front.Slope(P, Q)}, {U, front.Slope(U, V)}, {P, plan.Slope(P, Q)});
+    MeetInBothViews(plan, front, A, {One, plan.Slope(One, Two)}, {U, plan.Slope(U, V)}, {U, front.Slope(U, V)});
 }
 
 void Draw() {
@@ -300,7 +297,7 @@ void Construct() {
     front.PointAtX(One, S, front.Slope(S, P), Points[One].x);
     plan.Set(Two, PointAtY(plan.Stored(Q), plan.Slope(Q, P), Points[U].y));
     front.PointAtX(Two, S, front.Slope(S, Q), Points[Two].x);
-    MeetInBothViews(front, plan, A, LineOf(front, One, Two), LineOf(front, U, V), LineOf(plan, U, V));
+    MeetInBothViews(front, plan, A, {One, front.Slope(One, Two)}, {U, front.Slope(U, V)}, {U, plan.Slope(U, V)});
 }
 
 void Draw() {
