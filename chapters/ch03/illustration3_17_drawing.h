@@ -53,8 +53,6 @@ inline Pt OnLineAtX(Pt a, Pt b, double x) { return PointAtX(a, Slope(a, b), x); 
 // The point at design y of the line ab (of the line through p of slope k:
 // the kit's PointAtY).
 inline Pt OnLineAtY(Pt a, Pt b, double y) { return PointAtY(a, Slope(a, b), y); }
-// ta * a + tb * b, coordinate by coordinate.
-inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // The point of the axis below or above p.
 inline Pt AxisFoot(Pt p) { return {p.x, BoxOrigin().y}; }
 
@@ -67,8 +65,10 @@ constexpr Pen Extension = DashedPen(Blue);   // extensions of lines of intersect
 constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
-// The axis of the drawing from design x1 to x2.
+// The axis of the drawing from design x1 to x2, in the pen in force or
+// after selecting pen.
 inline void BoxAxis(double x1, double x2) { box.Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
+inline void BoxAxis(Pen pen, double x1, double x2) { box.Line(pen, BoxPt(x1, 0), BoxPt(x2, 0)); }
 
 // A label at a point plus a design offset.
 inline FreeLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return {p, dx, dy, text}; }
