@@ -6,6 +6,7 @@
 // frontal lines of the plane.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 #include "kit/page_letters.h"
 
@@ -105,8 +106,8 @@ struct FrontalPair {
     bool firstWithFrontal;
 };
 // The pairs by their press: the frontal lines near those touching the
-// ellipse (at the ends of one diameter), then two pairs near the frontal
-// line nearer the axis X and the one farther from it.
+// ellipse (at the ends of one diameter), then two points near one frontal
+// line, the one nearer the axis X, then the one farther from it.
 enum : int { TouchingPair, NearerPair, FartherPair, FrontalPairCount };
 constexpr FrontalPair FrontalPairs[FrontalPairCount] = {
     {{FrontalN1, FrontalM1, SampleAt(117)}, {FrontalN2, FrontalM2, SampleAt(297)}, true},
@@ -114,21 +115,16 @@ constexpr FrontalPair FrontalPairs[FrontalPairCount] = {
     {{FrontalN5, FrontalM5, SampleAt(167.4)}, {FrontalN6, FrontalM6, SampleAt(63)}, false},
 };
 
-// The frontal line of the plane through the ellipse point m of the
-// horizontal projection: its N' on the horizontal trace at the same y, and
-// the frontal y of M, on the line through N'' (on the axis X) parallel to
-// f''.
+// The frontal line of the plane through the point m of the section's
+// horizontal projection: its N on h' level with m (its frontal view N'' on
+// the axis X), and the section's point M, whose frontal view lies on the
+// line through N'' parallel to f''.
 struct FrontalLine {
-    double x, y, nx, fy;
+    Pt3 n, m;
 };
-FrontalLine FrontalLineThrough(Pt m) {
-    FrontalLine f;
-    f.x = m.x;
-    f.y = m.y;
-    const Pt nOnTrace = Meet({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
-    f.nx = nOnTrace.x;
-    f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
-    return f;
+FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
+    const double nx = Meet(tracesMeet, PlanTraceSlope, m, 0).x;
+    return {{nx, m.y, AxisY}, {m.x, m.y, AxisY + (m.x - nx) * FrontTraceSlope}};
 }
 
 using Table = PointTable<PointCount>;
@@ -180,8 +176,7 @@ struct Construction {
     }
     plan.Set(BaseCentreOnX1, PointsAlong(baseCentre, PlanTraceSlope, BaseRadius + X1Beyond).b);
     plan.Set(X1OnPlanTrace, Meet(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, tracesMeet, PlanTraceSlope));
-    t[X1Start].x = t[X1OnPlanTrace].x - X1Back;
-    t[X1Start].y = t[X1OnPlanTrace].y - (t[X1Start].x - t[X1OnPlanTrace].x) / PlanTraceSlope;
+    plan.Set(X1Start, PointAtX(plan.Stored(X1OnPlanTrace), -1 / PlanTraceSlope, t[X1OnPlanTrace].x - X1Back));
     plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + X1Reach).b);
     const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, SignSide);
     const Pt alongTrace = SlopeVector(PlanTraceSlope, SignSide);
@@ -190,14 +185,13 @@ struct Construction {
     plan.Set(SignCorner, plan.Stored(SignOnX1) - alongTrace);
     plan.Set(SignDot, Midpoint(plan.Stored(X1OnPlanTrace), plan.Stored(SignCorner)));
 
-    t[Point1].x = ConeAxisX - BaseRadius - Point1Clearance;
-    t[Point1].z = t[TraceOnLeftGenerator].z + (t[Point1].x - t[TraceOnLeftGenerator].x) * FrontTraceSlope;
+    front.Set(Point1,
+              PointAtX(front.Stored(TraceOnLeftGenerator), FrontTraceSlope, ConeAxisX - BaseRadius - Point1Clearance));
     t[Point1].y = AxisY;
     plan.Set(Point1Foot, Meet(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
     plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - t[Point1].z).b);
     const double newTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
-    t[NewTraceEnd].x = AxisRight;
-    t[NewTraceEnd].y = t[X1OnPlanTrace].y + (AxisRight - t[X1OnPlanTrace].x) * newTraceSlope;
+    plan.Set(NewTraceEnd, PointAtX(plan.Stored(X1OnPlanTrace), newTraceSlope, AxisRight));
 
     const Crossings baseDiameterStartAndEnd = PointsAlong(baseCentre, -1 / PlanTraceSlope, BaseRadius);
     plan.Set(BaseDiameterStart, baseDiameterStartAndEnd.a);
@@ -238,9 +232,9 @@ struct Construction {
     Section& s = c.section;
     EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
                   SamplesPerHalfTurn, s.plan.data());
-    for (int j = 0; j < SectionSamples; ++j) {
-        const FrontalLine f = FrontalLineThrough(s.plan[j]);
-        s.front[j] = {f.x, f.fy};
+    for (std::size_t j = 0; j < s.plan.size(); ++j) {
+        const Pt3 m = FrontalLineThrough(s.plan[j], tracesMeet).m;
+        s.front[j] = {m.x, m.z};
     }
     for (auto [contour, sample, slope] : {std::tuple{ContourRight, ContourRightSample, -GeneratorSlope},
                                           std::tuple{ContourLeft, ContourLeftSample, GeneratorSlope}}) {
@@ -249,9 +243,9 @@ struct Construction {
     }
     for (const FrontalPair& pair : FrontalPairs)
         for (const FrontalSlot& slot : {pair.first, pair.second}) {
-            const FrontalLine f = FrontalLineThrough(s.plan[slot.sample]);
-            t[slot.n] = {f.nx, f.y, AxisY};
-            t[slot.m] = {f.x, f.y, f.fy};
+            const FrontalLine f = FrontalLineThrough(s.plan[slot.sample], tracesMeet);
+            t[slot.n] = f.n;
+            t[slot.m] = f.m;
         }
     return c;
 }
