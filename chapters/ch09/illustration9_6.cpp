@@ -288,10 +288,12 @@ constexpr Pen In(Look look, Pen pen) { return look == Look::Inked ? pen : ThinPe
 constexpr Colour In(Look look, Colour colour) { return look == Look::Inked ? colour : White; }
 constexpr TextColour TextIn(Look look) { return look == Look::Inked ? BlackText : WhiteText; }
 
-// The names of the traces: the letter at its place, the index "0" and the
-// plane's "(S)" (in the Symbol face, Σ) at their offsets from it; f'' at the
-// far end of the frontal trace, h' beside the horizontal one.
+// The names of the traces, each in its view: the letter at its place, the
+// index "0" and the plane's "(S)" (in the Symbol face, Σ) at their offsets
+// from it; f'' at the far end of the frontal trace, h' beside the
+// horizontal one.
 struct TraceName {
+    const View& view;
     Pt at;
     const char* letter;
     Pt index, plane;
@@ -319,7 +321,7 @@ void FrontalTrace() {
     front.Line(TraceOnRightGenerator, FrontTraceEnd);
 }
 // h' from the axis X to `end`: its far end, or X1 once the new view stands.
-void HorizontalTrace(int end) { plan.Line(OutlinePen, TracesMeet, end); }
+void HorizontalTrace(Pen pen, int end) { plan.Line(pen, TracesMeet, end); }
 void ConeOutline() {
     front.Path(OutlinePen, {Apex, BaseLeft, BaseRight, Apex});
     plan.Circle(BaseCentre, BaseRadius);
@@ -328,13 +330,14 @@ void ConeOutline() {
 void PlaneAndCone() {
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
-    HorizontalTrace(X1OnPlanTrace);
+    HorizontalTrace(OutlinePen, X1OnPlanTrace);
     ConeOutline();
 }
 void GivenCentreLines(Pen pen) {
     plan.CentreLines(pen, plan.Stored(BaseCentre), BaseRadius + CentreLineRunOut, BaseRadius + CentreLineRunOut);
 }
-void TurnedCentreLines() {
+void TurnedCentreLines(Pen pen) {
+    Select(pen);
     plan.Line(TurnedLine1Start, TurnedLine1End);
     plan.Line(TurnedLine2Start, TurnedLine2End);
 }
@@ -344,12 +347,12 @@ void FrontalAxisLine(Pen pen) {
 }
 
 void LabelsOfTraces() {
-    const TraceName names[] = {{front.Stored(FrontTraceEnd), "f''", {8, 11}, {20, 0}},
-                               {PlanTraceNameAt, "h'", {12, 10}, {22, 0}}};
+    const TraceName names[] = {{front, front.Stored(FrontTraceEnd), "f''", {8, 11}, {20, 0}},
+                               {plan, PlanTraceNameAt, "h'", {12, 10}, {22, 0}}};
     SelectTextColour(BlackText);
-    for (const TraceName& n : names) plan.Labels(21, Times, Italic, {FreeLabel{n.at, 0, 0, n.letter}});
-    for (const TraceName& n : names) plan.Labels(14, Times, Regular, {FreeLabel{n.at + n.index, 0, 0, "0"}});
-    for (const TraceName& n : names) plan.Labels(21, Symbol, Regular, {FreeLabel{n.at + n.plane, 0, 0, "(S)"}});
+    for (const TraceName& n : names) n.view.Labels(21, Times, Italic, {FreeLabel{n.at, 0, 0, n.letter}});
+    for (const TraceName& n : names) n.view.Labels(14, Times, Regular, {FreeLabel{n.at + n.index, 0, 0, "0"}});
+    for (const TraceName& n : names) n.view.Labels(21, Symbol, Regular, {FreeLabel{n.at + n.plane, 0, 0, "(S)"}});
     plan.Labels(21, Times, Regular, {FreeLabel{Pt{0, AxisY} + AxisNameOffset, 0, 0, "X"}});
 }
 
@@ -373,6 +376,10 @@ void SectionPlan() {
     Select(SectionPen);
     plan.PointPath(Traced.plan);
 }
+// The new view cleared, up to the page.
+void ClearNewView() { ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNewTrace, 0); }
+// The mark of the base's centre once the new view is cleared.
+void BaseCentreMark() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2); }
 // The figure once the new view is cleared: the plane, the cone, their
 // centre lines and the section's horizontal projection.
 void FigureWithSectionPlan() {
@@ -390,7 +397,7 @@ void Point1FrontName(Look look) {
 }
 void Point1PlanName(Look look) {
     SelectTextColour(TextIn(look));
-    plan.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
+    plan.Labels(17, Times, Regular, {{Point1, -12, -18, "1'"}});
 }
 void Point1NewName(Look look) {
     plan.LabelBar(17, Times, Regular, In(look, Black), plan.Stored(Point1New), -10, 7, "1''");
@@ -419,15 +426,15 @@ void ConeCarried(Pen linkPen, Pen axisPen) {
 }
 
 // ---------------------------------------------- frontal lines of the plane
-// The lines of a frontal line: the link M'M'' in linkPen; with withFrontal
-// also M'N' and N''M'' in linePen and the link N'N''.
-void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Pen linePen, Pen linkPen) {
+// The lines of a frontal line: the link M'M''; with withFrontal also M'N'
+// and N''M'' and the link N'N''.
+void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
     if (withFrontal) {
-        Select(linePen);
+        Select(In(look, FrontalPen));
         plan.Line(f.m, f.n);
         front.Line(f.n, f.m);
     }
-    Select(linkPen);
+    Select(In(look, LinkPen));
     if (withFrontal) TwoViewLink(plan, front, f.n);
     TwoViewLink(plan, front, f.m);
 }
@@ -438,19 +445,19 @@ void FrontalLineRings(const FrontalSlot& f) {
 // The rings of the contour points, then those of the frontal pairs before
 // `pairsShown`.
 void FoundPointRings(int pairsShown) {
-    for (int contour : {ContourRight, ContourLeft}) plan.Dots(RingPen, ColorBrush(White), {contour});
-    for (int contour : {ContourRight, ContourLeft}) front.Dots(RingPen, ColorBrush(White), {contour});
+    plan.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
+    front.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
     for (int p = 0; p < pairsShown; ++p) {
         FrontalLineRings(FrontalPairs[p].first);
         FrontalLineRings(FrontalPairs[p].second);
     }
 }
-// A pair's lines and the dots at N' of those drawn whole.
+// A pair's lines and the dots at N' of those drawn with their frontal
+// views.
 void FrontalPairLines(const FrontalPair& pair, Look look) {
-    const bool firstWhole = pair.firstWithFrontal;
-    FrontalLineLines(pair.first, firstWhole, In(look, FrontalPen), In(look, LinkPen));
-    FrontalLineLines(pair.second, true, In(look, FrontalPen), In(look, LinkPen));
-    if (firstWhole) plan.Dot(pair.first.n, In(look, Red), 2);
+    FrontalLineLines(pair.first, pair.firstWithFrontal, look);
+    FrontalLineLines(pair.second, true, look);
+    if (pair.firstWithFrontal) plan.Dot(pair.first.n, In(look, Red), 2);
     plan.Dot(pair.second.n, In(look, Red), 2);
 }
 void ShowFrontalPair(int pair) {
@@ -481,7 +488,7 @@ void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
-    HorizontalTrace(PlanTraceEnd);
+    HorizontalTrace(OutlinePen, PlanTraceEnd);
     ConeOutline();
     plan.Dots(ThinPen(Blue), ColorBrush(Blue), {plan.Stored(BaseCentre) + GivenCentreMarkBelow}, 2);
     GivenCentreLines(CentreLinePen);
@@ -497,9 +504,10 @@ void NewAxisX1() {
     plan.Labels(15, Times, Regular, {{X1Start, 24, 9, "1"}});
 }
 
+// h' erased whole and drawn again up to X1.
 void TracePoint1Front() {
-    plan.Line(ThickPen(White), TracesMeet, PlanTraceEnd);
-    HorizontalTrace(X1OnPlanTrace);
+    HorizontalTrace(ThickPen(White), PlanTraceEnd);
+    HorizontalTrace(OutlinePen, X1OnPlanTrace);
     front.Dot(Point1, Red);
     Point1FrontName(Look::Inked);
 }
@@ -546,7 +554,7 @@ void ConeNewViewLinks() {
     FigureWithNewView();
     ConeInNewViewOutline();
     FrontalAxisLine(CentreLinePen);
-    TurnedCentreLines();
+    TurnedCentreLines(CentreLinePen);
     plan.Line(BaseCentreOnX1, ApexNew);
 }
 
@@ -557,7 +565,7 @@ void SectionEndsCarriedBack() {
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
-    for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre}) plan.Dots(RingPen, ColorBrush(White), {i});
+    plan.Dots(RingPen, ColorBrush(White), {Point2New, Point3New, Point3, Point2, CentreNew, Centre});
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point2New), -12, 6, "2''");
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point3New), 8, -15, "3''");
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(CentreNew), -7, 7, "O''");
@@ -579,13 +587,13 @@ void MinorAxisPlan() {
     Select(SectionPen);
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        plan.Dots(RingPen, ColorBrush(White), {i});
+    plan.Dots(RingPen, ColorBrush(White),
+              {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre});
 }
 
 void SectionEllipsePlan() {
     SectionPlan();
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) plan.Dots(RingPen, ColorBrush(White), {i});
+    plan.Dots(RingPen, ColorBrush(White), {MinorAxisStart, MinorAxisEnd, Point3, Point2});
     const Pt b = plan.Stored(SemiMinorLabel), a = plan.Stored(SemiMajorLabel);
     plan.Path(ThinPen(Black), {b, b + SemiMinorLeaderBend, b + (SemiMinorLeaderBend + Pt{LeaderRun, 0})});
     plan.Path({a, a + SemiMajorLeaderBend, a + (SemiMajorLeaderBend + Pt{LeaderRun, 0})});
@@ -595,36 +603,34 @@ void SectionEllipsePlan() {
 }
 
 void SectionPlanClean() {
-    ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNewTrace, 0);
+    ClearNewView();
     PlaneAndCone();
     FrontalAxisLine(CentreLinePen);
-    TurnedCentreLines();
+    TurnedCentreLines(CentreLinePen);
     SectionPlan();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2);
+    BaseCentreMark();
     LabelsOfTraces();
 }
 
 void CentreLinesTurned() {
-    Select(ThinPen(White));
-    TurnedCentreLines();
+    TurnedCentreLines(ThinPen(White));
     FigureWithSectionPlan();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2);
+    BaseCentreMark();
 }
 
 // The links from the plan's contour points to the outline generators.
-void ContourLinkLines() {
+void ContourLinkLines(Look look) {
+    Select(In(look, LinkPen));
     for (int contour : {ContourRight, ContourLeft}) TwoViewLink(plan, front, contour);
 }
 
 void ContourPointsFront() {
-    Select(LinkPen);
-    ContourLinkLines();
+    ContourLinkLines(Look::Inked);
     FoundPointRings(TouchingPair);
 }
 
 void ContourLinks() {
-    Select(ThinPen(White));
-    ContourLinkLines();
+    ContourLinkLines(Look::Erased);
     FigureWithSectionPlan();
     FoundPointRings(TouchingPair);
 }
@@ -648,7 +654,7 @@ void SectionFrontCurve() {
 }
 
 void Result() {
-    ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNewTrace, 0);
+    ClearNewView();
     PlaneAndCone();
     Select(SectionPen);
     Select(BlushBrush);
