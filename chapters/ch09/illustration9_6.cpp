@@ -122,7 +122,7 @@ constexpr FrontalPair FrontalPairs[FrontalPairCount] = {
 struct FrontalLine {
     Pt3 n, m;
 };
-FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
+[[gnu::noinline]] FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
     const double nx = Meet(tracesMeet, PlanTraceSlope, m, 0).x;
     return {{nx, m.y, AxisY}, {m.x, m.y, AxisY + (m.x - nx) * FrontTraceSlope}};
 }
@@ -276,7 +276,8 @@ MORLIN_PAGE("9.6", Page1);
 // The pens of the given figure and its lines: the traces and outlines, the
 // centre lines and axes, the link lines, the lines that carry point 1 to
 // the new view, the frontal lines of the plane, the section, and the rings
-// of the points found on it.
+// of the points found on it.  The routines many steps call are kept out of
+// line (gnu::noinline), one copy of their code.
 constexpr Pen OutlinePen = ThickPen(DarkBlue), CentreLinePen = DashDotPen(Black), LinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Magenta), FrontalPen = ThinPen(DarkBlue), SectionPen = ThickPen(Red);
 constexpr Pen RingPen = ThinPen(Red);
@@ -327,7 +328,7 @@ void ConeOutline() {
     plan.Circle(BaseCentre, BaseRadius);
 }
 // The axis, the traces and the cone, h' cut at X1.
-void PlaneAndCone() {
+[[gnu::noinline]] void PlaneAndCone() {
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(OutlinePen, X1OnPlanTrace);
@@ -342,7 +343,7 @@ void TurnedCentreLines(Pen pen) {
     plan.Line(TurnedLine2Start, TurnedLine2End);
 }
 // The cone's axis in the frontal view.
-void FrontalAxisLine(Pen pen) {
+[[gnu::noinline]] void FrontalAxisLine(Pen pen) {
     front.Line(pen, front.Stored(Apex) - Pt{0, AxisPastApex}, front.Stored(BaseCentre) + Pt{0, CentreLineRunOut});
 }
 
@@ -382,7 +383,7 @@ void ClearNewView() { ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNe
 void BaseCentreMark() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2); }
 // The figure once the new view is cleared: the plane, the cone, their
 // centre lines and the section's horizontal projection.
-void FigureWithSectionPlan() {
+[[gnu::noinline]] void FigureWithSectionPlan() {
     PlaneAndCone();
     FrontalAxisLine(CentreLinePen);
     GivenCentreLines(CentreLinePen);
@@ -428,7 +429,7 @@ void ConeCarried(Pen linkPen, Pen axisPen) {
 // ---------------------------------------------- frontal lines of the plane
 // The lines of a frontal line: the link M'M''; with withFrontal also M'N'
 // and N''M'' and the link N'N''.
-void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
+[[gnu::noinline]] void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
     if (withFrontal) {
         Select(In(look, FrontalPen));
         plan.Line(f.m, f.n);
@@ -438,13 +439,13 @@ void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
     if (withFrontal) TwoViewLink(plan, front, f.n);
     TwoViewLink(plan, front, f.m);
 }
-void FrontalLineRings(const FrontalSlot& f) {
+[[gnu::noinline]] void FrontalLineRings(const FrontalSlot& f) {
     plan.Dots(RingPen, ColorBrush(White), {f.m});
     front.Dots(RingPen, ColorBrush(White), {f.m});
 }
 // The rings of the contour points, then those of the frontal pairs before
 // `pairsShown`.
-void FoundPointRings(int pairsShown) {
+[[gnu::noinline]] void FoundPointRings(int pairsShown) {
     plan.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
     front.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
     for (int p = 0; p < pairsShown; ++p) {
@@ -454,7 +455,7 @@ void FoundPointRings(int pairsShown) {
 }
 // A pair's lines and the dots at N' of those drawn with their frontal
 // views.
-void FrontalPairLines(const FrontalPair& pair, Look look) {
+[[gnu::noinline]] void FrontalPairLines(const FrontalPair& pair, Look look) {
     FrontalLineLines(pair.first, pair.firstWithFrontal, look);
     FrontalLineLines(pair.second, true, look);
     if (pair.firstWithFrontal) plan.Dot(pair.first.n, In(look, Red), 2);
