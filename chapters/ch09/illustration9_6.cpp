@@ -275,12 +275,12 @@ MORLIN_PAGE("9.6", Page1);
 // ------------------------------------------------------------ the drawing
 // The pens of the given figure and its lines: the traces and outlines, the
 // centre lines and axes, the link lines, the lines that carry point 1 to
-// the new view, the frontal lines of the plane, the section, and the rings
-// of the points found on it.  The routines many steps call are kept out of
+// the new view, the frontal lines of the plane, the section, the rings of
+// the points found on it and the cone's axis drawn whole.  The routines many steps call are kept out of
 // line (gnu::noinline), one copy of their code.
 constexpr Pen OutlinePen = ThickPen(DarkBlue), CentreLinePen = DashDotPen(Black), LinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Magenta), FrontalPen = ThinPen(DarkBlue), SectionPen = ThickPen(Red);
-constexpr Pen RingPen = ThinPen(Red);
+constexpr Pen RingPen = ThinPen(Red), ConeAxisPen = ThinPen(Red);
 
 // How a step's lines, marks and names are drawn: in their own pens and
 // colours, or erased in white over themselves.
@@ -403,11 +403,11 @@ void Point1PlanName(Look look) {
 void Point1NewName(Look look) {
     plan.LabelBar(17, Times, Regular, In(look, Black), plan.Stored(Point1New), -10, 7, "1''");
 }
-// 1' to its foot on X1 in linkPen, and in the pen that carries it the link
-// 1''1' and the foot on to 1 in the new view.
-void Point1Carried(Pen linkPen, Pen carryPen) {
-    plan.Line(linkPen, Point1, Point1Foot);
-    Select(carryPen);
+// 1' to its foot on X1 in the link pen, and in the pen that carries it the
+// link 1''1' and the foot on to 1 in the new view.
+void Point1Carried(Look look) {
+    plan.Line(In(look, LinkPen), Point1, Point1Foot);
+    Select(In(look, CarryPen));
     TwoViewLink(front, plan, Point1);
     plan.Line(Point1Foot, Point1New);
 }
@@ -415,13 +415,13 @@ void Point1Carried(Pen linkPen, Pen carryPen) {
 // ------------------------------------------------ the cone in the new view
 // The links of the base's diameter and centre to the new view, and the
 // cone's axis there and in the frontal view.
-void ConeCarried(Pen linkPen, Pen axisPen) {
-    Select(linkPen);
+void ConeCarried(Look look) {
+    Select(In(look, LinkPen));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
     plan.Line(BaseCentreOnX1, BaseCentre);
     TwoViewLink(front, plan, BaseCentre);
-    Select(axisPen);
+    Select(In(look, ConeAxisPen));
     plan.Line(BaseCentreOnX1, ApexNew);
     front.Line(Apex, BaseCentre);
 }
@@ -520,8 +520,9 @@ void TracePoint1Plan() {
 }
 
 void Point1NewView() {
-    Point1Carried(LinkPen, CarryPen);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New, Point1});
+    Point1Carried(Look::Inked);
+    plan.Dot(Point1New, Red);
+    plan.Dot(Point1, Red);
     Point1NewName(Look::Inked);
 }
 
@@ -530,11 +531,12 @@ void NewFrontalTrace() {
     plan.Dot(Point1New, Red);
 }
 
+// Point 1, its lines and names erased.
 void NewTraceClean() {
     front.Dot(Point1, White);
     plan.Dot(Point1New, White);
     plan.Dot(Point1, White);
-    Point1Carried(ThinPen(White), ThinPen(White));
+    Point1Carried(Look::Erased);
     FigureWithNewView();
     FrontalAxisLine(CentreLinePen);
     GivenCentreLines(CentreLinePen);
@@ -545,18 +547,20 @@ void NewTraceClean() {
 // whole.
 void ConeInNewView() {
     FrontalAxisLine(ThinPen(White));
-    ConeCarried(LinkPen, ThinPen(Red));
+    ConeCarried(Look::Inked);
     ConeInNewViewOutline();
 }
 
+// The links give way to the centre lines turned square to and along h',
+// and the cone's axis in the new view to a dash-dot one.
 void ConeNewViewLinks() {
-    ConeCarried(ThinPen(White), ThinPen(White));
+    ConeCarried(Look::Erased);
     GivenCentreLines(ThinPen(White));
     FigureWithNewView();
     ConeInNewViewOutline();
     FrontalAxisLine(CentreLinePen);
     TurnedCentreLines(CentreLinePen);
-    plan.Line(BaseCentreOnX1, ApexNew);
+    plan.Line(CentreLinePen, BaseCentreOnX1, ApexNew);
 }
 
 void SectionSegmentNew() { plan.Line(SectionPen, Point2New, Point3New); }
