@@ -47,15 +47,15 @@ constexpr double TurnedRunOut = 10, CentreLineRunOut = 5, AxisPastApex = 7;
 constexpr double SemiMajorLabelFromEnd = 0.3, SemiMajorLabelFromCentre = 0.7;
 
 // ------------------------------------------- samples of the section's plan
-// The section's horizontal projection is an ellipse sampled at
-// SamplesPerHalfTurn points a half turn of its parameter angle, from the end
-// of its major axis round.  The figure marks the contour points (where the
-// section crosses the plane of the outline generators, the level centre
-// line of the plan) and the points the frontal lines of the plane pass
-// through at samples picked near them: each is given by its parameter angle
-// in degrees, and SampleAt finds its sample, so that a pick stays on the
-// drawn curve whatever its sampling; an angle between two samples does not
-// compile.
+// The section's horizontal projection is an ellipse, sampled at
+// SamplesPerHalfTurn points to a half turn of its parameter angle, from the
+// end of its major axis round.  The figure marks its contour points and the
+// points its frontal lines pass through at samples of the curve as drawn,
+// picked near where those points lie (the contour points where the section
+// crosses the plane of the outline generators, in the plan the base's level
+// centre line).  Each pick is given by its parameter angle in degrees and
+// SampleAt finds its sample; an angle between two samples does not compile,
+// so that a pick stays on the drawn curve if the sampling changes.
 constexpr int SamplesPerHalfTurn = 100, SectionSamples = 2 * SamplesPerHalfTurn + 1;
 consteval int SampleAt(double degrees) {
     const double at = degrees / 180 * SamplesPerHalfTurn;
