@@ -658,6 +658,8 @@ void SectionFrontCurve() {
     FoundPointRings(FrontalPairCount);
 }
 
+// The section shaded in both views, with the centre lines of the base and
+// the turned one square to h'.
 void Result() {
     ClearNewView();
     PlaneAndCone();
@@ -667,8 +669,7 @@ void Result() {
     plan.PointPath(Traced.plan);
     front.Polygon(Traced.front, PolygonOutline::NotDrawn);
     front.PointPath(Traced.front);
-    Select(CentreLinePen);
-    plan.Line(TurnedLine1Start, TurnedLine1End);
+    plan.Line(CentreLinePen, TurnedLine1Start, TurnedLine1End);
     GivenCentreLines(CentreLinePen);
     LabelsOfTraces();
 }
