@@ -327,11 +327,11 @@ void ConeOutline() {
     front.Path(OutlinePen, {Apex, BaseLeft, BaseRight, Apex});
     plan.Circle(BaseCentre, BaseRadius);
 }
-// The axis, the traces and the cone, h' cut at X1.
-[[gnu::noinline]] void PlaneAndCone() {
+// The axis, the traces (h' up to `planTraceEnd`) and the cone.
+[[gnu::noinline]] void PlaneAndCone(int planTraceEnd) {
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
-    HorizontalTrace(OutlinePen, X1OnPlanTrace);
+    HorizontalTrace(OutlinePen, planTraceEnd);
     ConeOutline();
 }
 void GivenCentreLines(Pen pen) {
@@ -369,7 +369,7 @@ void ConeInNewViewOutline() { plan.Path(OutlinePen, {BaseStartNew, ApexNew, Base
 // The figure while the new view stands: the plane, the cone, X1 and the
 // new trace.
 void FigureWithNewView() {
-    PlaneAndCone();
+    PlaneAndCone(X1OnPlanTrace);
     NewAxisAndSign();
     NewTrace();
 }
@@ -384,7 +384,7 @@ void BaseCentreMark() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Base
 // The figure once the new view is cleared: the plane, the cone, their
 // centre lines and the section's horizontal projection.
 [[gnu::noinline]] void FigureWithSectionPlan() {
-    PlaneAndCone();
+    PlaneAndCone(X1OnPlanTrace);
     FrontalAxisLine(CentreLinePen);
     GivenCentreLines(CentreLinePen);
     SectionPlan();
@@ -487,10 +487,7 @@ namespace {
 
 void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
-    plan.ProjectionAxis(AxisY, AxisRight);
-    FrontalTrace();
-    HorizontalTrace(OutlinePen, PlanTraceEnd);
-    ConeOutline();
+    PlaneAndCone(PlanTraceEnd);
     plan.Dots(ThinPen(Blue), ColorBrush(Blue), {plan.Stored(BaseCentre) + GivenCentreMarkBelow}, 2);
     GivenCentreLines(CentreLinePen);
     FrontalAxisLine(CentreLinePen);
@@ -609,7 +606,7 @@ void SectionEllipsePlan() {
 
 void SectionPlanClean() {
     ClearNewView();
-    PlaneAndCone();
+    PlaneAndCone(X1OnPlanTrace);
     FrontalAxisLine(CentreLinePen);
     TurnedCentreLines(CentreLinePen);
     SectionPlan();
@@ -662,7 +659,7 @@ void SectionFrontCurve() {
 // the turned one square to h'.
 void Result() {
     ClearNewView();
-    PlaneAndCone();
+    PlaneAndCone(X1OnPlanTrace);
     Select(SectionPen);
     Select(BlushBrush);
     plan.Polygon(Traced.plan, PolygonOutline::NotDrawn);
