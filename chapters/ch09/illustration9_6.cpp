@@ -6,6 +6,7 @@
 // frontal lines of the plane.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 #include "kit/page_letters.h"
 
@@ -21,7 +22,8 @@ namespace {
 constexpr double AxisY = 195, AxisRight = 380;
 // The cone, design units: its axis x, the base's centre y in the
 // horizontal view and radius, the apex's y in the frontal view and the
-// slope of the outline generators there.
+// slope there of the left outline generator (the right one's is its
+// negative).
 constexpr double ConeAxisX = 200, BasePlanY = AxisY + 95, BaseRadius = 75, ApexFrontY = AxisY - 185;
 constexpr double GeneratorSlope = (ApexFrontY - AxisY) / BaseRadius;
 // The plane's traces f'' and h' from their meeting point on the axis X
@@ -32,36 +34,56 @@ constexpr double FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - 
 constexpr double PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
 // The new axis X1, square to h', crosses the line of h' through the base's
 // centre this far beyond the base; it starts X1Back left of h' and runs
-// X1Reach beyond that crossing.  Point 1 of f'' lies X1PointClearance left
+// X1Reach beyond that crossing.  Point 1 of f'' lies Point1Clearance left
 // of the cone's base.  The right-angle sign's sides.
 constexpr double X1Beyond = 20, X1Back = 80, X1Reach = 70, Point1Clearance = 10, SignSide = 13;
-// The centre lines turned square to and along h' run past the base by this.
-constexpr double TurnedRunOut = 10, CentreLineRunOut = 5;
-// The section's horizontal projection is sampled in 200 steps round; the
-// samples at the outline generators' contact in the plan, and those the
-// six frontal lines of the plane pass through, as the figure picks them.
-constexpr int EllipseQuarterSamples = 100, SectionSamples = 2 * EllipseQuarterSamples + 1;
-constexpr int ContourRightSample = 10, ContourLeftSample = 121;
+// The centre lines turned square to and along h' run past the base by
+// TurnedRunOut, the given ones by CentreLineRunOut; the cone's axis in the
+// frontal view runs AxisPastApex above the apex and CentreLineRunOut below
+// the base.
+constexpr double TurnedRunOut = 10, CentreLineRunOut = 5, AxisPastApex = 7;
 // The label a of the major semi-axis stands between O' and 3', these
 // shares of the way from each.
 constexpr double SemiMajorLabelFromEnd = 0.3, SemiMajorLabelFromCentre = 0.7;
 
+// ------------------------------------------- samples of the section's plan
+// The section's horizontal projection is an ellipse, sampled at
+// SamplesPerHalfTurn points to a half turn of its parameter angle, from the
+// end of its major axis round.  The figure marks its contour points and the
+// points its frontal lines pass through at samples of the curve as drawn,
+// picked near where those points lie (the contour points where the section
+// crosses the plane of the outline generators, in the plan the base's level
+// centre line).  Each pick is given by its parameter angle in degrees and
+// SampleAt finds its sample; an angle between two samples does not compile,
+// so that a pick stays on the drawn curve if the sampling changes.
+constexpr int SamplesPerHalfTurn = 100, SectionSamples = 2 * SamplesPerHalfTurn + 1;
+consteval int SampleAt(double degrees) {
+    const double at = degrees / 180 * SamplesPerHalfTurn;
+    const int sample = static_cast<int>(at + 0.5);
+    if (at < sample - 1e-9 || at > sample + 1e-9) throw "the angle falls between two samples";
+    return sample;
+}
+constexpr int ContourRightSample = SampleAt(18), ContourLeftSample = SampleAt(217.8);
+
 // ---------------------------------------------------------- construction
 // The point table, design units (X in every view; Y the horizontal view and
-// the new frontal one drawn beside it, Z the frontal view).  Where f''
-// crosses the cone's outline generators (X, Z); the new view of the base
-// centre on the new axis X1, X1's crossing with h' and its ends; the point
-// 1 of f'' (Z its frontal y, its horizontal view on the axis X), its foot
-// on X1 and its new view, and the new trace's end; the base diameter along
-// X1 and its new view, the apex's new view and the section's ends 2 and 3
-// there; the ends of the centre lines turned square to and along h'; the
-// section's ends 2' and 3', its centre O'' and O', the parallel through O''
-// (new view and foot); the minor axis' ends; the right-angle sign at
-// X1OnPlanTrace; the anchors of the labels b and a; the contour points on
-// the outline generators (X, Z); six frontal lines of the plane, two
-// entries each: N' (X, Y) and M (X, Y its plan, Z its frontal y).
+// the new frontal one drawn beside it, Z the frontal view).  The traces'
+// meeting point on the axis X and their far ends; the base's centre, the
+// apex and the base's ends on the axis X; where f'' crosses the cone's
+// outline generators; the new view of the base centre on the new axis X1,
+// X1's crossing with h' and its ends; the point 1 of f'' (its horizontal
+// view on the axis X), its foot on X1 and its new view, and the new trace's
+// end; the base diameter along X1 and its new view, the apex's new view and
+// the section's ends 2 and 3 there; the ends of the centre lines turned
+// square to and along h'; the section's ends 2' and 3', its centre O'' and
+// O', the parallel through O'' (new view and foot); the minor axis' ends;
+// the right-angle sign at X1OnPlanTrace; the anchors of the labels b and a;
+// the contour points on the outline generators; six frontal lines of the
+// plane, two entries each: N (on h', its frontal view on the axis X) and
+// M (on the section).
 // clang-format off
 enum : int {
+    TracesMeet, FrontTraceEnd, PlanTraceEnd, BaseCentre, Apex, BaseLeft, BaseRight,
     TraceOnLeftGenerator, TraceOnRightGenerator, BaseCentreOnX1, X1OnPlanTrace, X1Start, X1End, Point1, Point1Foot,
     Point1New, NewTraceEnd, BaseDiameterStart, BaseDiameterEnd, BaseStartNew, BaseEndNew, ApexNew, Point2New, Point3New,
     TurnedLine1Start, TurnedLine1End, TurnedLine2Start, TurnedLine2End, Point2, Point3, CentreNew, Centre,
@@ -71,30 +93,38 @@ enum : int {
     FrontalN6, FrontalM6, PointCount,
 };
 // clang-format on
-// A frontal line of the plane: its N' on h' and its M on the section, at
+// A frontal line of the plane: its N on h' and its M on the section, at
 // the section's sample `sample`.
 struct FrontalSlot {
     int n, m, sample;
 };
-// The six frontal lines, two a press.
-constexpr FrontalSlot FrontalLines[] = {
-    {FrontalN1, FrontalM1, 65},  {FrontalN2, FrontalM2, 165}, {FrontalN3, FrontalM3, 138},
-    {FrontalN4, FrontalM4, 190}, {FrontalN5, FrontalM5, 93},  {FrontalN6, FrontalM6, 35},
+// The frontal lines shown at one press, two: both drawn with their frontal
+// views, or only the second, where the first passes so near it that one
+// line serves both points.
+struct FrontalPair {
+    FrontalSlot first, second;
+    bool firstWithFrontal;
+};
+// The pairs by their press: the frontal lines near those touching the
+// ellipse (at the ends of one diameter), then two points near one frontal
+// line, the one nearer the axis X, then the one farther from it.
+enum : int { TouchingPair, NearerPair, FartherPair, FrontalPairCount };
+constexpr FrontalPair FrontalPairs[FrontalPairCount] = {
+    {{FrontalN1, FrontalM1, SampleAt(117)}, {FrontalN2, FrontalM2, SampleAt(297)}, true},
+    {{FrontalN3, FrontalM3, SampleAt(248.4)}, {FrontalN4, FrontalM4, SampleAt(342)}, false},
+    {{FrontalN5, FrontalM5, SampleAt(167.4)}, {FrontalN6, FrontalM6, SampleAt(63)}, false},
 };
 
-// The ellipse point at sample (x, y) of the horizontal projection: the N'
-// on the horizontal trace at the same y, and the frontal y of M.
+// The frontal line of the plane through the point m of the section's
+// horizontal projection: its N on h' level with m (its frontal view N'' on
+// the axis X), and the section's point M, whose frontal view lies on the
+// line through N'' parallel to f''.
 struct FrontalLine {
-    double x, y, nx, fy;
+    Pt3 n, m;
 };
-FrontalLine FrontalLineAt(Pt m) {
-    FrontalLine f;
-    f.x = m.x;
-    f.y = m.y;
-    const Pt nOnTrace = Meet({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
-    f.nx = nOnTrace.x;
-    f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
-    return f;
+[[gnu::noinline]] FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
+    const double nx = Meet(tracesMeet, PlanTraceSlope, m, 0).x;
+    return {{nx, m.y, AxisY}, {m.x, m.y, AxisY + (m.x - nx) * FrontTraceSlope}};
 }
 
 using Table = PointTable<PointCount>;
@@ -107,32 +137,46 @@ double SectionSemiMajor(const Table& t) {
 double SectionSemiMinor(const Table& t) {
     return std::hypot(t[MinorAxisEnd].x - t[MinorAxisStart].x, t[MinorAxisEnd].y - t[MinorAxisStart].y) / 2;
 }
+// The section's two projections as polylines through its samples: the
+// ellipse in the horizontal view, and the frontal points built from them
+// one by one with the plane's frontal lines.
 using SectionCurve = std::array<Pt, SectionSamples>;
-// The ellipse of the horizontal projection about O', its major axis square
-// to h'.
-void SectionPlanSamples(const Table& t, SectionCurve& into) {
-    EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
-                  EllipseQuarterSamples, into.data());
-}
+struct Section {
+    SectionCurve plan, front;
+};
+// The points and the section's curves; the views below show the points.
+struct Construction {
+    Table points;
+    Section section;
+};
 
 // f'' meets the outline generators; the new axis X1 square to h'; point 1
 // of f'' carried to the new view gives the new trace, which cuts the new
 // view of the cone in 2 and 3; carried back they and their midpoint O give
-// the major axis, the parallel through O the minor one; the contour points
-// and the frontal lines of the plane at samples of the ellipse.  It runs
+// the major axis, the parallel through O the minor one; the ellipse about
+// them, its frontal points by frontal lines of the plane; the contour
+// points and the frontal lines shown at samples of the ellipse.  It runs
 // once, as the program starts.
-[[gnu::cold]] Table Construct() {
-    Table t;
+[[gnu::cold]] Construction Construct() {
+    Construction c{};
+    Table& t = c.points;
     const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
+    t[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    t[FrontTraceEnd] = {FrontTraceEndX, AxisY, FrontTraceEndY};
+    t[PlanTraceEnd] = {PlanTraceEndX, PlanTraceEndY, AxisY};
+    t[BaseCentre] = {ConeAxisX, BasePlanY, AxisY};
+    t[Apex] = {ConeAxisX, BasePlanY, ApexFrontY};
+    t[BaseLeft] = {ConeAxisX - BaseRadius, BasePlanY, AxisY};
+    t[BaseRight] = {ConeAxisX + BaseRadius, BasePlanY, AxisY};
+    const Pt baseCentre = plan.Stored(BaseCentre), tracesMeet = plan.Stored(TracesMeet);
+
     for (int i : {TraceOnLeftGenerator, TraceOnRightGenerator}) {
-        front.Set(i, Meet({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
+        front.Set(i, Meet(tracesMeet, FrontTraceSlope, front.Stored(Apex),
                           i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
     }
-    plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + X1Beyond).b);
-    plan.Set(X1OnPlanTrace,
-             Meet(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
-    t[X1Start].x = t[X1OnPlanTrace].x - X1Back;
-    t[X1Start].y = t[X1OnPlanTrace].y - (t[X1Start].x - t[X1OnPlanTrace].x) / PlanTraceSlope;
+    plan.Set(BaseCentreOnX1, PointsAlong(baseCentre, PlanTraceSlope, BaseRadius + X1Beyond).b);
+    plan.Set(X1OnPlanTrace, Meet(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, tracesMeet, PlanTraceSlope));
+    plan.Set(X1Start, PointAtX(plan.Stored(X1OnPlanTrace), -1 / PlanTraceSlope, t[X1OnPlanTrace].x - X1Back));
     plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + X1Reach).b);
     const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, SignSide);
     const Pt alongTrace = SlopeVector(PlanTraceSlope, SignSide);
@@ -141,16 +185,15 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
     plan.Set(SignCorner, plan.Stored(SignOnX1) - alongTrace);
     plan.Set(SignDot, Midpoint(plan.Stored(X1OnPlanTrace), plan.Stored(SignCorner)));
 
-    t[Point1].x = ConeAxisX - BaseRadius - Point1Clearance;
-    t[Point1].z = t[TraceOnLeftGenerator].z + (t[Point1].x - t[TraceOnLeftGenerator].x) * FrontTraceSlope;
+    front.Set(Point1,
+              PointAtX(front.Stored(TraceOnLeftGenerator), FrontTraceSlope, ConeAxisX - BaseRadius - Point1Clearance));
     t[Point1].y = AxisY;
     plan.Set(Point1Foot, Meet(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
     plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - t[Point1].z).b);
     const double newTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
-    t[NewTraceEnd].x = AxisRight;
-    t[NewTraceEnd].y = t[X1OnPlanTrace].y + (AxisRight - t[X1OnPlanTrace].x) * newTraceSlope;
+    plan.Set(NewTraceEnd, PointAtX(plan.Stored(X1OnPlanTrace), newTraceSlope, AxisRight));
 
-    const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
+    const Crossings baseDiameterStartAndEnd = PointsAlong(baseCentre, -1 / PlanTraceSlope, BaseRadius);
     plan.Set(BaseDiameterStart, baseDiameterStartAndEnd.a);
     plan.Set(BaseDiameterEnd, baseDiameterStartAndEnd.b);
     for (auto [onX1, onBase] : {std::pair{BaseStartNew, BaseDiameterStart}, std::pair{BaseEndNew, BaseDiameterEnd}})
@@ -160,67 +203,55 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
     const double newGenerator13Slope = plan.Slope(BaseEndNew, ApexNew);
     plan.Meet(Point2New, ApexNew, newGenerator12Slope, X1OnPlanTrace, newTraceSlope);
     plan.Meet(Point3New, ApexNew, newGenerator13Slope, X1OnPlanTrace, newTraceSlope);
-    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope,
-                                                         BaseRadius + TurnedRunOut);
+    const Crossings turnedLine1StartAndEnd = PointsAlong(baseCentre, -1 / PlanTraceSlope, BaseRadius + TurnedRunOut);
     plan.Set(TurnedLine1Start, turnedLine1StartAndEnd.a);
     plan.Set(TurnedLine1End, turnedLine1StartAndEnd.b);
-    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
-                                                         BaseRadius + TurnedRunOut);
+    const Crossings turnedLine2StartAndEnd = PointsAlong(baseCentre, PlanTraceSlope, BaseRadius + TurnedRunOut);
     plan.Set(TurnedLine2Start, turnedLine2StartAndEnd.a);
     plan.Set(TurnedLine2End, turnedLine2StartAndEnd.b);
 
     for (auto [back, inNew] : {std::pair{Point2, Point2New}, std::pair{Point3, Point3New}})
-        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, baseCentre, -1 / PlanTraceSlope));
     plan.Set(CentreNew, Midpoint(plan.Stored(Point2New), plan.Stored(Point3New)));
     plan.Set(Centre, Midpoint(plan.Stored(Point2), plan.Stored(Point3)));
     for (auto [inNew, back, slope] : {std::tuple{ParallelStartNew, ParallelStart, newGenerator12Slope},
                                       std::tuple{ParallelEndNew, ParallelEnd, newGenerator13Slope}}) {
         plan.Meet(inNew, CentreNew, -1 / PlanTraceSlope, ApexNew, slope);
-        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, baseCentre, -1 / PlanTraceSlope));
     }
-    const Crossings minorAxisStartAndEnd = LineMeetsCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
-                                                           plan.Stored(CentreNew), PlanTraceSlope);
+    const Crossings minorAxisStartAndEnd = LineMeetsCircle(baseCentre, SectionSemiMajor(t), plan.Stored(CentreNew),
+                                                           PlanTraceSlope);
     plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
     plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
     plan.Set(SemiMajorLabel,
              SemiMajorLabelFromEnd * plan.Stored(Centre) + SemiMajorLabelFromCentre * plan.Stored(Point3));
 
-    SectionCurve section{};
-    SectionPlanSamples(t, section);
-    t[ContourRight].x = section[ContourRightSample].x;
-    t[ContourRight].z = ApexFrontY - (t[ContourRight].x - ConeAxisX) * GeneratorSlope;
-    t[ContourLeft].x = section[ContourLeftSample].x;
-    t[ContourLeft].z = ApexFrontY + (t[ContourLeft].x - ConeAxisX) * GeneratorSlope;
-    for (const FrontalSlot& s : FrontalLines) {
-        const FrontalLine f = FrontalLineAt(section[s.sample]);
-        plan.Set(s.n, f.nx, f.y);
-        plan.Set(s.m, f.x, f.y);
-        t[s.m].z = f.fy;
+    // The ellipse about O', its major axis square to h', and each sample's
+    // frontal point.
+    Section& s = c.section;
+    EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
+                  SamplesPerHalfTurn, s.plan.data());
+    for (std::size_t j = 0; j < s.plan.size(); ++j) {
+        const Pt3 m = FrontalLineThrough(s.plan[j], tracesMeet).m;
+        s.front[j] = {m.x, m.z};
     }
-    return t;
-}
-PointTable<PointCount> P = Construct();
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// Free points of every view, through the one scale.
-const View& d = plan;
-
-// The section's two projections as polylines in design units, drawn through
-// their whole device pixels: the ellipse in the horizontal view, and the
-// frontal points built from them one by one with the plane's frontal lines.
-struct Section {
-    SectionCurve plan, front;
-};
-[[gnu::cold]] Section TraceSection() {
-    Section s{};
-    SectionPlanSamples(P, s.plan);
-    for (int j = 0; j < SectionSamples; ++j) {
-        const FrontalLine f = FrontalLineAt(s.plan[j]);
-        s.front[j] = {f.x, f.fy};
+    for (auto [contour, sample, slope] : {std::tuple{ContourRight, ContourRightSample, -GeneratorSlope},
+                                          std::tuple{ContourLeft, ContourLeftSample, GeneratorSlope}}) {
+        plan.Set(contour, s.plan[sample]);
+        front.Set(contour, PointAtX(front.Stored(Apex), slope, s.plan[sample].x));
     }
-    return s;
+    for (const FrontalPair& pair : FrontalPairs)
+        for (const FrontalSlot& slot : {pair.first, pair.second}) {
+            const FrontalLine f = FrontalLineThrough(s.plan[slot.sample], tracesMeet);
+            t[slot.n] = f.n;
+            t[slot.m] = f.m;
+        }
+    return c;
 }
-const Section Traced = TraceSection();
+Construction Built = Construct();
+const View plan(DesignUnits, Built.points, Projection::Plan), front(DesignUnits, Built.points, Projection::Front);
+const Section& Traced = Built.section;
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -241,149 +272,204 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.6", Page1);
 
-// ------------------------------------------------------- the given views
+// ------------------------------------------------------------ the drawing
+// The pens of the given figure and its lines: the traces and outlines, the
+// centre lines and axes, the link lines, the lines that carry point 1 to
+// the new view, the frontal lines of the plane, the section, the rings of
+// the points found on it and the cone's axis drawn whole.  The routines many steps call are kept out of
+// line (gnu::noinline), one copy of their code.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), CentreLinePen = DashDotPen(Black), LinkPen = ThinPen(DarkGreen);
+constexpr Pen CarryPen = ThinPen(Magenta), FrontalPen = ThinPen(DarkBlue), SectionPen = ThickPen(Red);
+constexpr Pen RingPen = ThinPen(Red), ConeAxisPen = ThinPen(Red);
+
+// How a step's lines, marks and names are drawn: in their own pens and
+// colours, or erased in white over themselves.
+enum class Look { Inked, Erased };
+constexpr Pen In(Look look, Pen pen) { return look == Look::Inked ? pen : ThinPen(White); }
+constexpr Colour In(Look look, Colour colour) { return look == Look::Inked ? colour : White; }
+constexpr TextColour TextIn(Look look) { return look == Look::Inked ? BlackText : WhiteText; }
+
+// The names of the traces, each in its view: the letter at its place, the
+// index "0" and the plane's "(S)" (in the Symbol face, Σ) at their offsets
+// from it; f'' at the far end of the frontal trace, h' beside the
+// horizontal one.
+struct TraceName {
+    const View& view;
+    Pt at;
+    const char* letter;
+    Pt index, plane;
+};
+constexpr Pt PlanTraceNameAt = {90, 375};
+// The axis X, which runs from the window's left edge, is named above its
+// left end.
+constexpr Pt AxisNameOffset = {10, -20};
+
+// The leaders of the semi-axes' names b and a: from the label's anchor to
+// the bend, then LeaderRun level on; the name NameOverLeader from the bend.
+constexpr Pt SemiMinorLeaderBend = {100, -60}, SemiMajorLeaderBend = {90, 25}, NameOverLeader = {5, -20};
+constexpr double LeaderRun = 15;
+// The given figure marks the base's centre a unit below it; the later steps
+// mark it on the centre.
+constexpr Pt GivenCentreMarkBelow = {0, 1};
+// The clearing of the new view runs a little past the new trace's end,
+// which its thick pen draws wider than the line.
+constexpr double ClearingPastNewTrace = 3;
+
 void FrontalTrace() {
     front.Line(DashedPen(Blue), TraceOnLeftGenerator, TraceOnRightGenerator);
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{TracesMeetX, AxisY}, front.Stored(TraceOnLeftGenerator));
-    d.Line(front.Stored(TraceOnRightGenerator), Pt{FrontTraceEndX, FrontTraceEndY});
+    Select(OutlinePen);
+    front.Line(TracesMeet, TraceOnLeftGenerator);
+    front.Line(TraceOnRightGenerator, FrontTraceEnd);
 }
-void HorizontalTrace(bool shortened) {
-    Select(ThickPen(DarkBlue));
-    if (shortened) d.Line(Pt{TracesMeetX, AxisY}, plan.Stored(X1OnPlanTrace));
-    else d.Line(Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
-}
+// h' from the axis X to `end`: its far end, or X1 once the new view stands.
+void HorizontalTrace(Pen pen, int end) { plan.Line(pen, TracesMeet, end); }
 void ConeOutline() {
-    Select(ThickPen(DarkBlue));
-    d.Path({{ConeAxisX, ApexFrontY},
-            {ConeAxisX - BaseRadius, AxisY},
-            {ConeAxisX + BaseRadius, AxisY},
-            {ConeAxisX, ApexFrontY}});
-    d.Circle({ConeAxisX, BasePlanY}, BaseRadius);
+    front.Path(OutlinePen, {Apex, BaseLeft, BaseRight, Apex});
+    plan.Circle(BaseCentre, BaseRadius);
 }
-void GivenCentreLines() {
-    Select(DashDotPen(Black));
-    d.Line(Pt{ConeAxisX - BaseRadius - CentreLineRunOut, BasePlanY},
-           Pt{ConeAxisX + BaseRadius + CentreLineRunOut, BasePlanY});
-    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - CentreLineRunOut},
-           Pt{ConeAxisX, BasePlanY + BaseRadius + CentreLineRunOut});
+// The axis, the traces (h' up to `planTraceEnd`) and the cone.
+[[gnu::noinline]] void PlaneAndCone(int planTraceEnd) {
+    plan.ProjectionAxis(AxisY, AxisRight);
+    FrontalTrace();
+    HorizontalTrace(OutlinePen, planTraceEnd);
+    ConeOutline();
 }
-void TurnedCentreLines() {
+void GivenCentreLines(Pen pen) {
+    plan.CentreLines(pen, plan.Stored(BaseCentre), BaseRadius + CentreLineRunOut, BaseRadius + CentreLineRunOut);
+}
+void TurnedCentreLines(Pen pen) {
+    Select(pen);
     plan.Line(TurnedLine1Start, TurnedLine1End);
     plan.Line(TurnedLine2Start, TurnedLine2End);
 }
-void FrontalAxisLine() { d.Line(Pt{ConeAxisX, 3}, Pt{ConeAxisX, 200}); }
-
-void LabelsOfTraces() {
-    SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{0, 0}, 245, 5, "f''"}, {{0, 0}, 90, 375, "h'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{{0, 0}, 253, 16, "0"}, {{0, 0}, 102, 385, "0"}});
-    d.Labels(21, Symbol, Regular, {FreeLabel{{0, 0}, 265, 5, "(S)"}, {{0, 0}, 112, 375, "(S)"}});
-    d.Labels(21, Times, Regular, {FreeLabel{{0, 0}, 10, 175, "X"}});
+// The cone's axis in the frontal view.
+[[gnu::noinline]] void FrontalAxisLine(Pen pen) {
+    front.Line(pen, front.Stored(Apex) - Pt{0, AxisPastApex}, front.Stored(BaseCentre) + Pt{0, CentreLineRunOut});
 }
 
-// The steps that tell how the figure stands.
-void TracePoint1Front();
-void NewAxisX1();
-void SectionPlanClean();
-void NewFrontalTrace();
-void ConeInNewView();
-void ConeNewViewLinks();
-void CentreLinesTurned();
-void SectionSegmentNew();
-void SectionEllipsePlan();
-void SectionFrontCurve();
-void ContourPointsFront();
-void FrontalLine1();
-void FrontalLine2();
-void FrontalLine3();
+void LabelsOfTraces() {
+    const TraceName names[] = {{front, front.Stored(FrontTraceEnd), "f''", {8, 11}, {20, 0}},
+                               {plan, PlanTraceNameAt, "h'", {12, 10}, {22, 0}}};
+    SelectTextColour(BlackText);
+    for (const TraceName& n : names) n.view.Labels(21, Times, Italic, {FreeLabel{n.at, 0, 0, n.letter}});
+    for (const TraceName& n : names) n.view.Labels(14, Times, Regular, {FreeLabel{n.at + n.index, 0, 0, "0"}});
+    for (const TraceName& n : names) n.view.Labels(21, Symbol, Regular, {FreeLabel{n.at + n.plane, 0, 0, "(S)"}});
+    plan.Labels(21, Times, Regular, {FreeLabel{Pt{0, AxisY} + AxisNameOffset, 0, 0, "X"}});
+}
 
-// The figure as it stands after the running step, drawn again where an
-// erasing line crossed it.
-void RedrawFigure() {
-    plan.ProjectionAxis(AxisY, AxisRight);
-    FrontalTrace();
-    HorizontalTrace(StepReached(TracePoint1Front));
-    ConeOutline();
-    if (StepReached(NewAxisX1) && !StepReached(SectionPlanClean)) {
-        Select(ThinPen(Black));
-        Select(ColorBrush(Black));
-        plan.Line(X1Start, X1End);
-        plan.Path({SignOnX1, SignCorner, SignOnTrace});
-    }
-    if (StepReached(NewFrontalTrace) && !StepReached(SectionPlanClean))
-        plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
-    if (StepReached(ConeInNewView) && !StepReached(SectionPlanClean))
-        plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
-    Select(DashDotPen(Black));
-    if (!StepReached(ConeInNewView) || StepReached(ConeNewViewLinks)) FrontalAxisLine();
-    if (!StepReached(ConeNewViewLinks) || StepReached(CentreLinesTurned)) GivenCentreLines();
-    if (StepReached(ConeNewViewLinks) && !StepReached(CentreLinesTurned)) {
-        Select(DashDotPen(Black));
-        TurnedCentreLines();
-    }
-    if (StepReached(ConeNewViewLinks) && !StepReached(SectionPlanClean))
-        plan.Line(DashDotPen(Black), BaseCentreOnX1, ApexNew);
-    if (StepReached(SectionSegmentNew) && !StepReached(SectionPlanClean))
-        plan.Line(ThickPen(Red), Point2New, Point3New);
-    Select(ThickPen(Red));
-    if (StepReached(SectionEllipsePlan)) d.PointPath(Traced.plan);
-    if (StepReached(SectionFrontCurve)) d.PointPath(Traced.front);
+// The new axis X1 and the right-angle sign's sides at h'.
+void NewAxisAndSign() {
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
+    plan.Line(X1Start, X1End);
+    plan.Path({SignOnX1, SignCorner, SignOnTrace});
+}
+void NewTrace() { plan.Line(OutlinePen, X1OnPlanTrace, NewTraceEnd); }
+void ConeInNewViewOutline() { plan.Path(OutlinePen, {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew}); }
+// The figure while the new view stands: the plane, the cone, X1 and the
+// new trace.
+void FigureWithNewView() {
+    PlaneAndCone(X1OnPlanTrace);
+    NewAxisAndSign();
+    NewTrace();
+}
+void SectionPlan() {
+    Select(SectionPen);
+    plan.PointPath(Traced.plan);
+}
+// The new view cleared, up to the page.
+void ClearNewView() { ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNewTrace, 0); }
+// The mark of the base's centre once the new view is cleared.
+void BaseCentreMark() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2); }
+// The figure once the new view is cleared: the plane, the cone, their
+// centre lines and the section's horizontal projection.
+[[gnu::noinline]] void FigureWithSectionPlan() {
+    PlaneAndCone(X1OnPlanTrace);
+    FrontalAxisLine(CentreLinePen);
+    GivenCentreLines(CentreLinePen);
+    SectionPlan();
+}
+
+// ------------------------------------------------------- point 1 of f''
+// Its names in the frontal, horizontal and new view.
+void Point1FrontName(Look look) {
+    SelectTextColour(TextIn(look));
+    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
+}
+void Point1PlanName(Look look) {
+    SelectTextColour(TextIn(look));
+    plan.Labels(17, Times, Regular, {{Point1, -12, -18, "1'"}});
+}
+void Point1NewName(Look look) {
+    plan.LabelBar(17, Times, Regular, In(look, Black), plan.Stored(Point1New), -10, 7, "1''");
+}
+// 1' to its foot on X1 in the link pen, and in the pen that carries it the
+// link 1''1' and the foot on to 1 in the new view.
+void Point1Carried(Look look) {
+    plan.Line(In(look, LinkPen), Point1, Point1Foot);
+    Select(In(look, CarryPen));
+    TwoViewLink(front, plan, Point1);
+    plan.Line(Point1Foot, Point1New);
+}
+
+// ------------------------------------------------ the cone in the new view
+// The links of the base's diameter and centre to the new view, and the
+// cone's axis there and in the frontal view.
+void ConeCarried(Look look) {
+    Select(In(look, LinkPen));
+    plan.Line(BaseDiameterStart, BaseStartNew);
+    plan.Line(BaseDiameterEnd, BaseEndNew);
+    plan.Line(BaseCentreOnX1, BaseCentre);
+    TwoViewLink(front, plan, BaseCentre);
+    Select(In(look, ConeAxisPen));
+    plan.Line(BaseCentreOnX1, ApexNew);
+    front.Line(Apex, BaseCentre);
 }
 
 // ---------------------------------------------- frontal lines of the plane
-// The lines of a frontal line: the link M'M'' in linkPen; with withFrontal
-// also M'N' and N''M'' in linePen (pen 185, or the white pen) and the link
-// N'N''.
-void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Pen linePen, Pen linkPen) {
+// The lines of a frontal line: the link M'M''; with withFrontal also M'N'
+// and N''M'' and the link N'N''.
+[[gnu::noinline]] void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
     if (withFrontal) {
-        Select(linePen);
+        Select(In(look, FrontalPen));
         plan.Line(f.m, f.n);
-        d.Line(Pt{P[f.n].x, AxisY}, front.Stored(f.m));
+        front.Line(f.n, f.m);
     }
-    Select(linkPen);
-    if (withFrontal) d.Line(plan.Stored(f.n), Pt{P[f.n].x, AxisY});
-    d.Line(plan.Stored(f.m), front.Stored(f.m));
+    Select(In(look, LinkPen));
+    if (withFrontal) TwoViewLink(plan, front, f.n);
+    TwoViewLink(plan, front, f.m);
 }
-void FrontalLineRings(const FrontalSlot& f) {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {f.m});
-    front.Dots(ThinPen(Red), ColorBrush(White), {f.m});
+[[gnu::noinline]] void FrontalLineRings(const FrontalSlot& f) {
+    plan.Dots(RingPen, ColorBrush(White), {f.m});
+    front.Dots(RingPen, ColorBrush(White), {f.m});
 }
-// The rings of the frontal lines and contour points shown after the running
-// step.
-void Rings() {
-    if (StepReached(ContourPointsFront)) {
-        d.Dots(ThinPen(Red), ColorBrush(White), {Traced.plan[ContourRightSample]});
-        d.Dots(ThinPen(Red), ColorBrush(White), {Traced.plan[ContourLeftSample]});
-        front.Dots(ThinPen(Red), ColorBrush(White), {ContourRight});
-        front.Dots(ThinPen(Red), ColorBrush(White), {ContourLeft});
+// The rings of the contour points, then those of the frontal pairs before
+// `pairsShown`.
+[[gnu::noinline]] void FoundPointRings(int pairsShown) {
+    plan.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
+    front.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
+    for (int p = 0; p < pairsShown; ++p) {
+        FrontalLineRings(FrontalPairs[p].first);
+        FrontalLineRings(FrontalPairs[p].second);
     }
-    if (StepReached(FrontalLine1)) FrontalLineRings(FrontalLines[0]), FrontalLineRings(FrontalLines[1]);
-    if (StepReached(FrontalLine2)) FrontalLineRings(FrontalLines[2]), FrontalLineRings(FrontalLines[3]);
-    if (StepReached(FrontalLine3)) FrontalLineRings(FrontalLines[4]), FrontalLineRings(FrontalLines[5]);
 }
-
-// The two frontal lines of FrontalLine1 to 3, from FrontalLines[first]:
-// both with their frontal views, or only the second.
-void ShowFrontalLines(int first, bool both) {
-    for (int j = 0; j < 2; ++j)
-        FrontalLineLines(FrontalLines[first + j], both || j == 1, ThinPen(DarkBlue), ThinPen(DarkGreen));
-    for (int j = 0; j < 2; ++j)
-        if (both || j == 1) plan.Dots(ThinPen(Red), ColorBrush(Red), {FrontalLines[first + j].n}, 2);
-    FrontalLineRings(FrontalLines[first]);
-    FrontalLineRings(FrontalLines[first + 1]);
+// A pair's lines and the dots at N' of those drawn with their frontal
+// views.
+[[gnu::noinline]] void FrontalPairLines(const FrontalPair& pair, Look look) {
+    FrontalLineLines(pair.first, pair.firstWithFrontal, look);
+    FrontalLineLines(pair.second, true, look);
+    if (pair.firstWithFrontal) plan.Dot(pair.first.n, In(look, Red), 2);
+    plan.Dot(pair.second.n, In(look, Red), 2);
 }
-void EraseFrontalLines(int first, bool both) {
-    for (int j = 0; j < 2; ++j) {
-        const FrontalSlot& f = FrontalLines[first + j];
-        FrontalLineLines(f, both || j == 1, ThinPen(White), ThinPen(White));
-        if (both || j == 1) {
-            Select(ColorBrush(White));
-            plan.Dot(f.n, 2);
-        }
-    }
-    RedrawFigure();
-    Rings();
+void ShowFrontalPair(int pair) {
+    FrontalPairLines(FrontalPairs[pair], Look::Inked);
+    FrontalLineRings(FrontalPairs[pair].first);
+    FrontalLineRings(FrontalPairs[pair].second);
+}
+void EraseFrontalPair(int pair) {
+    FrontalPairLines(FrontalPairs[pair], Look::Erased);
+    FigureWithSectionPlan();
+    FoundPointRings(pair + 1);
 }
 
 }  // namespace
@@ -401,112 +487,87 @@ namespace {
 
 void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
-    plan.ProjectionAxis(AxisY, AxisRight);
-    FrontalTrace();
-    HorizontalTrace(false);
-    ConeOutline();
-    // The base's centre, a dot one unit below it.
-    d.Dots(ThinPen(Blue), ColorBrush(Blue), {{ConeAxisX, BasePlanY + 1}}, 2);
-    GivenCentreLines();
-    FrontalAxisLine();
+    PlaneAndCone(PlanTraceEnd);
+    plan.Dots(ThinPen(Blue), ColorBrush(Blue), {plan.Stored(BaseCentre) + GivenCentreMarkBelow}, 2);
+    GivenCentreLines(CentreLinePen);
+    FrontalAxisLine(CentreLinePen);
     LabelsOfTraces();
     Text9_6Page1();
 }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Line(X1Start, X1End);
-    plan.Path({SignOnX1, SignCorner, SignOnTrace});
+    NewAxisAndSign();
     plan.Dot(SignDot, 2);
     plan.Labels(21, Times, Regular, {{X1Start, 10, 0, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 24, 9, "1"}});
 }
 
+// h' erased whole and drawn again up to X1.
 void TracePoint1Front() {
-    d.Line(ThickPen(White), Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
-    HorizontalTrace(true);
+    HorizontalTrace(ThickPen(White), PlanTraceEnd);
+    HorizontalTrace(OutlinePen, X1OnPlanTrace);
     front.Dot(Point1, Red);
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
+    Point1FrontName(Look::Inked);
 }
 
 void TracePoint1Plan() {
-    d.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
+    TwoViewLink(LinkPen, front, plan, Point1);
     plan.Dot(Point1, Red);
-    SelectTextColour(BlackText);
-    d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
+    Point1PlanName(Look::Inked);
 }
 
 void Point1NewView() {
-    plan.Line(ThinPen(DarkGreen), Point1, Point1Foot);
-    Select(ThinPen(Magenta));
-    d.Line(front.Stored(Point1), plan.Stored(Point1));
-    plan.Line(Point1Foot, Point1New);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New, Point1});
-    plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point1New), -10, 7, "1''");
+    Point1Carried(Look::Inked);
+    plan.Dot(Point1New, Red);
+    plan.Dot(Point1, Red);
+    Point1NewName(Look::Inked);
 }
 
 void NewFrontalTrace() {
-    plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
+    NewTrace();
     plan.Dot(Point1New, Red);
 }
 
+// Point 1, its lines and names erased.
 void NewTraceClean() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    front.Dot(Point1, 3);
-    plan.Dot(Point1New, 3);
-    plan.Dot(Point1, 3);
-    plan.Line(Point1, Point1Foot);
-    d.Line(front.Stored(Point1), plan.Stored(Point1));
-    plan.Line(Point1Foot, Point1New);
-    RedrawFigure();
-    // The labels go in white, written over themselves.
-    SelectTextColour(WhiteText);
-    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
-    d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
-    plan.LabelBar(17, Times, Regular, White, plan.Stored(Point1New), -10, 7, "1''");
+    front.Dot(Point1, White);
+    plan.Dot(Point1New, White);
+    plan.Dot(Point1, White);
+    Point1Carried(Look::Erased);
+    FigureWithNewView();
+    FrontalAxisLine(CentreLinePen);
+    GivenCentreLines(CentreLinePen);
+    for (auto name : {Point1FrontName, Point1PlanName, Point1NewName}) name(Look::Erased);
 }
 
+// The dash-dot axis in the frontal view gives way to the cone's axis drawn
+// whole.
 void ConeInNewView() {
-    d.Line(ThinPen(White), Pt{ConeAxisX, 0}, Pt{ConeAxisX, 200});
-    Select(ThinPen(DarkGreen));
-    plan.Line(BaseDiameterStart, BaseStartNew);
-    plan.Line(BaseDiameterEnd, BaseEndNew);
-    d.Line(plan.Stored(BaseCentreOnX1), Pt{ConeAxisX, BasePlanY});
-    d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
-    Select(ThinPen(Red));
-    plan.Line(BaseCentreOnX1, ApexNew);
-    d.Line(Pt{ConeAxisX, ApexFrontY}, Pt{ConeAxisX, AxisY});
-    plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
+    FrontalAxisLine(ThinPen(White));
+    ConeCarried(Look::Inked);
+    ConeInNewViewOutline();
 }
 
+// The links give way to the centre lines turned square to and along h',
+// and the cone's axis in the new view to a dash-dot one.
 void ConeNewViewLinks() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.Line(BaseDiameterStart, BaseStartNew);
-    plan.Line(BaseDiameterEnd, BaseEndNew);
-    d.Line(Pt{ConeAxisX - BaseRadius - CentreLineRunOut, BasePlanY},
-           Pt{ConeAxisX + BaseRadius + CentreLineRunOut, BasePlanY});
-    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - CentreLineRunOut},
-           Pt{ConeAxisX, BasePlanY + BaseRadius + CentreLineRunOut});
-    d.Line(plan.Stored(BaseCentreOnX1), Pt{ConeAxisX, BasePlanY});
-    d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
-    plan.Line(BaseCentreOnX1, ApexNew);
-    d.Line(Pt{ConeAxisX, ApexFrontY}, Pt{ConeAxisX, AxisY});
-    RedrawFigure();
+    ConeCarried(Look::Erased);
+    GivenCentreLines(ThinPen(White));
+    FigureWithNewView();
+    ConeInNewViewOutline();
+    FrontalAxisLine(CentreLinePen);
+    TurnedCentreLines(CentreLinePen);
+    plan.Line(CentreLinePen, BaseCentreOnX1, ApexNew);
 }
 
-void SectionSegmentNew() { plan.Line(ThickPen(Red), Point2New, Point3New); }
+void SectionSegmentNew() { plan.Line(SectionPen, Point2New, Point3New); }
 
 void SectionEndsCarriedBack() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
-    for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    plan.Dots(RingPen, ColorBrush(White), {Point2New, Point3New, Point3, Point2, CentreNew, Centre});
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point2New), -12, 6, "2''");
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point3New), 8, -15, "3''");
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(CentreNew), -7, 7, "O''");
@@ -515,103 +576,98 @@ void SectionEndsCarriedBack() {
 }
 
 void ParallelThroughCentre() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    d.Circle({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {CentreNew});
+    plan.Circle(BaseCentre, SectionSemiMajor(Built.points));
+    plan.Dots(RingPen, ColorBrush(White), {CentreNew});
 }
 
 void MinorAxisPlan() {
-    Select(ThickPen(Red));
+    Select(SectionPen);
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    plan.Dots(RingPen, ColorBrush(White),
+              {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre});
 }
 
 void SectionEllipsePlan() {
-    Select(ThickPen(Red));
-    d.PointPath(Traced.plan);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    SectionPlan();
+    plan.Dots(RingPen, ColorBrush(White), {MinorAxisStart, MinorAxisEnd, Point3, Point2});
     const Pt b = plan.Stored(SemiMinorLabel), a = plan.Stored(SemiMajorLabel);
-    d.Path(ThinPen(Black), {b, b + Pt{100, -60}, b + Pt{115, -60}});
-    d.Path({a, a + Pt{90, 25}, a + Pt{105, 25}});
+    plan.Path(ThinPen(Black), {b, b + SemiMinorLeaderBend, b + (SemiMinorLeaderBend + Pt{LeaderRun, 0})});
+    plan.Path({a, a + SemiMajorLeaderBend, a + (SemiMajorLeaderBend + Pt{LeaderRun, 0})});
+    const Pt bAt = SemiMinorLeaderBend + NameOverLeader, aAt = SemiMajorLeaderBend + NameOverLeader;
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{SemiMinorLabel, 105, -80, "b"}, {SemiMajorLabel, 95, 5, "a"}});
+    plan.Labels(21, Times, Italic, {{SemiMinorLabel, bAt.x, bAt.y, "b"}, {SemiMajorLabel, aAt.x, aAt.y, "a"}});
 }
 
 void SectionPlanClean() {
-    // The new projection's edge line ends on x 380 with a 2-pixel pen:
-    // the clearing reaches a little past it.
-    ClearUpToPage(AxisRight + 3, 0);
-    RedrawFigure();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
+    ClearNewView();
+    PlaneAndCone(X1OnPlanTrace);
+    FrontalAxisLine(CentreLinePen);
+    TurnedCentreLines(CentreLinePen);
+    SectionPlan();
+    BaseCentreMark();
     LabelsOfTraces();
 }
 
 void CentreLinesTurned() {
-    Select(ThinPen(White));
-    TurnedCentreLines();
-    RedrawFigure();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
+    TurnedCentreLines(ThinPen(White));
+    FigureWithSectionPlan();
+    BaseCentreMark();
 }
 
 // The links from the plan's contour points to the outline generators.
-void ContourLinkLines() {
-    d.Line(Traced.plan[ContourRightSample], front.Stored(ContourRight));
-    d.Line(Traced.plan[ContourLeftSample], front.Stored(ContourLeft));
+void ContourLinkLines(Look look) {
+    Select(In(look, LinkPen));
+    for (int contour : {ContourRight, ContourLeft}) TwoViewLink(plan, front, contour);
 }
 
 void ContourPointsFront() {
-    Select(ThinPen(DarkGreen));
-    ContourLinkLines();
-    Rings();
+    ContourLinkLines(Look::Inked);
+    FoundPointRings(TouchingPair);
 }
 
 void ContourLinks() {
-    Select(ThinPen(White));
-    ContourLinkLines();
-    RedrawFigure();
-    Rings();
+    ContourLinkLines(Look::Erased);
+    FigureWithSectionPlan();
+    FoundPointRings(TouchingPair);
 }
 
-void FrontalLine1() { ShowFrontalLines(0, true); }
+void FrontalLine1() { ShowFrontalPair(TouchingPair); }
 
-void FrontalLine1Erased() { EraseFrontalLines(0, true); }
+void FrontalLine1Erased() { EraseFrontalPair(TouchingPair); }
 
-void FrontalLine2() { ShowFrontalLines(2, false); }
+void FrontalLine2() { ShowFrontalPair(NearerPair); }
 
-void FrontalLine2Erased() { EraseFrontalLines(2, false); }
+void FrontalLine2Erased() { EraseFrontalPair(NearerPair); }
 
-void FrontalLine3() { ShowFrontalLines(4, false); }
+void FrontalLine3() { ShowFrontalPair(FartherPair); }
 
-void FrontalLine3Erased() { EraseFrontalLines(4, false); }
+void FrontalLine3Erased() { EraseFrontalPair(FartherPair); }
 
 void SectionFrontCurve() {
-    Select(ThickPen(Red));
-    d.PointPath(Traced.plan);
-    d.PointPath(Traced.front);
-    Rings();
+    SectionPlan();
+    front.PointPath(Traced.front);
+    FoundPointRings(FrontalPairCount);
 }
 
+// The section shaded in both views, with the centre lines of the base and
+// the turned one square to h'.
 void Result() {
-    ClearUpToPage(AxisRight + 3, 0);
-    plan.ProjectionAxis(AxisY, AxisRight);
-    FrontalTrace();
-    HorizontalTrace(true);
-    ConeOutline();
-    Select(ThickPen(Red));
+    ClearNewView();
+    PlaneAndCone(X1OnPlanTrace);
+    Select(SectionPen);
     Select(BlushBrush);
-    d.Polygon(Traced.plan, PolygonOutline::NotDrawn);
-    d.PointPath(Traced.plan);
-    d.Polygon(Traced.front, PolygonOutline::NotDrawn);
-    d.PointPath(Traced.front);
-    Select(DashDotPen(Black));
-    plan.Line(TurnedLine1Start, TurnedLine1End);
-    GivenCentreLines();
+    plan.Polygon(Traced.plan, PolygonOutline::NotDrawn);
+    plan.PointPath(Traced.plan);
+    front.Polygon(Traced.front, PolygonOutline::NotDrawn);
+    front.PointPath(Traced.front);
+    plan.Line(CentreLinePen, TurnedLine1Start, TurnedLine1End);
+    GivenCentreLines(CentreLinePen);
     LabelsOfTraces();
 }
 
