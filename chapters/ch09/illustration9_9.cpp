@@ -10,7 +10,6 @@
 #include "kit/page_letters.h"
 
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -184,14 +183,26 @@ enum : int {
 // clang-format on
 using Table = PointTable<PointCount>;
 
-// The slots of one of the horizontals h4, h3 and of the two centres on it.
+// One of the horizontals h4, h3: its new view in the first change (a
+// point) and that point's foot on X1; its ends in the plan and the front
+// (Start where h' crosses the parallel to X1 startLeftOfX1 left of it, End
+// on the axis X) and the point of h' its name's leader leaves, nameShare of
+// the way from Start; in the second new view its ends and the foot on X2 of
+// its Start's link line; the two centres on it, in the second new view
+// (the first moved centreAShift right of its crossing) and carried back.
 struct Horizontal {
-    int start, end, endNew, startFoot, startNew, centreANew, centreBNew, centreA, centreB;
+    int inFirstView, footOnX1, start, end, namePoint, endNew, startFoot, startNew;
+    int centreANew, centreBNew, centreA, centreB;
+    double startLeftOfX1, nameShare, centreAShift;
 };
+// clang-format off
 const Horizontal Horizontals[] = {
-    {H4Start, H4End, H4EndNew, H4StartFoot, H4StartNew, Centre1New, Centre2New, Centre1, Centre2},
-    {H3Start, H3End, H3EndNew, H3StartFoot, H3StartNew, Centre3New, Centre4New, Centre3, Centre4},
+    {H4New, H4NewFoot, H4Start, H4End, H4LabelPoint, H4EndNew, H4StartFoot, H4StartNew,
+     Centre1New, Centre2New, Centre1, Centre2, H4StartLeftOfX1, H4NameShare, Centre1RightOfCrossing},
+    {H3New, H3NewFoot, H3Start, H3End, H3LabelPoint, H3EndNew, H3StartFoot, H3StartNew,
+     Centre3New, Centre4New, Centre3, Centre4, H3StartLeftOfX1, H3NameShare, 0},
 };
+// clang-format on
 
 // The first change lays off the heights of h1 and h2 from X1 along h' to
 // their new views, which are points; their cylinders meet in h4 and h3,
@@ -231,16 +242,15 @@ const Horizontal Horizontals[] = {
                                                      SphereRadius);
     plan.Set(H4New, h4NewAnd3New.a);
     plan.Set(H3New, h4NewAnd3New.b);
-    for (auto [onNew, startLeft, start, end, foot] : {std::tuple{H4New, H4StartLeftOfX1, H4Start, H4End, H4NewFoot},
-                                                      std::tuple{H3New, H3StartLeftOfX1, H3Start, H3End, H3NewFoot}}) {
-        plan.Set(start, Meet(plan.Stored(onNew), hSlope, x1Through - Pt{startLeft, 0}, x1Slope));
-        plan.Set(end, Meet(plan.Stored(onNew), hSlope, {0, AxisY}, 0).x, AxisY);
-        plan.Set(foot, Meet(plan.Stored(onNew), hSlope, x1Through, x1Slope));
+    for (const Horizontal& h : Horizontals) {
+        const Pt onNew = plan.Stored(h.inFirstView);
+        plan.Set(h.start, Meet(onNew, hSlope, x1Through - Pt{h.startLeftOfX1, 0}, x1Slope));
+        plan.Set(h.end, Meet(onNew, hSlope, {0, AxisY}, 0).x, AxisY);
+        plan.Set(h.footOnX1, Meet(onNew, hSlope, x1Through, x1Slope));
         // The height: its distance from X1 in the new view.
-        t[start].z = t[end].z = AxisY - Distance(plan.Stored(onNew), plan.Stored(foot));
+        t[h.start].z = t[h.end].z = AxisY - Distance(onNew, plan.Stored(h.footOnX1));
+        plan.Set(h.namePoint, PointAt(plan.Stored(h.start), plan.Stored(h.end), h.nameShare));
     }
-    plan.Set(H4LabelPoint, PointAt(plan.Stored(H4Start), plan.Stored(H4End), H4NameShare));
-    plan.Set(H3LabelPoint, PointAt(plan.Stored(H3Start), plan.Stored(H3End), H3NameShare));
     front.Set(H3FrontLabelPoint, PointAt(front.Stored(H3Start), front.Stored(H3End), H3FrontNameShare));
 
     // The second change: X2 through f'''s end F2, f as a point.
@@ -248,7 +258,7 @@ const Horizontal Horizontals[] = {
     plan.Set(X2Start, PointsAlong(x2Through, x2Slope, X2Back).a);
     plan.Set(X2End, PointsAlong(x2Through, x2Slope, X2Reach).b);
     plan.Set(FNew, PointsAlong(x2Through, fSlope, t[F1].y - AxisY).b);
-    front.Set(FLinkPoint, front.Stored(F1) * (1 - FLinkShare) + front.Stored(F2) * FLinkShare);
+    front.Set(FLinkPoint, PointAt(front.Stored(F1), front.Stored(F2), FLinkShare));
     t[FLinkPoint].y = t[F1].y;
     const double fLeg = SphereRadius * std::cos(FRadiusMarkAngle);
     plan.Set(RMarkOnF, plan.Stored(FNew) + Pt{fLeg, fLeg});
@@ -262,7 +272,7 @@ const Horizontal Horizontals[] = {
     const double hNewSlope = plan.Slope(H4EndNew, H4StartNew);
     for (const Horizontal& h : Horizontals) {
         const Crossings centresNew = LineMeetsCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew), hNewSlope);
-        plan.Set(h.centreANew, centresNew.a + Pt{h.centreANew == Centre1New ? Centre1RightOfCrossing : 0.0, 0});
+        plan.Set(h.centreANew, centresNew.a + Pt{h.centreAShift, 0});
         plan.Set(h.centreBNew, centresNew.b);
     }
 
@@ -271,7 +281,7 @@ const Horizontal Horizontals[] = {
     for (const Horizontal& h : Horizontals) {
         for (auto [inNew, centre] : {std::pair{h.centreANew, h.centreA}, std::pair{h.centreBNew, h.centreB}}) {
             front.Set(centre, Meet(plan.Stored(inNew), fSlope, {0, t[h.start].z}, 0));
-            t[centre].y = t[h.start].y + (t[centre].x - t[h.start].x) * hSlope;
+            t[centre].y = PointAtX(plan.Stored(h.start), hSlope, t[centre].x).y;
         }
     }
     return t;
@@ -602,27 +612,21 @@ void FirstLinksErased() {
 
 void H3AndH4Plan() {
     Select(LinkPen);
-    plan.Line(H4Start, H4New);
-    plan.Line(H3Start, H3New);
+    for (const Horizontal& h : Horizontals) plan.Line(h.start, h.inFirstView);
     Select(FoundPen);
-    plan.Line(H4Start, H4End);
-    plan.Line(H3Start, H3End);
+    for (const Horizontal& h : Horizontals) plan.Line(h.start, h.end);
     HorizontalsDots();
     H34PlanMarks();
 }
 
 void H3AndH4Front() {
     Select(LinkPen);
-    plan.Line(OnAxis(H4Start), plan.Stored(H4Start));
-    plan.Line(OnAxis(H3Start), plan.Stored(H3Start));
+    for (const Horizontal& h : Horizontals) plan.Line(OnAxis(h.start), plan.Stored(h.start));
     Select(HeightPen);
-    plan.Line(H4New, H4NewFoot);
-    plan.Line(H3New, H3NewFoot);
-    front.Line(OnAxis(H4Start), front.Stored(H4Start));
-    front.Line(OnAxis(H3Start), front.Stored(H3Start));
+    for (const Horizontal& h : Horizontals) plan.Line(h.inFirstView, h.footOnX1);
+    for (const Horizontal& h : Horizontals) front.Line(OnAxis(h.start), front.Stored(h.start));
     Select(FoundPen);
-    front.Line(H4Start, H4End);
-    front.Line(H3Start, H3End);
+    for (const Horizontal& h : Horizontals) front.Line(h.start, h.end);
     HorizontalsDots();
     front.Dots({H4Start, H3Start}, RingRadius);
     H34FrontMarks();
