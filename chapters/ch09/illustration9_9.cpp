@@ -151,9 +151,6 @@ constexpr double H4StartLeftOfX1 = 80, H3StartLeftOfX1 = 85;
 // start: h4' and h3' in the plan, h3'' in the front; f'' sends its link line
 // to f' from FLinkShare of its way from F1.
 constexpr double H4NameShare = 0.3, H3NameShare = 0.2, H3FrontNameShare = 0.8, FLinkShare = 0.09;
-// The directions from a cylinder's centre in the new view to the start of
-// the leader of its radius's name: down-right for h1 and h2, up-left for f.
-constexpr double H1H2RadiusMarkAngle = Pi / 4, FRadiusMarkAngle = 3 * Pi / 4;
 // Centre 1 is marked this far right of where h4 cuts f's circle in the
 // second new view, and carried back from there.
 constexpr double Centre1RightOfCrossing = 2;
@@ -233,9 +230,11 @@ const Horizontal Horizontals[] = {
     plan.Set(H2Foot, Meet(plan.Stored(H2End), hSlope, x1Through, x1Slope));
     plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), hSlope, AxisY - t[H1End].z).b);
     plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), hSlope, AxisY - t[H2End].z).b);
-    const double h1h2Leg = SphereRadius * std::cos(H1H2RadiusMarkAngle);
-    plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{h1h2Leg, h1h2Leg});
-    plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{h1h2Leg, h1h2Leg});
+    // The leaders of the radii's names leave the circles at 45 degrees:
+    // down-right of h1's and h2's new views, up-left of f's.
+    const double radiusLeg = SphereRadius * std::cos(Pi / 4);
+    plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{radiusLeg, radiusLeg});
+    plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{radiusLeg, radiusLeg});
 
     // The cylinders of h1 and h2 meet in h4 and h3, carried back.
     const Crossings h4NewAnd3New = CircleMeetsCircle(plan.Stored(H1New), SphereRadius, plan.Stored(H2New),
@@ -260,8 +259,7 @@ const Horizontal Horizontals[] = {
     plan.Set(FNew, PointsAlong(x2Through, fSlope, t[F1].y - AxisY).b);
     front.Set(FLinkPoint, PointAt(front.Stored(F1), front.Stored(F2), FLinkShare));
     t[FLinkPoint].y = t[F1].y;
-    const double fLeg = SphereRadius * std::cos(FRadiusMarkAngle);
-    plan.Set(RMarkOnF, plan.Stored(FNew) + Pt{fLeg, fLeg});
+    plan.Set(RMarkOnF, plan.Stored(FNew) - Pt{radiusLeg, radiusLeg});
 
     // h4 and h3 in the second new view, and where they cut f's cylinder.
     for (const Horizontal& h : Horizontals) {
