@@ -308,10 +308,24 @@ constexpr Pen RingEdge(Look look, Colour ink) { return ThinPen(look == Look::Ink
 // A point's link line's foot on the axis X, below (or above) it.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
-// The bar over a name in a new view, from (dx1, dy) to (dx2, dy) off the
-// point.
-void NameBar(int i, double dx1, double dy, double dx2) {
-    plan.Line(ThinPen(Black), plan.Stored(i) + Pt{dx1, dy}, plan.Stored(i) + Pt{dx2, dy});
+// The heights of the names of lines and axes, of their indices and of the
+// centres' names.
+constexpr double NameHeight = 20, IndexHeight = 14, CentreNameHeight = 16;
+
+// Names in a new view, each with the bar over it: the name at (dx, dy) off
+// its point, the bar along the top of its place, barLength long.
+struct BarredName {
+    int at;
+    double dx, dy, barLength;
+    const char* text;
+};
+void BarredNames(double h, FontStyle style, std::initializer_list<BarredName> names) {
+    for (const BarredName& n : names) {
+        const Pt place = plan.Stored(n.at) + Pt{n.dx, n.dy};
+        plan.Line(ThinPen(Black), place, place + Pt{n.barLength, 0});
+    }
+    SelectTextColour(BlackText);
+    for (const BarredName& n : names) plan.Labels(h, Times, style, {{n.at, n.dx, n.dy, n.text}});
 }
 // A name's leader: from the point to (dx, dy) off it, then level to dx2.
 void Leader(const View& view, int i, double dx, double dy, double dx2) {
@@ -320,8 +334,8 @@ void Leader(const View& view, int i, double dx, double dy, double dx2) {
 
 void AxisLabel(int i, double dx, double dy, const char* number) {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Regular, {TableLabel{i, dx, dy, "X"}});
-    plan.Labels(14, Times, Regular, {TableLabel{i, 10, dy + 10, number}});
+    plan.Labels(NameHeight, Times, Regular, {TableLabel{i, dx, dy, "X"}});
+    plan.Labels(IndexHeight, Times, Regular, {TableLabel{i, 10, dy + 10, number}});
 }
 void X1Name() { AxisLabel(X1Start, -5, 3, "1"); }
 void X2Name() { AxisLabel(X2End, -5, 0, "2"); }
@@ -331,15 +345,15 @@ void X2Line() { plan.Line(AxisPen, X2Start, X2End); }
 // The names of the given lines, and of the axis X at the window's left.
 void LineNames() {
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, 11, -50, "f''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
-    plan.Labels(20, Times, Italic, {{F1, 2, 3, "f'"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
-    front.Labels(14, Times, Regular, {{H1End, 15, -2, "1"}, {H2End, 15, 13, "2"}});
-    plan.Labels(14, Times, Regular, {{H1End, -5, -26, "1"}, {H2End, -45, -20, "2"}});
+    front.Labels(NameHeight, Times, Italic, {{F1, 11, -50, "f''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
+    plan.Labels(NameHeight, Times, Italic, {{F1, 2, 3, "f'"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
+    front.Labels(IndexHeight, Times, Regular, {{H1End, 15, -2, "1"}, {H2End, 15, 13, "2"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H1End, -5, -26, "1"}, {H2End, -45, -20, "2"}});
 }
 constexpr Pt AxisNameAt = {8, AxisY - 20};
 void GivenNames() {
     LineNames();
-    plan.Labels(20, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
+    plan.Labels(NameHeight, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
 }
 
 void DrawGivenLines() {
@@ -373,27 +387,19 @@ void H1H2Cylinders() {
 void H34NewDots() { plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New}); }
 
 void H1H2NewMarks() {
-    NameBar(H1New, 8, -12, 25);
-    NameBar(H2New, 5, 3, 22);
-    SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{H1New, 8, -12, "h''"}, {H2New, 5, 3, "h''"}});
-    plan.Labels(14, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
+    BarredNames(NameHeight, Italic, {{H1New, 8, -12, 17, "h''"}, {H2New, 5, 3, 17, "h''"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
 }
 void RMarks() {
     Leader(plan, RMarkOnH1, 30, 30, 50);
     Leader(plan, RMarkOnH2, 30, 20, 50);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{RMarkOnH1, 35, 10, "R"}, {RMarkOnH2, 35, 0, "R"}});
+    plan.Labels(NameHeight, Times, Italic, {{RMarkOnH1, 35, 10, "R"}, {RMarkOnH2, 35, 0, "R"}});
 }
-void H34NewLeaders() {
-    Leader(plan, H4New, 60, -60, 85);
-    NameBar(H4New, 65, -84, 82);
-    NameBar(H3New, 3, 5, 20);
-}
+void H34NewLeaders() { Leader(plan, H4New, 60, -60, 85); }
 void H34NewLabels() {
-    SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{H4New, 65, -84, "h''"}, {H3New, 3, 5, "h''"}});
-    plan.Labels(14, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
+    BarredNames(NameHeight, Italic, {{H4New, 65, -84, 17, "h''"}, {H3New, 3, 5, 17, "h''"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
 // The labels and strokes of the first new view and of h3, h4 (NewAxisX1 to
@@ -409,14 +415,14 @@ void H34PlanMarks() {
     Leader(plan, H4LabelPoint, 70, -40, 98);
     Leader(plan, H3LabelPoint, -50, 40, -80);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{H4LabelPoint, 77, -63, "h'"}, {H3LabelPoint, -72, 17, "h'"}});
-    plan.Labels(14, Times, Regular, {{H4LabelPoint, 87, -53, "4"}, {H3LabelPoint, -62, 27, "3"}});
+    plan.Labels(NameHeight, Times, Italic, {{H4LabelPoint, 77, -63, "h'"}, {H3LabelPoint, -72, 17, "h'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H4LabelPoint, 87, -53, "4"}, {H3LabelPoint, -62, 27, "3"}});
 }
 void H34FrontMarks() {
     Leader(front, H3FrontLabelPoint, -50, -40, -80);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontLabelPoint, -72, -63, "h''"}});
-    front.Labels(14, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontLabelPoint, -62, -53, "3"}});
+    front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontLabelPoint, -72, -63, "h''"}});
+    front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontLabelPoint, -62, -53, "3"}});
 }
 void H34Marks() {
     H34PlanMarks();
@@ -451,11 +457,7 @@ void FCarried(Look look) {
     plan.Dots({front.Stored(FLinkPoint) + FFrontRingShift}, RingRadius);
 }
 void FNewDot() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}); }
-void FNewName() {
-    NameBar(FNew, -4, -25, 11);
-    SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f'"}});
-}
+void FNewName() { BarredNames(NameHeight, Italic, {{FNew, -4, -25, 15, "f'"}}); }
 void FCylinder() { plan.Circle(CylinderPen, plan.Stored(FNew), SphereRadius); }
 constexpr double FRadiusLeaderLength = 60;
 void FRadiusLeader() {
@@ -463,7 +465,7 @@ void FRadiusLeader() {
 }
 void FRadiusName() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
+    plan.Labels(NameHeight, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
 }
 
 // h4 and h3 carried to the second new view: their ends' link lines to X2
@@ -492,11 +494,8 @@ void HorizontalsNewLines() {
     for (const Horizontal& h : Horizontals) plan.Line(h.endNew, h.startNew);
 }
 void H34SecondMarks() {
-    NameBar(H3StartNew, 7, -12, 19);
-    NameBar(H4StartNew, 7, -12, 19);
-    SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{H3StartNew, 7, -12, "h'"}, {H4StartNew, 7, -12, "h'"}});
-    plan.Labels(14, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
+    BarredNames(NameHeight, Italic, {{H3StartNew, 7, -12, 12, "h'"}, {H4StartNew, 7, -12, 12, "h'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
 }
 
 // The centres in the plan and the front, in the brush given.
@@ -510,9 +509,9 @@ void SphereCentres(Brush fill) {
 }
 void SphereCentreLabels() {
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular,
+    front.Labels(CentreNameHeight, Times, Regular,
                  {{Centre1, 4, 2, "1''"}, {Centre2, 4, 2, "2''"}, {Centre3, -17, 2, "3''"}, {Centre4, -9, -17, "4''"}});
-    plan.Labels(16, Times, Regular,
+    plan.Labels(CentreNameHeight, Times, Regular,
                 {{Centre1, -5, 2, "1'"}, {Centre2, 6, -12, "2'"}, {Centre3, -7, 3, "3'"}, {Centre4, -7, 3, "4'"}});
 }
 
@@ -694,16 +693,11 @@ void SecondChangeClean() {
 
 void CentresInSecondView() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {Centre1New, Centre3New, Centre2New, Centre4New});
-    NameBar(Centre1New, -2, -19, 10);
-    NameBar(Centre2New, 3, 5, 15);
-    NameBar(Centre3New, -14, -16, -2);
-    NameBar(Centre4New, 2, -17, 12);
-    SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular,
-                {{Centre1New, -2, -19, "1'"},
-                 {Centre2New, 3, 5, "2'"},
-                 {Centre3New, -14, -16, "3'"},
-                 {Centre4New, 2, -17, "4'"}});
+    BarredNames(CentreNameHeight, Regular,
+                {{Centre1New, -2, -19, 12, "1'"},
+                 {Centre2New, 3, 5, 12, "2'"},
+                 {Centre3New, -14, -16, 12, "3'"},
+                 {Centre4New, 2, -17, 10, "4'"}});
     Text9_9Page5AfterSecondStep();
 }
 
