@@ -534,7 +534,6 @@ void Text9_9Page2() {
     plan.Line(ThinPen(DarkBlue), Pt{SolutionHeadingAt.x, RuleAboveSolutionY}, Pt{WindowRight, RuleAboveSolutionY});
     PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, SolutionHeadingAt, "Решение:");
     PrintPage(Page2);
-    Select(ThinPen(DarkBlue));
 }
 
 // The blue number on its row, then the body.
