@@ -119,12 +119,12 @@ MORLIN_PAGE("9.9", Page5AfterSolution);
 const PageDescription Page5AfterSecondStep = BodyPage(Page5AfterSecondStepLines);
 MORLIN_PAGE("9.9", Page5AfterSecondStep);
 
-// The headings in blue: "Решение:" under a rule across to the window's
-// right edge, and the numbers "1)" and "2)" of the solution's two steps on
-// one row, the panel that takes back step 1's lines from just above and left
-// of it.
+// The headings in blue: "Задача:" before the statement, "Решение:" under a
+// rule across to the window's right edge, and the numbers "1)" and "2)" of
+// the solution's two steps on one row; the panel that takes back step 1's
+// lines from just above and left of its number.
 constexpr double RuleAboveSolutionY = 75, WindowRight = 800;
-constexpr PagePlace SolutionHeadingAt = {433, 83}, StepNumberAt = {433, 195};
+constexpr PagePlace ProblemHeadingAt = {440, 10}, SolutionHeadingAt = {433, 83}, StepNumberAt = {433, 195};
 constexpr Pt Step1PanelCorner = {430, 190};
 
 // ------------------------------------------------------------------ givens
@@ -332,13 +332,13 @@ void Leader(const View& view, int i, double dx, double dy, double dx2) {
     view.Path(ThinPen(Black), {view.Stored(i), view.Stored(i) + Pt{dx, dy}, view.Stored(i) + Pt{dx2, dy}});
 }
 
-void AxisLabel(int i, double dx, double dy, const char* number) {
+void AxisName(int i, double dx, double dy, const char* number) {
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Regular, {TableLabel{i, dx, dy, "X"}});
     plan.Labels(IndexHeight, Times, Regular, {TableLabel{i, 10, dy + 10, number}});
 }
-void X1Name() { AxisLabel(X1Start, -5, 3, "1"); }
-void X2Name() { AxisLabel(X2End, -5, 0, "2"); }
+void X1Name() { AxisName(X1Start, -5, 3, "1"); }
+void X2Name() { AxisName(X2End, -5, 0, "2"); }
 void X1Line() { plan.Line(AxisPen, X1Start, X1End); }
 void X2Line() { plan.Line(AxisPen, X2Start, X2End); }
 
@@ -384,59 +384,59 @@ void H1H2Cylinders() {
     plan.Circle(plan.Stored(H1New), SphereRadius);
     plan.Circle(plan.Stored(H2New), SphereRadius);
 }
-void H34NewDots() { plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New}); }
+void H4H3NewDots() { plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New}); }
 
-void H1H2NewMarks() {
+void H1H2NewNames() {
     BarredNames(NameHeight, Italic, {{H1New, 8, -12, 17, "h''"}, {H2New, 5, 3, 17, "h''"}});
     plan.Labels(IndexHeight, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
 }
-void RMarks() {
+void H1H2RadiusNames() {
     Leader(plan, RMarkOnH1, 30, 30, 50);
     Leader(plan, RMarkOnH2, 30, 20, 50);
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Italic, {{RMarkOnH1, 35, 10, "R"}, {RMarkOnH2, 35, 0, "R"}});
 }
-void H34NewLeaders() { Leader(plan, H4New, 60, -60, 85); }
-void H34NewLabels() {
+void H4H3NewLeader() { Leader(plan, H4New, 60, -60, 85); }
+void H4H3NewNames() {
     BarredNames(NameHeight, Italic, {{H4New, 65, -84, 17, "h''"}, {H3New, 3, 5, 17, "h''"}});
     plan.Labels(IndexHeight, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
 // The labels and strokes of the first new view and of h3, h4 (NewAxisX1 to
 // CylindersMeet).
-void FirstViewMarks() {
+void FirstViewNames() {
     X1Name();
-    H1H2NewMarks();
-    RMarks();
-    H34NewLeaders();
-    H34NewLabels();
+    H1H2NewNames();
+    H1H2RadiusNames();
+    H4H3NewLeader();
+    H4H3NewNames();
 }
-void H34PlanMarks() {
+void H4H3PlanNames() {
     Leader(plan, H4LabelPoint, 70, -40, 98);
     Leader(plan, H3LabelPoint, -50, 40, -80);
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Italic, {{H4LabelPoint, 77, -63, "h'"}, {H3LabelPoint, -72, 17, "h'"}});
     plan.Labels(IndexHeight, Times, Regular, {{H4LabelPoint, 87, -53, "4"}, {H3LabelPoint, -62, 27, "3"}});
 }
-void H34FrontMarks() {
+void H4H3FrontNames() {
     Leader(front, H3FrontLabelPoint, -50, -40, -80);
     SelectTextColour(BlackText);
     front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontLabelPoint, -72, -63, "h''"}});
     front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontLabelPoint, -62, -53, "3"}});
 }
-void H34Marks() {
-    H34PlanMarks();
-    H34FrontMarks();
+void H4H3Names() {
+    H4H3PlanNames();
+    H4H3FrontNames();
 }
-void H34Lines() {
+void H4H3Lines() {
     Select(FoundPen);
     for (const Horizontal& h : Horizontals) plan.Line(h.start, h.end);
     for (const Horizontal& h : Horizontals) front.Line(h.start, h.end);
 }
 // The new views of h4 and h3 (red) and the ends of the horizontals h3 and
 // h4 (open) in the plan.
-void HorizontalsDots() {
-    H34NewDots();
+void H4H3PlanDots() {
+    H4H3NewDots();
     plan.Dots(ThinPen(Red), ColorBrush(White), {H4Start, H3Start, H4End, H3End}, RingRadius);
 }
 
@@ -471,7 +471,7 @@ void FRadiusName() {
 // h4 and h3 carried to the second new view: their ends' link lines to X2
 // and on, their starts' depths laid off along them; in ink each
 // horizontal's new view after its links.
-void HorizontalsCarried(Look look) {
+void H4H3Carried(Look look) {
     for (const Horizontal& h : Horizontals) {
         Select(SecondLinkPen(look));
         plan.Path({OnAxis(h.end), front.Stored(h.end), plan.Stored(h.endNew)});
@@ -483,17 +483,17 @@ void HorizontalsCarried(Look look) {
     }
 }
 // The open dots at the ends of h4 and h3 in the three views.
-void HorizontalsRings(Look look) {
+void H4H3Rings(Look look) {
     const Pen edge = RingEdge(look, Red);
     plan.Dots(edge, ColorBrush(White), {H4Start, H3Start, H4End, H3End}, RingRadius);
     front.Dots({H4Start, H3Start}, RingRadius);
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, RingRadius);
 }
-void HorizontalsNewLines() {
+void H4H3SecondViewLines() {
     Select(FoundPen);
     for (const Horizontal& h : Horizontals) plan.Line(h.endNew, h.startNew);
 }
-void H34SecondMarks() {
+void H4H3SecondViewNames() {
     BarredNames(NameHeight, Italic, {{H3StartNew, 7, -12, 12, "h'"}, {H4StartNew, 7, -12, 12, "h'"}});
     plan.Labels(IndexHeight, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
 }
@@ -507,7 +507,7 @@ void SphereCentres(Brush fill) {
         plan.Dot(i);
     }
 }
-void SphereCentreLabels() {
+void SphereCentreNames() {
     SelectTextColour(BlackText);
     front.Labels(CentreNameHeight, Times, Regular,
                  {{Centre1, 4, 2, "1''"}, {Centre2, 4, 2, "2''"}, {Centre3, -17, 2, "3''"}, {Centre4, -9, -17, "4''"}});
@@ -524,7 +524,7 @@ void SphereCentreLabels() {
 // under it.
 void Text9_9Page1() {
     if (TextHidden) return;
-    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, {440, 10}, "Задача:");
+    PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, ProblemHeadingAt, "Задача:");
     PrintPage(Page1);
 }
 
@@ -582,18 +582,18 @@ void H1AndH2AsPoints() {
     H1H2NewDots();
     H1H2StartRings(front);
     H1H2StartRings(plan);
-    H1H2NewMarks();
+    H1H2NewNames();
 }
 
 void CylindersOfH1AndH2() {
     H1H2Cylinders();
-    RMarks();
+    H1H2RadiusNames();
 }
 
 void CylindersMeet() {
-    H34NewLeaders();
-    H34NewDots();
-    H34NewLabels();
+    H4H3NewLeader();
+    H4H3NewDots();
+    H4H3NewNames();
 }
 
 // The white lines cut the axis, h1' and X1: they are drawn again.
@@ -611,8 +611,8 @@ void H3AndH4Plan() {
     for (const Horizontal& h : Horizontals) plan.Line(h.start, h.inFirstView);
     Select(FoundPen);
     for (const Horizontal& h : Horizontals) plan.Line(h.start, h.end);
-    HorizontalsDots();
-    H34PlanMarks();
+    H4H3PlanDots();
+    H4H3PlanNames();
 }
 
 void H3AndH4Front() {
@@ -623,9 +623,9 @@ void H3AndH4Front() {
     for (const Horizontal& h : Horizontals) front.Line(OnAxis(h.start), front.Stored(h.start));
     Select(FoundPen);
     for (const Horizontal& h : Horizontals) front.Line(h.start, h.end);
-    HorizontalsDots();
+    H4H3PlanDots();
     front.Dots({H4Start, H3Start}, RingRadius);
-    H34FrontMarks();
+    H4H3FrontNames();
 }
 
 // The first change's result on a cleared screen, its link lines left out.
@@ -634,11 +634,11 @@ void FirstChangeClean() {
     DrawGivenLines();
     H1H2NewDots();
     H1H2Cylinders();
-    H34NewDots();
-    H34Lines();
+    H4H3NewDots();
+    H4H3Lines();
     X1Line();
-    FirstViewMarks();
-    H34Marks();
+    FirstViewNames();
+    H4H3Names();
     GivenNames();
     Text9_9Page1();
     Text9_9Page2();
@@ -663,31 +663,31 @@ void CylinderOfF() {
 }
 
 void H3AndH4InSecondView() {
-    HorizontalsCarried(Look::Ink);
-    HorizontalsRings(Look::Ink);
-    H34SecondMarks();
+    H4H3Carried(Look::Ink);
+    H4H3Rings(Look::Ink);
+    H4H3SecondViewNames();
 }
 
 // The second change's link lines taken back in white, and what they crossed
 // drawn again.
 void SecondChangeClean() {
-    HorizontalsCarried(Look::White);
+    H4H3Carried(Look::White);
     FCarried(Look::White);
-    HorizontalsRings(Look::White);
+    H4H3Rings(Look::White);
     FNewDot();
     FCylinder();
-    H34Lines();
-    HorizontalsNewLines();
+    H4H3Lines();
+    H4H3SecondViewLines();
     X2Line();
     DrawGivenLines();
     X1Line();
-    FirstViewMarks();
-    H34Marks();
+    FirstViewNames();
+    H4H3Names();
     GivenNames();
     X2Name();
     FNewName();
     FRadiusName();
-    H34SecondMarks();
+    H4H3SecondViewNames();
 }
 
 void CentresInSecondView() {
@@ -709,7 +709,7 @@ void CentresCarriedBack() {
         }
     }
     plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
-    SphereCentreLabels();
+    SphereCentreNames();
 }
 
 void CentresClean() {
@@ -717,7 +717,7 @@ void CentresClean() {
     DrawGivenLines();
     SphereCentres(ColorBrush(Red));
     LineNames();
-    SphereCentreLabels();
+    SphereCentreNames();
     Text9_9Page1();
     Text9_9Page2();
     Text9_9Page5AfterSolution();
