@@ -123,7 +123,7 @@ MORLIN_PAGE("9.9", Page5AfterSecondStep);
 // rule across to the window's right edge, and the numbers "1)" and "2)" of
 // the solution's two steps on one row; the panel that takes back step 1's
 // lines from just above and left of its number.
-constexpr double RuleAboveSolutionY = 75, WindowRight = 800;
+constexpr double RuleAboveSolutionY = 75;
 constexpr PagePlace ProblemHeadingAt = {440, 10}, SolutionHeadingAt = {433, 83}, StepNumberAt = {433, 195};
 constexpr Pt Step1PanelCorner = {430, 190};
 
@@ -531,7 +531,7 @@ void Text9_9Page1() {
 // The rule, the blue "Решение:", then the body.
 void Text9_9Page2() {
     if (TextHidden) return;
-    plan.Line(ThinPen(DarkBlue), Pt{SolutionHeadingAt.x, RuleAboveSolutionY}, Pt{WindowRight, RuleAboveSolutionY});
+    plan.Line(ThinPen(DarkBlue), Pt{SolutionHeadingAt.x, RuleAboveSolutionY}, WindowEdge::Right);
     PrintAtPagePlace(PageFont::ByRule(PageBody, Times, Regular), BlueText, SolutionHeadingAt, "Решение:");
     PrintPage(Page2);
 }
