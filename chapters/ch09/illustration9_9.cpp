@@ -142,9 +142,10 @@ constexpr Pt3 H1StartGiven = {134, 287, H1FrontY}, H1EndGiven = {260, 389, H1Fro
 constexpr Pt3 H2StartGiven = {104, 347, H2FrontY};
 
 // The extents the construction draws its lines to: the new axis X1 from
-// X1Back before h2' ends to X1Reach past it, X2 so about f'''s end F2; h4'
-// and h3' from where they cross the parallels to X1 these distances left
-// of it (along the axis X) to where they meet X.
+// X1Back down-left of the end of h2' to X1Reach up-right of it, X2 from
+// X2Back up-left of the end F2 of f'' to X2Reach down-right of it; h4' and
+// h3' from where they cross the parallels to X1 these distances left of it
+// (along the axis X) to where they meet X.
 constexpr double X1Back = 70, X1Reach = 150, X2Back = 90, X2Reach = 190;
 constexpr double H4StartLeftOfX1 = 80, H3StartLeftOfX1 = 85;
 // Where the names' leaders leave a line, as a share of the way from its
@@ -252,7 +253,7 @@ const Horizontal Horizontals[] = {
     }
     front.Set(H3FrontLabelPoint, PointAt(front.Stored(H3Start), front.Stored(H3End), H3FrontNameShare));
 
-    // The second change: X2 through f'''s end F2, f as a point.
+    // The second change: X2 through the end F2 of f'', f as a point.
     const Pt x2Through = front.Stored(F2);
     plan.Set(X2Start, PointsAlong(x2Through, x2Slope, X2Back).a);
     plan.Set(X2End, PointsAlong(x2Through, x2Slope, X2Reach).b);
