@@ -293,18 +293,16 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // h3), the link lines, the heights of the first change and the depths of
 // the second laid off along them.
 constexpr Pen GivenPen = ThickPen(DarkBlue), AxisPen = ThinPen(Black), CylinderPen = ThickPen(Teal);
-constexpr Pen FoundPen = ThickPen(Red), LinkPen = ThinPen(Green), HeightPen = ThickPen(DarkGreen);
-constexpr Pen DepthPen = ThickPen(Olive);
+constexpr Colour LinkInk = Green, DepthInk = Olive;
+constexpr Pen FoundPen = ThickPen(Red), LinkPen = ThinPen(LinkInk), HeightPen = ThickPen(DarkGreen);
 // The open dots of the given lines' points, and of h4 and h3's.
 constexpr double RingRadius = 2;
 
-// The link lines of the second change and the open dots at their ends are
-// drawn in ink, or taken back in white (a thick white over the links, so
-// that nothing of them stays).
+// The link lines of a change and the open dots at their ends are drawn in
+// ink, or taken back in white: each in the white pen of its own width.
 enum class Look { Ink, White };
-constexpr Pen SecondLinkPen(Look look) { return look == Look::Ink ? LinkPen : ThickPen(White); }
-constexpr Pen SecondDepthPen(Look look) { return look == Look::Ink ? DepthPen : ThickPen(White); }
-constexpr Pen RingEdge(Look look, Colour ink) { return ThinPen(look == Look::Ink ? ink : White); }
+constexpr Pen ThinIn(Look look, Colour ink) { return ThinPen(look == Look::Ink ? ink : White); }
+constexpr Pen ThickIn(Look look, Colour ink) { return ThickPen(look == Look::Ink ? ink : White); }
 
 // A point's link line's foot on the axis X, below (or above) it.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
@@ -374,8 +372,8 @@ void H1H2StartRings(const View& view) {
 }
 // The link lines of the first change: from h1' and h2' starts to the axis
 // X, and h1' on to its foot on X1.
-void H1H2Links(Pen pen) {
-    Select(pen);
+void H1H2Links(Look look) {
+    Select(ThinIn(look, LinkInk));
     plan.Line(plan.Stored(H1Start), OnAxis(H1Start));
     plan.Line(plan.Stored(H2Start), OnAxis(H2Start));
     plan.Line(H1Foot, H1End);
@@ -447,12 +445,12 @@ void H4H3PlanDots() {
 // at the link line's ends (the one on f'' half a unit right of it).
 constexpr Pt FFrontRingShift = {0.5, 0};
 void FCarried(Look look) {
-    Select(SecondLinkPen(look));
+    Select(ThinIn(look, LinkInk));
     plan.Line(plan.Stored(FLinkPoint), front.Stored(FLinkPoint));
-    Select(SecondDepthPen(look));
+    Select(ThickIn(look, DepthInk));
     plan.Line(plan.Stored(FLinkPoint), OnAxis(FLinkPoint));
     plan.Line(front.Stored(F2), plan.Stored(FNew));
-    Select(RingEdge(look, DarkBlue));
+    Select(ThinIn(look, DarkBlue));
     Select(ColorBrush(White));
     plan.Dot(FLinkPoint, RingRadius);
     plan.Dots({front.Stored(FLinkPoint) + FFrontRingShift}, RingRadius);
@@ -474,10 +472,10 @@ void FRadiusName() {
 // horizontal's new view after its links.
 void H4H3Carried(Look look) {
     for (const Horizontal& h : Horizontals) {
-        Select(SecondLinkPen(look));
+        Select(ThinIn(look, LinkInk));
         plan.Path({OnAxis(h.end), front.Stored(h.end), plan.Stored(h.endNew)});
         plan.Path({OnAxis(h.start), front.Stored(h.start), plan.Stored(h.startFoot)});
-        Select(SecondDepthPen(look));
+        Select(ThickIn(look, DepthInk));
         plan.Line(plan.Stored(h.start), OnAxis(h.start));
         plan.Line(h.startFoot, h.startNew);
         if (look == Look::Ink) plan.Line(FoundPen, h.endNew, h.startNew);
@@ -485,8 +483,7 @@ void H4H3Carried(Look look) {
 }
 // The open dots at the ends of h4 and h3 in the three views.
 void H4H3Rings(Look look) {
-    const Pen edge = RingEdge(look, Red);
-    plan.Dots(edge, ColorBrush(White), {H4Start, H3Start, H4End, H3End}, RingRadius);
+    plan.Dots(ThinIn(look, Red), ColorBrush(White), {H4Start, H3Start, H4End, H3End}, RingRadius);
     front.Dots({H4Start, H3Start}, RingRadius);
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, RingRadius);
 }
@@ -579,7 +576,7 @@ void H1AndH2AsPoints() {
     front.Line(front.Stored(H2Start), OnAxis(H2Start));
     plan.Line(H1New, H1Foot);
     plan.Line(H2New, H2Foot);
-    H1H2Links(LinkPen);
+    H1H2Links(Look::Ink);
     H1H2NewDots();
     H1H2StartRings(front);
     H1H2StartRings(plan);
@@ -599,7 +596,7 @@ void CylindersMeet() {
 
 // The white lines cut the axis, h1' and X1: they are drawn again.
 void FirstLinksErased() {
-    H1H2Links(ThinPen(White));
+    H1H2Links(Look::White);
     DrawGivenLines();
     X1Line();
     H1H2NewDots();
