@@ -6,6 +6,7 @@
 // its cylinder as a circle, which h3 and h4 cut in the four centres.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 #include "kit/page_letters.h"
 
@@ -15,8 +16,8 @@
 namespace {
 
 // ------------------------------------------------------------ text pages
-// A page of black lines; the lines that name the radius R in blue after
-// them, and then the blue left selected for the names the steps write.
+// A page of black lines and, after them, the lines that name the radius R
+// in blue; a page with R leaves its blue selected.
 constexpr PageDescription BodyPage(PageItems<TextLine> lines, PageItems<SetLine> radiusLines = {}) {
     return {.height = PageBody,
             .colour = BlackText,
