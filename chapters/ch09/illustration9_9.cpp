@@ -158,24 +158,29 @@ constexpr double H4NameShare = 0.3, H3NameShare = 0.2, H3FrontNameShare = 0.8, F
 constexpr double Centre1RightOfCrossing = 2;
 
 // ------------------------------------------------------------ construction
-// The given lines f (F1 to F2), h1 and h2; the first new axis X1 (through
-// h2's End, square to h') and the feet on it of h1 and h2, their new views
-// as points; the anchors of the labels R; in the first new view the points
-// h4 and h3 where the cylinders of h1 and h2 meet and their feet on X1; the
-// ends of the horizontals h4 and h3 (Start near X1, End on the axis X; their
-// front y the heights read in the first new view) and the anchors of their
-// labels; the second new axis X2 (through f's F2, square to f''); in the
-// second new view f as a point, the new views of h4 and h3 (their Ends on
-// X2, their Starts and the feet on X2 of the Starts' link lines), and the
-// four centres where h4 and h3 cut f's circle, then the centres themselves;
-// the point of f'' whose link line carries f to the second new view.
+// The construction's points, by what finds them.
 // clang-format off
 enum : int {
+    // The given lines f, h1 and h2.
     F1, F2, H1Start, H1End, H2Start, H2End,
+    // The first change: the new axis X1 (through h2's End, square to h'),
+    // the feet on it of h1 and h2 and their new views, points; where the
+    // leaders of the names R leave the cylinders' circles.
     X1Start, X1End, H1Foot, H2Foot, H1New, H2New, RMarkOnH1, RMarkOnH2,
+    // h4 and h3: their new views where the circles meet and the feet on X1;
+    // their ends in the plan and the front (Start near X1, End on the axis
+    // X), at the heights the new view shows.
     H4New, H3New, H4NewFoot, H3NewFoot, H4Start, H3Start, H4End, H3End,
-    H4LabelPoint, H3LabelPoint, H3FrontLabelPoint,
+    // Where the leaders of the names of h4', h3' and h3'' leave them.
+    H4NamePoint, H3NamePoint, H3FrontNamePoint,
+    // The second change: the new axis X2 (through F2, square to f''), f as
+    // a point, the point of f whose link line carries it there, where the
+    // leader of the name R leaves f's circle; the new views of h4 and h3
+    // (their Ends on X2, their Starts, and the feet on X2 of the Starts'
+    // link lines).
     X2Start, X2End, FNew, FLinkPoint, RMarkOnF, H4EndNew, H3EndNew, H4StartFoot, H3StartFoot, H4StartNew, H3StartNew,
+    // The centres where h4 and h3 cut f's circle in the second new view,
+    // and the centres themselves.
     Centre1New, Centre2New, Centre3New, Centre4New, Centre1, Centre2, Centre3, Centre4,
     PointCount
 };
@@ -196,9 +201,9 @@ struct Horizontal {
 };
 // clang-format off
 const Horizontal Horizontals[] = {
-    {H4New, H4NewFoot, H4Start, H4End, H4LabelPoint, H4EndNew, H4StartFoot, H4StartNew,
+    {H4New, H4NewFoot, H4Start, H4End, H4NamePoint, H4EndNew, H4StartFoot, H4StartNew,
      Centre1New, Centre2New, Centre1, Centre2, H4StartLeftOfX1, H4NameShare, Centre1RightOfCrossing},
-    {H3New, H3NewFoot, H3Start, H3End, H3LabelPoint, H3EndNew, H3StartFoot, H3StartNew,
+    {H3New, H3NewFoot, H3Start, H3End, H3NamePoint, H3EndNew, H3StartFoot, H3StartNew,
      Centre3New, Centre4New, Centre3, Centre4, H3StartLeftOfX1, H3NameShare, 0},
 };
 // clang-format on
@@ -252,7 +257,7 @@ const Horizontal Horizontals[] = {
         t[h.start].z = t[h.end].z = AxisY - Distance(onNew, plan.Stored(h.footOnX1));
         plan.Set(h.namePoint, PointAt(plan.Stored(h.start), plan.Stored(h.end), h.nameShare));
     }
-    front.Set(H3FrontLabelPoint, PointAt(front.Stored(H3Start), front.Stored(H3End), H3FrontNameShare));
+    front.Set(H3FrontNamePoint, PointAt(front.Stored(H3Start), front.Stored(H3End), H3FrontNameShare));
 
     // The second change: X2 through the end F2 of f'', f as a point.
     const Pt x2Through = front.Stored(F2);
@@ -412,17 +417,17 @@ void FirstViewNames() {
     H4H3NewNames();
 }
 void H4H3PlanNames() {
-    Leader(plan, H4LabelPoint, 70, -40, 98);
-    Leader(plan, H3LabelPoint, -50, 40, -80);
+    Leader(plan, H4NamePoint, 70, -40, 98);
+    Leader(plan, H3NamePoint, -50, 40, -80);
     SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{H4LabelPoint, 77, -63, "h'"}, {H3LabelPoint, -72, 17, "h'"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H4LabelPoint, 87, -53, "4"}, {H3LabelPoint, -62, 27, "3"}});
+    plan.Labels(NameHeight, Times, Italic, {{H4NamePoint, 77, -63, "h'"}, {H3NamePoint, -72, 17, "h'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H4NamePoint, 87, -53, "4"}, {H3NamePoint, -62, 27, "3"}});
 }
 void H4H3FrontNames() {
-    Leader(front, H3FrontLabelPoint, -50, -40, -80);
+    Leader(front, H3FrontNamePoint, -50, -40, -80);
     SelectTextColour(BlackText);
-    front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontLabelPoint, -72, -63, "h''"}});
-    front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontLabelPoint, -62, -53, "3"}});
+    front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontNamePoint, -72, -63, "h''"}});
+    front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontNamePoint, -62, -53, "3"}});
 }
 void H4H3Names() {
     H4H3PlanNames();
