@@ -296,11 +296,13 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 
 // ----------------------------------------------------------------- drawing
 // The pens: the given lines, the axes, the cylinders, the lines found (h4,
-// h3), the link lines, the heights of the first change and the depths of
-// the second laid off along them.
+// h3) and the heights of the first change laid off along its link lines;
+// the inks of the link lines and of the second change's depths, which are
+// also taken back in white (Look, below).
 constexpr Pen GivenPen = ThickPen(DarkBlue), AxisPen = ThinPen(Black), CylinderPen = ThickPen(Teal);
+constexpr Pen FoundPen = ThickPen(Red), HeightPen = ThickPen(DarkGreen);
 constexpr Colour LinkInk = Green, DepthInk = Olive;
-constexpr Pen FoundPen = ThickPen(Red), LinkPen = ThinPen(LinkInk), HeightPen = ThickPen(DarkGreen);
+constexpr Pen LinkPen = ThinPen(LinkInk);
 // The open dots of the given lines' points, and of h4 and h3's.
 constexpr double RingRadius = 2;
 
