@@ -319,24 +319,48 @@ Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // centres' names.
 constexpr double NameHeight = 20, IndexHeight = 14, CentreNameHeight = 16;
 
-// Names in a new view, each with the bar over it: the name at (dx, dy) off
-// its point, the bar along the top of its place, barLength long.
+// Names in a new view, each with the bar over it: the name `place` off its
+// point, the bar along the top of that place, barLength long.
 struct BarredName {
     int at;
-    double dx, dy, barLength;
+    Pt place;
+    double barLength;
     const char* text;
 };
 void BarredNames(double h, FontStyle style, std::initializer_list<BarredName> names) {
     for (const BarredName& n : names) {
-        const Pt place = plan.Stored(n.at) + Pt{n.dx, n.dy};
+        const Pt place = plan.Stored(n.at) + n.place;
         plan.Line(ThinPen(Black), place, place + Pt{n.barLength, 0});
     }
     SelectTextColour(BlackText);
-    for (const BarredName& n : names) plan.Labels(h, Times, style, {{n.at, n.dx, n.dy, n.text}});
+    for (const BarredName& n : names) plan.Labels(h, Times, style, {LabelAt(n.at, n.place, n.text)});
 }
-// A name's leader: from the point to (dx, dy) off it, then level to dx2.
-void Leader(const View& view, int i, double dx, double dy, double dx2) {
-    view.Path(ThinPen(Black), {view.Stored(i), view.Stored(i) + Pt{dx, dy}, view.Stored(i) + Pt{dx2, dy}});
+// A name over the level run of its leader: the leader from the name's
+// point to its bend, then level on to endX (offsets from the point); the
+// name nameFromBend from the bend.
+struct LeaderName {
+    Pt bend;
+    double endX;
+    Pt nameFromBend;
+    constexpr Pt NamePlace() const { return bend + nameFromBend; }
+};
+// The leaders of the names R of h1's and h2's cylinders, of h4'' in the
+// first new view, of h4' and h3' and of h3''.
+constexpr LeaderName H1RadiusLeader = {{30, 30}, 50, {5, -20}}, H2RadiusLeader = {{30, 20}, 50, {5, -20}};
+constexpr LeaderName H4NewLeader = {{60, -60}, 85, {5, -24}};
+constexpr LeaderName H4PlanLeader = {{70, -40}, 98, {7, -23}}, H3PlanLeader = {{-50, 40}, -80, {-22, -23}};
+constexpr LeaderName H3FrontLeader = {{-50, -40}, -80, {-22, -23}};
+// A name's index, from the name.
+constexpr Pt IndexFromName = {10, 10};
+
+void Leader(const View& view, int i, const LeaderName& l) {
+    const Pt from = view.Stored(i);
+    view.Path(ThinPen(Black), {from, from + l.bend, from + Pt{l.endX, l.bend.y}});
+}
+// A name on its leader and its index.
+TableLabel NameOn(int i, const LeaderName& l, const char* text) { return LabelAt(i, l.NamePlace(), text); }
+TableLabel IndexOn(int i, const LeaderName& l, const char* text) {
+    return LabelAt(i, l.NamePlace() + IndexFromName, text);
 }
 
 void AxisName(int i, double dx, double dy, const char* number) {
@@ -394,18 +418,19 @@ void H1H2Cylinders() {
 void H4H3NewDots() { plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New}); }
 
 void H1H2NewNames() {
-    BarredNames(NameHeight, Italic, {{H1New, 8, -12, 17, "h''"}, {H2New, 5, 3, 17, "h''"}});
+    BarredNames(NameHeight, Italic, {{H1New, {8, -12}, 17, "h''"}, {H2New, {5, 3}, 17, "h''"}});
     plan.Labels(IndexHeight, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
 }
 void H1H2RadiusNames() {
-    Leader(plan, RMarkOnH1, 30, 30, 50);
-    Leader(plan, RMarkOnH2, 30, 20, 50);
+    Leader(plan, RMarkOnH1, H1RadiusLeader);
+    Leader(plan, RMarkOnH2, H2RadiusLeader);
     SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{RMarkOnH1, 35, 10, "R"}, {RMarkOnH2, 35, 0, "R"}});
+    plan.Labels(NameHeight, Times, Italic,
+                {NameOn(RMarkOnH1, H1RadiusLeader, "R"), NameOn(RMarkOnH2, H2RadiusLeader, "R")});
 }
-void H4H3NewLeader() { Leader(plan, H4New, 60, -60, 85); }
+void H4H3NewLeader() { Leader(plan, H4New, H4NewLeader); }
 void H4H3NewNames() {
-    BarredNames(NameHeight, Italic, {{H4New, 65, -84, 17, "h''"}, {H3New, 3, 5, 17, "h''"}});
+    BarredNames(NameHeight, Italic, {{H4New, H4NewLeader.NamePlace(), 17, "h''"}, {H3New, {3, 5}, 17, "h''"}});
     plan.Labels(IndexHeight, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
@@ -419,17 +444,19 @@ void FirstViewNames() {
     H4H3NewNames();
 }
 void H4H3PlanNames() {
-    Leader(plan, H4NamePoint, 70, -40, 98);
-    Leader(plan, H3NamePoint, -50, 40, -80);
+    Leader(plan, H4NamePoint, H4PlanLeader);
+    Leader(plan, H3NamePoint, H3PlanLeader);
     SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{H4NamePoint, 77, -63, "h'"}, {H3NamePoint, -72, 17, "h'"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H4NamePoint, 87, -53, "4"}, {H3NamePoint, -62, 27, "3"}});
+    plan.Labels(NameHeight, Times, Italic,
+                {NameOn(H4NamePoint, H4PlanLeader, "h'"), NameOn(H3NamePoint, H3PlanLeader, "h'")});
+    plan.Labels(IndexHeight, Times, Regular,
+                {IndexOn(H4NamePoint, H4PlanLeader, "4"), IndexOn(H3NamePoint, H3PlanLeader, "3")});
 }
 void H4H3FrontNames() {
-    Leader(front, H3FrontNamePoint, -50, -40, -80);
+    Leader(front, H3FrontNamePoint, H3FrontLeader);
     SelectTextColour(BlackText);
-    front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontNamePoint, -72, -63, "h''"}});
-    front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontNamePoint, -62, -53, "3"}});
+    front.Labels(NameHeight, Times, Italic, {{H4Start, -40, 4, "h''"}, NameOn(H3FrontNamePoint, H3FrontLeader, "h''")});
+    front.Labels(IndexHeight, Times, Regular, {{H4Start, -30, 14, "4"}, IndexOn(H3FrontNamePoint, H3FrontLeader, "3")});
 }
 void H4H3Names() {
     H4H3PlanNames();
@@ -464,7 +491,7 @@ void FCarried(Look look) {
     plan.Dots({front.Stored(FLinkPoint) + FFrontRingShift}, RingRadius);
 }
 void FNewDot() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}); }
-void FNewName() { BarredNames(NameHeight, Italic, {{FNew, -4, -25, 15, "f'"}}); }
+void FNewName() { BarredNames(NameHeight, Italic, {{FNew, {-4, -25}, 15, "f'"}}); }
 void FCylinder() { plan.Circle(CylinderPen, plan.Stored(FNew), SphereRadius); }
 constexpr double FRadiusLeaderLength = 60;
 void FRadiusLeader() {
@@ -500,7 +527,7 @@ void H4H3SecondViewLines() {
     for (const Horizontal& h : Horizontals) plan.Line(h.endNew, h.startNew);
 }
 void H4H3SecondViewNames() {
-    BarredNames(NameHeight, Italic, {{H3StartNew, 7, -12, 12, "h'"}, {H4StartNew, 7, -12, 12, "h'"}});
+    BarredNames(NameHeight, Italic, {{H3StartNew, {7, -12}, 12, "h'"}, {H4StartNew, {7, -12}, 12, "h'"}});
     plan.Labels(IndexHeight, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
 }
 
@@ -699,10 +726,10 @@ void SecondChangeClean() {
 void CentresInSecondView() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {Centre1New, Centre3New, Centre2New, Centre4New});
     BarredNames(CentreNameHeight, Regular,
-                {{Centre1New, -2, -19, 12, "1'"},
-                 {Centre2New, 3, 5, 12, "2'"},
-                 {Centre3New, -14, -16, 12, "3'"},
-                 {Centre4New, 2, -17, 10, "4'"}});
+                {{Centre1New, {-2, -19}, 12, "1'"},
+                 {Centre2New, {3, 5}, 12, "2'"},
+                 {Centre3New, {-14, -16}, 12, "3'"},
+                 {Centre4New, {2, -17}, 10, "4'"}});
     Text9_9Page5AfterSecondStep();
 }
 
