@@ -373,7 +373,8 @@ void X2Name() { AxisName(X2End, -5, 0, "2"); }
 void X1Line() { plan.Line(AxisPen, X1Start, X1End); }
 void X2Line() { plan.Line(AxisPen, X2Start, X2End); }
 
-// The names of the given lines, and of the axis X at the window's left.
+// The names of the given lines in both views; with them, the name of the
+// axis X at the window's left.
 void LineNames() {
     SelectTextColour(BlackText);
     front.Labels(NameHeight, Times, Italic, {{F1, 11, -50, "f''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
@@ -434,8 +435,8 @@ void H4H3NewNames() {
     plan.Labels(IndexHeight, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
-// The labels and strokes of the first new view and of h3, h4 (NewAxisX1 to
-// CylindersMeet).
+// The names of the first new view, as NewAxisX1 to CylindersMeet write
+// them: X1, h1 and h2, the radii R, h4 and h3.
 void FirstViewNames() {
     X1Name();
     H1H2NewNames();
