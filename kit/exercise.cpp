@@ -124,19 +124,25 @@ Pt PointerInDesign(LPARAM position) {
     return {DesignX(static_cast<short>(LOWORD(position))), DesignY(static_cast<short>(HIWORD(position)))};
 }
 
-bool InsideStrict(double x, double y, double left, double top, double right, double bottom) {
-    return left < x && x < right && top < y && y < bottom;
+bool InsideStrict(Pt at, const DesignBox& box) {
+    return box.left < at.x && at.x < box.right && box.top < at.y && at.y < box.bottom;
 }
 
 namespace {
+// The left and right edges of the "готово" buttons (design x), the bottom
+// right one's and the top right one's alike.
+constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
+// How far short of the right edge a pressed button's dark top edge stops
+// when the white right edge keeps its top corner.
+constexpr double PressedTopShortBy = 5;
 // The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
 constexpr double DoneButtonHeight = 30;
 }  // namespace
 
-bool DoneButtonHit(double x, double y, DoneButtonCorner corner) {
+bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     const double top = DoneButtonTop(corner);
-    return InsideStrict(x, y, DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight);
+    return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
 void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
@@ -150,12 +156,12 @@ void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
     LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
 }
 
-void ToggleAnswer(int entry, double x, double y) {
+void ToggleAnswer(int entry, Pt at) {
     if (AnswerFlags[entry] == 0) {
-        CheckMarkAt(x, y, ThickPen(DarkBlue));
+        CheckMarkAt(at, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        CheckMarkAt(x, y, ThickPen(White));
+        CheckMarkAt(at, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
@@ -170,22 +176,22 @@ void DrawStatementBand(CheckedSpan<double> rowTop, int count) {
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
-void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry) {
+void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry) {
     const double left = 60;
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, 65, top + 9);
+        if (InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) {
+            ToggleAnswer(firstEntry + k - 1, {65, top + 9});
         }
     }
 }
 
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = Answers.rowTop[k];
-        if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
+        if (!InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = DevY(top + 9);
         if (AnswerFlags[entry] == 0) {
@@ -202,7 +208,7 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[Strike
     }
 }
 
-void ClickAnswerSlots(int slots, double x, double y, int firstEntry) {
+void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
     for (int k = 1; k <= slots; ++k) {
         const bool four = slots == 4;
         const double left = four ? Answers.slot4Left[k] : Answers.slot6Left[k];
@@ -212,17 +218,17 @@ void ClickAnswerSlots(int slots, double x, double y, int firstEntry) {
         // The tick square: right of a box of four, under a box of six.
         const double tickLeft = four ? left + width + 15 : left + 15;
         const double tickTop = four ? top + 5 : top + height + 10;
-        if (InsideStrict(x, y, left, top, left + width, top + height) ||
-            InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
+        if (InsideStrict(at, {left, top, left + width, top + height}) ||
+            InsideStrict(at, {tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight})) {
             const Pt tick = four ? Pt{left + width + 20, top + 14} : Pt{left + 20, top + height + 20};
-            ToggleAnswer(firstEntry + k - 1, tick.x, tick.y);
+            ToggleAnswer(firstEntry + k - 1, tick);
         }
     }
 }
 
-void CheckMarkAt(double x, double y, Pen pen) { DrawCheckMark(DevX(x), DevY(y), 1.0, pen); }
+void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pen); }
 
-void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
+void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
 Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
 

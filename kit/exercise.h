@@ -2,7 +2,8 @@
 // summaries share, in groups in this order: the question shown; the layout
 // of the answer boxes and rows (Answers); the statement rows' texts; the
 // pointer and the hit tests; the "готово" button; ticking answers; the
-// wrong answers; scoring; the score lines and the summary; the marks.  The
+// wrong answers; scoring; the score lines and the summary; the marks; last,
+// what the tests read.  The
 // layout, the positions and the pointer of the hit tests are design units;
 // the routines here scale them once, when they draw.  The one placement
 // kept in device pixels is an index's nudge towards its letter
@@ -128,23 +129,20 @@ void DrawStatementRow(const StatementRow& row, double rowTop);
 // takes its pointer here, once.
 Pt PointerInDesign(LPARAM position);
 
-// Whether (x, y) lies strictly inside the rectangle, all values in the same
-// units (the exercises': design units).
-bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
+// A rectangle of the page by its edges, in design units.
+struct DesignBox {
+    double left, top, right, bottom;
+};
+// Whether `at` lies strictly inside `box`.
+bool InsideStrict(Pt at, const DesignBox& box);
 
 // --------------------------------------------------------- the done button
-// The left and right edges of the "готово" buttons (design x), the bottom
-// right one's (design y 520-550) and the top right one's (50-80) alike.
-constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
-
-// Whether the design point (x, y) lies on the "готово" button at `corner`.
-bool DoneButtonHit(double x, double y, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
+// Whether the design point `at` lies on the "готово" button at `corner`.
+bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
 // How much of the pressed button's dark top edge is drawn: all of it, or
-// all but the last PressedTopShortBy design units at the right, so that the
-// white right edge keeps its top corner.
+// all but its right end, so that the white right edge keeps its top corner.
 enum class PressedTop { Whole, ShortOfRight };
-constexpr double PressedTopShortBy = 5;
 
 // The pressed look of the "готово" button at `corner`, in the thick pens:
 // the white bottom and right edges, then the dark top edge (`top`) from the
@@ -154,8 +152,8 @@ void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, Pr
 
 // --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
-// tick of a ticked one (0); the tick is drawn at the design point (x, y).
-void ToggleAnswer(int entry, double x, double y);
+// tick of a ticked one (0); the tick is drawn at the design point `at`.
+void ToggleAnswer(int entry, Pt at);
 
 // The answer band with the tick square of each statement row at design
 // x 60, rows rowTop[1..count] of one of the layout's statement rows (an
@@ -163,10 +161,10 @@ void ToggleAnswer(int entry, double x, double y);
 // "готово" button.
 void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
-// A click at the design point (x, y) on the tick square of statement row k
+// A click at the design point `at` on the tick square of statement row k
 // (rowTop[1..count], as DrawStatementBand takes them) toggles entry
 // firstEntry + k - 1.
-void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry);
+void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry);
 
 // A line that strikes out a statement row: design offset dy below the row
 // top, from design x1 to x2 (x2 0: no line).
@@ -175,28 +173,27 @@ struct StatementStrike {
 };
 // A strike-out question has six statement rows, rowTop[1..6].
 constexpr int StrikeRowCount = 6;
-// A click at the design point (x, y) on the tick square of statement row k
+// A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int));
 
 // A click in answer box k of the board of `slots` slots (4 or 6: that of
 // DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
 // firstEntry + k - 1.
-void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
+void ClickAnswerSlots(int slots, Pt at, int firstEntry);
 
-// A tick at the design point (x, y) in pen (DrawCheckMark where the point
+// A tick at the design point `at` in pen (DrawCheckMark where the point
 // is drawn): a tick drawn, or erased in the white pen.
-void CheckMarkAt(double x, double y, Pen pen);
+void CheckMarkAt(Pt at, Pen pen);
 
 // ------------------------------------------------------- the wrong answers
-// The "?" of a wrong answer at the design point (x, y), in the font and
-// text colour in force.
-void WrongMarkAt(double x, double y);
-inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
+// The "?" of a wrong answer at the design point `at`, in the font and text
+// colour in force.
+void WrongMarkAt(Pt at);
 
 // Where the red "?" of a wrong answer stands, in design units: beside
 // statement row `rowTop`; beside box k (from 1) of the board of `slots`
@@ -226,20 +223,17 @@ double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, i
 struct ScoreTexts {
     std::string right, wrong, points, mark;
 };
-// What the last score line or summary printed.
-extern ScoreTexts ShownScore;
-
 // The line of a score panel at design y 65: right answers, errors and
 // points in red, their labels in dark blue; then the "готово" button at
 // `buttonCorner`.  The text colour stays dark blue.  Returns what it printed
-// (also kept in ShownScore).
+// (also kept for the tests, ShownScore below).
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
                                  DoneButtonCorner buttonCorner = DoneButtonCorner::BottomRight);
 
 // The summary page: the whole screen in the band colour (outlined in
 // `outlinePen`, or in the pen in force when it is NoPen), the totals and the
-// mark under their labels.  Returns what it printed (also kept in
-// ShownScore).
+// mark under their labels.  Returns what it printed (also kept for the
+// tests, ShownScore below).
 ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
 // ------------------------------------------------------------------- marks
@@ -251,3 +245,8 @@ struct MarkScale {
 // The mark of the points on the scale: the highest whose threshold the
 // points exceed, or 0.
 int MarkOf(double points, const MarkScale& scale);
+
+// ------------------------------------------------------- what tests read
+// What the last score line or summary printed, kept for the tests that
+// play an exercise through; no exercise reads it.
+extern ScoreTexts ShownScore;

@@ -628,7 +628,7 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const Hit hits[] = {{10, 20, false}, {30, 20, false}, {20, 10, false}, {20, 40, false},
                         {10.5, 10.5, true}, {29.9, 39.9, true}, {20, 25, true}};
     // clang-format on
-    for (const Hit& h : hits) EXPECT_EQ(InsideStrict(h.x, h.y, 10, 10, 30, 40), h.inside) << h.x << "," << h.y;
+    for (const Hit& h : hits) EXPECT_EQ(InsideStrict({h.x, h.y}, {10, 10, 30, 40}), h.inside) << h.x << "," << h.y;
     // Each "готово" button by its corner: its borders are outside, and a
     // point on one button is not on the other.
     struct ButtonHit {
@@ -644,7 +644,7 @@ TEST_F(KitSurface, ExerciseMechanics) {
         {745, 50, DoneButtonCorner::TopRight, false},     {782, 65, DoneButtonCorner::TopRight, false},
         {708.5, 50.5, DoneButtonCorner::TopRight, true},  {781.5, 79.5, DoneButtonCorner::TopRight, true}};
     // clang-format on
-    for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit(h.x, h.y, h.corner), h.inside) << h.x << "," << h.y;
+    for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
     // The black top edge starts at the right edge (782) or, short of it, at 777.
     DrawDoneButton(DoneButtonCorner::BottomRight);
@@ -662,13 +662,15 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const int white = Count(0, 0, 800, 600, 16777215u);
     const double midX = Answers.slot4Left[2] + Answers.slot4Width / 2,
                  midY = Answers.slot4Top[2] + Answers.slot4Height / 2;
-    ClickAnswerSlots(4, Answers.slot4Left[2], midY, 10);  // on the border: outside
+    ClickAnswerSlots(4, {Answers.slot4Left[2], midY}, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
-    ClickAnswerSlots(4, midX, midY, 10);
+    ClickAnswerSlots(4, {midX, midY}, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots(4, Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
-                     Answers.slot4Top[2] + 5 + Answers.tickHeight / 2, 10);
+    ClickAnswerSlots(4,
+                     {Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
+                      Answers.slot4Top[2] + 5 + Answers.tickHeight / 2},
+                     10);
     EXPECT_EQ(AnswerFlags[11], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
 
@@ -677,11 +679,13 @@ TEST_F(KitSurface, ExerciseMechanics) {
     DrawAnswerSlots6();
     AnswerFlags[32] = 0;
     const int white6 = Count(0, 0, 800, 600, 16777215u);
-    ClickAnswerSlots(6, Answers.slot6Left[3] + 15 + Answers.tickWidth / 2,
-                     Answers.slot6Top[3] + Answers.slot6Height + 10 + Answers.tickHeight / 2, 30);
+    ClickAnswerSlots(6,
+                     {Answers.slot6Left[3] + 15 + Answers.tickWidth / 2,
+                      Answers.slot6Top[3] + Answers.slot6Height + 10 + Answers.tickHeight / 2},
+                     30);
     EXPECT_EQ(AnswerFlags[32], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
-    ClickAnswerSlots(6, Answers.slot6Left[3] + Answers.slot6Width / 2, Answers.slot6Top[3] + Answers.slot6Height / 2,
+    ClickAnswerSlots(6, {Answers.slot6Left[3] + Answers.slot6Width / 2, Answers.slot6Top[3] + Answers.slot6Height / 2},
                      30);
     EXPECT_EQ(AnswerFlags[32], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
