@@ -133,7 +133,7 @@ namespace {
 // right one's and the top right one's alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
 // How far short of the right edge a pressed button's dark top edge stops
-// when the white right edge keeps its top corner.
+// when the white right edge holds the top right corner.
 constexpr double PressedTopShortBy = 5;
 // The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
@@ -145,9 +145,9 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
-void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
+void PressDoneButton(DoneButtonCorner corner, TopRightCorner topRight) {
     const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
-    const double topFromX = top == PressedTop::Whole ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
+    const double topFromX = topRight == TopRightCorner::DarkTop ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
     LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));

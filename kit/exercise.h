@@ -140,15 +140,19 @@ bool InsideStrict(Pt at, const DesignBox& box);
 // Whether the design point `at` lies on the "готово" button at `corner`.
 bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// How much of the pressed button's dark top edge is drawn: all of it, or
-// all but its right end, so that the white right edge keeps its top corner.
-enum class PressedTop { Whole, ShortOfRight };
+// Which edge of the pressed button holds its top right corner: the dark
+// top edge, drawn over the white right edge to its end, or the white right
+// edge, the dark top edge stopping short of it, so that the corner shows
+// white.
+enum class TopRightCorner { DarkTop, WhiteRight };
 
 // The pressed look of the "готово" button at `corner`, in the thick pens:
-// the white bottom and right edges, then the dark top edge (`top`) from the
-// right leftwards to its left edge and the left edge down, in black at the
-// bottom right, in dark blue at the top right.  That dark pen stays.
-void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
+// the white bottom and right edges, then the dark top edge from the right
+// leftwards to its left edge (the top right corner as `topRight` gives it)
+// and the left edge down, in black at the bottom right, in dark blue at the
+// top right.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight,
+                     TopRightCorner topRight = TopRightCorner::DarkTop);
 
 // --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the

@@ -646,9 +646,9 @@ TEST_F(KitSurface, ExerciseMechanics) {
     // clang-format on
     for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
-    // The black top edge starts at the right edge (782) or, short of it, at 777.
+    // The black top edge holds the top right corner, or the white right edge does.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+    PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white

@@ -77,8 +77,8 @@ void Quiz1_14Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
-        // The black top edge of the pressed look starts at 777, not 782.
-        PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+        // The white right edge of the pressed look keeps its top corner.
+        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
             projection_quiz::Score();

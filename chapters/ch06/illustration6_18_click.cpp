@@ -41,7 +41,7 @@ void Quiz6_18Click(LPARAM position) {
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
-        PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
         Sleep(100);
         if (ExerciseMode6_18 == 1) {
             loci_quiz::Score();
