@@ -22,10 +22,9 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
-Pt AnswerSlotOrigin(int slots, int box) {
-    const int slot = box + 1;  // the layout's arrays count from 1
-    if (slots == 4) return {Answers.slot4Left[slot], Answers.slot4MidY[slot]};
-    return {Answers.slot6Left[slot], Answers.slot6MidY[slot]};
+Pt SlotOrigin(int slots, int k) {
+    if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
+    return {Answers.board6.left[k], Answers.board6.midY[k]};
 }
 
 namespace {
@@ -208,22 +207,28 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1]
     }
 }
 
-void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
-    for (int k = 1; k <= slots; ++k) {
-        const bool four = slots == 4;
-        const double left = four ? Answers.slot4Left[k] : Answers.slot6Left[k];
-        const double top = four ? Answers.slot4Top[k] : Answers.slot6Top[k];
-        const double width = four ? Answers.slot4Width : Answers.slot6Width;
-        const double height = four ? Answers.slot4Height : Answers.slot6Height;
-        // The tick square: right of a box of four, under a box of six.
-        const double tickLeft = four ? left + width + 15 : left + 15;
-        const double tickTop = four ? top + 5 : top + height + 10;
-        if (InsideStrict(at, {left, top, left + width, top + height}) ||
+namespace {
+// A click at `at` in box k of `board` or in its tick square, right of a box
+// of four, under a box of six, toggles entry firstEntry + k - 1.
+template <int N>
+void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
+    constexpr bool four = N == 4;
+    for (int k = 1; k <= N; ++k) {
+        const double left = board.left[k], top = board.top[k];
+        const double tickLeft = four ? left + board.width + 15 : left + 15;
+        const double tickTop = four ? top + 5 : top + board.height + 10;
+        if (InsideStrict(at, {left, top, left + board.width, top + board.height}) ||
             InsideStrict(at, {tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight})) {
-            const Pt tick = four ? Pt{left + width + 20, top + 14} : Pt{left + 20, top + height + 20};
+            const Pt tick = four ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
             ToggleAnswer(firstEntry + k - 1, tick);
         }
     }
+}
+}  // namespace
+
+void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
+    if (slots == 4) ClickSlotBoard(Answers.board4, at, firstEntry);
+    else ClickSlotBoard(Answers.board6, at, firstEntry);
 }
 
 void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pen); }
@@ -233,9 +238,10 @@ void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
 
 Pt WrongMarkAtSlot(int slots, int k) {
-    if (slots == 4)
-        return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
-    return {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8};
+    const SlotBoard<4>& four = Answers.board4;
+    const SlotBoard<6>& six = Answers.board6;
+    if (slots == 4) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
+    return {six.left[k] + Answers.tickWidth + 25, six.top[k] + six.height + 8};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {

@@ -37,34 +37,46 @@ int QuestionOnScreen();
 
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
-// units; arrays from 1 unless their comment says otherwise.  All but the
-// naming frames are written by PrepareAnswerSlots (kit/random_layout.h),
-// which shuffles the answer rows and boxes afresh for each run of the test.
+// units.  Every board counts its places from 1, as the exercises number
+// their rows, boxes and frames: an array of a board's N places is [1..N].
+// All but the naming frames are written by PrepareAnswerSlots
+// (kit/random_layout.h), which shuffles the answer rows and boxes afresh for
+// each run of the test.
 // The statement rows come in three layouts, each with its own order, for a
 // page of eight, seven or six statements: rowTop eight rows at uneven steps
 // (rows 1-6 shuffled, 7 and 8 trading places at random), rowTop7 seven rows
 // 60 apart (row 1 staying first), rowTop6 six rows 60 apart in any order.
+
+// A board of N answer boxes (slots): the size of its boxes, and each box's
+// left edge, top and middle line.  The board of four (DrawAnswerSlots4) has
+// its tick squares right of its boxes, the board of six (DrawAnswerSlots6)
+// under them.
+template <int N>
+struct SlotBoard {
+    double width, height;
+    CheckedArray<double, N + 1> left, top, midY;  // [1..N]
+};
+// The naming board (DrawNamingBoard): three frames side by side, their tick
+// squares under them.
+struct NamingBoard {
+    CheckedArray<double, 4> left;  // [1..3] each frame's left edge
+    double width, height, bottom;  // a frame's size and the frames' bottom
+};
 struct ExerciseLayout {
-    double top;                                              // the top of the answer column
-    double tickWidth, tickHeight;                            // a tick box
-    CheckedArray<double, 5> pictureLeft, pictureTop;         // [1..4] the pictures' boxes
-    CheckedArray<double, 9> rowTop;                          // [1..8] eight answer rows
-    CheckedArray<double, 8> rowTop7;                         // [1..7] seven answer rows
-    CheckedArray<double, 7> rowTop6;                         // [1..6] six answer rows
-    double slot4Width, slot4Height;                          // a slot of the four-slot board
-    CheckedArray<double, 5> slot4Left, slot4Top, slot4MidY;  // [1..4]
-    double slot6Width, slot6Height;                          // a slot of the six-slot board
-    CheckedArray<double, 7> slot6Left, slot6Top, slot6MidY;  // [1..6]
-    // The three frames of the naming board, set by the exercise that draws
-    // it.
-    CheckedArray<double, 3> namingFrameLeft;  // [0..2]
-    double namingFrameWidth, namingFrameHeight, namingFrameBottom;
+    double top;                                       // the top of the answer column
+    double tickWidth, tickHeight;                     // a tick box
+    CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
+    CheckedArray<double, 9> rowTop;                   // [1..8] eight answer rows
+    CheckedArray<double, 8> rowTop7;                  // [1..7] seven answer rows
+    CheckedArray<double, 7> rowTop6;                  // [1..6] six answer rows
+    SlotBoard<4> board4;                              // the board of four slots
+    SlotBoard<6> board6;                              // the board of six slots
+    NamingBoard naming;                               // set by the exercise that draws it
 };
 extern ExerciseLayout Answers;
-// Where a drawing in answer slot `box` (counted from 0) of the board of
-// `slots` slots (4 or 6) has its origin: the slot's left edge on its middle
-// line.
-Pt AnswerSlotOrigin(int slots, int box);
+// Where a drawing in box k (from 1) of the board of `slots` slots (4 or 6)
+// has its origin: the box's left edge on its middle line.
+Pt SlotOrigin(int slots, int k);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page is a table of pieces, each at a

@@ -34,12 +34,12 @@ void ClickQuestion1(double x, double y) {
 // drawing out, or takes the strike back.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
-        const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
-        const double tickX = l + 15, tickY = t + Answers.slot6Height + 10;
-        if (!InsideStrict({x, y}, {l, t, l + Answers.slot6Width, t + Answers.slot6Height}) &&
+        const double l = Answers.board6.left[k], t = Answers.board6.top[k];
+        const double tickX = l + 15, tickY = t + Answers.board6.height + 10;
+        if (!InsideStrict({x, y}, {l, t, l + Answers.board6.width, t + Answers.board6.height}) &&
             !InsideStrict({x, y}, {tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight}))
             continue;
-        const double tickAtX = l + 20, tickAtY = t + Answers.slot6Height + 20;
+        const double tickAtX = l + 20, tickAtY = t + Answers.board6.height + 20;
         if (AnswerSlot(5 + k) == 0) {
             CheckMarkAt({tickAtX, tickAtY}, ThickPen(Red));
             generalised_positional_quiz::MarkOption(ThickPen(Red), k);
@@ -203,11 +203,11 @@ void CylinderOption(int k, double l, double m) {
 
 void generalised_positional_quiz::DrawOption(int k) {
     if (k < 1 || k > 6) return;
-    const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
+    const double left = Answers.board6.left[k], top = Answers.board6.top[k];
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    Option.Rectangle(Pt{left, top}, Pt{left + Answers.slot6Width, top + Answers.slot6Height});
-    const double m = Answers.slot6MidY[k];
+    Option.Rectangle(Pt{left, top}, Pt{left + Answers.board6.width, top + Answers.board6.height});
+    const double m = Answers.board6.midY[k];
     const double axisX = left + 100;
     if (k <= 2) SphereOption(k, axisX, m);
     else if (k <= 4) ConeOption(k, axisX, m);
@@ -216,8 +216,8 @@ void generalised_positional_quiz::DrawOption(int k) {
 
 void generalised_positional_quiz::MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
-    const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
-    const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
+    const double l = Answers.board6.left[k], t = Answers.board6.top[k];
+    const double r = l + Answers.board6.width, b = t + Answers.board6.height;
     Select(pen);
     Option.Line(Pt{l, t}, Pt{r, b});
     Option.Line(Pt{l, b}, Pt{r, t});
@@ -235,8 +235,8 @@ void generalised_positional_quiz::Score() {
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                WrongMarkAt(
-                    {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8});
+                WrongMarkAt({Answers.board6.left[k] + Answers.tickWidth + 25,
+                             Answers.board6.top[k] + Answers.board6.height + 8});
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)

@@ -95,7 +95,7 @@ void ClickStages(double x, double y) {
 void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o];
+            const double left = Answers.naming.left[f + 1], top = Answers.naming.bottom + NameBoxDy[o];
             if (!InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
             const double tickX = left + 5;
             for (int other = 0; other < 3; ++other) {
@@ -105,7 +105,7 @@ void ClickNameBox(double x, double y) {
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                CheckMarkAt({Answers.namingFrameLeft[g] + 5, NameTickY[o]}, ThickPen(White));
+                CheckMarkAt({Answers.naming.left[g + 1] + 5, NameTickY[o]}, ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
             CheckMarkAt({tickX, NameTickY[o]}, ThickPen(DarkBlue));
@@ -201,7 +201,7 @@ void developments_quiz::Score() {
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMarkAt({Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + NameBoxDy[o] - 2});
+                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + NameBoxDy[o] - 2});
             }
         break;
     case 5:

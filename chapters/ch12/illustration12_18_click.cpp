@@ -14,7 +14,7 @@
 
 namespace {
 
-// The option rows under the naming frames, below Answers.namingFrameBottom.
+// The option rows under the naming frames, below Answers.naming.bottom.
 constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
@@ -30,13 +30,13 @@ void PressButton(int q) {
     else PressDoneButton();
 }
 
-void OptionTick(int f, int r, Pen pen) { CheckMarkAt({Answers.namingFrameLeft[f] + 5, OptionTickY[r]}, pen); }
+void OptionTick(int f, int r, Pen pen) { CheckMarkAt({Answers.naming.left[f + 1] + 5, OptionTickY[r]}, pen); }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
         for (int r = 0; r < 3; ++r) {
-            const double top = Answers.namingFrameBottom + OptionTop[r];
-            if (!InsideStrict({x, y}, {Answers.namingFrameLeft[f], top, Answers.namingFrameLeft[f] + Answers.tickWidth,
+            const double top = Answers.naming.bottom + OptionTop[r];
+            if (!InsideStrict({x, y}, {Answers.naming.left[f + 1], top, Answers.naming.left[f + 1] + Answers.tickWidth,
                                        top + Answers.tickHeight}))
                 continue;
             OptionTick(f, r, ThickPen(DarkBlue));
@@ -163,7 +163,7 @@ void axonometry_quiz::Score() {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    WrongMarkAt({Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + WrongMarkDy[r]});
+                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + WrongMarkDy[r]});
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
