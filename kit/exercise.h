@@ -42,10 +42,6 @@ int QuestionOnScreen();
 // All but the naming frames are written by PrepareAnswerSlots
 // (kit/random_layout.h), which shuffles the answer rows and boxes afresh for
 // each run of the test.
-// The statement rows come in three layouts, each with its own order, for a
-// page of eight, seven or six statements: rowTop eight rows at uneven steps
-// (rows 1-6 shuffled, 7 and 8 trading places at random), rowTop7 seven rows
-// 60 apart (row 1 staying first), rowTop6 six rows 60 apart in any order.
 
 // A board of N answer boxes (slots): the size of its boxes, and each box's
 // left edge, top and middle line.  The board of four (DrawAnswerSlots4) has
@@ -62,16 +58,22 @@ struct NamingBoard {
     CheckedArray<double, 4> left;  // [1..3] each frame's left edge
     double width, height, bottom;  // a frame's size and the frames' bottom
 };
+// The tops of a column of N statement rows, [1..N], in this run's order.
+template <int N>
+using RowTops = CheckedArray<double, N + 1>;
 struct ExerciseLayout {
     double top;                                       // the top of the answer column
     double tickWidth, tickHeight;                     // a tick box
     CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
-    CheckedArray<double, 9> rowTop;                   // [1..8] eight answer rows
-    CheckedArray<double, 8> rowTop7;                  // [1..7] seven answer rows
-    CheckedArray<double, 7> rowTop6;                  // [1..6] six answer rows
-    SlotBoard<4> board4;                              // the board of four slots
-    SlotBoard<6> board6;                              // the board of six slots
-    NamingBoard naming;                               // set by the exercise that draws it
+    // The statement rows in three layouts, each in an order of its own:
+    RowTops<8> rowTop;    // at uneven steps, for a page of up to eight: rows
+                          // 1-6 shuffled, 7 and 8 trading places at random
+    RowTops<7> rowTop7;   // 60 apart, for a page of seven: row 1 first, the
+                          // rest shuffled
+    RowTops<6> rowTop6;   // 60 apart, for a page of six: all shuffled
+    SlotBoard<4> board4;  // the board of four slots
+    SlotBoard<6> board6;  // the board of six slots
+    NamingBoard naming;   // set by the exercise that draws it
 };
 extern ExerciseLayout Answers;
 // Where a drawing in box k (from 1) of the board of `slots` slots (4 or 6)
