@@ -22,6 +22,11 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
+// 3 pixels left above the 800x600 client.
+constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+// 5 design units above ScaleY 1.65.
+constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
+
 Pt SlotOrigin(int slots, int k) {
     if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
     return {Answers.board6.left[k], Answers.board6.midY[k]};
@@ -44,12 +49,6 @@ constexpr PieceFace PieceFaces[] = {
 };
 const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
 bool IsIndexFont(PieceFont font) { return font == PieceFont::Sub; }
-// How far an index placed NearLetter moves towards its letter, by band: none
-// up to the 800x600 client, 3 pixels left above it.
-constexpr Banded IndexNearLetterShift = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
-// How far an index placed AfterPi stands right of its own x before it is
-// cleared of the Π: 5 design units above ScaleY 1.65.
-constexpr BandedDesign IndexAfterPiShift = DesignBands1(0, 0, 5);
 PageFont FontOf(PieceFont font) {
     const PieceFace& f = FaceOf(font);
     return LabelPageFont(f.height, f.face, f.style);
@@ -94,9 +93,9 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == IndexPlace::NearLetter) x += IndexNearLetterShift.Pixels();
+        if (p.place == IndexPlace::NearLetter) x += IndexTowardsLetter.Pixels();
         if (p.place == IndexPlace::AfterPi) {
-            x += Sx(IndexAfterPiShift.Value());
+            x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it (of the

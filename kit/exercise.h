@@ -3,12 +3,11 @@
 // of the answer boxes and rows (Answers); the statement rows' texts; the
 // pointer and the hit tests; the "готово" button; ticking answers; the
 // wrong answers; scoring; the score lines and the summary; the marks; last,
-// what the tests read.  The
-// layout, the positions and the pointer of the hit tests are design units;
-// the routines here scale them once, when they draw.  The one placement
-// kept in device pixels is an index's nudge towards its letter
-// (IndexPlace::NearLetter), banded by the client's size.  Every hit test is
-// strict: a point on a border is outside.  A word that draws leaves the
+// what the tests read.  The layout, the positions and the pointer of the hit
+// tests are design units; the routines here scale them once, when they draw.
+// The places that change with the screen band are two of an index's, each a
+// banded value of kit/banded.h named for what it places (IndexTowardsLetter,
+// IndexAfterPi).  Every hit test is strict: a point on a border is outside.  A word that draws leaves the
 // pen, brush and text colour of its last mark selected, as the kit's
 // drawing words do; where a caller relies on one, its comment names it.
 #pragma once
@@ -18,6 +17,7 @@
 #include <string>
 
 #include "platform/win.h"
+#include "kit/banded.h"
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "kit/text_page.h"
@@ -81,8 +81,16 @@ extern ExerciseLayout Answers;
 Pt SlotOrigin(int slots, int k);
 
 // ------------------------------------------------------------ statement rows
-// A statement row of a question page is a table of pieces, each at a
-// design x and a design offset below the row top, in one of these fonts:
+// A statement row of a question page takes one of two forms:
+// - a table of pieces (StatementPiece), each at the design x its page gives
+//  it and a design offset below the row top, at every size: a row of words
+//  and formulas set at its page's places;
+// - a label of runs (StatementRuns), each run after the ink of the one
+//  before by its gap, none with an x of its own: a formula whose every mark
+//  follows the mark before it, wherever that one's ink ends.
+// A piece moves off its x only where the fonts at some size would bring it
+// onto the ink before it (clearOfBefore below); a run never has an x to
+// keep.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
@@ -93,13 +101,21 @@ enum class PieceFont {
 // Where an index (a Sub piece) stands beside what it indexes.
 enum class IndexPlace : unsigned char {
     AtX,         // at the piece's own x, as every other piece
-    NearLetter,  // at its own x, 3 pixels nearer its letter on the left
-                 // on clients above the 800x600 one (ScaleY above 1)
+    NearLetter,  // at its own x moved towards its letter on the left by
+                 // IndexTowardsLetter
     AfterPi,     // the index of the Π ending the nearest Sign piece before
-                 // it: at its own x (5 design units further right above
-                 // ScaleY 1.65) where that clears the Π's ink by a design
-                 // unit, otherwise moved right just clear of it
+                 // it: at its own x moved right by IndexAfterPi where that
+                 // clears the Π's ink by a design unit, otherwise moved
+                 // right just clear of it
 };
+// How far an index placed NearLetter moves from its own x towards its
+// letter, by the screen band: none up to the 800x600 client, a step nearer
+// above it.
+extern const Banded IndexTowardsLetter;
+// How far right of its own x an index placed AfterPi stands before it is
+// cleared of its Π, in design units by the screen band: none but in the
+// band of the largest clients.
+extern const BandedDesign IndexAfterPi;
 struct StatementPiece {
     double x, dy;
     PieceFont font;
@@ -139,8 +155,10 @@ void DrawStatementRow(const StatementRow& row, double rowTop);
 
 // --------------------------------------------------- pointer and hit tests
 // The pointer of a button message in design units: its client pixel
-// divided by the scale (DesignX, DesignY).  Every exercise's click handler
-// takes its pointer here, once.
+// divided by the scale (DesignX, DesignY).  An exercise's click handler is
+// the browser's entry point for the message and is handed the platform's
+// LPARAM as it comes; this is the one word that reads it, once per click,
+// so that every word after it takes the design point.
 Pt PointerInDesign(LPARAM position);
 
 // A rectangle of the page by its edges, in design units.
