@@ -7,9 +7,10 @@
 // tests are design units; the routines here scale them once, when they draw.
 // The places that change with the screen band are two of an index's, each a
 // banded value of kit/banded.h named for what it places (IndexTowardsLetter,
-// IndexAfterPi).  Every hit test is strict: a point on a border is outside.  A word that draws leaves the
-// pen, brush and text colour of its last mark selected, as the kit's
-// drawing words do; where a caller relies on one, its comment names it.
+// IndexAfterPi).  Every hit test is strict: a point on a border is outside.
+// A word that draws leaves the pen, brush and text colour of its last mark
+// selected, as the kit's drawing words do; where a caller relies on one, its
+// comment names it.
 #pragma once
 
 #include <initializer_list>
@@ -129,16 +130,16 @@ struct StatementPiece {
     bool clearOfBefore = false;
     IndexPlace place = IndexPlace::AtX;
 };
-// A row that is a formula set as a label of runs (PrintSetLabel of
-// kit/text_page.h): its first run at design x, dy below the row top, each
-// later one after the ink of the run before by its gap, so that its signs,
-// indices and brackets keep to the letters beside them at every size.  It
-// is the other form of a row, for a formula whose every mark follows the
-// one before, where a table of pieces keeps each at its own design x.
+// A formula row set as a label of runs (PrintSetLabel of kit/text_page.h):
+// its first run at design x, dy below the row top, each later one after the
+// ink of the run before by its gap, so that its signs, indices and brackets
+// keep to the letters beside them at every size.
 struct StatementRuns {
     double x, dy;
     std::initializer_list<SetRun> runs;
 };
+// A row of a question's table of statements in either form, as
+// MakeStatementRow makes it of a table of pieces or of a formula's runs.
 struct StatementRow {
     const StatementPiece* pieces;
     int count;
