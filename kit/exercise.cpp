@@ -62,8 +62,9 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         return;
     }
     // The device x each piece was written at (before its truncation).
-    std::vector<double> writtenX(static_cast<std::size_t>(row.count), 0.0);
-    for (int i = 0; i < row.count; ++i) {
+    const int count = static_cast<int>(row.pieces.size());
+    std::vector<double> writtenX(row.pieces.size(), 0.0);
+    for (int i = 0; i < count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = Sx(p.x);
         if (p.clearOfBefore && i > 0) {

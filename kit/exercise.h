@@ -139,17 +139,17 @@ struct StatementRuns {
     std::initializer_list<SetRun> runs;
 };
 // A row of a question's table of statements in either form, as
-// MakeStatementRow makes it of a table of pieces or of a formula's runs.
+// MakeStatementRow makes it of a table of pieces or of a formula's runs
+// ({} an empty row: none of either).
 struct StatementRow {
-    const StatementPiece* pieces;
-    int count;
-    const StatementRuns* runs = nullptr;  // a formula's runs, in place of the pieces
+    std::span<const StatementPiece> pieces;  // none in a formula's row
+    const StatementRuns* runs = nullptr;     // a formula's runs, in place of the pieces
 };
 template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
-    return {pieces, N};
+    return {pieces};
 }
-constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {nullptr, 0, &runs}; }
+constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {{}, &runs}; }
 // Prints the pieces of `row` (or its runs) below the design row top
 // `rowTop`, each font released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
