@@ -22,11 +22,6 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
-// 3 pixels left above the 800x600 client.
-constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
-// 5 design units above ScaleY 1.65.
-constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
-
 Pt SlotOrigin(int slots, int k) {
     if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
     return {Answers.board6.left[k], Answers.board6.midY[k]};
@@ -55,6 +50,11 @@ PageFont FontOf(PieceFont font) {
 }
 
 }  // namespace
+
+// An index's banded places: 3 pixels towards its letter above the 800x600
+// client; 5 design units right above ScaleY 1.65.
+constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
     if (row.runs) {
