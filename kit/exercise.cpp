@@ -22,10 +22,9 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
-Pt AnswerSlotOrigin(int slots, int box) {
-    const int slot = box + 1;  // the layout's arrays count from 1
-    if (slots == 4) return {Answers.slot4Left[slot], Answers.slot4MidY[slot]};
-    return {Answers.slot6Left[slot], Answers.slot6MidY[slot]};
+Pt SlotOrigin(int slots, int k) {
+    if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
+    return {Answers.board6.left[k], Answers.board6.midY[k]};
 }
 
 namespace {
@@ -45,12 +44,6 @@ constexpr PieceFace PieceFaces[] = {
 };
 const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
 bool IsIndexFont(PieceFont font) { return font == PieceFont::Sub; }
-// How far an index placed NearLetter moves towards its letter, by band: none
-// up to the 800x600 client, 3 pixels left above it.
-constexpr Banded IndexNearLetterShift = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
-// How far an index placed AfterPi stands right of its own x before it is
-// cleared of the Π: 5 design units above ScaleY 1.65.
-constexpr BandedDesign IndexAfterPiShift = DesignBands1(0, 0, 5);
 PageFont FontOf(PieceFont font) {
     const PieceFace& f = FaceOf(font);
     return LabelPageFont(f.height, f.face, f.style);
@@ -58,14 +51,20 @@ PageFont FontOf(PieceFont font) {
 
 }  // namespace
 
+// An index's banded places: 3 pixels towards its letter above the 800x600
+// client; 5 design units right above ScaleY 1.65.
+constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
+
 void DrawStatementRow(const StatementRow& row, double rowTop) {
     if (row.runs) {
         PrintSetLabel(Trunc(Sx(row.runs->x)), DevY(rowTop + row.runs->dy), row.runs->runs);
         return;
     }
     // The device x each piece was written at (before its truncation).
-    std::vector<double> writtenX(static_cast<std::size_t>(row.count), 0.0);
-    for (int i = 0; i < row.count; ++i) {
+    const int count = static_cast<int>(row.pieces.size());
+    std::vector<double> writtenX(row.pieces.size(), 0.0);
+    for (int i = 0; i < count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = Sx(p.x);
         if (p.clearOfBefore && i > 0) {
@@ -95,9 +94,9 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == IndexPlace::NearLetter) x += IndexNearLetterShift.Pixels();
+        if (p.place == IndexPlace::NearLetter) x += IndexTowardsLetter.Pixels();
         if (p.place == IndexPlace::AfterPi) {
-            x += Sx(IndexAfterPiShift.Value());
+            x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it (of the
@@ -124,24 +123,30 @@ Pt PointerInDesign(LPARAM position) {
     return {DesignX(static_cast<short>(LOWORD(position))), DesignY(static_cast<short>(HIWORD(position)))};
 }
 
-bool InsideStrict(double x, double y, double left, double top, double right, double bottom) {
-    return left < x && x < right && top < y && y < bottom;
+bool InsideStrict(Pt at, const DesignBox& box) {
+    return box.left < at.x && at.x < box.right && box.top < at.y && at.y < box.bottom;
 }
 
 namespace {
+// The left and right edges of the "готово" buttons (design x), the bottom
+// right one's and the top right one's alike.
+constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
+// How far short of the right edge a pressed button's dark top edge stops
+// when the white right edge holds the top right corner.
+constexpr double PressedTopShortBy = 5;
 // The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
 constexpr double DoneButtonHeight = 30;
 }  // namespace
 
-bool DoneButtonHit(double x, double y, DoneButtonCorner corner) {
+bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     const double top = DoneButtonTop(corner);
-    return InsideStrict(x, y, DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight);
+    return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
-void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
+void PressDoneButton(DoneButtonCorner corner, TopRightCorner topRight) {
     const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
-    const double topFromX = top == PressedTop::Whole ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
+    const double topFromX = topRight == TopRightCorner::DarkTop ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
     LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
@@ -150,12 +155,12 @@ void PressDoneButton(DoneButtonCorner corner, PressedTop top) {
     LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
 }
 
-void ToggleAnswer(int entry, double x, double y) {
+void ToggleAnswer(int entry, Pt at) {
     if (AnswerFlags[entry] == 0) {
-        CheckMarkAt(x, y, ThickPen(DarkBlue));
+        CheckMarkAt(at, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        CheckMarkAt(x, y, ThickPen(White));
+        CheckMarkAt(at, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
@@ -170,22 +175,22 @@ void DrawStatementBand(CheckedSpan<double> rowTop, int count) {
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
-void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry) {
+void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry) {
     const double left = 60;
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, 65, top + 9);
+        if (InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) {
+            ToggleAnswer(firstEntry + k - 1, {65, top + 9});
         }
     }
 }
 
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = Answers.rowTop[k];
-        if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
+        if (!InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = DevY(top + 9);
         if (AnswerFlags[entry] == 0) {
@@ -202,34 +207,41 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[Strike
     }
 }
 
-void ClickAnswerSlots(int slots, double x, double y, int firstEntry) {
-    for (int k = 1; k <= slots; ++k) {
-        const bool four = slots == 4;
-        const double left = four ? Answers.slot4Left[k] : Answers.slot6Left[k];
-        const double top = four ? Answers.slot4Top[k] : Answers.slot6Top[k];
-        const double width = four ? Answers.slot4Width : Answers.slot6Width;
-        const double height = four ? Answers.slot4Height : Answers.slot6Height;
-        // The tick square: right of a box of four, under a box of six.
-        const double tickLeft = four ? left + width + 15 : left + 15;
-        const double tickTop = four ? top + 5 : top + height + 10;
-        if (InsideStrict(x, y, left, top, left + width, top + height) ||
-            InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            const Pt tick = four ? Pt{left + width + 20, top + 14} : Pt{left + 20, top + height + 20};
-            ToggleAnswer(firstEntry + k - 1, tick.x, tick.y);
+namespace {
+// A click at `at` in box k of `board` or in its tick square, right of a box
+// of four, under a box of six, toggles entry firstEntry + k - 1.
+template <int N>
+void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
+    constexpr bool four = N == 4;
+    for (int k = 1; k <= N; ++k) {
+        const double left = board.left[k], top = board.top[k];
+        const double tickLeft = four ? left + board.width + 15 : left + 15;
+        const double tickTop = four ? top + 5 : top + board.height + 10;
+        if (InsideStrict(at, {left, top, left + board.width, top + board.height}) ||
+            InsideStrict(at, {tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight})) {
+            const Pt tick = four ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
+            ToggleAnswer(firstEntry + k - 1, tick);
         }
     }
 }
+}  // namespace
 
-void CheckMarkAt(double x, double y, Pen pen) { DrawCheckMark(DevX(x), DevY(y), 1.0, pen); }
+void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
+    if (slots == 4) ClickSlotBoard(Answers.board4, at, firstEntry);
+    else ClickSlotBoard(Answers.board6, at, firstEntry);
+}
 
-void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
+void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pen); }
+
+void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
 Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
 
 Pt WrongMarkAtSlot(int slots, int k) {
-    if (slots == 4)
-        return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
-    return {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8};
+    const SlotBoard<4>& four = Answers.board4;
+    const SlotBoard<6>& six = Answers.board6;
+    if (slots == 4) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
+    return {six.left[k] + Answers.tickWidth + 25, six.top[k] + six.height + 8};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {

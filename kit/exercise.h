@@ -2,14 +2,15 @@
 // summaries share, in groups in this order: the question shown; the layout
 // of the answer boxes and rows (Answers); the statement rows' texts; the
 // pointer and the hit tests; the "готово" button; ticking answers; the
-// wrong answers; scoring; the score lines and the summary; the marks.  The
-// layout, the positions and the pointer of the hit tests are design units;
-// the routines here scale them once, when they draw.  The one placement
-// kept in device pixels is an index's nudge towards its letter
-// (IndexPlace::NearLetter), banded by the client's size.  Every hit test is
-// strict: a point on a border is outside.  A word that draws leaves the
-// pen, brush and text colour of its last mark selected, as the kit's
-// drawing words do; where a caller relies on one, its comment names it.
+// wrong answers; scoring; the score lines and the summary; the marks; last,
+// what the tests read.  The layout, the positions and the pointer of the hit
+// tests are design units; the routines here scale them once, when they draw.
+// The places that change with the screen band are two of an index's, each a
+// banded value of kit/banded.h named for what it places (IndexTowardsLetter,
+// IndexAfterPi).  Every hit test is strict: a point on a border is outside.
+// A word that draws leaves the pen, brush and text colour of its last mark
+// selected, as the kit's drawing words do; where a caller relies on one, its
+// comment names it.
 #pragma once
 
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "platform/win.h"
+#include "kit/banded.h"
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "kit/text_page.h"
@@ -36,38 +38,60 @@ int QuestionOnScreen();
 
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
-// units; arrays from 1 unless their comment says otherwise.  All but the
-// naming frames are written by PrepareAnswerSlots (kit/random_layout.h),
-// which shuffles the answer rows and boxes afresh for each run of the test.
-// The statement rows come in three layouts, each with its own order, for a
-// page of eight, seven or six statements: rowTop eight rows at uneven steps
-// (rows 1-6 shuffled, 7 and 8 trading places at random), rowTop7 seven rows
-// 60 apart (row 1 staying first), rowTop6 six rows 60 apart in any order.
+// units.  Every board counts its places from 1, as the exercises number
+// their rows, boxes and frames: an array of a board's N places is [1..N].
+// All but the naming frames are written by PrepareAnswerSlots
+// (kit/random_layout.h), which shuffles the answer rows and boxes afresh for
+// each run of the test.
+
+// A board of N answer boxes (slots): the size of its boxes, and each box's
+// left edge, top and middle line.  The board of four (DrawAnswerSlots4) has
+// its tick squares right of its boxes, the board of six (DrawAnswerSlots6)
+// under them.
+template <int N>
+struct SlotBoard {
+    double width, height;
+    CheckedArray<double, N + 1> left, top, midY;  // [1..N]
+};
+// The naming board (DrawNamingBoard): three frames side by side, their tick
+// squares under them.
+struct NamingBoard {
+    CheckedArray<double, 4> left;  // [1..3] each frame's left edge
+    double width, height, bottom;  // a frame's size and the frames' bottom
+};
+// The tops of a column of N statement rows, [1..N], in this run's order.
+template <int N>
+using RowTops = CheckedArray<double, N + 1>;
 struct ExerciseLayout {
-    double top;                                              // the top of the answer column
-    double tickWidth, tickHeight;                            // a tick box
-    CheckedArray<double, 5> pictureLeft, pictureTop;         // [1..4] the pictures' boxes
-    CheckedArray<double, 9> rowTop;                          // [1..8] eight answer rows
-    CheckedArray<double, 8> rowTop7;                         // [1..7] seven answer rows
-    CheckedArray<double, 7> rowTop6;                         // [1..6] six answer rows
-    double slot4Width, slot4Height;                          // a slot of the four-slot board
-    CheckedArray<double, 5> slot4Left, slot4Top, slot4MidY;  // [1..4]
-    double slot6Width, slot6Height;                          // a slot of the six-slot board
-    CheckedArray<double, 7> slot6Left, slot6Top, slot6MidY;  // [1..6]
-    // The three frames of the naming board, set by the exercise that draws
-    // it.
-    CheckedArray<double, 3> namingFrameLeft;  // [0..2]
-    double namingFrameWidth, namingFrameHeight, namingFrameBottom;
+    double top;                                       // the top of the answer column
+    double tickWidth, tickHeight;                     // a tick box
+    CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
+    // The statement rows in three layouts, each in an order of its own:
+    RowTops<8> rowTop;    // at uneven steps, for a page of up to eight: rows
+                          // 1-6 shuffled, 7 and 8 trading places at random
+    RowTops<7> rowTop7;   // 60 apart, for a page of seven: row 1 first, the
+                          // rest shuffled
+    RowTops<6> rowTop6;   // 60 apart, for a page of six: all shuffled
+    SlotBoard<4> board4;  // the board of four slots
+    SlotBoard<6> board6;  // the board of six slots
+    NamingBoard naming;   // set by the exercise that draws it
 };
 extern ExerciseLayout Answers;
-// Where a drawing in answer slot `box` (counted from 0) of the board of
-// `slots` slots (4 or 6) has its origin: the slot's left edge on its middle
-// line.
-Pt AnswerSlotOrigin(int slots, int box);
+// Where a drawing in box k (from 1) of the board of `slots` slots (4 or 6)
+// has its origin: the box's left edge on its middle line.
+Pt SlotOrigin(int slots, int k);
 
 // ------------------------------------------------------------ statement rows
-// A statement row of a question page is a table of pieces, each at a
-// design x and a design offset below the row top, in one of these fonts:
+// A statement row of a question page takes one of two forms:
+// - a table of pieces (StatementPiece), each at the design x its page gives
+//  it and a design offset below the row top, at every size: a row of words
+//  and formulas set at its page's places;
+// - a label of runs (StatementRuns), each run after the ink of the one
+//  before by its gap, none with an x of its own: a formula whose every mark
+//  follows the mark before it, wherever that one's ink ends.
+// A piece moves off its x only where the fonts at some size would bring it
+// onto the ink before it (clearOfBefore below); a run never has an x to
+// keep.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
@@ -78,13 +102,21 @@ enum class PieceFont {
 // Where an index (a Sub piece) stands beside what it indexes.
 enum class IndexPlace : unsigned char {
     AtX,         // at the piece's own x, as every other piece
-    NearLetter,  // at its own x, 3 pixels nearer its letter on the left
-                 // on clients above the 800x600 one (ScaleY above 1)
+    NearLetter,  // at its own x moved towards its letter on the left by
+                 // IndexTowardsLetter
     AfterPi,     // the index of the Π ending the nearest Sign piece before
-                 // it: at its own x (5 design units further right above
-                 // ScaleY 1.65) where that clears the Π's ink by a design
-                 // unit, otherwise moved right just clear of it
+                 // it: at its own x moved right by IndexAfterPi where that
+                 // clears the Π's ink by a design unit, otherwise moved
+                 // right just clear of it
 };
+// How far an index placed NearLetter moves from its own x towards its
+// letter, by the screen band: none up to the 800x600 client, a step nearer
+// above it.
+extern const Banded IndexTowardsLetter;
+// How far right of its own x an index placed AfterPi stands before it is
+// cleared of its Π, in design units by the screen band: none but in the
+// band of the largest clients.
+extern const BandedDesign IndexAfterPi;
 struct StatementPiece {
     double x, dy;
     PieceFont font;
@@ -98,64 +130,67 @@ struct StatementPiece {
     bool clearOfBefore = false;
     IndexPlace place = IndexPlace::AtX;
 };
-// A row that is a formula set as a label of runs (PrintSetLabel of
-// kit/text_page.h): its first run at design x, dy below the row top, each
-// later one after the ink of the run before by its gap, so that its signs,
-// indices and brackets keep to the letters beside them at every size.  It
-// is the other form of a row, for a formula whose every mark follows the
-// one before, where a table of pieces keeps each at its own design x.
+// A formula row set as a label of runs (PrintSetLabel of kit/text_page.h):
+// its first run at design x, dy below the row top, each later one after the
+// ink of the run before by its gap, so that its signs, indices and brackets
+// keep to the letters beside them at every size.
 struct StatementRuns {
     double x, dy;
     std::initializer_list<SetRun> runs;
 };
+// A row of a question's table of statements in either form, as
+// MakeStatementRow makes it of a table of pieces or of a formula's runs
+// ({} an empty row: none of either).
 struct StatementRow {
-    const StatementPiece* pieces;
-    int count;
-    const StatementRuns* runs = nullptr;  // a formula's runs, in place of the pieces
+    std::span<const StatementPiece> pieces;  // none in a formula's row
+    const StatementRuns* runs = nullptr;     // a formula's runs, in place of the pieces
 };
 template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
-    return {pieces, N};
+    return {pieces};
 }
-constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {nullptr, 0, &runs}; }
+constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {{}, &runs}; }
 // Prints the pieces of `row` (or its runs) below the design row top
 // `rowTop`, each font released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
 // --------------------------------------------------- pointer and hit tests
 // The pointer of a button message in design units: its client pixel
-// divided by the scale (DesignX, DesignY).  Every exercise's click handler
-// takes its pointer here, once.
+// divided by the scale (DesignX, DesignY).  An exercise's click handler is
+// the browser's entry point for the message and is handed the platform's
+// LPARAM as it comes; this is the one word that reads it, once per click,
+// so that every word after it takes the design point.
 Pt PointerInDesign(LPARAM position);
 
-// Whether (x, y) lies strictly inside the rectangle, all values in the same
-// units (the exercises': design units).
-bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
+// A rectangle of the page by its edges, in design units.
+struct DesignBox {
+    double left, top, right, bottom;
+};
+// Whether `at` lies strictly inside `box`.
+bool InsideStrict(Pt at, const DesignBox& box);
 
 // --------------------------------------------------------- the done button
-// The left and right edges of the "готово" buttons (design x), the bottom
-// right one's (design y 520-550) and the top right one's (50-80) alike.
-constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
+// Whether the design point `at` lies on the "готово" button at `corner`.
+bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// Whether the design point (x, y) lies on the "готово" button at `corner`.
-bool DoneButtonHit(double x, double y, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
-
-// How much of the pressed button's dark top edge is drawn: all of it, or
-// all but the last PressedTopShortBy design units at the right, so that the
-// white right edge keeps its top corner.
-enum class PressedTop { Whole, ShortOfRight };
-constexpr double PressedTopShortBy = 5;
+// Which edge of the pressed button holds its top right corner: the dark
+// top edge, drawn over the white right edge to its end, or the white right
+// edge, the dark top edge stopping short of it, so that the corner shows
+// white.
+enum class TopRightCorner { DarkTop, WhiteRight };
 
 // The pressed look of the "готово" button at `corner`, in the thick pens:
-// the white bottom and right edges, then the dark top edge (`top`) from the
-// right leftwards to its left edge and the left edge down, in black at the
-// bottom right, in dark blue at the top right.  That dark pen stays.
-void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, PressedTop top = PressedTop::Whole);
+// the white bottom and right edges, then the dark top edge from the right
+// leftwards to its left edge (the top right corner as `topRight` gives it)
+// and the left edge down, in black at the bottom right, in dark blue at the
+// top right.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight,
+                     TopRightCorner topRight = TopRightCorner::DarkTop);
 
 // --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
-// tick of a ticked one (0); the tick is drawn at the design point (x, y).
-void ToggleAnswer(int entry, double x, double y);
+// tick of a ticked one (0); the tick is drawn at the design point `at`.
+void ToggleAnswer(int entry, Pt at);
 
 // The answer band with the tick square of each statement row at design
 // x 60, rows rowTop[1..count] of one of the layout's statement rows (an
@@ -163,10 +198,10 @@ void ToggleAnswer(int entry, double x, double y);
 // "готово" button.
 void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
-// A click at the design point (x, y) on the tick square of statement row k
+// A click at the design point `at` on the tick square of statement row k
 // (rowTop[1..count], as DrawStatementBand takes them) toggles entry
 // firstEntry + k - 1.
-void ClickStatementRows(double x, double y, CheckedSpan<double> rowTop, int count, int firstEntry);
+void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry);
 
 // A line that strikes out a statement row: design offset dy below the row
 // top, from design x1 to x2 (x2 0: no line).
@@ -175,28 +210,27 @@ struct StatementStrike {
 };
 // A strike-out question has six statement rows, rowTop[1..6].
 constexpr int StrikeRowCount = 6;
-// A click at the design point (x, y) on the tick square of statement row k
+// A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int));
 
 // A click in answer box k of the board of `slots` slots (4 or 6: that of
 // DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
 // firstEntry + k - 1.
-void ClickAnswerSlots(int slots, double x, double y, int firstEntry);
+void ClickAnswerSlots(int slots, Pt at, int firstEntry);
 
-// A tick at the design point (x, y) in pen (DrawCheckMark where the point
+// A tick at the design point `at` in pen (DrawCheckMark where the point
 // is drawn): a tick drawn, or erased in the white pen.
-void CheckMarkAt(double x, double y, Pen pen);
+void CheckMarkAt(Pt at, Pen pen);
 
 // ------------------------------------------------------- the wrong answers
-// The "?" of a wrong answer at the design point (x, y), in the font and
-// text colour in force.
-void WrongMarkAt(double x, double y);
-inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
+// The "?" of a wrong answer at the design point `at`, in the font and text
+// colour in force.
+void WrongMarkAt(Pt at);
 
 // Where the red "?" of a wrong answer stands, in design units: beside
 // statement row `rowTop`; beside box k (from 1) of the board of `slots`
@@ -226,20 +260,17 @@ double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, i
 struct ScoreTexts {
     std::string right, wrong, points, mark;
 };
-// What the last score line or summary printed.
-extern ScoreTexts ShownScore;
-
 // The line of a score panel at design y 65: right answers, errors and
 // points in red, their labels in dark blue; then the "готово" button at
 // `buttonCorner`.  The text colour stays dark blue.  Returns what it printed
-// (also kept in ShownScore).
+// (also kept for the tests, ShownScore below).
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
                                  DoneButtonCorner buttonCorner = DoneButtonCorner::BottomRight);
 
 // The summary page: the whole screen in the band colour (outlined in
 // `outlinePen`, or in the pen in force when it is NoPen), the totals and the
-// mark under their labels.  Returns what it printed (also kept in
-// ShownScore).
+// mark under their labels.  Returns what it printed (also kept for the
+// tests, ShownScore below).
 ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
 // ------------------------------------------------------------------- marks
@@ -251,3 +282,8 @@ struct MarkScale {
 // The mark of the points on the scale: the highest whose threshold the
 // points exceed, or 0.
 int MarkOf(double points, const MarkScale& scale);
+
+// ------------------------------------------------------- what tests read
+// What the last score line or summary printed, kept for the tests that
+// play an exercise through; no exercise reads it.
+extern ScoreTexts ShownScore;

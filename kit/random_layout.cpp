@@ -97,36 +97,36 @@ void PrepareAnswerSlots() {
     SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
 
     // 6. Four boxes.
-    Answers.slot4Width = 240;
-    Answers.slot4Height = 195;
+    Answers.board4.width = 240;
+    Answers.board4.height = 195;
     static const double left4[4] = {30, 350, 30, 350};
     static const double top4[4] = {115, 115, 340, 340};
     for (int k = 1; k <= 4; ++k) {
-        Answers.slot4Left[k] = left4[k - 1];
-        Answers.slot4Top[k] = top4[k - 1];
+        Answers.board4.left[k] = left4[k - 1];
+        Answers.board4.top[k] = top4[k - 1];
     }
     DrawKeys(keys, 1, 4);
     SortByKeys(keys, 1, 4, false, [](int i, int j) {
-        SwapDoubles(Answers.slot4Left, i, j);
-        SwapDoubles(Answers.slot4Top, i, j);
+        SwapDoubles(Answers.board4.left, i, j);
+        SwapDoubles(Answers.board4.top, i, j);
     });
-    for (int k = 1; k <= 4; ++k) Answers.slot4MidY[k] = Answers.slot4Top[k] + 0.5 * Answers.slot4Height;
+    for (int k = 1; k <= 4; ++k) Answers.board4.midY[k] = Answers.board4.top[k] + 0.5 * Answers.board4.height;
 
     // 7. Six boxes.
-    Answers.slot6Width = 0.85 * Answers.slot4Width;
-    Answers.slot6Height = 0.8 * Answers.slot4Height;
+    Answers.board6.width = 0.85 * Answers.board4.width;
+    Answers.board6.height = 0.8 * Answers.board4.height;
     static const double left6[6] = {30, 275, 520, 30, 275, 520};
     static const double top6[6] = {115, 115, 115, 330, 330, 330};
     for (int k = 1; k <= 6; ++k) {
-        Answers.slot6Left[k] = left6[k - 1];
-        Answers.slot6Top[k] = top6[k - 1];
+        Answers.board6.left[k] = left6[k - 1];
+        Answers.board6.top[k] = top6[k - 1];
     }
     DrawKeys(keys, 1, 6);
     SortByKeys(keys, 1, 6, true, [](int i, int j) {
-        SwapDoubles(Answers.slot6Left, i, j);
-        SwapDoubles(Answers.slot6Top, i, j);
+        SwapDoubles(Answers.board6.left, i, j);
+        SwapDoubles(Answers.board6.top, i, j);
     });
-    for (int k = 1; k <= 6; ++k) Answers.slot6MidY[k] = Answers.slot6Top[k] + 0.5 * Answers.slot6Height;
+    for (int k = 1; k <= 6; ++k) Answers.board6.midY[k] = Answers.board6.top[k] + 0.5 * Answers.board6.height;
 
     // 8.
     for (int i = 0; i < 300; ++i) AnswerFlags[i] = 0;

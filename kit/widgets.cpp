@@ -98,10 +98,10 @@ void DrawAnswerSlots4() {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= 4; ++k) {
-        DesignRect(Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
-                   Answers.slot4Top[k] + Answers.slot4Height);
-        const double left = Answers.slot4Left[k] + Answers.slot4Width + 15;
-        const double top = Answers.slot4Top[k] + 5;
+        DesignRect(Answers.board4.left[k], Answers.board4.top[k], Answers.board4.left[k] + Answers.board4.width,
+                   Answers.board4.top[k] + Answers.board4.height);
+        const double left = Answers.board4.left[k] + Answers.board4.width + 15;
+        const double top = Answers.board4.top[k] + 5;
         DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(DoneButtonCorner::BottomRight);
@@ -112,10 +112,10 @@ void DrawAnswerSlots6() {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= 6; ++k) {
-        DesignRect(Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
-                   Answers.slot6Top[k] + Answers.slot6Height);
-        const double left = Answers.slot6Left[k] + 15;
-        const double top = Answers.slot6Top[k] + Answers.slot6Height + 10;
+        DesignRect(Answers.board6.left[k], Answers.board6.top[k], Answers.board6.left[k] + Answers.board6.width,
+                   Answers.board6.top[k] + Answers.board6.height);
+        const double left = Answers.board6.left[k] + 15;
+        const double top = Answers.board6.top[k] + Answers.board6.height + 10;
         DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(DoneButtonCorner::BottomRight);
@@ -133,13 +133,12 @@ void DrawNamingBoard() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     static const double tickRows[3] = {30, 95, 160};
-    for (int i = 0; i < 3; ++i) {
-        DesignRect(Answers.namingFrameLeft[i], Answers.top, Answers.namingFrameLeft[i] + Answers.namingFrameWidth,
-                   Answers.namingFrameBottom);
+    for (int f = 1; f <= 3; ++f) {
+        const double left = Answers.naming.left[f];
+        DesignRect(left, Answers.top, left + Answers.naming.width, Answers.naming.bottom);
         for (double d : tickRows) {
-            const double top = Answers.namingFrameBottom + d;
-            DesignRect(Answers.namingFrameLeft[i], top, Answers.namingFrameLeft[i] + Answers.tickWidth,
-                       top + Answers.tickHeight);
+            const double top = Answers.naming.bottom + d;
+            DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
         }
     }
     DrawDoneButton(DoneButtonCorner::TopRight);

@@ -137,8 +137,8 @@ TEST(Drawings4_30, TheFourthDrawingOfQuestionFiveKeepsItsLabelInsideItsBox) {
                                    [] {
                                        ASSERT_EQ(StepIndex, 5);  // question 5 on the screen
                                        const int k = 4;
-                                       const int left = DevX(Answers.slot4Left[k]), top = DevY(Answers.slot4Top[k]);
-                                       const int right = DevX(Answers.slot4Left[k] + Answers.slot4Width) - 1;
+                                       const int left = DevX(Answers.board4.left[k]), top = DevY(Answers.board4.top[k]);
+                                       const int right = DevX(Answers.board4.left[k] + Answers.board4.width) - 1;
                                        const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
                                        int other = 0;
                                        for (int x = left; x <= right; ++x)

@@ -20,8 +20,8 @@ const std::vector<int> RightBoxes[5] = {{}, {2, 3, 6}, {12, 21, 33}, {3, 4}, {2,
 const double NameBoxDy[4] = {0, 30, 95, 160};
 
 void ClickNameBox(int f, int r) {
-    bt::Click(Answers.namingFrameLeft[f - 1] + Answers.tickWidth / 2,
-              Answers.namingFrameBottom + NameBoxDy[r] + Answers.tickHeight / 2);
+    bt::Click(Answers.naming.left[f] + Answers.tickWidth / 2,
+              Answers.naming.bottom + NameBoxDy[r] + Answers.tickHeight / 2);
 }
 
 void ClickBox(int question, int k) {
@@ -157,7 +157,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
         [] {
             ASSERT_EQ(StepIndex, 3);
             // Between box 1 and its tick square, 15 units wide.
-            bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 7, Answers.slot4Top[1] + 15);
+            bt::Click(Answers.board4.left[1] + Answers.board4.width + 7, Answers.board4.top[1] + 15);
         },
         [] {
             for (int e = 15; e <= 18; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;

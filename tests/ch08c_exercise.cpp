@@ -109,17 +109,18 @@ TEST(Exercise8_18, EdgesAreOutside) {
          },
          [] {
              ASSERT_EQ(StepIndex, 2);
-             bt::Click(Answers.slot4Left[1], Answers.slot4MidY[1]);
-             bt::Click(Answers.slot4Left[1] + Answers.slot4Width / 2, Answers.slot4Top[1] + Answers.slot4Height);
-             bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 15, Answers.slot4Top[1] + 15);
-             bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 27, Answers.slot4Top[1] + 5);
+             bt::Click(Answers.board4.left[1], Answers.board4.midY[1]);
+             bt::Click(Answers.board4.left[1] + Answers.board4.width / 2,
+                       Answers.board4.top[1] + Answers.board4.height);
+             bt::Click(Answers.board4.left[1] + Answers.board4.width + 15, Answers.board4.top[1] + 15);
+             bt::Click(Answers.board4.left[1] + Answers.board4.width + 27, Answers.board4.top[1] + 5);
              bt::Click(708, 535);
              bt::Click(745, 550);
          },
          [] {
              for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
              EXPECT_EQ(ExerciseMode8_18, 1);
-             bt::Click(Answers.slot4Left[1] + 1, Answers.slot4MidY[1]);
+             bt::Click(Answers.board4.left[1] + 1, Answers.board4.midY[1]);
          },
          [] {
              EXPECT_EQ(AnswerFlags[6], 1);

@@ -55,8 +55,8 @@ void ClickBox(int question, int k) {
     case 4: {
         static const double Dy[3] = {30, 95, 160};
         const int f = (k - 1) / 3, o = (k - 1) % 3;
-        bt::Click(Answers.namingFrameLeft[f] + Answers.tickWidth / 2,
-                  Answers.namingFrameBottom + Dy[o] + Answers.tickHeight / 2);
+        bt::Click(Answers.naming.left[f + 1] + Answers.tickWidth / 2,
+                  Answers.naming.bottom + Dy[o] + Answers.tickHeight / 2);
         break;
     }
     case 5: ClickSlot4(k); break;

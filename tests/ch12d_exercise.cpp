@@ -19,7 +19,7 @@ void ClickStatement(int k) { ClickRow(Answers.rowTop[k]); }
 // The option box of frame f (0-2), row r (0-2) of question 2.
 void ClickOption(int f, int r) {
     static const double Top[3] = {30, 95, 160};
-    bt::Click(Answers.namingFrameLeft[f] + 12.5, Answers.namingFrameBottom + Top[r] + 12.5);
+    bt::Click(Answers.naming.left[f + 1] + 12.5, Answers.naming.bottom + Top[r] + 12.5);
 }
 // The middle of picture cell c of question q (3 or 4).
 void ClickCell(int q, int c) {

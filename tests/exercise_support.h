@@ -20,21 +20,21 @@ inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, rowTop + Answers.tick
 
 // The middle of answer box k of DrawAnswerSlots4 (DrawAnswerSlots6).
 inline void ClickSlot4(int k) {
-    bt::Click(Answers.slot4Left[k] + Answers.slot4Width / 2, Answers.slot4Top[k] + Answers.slot4Height / 2);
+    bt::Click(Answers.board4.left[k] + Answers.board4.width / 2, Answers.board4.top[k] + Answers.board4.height / 2);
 }
 inline void ClickSlot6(int k) {
-    bt::Click(Answers.slot6Left[k] + Answers.slot6Width / 2, Answers.slot6Top[k] + Answers.slot6Height / 2);
+    bt::Click(Answers.board6.left[k] + Answers.board6.width / 2, Answers.board6.top[k] + Answers.board6.height / 2);
 }
 
 // The middle of the tick square beside box k of DrawAnswerSlots4, under
 // box k of DrawAnswerSlots6.
 inline void ClickSlot4Tick(int k) {
-    bt::Click(Answers.slot4Left[k] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
-              Answers.slot4Top[k] + 5 + Answers.tickHeight / 2);
+    bt::Click(Answers.board4.left[k] + Answers.board4.width + 15 + Answers.tickWidth / 2,
+              Answers.board4.top[k] + 5 + Answers.tickHeight / 2);
 }
 inline void ClickSlot6Tick(int k) {
-    bt::Click(Answers.slot6Left[k] + 15 + Answers.tickWidth / 2,
-              Answers.slot6Top[k] + Answers.slot6Height + 10 + Answers.tickHeight / 2);
+    bt::Click(Answers.board6.left[k] + 15 + Answers.tickWidth / 2,
+              Answers.board6.top[k] + Answers.board6.height + 10 + Answers.tickHeight / 2);
 }
 
 inline void ClickDone() { bt::Click(745, 535); }

@@ -548,8 +548,9 @@ TEST_F(KitPictures, AnswerWidgets) {
     EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at Answers.top - 16
     EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at Answers.top - 23
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(Pixel(Trunc(Answers.slot4Left[k] + 100), Trunc(Answers.slot4Top[k] + 100)), 16777215u);
-        EXPECT_EQ(Pixel(Trunc(Answers.slot4Left[k] + 240 + 15 + 12), Trunc(Answers.slot4Top[k] + 5 + 12)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Answers.board4.left[k] + 100), Trunc(Answers.board4.top[k] + 100)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Answers.board4.left[k] + 240 + 15 + 12), Trunc(Answers.board4.top[k] + 5 + 12)),
+                  16777215u);
     }
     EXPECT_EQ(Pixel(745, 535), 16514035u);  // the done button
     EXPECT_EQ(Pixel(745, 550), 0u);         //   and its dark lower edge
@@ -560,13 +561,13 @@ TEST_F(KitPictures, AnswerWidgets) {
     ClearScreen();
     DrawAnswerSlots6();
     for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(Pixel(Trunc(Answers.slot6Left[k] + 100), Trunc(Answers.slot6Top[k] + 80)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Answers.board6.left[k] + 100), Trunc(Answers.board6.top[k] + 80)), 16777215u);
     SavePicture("answer_slots6");
 
     ClearScreen();
-    for (int i = 0; i < 3; ++i) Answers.namingFrameLeft[i] = 30 + 190 * i;
-    Answers.namingFrameWidth = 170;
-    Answers.namingFrameBottom = 300;
+    for (int f = 1; f <= 3; ++f) Answers.naming.left[f] = 30 + 190 * (f - 1);
+    Answers.naming.width = 170;
+    Answers.naming.bottom = 300;
     DrawNamingBoard();
     EXPECT_EQ(Pixel(700, 20), 8247255u);    // the strip down the right-hand side
     EXPECT_EQ(Pixel(100, 200), 16777215u);  // a frame
@@ -628,7 +629,7 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const Hit hits[] = {{10, 20, false}, {30, 20, false}, {20, 10, false}, {20, 40, false},
                         {10.5, 10.5, true}, {29.9, 39.9, true}, {20, 25, true}};
     // clang-format on
-    for (const Hit& h : hits) EXPECT_EQ(InsideStrict(h.x, h.y, 10, 10, 30, 40), h.inside) << h.x << "," << h.y;
+    for (const Hit& h : hits) EXPECT_EQ(InsideStrict({h.x, h.y}, {10, 10, 30, 40}), h.inside) << h.x << "," << h.y;
     // Each "готово" button by its corner: its borders are outside, and a
     // point on one button is not on the other.
     struct ButtonHit {
@@ -644,11 +645,11 @@ TEST_F(KitSurface, ExerciseMechanics) {
         {745, 50, DoneButtonCorner::TopRight, false},     {782, 65, DoneButtonCorner::TopRight, false},
         {708.5, 50.5, DoneButtonCorner::TopRight, true},  {781.5, 79.5, DoneButtonCorner::TopRight, true}};
     // clang-format on
-    for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit(h.x, h.y, h.corner), h.inside) << h.x << "," << h.y;
+    for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
-    // The black top edge starts at the right edge (782) or, short of it, at 777.
+    // The black top edge holds the top right corner, or the white right edge does.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+    PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
@@ -660,15 +661,17 @@ TEST_F(KitSurface, ExerciseMechanics) {
     ClearScreen();
     DrawAnswerSlots4();
     const int white = Count(0, 0, 800, 600, 16777215u);
-    const double midX = Answers.slot4Left[2] + Answers.slot4Width / 2,
-                 midY = Answers.slot4Top[2] + Answers.slot4Height / 2;
-    ClickAnswerSlots(4, Answers.slot4Left[2], midY, 10);  // on the border: outside
+    const double midX = Answers.board4.left[2] + Answers.board4.width / 2,
+                 midY = Answers.board4.top[2] + Answers.board4.height / 2;
+    ClickAnswerSlots(4, {Answers.board4.left[2], midY}, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
-    ClickAnswerSlots(4, midX, midY, 10);
+    ClickAnswerSlots(4, {midX, midY}, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots(4, Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
-                     Answers.slot4Top[2] + 5 + Answers.tickHeight / 2, 10);
+    ClickAnswerSlots(4,
+                     {Answers.board4.left[2] + Answers.board4.width + 15 + Answers.tickWidth / 2,
+                      Answers.board4.top[2] + 5 + Answers.tickHeight / 2},
+                     10);
     EXPECT_EQ(AnswerFlags[11], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
 
@@ -677,12 +680,14 @@ TEST_F(KitSurface, ExerciseMechanics) {
     DrawAnswerSlots6();
     AnswerFlags[32] = 0;
     const int white6 = Count(0, 0, 800, 600, 16777215u);
-    ClickAnswerSlots(6, Answers.slot6Left[3] + 15 + Answers.tickWidth / 2,
-                     Answers.slot6Top[3] + Answers.slot6Height + 10 + Answers.tickHeight / 2, 30);
+    ClickAnswerSlots(6,
+                     {Answers.board6.left[3] + 15 + Answers.tickWidth / 2,
+                      Answers.board6.top[3] + Answers.board6.height + 10 + Answers.tickHeight / 2},
+                     30);
     EXPECT_EQ(AnswerFlags[32], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
-    ClickAnswerSlots(6, Answers.slot6Left[3] + Answers.slot6Width / 2, Answers.slot6Top[3] + Answers.slot6Height / 2,
-                     30);
+    ClickAnswerSlots(
+        6, {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
     EXPECT_EQ(AnswerFlags[32], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
 

@@ -101,8 +101,11 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         // Boxes keep their left and top together.
         std::vector<std::pair<double, double>> boxes4, want4 = {{30, 115}, {350, 115}, {30, 340}, {350, 340}};
         for (int k = 1; k <= 4; ++k) {
-            boxes4.push_back({Answers.slot4Left[k], Answers.slot4Top[k]});
-            EXPECT_DOUBLE_EQ(Answers.slot4MidY[k], Answers.slot4Top[k] + 0.5 * Answers.slot4Height);
+            boxes4.push_back({Answers.board4.left[k], Answers.board4.top[k]});
+            EXPECT_DOUBLE_EQ(Answers.board4.midY[k], Answers.board4.top[k] + 0.5 * Answers.board4.height);
+            // A drawing's origin in box k, counted from 1 as the board is.
+            EXPECT_DOUBLE_EQ(SlotOrigin(4, k).x, Answers.board4.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(4, k).y, Answers.board4.midY[k]);
         }
         std::sort(boxes4.begin(), boxes4.end());
         std::sort(want4.begin(), want4.end());
@@ -110,15 +113,18 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         std::vector<std::pair<double, double>> boxes6, want6;
         const double left6[] = {30, 275, 520, 30, 275, 520}, top6[] = {115, 115, 115, 330, 330, 330};
         for (int k = 1; k <= 6; ++k) {
-            boxes6.push_back({Answers.slot6Left[k], Answers.slot6Top[k]});
+            boxes6.push_back({Answers.board6.left[k], Answers.board6.top[k]});
             want6.push_back({left6[k - 1], top6[k - 1]});
-            EXPECT_DOUBLE_EQ(Answers.slot6MidY[k], Answers.slot6Top[k] + 0.5 * Answers.slot6Height);
+            EXPECT_DOUBLE_EQ(Answers.board6.midY[k], Answers.board6.top[k] + 0.5 * Answers.board6.height);
+            // A drawing's origin in box k, counted from 1 as the board is.
+            EXPECT_DOUBLE_EQ(SlotOrigin(6, k).x, Answers.board6.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(6, k).y, Answers.board6.midY[k]);
         }
         std::sort(boxes6.begin(), boxes6.end());
         std::sort(want6.begin(), want6.end());
         EXPECT_EQ(boxes6, want6);
-        EXPECT_DOUBLE_EQ(Answers.slot6Width, 0.85 * 240);
-        EXPECT_DOUBLE_EQ(Answers.slot6Height, 0.8 * 195);
+        EXPECT_DOUBLE_EQ(Answers.board6.width, 0.85 * 240);
+        EXPECT_DOUBLE_EQ(Answers.board6.height, 0.8 * 195);
 
         // Every answer word cleared but the picture order, a derangement.
         for (int i = 0; i < 300; ++i)

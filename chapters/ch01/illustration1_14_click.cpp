@@ -16,11 +16,11 @@ namespace {
 void ClickBoxes(double x, double y) {
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows(x, y, Answers.rowTop, 8, 0);
+        ClickStatementRows({x, y}, Answers.rowTop, 8, 0);
     } else if (q == 2 || q == 3) {
-        ClickAnswerSlots(4, x, y, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(4, {x, y}, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
-        ClickAnswerSlots(6, x, y, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(6, {x, y}, projection_quiz::Questions[q].firstEntry);
     }
 }
 
@@ -41,7 +41,7 @@ void ClickPictures(double x, double y) {
         // corner.
         const Pt corner{Answers.pictureLeft[p], Answers.pictureTop[p]};
         const Pt farCorner = corner + Pt{320, 150};
-        if (!InsideStrict(x, y, corner.x, corner.y, farCorner.x, farCorner.y)) continue;
+        if (!InsideStrict({x, y}, {corner.x, corner.y, farCorner.x, farCorner.y})) continue;
         short& k = projection_quiz::Selected;
         short& l = projection_quiz::Partner;
         if (k == 0) {
@@ -76,9 +76,9 @@ void Quiz1_14Click(LPARAM lParam) {
     if (ExerciseMode1_14 <= 0) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
-        // The black top edge of the pressed look starts at 777, not 782.
-        PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+    if (DoneButtonHit({x, y})) {
+        // The white right edge of the pressed look keeps its top corner.
+        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
             projection_quiz::Score();

@@ -97,13 +97,13 @@ constexpr StatementPiece Q2Row7[] = {
 
 // clang-format off
 const StatementRow Question1[9] = {
-    {nullptr, 0},             MakeStatementRow(Q1Row1), MakeStatementRow(Q1Row2),
+    {},             MakeStatementRow(Q1Row1), MakeStatementRow(Q1Row2),
     MakeStatementRow(Q1Row3), MakeStatementRow(Q1Row4), MakeStatementRow(Q1Row5),
     MakeStatementRow(Q1Row6), MakeStatementRow(Q1Row7), MakeStatementRow(Q1Row8)};
 // clang-format on
 // clang-format off
 const StatementRow Question2[8] = {
-    {nullptr, 0},             MakeStatementRow(Q2Row1), MakeStatementRow(Q2Row2),
+    {},             MakeStatementRow(Q2Row1), MakeStatementRow(Q2Row2),
     MakeStatementRow(Q2Row3), MakeStatementRow(Q2Row4), MakeStatementRow(Q2Row5),
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 // clang-format on

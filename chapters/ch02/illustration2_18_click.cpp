@@ -16,7 +16,7 @@ void Quiz2_18Click(LPARAM lParam) {
     if (ExerciseMode2_18 == Mode2_18Off) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode2_18 == Mode2_18Answering) {
@@ -31,11 +31,11 @@ void Quiz2_18Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop, 8, incidence_quiz::First[1]); break;
-    case 2: ClickStatementRows(x, y, Answers.rowTop7, 7, incidence_quiz::First[2]); break;
-    case 3: ClickAnswerSlots(4, x, y, incidence_quiz::First[3]); break;
+    case 1: ClickStatementRows({x, y}, Answers.rowTop, 8, incidence_quiz::First[1]); break;
+    case 2: ClickStatementRows({x, y}, Answers.rowTop7, 7, incidence_quiz::First[2]); break;
+    case 3: ClickAnswerSlots(4, {x, y}, incidence_quiz::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots(6, x, y, incidence_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(6, {x, y}, incidence_quiz::First[q]); break;
     default: break;
     }
 }

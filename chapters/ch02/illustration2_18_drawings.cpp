@@ -85,12 +85,12 @@ void Heading(const char* first, Pt secondAt, const char* second, double letterY,
 
 // The box's left edge and middle: the layout's design values.
 void UseBox4(int k) {
-    BoxLeft = Answers.slot4Left[k];
-    BoxMiddleY = Answers.slot4Top[k] + Answers.slot4Height / 2;
+    BoxLeft = Answers.board4.left[k];
+    BoxMiddleY = Answers.board4.top[k] + Answers.board4.height / 2;
 }
 void UseBox6(int k) {
-    BoxLeft = Answers.slot6Left[k];
-    BoxMiddleY = Answers.slot6MidY[k];
+    BoxLeft = Answers.board6.left[k];
+    BoxMiddleY = Answers.board6.midY[k];
 }
 
 // ------------------------------------------------------------ question 3

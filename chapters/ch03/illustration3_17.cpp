@@ -55,7 +55,7 @@ constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
 
 // clang-format off
 const StatementRow Question1[7] = {
-    {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
+    {},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
 // clang-format on
 

@@ -14,7 +14,7 @@ void Quiz3_17Click(LPARAM lParam) {
     if (ExerciseMode3_17 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode3_17 == 1) {
@@ -29,11 +29,11 @@ void Quiz3_17Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop6, 6, positional_quiz::First[1]); break;
+    case 1: ClickStatementRows({x, y}, Answers.rowTop6, 6, positional_quiz::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots(6, x, y, positional_quiz::First[q]); break;
+    case 3: ClickAnswerSlots(6, {x, y}, positional_quiz::First[q]); break;
     case 4:
-    case 5: ClickAnswerSlots(4, x, y, positional_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(4, {x, y}, positional_quiz::First[q]); break;
     default: break;
     }
 }

@@ -88,9 +88,14 @@ constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic,
                                    {340, 0, Plain, ",  то", true}, {395, -3, Sign, "W  ^  S", true}};
 // clang-format on
 
-const StatementRow Question1[8] = {{nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2),
-                                   MakeStatementRow(Row3), MakeStatementRow(Row4), MakeStatementRow(Row5),
-                                   MakeStatementRow(Row6), MakeStatementRow(Row7)};
+const StatementRow Question1[8] = {{},
+                                   MakeStatementRow(Row1),
+                                   MakeStatementRow(Row2),
+                                   MakeStatementRow(Row3),
+                                   MakeStatementRow(Row4),
+                                   MakeStatementRow(Row5),
+                                   MakeStatementRow(Row6),
+                                   MakeStatementRow(Row7)};
 
 // The two lines of the titles of questions 2 to 8: the first at (40, 10),
 // the second at (x, 35).

@@ -14,7 +14,7 @@ void Quiz4_30Click(LPARAM lParam) {
     if (ExerciseMode4_30 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode4_30 == 1) {
@@ -27,8 +27,8 @@ void Quiz4_30Click(LPARAM lParam) {
     }
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows(x, y, Answers.rowTop, 7, metric_quiz::First[1]);
-    else if (q >= 2 && q <= 8) ClickAnswerSlots(4, x, y, metric_quiz::First[q]);
+    if (q == 1) ClickStatementRows({x, y}, Answers.rowTop, 7, metric_quiz::First[1]);
+    else if (q >= 2 && q <= 8) ClickAnswerSlots(4, {x, y}, metric_quiz::First[q]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every

@@ -14,7 +14,7 @@ void Quiz5_33Click(LPARAM lParam) {
     if (ExerciseMode5_33 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode5_33 == 1) {
@@ -28,17 +28,17 @@ void Quiz5_33Click(LPARAM lParam) {
     if (ExerciseMode5_33 != 1) return;
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows(x, y, Answers.rowTop, 8, 1);
+        ClickStatementRows({x, y}, Answers.rowTop, 8, 1);
     } else if (q == 2) {
         // The tick squares of question 2 stand at design x 415.
         const double left = 415;
         for (int k = 1; k <= 4; ++k) {
             const double top = Answers.rowTop[k];
-            if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
-                ToggleAnswer(8 + k, 420, top + 9);
+            if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
+                ToggleAnswer(8 + k, {420, top + 9});
         }
     } else if (q >= 3 && q <= 6) {
-        ClickAnswerSlots(4, x, y, transformations_quiz::First(q));
+        ClickAnswerSlots(4, {x, y}, transformations_quiz::First(q));
     }
 }
 

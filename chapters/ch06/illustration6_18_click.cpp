@@ -40,8 +40,8 @@ void Quiz6_18Click(LPARAM position) {
     if (ExerciseMode6_18 < 1) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
-        PressDoneButton(DoneButtonCorner::BottomRight, PressedTop::ShortOfRight);
+    if (DoneButtonHit({x, y})) {
+        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
         Sleep(100);
         if (ExerciseMode6_18 == 1) {
             loci_quiz::Score();
@@ -58,13 +58,13 @@ void Quiz6_18Click(LPARAM position) {
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
         const double top = MatchRowTop(k) - 5, bottom = top + MatchRowHeight;
-        if (InsideStrict(x, y, 20, top, 400, bottom)) {
+        if (InsideStrict({x, y}, {20, top, 400, bottom})) {
             if (k == MatchSelectedRow) return;
             if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
             SelectRow(task, k);
             return;
         }
-        if (InsideStrict(x, y, 415, top, 780, bottom)) {
+        if (InsideStrict({x, y}, {415, top, 780, bottom})) {
             const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
             const int a = loci_quiz::RightRow(task, 0, k);
@@ -93,7 +93,7 @@ void loci_quiz::Score() {
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
-        WrongMarkAt(402, MatchRowTop(e + 1) + 15);
+        WrongMarkAt({402, MatchRowTop(e + 1) + 15});
     }
     ReleaseFont();
     const int right = n - wrong;

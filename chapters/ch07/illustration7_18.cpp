@@ -91,7 +91,7 @@ struct Cone {
     double vx, vy, b1x, b2x, by;
 };
 Cone ConeOf(int f) {
-    const double vx = Answers.namingFrameLeft[f] + 115, vy = Answers.top + 20;
+    const double vx = Answers.naming.left[f + 1] + 115, vy = Answers.top + 20;
     return {vx, vy, vx - 90, vx + 90, vy + 190};
 }
 
@@ -118,11 +118,11 @@ void ShadeCones() {
 }
 
 void Question2() {
-    Answers.namingFrameWidth = 230;
-    Answers.namingFrameLeft[0] = 20;
-    Answers.namingFrameLeft[1] = 280;
-    Answers.namingFrameLeft[2] = 540;
-    Answers.namingFrameBottom = 345;
+    Answers.naming.width = 230;
+    Answers.naming.left[1] = 20;
+    Answers.naming.left[2] = 280;
+    Answers.naming.left[3] = 540;
+    Answers.naming.bottom = 345;
     ClearScreen();
     DrawNamingBoard();
     ShadeCones();
@@ -160,7 +160,7 @@ void Question2() {
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
-        const double x = Answers.namingFrameLeft[f] + 35;
+        const double x = Answers.naming.left[f + 1] + 35;
         Page.Label({x, 372}, 0, 0, "парабола");
         Page.Label({x, 437}, 0, 0, "эллипс");
         Page.Label({x, 502}, 0, 0, "гипербола");

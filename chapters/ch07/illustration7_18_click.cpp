@@ -24,22 +24,22 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {{14, 97, 735}, {0, 0, 0}},
 };
 
-constexpr double NameBoxDy[3] = {30, 95, 160};    // below Answers.namingFrameBottom
+constexpr double NameBoxDy[3] = {30, 95, 160};    // below Answers.naming.bottom
 constexpr double NameTickY[3] = {384, 449, 514};  // design y of the ticks
 constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
-void NameTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, NameTickY[r], pen); }
+void NameTick(int f, int r, Pen pen) { CheckMarkAt({Answers.naming.left[f + 1] + 5, NameTickY[r]}, pen); }
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
 void ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
-            const double left = Answers.namingFrameLeft[f];
-            const double top = Answers.namingFrameBottom + NameBoxDy[r];
-            if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
+            const double left = Answers.naming.left[f + 1];
+            const double top = Answers.naming.bottom + NameBoxDy[r];
+            if (!InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
             NameTick(f, r, ThickPen(DarkBlue));
             for (int other = 0; other < 3; ++other) {
                 if (other == r) continue;
@@ -57,8 +57,8 @@ void ClickNames(double x, double y) {
 }
 
 bool DoneHit(double x, double y, int question) {
-    if (question != 2) return DoneButtonHit(x, y);
-    return DoneButtonHit(x, y, DoneButtonCorner::TopRight);
+    if (question != 2) return DoneButtonHit({x, y});
+    return DoneButtonHit({x, y}, DoneButtonCorner::TopRight);
 }
 
 }  // namespace
@@ -88,10 +88,10 @@ void Quiz7_18Click(LPARAM lParam) {
     }
     if (ExerciseMode7_18 != 1) return;
     switch (question) {
-    case 1: ClickStrikeRows(x, y, Strikes, 0, curves_quiz::DrawStatement); break;
+    case 1: ClickStrikeRows({x, y}, Strikes, 0, curves_quiz::DrawStatement); break;
     case 2: ClickNames(x, y); break;
-    case 3: ClickAnswerSlots(4, x, y, 15); break;
-    case 4: ClickAnswerSlots(4, x, y, 19); break;
+    case 3: ClickAnswerSlots(4, {x, y}, 15); break;
+    case 4: ClickAnswerSlots(4, {x, y}, 19); break;
     }
 }
 
@@ -117,7 +117,7 @@ void curves_quiz::Score() {
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
-                WrongMarkAt(Answers.namingFrameLeft[f] + 180, Answers.namingFrameBottom + WrongNameDy[r]);
+                WrongMarkAt({Answers.naming.left[f + 1] + 180, Answers.naming.bottom + WrongNameDy[r]});
             }
     } else {
         const int first = question == 3 ? 15 : 19;

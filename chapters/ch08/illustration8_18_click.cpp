@@ -27,14 +27,14 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
 
 bool InRowTick(double x, double y, double tickX, int k) {
     const double left = tickX, top = Answers.rowTop[k];
-    return InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight);
+    return InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight});
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
 void ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(surfaces_quiz::First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
+        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, Answers.rowTop[k] + 9});
         return;
     }
 }
@@ -59,7 +59,7 @@ void Quiz8_18Click(LPARAM lParam) {
     if (question < 1 || question > 6) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode8_18 == 1) {
@@ -72,10 +72,10 @@ void Quiz8_18Click(LPARAM lParam) {
     }
     if (ExerciseMode8_18 != 1) return;
     switch (question) {
-    case 1: ClickStrikeRows(x, y, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
+    case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots(4, x, y, surfaces_quiz::First[question]); break;
+    default: ClickAnswerSlots(4, {x, y}, surfaces_quiz::First[question]); break;
     }
 }
 

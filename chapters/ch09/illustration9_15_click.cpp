@@ -21,9 +21,9 @@ short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double top = 140 + 60 * (k - 1);
-        if (!InsideStrict(x, y, 415, top, 415 + Answers.tickWidth, top + Answers.tickHeight)) continue;
+        if (!InsideStrict({x, y}, {415, top, 415 + Answers.tickWidth, top + Answers.tickHeight})) continue;
         for (int j = 1; j <= 5; ++j)
-            CheckMarkAt(420, 140 + 60 * (j - 1) + 9, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt({420, 140.0 + 60 * (j - 1) + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
         AnswerSlot(k) = 1;
         return;
@@ -34,18 +34,18 @@ void ClickQuestion1(double x, double y) {
 // drawing out, or takes the strike back.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
-        const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
-        const double tickX = l + 15, tickY = t + Answers.slot6Height + 10;
-        if (!InsideStrict(x, y, l, t, l + Answers.slot6Width, t + Answers.slot6Height) &&
-            !InsideStrict(x, y, tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight))
+        const double l = Answers.board6.left[k], t = Answers.board6.top[k];
+        const double tickX = l + 15, tickY = t + Answers.board6.height + 10;
+        if (!InsideStrict({x, y}, {l, t, l + Answers.board6.width, t + Answers.board6.height}) &&
+            !InsideStrict({x, y}, {tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight}))
             continue;
-        const double tickAtX = l + 20, tickAtY = t + Answers.slot6Height + 20;
+        const double tickAtX = l + 20, tickAtY = t + Answers.board6.height + 20;
         if (AnswerSlot(5 + k) == 0) {
-            CheckMarkAt(tickAtX, tickAtY, ThickPen(Red));
+            CheckMarkAt({tickAtX, tickAtY}, ThickPen(Red));
             generalised_positional_quiz::MarkOption(ThickPen(Red), k);
             AnswerSlot(5 + k) = 1;
         } else {
-            CheckMarkAt(tickAtX, tickAtY, ThickPen(White));
+            CheckMarkAt({tickAtX, tickAtY}, ThickPen(White));
             generalised_positional_quiz::DrawOption(k);
             AnswerSlot(5 + k) = 0;
         }
@@ -68,7 +68,7 @@ void ExchangePair() {
 void ClickQuestion3(double x, double y) {
     int c = 0;
     for (int p = 1; p <= 3; ++p)
-        if (InsideStrict(x, y, 360, 10 + 105 * p, 720, 108 + 105 * p)) c = p;
+        if (InsideStrict({x, y}, {360, 10.0 + 105 * p, 720, 108.0 + 105 * p})) c = p;
     short& first = generalised_positional_quiz::FirstCard;
     short& second = generalised_positional_quiz::SecondCard;
     if (c == 0) {
@@ -101,8 +101,8 @@ void ClickQuestion3(double x, double y) {
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double t = Answers.rowTop[k];
-        if (InsideStrict(x, y, 400, t, 400 + Answers.tickWidth, t + Answers.tickHeight)) {
-            ToggleAnswer(14 + k - 1, 405, t + 9);
+        if (InsideStrict({x, y}, {400, t, 400 + Answers.tickWidth, t + Answers.tickHeight})) {
+            ToggleAnswer(14 + k - 1, {405, t + 9});
             return;
         }
     }
@@ -203,11 +203,11 @@ void CylinderOption(int k, double l, double m) {
 
 void generalised_positional_quiz::DrawOption(int k) {
     if (k < 1 || k > 6) return;
-    const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
+    const double left = Answers.board6.left[k], top = Answers.board6.top[k];
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    Option.Rectangle(Pt{left, top}, Pt{left + Answers.slot6Width, top + Answers.slot6Height});
-    const double m = Answers.slot6MidY[k];
+    Option.Rectangle(Pt{left, top}, Pt{left + Answers.board6.width, top + Answers.board6.height});
+    const double m = Answers.board6.midY[k];
     const double axisX = left + 100;
     if (k <= 2) SphereOption(k, axisX, m);
     else if (k <= 4) ConeOption(k, axisX, m);
@@ -216,8 +216,8 @@ void generalised_positional_quiz::DrawOption(int k) {
 
 void generalised_positional_quiz::MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
-    const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
-    const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
+    const double l = Answers.board6.left[k], t = Answers.board6.top[k];
+    const double r = l + Answers.board6.width, b = t + Answers.board6.height;
     Select(pen);
     Option.Line(Pt{l, t}, Pt{r, b});
     Option.Line(Pt{l, b}, Pt{r, t});
@@ -230,21 +230,21 @@ void generalised_positional_quiz::Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (AnswerSlot(k) != 0) WrongMarkAt(400, 140 + 60 * (k - 1) - 2);
+            if (AnswerSlot(k) != 0) WrongMarkAt({400, 140.0 + 60 * (k - 1) - 2});
         break;
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                WrongMarkAt(Answers.slot6Left[k] + Answers.tickWidth + 25,
-                            Answers.slot6Top[k] + Answers.slot6Height + 8);
+                WrongMarkAt({Answers.board6.left[k] + Answers.tickWidth + 25,
+                             Answers.board6.top[k] + Answers.board6.height + 8});
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
-            if (AnswerSlot(11 + p) != p) WrongMarkAt(700, 180 + 105 * (p - 1));
+            if (AnswerSlot(11 + p) != p) WrongMarkAt({700, 180.0 + 105 * (p - 1)});
         break;
     case 4:
-        if (AnswerSlot(16) != 0) WrongMarkAt(410, Answers.rowTop[2]);
-        if (AnswerSlot(18) != 0) WrongMarkAt(410, Answers.rowTop[4]);
+        if (AnswerSlot(16) != 0) WrongMarkAt({410, Answers.rowTop[2]});
+        if (AnswerSlot(18) != 0) WrongMarkAt({410, Answers.rowTop[4]});
         break;
     default: break;
     }
@@ -263,7 +263,7 @@ void Quiz9_15Click(LPARAM lParam) {
     const double x = pointer.x, y = pointer.y;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(100);
         if (ExerciseMode9_15 == 1) {

@@ -188,11 +188,11 @@ void Question3() {
 }
 
 void Question4() {
-    Answers.namingFrameWidth = 230;
-    Answers.namingFrameLeft[0] = 25;
-    Answers.namingFrameLeft[1] = 285;
-    Answers.namingFrameLeft[2] = 545;
-    Answers.namingFrameBottom = 345;
+    Answers.naming.width = 230;
+    Answers.naming.left[1] = 25;
+    Answers.naming.left[2] = 285;
+    Answers.naming.left[3] = 545;
+    Answers.naming.bottom = 345;
     ClearScreen();
     DrawNamingBoard();
     developments_quiz::DrawMethodDrawings();
@@ -201,7 +201,7 @@ void Question4() {
     LabelFont(25, Times, Regular);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o) Page.Label({Answers.namingFrameLeft[f] + 35, NameY[o]}, 0, 0, MethodNames[o]);
+        for (int o = 0; o < 3; ++o) Page.Label({Answers.naming.left[f + 1] + 35, NameY[o]}, 0, 0, MethodNames[o]);
     ReleaseFont();
 }
 

@@ -30,8 +30,8 @@ const double NameTickY[3] = {384, 449, 514};
 
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
-    if (question != 4) return DoneButtonHit(x, y);
-    return DoneButtonHit(x, y, DoneButtonCorner::TopRight);
+    if (question != 4) return DoneButtonHit({x, y});
+    return DoneButtonHit({x, y}, DoneButtonCorner::TopRight);
 }
 void PressDone(int question) {
     if (question != 4) PressDoneButton();
@@ -41,8 +41,8 @@ void PressDone(int question) {
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
-            ToggleAnswer(firstEntry + k - 1, left + 5, top + 9);
+        if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
+            ToggleAnswer(firstEntry + k - 1, {left + 5, top + 9});
     }
 }
 
@@ -62,7 +62,7 @@ void AllCardsPlain() {
 void ClickStages(double x, double y) {
     int hit = 0;
     for (int p = 1; p <= 5; ++p)
-        if (InsideStrict(x, y, 380, 40 + 80 * p, 770, 98 + 80 * p)) hit = p;
+        if (InsideStrict({x, y}, {380, 40.0 + 80 * p, 770, 98.0 + 80 * p})) hit = p;
     short& first = StagePickFirst;
     short& second = StagePickSecond;
     if (hit == 0) {
@@ -95,20 +95,20 @@ void ClickStages(double x, double y) {
 void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o];
-            if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
+            const double left = Answers.naming.left[f + 1], top = Answers.naming.bottom + NameBoxDy[o];
+            if (!InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
             const double tickX = left + 5;
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
-                CheckMarkAt(tickX, NameTickY[other], ThickPen(White));
+                CheckMarkAt({tickX, NameTickY[other]}, ThickPen(White));
                 AnswerFlags[18 + 3 * f + other] = 0;
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                CheckMarkAt(Answers.namingFrameLeft[g] + 5, NameTickY[o], ThickPen(White));
+                CheckMarkAt({Answers.naming.left[g + 1] + 5, NameTickY[o]}, ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
-            CheckMarkAt(tickX, NameTickY[o], ThickPen(DarkBlue));
+            CheckMarkAt({tickX, NameTickY[o]}, ThickPen(DarkBlue));
             AnswerFlags[18 + 3 * f + o] = 1;
             return;
         }
@@ -168,7 +168,7 @@ void Quiz11_18Click(LPARAM position) {
     case 2: ClickRows(x, y, 470, 4, 9); break;
     case 3: ClickStages(x, y); break;
     case 4: ClickNameBox(x, y); break;
-    case 5: ClickAnswerSlots(4, x, y, 27); break;
+    case 5: ClickAnswerSlots(4, {x, y}, 27); break;
     default: break;
     }
 }
@@ -186,22 +186,22 @@ void developments_quiz::Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
+            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop[k] - 2});
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMarkAt(453, Answers.rowTop[k] - 2);
+            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop[k] - 2});
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
-            if (AnswerFlags[12 + p] != p) WrongMarkAt(753, 70 + 80 * p);
+            if (AnswerFlags[12 + p] != p) WrongMarkAt({753, 70.0 + 80 * p});
         break;
     case 4:
         for (int f = 0; f < 3; ++f)
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMarkAt(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + NameBoxDy[o] - 2);
+                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + NameBoxDy[o] - 2});
             }
         break;
     case 5:

@@ -117,7 +117,7 @@ void AxisWithKnots(double x1, double y1, double x2, double y2) {
 }
 
 void NamedEllipse(int f) {
-    const double cx = Answers.namingFrameLeft[f] + 115, cy = Answers.top + 120;
+    const double cx = Answers.naming.left[f + 1] + 115, cy = Answers.top + 120;
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
@@ -190,12 +190,12 @@ void NamedEllipse(int f) {
 }
 
 void Question2() {
-    Answers.namingFrameWidth = 230;
-    Answers.namingFrameHeight = 230;
-    Answers.namingFrameLeft[0] = 25;
-    Answers.namingFrameLeft[1] = 285;
-    Answers.namingFrameLeft[2] = 545;
-    Answers.namingFrameBottom = 345;
+    Answers.naming.width = 230;
+    Answers.naming.height = 230;
+    Answers.naming.left[1] = 25;
+    Answers.naming.left[2] = 285;
+    Answers.naming.left[3] = 545;
+    Answers.naming.bottom = 345;
     ClearScreen();
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
@@ -210,7 +210,7 @@ void Question2() {
     };
     // clang-format on
     for (int f = 0; f < 3; ++f) {
-        const double l = Answers.namingFrameLeft[f];
+        const double l = Answers.naming.left[f + 1];
         for (const TextLine& o : Options) arcs.Label({l + o.x, o.y}, 0, 0, o.text);
     }
     ReleaseFont();

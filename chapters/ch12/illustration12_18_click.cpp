@@ -14,7 +14,7 @@
 
 namespace {
 
-// The option rows under the naming frames, below Answers.namingFrameBottom.
+// The option rows under the naming frames, below Answers.naming.bottom.
 constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
@@ -23,21 +23,21 @@ constexpr double WrongMarkDy[3] = {28, 93, 158};
 // right on the others; pressed, its top and left edges turn dark blue or
 // black.
 bool DoneHit(int q, double x, double y) {
-    return q == 2 ? DoneButtonHit(x, y, DoneButtonCorner::TopRight) : DoneButtonHit(x, y);
+    return q == 2 ? DoneButtonHit({x, y}, DoneButtonCorner::TopRight) : DoneButtonHit({x, y});
 }
 void PressButton(int q) {
     if (q == 2) PressDoneButton(DoneButtonCorner::TopRight);
     else PressDoneButton();
 }
 
-void OptionTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, OptionTickY[r], pen); }
+void OptionTick(int f, int r, Pen pen) { CheckMarkAt({Answers.naming.left[f + 1] + 5, OptionTickY[r]}, pen); }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
         for (int r = 0; r < 3; ++r) {
-            const double top = Answers.namingFrameBottom + OptionTop[r];
-            if (!InsideStrict(x, y, Answers.namingFrameLeft[f], top, Answers.namingFrameLeft[f] + Answers.tickWidth,
-                              top + Answers.tickHeight))
+            const double top = Answers.naming.bottom + OptionTop[r];
+            if (!InsideStrict({x, y}, {Answers.naming.left[f + 1], top, Answers.naming.left[f + 1] + Answers.tickWidth,
+                                       top + Answers.tickHeight}))
                 continue;
             OptionTick(f, r, ThickPen(DarkBlue));
             for (int g = 0; g < 3; ++g)
@@ -60,8 +60,8 @@ void ClickPictures(int q, double x, double y) {
     const double w = q == 3 ? 300 : 320, h = q == 3 ? 195 : 150;
     const int base = q == 3 ? 16 : 20;
     for (int c = 1; c <= 4; ++c) {
-        if (!InsideStrict(x, y, Answers.pictureLeft[c], Answers.pictureTop[c], Answers.pictureLeft[c] + w,
-                          Answers.pictureTop[c] + h))
+        if (!InsideStrict({x, y}, {Answers.pictureLeft[c], Answers.pictureTop[c], Answers.pictureLeft[c] + w,
+                                   Answers.pictureTop[c] + h}))
             continue;
         const int s = SelectedCell, p = PartnerCell;
         auto swapBoth = [&] {
@@ -115,9 +115,9 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 != 1) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
-            if (InsideStrict(x, y, 60, Answers.rowTop[k], 60 + Answers.tickWidth,
-                             Answers.rowTop[k] + Answers.tickHeight))
-                ToggleAnswer(k - 1, 65, Answers.rowTop[k] + 9);
+            if (InsideStrict({x, y},
+                             {60, Answers.rowTop[k], 60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight}))
+                ToggleAnswer(k - 1, {65, Answers.rowTop[k] + 9});
     } else if (q == 2) {
         ClickOptions(x, y);
     } else {
@@ -158,12 +158,12 @@ void axonometry_quiz::Score() {
     LabelFont(28, Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
+            if (AnswerFlags[k - 1] != 0) WrongMarkAt({35, Answers.rowTop[k] - 2});
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    WrongMarkAt(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + WrongMarkDy[r]);
+                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + WrongMarkDy[r]});
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -175,7 +175,7 @@ void axonometry_quiz::Score() {
         SelectTextColour(RedText);
         LabelFont(28, Times, Regular);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c) WrongMarkAt(Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5);
+            if (AnswerFlags[base + c] != c) WrongMarkAt({Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5});
     }
     ReleaseFont();
     int right = 0, wrong = 0;

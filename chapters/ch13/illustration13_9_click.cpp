@@ -343,7 +343,7 @@ const Stage& StageOf(const StageQuestion& shown, int question, int b) {
 // ------------------------------------------------------------ the clicks
 bool InBox(const BoxGeometry& g, int b, double x, double y) {
     const double top = BoxTop(g, b);
-    return InsideStrict(x, y, g.left, top + g.hitInset, BoxRight, top + BoxHeight);
+    return InsideStrict({x, y}, {g.left, top + g.hitInset, BoxRight, top + BoxHeight});
 }
 
 // Exchanges the stages of the chosen and the paired box and draws both
@@ -419,7 +419,7 @@ void Quiz13_9Click(LPARAM lParam) {
     if (!TakesAnswers(question)) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit(x, y)) {
+    if (DoneButtonHit({x, y})) {
         PressDoneButton();
         Sleep(PressedShownMs);
         if (ExerciseMode13_9 == Mode13_9Answering) {
@@ -432,7 +432,7 @@ void Quiz13_9Click(LPARAM lParam) {
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
     if (question == 1)
-        ClickStatementRows(x, y, Answers.rowTop, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
+        ClickStatementRows({x, y}, Answers.rowTop, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
     else ClickBoxes(question, x, y);
 }
 
