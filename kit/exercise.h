@@ -158,8 +158,8 @@ void DrawStatementRow(const StatementRow& row, double rowTop);
 // The pointer of a button message in design units: its client pixel
 // divided by the scale (DesignX, DesignY).  An exercise's click handler is
 // the browser's entry point for the message and is handed the platform's
-// LPARAM as it comes; this is the one word that reads it, once per click,
-// so that every word after it takes the design point.
+// LPARAM as it comes; it reads the pointer from it by this word, once, and
+// every word after it takes the design point.
 Pt PointerInDesign(LPARAM position);
 
 // A rectangle of the page by its edges, in design units.

@@ -71,8 +71,6 @@ void ClickPictures(double x, double y) {
 }  // namespace
 
 void Quiz1_14Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode1_14 <= 0) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

@@ -11,8 +11,6 @@
 #include "kit/kit.h"
 
 void Quiz2_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode2_18 == Mode2_18Off) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

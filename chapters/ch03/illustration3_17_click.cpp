@@ -9,8 +9,6 @@
 #include "chapters/ch03/ch03_part3.h"
 
 void Quiz3_17Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode3_17 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

@@ -9,8 +9,6 @@
 #include "chapters/ch04/ch04_part2.h"
 
 void Quiz4_30Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode4_30 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

@@ -9,8 +9,6 @@
 #include "chapters/ch05/ch05_part3.h"
 
 void Quiz5_33Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode5_33 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

@@ -35,8 +35,6 @@ void ClearSelection(int task) {
 }  // namespace
 
 void Quiz6_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     if (ExerciseMode6_18 < 1) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;

@@ -64,8 +64,6 @@ bool DoneHit(double x, double y, int question) {
 }  // namespace
 
 void Quiz7_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode7_18 < 1) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;

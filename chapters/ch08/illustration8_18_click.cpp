@@ -52,8 +52,6 @@ Pt WrongMark(int question, int k) {
 }  // namespace
 
 void Quiz8_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode8_18 < 1) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;

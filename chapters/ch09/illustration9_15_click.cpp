@@ -256,8 +256,6 @@ void generalised_positional_quiz::Score() {
 }
 
 void Quiz9_15Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode9_15 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

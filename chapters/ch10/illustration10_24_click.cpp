@@ -50,8 +50,6 @@ void ClickToggleRows(double x, double y, int n, double left, int first) {
 }  // namespace
 
 void Quiz10_24Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_24 < 1) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;

@@ -145,8 +145,6 @@ int developments_quiz::Grade(int right, int wrong) {
 }
 
 void Quiz11_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     const int q = QuestionOnScreen();
     if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
     const Pt pointer = PointerInDesign(position);

@@ -94,8 +94,6 @@ void ClickPictures(int q, double x, double y) {
 }  // namespace
 
 void Quiz12_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     if (ExerciseMode12_18 < 1) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
