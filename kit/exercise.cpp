@@ -51,10 +51,13 @@ PageFont FontOf(PieceFont font) {
 
 }  // namespace
 
-// An index's banded places: 3 pixels towards its letter above the 800x600
-// client; 5 design units right above ScaleY 1.65.
-constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+namespace {
+// An index's banded places: 3 screen pixels towards its letter above the
+// 800x600 client (NearLetterOnScreen); 5 design units right above ScaleY
+// 1.65 (AfterPi).
+constexpr Banded IndexTowardsLetterOnScreen = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
 constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
+}  // namespace
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
     if (row.runs) {
@@ -94,7 +97,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == IndexPlace::NearLetter) x += IndexTowardsLetter.Pixels();
+        if (p.place == IndexPlace::NearLetterOnScreen) x += IndexTowardsLetterOnScreen.Pixels();
         if (p.place == IndexPlace::AfterPi) {
             x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece
@@ -131,9 +134,6 @@ namespace {
 // The left and right edges of the "готово" buttons (design x), the bottom
 // right one's and the top right one's alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
-// How far short of the right edge a pressed button's dark top edge stops
-// when the white right edge holds the top right corner.
-constexpr double PressedTopShortBy = 5;
 // The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
 constexpr double DoneButtonHeight = 30;
@@ -144,9 +144,9 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
-void PressDoneButton(DoneButtonCorner corner, TopRightCorner topRight) {
+void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
     const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
-    const double topFromX = topRight == TopRightCorner::DarkTop ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
+    const double topFromX = DoneButtonRight - topShortOfRight;
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
     LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));

@@ -5,9 +5,10 @@
 // wrong answers; scoring; the score lines and the summary; the marks; last,
 // what the tests read.  The layout, the positions and the pointer of the hit
 // tests are design units; the routines here scale them once, when they draw.
-// The places that change with the screen band are two of an index's, each a
-// banded value of kit/banded.h named for what it places (IndexTowardsLetter,
-// IndexAfterPi).  Every hit test is strict: a point on a border is outside.
+// One rule keeps to the screen, and its name says so: an index placed
+// NearLetterOnScreen moves by screen pixels.  Two of an index's places
+// change with the screen band (IndexPlace below).  Every hit test is
+// strict: a point on a border is outside.
 // A word that draws leaves the pen, brush and text colour of its last mark
 // selected, as the kit's drawing words do; where a caller relies on one, its
 // comment names it.
@@ -101,22 +102,15 @@ enum class PieceFont {
 };
 // Where an index (a Sub piece) stands beside what it indexes.
 enum class IndexPlace : unsigned char {
-    AtX,         // at the piece's own x, as every other piece
-    NearLetter,  // at its own x moved towards its letter on the left by
-                 // IndexTowardsLetter
-    AfterPi,     // the index of the Π ending the nearest Sign piece before
-                 // it: at its own x moved right by IndexAfterPi where that
-                 // clears the Π's ink by a design unit, otherwise moved
-                 // right just clear of it
+    AtX,                 // at the piece's own x, as every other piece
+    NearLetterOnScreen,  // at its own x moved 3 screen pixels towards its
+                         // letter on the left, on clients above 800x600
+    AfterPi,             // the index of the Π ending the nearest Sign piece
+                         // before it: at its own x (5 design units right of
+                         // it on the largest clients, ScaleY above 1.65)
+                         // where that clears the Π's ink by a design unit,
+                         // otherwise moved right just clear of it
 };
-// How far an index placed NearLetter moves from its own x towards its
-// letter, by the screen band: none up to the 800x600 client, a step nearer
-// above it.
-extern const Banded IndexTowardsLetter;
-// How far right of its own x an index placed AfterPi stands before it is
-// cleared of its Π, in design units by the screen band: none but in the
-// band of the largest clients.
-extern const BandedDesign IndexAfterPi;
 struct StatementPiece {
     double x, dy;
     PieceFont font;
@@ -173,19 +167,14 @@ bool InsideStrict(Pt at, const DesignBox& box);
 // Whether the design point `at` lies on the "готово" button at `corner`.
 bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// Which edge of the pressed button holds its top right corner: the dark
-// top edge, drawn over the white right edge to its end, or the white right
-// edge, the dark top edge stopping short of it, so that the corner shows
-// white.
-enum class TopRightCorner { DarkTop, WhiteRight };
-
 // The pressed look of the "готово" button at `corner`, in the thick pens:
-// the white bottom and right edges, then the dark top edge from the right
-// leftwards to its left edge (the top right corner as `topRight` gives it)
-// and the left edge down, in black at the bottom right, in dark blue at the
-// top right.  That dark pen stays.
-void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight,
-                     TopRightCorner topRight = TopRightCorner::DarkTop);
+// the white bottom and right edges, then the dark top edge from
+// `topShortOfRight` design units short of the right edge leftwards to the
+// left edge, and the left edge down, in black at the bottom right, in dark
+// blue at the top right.  At 0 the dark top is drawn over the white right
+// edge's end, so the top right corner shows dark; stopping short, it leaves
+// the corner to the white right edge.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
 
 // --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the

@@ -594,8 +594,8 @@ TEST_F(KitPictures, AnswerWidgets) {
 // The exercise mechanics: strict hit tests, ticks that toggle and erase,
 // the pressed look with each exercise's start of the black top edge, clicks
 // on boxes, and the tick score.
-// An index placed NearLetter stands 3 pixels left of its own x on clients
-// above 800x600, and at its own x up to it.
+// An index placed NearLetterOnScreen stands 3 pixels left of its own x on
+// clients above 800x600, and at its own x up to it.
 TEST_F(KitSurface, IndexNearItsLetter) {
     struct Case {
         float scale;
@@ -615,7 +615,7 @@ TEST_F(KitSurface, IndexNearItsLetter) {
         };
         const int atX = leftInk(IndexPlace::AtX);
         EXPECT_GT(atX, 0) << c.scale;
-        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetter), c.shift) << c.scale;
+        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetterOnScreen), c.shift) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -647,9 +647,10 @@ TEST_F(KitSurface, ExerciseMechanics) {
     // clang-format on
     for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
-    // The black top edge holds the top right corner, or the white right edge does.
+    // The white right edge holds the top right corner where the black top
+    // edge stops 5 units short of it, the black top where it runs to it.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
+    PressDoneButton(DoneButtonCorner::BottomRight, 5);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white

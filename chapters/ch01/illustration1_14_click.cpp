@@ -75,8 +75,9 @@ void Quiz1_14Click(LPARAM lParam) {
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
-        // The white right edge of the pressed look keeps its top corner.
-        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
+        // The dark top edge of the pressed look stops 5 units short of the
+        // right edge, so that the white right edge keeps its top corner.
+        PressDoneButton(DoneButtonCorner::BottomRight, 5);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
             projection_quiz::Score();

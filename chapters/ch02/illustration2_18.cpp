@@ -45,7 +45,7 @@ constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые ск
 constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
 // clang-format off
 constexpr StatementPiece Q1Row3[] = {
-    {100, 0, Italic, "f"}, {110, 11, Sub, "0", false, NearLetter}, {120, -3, Sign, "(S)  Л  P", true}, {209, 11, Sub, "2", false, AfterPi}};
+    {100, 0, Italic, "f"}, {110, 11, Sub, "0", false, NearLetterOnScreen}, {120, -3, Sign, "(S)  Л  P", true}, {209, 11, Sub, "2", false, AfterPi}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
@@ -80,15 +80,15 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", false, NearLetter}, {179, -3, Sign, "(S)", true},
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", false, NearLetterOnScreen}, {179, -3, Sign, "(S)", true},
     {216, 0, Italic, "|| h"}, {240, 12, Sub, "0", true}, {257, -3, Sign, "(S)", true}, {294, 0, Italic, "|| OX"},
     {340, 0, Plain, ",  то", true}, {399, -3, Sign, "S  ^  P"}, {471, 12, Sub, "3", false, AfterPi}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
-    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", false, NearLetter}, {120, -3, Sign, "(S)", true}, {159, 0, Italic, "= h''"},
-    {194, 12, Sub, "0", false, NearLetter}, {204, -3, Sign, "(S)", true}, {241, 0, Italic, "= OX"}};
+    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", false, NearLetterOnScreen}, {120, -3, Sign, "(S)", true}, {159, 0, Italic, "= h''"},
+    {194, 12, Sub, "0", false, NearLetterOnScreen}, {204, -3, Sign, "(S)", true}, {241, 0, Italic, "= OX"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row7[] = {
