@@ -70,7 +70,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
     for (int i = 0; i < count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = Sx(p.x);
-        if (p.clearOfBefore && i > 0) {
+        if (p.place == PiecePlace::ClearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
             double end = TextInk(FontOf(b.font), writtenX[i - 1], b.text).right;
             // After an index, the ink before is its letter's too where that
@@ -97,8 +97,8 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == IndexPlace::NearLetterOnScreen) x += IndexTowardsLetterOnScreen.Pixels();
-        if (p.place == IndexPlace::AfterPi) {
+        if (p.place == PiecePlace::NearLetterOnScreen) x += IndexTowardsLetterOnScreen.Pixels();
+        if (p.place == PiecePlace::AfterPi) {
             x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a

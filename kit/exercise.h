@@ -7,7 +7,7 @@
 // tests are design units; the routines here scale them once, when they draw.
 // One rule keeps to the screen, and its name says so: an index placed
 // NearLetterOnScreen moves by screen pixels.  Two of an index's places
-// change with the screen band (IndexPlace below).  Every hit test is
+// change with the screen band (PiecePlace below).  Every hit test is
 // strict: a point on a border is outside.
 // A word that draws leaves the pen, brush and text colour of its last mark
 // selected, as the kit's drawing words do; where a caller relies on one, its
@@ -91,8 +91,8 @@ Pt SlotOrigin(int slots, int k);
 //  before by its gap, none with an x of its own: a formula whose every mark
 //  follows the mark before it, wherever that one's ink ends.
 // A piece moves off its x only where the fonts at some size would bring it
-// onto the ink before it (clearOfBefore below); a run never has an x to
-// keep.  The pieces are set in one of these fonts:
+// onto the ink before it (PiecePlace::ClearOfBefore below); a run never has
+// an x to keep.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
@@ -100,9 +100,18 @@ enum class PieceFont {
     Sign,    // Symbol 28 upright
     Sub,     // Times 17 upright: an index
 };
-// Where an index (a Sub piece) stands beside what it indexes.
-enum class IndexPlace : unsigned char {
-    AtX,                 // at the piece's own x, as every other piece
+// Where a piece stands beside the pieces listed before it: the first two
+// for any piece, the last two for an index (a Sub piece) beside what it
+// indexes.
+enum class PiecePlace : unsigned char {
+    AtX,                 // at its own x, whatever stands before it
+    ClearOfBefore,       // at its own x where that leaves it a design unit clear
+                         // of the ink of the piece listed before it (a blank of
+                         // the term's font between a sign and a term, as a
+                         // relation keeps a word space), otherwise moved right
+                         // just clear of it; a piece that opens with a stop,
+                         // comma or bracket follows that ink (after an index, its
+                         // letter's too) a unit clear wherever its own x stands
     NearLetterOnScreen,  // at its own x moved 3 screen pixels towards its
                          // letter on the left, on clients above 800x600
     AfterPi,             // the index of the Π ending the nearest Sign piece
@@ -115,14 +124,7 @@ struct StatementPiece {
     double x, dy;
     PieceFont font;
     const char* text;
-    // At its own x where that leaves it a design unit clear of the ink of
-    // the piece listed before it (a blank of the term's font between a sign
-    // and a term, as a relation keeps a word space), otherwise moved right
-    // just clear of it; a piece that opens with a stop, comma or bracket
-    // follows that ink (after an index, its letter's too) a unit clear
-    // wherever its own x stands.
-    bool clearOfBefore = false;
-    IndexPlace place = IndexPlace::AtX;
+    PiecePlace place = PiecePlace::AtX;
 };
 // A formula row set as a label of runs (PrintSetLabel of kit/text_page.h):
 // its first run at design x, dy below the row top, each later one after the

@@ -604,18 +604,18 @@ TEST_F(KitSurface, IndexNearItsLetter) {
     const Case cases[] = {{1.0f, 0}, {1.6f, 3}};
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
-        auto leftInk = [&](IndexPlace place) {
+        auto leftInk = [&](PiecePlace place) {
             ClearScreen();
-            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", false, place}};
+            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", place}};
             DrawStatementRow(MakeStatementRow(index), 100);
             for (int x = 0; x < 800; ++x)
                 for (int y = 100; y < 300; ++y)
                     if (Pixel(x, y) != 16777215u) return x;
             return -1;
         };
-        const int atX = leftInk(IndexPlace::AtX);
+        const int atX = leftInk(PiecePlace::AtX);
         EXPECT_GT(atX, 0) << c.scale;
-        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetterOnScreen), c.shift) << c.scale;
+        EXPECT_EQ(atX - leftInk(PiecePlace::NearLetterOnScreen), c.shift) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
