@@ -22,8 +22,8 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
-Pt SlotOrigin(int slots, int k) {
-    if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
+Pt SlotOrigin(SlotBoardOf board, int k) {
+    if (board == SlotBoardOf::Four) return {Answers.board4.left[k], Answers.board4.midY[k]};
     return {Answers.board6.left[k], Answers.board6.midY[k]};
 }
 
@@ -226,8 +226,8 @@ void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
 }
 }  // namespace
 
-void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
-    if (slots == 4) ClickSlotBoard(Answers.board4, at, firstEntry);
+void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry) {
+    if (board == SlotBoardOf::Four) ClickSlotBoard(Answers.board4, at, firstEntry);
     else ClickSlotBoard(Answers.board6, at, firstEntry);
 }
 
@@ -235,12 +235,12 @@ void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pe
 
 void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
-Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
+Pt WrongMarkPlaceAtRow(double rowTop) { return {35, rowTop - 2}; }
 
-Pt WrongMarkAtSlot(int slots, int k) {
+Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k) {
     const SlotBoard<4>& four = Answers.board4;
     const SlotBoard<6>& six = Answers.board6;
-    if (slots == 4) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
+    if (board == SlotBoardOf::Four) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
     return {six.left[k] + Answers.tickWidth + 25, six.top[k] + six.height + 8};
 }
 

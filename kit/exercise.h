@@ -78,9 +78,12 @@ struct ExerciseLayout {
     NamingBoard naming;   // set by the exercise that draws it
 };
 extern ExerciseLayout Answers;
-// Where a drawing in box k (from 1) of the board of `slots` slots (4 or 6)
-// has its origin: the box's left edge on its middle line.
-Pt SlotOrigin(int slots, int k);
+// Which of the layout's two boards of answer boxes a word takes: board4 or
+// board6.
+enum class SlotBoardOf : unsigned char { Four, Six };
+// Where a drawing in box k (from 1) of `board` has its origin: the box's
+// left edge on its middle line.
+Pt SlotOrigin(SlotBoardOf board, int k);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page takes one of two forms:
@@ -209,26 +212,25 @@ constexpr int StrikeRowCount = 6;
 void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int));
 
-// A click in answer box k of the board of `slots` slots (4 or 6: that of
-// DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
-// firstEntry + k - 1.
-void ClickAnswerSlots(int slots, Pt at, int firstEntry);
+// A click in answer box k of `board` (that of DrawAnswerSlots4 or
+// DrawAnswerSlots6) or in its tick square toggles entry firstEntry + k - 1.
+void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry);
 
 // A tick at the design point `at` in pen (DrawCheckMark where the point
 // is drawn): a tick drawn, or erased in the white pen.
 void CheckMarkAt(Pt at, Pen pen);
 
 // ------------------------------------------------------- the wrong answers
-// The "?" of a wrong answer at the design point `at`, in the font and text
-// colour in force.
+// Draws the "?" of a wrong answer at the design point `at`, in the font and
+// text colour in force.
 void WrongMarkAt(Pt at);
 
-// Where the red "?" of a wrong answer stands, in design units: beside
-// statement row `rowTop`; beside box k (from 1) of the board of `slots`
-// slots when it has 4 (DrawAnswerSlots4), under it when it has 6
+// The place, in design units, where the red "?" of a wrong answer stands
+// (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
+// of the board of four (DrawAnswerSlots4), under it on the board of six
 // (DrawAnswerSlots6).
-Pt WrongMarkAtRow(double rowTop);
-Pt WrongMarkAtSlot(int slots, int k);
+Pt WrongMarkPlaceAtRow(double rowTop);
+Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
 
 // ----------------------------------------------------------------- scoring
 // Whether `entry` is one of the right entries of an answer key.

@@ -664,12 +664,12 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const int white = Count(0, 0, 800, 600, 16777215u);
     const double midX = Answers.board4.left[2] + Answers.board4.width / 2,
                  midY = Answers.board4.top[2] + Answers.board4.height / 2;
-    ClickAnswerSlots(4, {Answers.board4.left[2], midY}, 10);  // on the border: outside
+    ClickAnswerSlots(SlotBoardOf::Four, {Answers.board4.left[2], midY}, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
-    ClickAnswerSlots(4, {midX, midY}, 10);
+    ClickAnswerSlots(SlotBoardOf::Four, {midX, midY}, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots(4,
+    ClickAnswerSlots(SlotBoardOf::Four,
                      {Answers.board4.left[2] + Answers.board4.width + 15 + Answers.tickWidth / 2,
                       Answers.board4.top[2] + 5 + Answers.tickHeight / 2},
                      10);
@@ -681,14 +681,15 @@ TEST_F(KitSurface, ExerciseMechanics) {
     DrawAnswerSlots6();
     AnswerFlags[32] = 0;
     const int white6 = Count(0, 0, 800, 600, 16777215u);
-    ClickAnswerSlots(6,
+    ClickAnswerSlots(SlotBoardOf::Six,
                      {Answers.board6.left[3] + 15 + Answers.tickWidth / 2,
                       Answers.board6.top[3] + Answers.board6.height + 10 + Answers.tickHeight / 2},
                      30);
     EXPECT_EQ(AnswerFlags[32], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
     ClickAnswerSlots(
-        6, {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
+        SlotBoardOf::Six,
+        {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
     EXPECT_EQ(AnswerFlags[32], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
 

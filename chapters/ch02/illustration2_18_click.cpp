@@ -31,9 +31,9 @@ void Quiz2_18Click(LPARAM lParam) {
     switch (q) {
     case 1: ClickStatementRows({x, y}, Answers.rowTop, 8, incidence_quiz::First[1]); break;
     case 2: ClickStatementRows({x, y}, Answers.rowTop7, 7, incidence_quiz::First[2]); break;
-    case 3: ClickAnswerSlots(4, {x, y}, incidence_quiz::First[3]); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, incidence_quiz::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots(6, {x, y}, incidence_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, incidence_quiz::First[q]); break;
     default: break;
     }
 }

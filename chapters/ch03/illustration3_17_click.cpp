@@ -29,9 +29,9 @@ void Quiz3_17Click(LPARAM lParam) {
     switch (q) {
     case 1: ClickStatementRows({x, y}, Answers.rowTop6, 6, positional_quiz::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots(6, {x, y}, positional_quiz::First[q]); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, positional_quiz::First[q]); break;
     case 4:
-    case 5: ClickAnswerSlots(4, {x, y}, positional_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, positional_quiz::First[q]); break;
     default: break;
     }
 }

@@ -26,7 +26,7 @@ void Quiz4_30Click(LPARAM lParam) {
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
     if (q == 1) ClickStatementRows({x, y}, Answers.rowTop, 7, metric_quiz::First[1]);
-    else if (q >= 2 && q <= 8) ClickAnswerSlots(4, {x, y}, metric_quiz::First[q]);
+    else if (q >= 2 && q <= 8) ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::First[q]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
@@ -43,7 +43,8 @@ void metric_quiz::Score() {
         for (int k = 1; k <= metric_quiz::Count[question]; ++k) {
             const int entry = metric_quiz::First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !metric_quiz::IsRight(entry)) {
-                const Pt at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot(4, k);
+                const Pt at = question == 1 ? WrongMarkPlaceAtRow(Answers.rowTop[k])
+                                            : WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
                 WrongMarkAt(at);
             }
         }

@@ -36,7 +36,7 @@ void Quiz5_33Click(LPARAM lParam) {
                 ToggleAnswer(8 + k, {420, top + 9});
         }
     } else if (q >= 3 && q <= 6) {
-        ClickAnswerSlots(4, {x, y}, transformations_quiz::First(q));
+        ClickAnswerSlots(SlotBoardOf::Four, {x, y}, transformations_quiz::First(q));
     }
 }
 
@@ -56,9 +56,9 @@ void transformations_quiz::Score() {
             const int slot = first + k - 1;
             if (AnswerFlags[slot] == 0 || transformations_quiz::IsRight(slot)) continue;
             Pt at;
-            if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
+            if (question == 1) at = WrongMarkPlaceAtRow(Answers.rowTop[k]);
             else if (question == 2) at = {398, Answers.rowTop[k] - 2};
-            else at = WrongMarkAtSlot(4, k);
+            else at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
             WrongMarkAt(at);
         }
     }

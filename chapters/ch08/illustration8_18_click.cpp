@@ -42,10 +42,10 @@ void ClickNames(double x, double y, int question, double tickX) {
 // Where the red "?" of a wrong answer k of the question stands.
 Pt WrongMark(int question, int k) {
     switch (question) {
-    case 1: return WrongMarkAtRow(Answers.rowTop[k]);
+    case 1: return WrongMarkPlaceAtRow(Answers.rowTop[k]);
     case 3: return {475, Answers.rowTop[k] - 2};
     case 6: return {490, Answers.rowTop[k] - 2};
-    default: return WrongMarkAtSlot(4, k);
+    default: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
     }
 }
 
@@ -73,7 +73,7 @@ void Quiz8_18Click(LPARAM lParam) {
     case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots(4, {x, y}, surfaces_quiz::First[question]); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_quiz::First[question]); break;
     }
 }
 

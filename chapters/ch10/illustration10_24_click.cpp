@@ -72,8 +72,8 @@ void Quiz10_24Click(LPARAM lParam) {
     case 2: ClickQuestion2(x, y); break;
     case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
     case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
-    case 7: ClickAnswerSlots(6, {x, y}, surfaces_meet_quiz::First[7]); break;
-    default: ClickAnswerSlots(4, {x, y}, surfaces_meet_quiz::First[q]); break;
+    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::First[7]); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::First[q]); break;
     }
 }
 
@@ -94,8 +94,8 @@ void surfaces_meet_quiz::Score() {
         const int slot = surfaces_meet_quiz::First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
         if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], Answers.rowTop[k] - 2});
-        else if (q == 7) WrongMarkAt(WrongMarkAtSlot(6, k));
-        else WrongMarkAt(WrongMarkAtSlot(4, k));
+        else if (q == 7) WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Six, k));
+        else WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Four, k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

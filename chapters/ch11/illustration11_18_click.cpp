@@ -166,7 +166,7 @@ void Quiz11_18Click(LPARAM position) {
     case 2: ClickRows(x, y, 470, 4, 9); break;
     case 3: ClickStages(x, y); break;
     case 4: ClickNameBox(x, y); break;
-    case 5: ClickAnswerSlots(4, {x, y}, 27); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, 27); break;
     default: break;
     }
 }
@@ -205,7 +205,7 @@ void developments_quiz::Score() {
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
-                const Pt at = WrongMarkAtSlot(4, k);
+                const Pt at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
                 WrongMarkAt(at);
             }
         break;

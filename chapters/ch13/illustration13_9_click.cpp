@@ -452,7 +452,7 @@ void affinity_quiz::Score() {
         // A tick at a false statement.
         for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
-                WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
+                WrongMarkAt(WrongMarkPlaceAtRow(Answers.rowTop[k]));
     } else {
         const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
