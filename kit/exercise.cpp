@@ -139,6 +139,25 @@ double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorne
 constexpr double DoneButtonHeight = 30;
 }  // namespace
 
+void DrawDoneButton(DoneButtonCorner corner) {
+    Select(ThickPen(White));
+    Select(DoneButtonBrush);
+    SelectTextColour(BlackText);
+    SelectFont(0, DevY(22), Times, Bold);
+    // A corner outside the two (a corrupted value) draws nothing.
+    if (corner == DoneButtonCorner::BottomRight || corner == DoneButtonCorner::TopRight) {
+        const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
+        Rectangle(ScreenDC, DevX(DoneButtonLeft), DevY(upper), DevX(DoneButtonRight), DevY(lower));
+        Select(ThickPen(Black));
+        MoveToEx(ScreenDC, DevX(DoneButtonLeft), DevY(lower), nullptr);
+        LineTo(ScreenDC, DevX(DoneButtonRight), DevY(lower));
+        LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
+        // The word 6 units in from the left edge, 2 below the top.
+        TextAt(DevX(DoneButtonLeft + 6), DevY(upper + 2), "готово");
+    }
+    ReleaseFont();
+}
+
 bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     const double top = DoneButtonTop(corner);
     return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});

@@ -46,16 +46,15 @@ int QuestionOnScreen();
 // each run of the test.
 
 // A board of N answer boxes (slots): the size of its boxes, and each box's
-// left edge, top and middle line.  The board of four (DrawAnswerSlots4) has
-// its tick squares right of its boxes, the board of six (DrawAnswerSlots6)
-// under them.
+// left edge, top and middle line.  The board of four has its tick squares
+// right of its boxes, the board of six under them.
 template <int N>
 struct SlotBoard {
     double width, height;
     CheckedArray<double, N + 1> left, top, midY;  // [1..N]
 };
-// The naming board (DrawNamingBoard): three frames side by side, their tick
-// squares under them.
+// The naming board: three frames side by side, their tick squares under
+// them.
 struct NamingBoard {
     CheckedArray<double, 4> left;  // [1..3] each frame's left edge
     double width, height, bottom;  // a frame's size and the frames' bottom
@@ -84,6 +83,12 @@ enum class SlotBoardOf : unsigned char { Four, Six };
 // Where a drawing in box k (from 1) of `board` has its origin: the box's
 // left edge on its middle line.
 Pt SlotOrigin(SlotBoardOf board, int k);
+// The answer band (DrawAnswerBand) with a board's boxes and tick squares,
+// and the "готово" button at the bottom right: the board of four, the board
+// of six; the naming board's, the button at the top right.
+void DrawAnswerSlots4();
+void DrawAnswerSlots6();
+void DrawNamingBoard();
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page takes one of two forms:
@@ -169,6 +174,12 @@ struct DesignBox {
 bool InsideStrict(Pt at, const DesignBox& box);
 
 // --------------------------------------------------------- the done button
+// The "готово" button, at the bottom right of the screen (design 708-782 by
+// 520-550) or at its top right (50-80): its raised look, white at the top
+// and left, black at the bottom and right.
+enum class DoneButtonCorner { BottomRight, TopRight };
+void DrawDoneButton(DoneButtonCorner corner);
+
 // Whether the design point `at` lies on the "готово" button at `corner`.
 bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
