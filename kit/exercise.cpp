@@ -208,7 +208,7 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1]
                      void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
-        const double top = Answers.rowTop[k];
+        const double top = Answers.rowTop8[k];
         if (!InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = DevY(top + 9);

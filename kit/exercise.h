@@ -67,7 +67,7 @@ struct ExerciseLayout {
     double tickWidth, tickHeight;                     // a tick box
     CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
     // The statement rows in three layouts, each in an order of its own:
-    RowTops<8> rowTop;    // at uneven steps, for a page of up to eight: rows
+    RowTops<8> rowTop8;   // at uneven steps, for a page of up to eight: rows
                           // 1-6 shuffled, 7 and 8 trading places at random
     RowTops<7> rowTop7;   // 60 apart, for a page of seven: row 1 first, the
                           // rest shuffled
@@ -89,6 +89,11 @@ Pt SlotOrigin(SlotBoardOf board, int k);
 void DrawAnswerSlots4();
 void DrawAnswerSlots6();
 void DrawNamingBoard();
+// The answer band with the tick square of each statement row at design
+// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
+// index past its rows is caught as CheckedArray catches it), and the
+// "готово" button at the bottom right.
+void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page takes one of two forms:
@@ -197,12 +202,6 @@ void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, do
 // tick of a ticked one (0); the tick is drawn at the design point `at`.
 void ToggleAnswer(int entry, Pt at);
 
-// The answer band with the tick square of each statement row at design
-// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
-// index past its rows is caught as CheckedArray catches it), and the
-// "готово" button.
-void DrawStatementBand(CheckedSpan<double> rowTop, int count);
-
 // A click at the design point `at` on the tick square of statement row k
 // (rowTop[1..count], as DrawStatementBand takes them) toggles entry
 // firstEntry + k - 1.
@@ -213,7 +212,7 @@ void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstE
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A strike-out question has six statement rows, rowTop[1..6].
+// A strike-out question has six statement rows, Answers.rowTop8[1..6].
 constexpr int StrikeRowCount = 6;
 // A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the

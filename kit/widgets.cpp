@@ -107,7 +107,7 @@ void DrawAnswerSlots6() {
 
 void StrikeAnswerRow(int k, double dy, double x1, double x2) {
     Select(ThickPen(Red));
-    DesignLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
+    DesignLine(x1, Answers.rowTop8[k] + dy, x2, Answers.rowTop8[k] + dy);
 }
 
 void DrawNamingBoard() {

@@ -10,7 +10,7 @@
 // answer boxes and statement rows, Grey over the naming board).
 void DrawAnswerBand(Colour ruleColour);
 void DrawHintStartButton(int state);
-// A red line across statement row k (Answers.rowTop[k]), dy below its top,
+// A red line across statement row k (Answers.rowTop8[k]), dy below its top,
 // from x1 to x2.
 void StrikeAnswerRow(int k, double dy, double x1, double x2);
 // The white frame of a question's picture, from design x left to right and

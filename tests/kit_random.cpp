@@ -91,9 +91,9 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330);
 
         // Rows 1-6 take the six positions in some order; 7 and 8 the other two.
-        ExpectPermutation(Answers.rowTop, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
-        ExpectPermutation(Answers.rowTop, 7, 8, Below({100, 160}, Answers.top));
-        if (Answers.rowTop[7] == Answers.top + 160) ++row7Swapped;
+        ExpectPermutation(Answers.rowTop8, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
+        ExpectPermutation(Answers.rowTop8, 7, 8, Below({100, 160}, Answers.top));
+        if (Answers.rowTop8[7] == Answers.top + 160) ++row7Swapped;
         EXPECT_EQ(Answers.rowTop7[1], Answers.top);
         ExpectPermutation(Answers.rowTop7, 2, 7, Below({60, 120, 180, 240, 300, 360}, Answers.top));
         ExpectPermutation(Answers.rowTop6, 1, 6, Below({0, 60, 120, 180, 240, 300}, Answers.top));

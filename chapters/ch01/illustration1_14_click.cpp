@@ -16,7 +16,7 @@ namespace {
 void ClickBoxes(double x, double y) {
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows({x, y}, Answers.rowTop, 8, 0);
+        ClickStatementRows({x, y}, Answers.rowTop8, 8, 0);
     } else if (q == 2 || q == 3) {
         ClickAnswerSlots(SlotBoardOf::Four, {x, y}, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {

@@ -115,15 +115,15 @@ void DrawFirstQuestion() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = Mode2_18Answering;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 8);
+    DrawStatementBand(Answers.rowTop8, 8);
     SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными?");
-    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
+    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
 
     // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
     // sign and the sign of skew lines.  The rows in the layout's design units.
     const View layout(DesignUnits);
-    const Pt row4 = {0, Answers.rowTop[4]}, row5 = {0, Answers.rowTop[5]};
+    const Pt row4 = {0, Answers.rowTop8[4]}, row5 = {0, Answers.rowTop8[5]};
     layout.Dots(ThinPen(Black), AnswerBandBrush, {row4 + Pt{301, 6}}, 4);
     Select(ColorBrush(Black));
     layout.Line(row5 + Pt{177, 19}, row5 + Pt{203, 8});

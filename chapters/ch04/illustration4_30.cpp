@@ -127,7 +127,7 @@ void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1);
+    for (int k = 1; k <= 7; ++k) Answers.rowTop8[k] = Answers.top + 60 * (k - 1);
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double keys[8] = {};
@@ -138,17 +138,17 @@ void DrawStatementsQuestion() {
                 const double key = keys[i];
                 keys[i] = keys[j];
                 keys[j] = key;
-                const double row = Answers.rowTop[i];
-                Answers.rowTop[i] = Answers.rowTop[j];
-                Answers.rowTop[j] = row;
+                const double row = Answers.rowTop8[i];
+                Answers.rowTop8[i] = Answers.rowTop8[j];
+                Answers.rowTop8[j] = row;
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 7);
+    DrawStatementBand(Answers.rowTop8, 7);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
 }
 
 void DrawQuestion(int q) {

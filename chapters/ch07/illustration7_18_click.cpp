@@ -107,7 +107,7 @@ void curves_quiz::Score() {
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || curves_quiz::IsRight(k - 1)) continue;
-            const Pt at = WrongMarkPlaceAtRow(Answers.rowTop[k]);
+            const Pt at = WrongMarkPlaceAtRow(Answers.rowTop8[k]);
             WrongMarkAt(at);
         }
     } else if (question == 2) {

@@ -40,7 +40,7 @@ void PressDone(int question) {
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop[k];
+        const double top = Answers.rowTop8[k];
         if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
             ToggleAnswer(firstEntry + k - 1, {left + 5, top + 9});
     }
@@ -184,11 +184,11 @@ void developments_quiz::Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop[k] - 2});
+            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop8[k] - 2});
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop[k] - 2});
+            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop8[k] - 2});
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)

@@ -432,7 +432,7 @@ void Quiz13_9Click(LPARAM lParam) {
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
     if (question == 1)
-        ClickStatementRows({x, y}, Answers.rowTop, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
+        ClickStatementRows({x, y}, Answers.rowTop8, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
     else ClickBoxes(question, x, y);
 }
 
@@ -452,7 +452,7 @@ void affinity_quiz::Score() {
         // A tick at a false statement.
         for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
-                WrongMarkAt(WrongMarkPlaceAtRow(Answers.rowTop[k]));
+                WrongMarkAt(WrongMarkPlaceAtRow(Answers.rowTop8[k]));
     } else {
         const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
