@@ -1361,24 +1361,35 @@ double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, co
     return h;
 }
 
-double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
+double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
     const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
-    double inkRight = x;
+    // The ink before as placed, fraction and all (for a run after it, as a
+    // set line keeps it), and as written (for a run at its own x).
+    double inkRight = p.x, writtenInkRight = p.x;
     bool first = true;
     for (const SetRun& r : runs) {
-        if (r.placing.place != SetPlace::AfterInk && r.placing.place != SetPlace::CellAfter) continue;
+        const SetPlace place = r.placing.place;
+        if (place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX) continue;
         const PageFont font = SetFontOf(r.font, set);
         const char* text = r.text ? r.text : "";
         const InkSpan ink = TextInk(font, 0, text);
-        // A gap keeps its pixels at 800x600 below it, as a set line's does
-        // (a stop or bracket opening its run only a pixel of a unit's).
-        const double gap = GapBeforeRun(r.gap, text);
-        const double at = first                                    ? x
-                          : r.placing.place == SetPlace::CellAfter ? inkRight + gap
-                                                                   : inkRight + gap - ink.left;
+        double at = p.x;
+        if (!first && place == SetPlace::OwnX) {
+            const double own = r.placing.measures.ownX.at;
+            const double room = OpensWithMark(text) ? std::min(r.gap, 1.0) : r.gap;
+            at = std::max(through ? DesignXColumn(*through, own) : Sx(own),
+                          ColumnAfterInk(writtenInkRight, room, font, text));
+        } else if (!first) {
+            // A gap keeps its pixels at 800x600 below it, as a set line's
+            // does (a stop or bracket opening its run only a pixel of a
+            // unit's).
+            const double gap = GapBeforeRun(r.gap, text);
+            at = place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
+        }
         if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
-        PrintPiece(font, at, y + Sy(r.dy), text);
+        PrintPiece(font, at, p.y + Sy(r.dy), text);
         inkRight = at + ink.right;
+        writtenInkRight = WrittenPixel(at) + ink.right;
         first = false;
     }
     return inkRight;
