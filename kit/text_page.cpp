@@ -965,46 +965,6 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_
     for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }
 
-// The inks beside the text are measured on the device where they are
-// written, in whole columns.
-void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, TextAtX before, TextAtX after, double gap) {
-    const double left = TextInk(beside, PlaceX({before.x, at.y, at.shift}), before.text).right + gap * Sx();
-    const double right = TextInk(beside, PlaceX({after.x, at.y, at.shift}), after.text).left - gap * Sx();
-    SetTextColor(ScreenDC, colour);
-    PrintPiece(font, ColumnFittingInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
-}
-
-// The pieces are measured where they are written, each row's in turn on the
-// device, so that a piece keeps clear of the ink before it as written.
-std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
-                                          double rowTolerance) {
-    const std::size_t n = pieces.size();
-    std::vector<double> xs(n), moves(n);
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        xs[i] = PlaceX(pieces[i].at);
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return pieces[a].at.x < pieces[b].at.x; });
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
-        const PagePiece& p = pieces[i];
-        for (std::size_t j = k; j-- > 0;) {
-            const PagePiece& q = pieces[order[j]];
-            if (std::fabs(q.at.y - p.at.y) > rowTolerance) continue;
-            const double before = TextInk(q.font, xs[order[j]], q.text).right;
-            const double after = ColumnAfterInk(before, OpensWithMark(p.text) ? markGap : gap, p.font, p.text);
-            if (after > xs[i]) moves[i] = after - xs[i];
-            xs[i] += moves[i];
-            break;
-        }
-    }
-    for (double& move : moves) move /= Sx();
-    return moves;
-}
-
 namespace {
 
 // One run of a set line as its layout places it: a text in its font at
