@@ -28,19 +28,21 @@ constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
     return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
 }
 // A label of runs in a drawing (a letter and its index, "C = C" with its
-// "1" and the "= C*" after it): the runs of a set line with the first at
-// device point p, each later one placed as a set line places it (its ink
-// gap units after the ink before, or its cell there for CellAfter, the gap
-// below 800x600 never less than its pixels at 800x600), dy design units
-// lower.  A run at its own x (OwnX) stands at its design x as the view
-// `through` draws a design x (times ScaleX without a view), moved right as
-// far as it must to keep its ink gap units clear of the ink before it as
-// written; a run that opens with a stop, comma, colon, semicolon or closing
-// bracket belongs to the word before it and keeps only a unit of room
-// there (or its gap, if less).  A run's font is its own (LabelRunFont) or,
-// by kind, of a body of TextFontHeight; a run in LineColour is written in
-// the colour selected, one of another colour selects it, and it stays
-// selected.  A label has no marks: rings, bars and signs are not drawn.
+// "1" and the "= C*" after it; words with a letter set among them): the
+// runs of a set line with the first at device point p, dy design units
+// lower each, every later one placed as a set line places it:
+// - after the ink before: its ink gap units after that ink, or its cell
+//  there for CellAfter (below 800x600 the gap never less than its pixels
+//  at 800x600);
+// - at its own x (OwnX): at its design x as the view `through` draws a
+//  design x (times ScaleX without a view), moved right as far as it must to
+//  stand gap units clear of the ink before as written; a run that opens
+//  with a stop, comma, colon, semicolon or closing bracket belongs to the
+//  word before it and keeps only a unit of room (its gap, if less).
+// A run's font is its own (LabelRunFont) or, by kind, of a body of
+// TextFontHeight; a run in LineColour is written in the colour selected,
+// one of another colour selects it, and it stays selected.  A label has no
+// marks: rings, bars and signs are not drawn, nor runs placed otherwise.
 // Returns the device x where the ink of the last run ends.
 double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through = nullptr);
 // The same from device (x, y), its runs written out.

@@ -44,12 +44,14 @@ constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 =
 // before it (a piece that opens with a comma or a bracket a unit only, as
 // it belongs to the word before it).  A row's x's are its own, not columns
 // shared by the boxes: a sign after a first name stands a unit or two
-// further along in one box than in another, as each box sets its row.  A piece's x is one design x, or
-// (FurtherOnLargest) a design x that lies further along on the largest
-// screens, where the italic names before it set longer than their design
-// width (nearer, after a row that sets shorter).  `raised` lifts a piece
-// above its row's foot (a name that must clear the one after it), design
-// units.
+// further along in one box than in another, as each box sets its row.
+// `raised` lifts a piece above its row's foot (a name that must clear the
+// one after it), design units.
+//
+// A piece's design x is one x, or (FurtherOnLargest) an x that lies
+// `units` further along on the largest screens, where the italic names
+// before it set longer than their design width (nearer, after a row that
+// sets shorter): a banded design x, its band that of the pages' lines.
 struct PieceX {
     double x, onLargest = 0;
     constexpr PieceX(double x) : x(x) {}
@@ -264,6 +266,16 @@ const StageQuestion* StageQuestionOf(int question) {
 
 double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b - 1); }
 
+// A row's pieces as the runs of its label, each at its own x, the first
+// piece's text written `first` (as the box words it).
+std::vector<SetRun> RowRuns(const StageRow& row, const StageFace& words, const char* first) {
+    std::vector<SetRun> runs;
+    for (const StagePiece& p : row.pieces)
+        runs.push_back(OwnX(p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
+                            runs.empty() ? first : p.text, RowTextDy(row, p, words)));
+    return runs;
+}
+
 void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
     const BoxGeometry& g = question.boxes;
     const double top = BoxTop(g, b);
@@ -272,13 +284,10 @@ void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_qu
     SelectTextColour(BlackText);
     const double base = top + StageTextBelowTop;
     for (const StageRow& row : stage.rows) {
-        std::vector<SetRun> runs;
-        for (const StagePiece& p : row.pieces) {
-            const bool reworded = &row == stage.rows.data() && runs.empty() && b == stage.rewordedIn;
-            runs.push_back(OwnX(p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
-                                reworded ? stage.reworded : p.text, RowTextDy(row, p, question.words)));
-        }
-        Boxes.SetLabelAbout({Pt{row.pieces.begin()->x.Value(), base}, 0, 0}, runs);
+        const StagePiece& first = *row.pieces.begin();
+        const bool reworded = &row == &stage.rows.front() && b == stage.rewordedIn;
+        Boxes.SetLabelAbout({Pt{first.x.Value(), base}, 0, 0},
+                            RowRuns(row, question.words, reworded ? stage.reworded : first.text));
     }
     // The bar from the top of the upper row to the foot of the lower row's words.
     if (stage.barX != 0)
