@@ -13,7 +13,7 @@
 // text stands where a page's unmoved line at its place stands.  Each takes
 // the colour it writes in and leaves it selected, as PrintPage leaves its
 // text's.  They write whenever they are called, the pages shown or hidden:
-// PrintPage prints nothing while the pages are hidden (TextHidden), and a
+// PrintPage prints nothing while the pages are hidden (TextHidden), so a
 // step that adds to a page asks TextHidden itself before it writes, while
 // a drawing's lines are shown with the drawing.  The files that use them
 // include this header directly; they are defined with the page's printing

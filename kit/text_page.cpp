@@ -1321,6 +1321,13 @@ double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, co
     return h;
 }
 
+namespace {
+// The room (design units) a label's run at its own x that opens with a stop,
+// comma, colon, semicolon or closing bracket keeps after the word before
+// it, whose mark it is.
+constexpr double MarkRoom = 1;
+}  // namespace
+
 double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
     const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
     // The ink before as placed, fraction and all (for a run after it, as a
@@ -1336,7 +1343,7 @@ double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
         double at = p.x;
         if (!first && place == SetPlace::OwnX) {
             const double own = r.placing.measures.ownX.at;
-            const double room = OpensWithMark(text) ? std::min(r.gap, 1.0) : r.gap;
+            const double room = OpensWithMark(text) ? std::min(r.gap, MarkRoom) : r.gap;
             at = std::max(through ? DesignXColumn(*through, own) : Sx(own),
                           ColumnAfterInk(writtenInkRight, room, font, text));
         } else if (!first) {
