@@ -155,8 +155,8 @@ constexpr StageRow Q3Stage1[] = {
 };
 constexpr StageRow Q3Stage2[] = {
     {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, FurtherOnLargest(565, 2), "n", BisectorNameLift}, {N19, 582, "к отрезку"},
-                {I20, 654, "A A'"}}},
+    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, FurtherOnLargest(565, 2), "n", BisectorNameLift},
+                {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
     {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
