@@ -13,9 +13,7 @@
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/page_letters.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -26,44 +24,51 @@
 namespace {
 
 // The stage boxes and their texts at free design points.
-const View Page(DesignUnits);
+const View Boxes(DesignUnits);
 
 // ------------------------------------------------------------ stage boxes
 // The fonts of the stage texts, by design height, face and style: I20
 // italic, N20, N19, N17 upright, S20 the Symbol face ("З" shows the
-// intersection sign, "^" the perpendicular).  A box writes its texts a font
-// at a time, in the order of StageFaces; every font a stage text names is on
-// it (EveryFontListed, below).
+// intersection sign, "^" the perpendicular).
 struct StageFace {
     double h;
     FontFace face;
     FontStyle style;
-    constexpr bool operator==(const StageFace&) const = default;
 };
 constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 = {19, Times, Regular},
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
-constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
-// How far a stage text moves along on the largest screens, where the pages'
-// fonts set the italic names before it longer than their design width (the
-// band of ShiftAbove165, as the pages' lines move there; negative after a
-// row that sets shorter): OnLargest(units), design units.
-constexpr Banded OnLargest(double units) { return ShiftAbove165(units).Truncated(); }
-
-// Where a stage text stands.  Each piece of a stage's text has its design
-// x on its row, and a box writes it there as its view places a label, with
-// two exceptions: on the largest screens it moves along by its onLargest;
-// and where its ink would still come nearer the ink of the piece before it
-// on its row than StagePieceRoom (below), it moves right as far as keeps it
-// that far.  `raised` lifts it above its row's foot (a name that must clear
-// the one after it), design units.
+// Where a stage text stands.  Each row of a stage's text is one label of
+// runs: its first piece at its design x, each later one at its own design
+// x, moved right as far as it must to keep StagePieceRoom clear of the ink
+// before it (a piece that opens with a comma or a bracket a unit only, as
+// it belongs to the word before it).  A row's x's are its own, not columns
+// shared by the boxes: a sign after a first name stands a unit or two
+// further along in one box than in another, as each box sets its row.
+// `raised` lifts a piece above its row's foot (a name that must clear the
+// one after it), design units.
+//
+// A piece's design x is one x, or (FurtherOnLargest) an x that lies
+// `units` further along on the largest screens, where the italic names
+// before it set longer than their design width (nearer, after a row that
+// sets shorter): a banded design x, its band that of the pages' lines.
+struct PieceX {
+    double x, onLargest = 0;
+    constexpr PieceX(double x) : x(x) {}
+    constexpr PieceX(double x, double onLargest) : x(x), onLargest(onLargest) {}
+    double Value() const { return DesignBands1(x, x, x + onLargest).Value(); }
+};
+constexpr PieceX FurtherOnLargest(double x, double units) { return {x, units}; }
 struct StagePiece {
     StageFace font;
-    double x;
+    PieceX x;
     const char* text;
-    Banded onLargest = Banded();
     double raised = 0;
 };
+// How far (design units) a stage piece keeps its ink after the ink of the
+// piece before it on its row: the room of a word space, so that a sign
+// never crowds the names beside it ("B''C'' ∩ B'C'").
+constexpr double StagePieceRoom = 4;
 // A row of a stage text: how far below the box's text base the row's words
 // stand, and its pieces left to right.
 struct StageRow {
@@ -101,19 +106,23 @@ constexpr double RowTextDy(const StageRow& row, const StagePiece& p, const Stage
 
 // The stages of question 2, the pentagon's second projection: the axis of
 // affinity, the vertices D and E by it, then the whole projection.  Its
-// words are N20.
+// words are N20.  The bar of stage 1 stands BarBeforeConclusion units
+// before the conclusion it leads to.
+constexpr double Q2ConclusionX = 620, BarBeforeConclusion = 15;
 // clang-format off
 constexpr StageRow Q2Stage1[] = {
     {UpperRow,      {{I20, 475, "A''B''"}, {S20, 515, "З"}, {I20, 535, "A'B' ="}, {N20, 585, "1,"}}},
     {LowerRow,      {{I20, 475, "B''C''"}, {S20, 515, "З"}, {I20, 535, "B'C' ="}, {N20, 585, "2"}}},
-    {ConclusionRow, {{N20, 620, "=>   < 1, 2 >"}, {I20, 715, "=  m"}}},
+    {ConclusionRow, {{N20, Q2ConclusionX, "=>   < 1, 2 >"}, {I20, 715, "=  m"}}},
     {NoteRow,       {{N17, 615, "находим ось родства"}}},
 };
 constexpr StageRow Q2Stage2[] = {
-    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"}, {I20, 651, ", C' >", OnLargest(6)}}},
+    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"},
+               {I20, FurtherOnLargest(651, 6), ", C' >"}}},
 };
 constexpr StageRow Q2Stage3[] = {
-    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"}, {I20, 651, ", A' >", OnLargest(6)}}},
+    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"},
+               {I20, FurtherOnLargest(651, 6), ", A' >"}}},
 };
 constexpr StageRow Q2Stage4[] = {
     {UpperRow, {{I20, 475, "D''D'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  D''D'"}, {S20, 606, "З"},
@@ -125,9 +134,13 @@ constexpr StageRow Q2Stage5[] = {
     {OnlyRow, {{I20, 475, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
 };
 // clang-format on
-// The bar of stage 1 stands before "=>".
-constexpr double Q2Stage1BarX = 605;
-constexpr Stage StagesQ2[] = {{Q2Stage1, Q2Stage1BarX}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
+constexpr Stage StagesQ2[] = {
+    {.rows = Q2Stage1, .barX = Q2ConclusionX - BarBeforeConclusion},
+    {.rows = Q2Stage2},
+    {.rows = Q2Stage3},
+    {.rows = Q2Stage4},
+    {.rows = Q2Stage5},
+};
 
 // The stages of question 3, the principal directions: the perpendicular
 // bisector of A A', its meeting with the axis, the circle about O through A
@@ -142,11 +155,13 @@ constexpr StageRow Q3Stage1[] = {
 };
 constexpr StageRow Q3Stage2[] = {
     {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, "n", OnLargest(2), BisectorNameLift}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, FurtherOnLargest(565, 2), "n", BisectorNameLift},
+                {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
     {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
-    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, 638, "O = n", OnLargest(5)}, {S20, 687, "З", OnLargest(5)}, {I20, 706, "m", OnLargest(5)}}},
+    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, FurtherOnLargest(638, 5), "O = n"},
+                {S20, FurtherOnLargest(687, 5), "З"}, {I20, FurtherOnLargest(706, 5), "m"}}},
 };
 constexpr StageRow Q3Stage4[] = {
     {UpperRow, {{N19, 455, "проводим окружность"}, {I20, 618, "S (O, R),"}}},
@@ -169,12 +184,12 @@ constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q
 // semi-axes.  Its words are N19.
 // clang-format off
 constexpr StageRow Q4Stage1[] = {
-    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, 627, "m", OnLargest(2)}, {N19, 647, "между"}}},
+    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, FurtherOnLargest(627, 2), "m"}, {N19, 647, "между"}}},
     {LowerRow, {{N19, 500, "проекциями секущей плоскости"}}},
 };
 constexpr StageRow Q4Stage2[] = {
     {UpperRow, {{N19, 475, "определим фронтальную проекцию"}}},
-    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, 625, "C''", OnLargest(-6)}}},
+    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, FurtherOnLargest(625, -6), "C''"}}},
 };
 constexpr StageRow Q4Stage3[] = {
     {UpperRow, {{N19, 475, "определим главные направления"}}},
@@ -190,75 +205,22 @@ constexpr StageRow Q4Stage5[] = {
 };
 // clang-format on
 // In box 4 the first lines of stages 2 and 3 read "определяем".
+constexpr int BoxThatRewords = 4;
 constexpr Stage StagesQ4[] = {
-    {Q4Stage1},
-    {Q4Stage2, 0, 4, "определяем фронтальную проекцию"},
-    {Q4Stage3, 0, 4, "определяем главные направления"},
-    {Q4Stage4},
-    {Q4Stage5},
+    {.rows = Q4Stage1},
+    {.rows = Q4Stage2, .rewordedIn = BoxThatRewords, .reworded = "определяем фронтальную проекцию"},
+    {.rows = Q4Stage3, .rewordedIn = BoxThatRewords, .reworded = "определяем главные направления"},
+    {.rows = Q4Stage4},
+    {.rows = Q4Stage5},
 };
-
-// Whether every piece of the stages is in a font of StageFaces (a piece in
-// another font would never be written).
-constexpr bool EveryFontListed(std::span<const Stage> stages) {
-    for (const Stage& stage : stages)
-        for (const StageRow& row : stage.rows)
-            for (const StagePiece& p : row.pieces)
-                if (std::find(std::begin(StageFaces), std::end(StageFaces), p.font) == std::end(StageFaces))
-                    return false;
-    return true;
-}
-static_assert(EveryFontListed(StagesQ2) && EveryFontListed(StagesQ3) && EveryFontListed(StagesQ4));
-
-// How far (design units) a stage piece keeps its ink after the ink of the
-// piece before it on its row: the room of a word space, so that a sign
-// never crowds the names beside it ("B''C'' ∩ B'C'").
-constexpr double StagePieceRoom = 4;
-// A piece that opens with a stop, comma or closing bracket belongs to the
-// word before it: a unit clear of its ink.
-constexpr double StageMarkRoom = 1;
-// The kit tells a row by its pieces' design y: a row's rises (RowTextDy)
-// keep them within this of one another, its neighbour rows further off.
-constexpr double StageRowTolerance = 3;
-
-// A stage's pieces as box b writes them, row by row in reading order: the
-// piece, its text (the box's wording for the first), its design dy below
-// the box's text base.
-struct BoxPiece {
-    const StagePiece& piece;
-    const char* text;
-    double dy;
-};
-std::vector<BoxPiece> BoxPieces(const Stage& stage, const StageFace& words, int b) {
-    std::vector<BoxPiece> pieces;
-    for (const StageRow& row : stage.rows) {
-        for (const StagePiece& p : row.pieces) {
-            const bool reworded = pieces.empty() && b == stage.rewordedIn;
-            pieces.push_back({p, reworded ? stage.reworded : p.text, RowTextDy(row, p, words)});
-        }
-    }
-    return pieces;
-}
-// How far right each piece moves to keep StagePieceRoom clear of the ink
-// before it ("Where a stage text stands", above), in design units.  The
-// texts keep their design places in the boxes, as the boxes keep theirs: a
-// page line's runs would stand by their line's start and the page's text,
-// whose scale is not the boxes'.
-std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
-    std::vector<PagePiece> placed;
-    for (const BoxPiece& p : pieces) {
-        const StageFace& font = p.piece.font;
-        placed.push_back({LabelPageFont(font.h, font.face, font.style), {p.piece.x, p.dy, p.piece.onLargest}, p.text});
-    }
-    return MovesClearOfInkBefore(placed, StagePieceRoom, StageMarkRoom, StageRowTolerance);
-}
 
 // Every question's boxes end at one right edge and are of one height.
 constexpr double BoxRight = 770, BoxHeight = 58;
 // The boxes of a question, box b `gap` below box b - 1: their left edge,
 // the top of box 1 and the gap between boxes; a click counts from hitInset
 // below a box's top; the "?" of a wrong box stands at markFromTopRight from
-// its top right corner (design units).
+// its top right corner (design units: question 2's two units nearer the
+// edge than question 4's in boxes alike, as its score panel sets it).
 struct BoxGeometry {
     double left, firstTop, gap, hitInset;
     Pt markFromTopRight;
@@ -304,31 +266,32 @@ const StageQuestion* StageQuestionOf(int question) {
 
 double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b - 1); }
 
+// A row's pieces as the runs of its label, each at its own x, the first
+// piece's text written `first` (as the box words it).
+std::vector<SetRun> RowRuns(const StageRow& row, const StageFace& words, const char* first) {
+    std::vector<SetRun> runs;
+    for (const StagePiece& p : row.pieces)
+        runs.push_back(OwnX(p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
+                            runs.empty() ? first : p.text, RowTextDy(row, p, words)));
+    return runs;
+}
+
 void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
-    Select(ThinPen(DarkRed));
-    Select(look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White));
     const BoxGeometry& g = question.boxes;
     const double top = BoxTop(g, b);
-    Page.RoundRectangle({g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
+    const Brush fill = look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White);
+    Boxes.RoundRectangle(ThinPen(DarkRed), fill, {g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
     SelectTextColour(BlackText);
     const double base = top + StageTextBelowTop;
-    const std::vector<BoxPiece> pieces = BoxPieces(stage, question.words, b);
-    const std::vector<double> moves = StagePieceMoves(pieces);
-    // One font for each group of pieces that share it.
-    for (const StageFace& font : StageFaces) {
-        bool made = false;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const BoxPiece& p = pieces[i];
-            if (p.piece.font != font) continue;
-            if (!made) LabelFont(font.h, font.face, font.style);
-            made = true;
-            Page.ShiftedWithPage(p.piece.onLargest).Label({p.piece.x + moves[i], base}, 0, p.dy, p.text);
-        }
-        if (made) ReleaseFont();
+    for (const StageRow& row : stage.rows) {
+        const StagePiece& first = *row.pieces.begin();
+        const bool reworded = &row == &stage.rows.front() && b == stage.rewordedIn;
+        Boxes.SetLabelAbout({Pt{first.x.Value(), base}, 0, 0},
+                            RowRuns(row, question.words, reworded ? stage.reworded : first.text));
     }
     // The bar from the top of the upper row to the foot of the lower row's words.
     if (stage.barX != 0)
-        Page.Line(ThinPen(Black), Pt{stage.barX, base + UpperRow}, Pt{stage.barX, base + LowerRow + question.words.h});
+        Boxes.Line(ThinPen(Black), Pt{stage.barX, base + UpperRow}, Pt{stage.barX, base + LowerRow + question.words.h});
 }
 
 // The stage that box b of a question holds, as AnswerFlags deals it.
@@ -395,9 +358,11 @@ void ClickBoxes(int question, double x, double y) {
 // Where the "?" of a wrong box stands (design units).
 Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{BoxRight, BoxTop(g, b)} + g.markFromTopRight; }
 
-// Whether a question takes answers: question 1 by its statements' ticks,
+// The question that ticks statements; the ordering questions follow it.
+constexpr int StatementQuestion = affinity_quiz::FirstOrderingQuestion - 1;
+// Whether a question takes answers: the statement question by its ticks,
 // an ordering question by its boxes.
-bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
+bool TakesAnswers(int question) { return question == StatementQuestion || affinity_quiz::Boxes(question) > 0; }
 
 // The pressed "готово" button shows for PressedShownMs before the click's
 // answer.
@@ -431,8 +396,9 @@ void Quiz13_9Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
-    if (question == 1)
-        ClickStatementRows({x, y}, Answers.rowTop, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
+    if (question == StatementQuestion)
+        ClickStatementRows({x, y}, Answers.rowTop, affinity_quiz::StatementsAsked(),
+                           affinity_quiz::First(StatementQuestion));
     else ClickBoxes(question, x, y);
 }
 
@@ -448,7 +414,7 @@ void affinity_quiz::Score() {
     const double points = affinity_quiz::Points(question, &right, &wrong);
     LabelFont(WrongMarkHeight, Times, Regular);
     const int first = affinity_quiz::First(question);
-    if (question == 1) {
+    if (question == StatementQuestion) {
         // A tick at a false statement.
         for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
