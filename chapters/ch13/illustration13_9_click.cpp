@@ -38,9 +38,10 @@ struct StageFace {
 constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 = {19, Times, Regular},
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
 
-// Where a stage text stands.  Each row of a stage's text is one label of
-// runs: its first piece at its design x, each later one at its own design
-// x, moved right as far as it must to keep StagePieceRoom clear of the ink
+// Where a stage text stands.  A piece's x counts in design units from the
+// box's text margin, StageTextInset inside its left edge.  Each row of a
+// stage's text is one label of runs: its first piece at its x, each later
+// one at its own x, moved right as far as it must to keep StagePieceRoom clear of the ink
 // before it (a piece that opens with a comma or a bracket a unit only, as
 // it belongs to the word before it).  A row's x's are its own, not columns
 // shared by the boxes: a sign after a first name stands a unit or two
@@ -48,17 +49,18 @@ constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 =
 // `raised` lifts a piece above its row's foot (a name that must clear the
 // one after it), design units.
 //
-// A piece's design x is one x, or (FurtherOnLargest) an x that lies
-// `units` further along on the largest screens, where the italic names
-// before it set longer than their design width (nearer, after a row that
-// sets shorter): a banded design x, its band that of the pages' lines.
+// A piece's x is one x, or (ShiftedOnLargest) an x that lies `units`
+// further along on the largest screens, where the italic names before it
+// set longer than their design width (back, for negative units, after a
+// row that sets shorter): a banded design x, its band that of the pages'
+// lines.
 struct PieceX {
     double x, onLargest = 0;
     constexpr PieceX(double x) : x(x) {}
     constexpr PieceX(double x, double onLargest) : x(x), onLargest(onLargest) {}
     double Value() const { return DesignBands1(x, x, x + onLargest).Value(); }
 };
-constexpr PieceX FurtherOnLargest(double x, double units) { return {x, units}; }
+constexpr PieceX ShiftedOnLargest(double x, double units) { return {x, units}; }
 struct StagePiece {
     StageFace font;
     PieceX x;
@@ -79,8 +81,8 @@ struct StageRow {
 // of a line a row between them.  Stage 1 of question 2 gathers its two rows
 // with a bar, and beside the bar sets its conclusion, with a note under it.
 constexpr double UpperRow = 2, LowerRow = 25, OnlyRow = 15, ConclusionRow = 11, NoteRow = 30;
-// A stage's text: its rows, the design x of the bar that gathers its rows
-// (none where 0), and, where one box words its first piece otherwise, that
+// A stage's text: its rows, the x of the bar that gathers its rows (from
+// the text margin, as a piece's; none where 0), and, where one box words its first piece otherwise, that
 // box and the wording.
 struct Stage {
     std::span<const StageRow> rows;
@@ -108,30 +110,30 @@ constexpr double RowTextDy(const StageRow& row, const StagePiece& p, const Stage
 // affinity, the vertices D and E by it, then the whole projection.  Its
 // words are N20.  The bar of stage 1 stands BarBeforeConclusion units
 // before the conclusion it leads to.
-constexpr double Q2ConclusionX = 620, BarBeforeConclusion = 15;
+constexpr double Q2ConclusionX = 145, BarBeforeConclusion = 15;
 // clang-format off
 constexpr StageRow Q2Stage1[] = {
-    {UpperRow,      {{I20, 475, "A''B''"}, {S20, 515, "З"}, {I20, 535, "A'B' ="}, {N20, 585, "1,"}}},
-    {LowerRow,      {{I20, 475, "B''C''"}, {S20, 515, "З"}, {I20, 535, "B'C' ="}, {N20, 585, "2"}}},
-    {ConclusionRow, {{N20, Q2ConclusionX, "=>   < 1, 2 >"}, {I20, 715, "=  m"}}},
-    {NoteRow,       {{N17, 615, "находим ось родства"}}},
+    {UpperRow,      {{I20, 0, "A''B''"}, {S20, 40, "З"}, {I20, 60, "A'B' ="}, {N20, 110, "1,"}}},
+    {LowerRow,      {{I20, 0, "B''C''"}, {S20, 40, "З"}, {I20, 60, "B'C' ="}, {N20, 110, "2"}}},
+    {ConclusionRow, {{N20, Q2ConclusionX, "=>   < 1, 2 >"}, {I20, 240, "=  m"}}},
+    {NoteRow,       {{N17, 140, "находим ось родства"}}},
 };
 constexpr StageRow Q2Stage2[] = {
-    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"},
-               {I20, FurtherOnLargest(651, 6), ", C' >"}}},
+    {OnlyRow, {{I20, 0, "C''D''"}, {S20, 42, "З"}, {I20, 63, "m ="}, {N20, 95, "3   =>   < 3"},
+               {I20, ShiftedOnLargest(176, 6), ", C' >"}}},
 };
 constexpr StageRow Q2Stage3[] = {
-    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"},
-               {I20, FurtherOnLargest(651, 6), ", A' >"}}},
+    {OnlyRow, {{I20, 0, "A''E''"}, {S20, 42, "З"}, {I20, 63, "m ="}, {N20, 95, "4   =>   < 4"},
+               {I20, ShiftedOnLargest(176, 6), ", A' >"}}},
 };
 constexpr StageRow Q2Stage4[] = {
-    {UpperRow, {{I20, 475, "D''D'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  D''D'"}, {S20, 606, "З"},
-                {N20, 625, "< 3"}, {I20, 650, ", C' > = D'"}}},
-    {LowerRow, {{I20, 475, "E''E'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  E''E'"}, {S20, 606, "З"},
-                {N20, 625, "< 4"}, {I20, 650, ", A' > = E'"}}},
+    {UpperRow, {{I20, 0, "D''D'"}, {S20, 41, "^"}, {N20, 60, "X"}, {I20, 75, ",  D''D'"}, {S20, 131, "З"},
+                {N20, 150, "< 3"}, {I20, 175, ", C' > = D'"}}},
+    {LowerRow, {{I20, 0, "E''E'"}, {S20, 41, "^"}, {N20, 60, "X"}, {I20, 75, ",  E''E'"}, {S20, 131, "З"},
+                {N20, 150, "< 4"}, {I20, 175, ", A' > = E'"}}},
 };
 constexpr StageRow Q2Stage5[] = {
-    {OnlyRow, {{I20, 475, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
+    {OnlyRow, {{I20, 0, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
 };
 // clang-format on
 constexpr Stage StagesQ2[] = {
@@ -150,31 +152,31 @@ constexpr Stage StagesQ2[] = {
 constexpr double BisectorNameLift = 1;
 // clang-format off
 constexpr StageRow Q3Stage1[] = {
-    {UpperRow, {{N19, 455, "делим отрезок"}, {I20, 564, "A A'"}, {N19, 598, "пополам:"}}},
-    {LowerRow, {{I20, 580, "|AM| = |A'M|"}}},
+    {UpperRow, {{N19, 0, "делим отрезок"}, {I20, 109, "A A'"}, {N19, 143, "пополам:"}}},
+    {LowerRow, {{I20, 125, "|AM| = |A'M|"}}},
 };
 constexpr StageRow Q3Stage2[] = {
-    {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, FurtherOnLargest(565, 2), "n", BisectorNameLift},
-                {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+    {UpperRow, {{N19, 0, "из срединной точки"}, {I20, 146, "M"}, {N19, 168, "восстанавливаем"}}},
+    {LowerRow, {{N19, 0, "перпендикуляр"}, {I20, ShiftedOnLargest(110, 2), "n", BisectorNameLift},
+                {N19, 127, "к отрезку"}, {I20, 199, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
-    {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
-    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, FurtherOnLargest(638, 5), "O = n"},
-                {S20, FurtherOnLargest(687, 5), "З"}, {I20, FurtherOnLargest(706, 5), "m"}}},
+    {UpperRow, {{N19, 0, "находим пересечение срединного перпен-"}}},
+    {LowerRow, {{N19, 0, "дикуляра с осью родства,"}, {I20, ShiftedOnLargest(183, 5), "O = n"},
+                {S20, ShiftedOnLargest(232, 5), "З"}, {I20, ShiftedOnLargest(251, 5), "m"}}},
 };
 constexpr StageRow Q3Stage4[] = {
-    {UpperRow, {{N19, 455, "проводим окружность"}, {I20, 618, "S (O, R),"}}},
-    {LowerRow, {{I20, 550, "R = |OA| = |OA'|"}}},
+    {UpperRow, {{N19, 0, "проводим окружность"}, {I20, 163, "S (O, R),"}}},
+    {LowerRow, {{I20, 95, "R = |OA| = |OA'|"}}},
 };
 constexpr StageRow Q3Stage5[] = {
-    {UpperRow, {{N19, 455, "отмечаем точки пересечения окружности"}}},
-    {LowerRow, {{N19, 455, "с осью родства,"}, {I20, 573, "B = B', C = C'"}}},
+    {UpperRow, {{N19, 0, "отмечаем точки пересечения окружности"}}},
+    {LowerRow, {{N19, 0, "с осью родства,"}, {I20, 118, "B = B', C = C'"}}},
 };
 constexpr StageRow Q3Stage6[] = {
-    {UpperRow, {{N19, 455, "получаем главные направления"}}},
-    {LowerRow, {{I20, 455, "A B"}, {S20, 486, "^"}, {I20, 505, "A C"}, {I20, 536, ",  A'B'"}, {S20, 588, "^"},
-                {I20, 607, "A'C'"}}},
+    {UpperRow, {{N19, 0, "получаем главные направления"}}},
+    {LowerRow, {{I20, 0, "A B"}, {S20, 31, "^"}, {I20, 50, "A C"}, {I20, 81, ",  A'B'"}, {S20, 133, "^"},
+                {I20, 152, "A'C'"}}},
 };
 // clang-format on
 constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
@@ -184,24 +186,24 @@ constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q
 // semi-axes.  Its words are N19.
 // clang-format off
 constexpr StageRow Q4Stage1[] = {
-    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, FurtherOnLargest(627, 2), "m"}, {N19, 647, "между"}}},
-    {LowerRow, {{N19, 500, "проекциями секущей плоскости"}}},
+    {UpperRow, {{N19, 0, "находим ось родства"}, {I20, ShiftedOnLargest(152, 2), "m"}, {N19, 172, "между"}}},
+    {LowerRow, {{N19, 25, "проекциями секущей плоскости"}}},
 };
 constexpr StageRow Q4Stage2[] = {
-    {UpperRow, {{N19, 475, "определим фронтальную проекцию"}}},
-    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, FurtherOnLargest(625, -6), "C''"}}},
+    {UpperRow, {{N19, 0, "определим фронтальную проекцию"}}},
+    {LowerRow, {{N19, 25, "центра эллипса,"}, {I20, ShiftedOnLargest(150, -6), "C''"}}},
 };
 constexpr StageRow Q4Stage3[] = {
-    {UpperRow, {{N19, 475, "определим главные направления"}}},
-    {LowerRow, {{N19, 500, "отношения родства"}}},
+    {UpperRow, {{N19, 0, "определим главные направления"}}},
+    {LowerRow, {{N19, 25, "отношения родства"}}},
 };
 constexpr StageRow Q4Stage4[] = {
-    {UpperRow, {{N19, 475, "находим радиусы окружности, род-"}}},
-    {LowerRow, {{N19, 475, "ственные полуосям эллипса сечения"}}},
+    {UpperRow, {{N19, 0, "находим радиусы окружности, род-"}}},
+    {LowerRow, {{N19, 0, "ственные полуосям эллипса сечения"}}},
 };
 constexpr StageRow Q4Stage5[] = {
-    {UpperRow, {{N19, 475, "определяем полуоси фронтальной"}}},
-    {LowerRow, {{N19, 475, "проекции эллипса сечения"}}},
+    {UpperRow, {{N19, 0, "определяем полуоси фронтальной"}}},
+    {LowerRow, {{N19, 0, "проекции эллипса сечения"}}},
 };
 // clang-format on
 // In box 4 the first lines of stages 2 and 3 read "определяем".
@@ -226,8 +228,9 @@ struct BoxGeometry {
     Pt markFromTopRight;
     constexpr double Pitch() const { return BoxHeight + gap; }
 };
-// A box's text base stands this far below its top.
-constexpr double StageTextBelowTop = 5;
+// A box's text base stands this far below its top, its text margin this
+// far inside its left edge.
+constexpr double StageTextBelowTop = 5, StageTextInset = 15;
 constexpr double BoxCornerRadius = 20;
 // The boxes of questions 2 and 4 stand WideGap apart, those of question 3
 // CloseGap apart; a click on the strip of HitBelowCloseTop under the top
@@ -266,12 +269,13 @@ const StageQuestion* StageQuestionOf(int question) {
 
 double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b - 1); }
 
-// A row's pieces as the runs of its label, each at its own x, the first
-// piece's text written `first` (as the box words it).
-std::vector<SetRun> RowRuns(const StageRow& row, const StageFace& words, const char* first) {
+// A row's pieces as the runs of its label, each at its own x from the
+// text margin `margin`, the first piece's text written `first` (as the box
+// words it).
+std::vector<SetRun> RowRuns(const StageRow& row, const StageFace& words, double margin, const char* first) {
     std::vector<SetRun> runs;
     for (const StagePiece& p : row.pieces)
-        runs.push_back(OwnX(p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
+        runs.push_back(OwnX(margin + p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
                             runs.empty() ? first : p.text, RowTextDy(row, p, words)));
     return runs;
 }
@@ -282,16 +286,18 @@ void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_qu
     const Brush fill = look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White);
     Boxes.RoundRectangle(ThinPen(DarkRed), fill, {g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
     SelectTextColour(BlackText);
-    const double base = top + StageTextBelowTop;
+    const double margin = g.left + StageTextInset, base = top + StageTextBelowTop;
     for (const StageRow& row : stage.rows) {
         const StagePiece& first = *row.pieces.begin();
         const bool reworded = &row == &stage.rows.front() && b == stage.rewordedIn;
-        Boxes.SetLabelAbout({Pt{first.x.Value(), base}, 0, 0},
-                            RowRuns(row, question.words, reworded ? stage.reworded : first.text));
+        Boxes.SetLabelAbout({Pt{margin + first.x.Value(), base}, 0, 0},
+                            RowRuns(row, question.words, margin, reworded ? stage.reworded : first.text));
     }
     // The bar from the top of the upper row to the foot of the lower row's words.
-    if (stage.barX != 0)
-        Boxes.Line(ThinPen(Black), Pt{stage.barX, base + UpperRow}, Pt{stage.barX, base + LowerRow + question.words.h});
+    if (stage.barX != 0) {
+        const double x = margin + stage.barX;
+        Boxes.Line(ThinPen(Black), Pt{x, base + UpperRow}, Pt{x, base + LowerRow + question.words.h});
+    }
 }
 
 // The stage that box b of a question holds, as AnswerFlags deals it.
