@@ -324,11 +324,6 @@ void ExchangeStagesAndRedraw(int question) {
     affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.paired);
 }
 
-void DrawAllBoxes(int question) {
-    for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
-        affinity_quiz::StageBox(question, affinity_quiz::BoxWhite, b);
-}
-
 void ClickBoxes(int question, double x, double y) {
     affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
     const StageQuestion* shown = StageQuestionOf(question);
@@ -338,7 +333,7 @@ void ClickBoxes(int question, double x, double y) {
     for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
         if (InBox(boxes, k, x, y)) b = k;
     if (b == 0) {
-        DrawAllBoxes(question);
+        affinity_quiz::StageBoxes(question, affinity_quiz::BoxWhite);
         selection = {};
         return;
     }
@@ -354,7 +349,7 @@ void ClickBoxes(int question, double x, double y) {
         selection.paired = static_cast<short>(b);
         ExchangeStagesAndRedraw(question);
     } else {
-        DrawAllBoxes(question);
+        affinity_quiz::StageBoxes(question, affinity_quiz::BoxWhite);
         selection.chosen = static_cast<short>(b);
         selection.paired = 0;
         affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, b);
@@ -382,6 +377,10 @@ void affinity_quiz::StageBox(int question, BoxLook look, int b) {
     const StageQuestion* shown = StageQuestionOf(question);
     if (!shown || b < 1 || b > affinity_quiz::Boxes(question)) return;
     DrawStageBox(*shown, StageOf(*shown, question, b), look, b);
+}
+
+void affinity_quiz::StageBoxes(int question, BoxLook look) {
+    for (int b = 1; b <= Boxes(question); ++b) StageBox(question, look, b);
 }
 
 void Quiz13_9Click(LPARAM lParam) {
