@@ -162,6 +162,12 @@ void Drawing::RoundRectangle(Pt a, Pt b, double corner) const {
     DrawRoundRectangle(from.x, from.y, to.x, to.y, Trunc(size.x), Trunc(size.y));
 }
 
+void Drawing::RoundRectangle(Pen pen, Brush brush, Pt a, Pt b, double corner) const {
+    Select(pen);
+    Select(brush);
+    RoundRectangle(a, b, corner);
+}
+
 void Drawing::RectangleAbout(Pt p, double left, double top, double right, double bottom) const {
     const Pt c = At(p);
     DrawRectangle(Trunc(c.x + left * Sx()), Trunc(c.y + top * Sy()), Trunc(c.x + right * Sx()),

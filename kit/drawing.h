@@ -185,6 +185,9 @@ public:
     // high (the radii of a curve, each truncated to whole device pixels;
     // DrawRoundRectangle).
     void RoundRectangle(Pt a, Pt b, double corner) const;
+    // The same after selecting pen and brush, left selected (a box of its
+    // own outline and fill).
+    void RoundRectangle(Pen pen, Brush brush, Pt a, Pt b, double corner) const;
     // A rectangle about a free point, its sides at design offsets from the
     // point on the device (left and right times ScaleX, top and bottom times
     // ScaleY), each side truncated to its pixel; in the pen and brush in

@@ -49,6 +49,11 @@ void PageTextAt(int x, int y, const char* text);
 // The whole device column a text given device x is written at.
 int WrittenPixel(double x);
 
+// The device column at which a view draws a design x (kit/space.cpp): where
+// a label's run at its own x stands in the view it is drawn through.
+class View;
+double DesignXColumn(const View& view, double x);
+
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated).
 void PrintPiece(const PageFont& font, double x, double y, const char* text);

@@ -284,8 +284,14 @@ void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetR
 }
 
 void View::SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const {
-    PrintSetLabel(Handed(OnDevice(place)), runs);
+    SetLabelAbout(place, std::span(runs.begin(), runs.size()));
 }
+
+void View::SetLabelAbout(const OffsetPoint& place, std::span<const SetRun> runs) const {
+    PrintSetLabel(Handed(OnDevice(place)), runs, this);
+}
+
+double DesignXColumn(const View& view, double x) { return FixedOnScreen::OnDevice(view, {x, 0}).x; }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
     const DevicePoint p = OnDevice(at);

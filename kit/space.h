@@ -75,6 +75,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -851,12 +852,15 @@ public:
     void LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
                   const char* text) const;
     // A label of runs (PrintSetLabel: each run after the ink of the one
-    // before) whose first run stands at the free point `at` plus the design
-    // offset (dx, dy), or at an OffsetPoint (LabelPlace: its place cut as a
-    // label's is, so that the runs after it follow the first's ink as it is
-    // written).
+    // before, a run at its own x at its design x in this view, kept clear
+    // of the ink before) whose first run stands at the free point `at` plus
+    // the design offset (dx, dy), or at an OffsetPoint (LabelPlace: its
+    // place cut as a label's is, so that the runs after it follow the
+    // first's ink as it is written); its runs written out, or as a step
+    // puts them together (a span).
     void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     void SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun> runs) const;
+    void SetLabelAbout(const OffsetPoint& place, std::span<const SetRun> runs) const;
     // Names with small indices (as IndexedNames) set one after another on
     // one line ("B'1 = A'2") by their advances, as type is set, not by their
     // inks: the first name's top-left corner at the free point `at` plus the

@@ -965,46 +965,6 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_
     for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }
 
-// The inks beside the text are measured on the device where they are
-// written, in whole columns.
-void PrintBetweenTexts(const PageFont& font, TextColour colour, const PagePlace& at, const char* text,
-                       const PageFont& beside, TextAtX before, TextAtX after, double gap) {
-    const double left = TextInk(beside, PlaceX({before.x, at.y, at.shift}), before.text).right + gap * Sx();
-    const double right = TextInk(beside, PlaceX({after.x, at.y, at.shift}), after.text).left - gap * Sx();
-    SetTextColor(ScreenDC, colour);
-    PrintPiece(font, ColumnFittingInto(font, text, PlaceX(at), left, right), Sy(at.y), text);
-}
-
-// The pieces are measured where they are written, each row's in turn on the
-// device, so that a piece keeps clear of the ink before it as written.
-std::vector<double> MovesClearOfInkBefore(const std::vector<PagePiece>& pieces, double gap, double markGap,
-                                          double rowTolerance) {
-    const std::size_t n = pieces.size();
-    std::vector<double> xs(n), moves(n);
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        xs[i] = PlaceX(pieces[i].at);
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return pieces[a].at.x < pieces[b].at.x; });
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
-        const PagePiece& p = pieces[i];
-        for (std::size_t j = k; j-- > 0;) {
-            const PagePiece& q = pieces[order[j]];
-            if (std::fabs(q.at.y - p.at.y) > rowTolerance) continue;
-            const double before = TextInk(q.font, xs[order[j]], q.text).right;
-            const double after = ColumnAfterInk(before, OpensWithMark(p.text) ? markGap : gap, p.font, p.text);
-            if (after > xs[i]) moves[i] = after - xs[i];
-            xs[i] += moves[i];
-            break;
-        }
-    }
-    for (double& move : moves) move /= Sx();
-    return moves;
-}
-
 namespace {
 
 // One run of a set line as its layout places it: a text in its font at
@@ -1361,24 +1321,42 @@ double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, co
     return h;
 }
 
-double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
+namespace {
+// The room (design units) a label's run at its own x that opens with a stop,
+// comma, colon, semicolon or closing bracket keeps after the word before
+// it, whose mark it is.
+constexpr double MarkRoom = 1;
+}  // namespace
+
+double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
     const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
-    double inkRight = x;
+    // The ink before as placed, fraction and all (for a run after it, as a
+    // set line keeps it), and as written (for a run at its own x).
+    double inkRight = p.x, writtenInkRight = p.x;
     bool first = true;
     for (const SetRun& r : runs) {
-        if (r.placing.place != SetPlace::AfterInk && r.placing.place != SetPlace::CellAfter) continue;
+        const SetPlace place = r.placing.place;
+        if (place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX) continue;
         const PageFont font = SetFontOf(r.font, set);
         const char* text = r.text ? r.text : "";
         const InkSpan ink = TextInk(font, 0, text);
-        // A gap keeps its pixels at 800x600 below it, as a set line's does
-        // (a stop or bracket opening its run only a pixel of a unit's).
-        const double gap = GapBeforeRun(r.gap, text);
-        const double at = first                                    ? x
-                          : r.placing.place == SetPlace::CellAfter ? inkRight + gap
-                                                                   : inkRight + gap - ink.left;
+        double at = p.x;
+        if (!first && place == SetPlace::OwnX) {
+            const double own = r.placing.measures.ownX.at;
+            const double room = OpensWithMark(text) ? std::min(r.gap, MarkRoom) : r.gap;
+            at = std::max(through ? DesignXColumn(*through, own) : Sx(own),
+                          ColumnAfterInk(writtenInkRight, room, font, text));
+        } else if (!first) {
+            // A gap keeps its pixels at 800x600 below it, as a set line's
+            // does (a stop or bracket opening its run only a pixel of a
+            // unit's).
+            const double gap = GapBeforeRun(r.gap, text);
+            at = place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
+        }
         if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
-        PrintPiece(font, at, y + Sy(r.dy), text);
+        PrintPiece(font, at, p.y + Sy(r.dy), text);
         inkRight = at + ink.right;
+        writtenInkRight = WrittenPixel(at) + ink.right;
         first = false;
     }
     return inkRight;

@@ -1968,10 +1968,7 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
 }
 
 // A page's piece stands at its design place: written at x * ScaleX moved by
-// the page's shift, its font that of its height rule.  A piece between two
-// texts stands at its place where its ink keeps its gap from theirs, else
-// moved the least way to keep it (centred where the room is too narrow);
-// it writes itself alone, in its own colour.  A degree
+// the page's shift, its font that of its height rule.  A degree
 // ring after a number within a line's text stands its gap clear of that
 // number's ink, in the pen of the number's colour.  A
 // piece after ink that opens with a mark keeps below 800x600 only its gap
@@ -2000,33 +1997,6 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
         const InkSpan drawn = inked(Trunc(Sy(90)), Trunc(Sy(140)));
         EXPECT_DOUBLE_EQ(drawn.left, ink.left) << scale;
         EXPECT_DOUBLE_EQ(drawn.right, ink.right) << scale;
-
-        // "A" between "угол 45" at 100 and "и 30", 5 units clear of both.
-        enum Stands { AtItsPlace, AfterTheTextBefore, BeforeTheTextAfter, Centred };
-        struct Between {
-            double letterX, afterX;
-            Stands stands;
-        };
-        constexpr double gap = 5;
-        for (const Between& c : {Between{200, 300, AtItsPlace}, Between{120, 300, AfterTheTextBefore},
-                                 Between{280, 290, BeforeTheTextAfter}, Between{150, 175, Centred}}) {
-            const double left = ink.right + gap * Sx();
-            const double right = TextInk(font, c.afterX * Sx() + shift.Pixels(), "и 30").left - gap * Sx();
-            const InkSpan own = TextInk(font, c.letterX * Sx() + shift.Pixels(), "A");
-            ClearScreen();
-            PrintBetweenTexts(font, RedText, {c.letterX, 100, shift}, "A", font, {100, "угол 45"}, {c.afterX, "и 30"},
-                              gap);
-            const InkSpan letter = inked(Trunc(Sy(90)), Trunc(Sy(140)));
-            const std::string where = "at scale " + std::to_string(scale) + ", letter at " + std::to_string(c.letterX);
-            EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << where;
-            EXPECT_GT(Count(0, 0, 800, 600, RedText), 0) << where;
-            switch (c.stands) {
-            case AtItsPlace: EXPECT_DOUBLE_EQ(letter.left, own.left) << where; break;
-            case AfterTheTextBefore: EXPECT_NEAR(letter.left, left, 1) << where; break;
-            case BeforeTheTextAfter: EXPECT_NEAR(letter.right, right, 1) << where; break;
-            case Centred: EXPECT_NEAR((letter.left + letter.right) / 2, (left + right) / 2, 1) << where; break;
-            }
-        }
 
         // A degree ring after a number within a line's text (its first
         // bytes) stands a unit clear of that number's ink, in the thin black
@@ -2065,29 +2035,61 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
-// Pieces set clear of the ink before them on their rows: a piece that would
-// crowd the ink before it moves right to stand the gap (or a mark's gap)
-// after it, the rest stay; a piece of another row, or first on its row,
-// never moves.
-TEST_F(KitSurface, PiecesKeepClearOfTheInkBeforeThem) {
+// A label's run at its own x (OwnX) stands at its design x as the view the
+// label is drawn through draws that x (a view moved across takes it along)
+// where its ink keeps its gap clear of the ink before it as written;
+// nearer, it moves right to stand exactly that gap after that ink, and one
+// that opens with a comma keeps only a unit there.  The words before it are
+// written in white and the run in black, so that the run's ink alone shows.
+TEST_F(KitSurface, ALabelsRunAtItsOwnXKeepsClearOfTheInkBefore) {
+    const COLORREF white = Pixel(0, 0);
+    // The first and one past the last column inked in the rows of design
+    // y 90 to 140.
+    auto inked = [&] {
+        const int y0 = Trunc(Sy(90)), y1 = Trunc(Sy(140));
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; ++x)
+            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
+    };
+    enum Stands { AtItsX, GapAfterTheWord };
+    struct OwnXCase {
+        double at;
+        const char* text;
+        double movedAcross;  // device pixels the view is moved across
+        Stands stands;
+        double room;  // the design units kept after the word's ink
+    };
+    constexpr double gap = 4;
+    constexpr OwnXCase cases[] = {
+        {300, "next", 0, AtItsX, gap},          {300, "next", 20, AtItsX, gap},
+        {101, "next", 0, GapAfterTheWord, gap}, {101, "next", 20, GapAfterTheWord, gap},
+        {101, ", next", 0, GapAfterTheWord, 1},
+    };
     for (float scale : {0.8f, 1.0f, 1.6f}) {
         ScaleX = ScaleY = TextScaleY = scale;
+        const SetFont words = LabelRunFont(20, Times, Regular);
         const PageFont font = LabelPageFont(20, Times, Regular);
-        const double wordEnd = TextInk(font, Trunc(100 * Sx()), "word").right;
-        // clang-format off
-        const std::vector<PagePiece> pieces = {
-            {font, {100, 0}, "word"}, {font, {101, 1}, "next"}, {font, {102, 30}, "below"},
-            {font, {300, 0}, "far"}, {font, {103, 29}, ","},
-        };
-        // clang-format on
-        const std::vector<double> moves = MovesClearOfInkBefore(pieces, 4, 1, 3);
-        ASSERT_EQ(moves.size(), pieces.size());
-        EXPECT_EQ(moves[0], 0) << scale;
-        EXPECT_EQ(moves[2], 0) << scale;
-        EXPECT_EQ(moves[3], 0) << scale;
-        EXPECT_NEAR(Sx(101 + moves[1]), ColumnAfterInk(wordEnd, 4, font, "next"), 1e-9) << scale;
-        const double belowEnd = TextInk(font, Trunc(102 * Sx()), "below").right;
-        EXPECT_NEAR(Sx(103 + moves[4]), ColumnAfterInk(belowEnd, 1, font, ","), 1e-9) << scale;
+        for (const OwnXCase& c : cases) {
+            const View view = View(DesignUnits).ShiftedWithPage(Everywhere(InPixels(c.movedAcross)));
+            const double wordEnd = TextInk(font, Sx(100) + c.movedAcross, "word").right;
+            ClearScreen();
+            view.SetLabelAbout(Pt{100, 100}, 0, 0,
+                               {{words, 0, "word", 0, WhiteText}, OwnX(c.at, words, gap, c.text, 0, BlackText)});
+            const InkSpan run = inked();
+            const std::string where = "at scale " + std::to_string(scale) + ", " + c.text + " at " +
+                                      std::to_string(c.at) + " moved " + std::to_string(c.movedAcross);
+            const double expected = c.stands == AtItsX
+                                        ? TextInk(font, Sx(c.at) + c.movedAcross, c.text).left
+                                        : TextInk(font, ColumnAfterInk(wordEnd, c.room, font, c.text), c.text).left;
+            EXPECT_EQ(run.left, expected) << where;
+            if (c.stands == GapAfterTheWord) {
+                EXPECT_GT(run.left, TextInk(font, Sx(c.at) + c.movedAcross, c.text).left) << where;
+            }
+        }
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

@@ -5,7 +5,6 @@
 // Each drawing keeps its points in space in a table of its own, which its
 // box shows in the plan (x, y) below the axis and the front (x, z) above it.
 #include "chapters/ch03/illustration3_17_drawing.h"
-#include "kit/page_letters.h"
 
 namespace positional_quiz {
 namespace {
@@ -366,20 +365,23 @@ void Draw() {
 }
 }  // namespace drawing6
 
-// The heading's two lines, each written in two pieces around a letter.
-constexpr const char* HeadingStart = "2. Укажите рисунки,  где точка";
-constexpr const char* HeadingEnd = "является";
-constexpr const char* SecondStart = "точкой встречи прямой";
-constexpr const char* SecondEnd = "с заданной плоскостью";
+// The heading's two lines, each a label of runs in Times of HeadingHeight:
+// upright words, the italic letter at its own x kept a blank (a fifth of
+// the height) clear of the words before it, and the words after it at their
+// own x kept a blank clear of the letter.
+constexpr double HeadingHeight = 25, HeadingBlank = 0.2 * HeadingHeight;
+constexpr SetFont HeadingWords = LabelRunFont(HeadingHeight, Times, Regular),
+                  HeadingLetter = LabelRunFont(HeadingHeight, Times, Italic);
 
-// Writes the italic letter at design (x, y), moved the least way so that its
-// ink keeps about a blank (a fifth of the font height) from the ink of the
-// upright texts written before and after it on its row, all of label
-// height h (design units).
-void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX after) {
-    const PageFont upright = LabelPageFont(h, Times, Regular), italic = LabelPageFont(h, Times, Italic);
-    const double blank = 0.2 * h;
-    PrintBetweenTexts(italic, BlackText, {at.x, at.y}, letter, upright, before, after, blank);
+void WriteHeading() {
+    box.SetLabelAbout({40, 9}, 0, 0,
+                      {{HeadingWords, 0, "2. Укажите рисунки,  где точка"},
+                       OwnX(335, HeadingLetter, HeadingBlank, "A"),
+                       OwnX(360, HeadingWords, HeadingBlank, "является")});
+    box.SetLabelAbout({200, 34}, 0, 0,
+                      {{HeadingWords, 0, "точкой встречи прямой"},
+                       OwnX(420, HeadingLetter, HeadingBlank, "a"),
+                       OwnX(440, HeadingWords, HeadingBlank, "с заданной плоскостью")});
 }
 
 }  // namespace
@@ -395,14 +397,5 @@ void positional_quiz::DrawQuestion2() {
     drawing6::Draw();
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
-    box.Labels(25, Times, Regular,
-               {{{40, 9}, 0, 0, HeadingStart},
-                {{360, 9}, 0, 0, HeadingEnd},
-                {{200, 34}, 0, 0, SecondStart},
-                {{440, 34}, 0, 0, SecondEnd}});
-    // The letters A and a stand between the words before and after them,
-    // a blank clear of each (at 335 and 420 they would touch the word
-    // before them).
-    LetterBetween({335, 9}, "A", 25, {40, HeadingStart}, {360, HeadingEnd});
-    LetterBetween({420, 34}, "a", 25, {200, SecondStart}, {440, SecondEnd});
+    WriteHeading();
 }

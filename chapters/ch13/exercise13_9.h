@@ -63,9 +63,10 @@ int Boxes(int question);
 int First(int question);
 bool IsAcceptable(int question, int b, int s);
 // One stage box b of question 2, 3 or 4 with the text of the stage it
-// holds, in one of these looks.
+// holds, in one of these looks; every box of the question in one look.
 enum BoxLook { BoxWhite, BoxHighlighted };
 void StageBox(int question, BoxLook look, int b);
+void StageBoxes(int question, BoxLook look);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,
 // and its score.

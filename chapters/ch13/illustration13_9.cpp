@@ -156,8 +156,7 @@ void DrawOrderingQuestion(int question) {
     DrawPictureFrame(FrameLeft, shown.frameRight);
     affinity_quiz::DrawPicture(question);
     affinity_quiz::Selection = {};
-    for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
-        affinity_quiz::StageBox(question, affinity_quiz::BoxWhite, b);
+    affinity_quiz::StageBoxes(question, affinity_quiz::BoxWhite);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);

@@ -13,9 +13,7 @@
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/page_letters.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -26,44 +24,53 @@
 namespace {
 
 // The stage boxes and their texts at free design points.
-const View Page(DesignUnits);
+const View Boxes(DesignUnits);
 
 // ------------------------------------------------------------ stage boxes
 // The fonts of the stage texts, by design height, face and style: I20
 // italic, N20, N19, N17 upright, S20 the Symbol face ("З" shows the
-// intersection sign, "^" the perpendicular).  A box writes its texts a font
-// at a time, in the order of StageFaces; every font a stage text names is on
-// it (EveryFontListed, below).
+// intersection sign, "^" the perpendicular).
 struct StageFace {
     double h;
     FontFace face;
     FontStyle style;
-    constexpr bool operator==(const StageFace&) const = default;
 };
 constexpr StageFace I20 = {20, Times, Italic}, N20 = {20, Times, Regular}, N19 = {19, Times, Regular},
                     N17 = {17, Times, Regular}, S20 = {20, Symbol, Regular};
-constexpr StageFace StageFaces[] = {I20, N20, N19, N17, S20};
 
-// How far a stage text moves along on the largest screens, where the pages'
-// fonts set the italic names before it longer than their design width (the
-// band of ShiftAbove165, as the pages' lines move there; negative after a
-// row that sets shorter): OnLargest(units), design units.
-constexpr Banded OnLargest(double units) { return ShiftAbove165(units).Truncated(); }
-
-// Where a stage text stands.  Each piece of a stage's text has its design
-// x on its row, and a box writes it there as its view places a label, with
-// two exceptions: on the largest screens it moves along by its onLargest;
-// and where its ink would still come nearer the ink of the piece before it
-// on its row than StagePieceRoom (below), it moves right as far as keeps it
-// that far.  `raised` lifts it above its row's foot (a name that must clear
-// the one after it), design units.
+// Where a stage text stands.  A piece's x counts in design units from the
+// box's text margin, StageTextInset inside its left edge.  Each row of a
+// stage's text is one label of runs: its first piece at its x, each later
+// one at its own x, moved right as far as it must to keep StagePieceRoom clear of the ink
+// before it (a piece that opens with a comma or a bracket a unit only, as
+// it belongs to the word before it).  A row's x's are its own, not columns
+// shared by the boxes: a sign after a first name stands a unit or two
+// further along in one box than in another, as each box sets its row.
+// `raised` lifts a piece above its row's foot (a name that must clear the
+// one after it), design units.
+//
+// A piece's x is one x, or (ShiftedOnLargest) an x that lies `units`
+// further along on the largest screens, where the italic names before it
+// set longer than their design width (back, for negative units, after a
+// row that sets shorter): a banded design x, its band that of the pages'
+// lines.
+struct PieceX {
+    double x, onLargest = 0;
+    constexpr PieceX(double x) : x(x) {}
+    constexpr PieceX(double x, double onLargest) : x(x), onLargest(onLargest) {}
+    double Value() const { return DesignBands1(x, x, x + onLargest).Value(); }
+};
+constexpr PieceX ShiftedOnLargest(double x, double units) { return {x, units}; }
 struct StagePiece {
     StageFace font;
-    double x;
+    PieceX x;
     const char* text;
-    Banded onLargest = Banded();
     double raised = 0;
 };
+// How far (design units) a stage piece keeps its ink after the ink of the
+// piece before it on its row: the room of a word space, so that a sign
+// never crowds the names beside it ("B''C'' ∩ B'C'").
+constexpr double StagePieceRoom = 4;
 // A row of a stage text: how far below the box's text base the row's words
 // stand, and its pieces left to right.
 struct StageRow {
@@ -74,8 +81,8 @@ struct StageRow {
 // of a line a row between them.  Stage 1 of question 2 gathers its two rows
 // with a bar, and beside the bar sets its conclusion, with a note under it.
 constexpr double UpperRow = 2, LowerRow = 25, OnlyRow = 15, ConclusionRow = 11, NoteRow = 30;
-// A stage's text: its rows, the design x of the bar that gathers its rows
-// (none where 0), and, where one box words its first piece otherwise, that
+// A stage's text: its rows, the x of the bar that gathers its rows (from
+// the text margin, as a piece's; none where 0), and, where one box words its first piece otherwise, that
 // box and the wording.
 struct Stage {
     std::span<const StageRow> rows;
@@ -101,33 +108,41 @@ constexpr double RowTextDy(const StageRow& row, const StagePiece& p, const Stage
 
 // The stages of question 2, the pentagon's second projection: the axis of
 // affinity, the vertices D and E by it, then the whole projection.  Its
-// words are N20.
+// words are N20.  The bar of stage 1 stands BarBeforeConclusion units
+// before the conclusion it leads to.
+constexpr double Q2ConclusionX = 145, BarBeforeConclusion = 15;
 // clang-format off
 constexpr StageRow Q2Stage1[] = {
-    {UpperRow,      {{I20, 475, "A''B''"}, {S20, 515, "З"}, {I20, 535, "A'B' ="}, {N20, 585, "1,"}}},
-    {LowerRow,      {{I20, 475, "B''C''"}, {S20, 515, "З"}, {I20, 535, "B'C' ="}, {N20, 585, "2"}}},
-    {ConclusionRow, {{N20, 620, "=>   < 1, 2 >"}, {I20, 715, "=  m"}}},
-    {NoteRow,       {{N17, 615, "находим ось родства"}}},
+    {UpperRow,      {{I20, 0, "A''B''"}, {S20, 40, "З"}, {I20, 60, "A'B' ="}, {N20, 110, "1,"}}},
+    {LowerRow,      {{I20, 0, "B''C''"}, {S20, 40, "З"}, {I20, 60, "B'C' ="}, {N20, 110, "2"}}},
+    {ConclusionRow, {{N20, Q2ConclusionX, "=>   < 1, 2 >"}, {I20, 240, "=  m"}}},
+    {NoteRow,       {{N17, 140, "находим ось родства"}}},
 };
 constexpr StageRow Q2Stage2[] = {
-    {OnlyRow, {{I20, 475, "C''D''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "3   =>   < 3"}, {I20, 651, ", C' >", OnLargest(6)}}},
+    {OnlyRow, {{I20, 0, "C''D''"}, {S20, 42, "З"}, {I20, 63, "m ="}, {N20, 95, "3   =>   < 3"},
+               {I20, ShiftedOnLargest(176, 6), ", C' >"}}},
 };
 constexpr StageRow Q2Stage3[] = {
-    {OnlyRow, {{I20, 475, "A''E''"}, {S20, 517, "З"}, {I20, 538, "m ="}, {N20, 570, "4   =>   < 4"}, {I20, 651, ", A' >", OnLargest(6)}}},
+    {OnlyRow, {{I20, 0, "A''E''"}, {S20, 42, "З"}, {I20, 63, "m ="}, {N20, 95, "4   =>   < 4"},
+               {I20, ShiftedOnLargest(176, 6), ", A' >"}}},
 };
 constexpr StageRow Q2Stage4[] = {
-    {UpperRow, {{I20, 475, "D''D'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  D''D'"}, {S20, 606, "З"},
-                {N20, 625, "< 3"}, {I20, 650, ", C' > = D'"}}},
-    {LowerRow, {{I20, 475, "E''E'"}, {S20, 516, "^"}, {N20, 535, "X"}, {I20, 550, ",  E''E'"}, {S20, 606, "З"},
-                {N20, 625, "< 4"}, {I20, 650, ", A' > = E'"}}},
+    {UpperRow, {{I20, 0, "D''D'"}, {S20, 41, "^"}, {N20, 60, "X"}, {I20, 75, ",  D''D'"}, {S20, 131, "З"},
+                {N20, 150, "< 3"}, {I20, 175, ", C' > = D'"}}},
+    {LowerRow, {{I20, 0, "E''E'"}, {S20, 41, "^"}, {N20, 60, "X"}, {I20, 75, ",  E''E'"}, {S20, 131, "З"},
+                {N20, 150, "< 4"}, {I20, 175, ", A' > = E'"}}},
 };
 constexpr StageRow Q2Stage5[] = {
-    {OnlyRow, {{I20, 475, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
+    {OnlyRow, {{I20, 0, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'"}}},
 };
 // clang-format on
-// The bar of stage 1 stands before "=>".
-constexpr double Q2Stage1BarX = 605;
-constexpr Stage StagesQ2[] = {{Q2Stage1, Q2Stage1BarX}, {Q2Stage2}, {Q2Stage3}, {Q2Stage4}, {Q2Stage5}};
+constexpr Stage StagesQ2[] = {
+    {.rows = Q2Stage1, .barX = Q2ConclusionX - BarBeforeConclusion},
+    {.rows = Q2Stage2},
+    {.rows = Q2Stage3},
+    {.rows = Q2Stage4},
+    {.rows = Q2Stage5},
+};
 
 // The stages of question 3, the principal directions: the perpendicular
 // bisector of A A', its meeting with the axis, the circle about O through A
@@ -137,29 +152,31 @@ constexpr Stage StagesQ2[] = {{Q2Stage1, Q2Stage1BarX}, {Q2Stage2}, {Q2Stage3}, 
 constexpr double BisectorNameLift = 1;
 // clang-format off
 constexpr StageRow Q3Stage1[] = {
-    {UpperRow, {{N19, 455, "делим отрезок"}, {I20, 564, "A A'"}, {N19, 598, "пополам:"}}},
-    {LowerRow, {{I20, 580, "|AM| = |A'M|"}}},
+    {UpperRow, {{N19, 0, "делим отрезок"}, {I20, 109, "A A'"}, {N19, 143, "пополам:"}}},
+    {LowerRow, {{I20, 125, "|AM| = |A'M|"}}},
 };
 constexpr StageRow Q3Stage2[] = {
-    {UpperRow, {{N19, 455, "из срединной точки"}, {I20, 601, "M"}, {N19, 623, "восстанавливаем"}}},
-    {LowerRow, {{N19, 455, "перпендикуляр"}, {I20, 565, "n", OnLargest(2), BisectorNameLift}, {N19, 582, "к отрезку"}, {I20, 654, "A A'"}}},
+    {UpperRow, {{N19, 0, "из срединной точки"}, {I20, 146, "M"}, {N19, 168, "восстанавливаем"}}},
+    {LowerRow, {{N19, 0, "перпендикуляр"}, {I20, ShiftedOnLargest(110, 2), "n", BisectorNameLift},
+                {N19, 127, "к отрезку"}, {I20, 199, "A A'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
-    {UpperRow, {{N19, 455, "находим пересечение срединного перпен-"}}},
-    {LowerRow, {{N19, 455, "дикуляра с осью родства,"}, {I20, 638, "O = n", OnLargest(5)}, {S20, 687, "З", OnLargest(5)}, {I20, 706, "m", OnLargest(5)}}},
+    {UpperRow, {{N19, 0, "находим пересечение срединного перпен-"}}},
+    {LowerRow, {{N19, 0, "дикуляра с осью родства,"}, {I20, ShiftedOnLargest(183, 5), "O = n"},
+                {S20, ShiftedOnLargest(232, 5), "З"}, {I20, ShiftedOnLargest(251, 5), "m"}}},
 };
 constexpr StageRow Q3Stage4[] = {
-    {UpperRow, {{N19, 455, "проводим окружность"}, {I20, 618, "S (O, R),"}}},
-    {LowerRow, {{I20, 550, "R = |OA| = |OA'|"}}},
+    {UpperRow, {{N19, 0, "проводим окружность"}, {I20, 163, "S (O, R),"}}},
+    {LowerRow, {{I20, 95, "R = |OA| = |OA'|"}}},
 };
 constexpr StageRow Q3Stage5[] = {
-    {UpperRow, {{N19, 455, "отмечаем точки пересечения окружности"}}},
-    {LowerRow, {{N19, 455, "с осью родства,"}, {I20, 573, "B = B', C = C'"}}},
+    {UpperRow, {{N19, 0, "отмечаем точки пересечения окружности"}}},
+    {LowerRow, {{N19, 0, "с осью родства,"}, {I20, 118, "B = B', C = C'"}}},
 };
 constexpr StageRow Q3Stage6[] = {
-    {UpperRow, {{N19, 455, "получаем главные направления"}}},
-    {LowerRow, {{I20, 455, "A B"}, {S20, 486, "^"}, {I20, 505, "A C"}, {I20, 536, ",  A'B'"}, {S20, 588, "^"},
-                {I20, 607, "A'C'"}}},
+    {UpperRow, {{N19, 0, "получаем главные направления"}}},
+    {LowerRow, {{I20, 0, "A B"}, {S20, 31, "^"}, {I20, 50, "A C"}, {I20, 81, ",  A'B'"}, {S20, 133, "^"},
+                {I20, 152, "A'C'"}}},
 };
 // clang-format on
 constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};
@@ -169,103 +186,51 @@ constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q
 // semi-axes.  Its words are N19.
 // clang-format off
 constexpr StageRow Q4Stage1[] = {
-    {UpperRow, {{N19, 475, "находим ось родства"}, {I20, 627, "m", OnLargest(2)}, {N19, 647, "между"}}},
-    {LowerRow, {{N19, 500, "проекциями секущей плоскости"}}},
+    {UpperRow, {{N19, 0, "находим ось родства"}, {I20, ShiftedOnLargest(152, 2), "m"}, {N19, 172, "между"}}},
+    {LowerRow, {{N19, 25, "проекциями секущей плоскости"}}},
 };
 constexpr StageRow Q4Stage2[] = {
-    {UpperRow, {{N19, 475, "определим фронтальную проекцию"}}},
-    {LowerRow, {{N19, 500, "центра эллипса,"}, {I20, 625, "C''", OnLargest(-6)}}},
+    {UpperRow, {{N19, 0, "определим фронтальную проекцию"}}},
+    {LowerRow, {{N19, 25, "центра эллипса,"}, {I20, ShiftedOnLargest(150, -6), "C''"}}},
 };
 constexpr StageRow Q4Stage3[] = {
-    {UpperRow, {{N19, 475, "определим главные направления"}}},
-    {LowerRow, {{N19, 500, "отношения родства"}}},
+    {UpperRow, {{N19, 0, "определим главные направления"}}},
+    {LowerRow, {{N19, 25, "отношения родства"}}},
 };
 constexpr StageRow Q4Stage4[] = {
-    {UpperRow, {{N19, 475, "находим радиусы окружности, род-"}}},
-    {LowerRow, {{N19, 475, "ственные полуосям эллипса сечения"}}},
+    {UpperRow, {{N19, 0, "находим радиусы окружности, род-"}}},
+    {LowerRow, {{N19, 0, "ственные полуосям эллипса сечения"}}},
 };
 constexpr StageRow Q4Stage5[] = {
-    {UpperRow, {{N19, 475, "определяем полуоси фронтальной"}}},
-    {LowerRow, {{N19, 475, "проекции эллипса сечения"}}},
+    {UpperRow, {{N19, 0, "определяем полуоси фронтальной"}}},
+    {LowerRow, {{N19, 0, "проекции эллипса сечения"}}},
 };
 // clang-format on
 // In box 4 the first lines of stages 2 and 3 read "определяем".
+constexpr int BoxThatRewords = 4;
 constexpr Stage StagesQ4[] = {
-    {Q4Stage1},
-    {Q4Stage2, 0, 4, "определяем фронтальную проекцию"},
-    {Q4Stage3, 0, 4, "определяем главные направления"},
-    {Q4Stage4},
-    {Q4Stage5},
+    {.rows = Q4Stage1},
+    {.rows = Q4Stage2, .rewordedIn = BoxThatRewords, .reworded = "определяем фронтальную проекцию"},
+    {.rows = Q4Stage3, .rewordedIn = BoxThatRewords, .reworded = "определяем главные направления"},
+    {.rows = Q4Stage4},
+    {.rows = Q4Stage5},
 };
-
-// Whether every piece of the stages is in a font of StageFaces (a piece in
-// another font would never be written).
-constexpr bool EveryFontListed(std::span<const Stage> stages) {
-    for (const Stage& stage : stages)
-        for (const StageRow& row : stage.rows)
-            for (const StagePiece& p : row.pieces)
-                if (std::find(std::begin(StageFaces), std::end(StageFaces), p.font) == std::end(StageFaces))
-                    return false;
-    return true;
-}
-static_assert(EveryFontListed(StagesQ2) && EveryFontListed(StagesQ3) && EveryFontListed(StagesQ4));
-
-// How far (design units) a stage piece keeps its ink after the ink of the
-// piece before it on its row: the room of a word space, so that a sign
-// never crowds the names beside it ("B''C'' ∩ B'C'").
-constexpr double StagePieceRoom = 4;
-// A piece that opens with a stop, comma or closing bracket belongs to the
-// word before it: a unit clear of its ink.
-constexpr double StageMarkRoom = 1;
-// The kit tells a row by its pieces' design y: a row's rises (RowTextDy)
-// keep them within this of one another, its neighbour rows further off.
-constexpr double StageRowTolerance = 3;
-
-// A stage's pieces as box b writes them, row by row in reading order: the
-// piece, its text (the box's wording for the first), its design dy below
-// the box's text base.
-struct BoxPiece {
-    const StagePiece& piece;
-    const char* text;
-    double dy;
-};
-std::vector<BoxPiece> BoxPieces(const Stage& stage, const StageFace& words, int b) {
-    std::vector<BoxPiece> pieces;
-    for (const StageRow& row : stage.rows) {
-        for (const StagePiece& p : row.pieces) {
-            const bool reworded = pieces.empty() && b == stage.rewordedIn;
-            pieces.push_back({p, reworded ? stage.reworded : p.text, RowTextDy(row, p, words)});
-        }
-    }
-    return pieces;
-}
-// How far right each piece moves to keep StagePieceRoom clear of the ink
-// before it ("Where a stage text stands", above), in design units.  The
-// texts keep their design places in the boxes, as the boxes keep theirs: a
-// page line's runs would stand by their line's start and the page's text,
-// whose scale is not the boxes'.
-std::vector<double> StagePieceMoves(const std::vector<BoxPiece>& pieces) {
-    std::vector<PagePiece> placed;
-    for (const BoxPiece& p : pieces) {
-        const StageFace& font = p.piece.font;
-        placed.push_back({LabelPageFont(font.h, font.face, font.style), {p.piece.x, p.dy, p.piece.onLargest}, p.text});
-    }
-    return MovesClearOfInkBefore(placed, StagePieceRoom, StageMarkRoom, StageRowTolerance);
-}
 
 // Every question's boxes end at one right edge and are of one height.
 constexpr double BoxRight = 770, BoxHeight = 58;
 // The boxes of a question, box b `gap` below box b - 1: their left edge,
 // the top of box 1 and the gap between boxes; a click counts from hitInset
 // below a box's top; the "?" of a wrong box stands at markFromTopRight from
-// its top right corner (design units).
+// its top right corner (design units: question 2's two units nearer the
+// edge than question 4's in boxes alike, as its score panel sets it).
 struct BoxGeometry {
     double left, firstTop, gap, hitInset;
     Pt markFromTopRight;
     constexpr double Pitch() const { return BoxHeight + gap; }
 };
-// A box's text base stands this far below its top.
-constexpr double StageTextBelowTop = 5;
+// A box's text base stands this far below its top, its text margin this
+// far inside its left edge.
+constexpr double StageTextBelowTop = 5, StageTextInset = 15;
 constexpr double BoxCornerRadius = 20;
 // The boxes of questions 2 and 4 stand WideGap apart, those of question 3
 // CloseGap apart; a click on the strip of HitBelowCloseTop under the top
@@ -304,31 +269,35 @@ const StageQuestion* StageQuestionOf(int question) {
 
 double BoxTop(const BoxGeometry& g, int b) { return g.firstTop + g.Pitch() * (b - 1); }
 
+// A row's pieces as the runs of its label, each at its own x from the
+// text margin `margin`, the first piece's text written `first` (as the box
+// words it).
+std::vector<SetRun> RowRuns(const StageRow& row, const StageFace& words, double margin, const char* first) {
+    std::vector<SetRun> runs;
+    for (const StagePiece& p : row.pieces)
+        runs.push_back(OwnX(margin + p.x.Value(), LabelRunFont(p.font.h, p.font.face, p.font.style), StagePieceRoom,
+                            runs.empty() ? first : p.text, RowTextDy(row, p, words)));
+    return runs;
+}
+
 void DrawStageBox(const StageQuestion& question, const Stage& stage, affinity_quiz::BoxLook look, int b) {
-    Select(ThinPen(DarkRed));
-    Select(look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White));
     const BoxGeometry& g = question.boxes;
     const double top = BoxTop(g, b);
-    Page.RoundRectangle({g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
+    const Brush fill = look == affinity_quiz::BoxHighlighted ? HighlightBrush : ColorBrush(White);
+    Boxes.RoundRectangle(ThinPen(DarkRed), fill, {g.left, top}, {BoxRight, top + BoxHeight}, BoxCornerRadius);
     SelectTextColour(BlackText);
-    const double base = top + StageTextBelowTop;
-    const std::vector<BoxPiece> pieces = BoxPieces(stage, question.words, b);
-    const std::vector<double> moves = StagePieceMoves(pieces);
-    // One font for each group of pieces that share it.
-    for (const StageFace& font : StageFaces) {
-        bool made = false;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const BoxPiece& p = pieces[i];
-            if (p.piece.font != font) continue;
-            if (!made) LabelFont(font.h, font.face, font.style);
-            made = true;
-            Page.ShiftedWithPage(p.piece.onLargest).Label({p.piece.x + moves[i], base}, 0, p.dy, p.text);
-        }
-        if (made) ReleaseFont();
+    const double margin = g.left + StageTextInset, base = top + StageTextBelowTop;
+    for (const StageRow& row : stage.rows) {
+        const StagePiece& first = *row.pieces.begin();
+        const bool reworded = &row == &stage.rows.front() && b == stage.rewordedIn;
+        Boxes.SetLabelAbout({Pt{margin + first.x.Value(), base}, 0, 0},
+                            RowRuns(row, question.words, margin, reworded ? stage.reworded : first.text));
     }
     // The bar from the top of the upper row to the foot of the lower row's words.
-    if (stage.barX != 0)
-        Page.Line(ThinPen(Black), Pt{stage.barX, base + UpperRow}, Pt{stage.barX, base + LowerRow + question.words.h});
+    if (stage.barX != 0) {
+        const double x = margin + stage.barX;
+        Boxes.Line(ThinPen(Black), Pt{x, base + UpperRow}, Pt{x, base + LowerRow + question.words.h});
+    }
 }
 
 // The stage that box b of a question holds, as AnswerFlags deals it.
@@ -355,11 +324,6 @@ void ExchangeStagesAndRedraw(int question) {
     affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.paired);
 }
 
-void DrawAllBoxes(int question) {
-    for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
-        affinity_quiz::StageBox(question, affinity_quiz::BoxWhite, b);
-}
-
 void ClickBoxes(int question, double x, double y) {
     affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
     const StageQuestion* shown = StageQuestionOf(question);
@@ -369,7 +333,7 @@ void ClickBoxes(int question, double x, double y) {
     for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
         if (InBox(boxes, k, x, y)) b = k;
     if (b == 0) {
-        DrawAllBoxes(question);
+        affinity_quiz::StageBoxes(question, affinity_quiz::BoxWhite);
         selection = {};
         return;
     }
@@ -385,7 +349,7 @@ void ClickBoxes(int question, double x, double y) {
         selection.paired = static_cast<short>(b);
         ExchangeStagesAndRedraw(question);
     } else {
-        DrawAllBoxes(question);
+        affinity_quiz::StageBoxes(question, affinity_quiz::BoxWhite);
         selection.chosen = static_cast<short>(b);
         selection.paired = 0;
         affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, b);
@@ -395,9 +359,11 @@ void ClickBoxes(int question, double x, double y) {
 // Where the "?" of a wrong box stands (design units).
 Pt WrongBoxMark(const BoxGeometry& g, int b) { return Pt{BoxRight, BoxTop(g, b)} + g.markFromTopRight; }
 
-// Whether a question takes answers: question 1 by its statements' ticks,
+// The question that ticks statements; the ordering questions follow it.
+constexpr int StatementQuestion = affinity_quiz::FirstOrderingQuestion - 1;
+// Whether a question takes answers: the statement question by its ticks,
 // an ordering question by its boxes.
-bool TakesAnswers(int question) { return question == 1 || affinity_quiz::Boxes(question) > 0; }
+bool TakesAnswers(int question) { return question == StatementQuestion || affinity_quiz::Boxes(question) > 0; }
 
 // The pressed "готово" button shows for PressedShownMs before the click's
 // answer.
@@ -411,6 +377,10 @@ void affinity_quiz::StageBox(int question, BoxLook look, int b) {
     const StageQuestion* shown = StageQuestionOf(question);
     if (!shown || b < 1 || b > affinity_quiz::Boxes(question)) return;
     DrawStageBox(*shown, StageOf(*shown, question, b), look, b);
+}
+
+void affinity_quiz::StageBoxes(int question, BoxLook look) {
+    for (int b = 1; b <= Boxes(question); ++b) StageBox(question, look, b);
 }
 
 void Quiz13_9Click(LPARAM lParam) {
@@ -431,8 +401,9 @@ void Quiz13_9Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
-    if (question == 1)
-        ClickStatementRows({x, y}, Answers.rowTop8, affinity_quiz::StatementsAsked(), affinity_quiz::First(1));
+    if (question == StatementQuestion)
+        ClickStatementRows({x, y}, Answers.rowTop8, affinity_quiz::StatementsAsked(),
+                           affinity_quiz::First(StatementQuestion));
     else ClickBoxes(question, x, y);
 }
 
@@ -448,7 +419,7 @@ void affinity_quiz::Score() {
     const double points = affinity_quiz::Points(question, &right, &wrong);
     LabelFont(WrongMarkHeight, Times, Regular);
     const int first = affinity_quiz::First(question);
-    if (question == 1) {
+    if (question == StatementQuestion) {
         // A tick at a false statement.
         for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
