@@ -1,10 +1,13 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
 // summaries share, in groups in this order: the question shown; the layout
-// of the answer boxes and rows (Answers); the statement rows' texts; the
-// pointer and the hit tests; the "готово" button; ticking answers; the
-// wrong answers; scoring; the score lines and the summary; the marks; last,
-// what the tests read.  The layout, the positions and the pointer of the hit
-// tests are design units; the routines here scale them once, when they draw.
+// of the answer boxes and rows (Answers) and the boards drawn on it; the
+// statement rows' texts; the pointer and the hit tests; the "готово"
+// button; ticking answers; the wrong answers; scoring; the score lines and
+// the summary; the marks; last, what the tests read.  The layout, the
+// positions and the pointer of the hit tests are design units; the routines
+// here scale them once, when they draw.  The one platform type is the
+// LPARAM of a button message, which PointerInDesign turns into a design
+// point.
 // One rule keeps to the screen, and its name says so: an index placed
 // NearLetterOnScreen moves by screen pixels.  Two of an index's places
 // change with the screen band (PiecePlace below).  Every hit test is
@@ -100,12 +103,15 @@ void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 // - a table of pieces (StatementPiece), each at the design x its page gives
 //  it and a design offset below the row top, at every size: a row of words
 //  and formulas set at its page's places;
-// - a label of runs (StatementRuns), each run after the ink of the one
-//  before by its gap, none with an x of its own: a formula whose every mark
-//  follows the mark before it, wherever that one's ink ends.
+// - a label of runs (StatementRuns), each run placed as PrintSetLabel
+//  places a label's runs: a formula whose every mark follows the mark
+//  before it, wherever that one's ink ends.
 // A piece moves off its x only where the fonts at some size would bring it
-// onto the ink before it (PiecePlace::ClearOfBefore below); a run never has
-// an x to keep.  The pieces are set in one of these fonts:
+// onto the ink before it (PiecePlace::ClearOfBefore below), and only right.
+// The forms differ there: a label's run at its own x (OwnX) also moves left
+// on a screen smaller than the design and keeps its gap where a piece keeps
+// a word space beside a sign, and a label has no index places such as
+// PiecePlace's.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
