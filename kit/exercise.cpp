@@ -22,8 +22,8 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
-Pt SlotOrigin(int slots, int k) {
-    if (slots == 4) return {Answers.board4.left[k], Answers.board4.midY[k]};
+Pt SlotOrigin(SlotBoardOf board, int k) {
+    if (board == SlotBoardOf::Four) return {Answers.board4.left[k], Answers.board4.midY[k]};
     return {Answers.board6.left[k], Answers.board6.midY[k]};
 }
 
@@ -51,10 +51,13 @@ PageFont FontOf(PieceFont font) {
 
 }  // namespace
 
-// An index's banded places: 3 pixels towards its letter above the 800x600
-// client; 5 design units right above ScaleY 1.65.
-constexpr Banded IndexTowardsLetter = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
+namespace {
+// An index's banded places: 3 screen pixels towards its letter above the
+// 800x600 client (NearLetterOnScreen); 5 design units right above ScaleY
+// 1.65 (AfterPi).
+constexpr Banded IndexTowardsLetterOnScreen = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
 constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
+}  // namespace
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
     if (row.runs) {
@@ -67,7 +70,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
     for (int i = 0; i < count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = Sx(p.x);
-        if (p.clearOfBefore && i > 0) {
+        if (p.place == PiecePlace::ClearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
             double end = TextInk(FontOf(b.font), writtenX[i - 1], b.text).right;
             // After an index, the ink before is its letter's too where that
@@ -94,8 +97,8 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == IndexPlace::NearLetter) x += IndexTowardsLetter.Pixels();
-        if (p.place == IndexPlace::AfterPi) {
+        if (p.place == PiecePlace::NearLetterOnScreen) x += IndexTowardsLetterOnScreen.Pixels();
+        if (p.place == PiecePlace::AfterPi) {
             x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
@@ -131,22 +134,38 @@ namespace {
 // The left and right edges of the "готово" buttons (design x), the bottom
 // right one's and the top right one's alike.
 constexpr double DoneButtonLeft = 708, DoneButtonRight = 782;
-// How far short of the right edge a pressed button's dark top edge stops
-// when the white right edge holds the top right corner.
-constexpr double PressedTopShortBy = 5;
 // The top design y of the "готово" button at `corner`, and its height.
 double DoneButtonTop(DoneButtonCorner corner) { return corner == DoneButtonCorner::BottomRight ? 520 : 50; }
 constexpr double DoneButtonHeight = 30;
 }  // namespace
+
+void DrawDoneButton(DoneButtonCorner corner) {
+    Select(ThickPen(White));
+    Select(DoneButtonBrush);
+    SelectTextColour(BlackText);
+    SelectFont(0, DevY(22), Times, Bold);
+    // A corner outside the two (a corrupted value) draws nothing.
+    if (corner == DoneButtonCorner::BottomRight || corner == DoneButtonCorner::TopRight) {
+        const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
+        Rectangle(ScreenDC, DevX(DoneButtonLeft), DevY(upper), DevX(DoneButtonRight), DevY(lower));
+        Select(ThickPen(Black));
+        MoveToEx(ScreenDC, DevX(DoneButtonLeft), DevY(lower), nullptr);
+        LineTo(ScreenDC, DevX(DoneButtonRight), DevY(lower));
+        LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
+        // The word 6 units in from the left edge, 2 below the top.
+        TextAt(DevX(DoneButtonLeft + 6), DevY(upper + 2), "готово");
+    }
+    ReleaseFont();
+}
 
 bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     const double top = DoneButtonTop(corner);
     return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
-void PressDoneButton(DoneButtonCorner corner, TopRightCorner topRight) {
+void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
     const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
-    const double topFromX = topRight == TopRightCorner::DarkTop ? DoneButtonRight : DoneButtonRight - PressedTopShortBy;
+    const double topFromX = DoneButtonRight - topShortOfRight;
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
     LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
@@ -189,7 +208,7 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1]
                      void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
-        const double top = Answers.rowTop[k];
+        const double top = Answers.rowTop8[k];
         if (!InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = DevY(top + 9);
@@ -226,8 +245,8 @@ void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
 }
 }  // namespace
 
-void ClickAnswerSlots(int slots, Pt at, int firstEntry) {
-    if (slots == 4) ClickSlotBoard(Answers.board4, at, firstEntry);
+void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry) {
+    if (board == SlotBoardOf::Four) ClickSlotBoard(Answers.board4, at, firstEntry);
     else ClickSlotBoard(Answers.board6, at, firstEntry);
 }
 
@@ -235,12 +254,12 @@ void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pe
 
 void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
-Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
+Pt WrongMarkPlaceAtRow(double rowTop) { return {35, rowTop - 2}; }
 
-Pt WrongMarkAtSlot(int slots, int k) {
+Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k) {
     const SlotBoard<4>& four = Answers.board4;
     const SlotBoard<6>& six = Answers.board6;
-    if (slots == 4) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
+    if (board == SlotBoardOf::Four) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
     return {six.left[k] + Answers.tickWidth + 25, six.top[k] + six.height + 8};
 }
 

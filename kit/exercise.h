@@ -1,13 +1,17 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
 // summaries share, in groups in this order: the question shown; the layout
-// of the answer boxes and rows (Answers); the statement rows' texts; the
-// pointer and the hit tests; the "готово" button; ticking answers; the
-// wrong answers; scoring; the score lines and the summary; the marks; last,
-// what the tests read.  The layout, the positions and the pointer of the hit
-// tests are design units; the routines here scale them once, when they draw.
-// The places that change with the screen band are two of an index's, each a
-// banded value of kit/banded.h named for what it places (IndexTowardsLetter,
-// IndexAfterPi).  Every hit test is strict: a point on a border is outside.
+// of the answer boxes and rows (Answers) and the boards drawn on it; the
+// statement rows' texts; the pointer and the hit tests; the "готово"
+// button; ticking answers; the wrong answers; scoring; the score lines and
+// the summary; the marks; last, what the tests read.  The layout, the
+// positions and the pointer of the hit tests are design units; the routines
+// here scale them once, when they draw.  The one platform type is the
+// LPARAM of a button message, which PointerInDesign turns into a design
+// point.
+// One rule keeps to the screen, and its name says so: an index placed
+// NearLetterOnScreen moves by screen pixels.  Two of an index's places
+// change with the screen band (PiecePlace below).  Every hit test is
+// strict: a point on a border is outside.
 // A word that draws leaves the pen, brush and text colour of its last mark
 // selected, as the kit's drawing words do; where a caller relies on one, its
 // comment names it.
@@ -45,16 +49,15 @@ int QuestionOnScreen();
 // each run of the test.
 
 // A board of N answer boxes (slots): the size of its boxes, and each box's
-// left edge, top and middle line.  The board of four (DrawAnswerSlots4) has
-// its tick squares right of its boxes, the board of six (DrawAnswerSlots6)
-// under them.
+// left edge, top and middle line.  The board of four has its tick squares
+// right of its boxes, the board of six under them.
 template <int N>
 struct SlotBoard {
     double width, height;
     CheckedArray<double, N + 1> left, top, midY;  // [1..N]
 };
-// The naming board (DrawNamingBoard): three frames side by side, their tick
-// squares under them.
+// The naming board: three frames side by side, their tick squares under
+// them.
 struct NamingBoard {
     CheckedArray<double, 4> left;  // [1..3] each frame's left edge
     double width, height, bottom;  // a frame's size and the frames' bottom
@@ -67,7 +70,7 @@ struct ExerciseLayout {
     double tickWidth, tickHeight;                     // a tick box
     CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
     // The statement rows in three layouts, each in an order of its own:
-    RowTops<8> rowTop;    // at uneven steps, for a page of up to eight: rows
+    RowTops<8> rowTop8;   // at uneven steps, for a page of up to eight: rows
                           // 1-6 shuffled, 7 and 8 trading places at random
     RowTops<7> rowTop7;   // 60 apart, for a page of seven: row 1 first, the
                           // rest shuffled
@@ -77,21 +80,38 @@ struct ExerciseLayout {
     NamingBoard naming;   // set by the exercise that draws it
 };
 extern ExerciseLayout Answers;
-// Where a drawing in box k (from 1) of the board of `slots` slots (4 or 6)
-// has its origin: the box's left edge on its middle line.
-Pt SlotOrigin(int slots, int k);
+// Which of the layout's two boards of answer boxes a word takes: board4 or
+// board6.
+enum class SlotBoardOf : unsigned char { Four, Six };
+// Where a drawing in box k (from 1) of `board` has its origin: the box's
+// left edge on its middle line.
+Pt SlotOrigin(SlotBoardOf board, int k);
+// The answer band (DrawAnswerBand) with a board's boxes and tick squares,
+// and the "готово" button at the bottom right: the board of four, the board
+// of six; the naming board's, the button at the top right.
+void DrawAnswerSlots4();
+void DrawAnswerSlots6();
+void DrawNamingBoard();
+// The answer band with the tick square of each statement row at design
+// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
+// index past its rows is caught as CheckedArray catches it), and the
+// "готово" button at the bottom right.
+void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page takes one of two forms:
 // - a table of pieces (StatementPiece), each at the design x its page gives
 //  it and a design offset below the row top, at every size: a row of words
 //  and formulas set at its page's places;
-// - a label of runs (StatementRuns), each run after the ink of the one
-//  before by its gap, none with an x of its own: a formula whose every mark
-//  follows the mark before it, wherever that one's ink ends.
+// - a label of runs (StatementRuns), each run placed as PrintSetLabel
+//  places a label's runs: a formula whose every mark follows the mark
+//  before it, wherever that one's ink ends.
 // A piece moves off its x only where the fonts at some size would bring it
-// onto the ink before it (clearOfBefore below); a run never has an x to
-// keep.  The pieces are set in one of these fonts:
+// onto the ink before it (PiecePlace::ClearOfBefore below), and only right.
+// The forms differ there: a label's run at its own x (OwnX) also moves left
+// on a screen smaller than the design and keeps its gap where a piece keeps
+// a word space beside a sign, and a label has no index places such as
+// PiecePlace's.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
@@ -99,36 +119,31 @@ enum class PieceFont {
     Sign,    // Symbol 28 upright
     Sub,     // Times 17 upright: an index
 };
-// Where an index (a Sub piece) stands beside what it indexes.
-enum class IndexPlace : unsigned char {
-    AtX,         // at the piece's own x, as every other piece
-    NearLetter,  // at its own x moved towards its letter on the left by
-                 // IndexTowardsLetter
-    AfterPi,     // the index of the Π ending the nearest Sign piece before
-                 // it: at its own x moved right by IndexAfterPi where that
-                 // clears the Π's ink by a design unit, otherwise moved
-                 // right just clear of it
+// Where a piece stands beside the pieces listed before it: the first two
+// for any piece, the last two for an index (a Sub piece) beside what it
+// indexes.
+enum class PiecePlace : unsigned char {
+    AtX,                 // at its own x, whatever stands before it
+    ClearOfBefore,       // at its own x where that leaves it a design unit clear
+                         // of the ink of the piece listed before it (a blank of
+                         // the term's font between a sign and a term, as a
+                         // relation keeps a word space), otherwise moved right
+                         // just clear of it; a piece that opens with a stop,
+                         // comma or bracket follows that ink (after an index, its
+                         // letter's too) a unit clear wherever its own x stands
+    NearLetterOnScreen,  // at its own x moved 3 screen pixels towards its
+                         // letter on the left, on clients above 800x600
+    AfterPi,             // the index of the Π ending the nearest Sign piece
+                         // before it: at its own x (5 design units right of
+                         // it on the largest clients, ScaleY above 1.65)
+                         // where that clears the Π's ink by a design unit,
+                         // otherwise moved right just clear of it
 };
-// How far an index placed NearLetter moves from its own x towards its
-// letter, by the screen band: none up to the 800x600 client, a step nearer
-// above it.
-extern const Banded IndexTowardsLetter;
-// How far right of its own x an index placed AfterPi stands before it is
-// cleared of its Π, in design units by the screen band: none but in the
-// band of the largest clients.
-extern const BandedDesign IndexAfterPi;
 struct StatementPiece {
     double x, dy;
     PieceFont font;
     const char* text;
-    // At its own x where that leaves it a design unit clear of the ink of
-    // the piece listed before it (a blank of the term's font between a sign
-    // and a term, as a relation keeps a word space), otherwise moved right
-    // just clear of it; a piece that opens with a stop, comma or bracket
-    // follows that ink (after an index, its letter's too) a unit clear
-    // wherever its own x stands.
-    bool clearOfBefore = false;
-    IndexPlace place = IndexPlace::AtX;
+    PiecePlace place = PiecePlace::AtX;
 };
 // A formula row set as a label of runs (PrintSetLabel of kit/text_page.h):
 // its first run at design x, dy below the row top, each later one after the
@@ -158,8 +173,8 @@ void DrawStatementRow(const StatementRow& row, double rowTop);
 // The pointer of a button message in design units: its client pixel
 // divided by the scale (DesignX, DesignY).  An exercise's click handler is
 // the browser's entry point for the message and is handed the platform's
-// LPARAM as it comes; this is the one word that reads it, once per click,
-// so that every word after it takes the design point.
+// LPARAM as it comes; it reads the pointer from it by this word, once, and
+// every word after it takes the design point.
 Pt PointerInDesign(LPARAM position);
 
 // A rectangle of the page by its edges, in design units.
@@ -170,33 +185,28 @@ struct DesignBox {
 bool InsideStrict(Pt at, const DesignBox& box);
 
 // --------------------------------------------------------- the done button
+// The "готово" button, at the bottom right of the screen (design 708-782 by
+// 520-550) or at its top right (50-80): its raised look, white at the top
+// and left, black at the bottom and right.
+enum class DoneButtonCorner { BottomRight, TopRight };
+void DrawDoneButton(DoneButtonCorner corner);
+
 // Whether the design point `at` lies on the "готово" button at `corner`.
 bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
-// Which edge of the pressed button holds its top right corner: the dark
-// top edge, drawn over the white right edge to its end, or the white right
-// edge, the dark top edge stopping short of it, so that the corner shows
-// white.
-enum class TopRightCorner { DarkTop, WhiteRight };
-
 // The pressed look of the "готово" button at `corner`, in the thick pens:
-// the white bottom and right edges, then the dark top edge from the right
-// leftwards to its left edge (the top right corner as `topRight` gives it)
-// and the left edge down, in black at the bottom right, in dark blue at the
-// top right.  That dark pen stays.
-void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight,
-                     TopRightCorner topRight = TopRightCorner::DarkTop);
+// the white bottom and right edges, then the dark top edge from
+// `topShortOfRight` design units short of the right edge leftwards to the
+// left edge, and the left edge down, in black at the bottom right, in dark
+// blue at the top right.  At 0 the dark top is drawn over the white right
+// edge's end, so the top right corner shows dark; stopping short, it leaves
+// the corner to the white right edge.  That dark pen stays.
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
 
 // --------------------------------------------------------- ticking answers
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point `at`.
 void ToggleAnswer(int entry, Pt at);
-
-// The answer band with the tick square of each statement row at design
-// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
-// index past its rows is caught as CheckedArray catches it), and the
-// "готово" button.
-void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 
 // A click at the design point `at` on the tick square of statement row k
 // (rowTop[1..count], as DrawStatementBand takes them) toggles entry
@@ -208,7 +218,7 @@ void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstE
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A strike-out question has six statement rows, rowTop[1..6].
+// A strike-out question has six statement rows, Answers.rowTop8[1..6].
 constexpr int StrikeRowCount = 6;
 // A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the
@@ -218,26 +228,25 @@ constexpr int StrikeRowCount = 6;
 void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int));
 
-// A click in answer box k of the board of `slots` slots (4 or 6: that of
-// DrawAnswerSlots4 or DrawAnswerSlots6) or in its tick square toggles entry
-// firstEntry + k - 1.
-void ClickAnswerSlots(int slots, Pt at, int firstEntry);
+// A click in answer box k of `board` (that of DrawAnswerSlots4 or
+// DrawAnswerSlots6) or in its tick square toggles entry firstEntry + k - 1.
+void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry);
 
 // A tick at the design point `at` in pen (DrawCheckMark where the point
 // is drawn): a tick drawn, or erased in the white pen.
 void CheckMarkAt(Pt at, Pen pen);
 
 // ------------------------------------------------------- the wrong answers
-// The "?" of a wrong answer at the design point `at`, in the font and text
-// colour in force.
+// Draws the "?" of a wrong answer at the design point `at`, in the font and
+// text colour in force.
 void WrongMarkAt(Pt at);
 
-// Where the red "?" of a wrong answer stands, in design units: beside
-// statement row `rowTop`; beside box k (from 1) of the board of `slots`
-// slots when it has 4 (DrawAnswerSlots4), under it when it has 6
+// The place, in design units, where the red "?" of a wrong answer stands
+// (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
+// of the board of four (DrawAnswerSlots4), under it on the board of six
 // (DrawAnswerSlots6).
-Pt WrongMarkAtRow(double rowTop);
-Pt WrongMarkAtSlot(int slots, int k);
+Pt WrongMarkPlaceAtRow(double rowTop);
+Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
 
 // ----------------------------------------------------------------- scoring
 // Whether `entry` is one of the right entries of an answer key.

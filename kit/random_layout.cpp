@@ -80,11 +80,11 @@ void PrepareAnswerSlots() {
 
     // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
     static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + rows8[k - 1];
+    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + rows8[k - 1];
     keys[1] = RandomKey();
-    if (keys[1] < 0.5) SwapDoubles(Answers.rowTop, 7, 8);
+    if (keys[1] < 0.5) SwapDoubles(Answers.rowTop8, 7, 8);
     DrawKeys(keys, 1, 6);
-    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop, i, j); });
+    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop8, i, j); });
 
     // 4. Seven rows: row 1 stays first.
     for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1);

@@ -32,22 +32,6 @@ void DrawAnswerBand(Colour ruleColour) {
     DrawLine(0, Sy(Answers.top - 23), ScreenWidth, Sy(Answers.top - 23));
 }
 
-void DrawDoneButton(DoneButtonCorner corner) {
-    Select(ThickPen(White));
-    Select(DoneButtonBrush);
-    SelectTextColour(BlackText);
-    SelectFont(0, DevY(22), Times, Bold);
-    if (corner == DoneButtonCorner::BottomRight || corner == DoneButtonCorner::TopRight) {
-        double top = corner == DoneButtonCorner::BottomRight ? 520 : 50;
-        DesignRect(708, top, 782, top + 30);
-        Select(ThickPen(Black));
-        DesignLine(708, top + 30, 782, top + 30);
-        DesignLineOn(782, top);
-        DesignText(714, top + 2, "готово");
-    }
-    ReleaseFont();
-}
-
 void DrawHintStartButton(int state) {
     Select(ThinPen(White));
     Select(ButtonBrush);
@@ -123,7 +107,7 @@ void DrawAnswerSlots6() {
 
 void StrikeAnswerRow(int k, double dy, double x1, double x2) {
     Select(ThickPen(Red));
-    DesignLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
+    DesignLine(x1, Answers.rowTop8[k] + dy, x2, Answers.rowTop8[k] + dy);
 }
 
 void DrawNamingBoard() {

@@ -26,7 +26,7 @@ using namespace exercise_test;
 // tick square of statement k, box k, or picture place k of question 10.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(Answers.rowTop[k]);
+        ClickRow(Answers.rowTop8[k]);
     } else if (question <= 3) {
         ClickSlot4(k);
     } else if (question <= 9) {

@@ -21,7 +21,7 @@ using namespace exercise_test;
 // tick square of statement k (questions 1, 2) or drawing k's box.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(Answers.rowTop[k]);
+        ClickRow(Answers.rowTop8[k]);
     } else if (question == 2) {
         ClickRow(Answers.rowTop7[k]);
     } else if (question == 3) {

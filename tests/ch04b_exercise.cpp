@@ -19,7 +19,7 @@ const std::vector<int> WrongBoxes[9] = {{}, {1, 3, 6}, {3, 4}, {3, 4}, {3}, {3, 
 // A click in the middle of answer k of the question on the screen: the
 // tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(Answers.rowTop[k]);
+    if (question == 1) ClickRow(Answers.rowTop8[k]);
     else ClickSlot4(k);
 }
 
@@ -93,7 +93,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         ClickBox(1, 2);
         ClickBox(1, 2);
-        bt::Click(200, Answers.rowTop[4] + Answers.tickHeight / 2);
+        bt::Click(200, Answers.rowTop8[4] + Answers.tickHeight / 2);
     });
     steps.push_back([] {
         for (int e = 0; e < 7; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;

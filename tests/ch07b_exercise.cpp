@@ -25,7 +25,7 @@ void ClickNameBox(int f, int r) {
 }
 
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(Answers.rowTop[k]);
+    if (question == 1) ClickRow(Answers.rowTop8[k]);
     else if (question == 2) ClickNameBox(k / 10, k % 10);
     else ClickSlot4(k);
 }
@@ -145,7 +145,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
     EXPECT_TRUE(bt::RunMorlin({
         [] { bt::Driver({"open 7.18"}); },
         [] {
-            const double top = Answers.rowTop[1];
+            const double top = Answers.rowTop8[1];
             bt::Click(60, top + 10);  // the left border
             bt::Click(70, top);       // the top border
         },

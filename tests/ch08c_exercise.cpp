@@ -15,14 +15,14 @@ namespace {
 using namespace exercise_test;
 
 // The middle of the tick square of row k at design x `tickX`.
-void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, Answers.rowTop[k] + Answers.tickHeight / 2); }
+void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, Answers.rowTop8[k] + Answers.tickHeight / 2); }
 
 // Option k of the question on the screen: the tick square of statement k
 // (question 1) or of name k (questions 3 and 6), the box of drawing k
 // (questions 2, 4 and 5).
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(Answers.rowTop[k]); break;
+    case 1: ClickRow(Answers.rowTop8[k]); break;
     case 3: ClickRowAt(460, k); break;
     case 6: ClickRowAt(500, k); break;
     default: ClickSlot4(k); break;

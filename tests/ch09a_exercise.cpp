@@ -33,7 +33,7 @@ void ClickBox(int question, int k) {
             ClickCard(2);  // 1, 2, 3
         }
         break;
-    case 4: bt::Click(400 + Answers.tickWidth / 2, Answers.rowTop[k] + Answers.tickHeight / 2); break;
+    case 4: bt::Click(400 + Answers.tickWidth / 2, Answers.rowTop8[k] + Answers.tickHeight / 2); break;
     default: break;
     }
 }

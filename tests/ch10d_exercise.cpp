@@ -31,9 +31,9 @@ void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, rowTop + An
 void ClickBox(int question, int k) {
     switch (question) {
     case 1:
-    case 6: ClickRowAt(60, Answers.rowTop[k]); break;
+    case 6: ClickRowAt(60, Answers.rowTop8[k]); break;
     case 2:
-    case 5: ClickRowAt(415, Answers.rowTop[k]); break;
+    case 5: ClickRowAt(415, Answers.rowTop8[k]); break;
     case 7: ClickSlot6(k); break;
     default: ClickSlot4(k); break;
     }
@@ -139,7 +139,7 @@ TEST(Exercise10_24, ChoicesMoveAndStrikesComeBack) {
         EXPECT_EQ(AnswerFlags[2], 1);
         EXPECT_NE(bt::ScreenBytes(), before);
         ClickBox(1, 2);
-        bt::Click(300, Answers.rowTop[4] + Answers.tickHeight / 2);
+        bt::Click(300, Answers.rowTop8[4] + Answers.tickHeight / 2);
     });
     steps.push_back([&before] {
         for (int s = 1; s <= 6; ++s) EXPECT_EQ(AnswerFlags[s], 0) << "statement " << s;

@@ -42,8 +42,8 @@ void SortStages() {
 // k = 3f + o is name o under drawing f; question 5: picture k.
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(Answers.rowTop[k]); break;
-    case 2: bt::Click(470 + 12.5, Answers.rowTop[k] + Answers.tickHeight / 2); break;
+    case 1: ClickRow(Answers.rowTop8[k]); break;
+    case 2: bt::Click(470 + 12.5, Answers.rowTop8[k] + Answers.tickHeight / 2); break;
     case 3:
         SortStages();
         if (k == 1) {
@@ -178,8 +178,8 @@ TEST(Exercise11_18, BordersAndPanelsIgnoreClicks) {
                                     [] {
                                         bt::Click(708, 535);
                                         bt::Click(745, 550);
-                                        bt::Click(60, Answers.rowTop[1] + 10);
-                                        bt::Click(70, Answers.rowTop[1]);
+                                        bt::Click(60, Answers.rowTop8[1] + 10);
+                                        bt::Click(70, Answers.rowTop8[1]);
                                     },
                                     [] {
                                         EXPECT_EQ(ExerciseMode11_18, 1);
@@ -215,7 +215,7 @@ TEST(Exercise11_18, EveryOpeningDealsAfresh) {
             EXPECT_EQ(StepIndex, 1);
             for (int e = 1; e <= 30; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
             std::set<int> rows;
-            for (int k = 1; k <= 8; ++k) rows.insert(static_cast<int>(std::lround(Answers.rowTop[k] - Answers.top)));
+            for (int k = 1; k <= 8; ++k) rows.insert(static_cast<int>(std::lround(Answers.rowTop8[k] - Answers.top)));
             EXPECT_EQ(rows, (std::set<int>{0, 50, 100, 150, 200, 250, 300, 350}));
             bt::Key(' ');
             bt::Key(' ');

@@ -15,7 +15,7 @@ namespace {
 using namespace exercise_test;
 
 // The tick square of statement k (1-8, 1-4 true) where the shuffle put it.
-void ClickStatement(int k) { ClickRow(Answers.rowTop[k]); }
+void ClickStatement(int k) { ClickRow(Answers.rowTop8[k]); }
 // The option box of frame f (0-2), row r (0-2) of question 2.
 void ClickOption(int f, int r) {
     static const double Top[3] = {30, 95, 160};

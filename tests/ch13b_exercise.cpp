@@ -42,7 +42,7 @@ void SortStages(int q) {
 // Statement k of question 1 is ticked by its square; on questions 2-4 the
 // option 1 puts every stage in its place.
 void ClickBox(int q, int k) {
-    if (q == 1) ClickRow(Answers.rowTop[k]);
+    if (q == 1) ClickRow(Answers.rowTop8[k]);
     else if (k == 1) SortStages(q);
 }
 

@@ -594,8 +594,8 @@ TEST_F(KitPictures, AnswerWidgets) {
 // The exercise mechanics: strict hit tests, ticks that toggle and erase,
 // the pressed look with each exercise's start of the black top edge, clicks
 // on boxes, and the tick score.
-// An index placed NearLetter stands 3 pixels left of its own x on clients
-// above 800x600, and at its own x up to it.
+// An index placed NearLetterOnScreen stands 3 pixels left of its own x on
+// clients above 800x600, and at its own x up to it.
 TEST_F(KitSurface, IndexNearItsLetter) {
     struct Case {
         float scale;
@@ -604,18 +604,18 @@ TEST_F(KitSurface, IndexNearItsLetter) {
     const Case cases[] = {{1.0f, 0}, {1.6f, 3}};
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
-        auto leftInk = [&](IndexPlace place) {
+        auto leftInk = [&](PiecePlace place) {
             ClearScreen();
-            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", false, place}};
+            const StatementPiece index[] = {{100, 20, PieceFont::Sub, "0", place}};
             DrawStatementRow(MakeStatementRow(index), 100);
             for (int x = 0; x < 800; ++x)
                 for (int y = 100; y < 300; ++y)
                     if (Pixel(x, y) != 16777215u) return x;
             return -1;
         };
-        const int atX = leftInk(IndexPlace::AtX);
+        const int atX = leftInk(PiecePlace::AtX);
         EXPECT_GT(atX, 0) << c.scale;
-        EXPECT_EQ(atX - leftInk(IndexPlace::NearLetter), c.shift) << c.scale;
+        EXPECT_EQ(atX - leftInk(PiecePlace::NearLetterOnScreen), c.shift) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -647,9 +647,10 @@ TEST_F(KitSurface, ExerciseMechanics) {
     // clang-format on
     for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
-    // The black top edge holds the top right corner, or the white right edge does.
+    // The white right edge holds the top right corner where the black top
+    // edge stops 5 units short of it, the black top where it runs to it.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
+    PressDoneButton(DoneButtonCorner::BottomRight, 5);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
@@ -663,12 +664,12 @@ TEST_F(KitSurface, ExerciseMechanics) {
     const int white = Count(0, 0, 800, 600, 16777215u);
     const double midX = Answers.board4.left[2] + Answers.board4.width / 2,
                  midY = Answers.board4.top[2] + Answers.board4.height / 2;
-    ClickAnswerSlots(4, {Answers.board4.left[2], midY}, 10);  // on the border: outside
+    ClickAnswerSlots(SlotBoardOf::Four, {Answers.board4.left[2], midY}, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
-    ClickAnswerSlots(4, {midX, midY}, 10);
+    ClickAnswerSlots(SlotBoardOf::Four, {midX, midY}, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots(4,
+    ClickAnswerSlots(SlotBoardOf::Four,
                      {Answers.board4.left[2] + Answers.board4.width + 15 + Answers.tickWidth / 2,
                       Answers.board4.top[2] + 5 + Answers.tickHeight / 2},
                      10);
@@ -680,14 +681,15 @@ TEST_F(KitSurface, ExerciseMechanics) {
     DrawAnswerSlots6();
     AnswerFlags[32] = 0;
     const int white6 = Count(0, 0, 800, 600, 16777215u);
-    ClickAnswerSlots(6,
+    ClickAnswerSlots(SlotBoardOf::Six,
                      {Answers.board6.left[3] + 15 + Answers.tickWidth / 2,
                       Answers.board6.top[3] + Answers.board6.height + 10 + Answers.tickHeight / 2},
                      30);
     EXPECT_EQ(AnswerFlags[32], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
     ClickAnswerSlots(
-        6, {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
+        SlotBoardOf::Six,
+        {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
     EXPECT_EQ(AnswerFlags[32], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
 

@@ -91,9 +91,9 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330);
 
         // Rows 1-6 take the six positions in some order; 7 and 8 the other two.
-        ExpectPermutation(Answers.rowTop, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
-        ExpectPermutation(Answers.rowTop, 7, 8, Below({100, 160}, Answers.top));
-        if (Answers.rowTop[7] == Answers.top + 160) ++row7Swapped;
+        ExpectPermutation(Answers.rowTop8, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
+        ExpectPermutation(Answers.rowTop8, 7, 8, Below({100, 160}, Answers.top));
+        if (Answers.rowTop8[7] == Answers.top + 160) ++row7Swapped;
         EXPECT_EQ(Answers.rowTop7[1], Answers.top);
         ExpectPermutation(Answers.rowTop7, 2, 7, Below({60, 120, 180, 240, 300, 360}, Answers.top));
         ExpectPermutation(Answers.rowTop6, 1, 6, Below({0, 60, 120, 180, 240, 300}, Answers.top));
@@ -104,8 +104,8 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
             boxes4.push_back({Answers.board4.left[k], Answers.board4.top[k]});
             EXPECT_DOUBLE_EQ(Answers.board4.midY[k], Answers.board4.top[k] + 0.5 * Answers.board4.height);
             // A drawing's origin in box k, counted from 1 as the board is.
-            EXPECT_DOUBLE_EQ(SlotOrigin(4, k).x, Answers.board4.left[k]);
-            EXPECT_DOUBLE_EQ(SlotOrigin(4, k).y, Answers.board4.midY[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).x, Answers.board4.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).y, Answers.board4.midY[k]);
         }
         std::sort(boxes4.begin(), boxes4.end());
         std::sort(want4.begin(), want4.end());
@@ -117,8 +117,8 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
             want6.push_back({left6[k - 1], top6[k - 1]});
             EXPECT_DOUBLE_EQ(Answers.board6.midY[k], Answers.board6.top[k] + 0.5 * Answers.board6.height);
             // A drawing's origin in box k, counted from 1 as the board is.
-            EXPECT_DOUBLE_EQ(SlotOrigin(6, k).x, Answers.board6.left[k]);
-            EXPECT_DOUBLE_EQ(SlotOrigin(6, k).y, Answers.board6.midY[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).x, Answers.board6.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).y, Answers.board6.midY[k]);
         }
         std::sort(boxes6.begin(), boxes6.end());
         std::sort(want6.begin(), want6.end());

@@ -116,14 +116,14 @@ void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
-    DrawStatementBand(Answers.rowTop, 8);
+    DrawStatementBand(Answers.rowTop8, 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
     // Each statement 100 units in from the client's left edge at its row's
     // top, its second line 25 units lower.
     LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
-        const Pt row = {0, Answers.rowTop[k]};
+        const Pt row = {0, Answers.rowTop8[k]};
         HeaderView.Label(row, 100, 0, Statements1[k][0]);
         if (Statements1[k][1]) HeaderView.Label(row, SecondLineX[k], 25, Statements1[k][1]);
     }

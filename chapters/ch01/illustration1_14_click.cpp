@@ -16,11 +16,11 @@ namespace {
 void ClickBoxes(double x, double y) {
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows({x, y}, Answers.rowTop, 8, 0);
+        ClickStatementRows({x, y}, Answers.rowTop8, 8, 0);
     } else if (q == 2 || q == 3) {
-        ClickAnswerSlots(4, {x, y}, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(SlotBoardOf::Four, {x, y}, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
-        ClickAnswerSlots(6, {x, y}, projection_quiz::Questions[q].firstEntry);
+        ClickAnswerSlots(SlotBoardOf::Six, {x, y}, projection_quiz::Questions[q].firstEntry);
     }
 }
 
@@ -71,14 +71,13 @@ void ClickPictures(double x, double y) {
 }  // namespace
 
 void Quiz1_14Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode1_14 <= 0) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
-        // The white right edge of the pressed look keeps its top corner.
-        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
+        // The dark top edge of the pressed look stops 5 units short of the
+        // right edge, so that the white right edge keeps its top corner.
+        PressDoneButton(DoneButtonCorner::BottomRight, 5);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
             projection_quiz::Score();

@@ -963,5 +963,6 @@ void projection_quiz::DrawDrawings(int question) {
     if (drawn < 0 || drawn >= int(std::size(Drawings))) return;
     const std::initializer_list<const BoxDrawing*>& boxes = Drawings[drawn];
     int box = 0;
-    for (const BoxDrawing* drawing : boxes) DrawBox(*drawing, SlotOrigin(int(boxes.size()), ++box));
+    for (const BoxDrawing* drawing : boxes)
+        DrawBox(*drawing, SlotOrigin(boxes.size() == 4 ? SlotBoardOf::Four : SlotBoardOf::Six, ++box));
 }

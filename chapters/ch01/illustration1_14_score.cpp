@@ -17,9 +17,9 @@ const View Layout(DesignUnits);
 
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
-    if (question <= 3) return WrongMarkAtSlot(4, k);
-    return WrongMarkAtSlot(6, k);
+    if (question == 1) return WrongMarkPlaceAtRow(Answers.rowTop8[k]);
+    if (question <= 3) return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
+    return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k);
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ constexpr int RightEntries[] = {
 // clang-format on
 
 // ------------------------------------------------------ the statement pages
-// The statement rows as tables of pieces (PieceFont and IndexPlace in the kit).
+// The statement rows as tables of pieces (PieceFont and PiecePlace in the kit).
 using enum PieceFont;
-using enum IndexPlace;
+using enum PiecePlace;
 
 // Question 1, rows 1 to 8.
 constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые скрещиваются, то они не лежат в одной плоскости"}};
 constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
 // clang-format off
 constexpr StatementPiece Q1Row3[] = {
-    {100, 0, Italic, "f"}, {110, 11, Sub, "0", false, NearLetter}, {120, -3, Sign, "(S)  Л  P", true}, {209, 11, Sub, "2", false, AfterPi}};
+    {100, 0, Italic, "f"}, {110, 11, Sub, "0", NearLetterOnScreen}, {120, -3, Sign, "(S)  Л  P", ClearOfBefore}, {209, 11, Sub, "2", AfterPi}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
@@ -53,13 +53,13 @@ constexpr StatementPiece Q1Row4[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {
-    {100, 0, Plain, "Если"}, {157, 0, Italic, "a  ||  b"}, {200, 0, Plain, ",  то", true},
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "a  ||  b"}, {200, 0, Plain, ",  то", ClearOfBefore},
     {270, 0, Italic, "a"}, {323, 0, Italic, "b"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row6[] = {
-    {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {190, -3, Sign, "М", true}, {213, 0, Italic, "h", true},
-    {200, 0, Plain, ",  то", true}, {274, 0, Italic, "|A'B'| = |AB|"}};
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {190, -3, Sign, "М", ClearOfBefore}, {213, 0, Italic, "h", ClearOfBefore},
+    {200, 0, Plain, ",  то", ClearOfBefore}, {274, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row7[] = {
@@ -80,15 +80,15 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", false, NearLetter}, {179, -3, Sign, "(S)", true},
-    {216, 0, Italic, "|| h"}, {240, 12, Sub, "0", true}, {257, -3, Sign, "(S)", true}, {294, 0, Italic, "|| OX"},
-    {340, 0, Plain, ",  то", true}, {399, -3, Sign, "S  ^  P"}, {471, 12, Sub, "3", false, AfterPi}};
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", NearLetterOnScreen}, {179, -3, Sign, "(S)", ClearOfBefore},
+    {216, 0, Italic, "|| h"}, {240, 12, Sub, "0", ClearOfBefore}, {257, -3, Sign, "(S)", ClearOfBefore}, {294, 0, Italic, "|| OX"},
+    {340, 0, Plain, ",  то", ClearOfBefore}, {399, -3, Sign, "S  ^  P"}, {471, 12, Sub, "3", AfterPi}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
-    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", false, NearLetter}, {120, -3, Sign, "(S)", true}, {159, 0, Italic, "= h''"},
-    {194, 12, Sub, "0", false, NearLetter}, {204, -3, Sign, "(S)", true}, {241, 0, Italic, "= OX"}};
+    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", NearLetterOnScreen}, {120, -3, Sign, "(S)", ClearOfBefore}, {159, 0, Italic, "= h''"},
+    {194, 12, Sub, "0", NearLetterOnScreen}, {204, -3, Sign, "(S)", ClearOfBefore}, {241, 0, Italic, "= OX"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row7[] = {
@@ -115,15 +115,15 @@ void DrawFirstQuestion() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = Mode2_18Answering;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 8);
+    DrawStatementBand(Answers.rowTop8, 8);
     SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными?");
-    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
+    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
 
     // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
     // sign and the sign of skew lines.  The rows in the layout's design units.
     const View layout(DesignUnits);
-    const Pt row4 = {0, Answers.rowTop[4]}, row5 = {0, Answers.rowTop[5]};
+    const Pt row4 = {0, Answers.rowTop8[4]}, row5 = {0, Answers.rowTop8[5]};
     layout.Dots(ThinPen(Black), AnswerBandBrush, {row4 + Pt{301, 6}}, 4);
     Select(ColorBrush(Black));
     layout.Line(row5 + Pt{177, 19}, row5 + Pt{203, 8});

@@ -11,8 +11,6 @@
 #include "kit/kit.h"
 
 void Quiz2_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode2_18 == Mode2_18Off) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -31,11 +29,11 @@ void Quiz2_18Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows({x, y}, Answers.rowTop, 8, incidence_quiz::First[1]); break;
+    case 1: ClickStatementRows({x, y}, Answers.rowTop8, 8, incidence_quiz::First[1]); break;
     case 2: ClickStatementRows({x, y}, Answers.rowTop7, 7, incidence_quiz::First[2]); break;
-    case 3: ClickAnswerSlots(4, {x, y}, incidence_quiz::First[3]); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, incidence_quiz::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots(6, {x, y}, incidence_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, incidence_quiz::First[q]); break;
     default: break;
     }
 }

@@ -34,9 +34,9 @@ constexpr int RightEntries[] = {
 // clang-format on
 
 // ------------------------------------------------------ the statement page
-// The statement rows as tables of pieces (PieceFont and IndexPlace in the kit).
+// The statement rows as tables of pieces (PieceFont and PiecePlace in the kit).
 using enum PieceFont;
-using enum IndexPlace;
+using enum PiecePlace;
 
 constexpr StatementPiece Row1[] = {{101, 0, Plain, "Если прямые скрещиваются,  то они лежат в одной плоскости"}};
 constexpr StatementPiece Row2[] = {{99, 0, Plain, "Если прямые лежат в одной плоскости,  то  они  пересекаются"}};
@@ -49,9 +49,9 @@ constexpr StatementPiece Row5[] = {{100, 0, Plain, "Чтобы найти пер
 // h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π; the
 // bracket follows the ink of the index before it.
 constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
-                                   {115, 11, Sub, "0", false, NearLetter},
-                                   {123, -3, Sign, "(S)  Л  P", true},
-                                   {209, 11, Sub, "1", false, AfterPi}};
+                                   {115, 11, Sub, "0", NearLetterOnScreen},
+                                   {123, -3, Sign, "(S)  Л  P", ClearOfBefore},
+                                   {209, 11, Sub, "1", AfterPi}};
 
 // clang-format off
 const StatementRow Question1[7] = {

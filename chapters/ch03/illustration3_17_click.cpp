@@ -9,8 +9,6 @@
 #include "chapters/ch03/ch03_part3.h"
 
 void Quiz3_17Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode3_17 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -31,9 +29,9 @@ void Quiz3_17Click(LPARAM lParam) {
     switch (q) {
     case 1: ClickStatementRows({x, y}, Answers.rowTop6, 6, positional_quiz::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots(6, {x, y}, positional_quiz::First[q]); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, positional_quiz::First[q]); break;
     case 4:
-    case 5: ClickAnswerSlots(4, {x, y}, positional_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, positional_quiz::First[q]); break;
     default: break;
     }
 }

@@ -45,18 +45,22 @@ constexpr int RightEntries[] = {
 // it; the comma of every ",  то" follows the ink before it (a name, the
 // index of row 5, the Ω of row 7), one unit clear.
 using enum PieceFont;
+using enum PiecePlace;
 
-constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB"},
-                                   {190, -3, Sign, "М", true},     {213, 0, Italic, "f", true},
-                                   {213, 0, Plain, ",  то", true}, {281, 0, Italic, "|A'B'| = |AB|"}};
+constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},
+                                   {157, 0, Italic, "AB"},
+                                   {190, -3, Sign, "М", ClearOfBefore},
+                                   {213, 0, Italic, "f", ClearOfBefore},
+                                   {213, 0, Plain, ",  то", ClearOfBefore},
+                                   {281, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
 constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f''"}, {190, -2, Sign, "^"},
-                                   {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то", true}, {292, 0, Italic, "f"},
+                                   {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то", ClearOfBefore}, {292, 0, Italic, "f"},
                                    {307, -2, Sign, "^"},     {330, 0, Italic, "a"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "b"},  {177, -3, Sign, "^"},
-                                   {202, 0, Italic, "h"},    {202, 0, Plain, ",  то", true}, {273, 0, Italic, "b''"},
+                                   {202, 0, Italic, "h"},    {202, 0, Plain, ",  то", ClearOfBefore}, {273, 0, Italic, "b''"},
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
 // clang-format on
 // The formulas of rows 4 and 6, |AB|² = |A'B'|² + (z_A − z_B)², as labels
@@ -73,9 +77,12 @@ constexpr StatementRuns Row4 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}
                                          {Script, 2, "A", 12}, {Term, 6, "−"}, {Term, 7, "z"}, {Script, 2, "B", 12},
                                          {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
-constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  ||"},
-                                   {220, -3, Sign, "P"},           {239, 11, Sub, "1", true},
-                                   {249, 0, Plain, ",  то", true}, {300, 0, Italic, "|A'B'| = |AB|"}};
+constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},
+                                   {157, 0, Italic, "AB  ||"},
+                                   {220, -3, Sign, "P"},
+                                   {239, 11, Sub, "1", ClearOfBefore},
+                                   {249, 0, Plain, ",  то", ClearOfBefore},
+                                   {300, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
 constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
                                          {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "y"},
@@ -85,7 +92,7 @@ constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}
 // clang-format off
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},
                                    {240, 0, Plain, "и"},    {265, 0, Italic, "n"},  {287, -3, Sign, "М  W"},
-                                   {340, 0, Plain, ",  то", true}, {395, -3, Sign, "W  ^  S", true}};
+                                   {340, 0, Plain, ",  то", ClearOfBefore}, {395, -3, Sign, "W  ^  S", ClearOfBefore}};
 // clang-format on
 
 const StatementRow Question1[8] = {{},
@@ -120,7 +127,7 @@ void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1);
+    for (int k = 1; k <= 7; ++k) Answers.rowTop8[k] = Answers.top + 60 * (k - 1);
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double keys[8] = {};
@@ -131,17 +138,17 @@ void DrawStatementsQuestion() {
                 const double key = keys[i];
                 keys[i] = keys[j];
                 keys[j] = key;
-                const double row = Answers.rowTop[i];
-                Answers.rowTop[i] = Answers.rowTop[j];
-                Answers.rowTop[j] = row;
+                const double row = Answers.rowTop8[i];
+                Answers.rowTop8[i] = Answers.rowTop8[j];
+                Answers.rowTop8[j] = row;
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 7);
+    DrawStatementBand(Answers.rowTop8, 7);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
 }
 
 void DrawQuestion(int q) {

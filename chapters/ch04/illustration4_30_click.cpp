@@ -9,8 +9,6 @@
 #include "chapters/ch04/ch04_part2.h"
 
 void Quiz4_30Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode4_30 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -27,8 +25,8 @@ void Quiz4_30Click(LPARAM lParam) {
     }
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows({x, y}, Answers.rowTop, 7, metric_quiz::First[1]);
-    else if (q >= 2 && q <= 8) ClickAnswerSlots(4, {x, y}, metric_quiz::First[q]);
+    if (q == 1) ClickStatementRows({x, y}, Answers.rowTop8, 7, metric_quiz::First[1]);
+    else if (q >= 2 && q <= 8) ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::First[q]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
@@ -45,7 +43,8 @@ void metric_quiz::Score() {
         for (int k = 1; k <= metric_quiz::Count[question]; ++k) {
             const int entry = metric_quiz::First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !metric_quiz::IsRight(entry)) {
-                const Pt at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot(4, k);
+                const Pt at = question == 1 ? WrongMarkPlaceAtRow(Answers.rowTop8[k])
+                                            : WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
                 WrongMarkAt(at);
             }
         }

@@ -48,7 +48,7 @@ const char* const Options2[5] = {
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
 void ShuffleRows(int n) {
-    decltype(Answers.rowTop) keys{};
+    decltype(Answers.rowTop8) keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -56,21 +56,21 @@ void ShuffleRows(int n) {
                 const double key = keys[i];
                 keys[i] = keys[j];
                 keys[j] = key;
-                const double top = Answers.rowTop[i];
-                Answers.rowTop[i] = Answers.rowTop[j];
-                Answers.rowTop[j] = top;
+                const double top = Answers.rowTop8[i];
+                Answers.rowTop8[i] = Answers.rowTop8[j];
+                Answers.rowTop8[j] = top;
             }
 }
 
 void DrawQuestion1() {
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
     ShuffleRows(8);
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 8);
+    DrawStatementBand(Answers.rowTop8, 8);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     Page.Label({40, 10}, 0, 0, Question1);
-    for (int k = 1; k <= 8; ++k) Page.Label({100, Answers.rowTop[k]}, 0, 0, Options1[k]);
+    for (int k = 1; k <= 8; ++k) Page.Label({100, Answers.rowTop8[k]}, 0, 0, Options1[k]);
     ReleaseFont();
 }
 
@@ -196,7 +196,7 @@ void DrawQuestion2Picture() {
 
 void DrawQuestion2() {
     const double tops[5] = {0, 140, 200, 260, 320};
-    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = tops[k];
+    for (int k = 1; k <= 4; ++k) Answers.rowTop8[k] = tops[k];
     ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
@@ -204,14 +204,14 @@ void DrawQuestion2() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k)
-        Page.Rectangle({415, Answers.rowTop[k]}, {415 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
+        Page.Rectangle({415, Answers.rowTop8[k]}, {415 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
     DrawPictureFrame(30, 385);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды?"}});
     LabelFont(21, Times, Regular);
-    for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop[k]}, 0, 0, Options2[k]);
+    for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop8[k]}, 0, 0, Options2[k]);
     ReleaseFont();
 }
 

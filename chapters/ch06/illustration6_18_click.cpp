@@ -35,13 +35,13 @@ void ClearSelection(int task) {
 }  // namespace
 
 void Quiz6_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     if (ExerciseMode6_18 < 1) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
-        PressDoneButton(DoneButtonCorner::BottomRight, TopRightCorner::WhiteRight);
+        // The dark top edge of the pressed look stops 5 units short of the
+        // right edge, so that the white right edge keeps its top corner.
+        PressDoneButton(DoneButtonCorner::BottomRight, 5);
         Sleep(100);
         if (ExerciseMode6_18 == 1) {
             loci_quiz::Score();

@@ -61,7 +61,7 @@ void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
-    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + 10 + 60 * (k - 1);
+    for (int k = 1; k <= 6; ++k) Answers.rowTop8[k] = Answers.top + 10 + 60 * (k - 1);
     // The statements over the six rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double key[7];
@@ -70,14 +70,14 @@ void Question1() {
         for (int j = i + 1; j <= 6; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                const double row = Answers.rowTop[i];
-                Answers.rowTop[i] = Answers.rowTop[j];
-                Answers.rowTop[j] = row;
+                const double row = Answers.rowTop8[i];
+                Answers.rowTop8[i] = Answers.rowTop8[j];
+                Answers.rowTop8[j] = row;
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, 6);
+    DrawStatementBand(Answers.rowTop8, 6);
     SelectTextColour(BlackText);
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");
@@ -198,7 +198,7 @@ void Summary() {
 void curves_quiz::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
-    const double r = Answers.rowTop[k];
+    const double r = Answers.rowTop8[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     Page.Rectangle({95, r + s.bandTop}, {740, r + s.bandBottom});

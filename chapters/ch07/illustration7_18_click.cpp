@@ -64,8 +64,6 @@ bool DoneHit(double x, double y, int question) {
 }  // namespace
 
 void Quiz7_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode7_18 < 1) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
@@ -90,8 +88,8 @@ void Quiz7_18Click(LPARAM lParam) {
     switch (question) {
     case 1: ClickStrikeRows({x, y}, Strikes, 0, curves_quiz::DrawStatement); break;
     case 2: ClickNames(x, y); break;
-    case 3: ClickAnswerSlots(4, {x, y}, 15); break;
-    case 4: ClickAnswerSlots(4, {x, y}, 19); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, 15); break;
+    case 4: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, 19); break;
     }
 }
 
@@ -109,7 +107,7 @@ void curves_quiz::Score() {
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || curves_quiz::IsRight(k - 1)) continue;
-            const Pt at = WrongMarkAtRow(Answers.rowTop[k]);
+            const Pt at = WrongMarkPlaceAtRow(Answers.rowTop8[k]);
             WrongMarkAt(at);
         }
     } else if (question == 2) {
@@ -124,7 +122,7 @@ void curves_quiz::Score() {
         for (int k = 1; k <= 4; ++k) {
             const int entry = first + k - 1;
             if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
-            const Pt at = WrongMarkAtSlot(4, k);
+            const Pt at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
             WrongMarkAt(at);
         }
     }

@@ -26,7 +26,7 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
 };
 
 bool InRowTick(double x, double y, double tickX, int k) {
-    const double left = tickX, top = Answers.rowTop[k];
+    const double left = tickX, top = Answers.rowTop8[k];
     return InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight});
 }
 
@@ -34,7 +34,7 @@ bool InRowTick(double x, double y, double tickX, int k) {
 void ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, Answers.rowTop[k] + 9});
+        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, Answers.rowTop8[k] + 9});
         return;
     }
 }
@@ -42,18 +42,16 @@ void ClickNames(double x, double y, int question, double tickX) {
 // Where the red "?" of a wrong answer k of the question stands.
 Pt WrongMark(int question, int k) {
     switch (question) {
-    case 1: return WrongMarkAtRow(Answers.rowTop[k]);
-    case 3: return {475, Answers.rowTop[k] - 2};
-    case 6: return {490, Answers.rowTop[k] - 2};
-    default: return WrongMarkAtSlot(4, k);
+    case 1: return WrongMarkPlaceAtRow(Answers.rowTop8[k]);
+    case 3: return {475, Answers.rowTop8[k] - 2};
+    case 6: return {490, Answers.rowTop8[k] - 2};
+    default: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
     }
 }
 
 }  // namespace
 
 void Quiz8_18Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode8_18 < 1) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;
@@ -75,7 +73,7 @@ void Quiz8_18Click(LPARAM lParam) {
     case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots(4, {x, y}, surfaces_quiz::First[question]); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_quiz::First[question]); break;
     }
 }
 

@@ -956,7 +956,7 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
     const int box = k - 1;
     for (const QuestionDrawings& q : DrawingsOfQuestions) {
         if (q.question != question || box < 0 || box >= static_cast<int>(std::size(q.inBox))) continue;
-        const Pt origin = SlotOrigin(4, k);
+        const Pt origin = SlotOrigin(SlotBoardOf::Four, k);
         q.inBox[box]({origin.x, origin.y});
     }
 }

@@ -261,14 +261,14 @@ void ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
-        Answers.rowTop[k] = 150 + 70 * (k - 1);
+        Answers.rowTop8[k] = 150 + 70 * (k - 1);
         keys[k] = RandomKey();
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
+                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
             }
 }
 
@@ -377,7 +377,7 @@ void Question4() {
     ClearScreen();
     AnswerBand();
     ShuffleRows();
-    for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop8[k]);
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Question4Figure();
@@ -388,7 +388,7 @@ void Question4() {
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) DText(s.x, Answers.rowTop[k] + s.dy, s.text);
+                if (s.letter == (letter == 1)) DText(s.x, Answers.rowTop8[k] + s.dy, s.text);
             }
         ReleaseFont();
     }

@@ -100,7 +100,7 @@ void ClickQuestion3(double x, double y) {
 // Question 4: the tick of a statement toggled.
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double t = Answers.rowTop[k];
+        const double t = Answers.rowTop8[k];
         if (InsideStrict({x, y}, {400, t, 400 + Answers.tickWidth, t + Answers.tickHeight})) {
             ToggleAnswer(14 + k - 1, {405, t + 9});
             return;
@@ -243,8 +243,8 @@ void generalised_positional_quiz::Score() {
             if (AnswerSlot(11 + p) != p) WrongMarkAt({700, 180.0 + 105 * (p - 1)});
         break;
     case 4:
-        if (AnswerSlot(16) != 0) WrongMarkAt({410, Answers.rowTop[2]});
-        if (AnswerSlot(18) != 0) WrongMarkAt({410, Answers.rowTop[4]});
+        if (AnswerSlot(16) != 0) WrongMarkAt({410, Answers.rowTop8[2]});
+        if (AnswerSlot(18) != 0) WrongMarkAt({410, Answers.rowTop8[4]});
         break;
     default: break;
     }
@@ -256,8 +256,6 @@ void generalised_positional_quiz::Score() {
 }
 
 void Quiz9_15Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode9_15 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;

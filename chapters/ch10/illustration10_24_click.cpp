@@ -26,7 +26,7 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
 
 bool InTickSquare(double x, double y, double left, int k) {
     return InsideStrict({x, y},
-                        {left, Answers.rowTop[k], left + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
+                        {left, Answers.rowTop8[k], left + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
 }
 
 // Question 2: one option of five; a click moves the choice.
@@ -34,7 +34,7 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, 415, k)) continue;
         for (int j = 1; j <= 5; ++j)
-            CheckMarkAt({420, Answers.rowTop[j] + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt({420, Answers.rowTop8[j] + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }
@@ -43,15 +43,13 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, {left + 5, Answers.rowTop[k] + 9});
+        if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, {left + 5, Answers.rowTop8[k] + 9});
 }
 
 
 }  // namespace
 
 void Quiz10_24Click(LPARAM lParam) {
-    MouseX = (short)LOWORD(lParam);
-    MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_24 < 1) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
@@ -74,8 +72,8 @@ void Quiz10_24Click(LPARAM lParam) {
     case 2: ClickQuestion2(x, y); break;
     case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
     case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
-    case 7: ClickAnswerSlots(6, {x, y}, surfaces_meet_quiz::First[7]); break;
-    default: ClickAnswerSlots(4, {x, y}, surfaces_meet_quiz::First[q]); break;
+    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::First[7]); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::First[q]); break;
     }
 }
 
@@ -95,9 +93,9 @@ void surfaces_meet_quiz::Score() {
     for (int k = 1; k <= surfaces_meet_quiz::Count[q]; ++k) {
         const int slot = surfaces_meet_quiz::First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], Answers.rowTop[k] - 2});
-        else if (q == 7) WrongMarkAt(WrongMarkAtSlot(6, k));
-        else WrongMarkAt(WrongMarkAtSlot(4, k));
+        if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], Answers.rowTop8[k] - 2});
+        else if (q == 7) WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Six, k));
+        else WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Four, k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

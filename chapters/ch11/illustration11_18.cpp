@@ -81,7 +81,7 @@ void ShuffleAnswerRows(int n) {
         for (int j = i + 1; j <= n; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
+                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
             }
         }
     }
@@ -123,7 +123,7 @@ void TickSquares(double x, int n) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop[k];
+        const double top = Answers.rowTop8[k];
         Page.Rectangle({x, top}, {x + Answers.tickWidth, top + Answers.tickHeight});
     }
 }
@@ -139,7 +139,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
     ShuffleAnswerRows(8);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -150,14 +150,14 @@ void Question1() {
     LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        Page.Label({100, Answers.rowTop[k]}, 0, 0, s.first);
-        if (s.second) Page.Label({s.secondX, Answers.rowTop[k] + 20}, 0, 0, s.second);
+        Page.Label({100, Answers.rowTop8[k]}, 0, 0, s.first);
+        if (s.second) Page.Label({s.secondX, Answers.rowTop8[k] + 20}, 0, 0, s.second);
     }
     ReleaseFont();
 }
 
 void Question2() {
-    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = 140 + 60 * (k - 1);
+    for (int k = 1; k <= 4; ++k) Answers.rowTop8[k] = 140 + 60 * (k - 1);
     ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -168,7 +168,7 @@ void Question2() {
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
     LabelFont(21, Times, Regular);
-    for (int k = 1; k <= 4; ++k) Page.Label({505, Answers.rowTop[k]}, 0, 0, Options[k]);
+    for (int k = 1; k <= 4; ++k) Page.Label({505, Answers.rowTop8[k]}, 0, 0, Options[k]);
     ReleaseFont();
 }
 

@@ -40,7 +40,7 @@ void PressDone(int question) {
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop[k];
+        const double top = Answers.rowTop8[k];
         if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
             ToggleAnswer(firstEntry + k - 1, {left + 5, top + 9});
     }
@@ -145,8 +145,6 @@ int developments_quiz::Grade(int right, int wrong) {
 }
 
 void Quiz11_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     const int q = QuestionOnScreen();
     if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
     const Pt pointer = PointerInDesign(position);
@@ -168,7 +166,7 @@ void Quiz11_18Click(LPARAM position) {
     case 2: ClickRows(x, y, 470, 4, 9); break;
     case 3: ClickStages(x, y); break;
     case 4: ClickNameBox(x, y); break;
-    case 5: ClickAnswerSlots(4, {x, y}, 27); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, 27); break;
     default: break;
     }
 }
@@ -186,11 +184,11 @@ void developments_quiz::Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop[k] - 2});
+            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop8[k] - 2});
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop[k] - 2});
+            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop8[k] - 2});
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
@@ -207,7 +205,7 @@ void developments_quiz::Score() {
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
-                const Pt at = WrongMarkAtSlot(4, k);
+                const Pt at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
                 WrongMarkAt(at);
             }
         break;

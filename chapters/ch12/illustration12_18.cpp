@@ -70,21 +70,21 @@ void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
     double keys[9] = {};
     for (int k = 1; k <= 8; ++k) keys[k] = RandomKey();
     for (int i = 1; i <= 7; ++i)
         for (int j = i + 1; j <= 8; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
+                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
             }
     ClearScreen();
     DrawAnswerBand(Grey);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
-        arcs.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
+        arcs.Rectangle({60, Answers.rowTop8[k]}, {60 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -93,13 +93,13 @@ void Question1() {
     LabelFont(24, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
-        const double row = Answers.rowTop[k];
+        const double row = Answers.rowTop8[k];
         arcs.Label({100, row}, 0, 0, st.first);
         if (k == 1) arcs.Label({422, row}, 0, 0, "масштабные отрезки");
         if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
-    PrintPage(Formula, PageMove::SetLinesBy(0, Answers.rowTop[1]));
+    PrintPage(Formula, PageMove::SetLinesBy(0, Answers.rowTop8[1]));
 }
 
 // ------------------------------------------------------------ question 2

@@ -94,8 +94,6 @@ void ClickPictures(int q, double x, double y) {
 }  // namespace
 
 void Quiz12_18Click(LPARAM position) {
-    MouseX = (short)LOWORD(position);
-    MouseY = (short)HIWORD(position);
     if (ExerciseMode12_18 < 1) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
@@ -116,8 +114,8 @@ void Quiz12_18Click(LPARAM position) {
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
             if (InsideStrict({x, y},
-                             {60, Answers.rowTop[k], 60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight}))
-                ToggleAnswer(k - 1, {65, Answers.rowTop[k] + 9});
+                             {60, Answers.rowTop8[k], 60 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight}))
+                ToggleAnswer(k - 1, {65, Answers.rowTop8[k] + 9});
     } else if (q == 2) {
         ClickOptions(x, y);
     } else {
@@ -158,7 +156,7 @@ void axonometry_quiz::Score() {
     LabelFont(28, Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) WrongMarkAt({35, Answers.rowTop[k] - 2});
+            if (AnswerFlags[k - 1] != 0) WrongMarkAt({35, Answers.rowTop8[k] - 2});
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)

@@ -125,21 +125,21 @@ void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     // The rows in a random order: a key per row, the rows following their
-    // keys sorted falling.  Answers.rowTop counts its rows from 1.
+    // keys sorted falling.  Answers.rowTop8 counts its rows from 1.
     double keys[StatementCount] = {};
     for (int k = 0; k < StatementCount; ++k) {
-        Answers.rowTop[k + 1] = Answers.top + RowSpacing * k;
+        Answers.rowTop8[k + 1] = Answers.top + RowSpacing * k;
         keys[k] = RandomKey();
     }
-    SortFallingByKeys<KeepTies>(keys, &Answers.rowTop[1], StatementCount);
+    SortFallingByKeys<KeepTies>(keys, &Answers.rowTop8[1], StatementCount);
     ClearScreen();
-    DrawStatementBand(Answers.rowTop, StatementCount);
+    DrawStatementBand(Answers.rowTop8, StatementCount);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, "1. Укажите свойства отображения родства");
     for (int k = 0; k < StatementCount; ++k) {
         const Statement& s = Statements[k];
-        const double top = Answers.rowTop[k + 1];
+        const double top = Answers.rowTop8[k + 1];
         Page.Label({StatementX, top}, 0, 0, s.text);
         if (s.second) Page.Label({s.secondX, top + SecondLineBelow}, 0, 0, s.second);
     }
