@@ -1,11 +1,13 @@
 // A drawing's labels made of runs in different fonts (an italic letter and
 // its index: "от  L" and its "1" in 16.24): each is the runs of a set line
-// (SetRun of kit/text_page.h) printed at its place by PrintSetLabel, so that
-// the label holds together at every size.
+// (SetRun of kit/text_page.h) printed at its place, so that the label holds
+// together at every size.  The header holds, in order: the fonts of a
+// label's runs and of a drawing's plain texts (LabelRunFont, LabelPageFont);
+// writing a label of runs (PrintSetLabel); fitting a label to its room
+// (LabelHeightFitting).
 //
-// LabelRunFont and LabelPageFont take a design height; PrintSetLabel and
-// LabelHeightFitting take device places, the words a view's labels draw
-// through (kit/device_words.h).
+// The fonts take a design height; the writing and the fitting take device
+// places, the words a view's labels draw through (kit/device_words.h).
 #pragma once
 
 #include <initializer_list>
@@ -18,15 +20,21 @@
 
 class View;
 
-// The font of a run of a drawing's label made at the present scale, to
-// measure a label's text in: height h design units (times ScaleY,
-// truncated, as LabelFont cuts it), face and style.
-inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
-// The same font as a run's own (SetRun::font), taken at whatever scale
-// the label is printed.
+// ------------------------------- the fonts of a label's runs and its texts
+// A run's own font (SetRun::font) at a label's height: h design units as
+// a drawing's labels take it (times ScaleY, truncated, as LabelFont selects
+// it), in a face and style, its height taken at whatever scale the label is
+// printed.
 constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
     return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
 }
+// The page font (PageFont) of that height at the present scale: the font a
+// drawing's plain text is written in by the words that write a text in a
+// page's font (PrintAtPagePlace of kit/page_letters.h, View::PrintText), and
+// the one the kit measures a label's text in.
+inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
+
+// -------------------------------------------------- writing a label of runs
 // A label of runs in a drawing (a letter and its index, "C = C" with its
 // "1" and the "= C*" after it; words with a letter set among them): the
 // runs of a set line with the first at device point p, dy design units
@@ -50,6 +58,8 @@ inline double PrintSetLabel(double x, double y, std::initializer_list<SetRun> ru
     return PrintSetLabel(Pt{x, y}, std::span(runs.begin(), runs.size()));
 }
 inline double PrintSetLabel(Pt p, std::initializer_list<SetRun> runs) { return PrintSetLabel(p.x, p.y, runs); }
+
+// ---------------------------------------------- fitting a label to its room
 // The label height h, made smaller by whole design units (never below one)
 // until the ink of text, written at device x in that font, ends at or
 // before device x `right`: a line that must stay inside its box on a screen
