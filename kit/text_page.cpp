@@ -15,6 +15,7 @@
 #include "kit/globals.h"
 #include "kit/label_runs.h"
 #include "kit/page_ink.h"
+#include "kit/set_label.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 
@@ -1328,7 +1329,7 @@ namespace {
 constexpr double MarkRoom = 1;
 }  // namespace
 
-double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
+double PrintSetLabel(DevicePoint p, std::span<const SetRun> runs, const View* through) {
     const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
     // The ink before as placed, fraction and all (for a run after it, as a
     // set line keeps it), and as written (for a run at its own x).

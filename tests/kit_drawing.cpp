@@ -27,6 +27,7 @@
 #include "platform/internal.h"
 #include "kit/page_pieces.h"
 #include "kit/page_letters.h"
+#include "kit/set_label.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
 // --wrap), so the tests can count how often each object is deleted.
@@ -1171,22 +1172,20 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const SetFont body(FixedHeight(21), Times, Regular), italic(FixedHeight(21), Times, Italic);
         const SetFont index(FixedHeight(14), Times, Regular), sign(FixedHeight(22), Symbol, Regular);
         SetTextColor(ScreenDC, BlackText);
-        const double end = PrintSetLabel(PageX(100, 120), Sy(100),
-                                         {{body, 0, "через  прямую", 0, BlackText},
-                                          {italic, 5, "a", 0, 0xFF0000},
-                                          {index, 0.5, "1", 10},
-                                          {sign, 4, "^", -2, BlackText}});
-        PrintSetLabel(end + Sx(9), Sy(100), {{body, 0, "."}});
+        const double end = PrintSetLabel({PageX(100, 120), Sy(100)}, {{body, 0, "через  прямую", 0, BlackText},
+                                                                      {italic, 5, "a", 0, 0xFF0000},
+                                                                      {index, 0.5, "1", 10},
+                                                                      {sign, 4, "^", -2, BlackText}});
+        PrintSetLabel({end + Sx(9), Sy(100)}, {{body, 0, "."}});
         EXPECT_TRUE(set == snapshot()) << "at scale " << s.x << " x " << s.y;
         // A label sets its full stop by its cell as a page's line does.
         ClearScreen();
         SetTextColor(ScreenDC, BlackText);
-        PrintSetLabel(PageX(100, 120), Sy(100),
-                      {{body, 0, "через  прямую", 0, BlackText},
-                       {italic, 5, "a", 0, 0xFF0000},
-                       {index, 0.5, "1", 10},
-                       {sign, 4, "^", -2, BlackText},
-                       CellAfter(body, 9, ".")});
+        PrintSetLabel({PageX(100, 120), Sy(100)}, {{body, 0, "через  прямую", 0, BlackText},
+                                                   {italic, 5, "a", 0, 0xFF0000},
+                                                   {index, 0.5, "1", 10},
+                                                   {sign, 4, "^", -2, BlackText},
+                                                   CellAfter(body, 9, ".")});
         EXPECT_TRUE(set == snapshot()) << "a label at scale " << s.x << " x " << s.y;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
@@ -1207,11 +1206,11 @@ TEST_F(KitSurface, ALabelsGapKeepsItsPixelBelowTheDesignSize) {
     for (double x = 100; x < 101; x += 0.125) {
         ClearScreen();
         SetTextColor(ScreenDC, BlackText);
-        PrintSetLabel(x, 90, {{index, 0, "0"}});
+        PrintSetLabel({x, 90}, {{index, 0, "0"}});
         int last = 199;
         while (last > 0 && !inked(last)) --last;
         ClearScreen();
-        PrintSetLabel(x, 90, {{index, 0, "0"}, {sign, 1, "(W)"}});
+        PrintSetLabel({x, 90}, {{index, 0, "0"}, {sign, 1, "(W)"}});
         EXPECT_FALSE(inked(last + 1)) << "the index at " << x;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
