@@ -962,7 +962,9 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
+                      std::initializer_list<TextLine> lines) {
+    const PageFont font = LabelPageFont(h, face, style);
     for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }
 

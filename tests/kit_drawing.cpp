@@ -224,7 +224,7 @@ concept TimesLabelsTake = requires(S style) {
 };
 template <class F, class S>
 concept PrintAtPagePlaceTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintAtPagePlace(PageFont{20, face, style}, BlackText, lines);
+    PrintAtPagePlace(20, face, style, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
