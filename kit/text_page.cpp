@@ -962,6 +962,12 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
+void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
+                      const char* text) {
+    if (TextHidden && !page.shownWhenHidden) return;
+    PrintAtPagePlace(font, colour, at, text);
+}
+
 void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
                       std::initializer_list<TextLine> lines) {
     const PageFont font = LabelPageFont(h, face, style);

@@ -1964,6 +1964,26 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A text added to a page is written only where PrintPage prints that page:
+// not while the pages are hidden, unless the page is shown then too.
+TEST_F(KitSurface, ATextAddedToAPageIsWrittenOnlyWhereThePageIsPrinted) {
+    const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
+    struct Case {
+        int hidden;
+        bool shownWhenHidden, written;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, false}, Case{1, true, true}}) {
+        const PageDescription page = {
+            .height = FixedHeight(21), .colour = BlackText, .lines = {}, .shownWhenHidden = c.shownWhenHidden};
+        ClearScreen();
+        TextHidden = c.hidden;
+        PrintAtPagePlace(page, font, BlackText, {100, 100}, "Задача:");
+        TextHidden = 0;
+        EXPECT_EQ(Count(0, 0, 800, 600, Pixel(0, 0)) < 800 * 600, c.written)
+            << "hidden " << c.hidden << ", shown when hidden " << c.shownWhenHidden;
+    }
+}
+
 // A page's piece stands at its design place: written at x * ScaleX moved by
 // the page's shift, its font that of its height rule.  A degree
 // ring after a number within a line's text stands its gap clear of that
