@@ -13,10 +13,10 @@
 #include "kit/text_page.h"
 
 // ------------------------------- the fonts of a label's runs and its texts
-// A run's own font (SetRun::font) at a label's height: h design units as
-// a drawing's labels take it (times ScaleY, truncated, as LabelFont selects
-// it), in a face and style, its height taken at whatever scale the label is
-// printed.
+// A run's own font (SetRun::font) at a label's height: h design units,
+// scaled to the screen as every label's height is (as LabelFont of
+// kit/marks.h selects it), in a face and style, its height taken at
+// whatever scale the label is printed.
 constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
     return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
 }
