@@ -50,7 +50,7 @@ void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextCol
 // Writes lines in one font and colour, as a page's block writes its
 // TextLines (the font and colour said once for them all): the font of a
 // drawing's text of height h design units in a face and style (LabelPageFont,
-// kit/label_runs.h), each line's text written as the form above writes it,
+// kit/label_runs.h), each line's text written as the first form writes it,
 // at the place {line.x, line.y}, with no shift.
 void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
                       std::initializer_list<TextLine> lines);
