@@ -7,6 +7,7 @@
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/geometry.h"
+#include "kit/set_label.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
@@ -290,12 +291,13 @@ namespace {
 void TraceInBracketsAt(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH) {
     const SetFont name = LabelRunFont(textH, Times, Italic), index = LabelRunFont(subH, Times, Regular),
                   plane = LabelRunFont(signH, Symbol, Regular);
-    PrintSetLabel(MovedBy(p, trace.dx, trace.dy), {{name, 0, trace.letter},
-                                                   {name, 1.5, trace.primes},
-                                                   {index, 1, "0", trace.indexDy},
-                                                   {name, 2, "("},
-                                                   {plane, 1, trace.plane, trace.planeDy},
-                                                   {name, 1, ")"}});
+    const Pt at = MovedBy(p, trace.dx, trace.dy);
+    PrintSetLabel(DevicePoint{at.x, at.y}, {{name, 0, trace.letter},
+                                            {name, 1.5, trace.primes},
+                                            {index, 1, "0", trace.indexDy},
+                                            {name, 2, "("},
+                                            {plane, 1, trace.plane, trace.planeDy},
+                                            {name, 1, ")"}});
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "kit/globals.h"
 #include "kit/marks.h"
 #include "kit/page_pieces.h"
+#include "kit/set_label.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 #include "kit/text_page.h"
@@ -61,7 +62,7 @@ constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
     if (row.runs) {
-        PrintSetLabel(Trunc(Sx(row.runs->x)), DevY(rowTop + row.runs->dy), row.runs->runs);
+        PrintSetLabel(DevicePoint(Trunc(Sx(row.runs->x)), DevY(rowTop + row.runs->dy)), row.runs->runs);
         return;
     }
     // The device x each piece was written at (before its truncation).

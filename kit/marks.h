@@ -21,6 +21,9 @@ void Dot(double x, double y, double r = 3);
 
 // ------------------------------------------------------------------ labels
 // SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().
+// The font selected for the labels written after it: of the height a
+// label's run (LabelRunFont) and a drawing's plain text (LabelPageFont) are
+// made at (kit/label_runs.h), which are fonts given, not selected.
 void LabelFont(double h, FontFace face, FontStyle style);
 // TextAt(trunc(x + dx * ScaleX), trunc(y + dy * ScaleY), text) in the
 // current font and text colour.

@@ -10,14 +10,15 @@
 // The words write in the same fonts (PageFont, kit/text_page.h) and at the
 // same places as a page's own lines, so that what they write lines up with
 // what the page printed: every place they take is in design units, and a
-// text stands where a page's unmoved line at its place stands.  Each takes
-// the colour it writes in and leaves it selected, as PrintPage leaves its
-// text's.  They write whenever they are called, the pages shown or hidden:
-// PrintPage prints nothing while the pages are hidden (TextHidden), so a
-// step that adds to a page asks TextHidden itself before it writes, while
-// a drawing's lines are shown with the drawing.  The files that use them
-// include this header directly; they are defined with the page's printing
-// (kit/text_page.cpp).
+// text stands where a page's unmoved line at its place stands, moved only
+// by a place's shift, which keeps to the screen as a page's does (below).
+// Each takes the colour it writes in and leaves it selected, as PrintPage
+// leaves its text's.  They write whenever they are called, the pages shown
+// or hidden, as a drawing's lines are shown with the drawing, but for the
+// form that names the page it adds to, which writes only where PrintPage
+// prints that page (not while the pages are hidden, TextHidden).  The
+// files that use them include this header directly; they are defined with
+// the page's printing (kit/text_page.cpp).
 #pragma once
 
 #include <initializer_list>
@@ -30,7 +31,11 @@
 // Where a text is written at a page's place: design x where its text starts,
 // standing as a page line that starts a row there stands ("Where a line
 // stands", kit/text_page.h); design y the top of its row; moved across by
-// the page's shift by band (none unless given).
+// a shift by screen band, none unless given.  The shift is a page's shift
+// (a Banded, as PageDescription::shift moves a page's lines): each band's
+// move as its entry gives it, in device pixels where the entry is InPixels,
+// so that a text that stays with a page moved on the screen by a fixed
+// count of pixels at every size keeps to the screen as the page does.
 struct PagePlace {
     double x, y;
     Banded shift = Banded();
@@ -38,8 +43,14 @@ struct PagePlace {
 // Writes a text in a font and colour with its cell's top-left corner at a
 // place.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
+// The same text added to a page (a heading the page's rows must not count),
+// written only where PrintPage prints the page.
+void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
+                      const char* text);
 // Writes lines in one font and colour, as a page's block writes its
-// TextLines (the font and colour said once for them all): each line's text
-// written as the form above writes it, at the place {line.x, line.y}, with
-// no shift.
-void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines);
+// TextLines (the font and colour said once for them all): the font of a
+// drawing's text of height h design units in a face and style (LabelPageFont,
+// kit/label_runs.h), each line's text written as the first form writes it,
+// at the place {line.x, line.y}, with no shift.
+void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
+                      std::initializer_list<TextLine> lines);

@@ -10,6 +10,7 @@
 
 #include "kit/curves.h"
 #include "kit/page_ink.h"
+#include "kit/set_label.h"
 #include "kit/drafting.h"
 #include "kit/right_triangle.h"
 #include "kit/shading.h"
@@ -288,7 +289,7 @@ void View::SetLabelAbout(const OffsetPoint& place, std::initializer_list<SetRun>
 }
 
 void View::SetLabelAbout(const OffsetPoint& place, std::span<const SetRun> runs) const {
-    PrintSetLabel(Handed(OnDevice(place)), runs, this);
+    PrintSetLabel(OnDevice(place), runs, this);
 }
 
 double DesignXColumn(const View& view, double x) { return FixedOnScreen::OnDevice(view, {x, 0}).x; }

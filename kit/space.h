@@ -851,7 +851,7 @@ public:
     // and brush in force before are in force after.
     void LabelBar(double h, FontFace face, FontStyle style, Colour colour, Pt at, double dx, double dy,
                   const char* text) const;
-    // A label of runs (PrintSetLabel: each run after the ink of the one
+    // A label of runs (each run after the ink of the one
     // before, a run at its own x at its design x in this view, kept clear
     // of the ink before) whose first run stands at the free point `at` plus
     // the design offset (dx, dy), or at an OffsetPoint (LabelPlace: its
@@ -887,7 +887,7 @@ public:
     // letter of a heading after its words, the index of a relation.
     void LabelsClearOfInk(Pt at, const FontLabel& before, const FontLabel& label, InkRoom room) const;
     // The largest label height, from h down by whole units, at which text
-    // written at design x in the face and style (::LabelHeightFitting) ends
+    // written at design x in the face and style (LabelPageFont) ends
     // its ink at or before design x `right`: a line kept inside its box.
     double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
     // A label's place taken back: the white box about entry i (BoxSides)

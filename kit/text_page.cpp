@@ -15,6 +15,7 @@
 #include "kit/globals.h"
 #include "kit/label_runs.h"
 #include "kit/page_ink.h"
+#include "kit/set_label.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 
@@ -961,7 +962,15 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageFont& font, TextColour colour, std::initializer_list<TextLine> lines) {
+void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
+                      const char* text) {
+    if (TextHidden && !page.shownWhenHidden) return;
+    PrintAtPagePlace(font, colour, at, text);
+}
+
+void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
+                      std::initializer_list<TextLine> lines) {
+    const PageFont font = LabelPageFont(h, face, style);
     for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }
 
@@ -1328,7 +1337,7 @@ namespace {
 constexpr double MarkRoom = 1;
 }  // namespace
 
-double PrintSetLabel(Pt p, std::span<const SetRun> runs, const View* through) {
+double PrintSetLabel(DevicePoint p, std::span<const SetRun> runs, const View* through) {
     const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
     // The ink before as placed, fraction and all (for a run after it, as a
     // set line keeps it), and as written (for a run at its own x).

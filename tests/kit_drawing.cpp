@@ -27,6 +27,7 @@
 #include "platform/internal.h"
 #include "kit/page_pieces.h"
 #include "kit/page_letters.h"
+#include "kit/set_label.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
 // --wrap), so the tests can count how often each object is deleted.
@@ -223,7 +224,7 @@ concept TimesLabelsTake = requires(S style) {
 };
 template <class F, class S>
 concept PrintAtPagePlaceTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintAtPagePlace(PageFont{20, face, style}, BlackText, lines);
+    PrintAtPagePlace(20, face, style, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
@@ -1173,22 +1174,20 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const SetFont body(FixedHeight(21), Times, Regular), italic(FixedHeight(21), Times, Italic);
         const SetFont index(FixedHeight(14), Times, Regular), sign(FixedHeight(22), Symbol, Regular);
         SetTextColor(ScreenDC, BlackText);
-        const double end = PrintSetLabel(PageX(100, 120), Sy(100),
-                                         {{body, 0, "через  прямую", 0, BlackText},
-                                          {italic, 5, "a", 0, 0xFF0000},
-                                          {index, 0.5, "1", 10},
-                                          {sign, 4, "^", -2, BlackText}});
-        PrintSetLabel(end + Sx(9), Sy(100), {{body, 0, "."}});
+        const double end = PrintSetLabel({PageX(100, 120), Sy(100)}, {{body, 0, "через  прямую", 0, BlackText},
+                                                                      {italic, 5, "a", 0, 0xFF0000},
+                                                                      {index, 0.5, "1", 10},
+                                                                      {sign, 4, "^", -2, BlackText}});
+        PrintSetLabel({end + Sx(9), Sy(100)}, {{body, 0, "."}});
         EXPECT_TRUE(set == snapshot()) << "at scale " << s.x << " x " << s.y;
         // A label sets its full stop by its cell as a page's line does.
         ClearScreen();
         SetTextColor(ScreenDC, BlackText);
-        PrintSetLabel(PageX(100, 120), Sy(100),
-                      {{body, 0, "через  прямую", 0, BlackText},
-                       {italic, 5, "a", 0, 0xFF0000},
-                       {index, 0.5, "1", 10},
-                       {sign, 4, "^", -2, BlackText},
-                       CellAfter(body, 9, ".")});
+        PrintSetLabel({PageX(100, 120), Sy(100)}, {{body, 0, "через  прямую", 0, BlackText},
+                                                   {italic, 5, "a", 0, 0xFF0000},
+                                                   {index, 0.5, "1", 10},
+                                                   {sign, 4, "^", -2, BlackText},
+                                                   CellAfter(body, 9, ".")});
         EXPECT_TRUE(set == snapshot()) << "a label at scale " << s.x << " x " << s.y;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
@@ -1209,11 +1208,11 @@ TEST_F(KitSurface, ALabelsGapKeepsItsPixelBelowTheDesignSize) {
     for (double x = 100; x < 101; x += 0.125) {
         ClearScreen();
         SetTextColor(ScreenDC, BlackText);
-        PrintSetLabel(x, 90, {{index, 0, "0"}});
+        PrintSetLabel({x, 90}, {{index, 0, "0"}});
         int last = 199;
         while (last > 0 && !inked(last)) --last;
         ClearScreen();
-        PrintSetLabel(x, 90, {{index, 0, "0"}, {sign, 1, "(W)"}});
+        PrintSetLabel({x, 90}, {{index, 0, "0"}, {sign, 1, "(W)"}});
         EXPECT_FALSE(inked(last + 1)) << "the index at " << x;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
@@ -1965,6 +1964,26 @@ TEST_F(KitSurface, LabelsKeepTheRoomTheirRuleNamesAfterTheInkBefore) {
             << "the words before are measured, not written";
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A text added to a page is written only where PrintPage prints that page:
+// not while the pages are hidden, unless the page is shown then too.
+TEST_F(KitSurface, ATextAddedToAPageIsWrittenOnlyWhereThePageIsPrinted) {
+    const PageFont font = PageFont::ByRule(FixedHeight(21), Times, Regular);
+    struct Case {
+        int hidden;
+        bool shownWhenHidden, written;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, false}, Case{1, true, true}}) {
+        const PageDescription page = {
+            .height = FixedHeight(21), .colour = BlackText, .lines = {}, .shownWhenHidden = c.shownWhenHidden};
+        ClearScreen();
+        TextHidden = c.hidden;
+        PrintAtPagePlace(page, font, BlackText, {100, 100}, "Задача:");
+        TextHidden = 0;
+        EXPECT_EQ(Count(0, 0, 800, 600, Pixel(0, 0)) < 800 * 600, c.written)
+            << "hidden " << c.hidden << ", shown when hidden " << c.shownWhenHidden;
+    }
 }
 
 // A page's piece stands at its design place: written at x * ScaleX moved by

@@ -82,11 +82,6 @@ void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
 // The x of the point of line S-P at the height y.
 double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / (p.y - s.y); }
 
-// Labels in one colour and font at design places of the client.
-void Texts(TextColour colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
-    PrintAtPagePlace(LabelPageFont(h, Times, style), colour, lines);
-}
-
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
 // projecting line of A, and the competing point A3.
 void ComputePointScene() {
@@ -169,17 +164,18 @@ void DrawScene4() {
     for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(S, image);
     for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
-    Texts(BlackText, 21, Italic,
-          {{285, 77, "S"}, {120, 218, "m"}, {200, 308, "n"}, {90, 78, "k"}, {126, 372, "m'"}, {305, 423, "n'"}});
-    Texts(BlackText, 16, Regular,
-          {{172, 221, "1"},
-           {246, 221, "2"},
-           {57, 398, "1'"},
-           {213, 398, "2'"},
-           {267, 312, "3"},
-           {365, 312, "4"},
-           {243, 449, "3'"},
-           {393, 449, "4'"}});
+    PrintAtPagePlace(
+        21, Times, Italic, BlackText,
+        {{285, 77, "S"}, {120, 218, "m"}, {200, 308, "n"}, {90, 78, "k"}, {126, 372, "m'"}, {305, 423, "n'"}});
+    PrintAtPagePlace(16, Times, Regular, BlackText,
+                     {{172, 221, "1"},
+                      {246, 221, "2"},
+                      {57, 398, "1'"},
+                      {213, 398, "2'"},
+                      {267, 312, "3"},
+                      {365, 312, "4"},
+                      {243, 449, "3'"},
+                      {393, 449, "4'"}});
 }
 
 }  // namespace
@@ -291,7 +287,8 @@ void ProjectionOfSegment() {
     d.Line(AImage, BImage);
     d.Line(A, B);
     d.Dots(MarkPen, MarkBrush, {S}, 2);
-    Texts(BlackText, 23, Italic, {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
+    PrintAtPagePlace(23, Times, Italic, BlackText,
+                     {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
     Text1_1Page3();
 }
 

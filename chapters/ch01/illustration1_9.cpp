@@ -68,11 +68,6 @@ void WhiteLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThinPen
 
 void RedSketchLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThickPen(Red), {x1, y1}, {x2, y2}); }
 
-// Labels at design positions in one colour, font and style.
-void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
-    PrintAtPagePlace(LabelPageFont(h, Times, style), colour, lines);
-}
-
 // A line's name and its index at design places in one colour: the name in
 // Times italic of 22 units, its index in Times upright of 14 units at the
 // name's advance (after its primes) and IndexDrop lower, so that the index
@@ -130,15 +125,15 @@ void HorizontallyProjectingLines() {
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Top(2)}, 3);
     Views.Design().Dots({Views.Top(4)}, 3);
-    Texts(BlackText, 23, Italic,
-          {{154, 345, "a'"},
-           {84, 385, "b'"},
-           {188, 119, "a''"},
-           {80, 122, "b''"},
-           {345, 119, "a'''"},
-           {428, 122, "b'''"},
-           {643, 30, "a"},
-           {619, 45, "b"}});
+    PrintAtPagePlace(23, Times, Italic, BlackText,
+                     {{154, 345, "a'"},
+                      {84, 385, "b'"},
+                      {188, 119, "a''"},
+                      {80, 122, "b''"},
+                      {345, 119, "a'''"},
+                      {428, 122, "b'''"},
+                      {643, 30, "a"},
+                      {619, 45, "b"}});
     Text1_9Page1();
 }
 
@@ -163,15 +158,15 @@ void FrontallyProjectingLines() {
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);
     RedSketchLine(bx, by, bx + 71, by + 71);
-    Texts(BlackText, 23, Italic,
-          {{144, 365, "a'"},
-           {64, 365, "b'"},
-           {162, 173, "a''"},
-           {73, 55, "b''"},
-           {385, 175, "a'''"},
-           {385, 55, "b'''"},
-           {670, 180, "a"},
-           {652, 78, "b"}});
+    PrintAtPagePlace(23, Times, Italic, BlackText,
+                     {{144, 365, "a'"},
+                      {64, 365, "b'"},
+                      {162, 173, "a''"},
+                      {73, 55, "b''"},
+                      {385, 175, "a'''"},
+                      {385, 55, "b'''"},
+                      {670, 180, "a"},
+                      {652, 78, "b"}});
     Text1_9Page1();
 }
 
@@ -197,42 +192,42 @@ void ParallelFrontals() {
                160, 50,  30, 250, 50,  125, 130, 100, 140, 230, 100, 50});
     SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
     TwoPairs();
-    Texts(BlueText, 21, Italic,
-          {{40, 280, "f'"},
-           {142, 330, "f'"},
-           {569, 87, "f"},
-           {645, 85, "f"},
-           {35, 110, "f''"},
-           {133, 90, "f''"},
-           {300, 125, "f'''"},
-           {350, 110, "f'''"}});
-    Texts(RedText, 21, Italic,
-          {{215, 365, "f'"},
-           {140, 435, "f'"},
-           {676, 175, "f"},
-           {731, 138, "f"},
-           {227, 180, "f''"},
-           {130, 170, "f''"},
-           {405, 225, "f'''"},
-           {440, 130, "f'''"}});
-    Texts(RedText, 16, Regular,
-          {{222, 376, "2"},
-           {147, 446, "1"},
-           {684, 186, "1"},
-           {739, 149, "2"},
-           {234, 191, "2"},
-           {137, 181, "1"},
-           {412, 236, "2"},
-           {447, 141, "1"}});
-    Texts(BlueText, 16, Regular,
-          {{47, 291, "1"},
-           {150, 341, "2"},
-           {576, 98, "1"},
-           {652, 96, "2"},
-           {42, 121, "1"},
-           {140, 101, "2"},
-           {307, 136, "1"},
-           {357, 121, "2"}});
+    PrintAtPagePlace(21, Times, Italic, BlueText,
+                     {{40, 280, "f'"},
+                      {142, 330, "f'"},
+                      {569, 87, "f"},
+                      {645, 85, "f"},
+                      {35, 110, "f''"},
+                      {133, 90, "f''"},
+                      {300, 125, "f'''"},
+                      {350, 110, "f'''"}});
+    PrintAtPagePlace(21, Times, Italic, RedText,
+                     {{215, 365, "f'"},
+                      {140, 435, "f'"},
+                      {676, 175, "f"},
+                      {731, 138, "f"},
+                      {227, 180, "f''"},
+                      {130, 170, "f''"},
+                      {405, 225, "f'''"},
+                      {440, 130, "f'''"}});
+    PrintAtPagePlace(16, Times, Regular, RedText,
+                     {{222, 376, "2"},
+                      {147, 446, "1"},
+                      {684, 186, "1"},
+                      {739, 149, "2"},
+                      {234, 191, "2"},
+                      {137, 181, "1"},
+                      {412, 236, "2"},
+                      {447, 141, "1"}});
+    PrintAtPagePlace(16, Times, Regular, BlueText,
+                     {{47, 291, "1"},
+                      {150, 341, "2"},
+                      {576, 98, "1"},
+                      {652, 96, "2"},
+                      {42, 121, "1"},
+                      {140, 101, "2"},
+                      {307, 136, "1"},
+                      {357, 121, "2"}});
     SelectTextColour(BlackText);
     Text1_9Page2();
     Text1_9Page4();
@@ -253,20 +248,20 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
     Sketch.Dots({1, 2, 3, 4}, 2);
-    Texts(BlackText, 22, Italic,
-          {{215, 363, "A'"},
-           {70, 433, "B'"},
-           {212, 156, "A''"},
-           {68, 117, "B''"},
-           {372, 155, "A'''"},
-           {440, 117, "B'''"},
-           {240, 323, "C'"},
-           {95, 393, "D'"},
-           {237, 96, "C''"},
-           {93, 57, "D''"},
-           {331, 95, "C'''"},
-           {400, 57, "D'''"}});
-    Texts(BlackText, 18, Italic, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+    PrintAtPagePlace(22, Times, Italic, BlackText,
+                     {{215, 363, "A'"},
+                      {70, 433, "B'"},
+                      {212, 156, "A''"},
+                      {68, 117, "B''"},
+                      {372, 155, "A'''"},
+                      {440, 117, "B'''"},
+                      {240, 323, "C'"},
+                      {95, 393, "D'"},
+                      {237, 96, "C''"},
+                      {93, 57, "D''"},
+                      {331, 95, "C'''"},
+                      {400, 57, "D'''"}});
+    PrintAtPagePlace(18, Times, Italic, BlackText, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
     Text1_9Page5();
 }
 
