@@ -22,6 +22,6 @@ constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
 }
 // The page font (PageFont) of that height at the present scale: the font a
 // drawing's plain text is written in by the words that write a text in a
-// page's font (PrintAtPagePlace of kit/page_letters.h, View::PrintText), and
+// page's font (PrintTextLines of kit/page_letters.h, View::PrintText), and
 // the one the kit measures a label's text in.
 inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }

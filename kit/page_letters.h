@@ -13,12 +13,15 @@
 // text stands where a page's unmoved line at its place stands, moved only
 // by a place's shift, which keeps to the screen as a page's does (below).
 // Each takes the colour it writes in and leaves it selected, as PrintPage
-// leaves its text's.  They write whenever they are called, the pages shown
-// or hidden, as a drawing's lines are shown with the drawing, but for the
-// form that names the page it adds to, which writes only where PrintPage
-// prints that page (not while the pages are hidden, TextHidden).  The
-// files that use them include this header directly; they are defined with
-// the page's printing (kit/text_page.cpp).
+// leaves its text's.  Three words, one for each kind of text:
+// - PrintAtPagePlace writes one text at a page's place whenever it is
+//  called, the pages shown or hidden;
+// - AddToPage adds a text to a page: it writes only where PrintPage prints
+//  that page (not while the pages are hidden, TextHidden);
+// - PrintTextLines writes a drawing's lines of text, shown with the drawing
+//  whether the pages are shown or hidden.
+// The files that use them include this header directly; they are defined
+// with the page's printing (kit/text_page.cpp).
 #pragma once
 
 #include <initializer_list>
@@ -43,14 +46,13 @@ struct PagePlace {
 // Writes a text in a font and colour with its cell's top-left corner at a
 // place.
 void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& at, const char* text);
-// The same text added to a page (a heading the page's rows must not count),
-// written only where PrintPage prints the page.
-void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
-                      const char* text);
-// Writes lines in one font and colour, as a page's block writes its
-// TextLines (the font and colour said once for them all): the font of a
-// drawing's text of height h design units in a face and style (LabelPageFont,
-// kit/label_runs.h), each line's text written as the first form writes it,
-// at the place {line.x, line.y}, with no shift.
-void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
-                      std::initializer_list<TextLine> lines);
+// Adds a text to a page (a heading the page's rows must not count): writes
+// it as PrintAtPagePlace does, but only where PrintPage prints the page.
+void AddToPage(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
+               const char* text);
+// Writes a drawing's lines of text in one font and colour, as a page's
+// block writes its TextLines (the font and colour said once for them all):
+// the font of a drawing's text of height h design units in a face and style
+// (LabelPageFont, kit/label_runs.h), each line's text written as
+// PrintAtPagePlace writes it, at the place {line.x, line.y}, with no shift.
+void PrintTextLines(double h, FontFace face, FontStyle style, TextColour colour, std::initializer_list<TextLine> lines);

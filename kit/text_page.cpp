@@ -962,14 +962,14 @@ void PrintAtPagePlace(const PageFont& font, TextColour colour, const PagePlace& 
     PrintPiece(font, PlaceX(at), Sy(at.y), text);
 }
 
-void PrintAtPagePlace(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
-                      const char* text) {
+void AddToPage(const PageDescription& page, const PageFont& font, TextColour colour, const PagePlace& at,
+               const char* text) {
     if (TextHidden && !page.shownWhenHidden) return;
     PrintAtPagePlace(font, colour, at, text);
 }
 
-void PrintAtPagePlace(double h, FontFace face, FontStyle style, TextColour colour,
-                      std::initializer_list<TextLine> lines) {
+void PrintTextLines(double h, FontFace face, FontStyle style, TextColour colour,
+                    std::initializer_list<TextLine> lines) {
     const PageFont font = LabelPageFont(h, face, style);
     for (const TextLine& line : lines) PrintAtPagePlace(font, colour, {line.x, line.y}, line.text);
 }

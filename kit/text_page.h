@@ -8,7 +8,7 @@
 // printing, in place or moved (PrintPage, PageMove); and the page registry
 // (MORLIN_PAGE), through which the tests reach every page.  The words a few
 // steps use to write a text in a PageFont at a page's places outside its
-// description (PrintAtPagePlace and its kin) stand in kit/page_letters.h.
+// description (PrintAtPagePlace, AddToPage, PrintTextLines) stand in kit/page_letters.h.
 // What the run constructors fill beside a run's font, gap, text and colour
 // is the kit's own (kit/set_run_places.h, included here).  A page is printed through the
 // kit's own measures of ink (kit/page_pieces.h, which no chapter includes)

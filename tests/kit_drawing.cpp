@@ -223,14 +223,14 @@ concept TimesLabelsTake = requires(S style) {
     Labels(20, style, std::initializer_list<OffsetLabel>{});
 };
 template <class F, class S>
-concept PrintAtPagePlaceTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
-    PrintAtPagePlace(20, face, style, BlackText, lines);
+concept PrintTextLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
+    PrintTextLines(20, face, style, BlackText, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
 static_assert(LabelsTake<FontFace, FontStyle> && !LabelsTake<int, int>);
 static_assert(TimesLabelsTake<FontStyle> && !TimesLabelsTake<int>);
-static_assert(PrintAtPagePlaceTakes<FontFace, FontStyle> && !PrintAtPagePlaceTakes<int, int>);
+static_assert(PrintTextLinesTakes<FontFace, FontStyle> && !PrintTextLinesTakes<int, int>);
 static_assert(!std::is_convertible_v<int, FontFace> && !std::is_convertible_v<int, FontStyle>);
 
 TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
@@ -1979,7 +1979,7 @@ TEST_F(KitSurface, ATextAddedToAPageIsWrittenOnlyWhereThePageIsPrinted) {
             .height = FixedHeight(21), .colour = BlackText, .lines = {}, .shownWhenHidden = c.shownWhenHidden};
         ClearScreen();
         TextHidden = c.hidden;
-        PrintAtPagePlace(page, font, BlackText, {100, 100}, "Задача:");
+        AddToPage(page, font, BlackText, {100, 100}, "Задача:");
         TextHidden = 0;
         EXPECT_EQ(Count(0, 0, 800, 600, Pixel(0, 0)) < 800 * 600, c.written)
             << "hidden " << c.hidden << ", shown when hidden " << c.shownWhenHidden;

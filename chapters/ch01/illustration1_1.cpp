@@ -164,18 +164,18 @@ void DrawScene4() {
     for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(S, image);
     for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
-    PrintAtPagePlace(
+    PrintTextLines(
         21, Times, Italic, BlackText,
         {{285, 77, "S"}, {120, 218, "m"}, {200, 308, "n"}, {90, 78, "k"}, {126, 372, "m'"}, {305, 423, "n'"}});
-    PrintAtPagePlace(16, Times, Regular, BlackText,
-                     {{172, 221, "1"},
-                      {246, 221, "2"},
-                      {57, 398, "1'"},
-                      {213, 398, "2'"},
-                      {267, 312, "3"},
-                      {365, 312, "4"},
-                      {243, 449, "3'"},
-                      {393, 449, "4'"}});
+    PrintTextLines(16, Times, Regular, BlackText,
+                   {{172, 221, "1"},
+                    {246, 221, "2"},
+                    {57, 398, "1'"},
+                    {213, 398, "2'"},
+                    {267, 312, "3"},
+                    {365, 312, "4"},
+                    {243, 449, "3'"},
+                    {393, 449, "4'"}});
 }
 
 }  // namespace
@@ -287,8 +287,8 @@ void ProjectionOfSegment() {
     d.Line(AImage, BImage);
     d.Line(A, B);
     d.Dots(MarkPen, MarkBrush, {S}, 2);
-    PrintAtPagePlace(23, Times, Italic, BlackText,
-                     {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
+    PrintTextLines(23, Times, Italic, BlackText,
+                   {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
     Text1_1Page3();
 }
 

@@ -25,6 +25,6 @@ void FillCorners(std::initializer_list<Pt> points) {
     box.Polygon(points);
 }
 
-void Question(std::initializer_list<TextLine> lines) { PrintAtPagePlace(25, Times, Regular, BlackText, lines); }
+void Question(std::initializer_list<TextLine> lines) { PrintTextLines(25, Times, Regular, BlackText, lines); }
 
 }  // namespace transformations_quiz

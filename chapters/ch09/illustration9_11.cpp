@@ -99,15 +99,14 @@ MORLIN_PAGE("9.11", Page4);
 // The blue names of the semi-axes on their row, then the body and its
 // equation.
 void Text9_11Page1() {
-    PrintAtPagePlace(Page1, PageFont::ByRule(FixedHeight(21), Times, Italic), BlueText, {453, 90}, "a,  b,  c");
+    AddToPage(Page1, PageFont::ByRule(FixedHeight(21), Times, Italic), BlueText, {453, 90}, "a,  b,  c");
     PrintPage(Page1);
 }
 
 // The blue inequality on its row, then the body and its line of the
 // semi-axes' names.
 void Text9_11Page2() {
-    PrintAtPagePlace(Page2, PageFont::ByRule(FixedHeight(22), Times, Italic), BlueText, {580, 360},
-                     "a  >  p,  q  >  c.");
+    AddToPage(Page2, PageFont::ByRule(FixedHeight(22), Times, Italic), BlueText, {580, 360}, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 

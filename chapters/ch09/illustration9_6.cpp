@@ -478,7 +478,7 @@ void EraseFrontalPair(int pair) {
 // the description: as the page's heading (PageDescription::heading) it would
 // count among the texts of the page's rows and move the lines under it.
 void Text9_6Page1() {
-    PrintAtPagePlace(Page1, PageFont::ByRule(PageBody, Times, Regular), BlueText, {435, 30}, "Задача:");
+    AddToPage(Page1, PageFont::ByRule(PageBody, Times, Regular), BlueText, {435, 30}, "Задача:");
     PrintPage(Page1);
 }
 

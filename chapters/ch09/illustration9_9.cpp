@@ -557,7 +557,7 @@ void SphereCentreNames() {
 // would count among the texts of the page's rows and move the black lines
 // under it.
 void Text9_9Page1() {
-    PrintAtPagePlace(Page1, PageFont::ByRule(PageBody, Times, Regular), BlueText, ProblemHeadingAt, "Задача:");
+    AddToPage(Page1, PageFont::ByRule(PageBody, Times, Regular), BlueText, ProblemHeadingAt, "Задача:");
     PrintPage(Page1);
 }
 
@@ -571,7 +571,7 @@ void Text9_9Page2() {
 
 // The blue number on its row, then the body.
 void Text9_9Page3() {
-    PrintAtPagePlace(Page3, PageFont::ByRule(PageBody, Times, Regular), BlueText, StepNumberAt, "1)");
+    AddToPage(Page3, PageFont::ByRule(PageBody, Times, Regular), BlueText, StepNumberAt, "1)");
     PrintPage(Page3);
 }
 
