@@ -86,6 +86,20 @@ protected:
         return n;
     }
 
+    // The first inked column and the one after the last inked, of the
+    // columns [from, to) in the rows [y0, y1): a column is inked where a
+    // pixel of it is not the white of the cleared screen.
+    InkSpan InkedColumns(int from, int to, int y0, int y1) {
+        const COLORREF white = RGB(255, 255, 255);
+        int first = -1, last = -1;
+        for (int x = from; x < to; ++x)
+            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
+    }
+
     void SavePicture(const char* name) {
         std::filesystem::create_directories(KIT_PICTURE_DIR);
         std::string path = std::string(KIT_PICTURE_DIR) + "/" + name + ".png";
@@ -1993,17 +2007,8 @@ TEST_F(KitSurface, ATextAddedToAPageIsWrittenOnlyWhereThePageIsPrinted) {
 // piece after ink that opens with a mark keeps below 800x600 only its gap
 // times ScaleX (at least a pixel), as a page line's run does.
 TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
-    const COLORREF white = Pixel(0, 0);
-    // The first and one past the last column inked in the rows y0 to y1.
-    auto inked = [&](int y0, int y1) {
-        int first = -1, last = -1;
-        for (int x = 0; x < 800; ++x)
-            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
-    };
+    // The inked columns of the screen in the rows y0 to y1.
+    auto inked = [&](int y0, int y1) { return InkedColumns(0, 800, y0, y1); };
     constexpr Banded shift = Bands1(InPixels(0), InPixels(0), TimesScaleX(-20));
     for (float scale : {0.8f, 1.0f, 1.3f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
@@ -2061,19 +2066,8 @@ TEST_F(KitSurface, PagePiecesStandAtTheirDesignPlaces) {
 // that opens with a comma keeps only a unit there.  The words before it are
 // written in white and the run in black, so that the run's ink alone shows.
 TEST_F(KitSurface, ALabelsRunAtItsOwnXKeepsClearOfTheInkBefore) {
-    const COLORREF white = Pixel(0, 0);
-    // The first and one past the last column inked in the rows of design
-    // y 90 to 140.
-    auto inked = [&] {
-        const int y0 = Trunc(Sy(90)), y1 = Trunc(Sy(140));
-        int first = -1, last = -1;
-        for (int x = 0; x < 800; ++x)
-            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
-    };
+    // The inked columns of the screen in the rows of design y 90 to 140.
+    auto inked = [&] { return InkedColumns(0, 800, Trunc(Sy(90)), Trunc(Sy(140))); };
     enum Stands { AtItsX, GapAfterTheWord };
     struct OwnXCase {
         double at;
@@ -2122,20 +2116,9 @@ TEST_F(KitSurface, ALabelsRunAtItsOwnXKeepsClearOfTheInkBefore) {
 // and a run after ink stands its gap's whole pixels (or one more, the
 // fraction carried) after the written ink.
 TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
-    const COLORREF white = Pixel(0, 0);
     const PageFont body = {21, Times, Regular}, index = {15, Times, Regular};
     const char* const line = "точка A";
-    // The first and one past the last column inked between columns from
-    // and to in the rows y0 to y1.
-    auto inked = [&](int from, int to, int y0, int y1) {
-        int first = -1, last = -1;
-        for (int x = from; x < to; ++x)
-            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
-    };
+    auto inked = [&](int from, int to, int y0, int y1) { return InkedColumns(from, to, y0, y1); };
     for (double x : {10.0, 10.3, 10.7, 10.999}) {
         ASSERT_EQ(WrittenPixel(x), 10) << "x " << x;
         ClearScreen();
