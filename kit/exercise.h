@@ -17,6 +17,7 @@
 // comment names it.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -83,6 +84,8 @@ extern ExerciseLayout Answers;
 // Which of the layout's two boards of answer boxes a word takes: board4 or
 // board6.
 enum class SlotBoardOf : unsigned char { Four, Six };
+// The board that holds a question's `boxes` drawings: four, else six.
+constexpr SlotBoardOf SlotBoardFor(std::size_t boxes) { return boxes == 4 ? SlotBoardOf::Four : SlotBoardOf::Six; }
 // Where a drawing in box k (from 1) of `board` has its origin: the box's
 // left edge on its middle line.
 Pt SlotOrigin(SlotBoardOf board, int k);

@@ -963,6 +963,5 @@ void projection_quiz::DrawDrawings(int question) {
     if (drawn < 0 || drawn >= int(std::size(Drawings))) return;
     const std::initializer_list<const BoxDrawing*>& boxes = Drawings[drawn];
     int box = 0;
-    for (const BoxDrawing* drawing : boxes)
-        DrawBox(*drawing, SlotOrigin(boxes.size() == 4 ? SlotBoardOf::Four : SlotBoardOf::Six, ++box));
+    for (const BoxDrawing* drawing : boxes) DrawBox(*drawing, SlotOrigin(SlotBoardFor(boxes.size()), ++box));
 }

@@ -677,8 +677,9 @@ constexpr Pt QuestionTailAt = {300, 35};
 void positional_quiz::DrawQuestion3() {
     using namespace positional_quiz;
     SelectTextColour(BlackText);  // the drawings' names, as the heading's
-    const int boxes = int(std::size(Drawings));
-    for (int k = 0; k < boxes; ++k) Drawings[k](SlotOrigin(boxes == 4 ? SlotBoardOf::Four : SlotBoardOf::Six, k + 1));
+    constexpr SlotBoardOf board = SlotBoardFor(std::size(Drawings));
+    int k = 0;
+    for (const auto& draw : Drawings) draw(SlotOrigin(board, ++k));
     HeadingText(QuestionAt.x, QuestionAt.y, "3. Отметьте чертежи, на которых пересечение");
     HeadingText(QuestionTailAt.x, QuestionTailAt.y, "плоскостей  найдено  правильно");
 }
