@@ -1,6 +1,10 @@
-// Kit-internal: the rules a page's printing (kit/text_page.cpp) shares with
-// the pieces it prints through (kit/page_pieces.cpp).  No chapter includes
-// this header.
+// Kit-internal: the rules and device measures shared by the kit's words
+// that write text: a page's printing (kit/text_page.cpp), the pieces it
+// prints through (kit/page_pieces.cpp), the labels of runs (kit/set_label.h)
+// and the view that places a label's run at its own x (kit/space.cpp,
+// DesignXColumn).  In order: the gaps after ink, the fit of a drawn piece,
+// the page text's scale, measuring and writing a text on the device, and
+// the device places of a page's texts.  No chapter includes this header.
 #pragma once
 
 #include <cstddef>
