@@ -130,23 +130,24 @@ void ComputeQuestion2() {
     P[S] = {210, P[TracesMeet].z + 50, P[FTraceTop].z + 40};
     plan.Set(X1OnH, 0.35 * OnAxis(TracesMeet) + 0.65 * InPlan(HTraceEnd));
     const double slopeNewAxis = SlopeNewAxis();
-    plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, 150, true));
-    plan.Set(X1Start, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, 120, false));
+    plan.Set(X1End, PointAlong(InPlan(X1OnH), -1 / slopeNewAxis, 150, LargerX));
+    plan.Set(X1Start, PointAlong(InPlan(X1OnH), -1 / slopeNewAxis, 120, SmallerX));
     for (const Edge& e : Edges)
         plan.Set(e.onX1, Meet(InPlan(e.corner), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
     plan.Set(SOnX1, Meet(InPlan(S), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
-    plan.Set(S1, AlongFrom(InPlan(SOnX1), slopeNewAxis, P[TracesMeet].z - P[S].z, true));
+    plan.Set(S1, PointAlong(InPlan(SOnX1), slopeNewAxis, P[TracesMeet].z - P[S].z, LargerX));
     const Pt one = 0.35 * InFront(TracesMeet) + 0.65 * InFront(FTraceTop);
     P[One].x = one.x;
     P[One].z = one.y;
     plan.Set(OneOnX1, Meet(OnAxis(One), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
-    plan.Set(One1, AlongFrom(InPlan(OneOnX1), slopeNewAxis, P[TracesMeet].z - P[One].z, true));
+    plan.Set(One1, PointAlong(InPlan(OneOnX1), slopeNewAxis, P[TracesMeet].z - P[One].z, LargerX));
     const double slopeEdge = SlopeEdge();
     for (const Edge& e : Edges)
         plan.Set(e.sectionNew, Meet(InPlan(X1OnH), slopeEdge, InPlan(S1), Slope(InPlan(S1), InPlan(e.onX1))));
     for (const Edge& e : Edges)
         plan.Set(e.section, Meet(InPlan(e.sectionNew), slopeNewAxis, InPlan(S), Slope(InPlan(S), InPlan(e.corner))));
-    for (const Edge& e : Edges) plan.Set(e.arcOnX1, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, TurnRadius(e), false));
+    for (const Edge& e : Edges)
+        plan.Set(e.arcOnX1, PointAlong(InPlan(X1OnH), -1 / slopeNewAxis, TurnRadius(e), SmallerX));
     for (const Edge& e : Edges)
         plan.Set(e.sectionTrue, Meet(InPlan(e.arcOnX1), slopeNewAxis, InPlan(e.section), -1 / slopeNewAxis));
 }

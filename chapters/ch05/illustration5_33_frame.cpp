@@ -13,16 +13,10 @@ Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
     const Crossings crossings = LineMeetsCircle(centre, r, p, k);
     return larger ? crossings.b : crossings.a;
 }
-Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
     const Crossings cross = CircleMeetsCircle(c1, r1, c2, r2);
     return first ? cross.a : cross.b;
-}
-
-void FillCorners(std::initializer_list<Pt> points) {
-    const View box(DesignUnits);
-    box.Polygon(points);
 }
 
 void Question(std::initializer_list<TextLine> lines) { PrintTextLines(25, Times, Regular, BlackText, lines); }

@@ -45,10 +45,10 @@ void Q5Prism() {
     const double k2 = Slope(x, slot.At(160, -73)), k3 = Slope(x, slot.At(80, -73));
     Select(ThickPen(Black));
     Select(ButtonBrush);
-    FillCorners({base[0], base[1], base[2]});
-    FillCorners({tb[0], tb[1], tb[2]});
+    box.Polygon({base[0], base[1], base[2]});
+    box.Polygon({tb[0], tb[1], tb[2]});
     Select(ThinPen(White));
-    FillCorners({slot.At(180, 0), slot.At(205, 0), onEdge[2], onEdge[1]});
+    box.Polygon({slot.At(180, 0), slot.At(205, 0), onEdge[2], onEdge[1]});
     Select(ThickPen(Black));
     box.Path({fEnd, x, slot.At(120, 90)});
     for (int i = 0; i < 3; ++i) box.Line(slot.At(edges[i], 0), onEdge[i]);
@@ -137,18 +137,21 @@ void Q5Parallels() {
     const Pt b2[2] = {slot.At(75, -90), slot.At(125, -58)}, b1[2] = {slot.At(75, 20), slot.At(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
     const Pt x1Middle = slot.At(110, 30);
-    const Pt x1a = AlongFrom(x1Middle, k1, 60, false), x1b = AlongFrom(x1Middle, k1, 60, true);
+    const Pt x1a = PointAlong(x1Middle, k1, 60, SmallerX), x1b = PointAlong(x1Middle, k1, 60, LargerX);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
-    auto first = [&](Pt h, Pt f) { return AlongFrom(PerpendicularFoot(h, x1Middle, k1), -1 / k1, axis - f.y, true); };
+    auto first = [&](Pt h, Pt f) {
+        return PointAlong(PerpendicularFoot(h, x1Middle, k1), -1 / k1, axis - f.y, LargerX);
+    };
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
     const Pt m = Midpoint(na[1], nb[1]);
-    const Pt r2 = AlongFrom(m, k2, 60, true);
-    const Pt x2a = AlongFrom(r2, -1 / k2, 40, false), x2b = AlongFrom(r2, -1 / k2, 40, true);
+    const Pt r2 = PointAlong(m, k2, 60, LargerX);
+    const Pt x2a = PointAlong(r2, -1 / k2, 40, SmallerX), x2b = PointAlong(r2, -1 / k2, 40, LargerX);
     auto point = [&](Pt end, Pt given) {
-        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, PerpendicularFoot(given, x1Middle, k1)), true);
+        return PointAlong(Meet(end, k2, r2, -1 / k2), k2, Distance(given, PerpendicularFoot(given, x1Middle, k1)),
+                          LargerX);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(Black));
@@ -229,7 +232,7 @@ void Q6Point() {
     const Pt h1 = PointAtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = PointAtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
     const double r = Distance(n, p1);
-    const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
+    const Pt pb1 = OnCircle(n, r, h1, kh, SmallerX), pb2 = OnCircle(n, r, h1, kh, LargerX);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
     Select(ThickPen(Black));
     box.Line(a2[0], a2[1]);
@@ -279,16 +282,16 @@ void Q6Triangle() {
     const Pt o = PerpendicularFoot(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
     const double leg = c2.y - a2.y + 2;
-    const Pt d = AlongFrom(c1, kh, leg, true);
+    const Pt d = PointAlong(c1, kh, leg, LargerX);
     const double r = Distance(o, d);
-    const Pt cb = AlongFrom(o, -1 / kh, r, false);
+    const Pt cb = PointAlong(o, -1 / kh, r, SmallerX);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
     const Pt m = Midpoint(c1, d), f = PerpendicularFoot(b1, a1, kh);
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
-    FillCorners({a2, b2, c2});
-    FillCorners({a1, b1, c1});
+    box.Polygon({a2, b2, c2});
+    box.Polygon({a1, b1, c1});
     box.Path({cb, bb, a1, cb});
     Select(DashDotPen(Black));
     box.Line(a2, {c2.x + 20, slot.V(-40)});
@@ -344,9 +347,9 @@ void Q6Planes() {
     const Pt o = PerpendicularFoot(l2, q1, line12Slope);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7;
-    const Pt d = AlongFrom(l2, line12Slope, leg, true);
+    const Pt d = PointAlong(l2, line12Slope, leg, LargerX);
     const double r = Distance(o, d);
-    const Pt lb = AlongFrom(o, -1 / line12Slope, r, false);
+    const Pt lb = PointAlong(o, -1 / line12Slope, r, SmallerX);
     const double turnedTo1Slope = Slope(lb, q1), turnedTo2Slope = Slope(lb, q2), turnRadiusSlope = Slope(o, d);
     const Pt m = Midpoint(l2, d);
     const double s = 8;
@@ -399,11 +402,11 @@ void Q6Skew() {
     const Pt a2[2] = {slot.At(20, -20), slot.At(100, -20)}, a1[2] = {slot.At(20, 70), slot.At(100, 40)};
     const Pt b2[2] = {slot.At(30, -82), slot.At(110, -32)}, b1[2] = {slot.At(30, 45), slot.At(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
-    const Pt h = AlongFrom(a1[1], ka, 50, true);
-    const Pt x1a = AlongFrom(h, -1 / ka, 50, false), x1b = AlongFrom(h, -1 / ka, 50, true);
+    const Pt h = PointAlong(a1[1], ka, 50, LargerX);
+    const Pt x1a = PointAlong(h, -1 / ka, 50, SmallerX), x1b = PointAlong(h, -1 / ka, 50, LargerX);
     const double axis = slot.V(0);
-    const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
-    auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
+    const Pt ab = PointAlong(h, ka, axis - a2[0].y, LargerX);
+    auto carried = [&](Pt p1, Pt p2) { return PointAlong(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, LargerX); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
     const double kb = Slope(bb1, bb2);
     const Pt kk = PerpendicularFoot(ab, bb1, kb);

@@ -29,17 +29,11 @@ struct BoxFrame {
 // The frame of picture box b of the layout.
 BoxFrame FrameOfBox(int b);
 // The point of the line through p of slope k on the circle (centre, r): the one
-// with the larger x when larger, else the smaller.
+// with the larger x (LargerX, kit/solvers.h) or the smaller (SmallerX).
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger);
-// The point at distance r from p along slope k (larger or smaller x).
-Pt AlongFrom(Pt p, double k, double r, bool larger);
 // The meet of the circles (c1, r1) and (c2, r2): the first crossing when
 // first, else the second.
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
-
-// A filled polygon through design points, its corners at their whole device
-// pixels, in the pen and brush in force.
-void FillCorners(std::initializer_list<Pt> points);
 
 // The question text in Times 25, black, at design positions.
 void Question(std::initializer_list<TextLine> lines);
