@@ -9,10 +9,11 @@
 // its own named by its enum, and draws them through the Views of
 // kit/space.h, which are Drawings of one projection of that table; the kit
 // scales them once, when it draws.  An illustration says once how its
-// table is drawn, by the units of its views: scaled (DesignUnits), or each
-// point at its whole device pixel with its marks and labels placed about
-// that pixel (DesignUnitsMarksAboutDrawnPoints: the lines through a point
-// then meet at its dot's centre at every size).  A view given no table
+// table is drawn, by the units of its views: scaled (DesignUnits), or with
+// its marks centred on its points as drawn (CentredMarks: the kit takes each
+// point to its whole device pixel and sets its dots, signs and labels about
+// that pixel, so that the lines through a point meet at its dot's centre at
+// every size).  A view given no table
 // draws free points only.  README.md's "Adding a chapter" shows a whole illustration.
 //
 // Included here, so that a view's words come with the geometry they take:
@@ -55,10 +56,11 @@
 // --------------------------- a drawing's units, and the labels its words take
 enum PointUnits {
     DesignUnits,  // entries in design units, scaled when drawn
-    // Entries in design units, each scaled and truncated to its whole device
-    // pixel when drawn, before a mark's offset or radius is added to it: the
-    // drawings whose marks sit about the pixel of their point.
-    DesignUnitsMarksAboutDrawnPoints,
+    // Entries in design units whose marks (dots, signs, labels, offsets and
+    // radii) are centred on the point as drawn: each point is scaled and
+    // truncated to its whole device pixel before a mark's offset or radius
+    // is added to it, so that the lines through it meet at its dot's centre.
+    CentredMarks,
 };
 
 // One label of a table point: the entry, the design offset of the text's

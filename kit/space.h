@@ -10,7 +10,7 @@
 // scales and places them, by one scale across and down.  Its units say where the marks about a point (a dot, a
 // sign, a point a design offset away) are measured from: from the point as
 // scaled (DesignUnits) or from the point as drawn
-// (DesignUnitsMarksAboutDrawnPoints).
+// (CentredMarks).
 //
 // The View's words, in the order of their groups below:
 // - the view itself, and the words of a Drawing it keeps;
@@ -440,7 +440,7 @@ struct IndexedName {
 // at the column the sample is drawn in, down where the point is placed) or
 // Level with one (down at the sample's row, across as placed).  A mark on
 // a sample itself, in both coordinates, is a mark of a view whose marks
-// stand about drawn points (DesignUnitsMarksAboutDrawnPoints).
+// stand about drawn points (CentredMarks).
 enum class MarkOnCurve { Plumb, Level };
 // The other half of a symmetric curve, drawn as the mirror image of the
 // half computed, so that the two halves match exactly: each point as drawn
@@ -619,7 +619,7 @@ public:
     // segment), in the pen in force.
     void Bezier(const Pt* corners, int n) const;
     // The cubic Bezier curve (as Bezier) through corners each set as an
-    // OffsetPoint: in a view of DesignUnitsMarksAboutDrawnPoints a corner a
+    // OffsetPoint: in a view of CentredMarks a corner a
     // design offset away from a point of the curve as drawn.
     void Bezier(std::initializer_list<OffsetPoint> corners) const;
     // The parabola of vertex `vertex` and focus `focus` (free points) as

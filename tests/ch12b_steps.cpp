@@ -105,7 +105,7 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
                                         [&] {
                                             ASSERT_EQ(StepIndex, 8);
                                             namespace pp = parallelepiped;
-                                            const View d(DesignUnitsMarksAboutDrawnPoints, pp::P, Projection::Plan);
+                                            const View d(CentredMarks, pp::P, Projection::Plan);
                                             const Pt t = d.Stored(pp::T);
                                             for (pp::Point onT : {pp::B1, pp::H1}) {
                                                 EXPECT_NEAR(pp::P[onT].x, t.x, 1e-9) << onT;

@@ -208,7 +208,7 @@ TEST(Illustration16_16, ShadowPointsAndTheirPixels) {
     // clang-format on
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.16"}); },
                                     [&points] {
-                                        const Drawing drawn(DesignUnitsMarksAboutDrawnPoints, P.Xs(), P.Ys());
+                                        const Drawing drawn(CentredMarks, P.Xs(), P.Ys());
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
                                             EXPECT_NEAR(P[p.entry].x, p.x, 0.02);
@@ -237,7 +237,7 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
              [] {
                  ASSERT_EQ(StepIndex, 20);
                  const int edges[][2] = {{stairs::Riser1, stairs::Riser1Top}, {stairs::RightBack, stairs::RightGround}};
-                 const Drawing drawn(DesignUnitsMarksAboutDrawnPoints, stairs::P.Xs(), stairs::P.Ys());
+                 const Drawing drawn(CentredMarks, stairs::P.Xs(), stairs::P.Ys());
                  for (const auto& e : edges) {
                      SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
                      const POINT top = PixelPoint(DrawnAt(drawn, e[0])), bottom = PixelPoint(DrawnAt(drawn, e[1]));

@@ -89,7 +89,7 @@ TEST(PointTable, AViewLaidOffAcrossDrawsEachPointMovedSo) {
     PointTable<Count> p{{10, 20.25, 30.5}};
     const float savedScale = ScaleX;
     for (const float scale : {1.0f, 1.73f})
-        for (const PointUnits units : {DesignUnits, DesignUnitsMarksAboutDrawnPoints}) {
+        for (const PointUnits units : {DesignUnits, CentredMarks}) {
             ScaleX = scale;
             const View shown(units, p, Projection::Profile), laidOff(units, p, Projection::Profile, 115);
             const Drawing &plain = shown, &moved = laidOff;

@@ -41,7 +41,7 @@ import sys
 
 DECL = re.compile(r"^(?P<indent>[ \t]*)CheckedArray<double, (?P<n>[\w:]+)> (?P<names>\w+(?:\{\})?(?:, \w+(?:\{\})?)*);[ \t]*$",
                   re.M)
-DRAWING = re.compile(r"\b(?:const )?Drawing (?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsMarksAboutDrawnPoints), "
+DRAWING = re.compile(r"\b(?:const )?Drawing (?P<name>\w+)\((?P<units>DesignUnits|CentredMarks), "
                      r"(?P<ns>(?:\w+::)*)(?P<a>\w+), (?P=ns)(?P<b>\w+)\)")
 
 
@@ -263,10 +263,10 @@ def convert(path):
             return False
     text = DRAWING.sub(view, text)
     # The further drawings of one declaration: ", front(DesignUnits, X, Z)".
-    more = re.compile(r"(?<=\), )(?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsMarksAboutDrawnPoints), (?P<a>\w+), (?P<b>\w+)\)")
+    more = re.compile(r"(?<=\), )(?P<name>\w+)\((?P<units>DesignUnits|CentredMarks), (?P<a>\w+), (?P<b>\w+)\)")
     text = re.sub(r"^[ \t]*const View .*$", lambda line: more.sub(lambda m: view(m)[len("const View "):], line.group(0)),
                   text, flags=re.M)
-    text = re.sub(r"\b(?:const )?Drawing (\w+)\((DesignUnits|DesignUnitsMarksAboutDrawnPoints)\)", r"const View \1(\2)", text)
+    text = re.sub(r"\b(?:const )?Drawing (\w+)\((DesignUnits|CentredMarks)\)", r"const View \1(\2)", text)
     for name, coord in coords.items():
         text = replace_indexing(text, name, coord, table)
     text = text.replace("const Drawing&", "const View&")

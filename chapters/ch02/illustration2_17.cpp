@@ -131,7 +131,7 @@ PointTable<LowerParallelRight.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The direction's name s, placed from the arrowhead's notch where the head
 // is drawn, so that it keeps its place beside the head at every size.
-const View aboutDrawnNotch(DesignUnitsMarksAboutDrawnPoints);
+const View aboutDrawnNotch(CentredMarks);
 
 // The radius of the parallel h above (or below) the centre.
 double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }

@@ -21,7 +21,7 @@ namespace {
 // Plans and the coincided plane in X/Y, front views in X/Z; the restored
 // points' marks sit about the whole pixels of their points.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-const View planOnPixels(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View planOnPixels(CentredMarks, P, Projection::Plan);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 210, AxisRight = 420;

@@ -18,7 +18,7 @@ constexpr double RadiusOfCircle = 57;
 const View Involute(DesignUnits);
 // The same points drawn at their whole device pixels: the dot at the fine
 // curve's first pixel.
-const View InvolutePixels(DesignUnitsMarksAboutDrawnPoints);
+const View InvolutePixels(CentredMarks);
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.

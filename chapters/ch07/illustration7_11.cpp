@@ -48,7 +48,7 @@ const View d(DesignUnits, P, Projection::Plan);
 
 // The same points drawn at their whole device pixels: the marks on the
 // branches.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // The inner and outer points of ray n, point n of `inner` and `outer`: the
 // meeting points of the ray with the circle of radius d about the ray's

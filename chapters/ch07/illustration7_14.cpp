@@ -86,7 +86,7 @@ PointTable<PointCount> P;
 // boxes that wipe them stand at the whole device pixels of their design
 // places (Letters).
 const View Parabola(DesignUnits, ByFocus::P, Projection::Plan);
-const View Letters(DesignUnitsMarksAboutDrawnPoints, ByFocus::P, Projection::Plan);
+const View Letters(CentredMarks, ByFocus::P, Projection::Plan);
 const View Vertexed(DesignUnits, FromVertex::P, Projection::Plan);
 const View Divided(DesignUnits, ByDivisions::P, Projection::Plan);
 

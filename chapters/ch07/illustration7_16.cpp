@@ -48,7 +48,7 @@ const View Internal(DesignUnits, InternalDivision::P, Projection::Plan);
 const View External(DesignUnits, ExternalDivision::P, Projection::Plan);
 const View Golden(DesignUnits, GoldenSection::P, Projection::Plan);
 const View Figure(DesignUnits);
-const View Letters(DesignUnitsMarksAboutDrawnPoints);
+const View Letters(CentredMarks);
 
 // The golden section's segment: its start and length.
 constexpr Pt GoldenStart = {50, 510};

@@ -100,7 +100,7 @@ void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
 }
 
 // The same points at their whole device pixels: the curve points' marks.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 // A red mark about the whole device pixel of a curve point.
 void CurveMark(Pt p) { OnPixels.Dot(p, Red); }
 

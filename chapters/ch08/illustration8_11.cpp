@@ -102,7 +102,7 @@ AnimationState State;
 // Both views are drawn in design units; the helices' points at their whole
 // device pixels.
 const View d(DesignUnits);
-const View helixPixels(DesignUnitsMarksAboutDrawnPoints);
+const View helixPixels(CentredMarks);
 
 // A helix's frontal view, design units: its samples and how many there are,
 // room for the longest, the oblique closed helicoid's guide helix.

@@ -89,7 +89,7 @@ PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The section's points, each at its whole device pixel with its dot and
 // labels about that pixel.
-const View onPixels(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View onPixels(CentredMarks, P, Projection::Plan);
 
 // The parameter on the base curve of a point of it.
 double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.baseA / (p.x - c.baseX) / c.baseB); }

@@ -67,7 +67,7 @@ namespace {
 
 // The section points of the shown planes are marked at their whole device
 // pixels, and the plan's outlines end at those pixels.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View OnPixels(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
 // A level plane at the height h: the ends and centre of the cone's

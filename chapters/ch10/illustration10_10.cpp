@@ -33,7 +33,7 @@ enum : int { Apex, TorusCentre, PointCount };
 PointTable<PointCount> P = {{AxisX, 0, BaseLineY - 420}, {515, BaseLineY, 0}};
 const View d(DesignUnits, P, Projection::Plan);
 // The branches' marks stand about the whole device pixels of their points.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // ---------------------------------------------------------- construction
 // One sphere: the normal section of the tube through the guide point (its

@@ -32,7 +32,7 @@ constexpr int SweepLines = 99;
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 // The branches' marks stand about the whole device pixels of their points.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // ---------------------------------------------------------- construction
 // The line's two branches (A and B, on the generators of S1 through the

@@ -46,7 +46,7 @@ constexpr double TraceBeyondCylinder = 20, ShortOverhang = 5, MidOverhang = 8, L
 
 // The section points of the shown planes are marked and named at their
 // whole device pixels, and the plan's outlines end at those pixels.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View OnPixels(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
 // The level of plane j of the shown ones, below the plane before it at

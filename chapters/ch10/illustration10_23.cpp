@@ -48,7 +48,7 @@ constexpr const char* Title = "10.23  Поймай  меня";
 
 const View Field(DesignUnits);
 // The arrows stand about the whole device pixels of their buttons' corners.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // The arrow of each button as three lines, offsets from the button's top
 // right corner: x1, y1, x2, y2 per line.

@@ -70,7 +70,7 @@ using namespace cone_and_cylinder;
 namespace {
 
 // The pass's dots stand about the whole device pixels of their points.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // ----------------------------------------------------------- construction
 double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }

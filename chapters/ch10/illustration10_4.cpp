@@ -61,7 +61,7 @@ using namespace pyramid_and_cylinder;
 namespace {
 
 // The stretches' dots stand about the whole device pixels of their points.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 // One stretch of the line: the piercing point it starts from and the point
 // of touching it ends at.

@@ -56,7 +56,7 @@ constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
 PointTable<CoarsePoint.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The line's marks stand about the whole device pixels of its points.
-const View OnPixels(DesignUnitsMarksAboutDrawnPoints);
+const View OnPixels(CentredMarks);
 
 void DrawFigure(bool given);
 

@@ -279,8 +279,7 @@ void PointLinks(Pen pen, int point) {
 // the plan (the touching point first), each about its sample of the sweep's
 // line as drawn (the view of the same projection whose marks stand about
 // drawn points), and their mirror images about the centre line.
-const View planMarks(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan),
-    frontMarks(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View planMarks(CentredMarks, P, Projection::Plan), frontMarks(CentredMarks, P, Projection::Front);
 struct LineAndMarks {
     const View& line;
     const View& marks;

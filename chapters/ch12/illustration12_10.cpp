@@ -38,7 +38,7 @@ MORLIN_PAGE("12.10", Page1);
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("12.10", Page2);
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The given corners and their projections, in the order the faces run.
 void ProjectedDots() { d.Dots(ThinPen(DarkBlue), NoBrush, {A1, B1, C1, D1, E1, F1, G1, H1}, 3); }

@@ -41,7 +41,7 @@ enum : int {
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The views' circles sit about the whole pixel of their centres.
-const View views(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View views(CentredMarks, P, Projection::Plan);
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {

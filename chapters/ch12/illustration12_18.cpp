@@ -18,7 +18,7 @@ namespace {
 // The naming pictures' free design points: lines, knots and labels at the
 // whole pixels of their points; the ellipses boxed about their design
 // centres.
-const View view(DesignUnitsMarksAboutDrawnPoints);
+const View view(CentredMarks);
 const View arcs(DesignUnits);
 
 // ------------------------------------------------------------ question 1

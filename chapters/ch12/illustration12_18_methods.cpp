@@ -15,7 +15,7 @@ namespace {
 
 // The pictures' free design points: lines, circles, dots and labels about
 // the whole pixel of their point; the arcs boxed about their design centre.
-const View view(DesignUnitsMarksAboutDrawnPoints);
+const View view(CentredMarks);
 const View arcs(DesignUnits);
 
 void DesignCircleAt(Pt centre, double r) { view.Circle(centre, r); }

@@ -69,7 +69,7 @@ struct Projection {
 
 // The pictures' free design points: lines, circles and boxes at the whole
 // pixels of their points; the arcs boxed about their design centre.
-const View d(DesignUnitsMarksAboutDrawnPoints);
+const View d(CentredMarks);
 const View arcs(DesignUnits);
 
 // A full ellipse (or circle) by arc: the box about centre of semi-axes a, b,

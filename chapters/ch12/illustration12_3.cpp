@@ -21,7 +21,7 @@ namespace {
 
 const View d(DesignUnits, P, Projection::Plan);
 // The dots sit about the whole pixel of their point.
-const View marks(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View marks(CentredMarks, P, Projection::Plan);
 
 // The three scenes, design units: each one's origin O, the length of its
 // axes, the edge of its cube and the edge its ellipses are sized by (the

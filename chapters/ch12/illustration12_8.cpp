@@ -15,7 +15,7 @@ namespace {
 // The torus's views and its isometry, in design units.
 const View d(DesignUnits);
 // The sphere centres sit at whole device pixels, their circles about them.
-const View onPixels(DesignUnitsMarksAboutDrawnPoints);
+const View onPixels(CentredMarks);
 
 const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);
 // The origin of the isometric axes.

@@ -59,11 +59,11 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The same points at their whole pixels: the names of the planes, of the
 // axis and of s stand about the pixels of the corners they name.
-const View onPixels(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View onPixels(CentredMarks, P, Projection::Plan);
 // The same figure as the thumbnail beside figure 2.
 PointTable<PointCount> Thumb;
 const View thumb(DesignUnits, Thumb, Projection::Plan);
-const View thumbOnPixels(DesignUnitsMarksAboutDrawnPoints, Thumb, Projection::Plan);
+const View thumbOnPixels(CentredMarks, Thumb, Projection::Plan);
 // The slopes of the direction s (from A to A') and of the axis m.
 double DirectionSlope() { return d.Slope(A, AImage); }
 double AxisSlope() { return d.Slope(P0, P1); }

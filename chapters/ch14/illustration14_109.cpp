@@ -45,9 +45,9 @@ enum {
     PointCount,
 };
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);            // horizontal view, and single-view points
-const View v(DesignUnits, P, Projection::Front);           // frontal view
-const View wholePixels(DesignUnitsMarksAboutDrawnPoints);  // free points at their whole device pixels: the break lines
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
+const View wholePixels(CentredMarks);             // free points at their whole device pixels: the break lines
 
 // ------------------------------------------------------------- givens
 // The given cone: its vertex S1 over the centre of its base on the axis x

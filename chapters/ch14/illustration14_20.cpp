@@ -38,8 +38,8 @@ const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
 // The same views with each point at its whole device pixel: the result's
 // marks sit about the pixels of the triangles' corners.
-const View hCorners(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View fCorners(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View hCorners(CentredMarks, P, Projection::Plan);
+const View fCorners(CentredMarks, P, Projection::Front);
 
 // Read off the table: the slope of Σ'; the radius of the cone's base and its
 // generator, the true length of AB and of BC.

@@ -80,7 +80,7 @@ void ClearShiftedPage(double x, double right, double bottom);
 
 // ---------------------------------------------------------- scene points
 // The scenes compute their points in design units into tables of their own
-// and draw each at its whole device pixel (a Drawing of DesignUnitsMarksAboutDrawnPoints).
+// and draw each at its whole device pixel (a Drawing of CentredMarks).
 // The n entries of a drawing from entry first on, as design points for the
 // polygons, paths and curves a view draws through them (each at its whole
 // device pixel).

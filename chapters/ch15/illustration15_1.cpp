@@ -33,7 +33,7 @@ enum : int {
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<ApparatusAndViews::PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The sketch's origin and unit: alone in scene 1, smaller above the plan
 // and the view of scene 2, which share its unit.

@@ -42,7 +42,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace SpatialSketch
 
 // Drawing 2: the plan (left) and the picture (right) of the point A of the
@@ -58,7 +58,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace PlanOfAB
 
 // Drawing 3: the plans A1, B1, C1 with the horizon beyond the drawing: S
@@ -76,7 +76,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace FarHorizon
 
 // ------------------------------------------------ drawing 1: the sketch

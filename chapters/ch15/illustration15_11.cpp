@@ -57,9 +57,9 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 // The views draw a point's dot, its labels and the lines through it about
-// the one place the kit draws the point (DesignUnitsMarksAboutDrawnPoints),
+// the one place the kit draws the point (CentredMarks),
 // so that the lines meet at their dots' centres at every size of the window.
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The names of k and h right of their left ends; A'1 and B'1 named above
 // right, their indices after the letters.
 constexpr Pt LineNameAtLeft = {8, 3};
@@ -196,8 +196,8 @@ enum : int {
 // (x, z); the axis stands at one place in both.  Both views stand about
 // whole pixels, as the bare frame's does.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View d(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 // The places of the names shared by points of one role: below left of a
 // point of the plan and its index after it; k at the right ends of its
 // lines; A2 and B2 left of their points and their indices; A'1 and B'1

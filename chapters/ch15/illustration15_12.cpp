@@ -45,7 +45,7 @@ enum Picture {
 // picture's; each is drawn at its whole device pixel, its marks and labels
 // about that pixel.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The plan of the figure at the scale s with right-angle marks of side m:
 // the slots of Plan up to Point8.

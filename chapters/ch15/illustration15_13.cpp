@@ -56,10 +56,10 @@ enum : int {
 // The sketch's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<SketchPoints::SketchPointCount> Sketch;
-const View sketch(DesignUnitsMarksAboutDrawnPoints, Sketch, Projection::Plan);
+const View sketch(CentredMarks, Sketch, Projection::Plan);
 
 // The view of the plan's and the picture's points (circle_in_perspective::Square).
-const View square(DesignUnitsMarksAboutDrawnPoints, Square, Projection::Plan);
+const View square(CentredMarks, Square, Projection::Plan);
 
 // ------------------------------------------------- stage 1: the sketch
 constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry

@@ -61,7 +61,7 @@ constexpr int PointCount = CurvePicture.End();
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 // The same points scaled, not cut to their pixels: the marks and letters
 // set about a point's exact place.
 const View scaled(DesignUnits, Points, Projection::Plan);

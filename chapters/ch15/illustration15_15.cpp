@@ -60,7 +60,7 @@ constexpr FurtherRadius SecondRadius = {SecondLevel,    SecondOnSide4,  SecondOn
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;

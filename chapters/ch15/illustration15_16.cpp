@@ -116,9 +116,9 @@ constexpr PointFamily RightEdgeHeight{NearEdgeHeight.End(), LevelCount};
 constexpr int PointCount = RightEdgeHeight.End();
 PointTable<PointCount> P;
 // Every mark's dot, its number and the rays through it stand about the
-// one place the kit gives the mark (DesignUnitsMarksAboutDrawnPoints), so that a ray
+// one place the kit gives the mark (CentredMarks), so that a ray
 // leaves its dot at the dot's centre.
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The width whose foot on the facade is `foot`, found as the program is
 // built: a foot of no width does not compile.

@@ -122,8 +122,8 @@ PointTable<PointCount> Points;
 // Both views are drawn about whole pixels: a point's dot, its links and the
 // rays through it leave its one pixel, so that the rays of the perspective
 // meet at their dots' centres at every size of the window.
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);       // the plan and the picture
-const View front(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Front);  // the rectangle's front view
+const View d(CentredMarks, Points, Projection::Plan);       // the plan and the picture
+const View front(CentredMarks, Points, Projection::Front);  // the rectangle's front view
 // The side's middle and the circle's two points on it, carried onto the
 // edge E'C' and on to the opposite edge A'B'.
 struct CarriedPoint {

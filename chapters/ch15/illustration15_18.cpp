@@ -16,7 +16,7 @@ namespace {
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;

@@ -99,10 +99,9 @@ PointTable<PicturePointCount> Picture;
 // The plan and the front view of the points in space, and the picture, a
 // flat drawing of its own table.  A point's dot, its ticks and the rays
 // through it stand about the one place the kit gives the point
-// (DesignUnitsMarksAboutDrawnPoints), so that the rays meet at their dots' centres.
-const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan),
-    front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
-const View picture(DesignUnitsMarksAboutDrawnPoints, Picture, Projection::Plan);
+// (CentredMarks), so that the rays meet at their dots' centres.
+const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
+const View picture(CentredMarks, Picture, Projection::Plan);
 
 // --------------------------------------------------------- the construction
 void ComputePyramid() {

@@ -38,7 +38,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace LineInSpace
 
 // How many entries the picture frame (PictureFrame) takes: the picture of
@@ -86,7 +86,7 @@ enum : int {
 // the horizontal line.
 namespace GeneralLine {
 PointTable<HorizontalLine::PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace GeneralLine
 namespace HorizontalLine {
 using GeneralLine::d;
@@ -105,7 +105,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace ParticularLines
 
 // Scene 4: the segment AB parallel to the picture divided at T, its
@@ -121,7 +121,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 // Scene 3's A', B' and the y of its A'1, which scene 4 builds on.
 inline Pt Scene3AImage() { return ParticularLines::d.Stored(ParticularLines::AImage); }
 inline Pt Scene3BImage() { return ParticularLines::d.Stored(ParticularLines::BImage); }

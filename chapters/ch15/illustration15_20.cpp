@@ -51,7 +51,7 @@ constexpr int PointCount = SignAt8.End();
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // ------------------------------------------------------- the construction
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller

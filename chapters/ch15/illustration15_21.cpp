@@ -41,7 +41,7 @@ enum : int {
 // clang-format on
 // Z: the first flight's heights in the scheme, beside Y's second flight.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The staircase's lengths are drawn at 0.92 of their size.
 constexpr double DrawingScale = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.

@@ -22,7 +22,7 @@ using namespace ruled_bodies_in_perspective;
 // each is drawn at its whole device pixel, its marks and labels about that
 // pixel.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
@@ -44,7 +44,7 @@ constexpr int QuarterVertexCount = 10, LastVertex = QuarterVertexCount - 1;
 // family Vertices(q).
 constexpr PointFamily Vertices(int quarter) { return {quarter * QuarterVertexCount, QuarterVertexCount}; }
 PointTable<QuarterCount * QuarterVertexCount> EllipseQuarters;
-const View quarters(DesignUnitsMarksAboutDrawnPoints, EllipseQuarters, Projection::Plan);
+const View quarters(CentredMarks, EllipseQuarters, Projection::Plan);
 
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(d.Stored(P), {x, Table[Front].y}); }

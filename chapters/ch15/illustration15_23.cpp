@@ -38,8 +38,7 @@ enum : int {
 // clang-format on
 PointTable<CylinderPointCount> CylinderPoints;
 PointTable<ConePointCount> ConePoints;
-const View cylinder(DesignUnitsMarksAboutDrawnPoints, CylinderPoints, Projection::Plan),
-    cone(DesignUnitsMarksAboutDrawnPoints, ConePoints, Projection::Plan);
+const View cylinder(CentredMarks, CylinderPoints, Projection::Plan), cone(CentredMarks, ConePoints, Projection::Plan);
 constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // Where the line through p of slope s meets the level line at height y.
@@ -61,7 +60,7 @@ constexpr int ArcPointCount = 16;
 constexpr int LastArcPoint = ArcPointCount - 1;
 constexpr PointFamily ArcPoints(int arc) { return {arc * ArcPointCount, ArcPointCount}; }
 PointTable<OutlineArcCount * ArcPointCount> OutlineArcs;
-const View outlineArcs(DesignUnitsMarksAboutDrawnPoints, OutlineArcs, Projection::Plan);
+const View outlineArcs(CentredMarks, OutlineArcs, Projection::Plan);
 void StoreArcPoint(int arc, int j, Pt p) { outlineArcs.Set(ArcPoints(arc)(j), WholeDesignUnits(p)); }
 Pt ArcPoint(int arc, int j) { return outlineArcs.Stored(ArcPoints(arc)(j)); }
 

@@ -24,7 +24,7 @@ using namespace SurfacesOfSecondOrder::sphere;
 // The sphere's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<SpherePointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The same points scaled, not cut to their pixels: the section's circle and
 // lines about the plan's centre.
 const View scaled(DesignUnits, Table, Projection::Plan);
@@ -527,7 +527,7 @@ struct ParaboloidScene {
     ParaboloidScene(const ParaboloidScene&) = delete;
     const ViewsGiven& views;
     PointTable<ParaboloidPointCount> Table;
-    const View d{DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan};
+    const View d{CentredMarks, Table, Projection::Plan};
     const View scaled{DesignUnits, Table, Projection::Plan};
 
     // The point plumb with entry i at the level of entry j.

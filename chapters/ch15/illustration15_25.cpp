@@ -51,7 +51,7 @@ namespace block_stage {
 using namespace PictureAndViewpoint::block;
 // Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BlockPointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // ======================================================================
 // From BlockGiven to LowBlock: one block, a normal and a low horizon. Its points are
@@ -435,7 +435,7 @@ namespace angle_stage {
 using namespace PictureAndViewpoint::angle;
 // Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<AnglePointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // ======================================================================
 // From AngleOfView30 to HighBlock: the angle of view, the position of the picture plane, a
@@ -881,7 +881,7 @@ namespace building_stage {
 using namespace PictureAndViewpoint::building;
 // Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BuildingPointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // ======================================================================
 // From PicturePlanePositions to HiddenEdges: the principal distance. Its points are
@@ -1230,7 +1230,7 @@ namespace frontal_stage {
 using namespace PictureAndViewpoint::frontal;
 // Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<FrontalPointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // ======================================================================
 // From WallGiven to FrontalResult: a frontal perspective. Its points are

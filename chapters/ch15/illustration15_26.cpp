@@ -32,7 +32,7 @@ constexpr PointFamily HeightEntry{SingleCount, 8}, Width{HeightEntry.End(), 8}, 
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<Floor.End()> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // Entry into: where the line through P towards entry j meets the level y.
 void FromPAtLevel(int into, int j, double y) { MeetLevel(d, into, P, d.Slope(P, j), y); }

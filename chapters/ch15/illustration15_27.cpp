@@ -36,7 +36,7 @@ using namespace perspective_reconstruction::quadrilateral;  // its points (chapt
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
@@ -421,7 +421,7 @@ using namespace perspective_reconstruction::cone;  // its points (chapters/ch15/
 
 // The scene's points in design units, drawn as the quadrilateral's are.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 

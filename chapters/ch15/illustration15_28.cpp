@@ -30,7 +30,7 @@ using namespace free_perspective_reconstruction::layout;  // its points (chapter
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Layout
@@ -41,7 +41,7 @@ namespace Elevation {
 using namespace free_perspective_reconstruction::facade;  // its points (chapters/ch15/ch15_27.h)
 
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
@@ -490,7 +490,7 @@ using namespace free_perspective_reconstruction::facade;   // the facade's names
 
 // The scene's points in design units, drawn as the layout's are.
 PointTable<free_perspective_reconstruction::element::PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // The point of the line through p and entry i at design x.

@@ -21,8 +21,7 @@ using namespace plane_point_from_picture;
 // point's dot, its links and the rays through it leave that place, so that
 // the rays meet at their dots' centres.
 PointTable<PointCount> P;
-const View sheet(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan),
-    front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View sheet(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
 
 constexpr double MarkRadius = 2.5;         // the dots of points
 constexpr double LetterHeight = 18;        // letters of points, Times italic

@@ -88,7 +88,7 @@ enum : int {
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<CrossingLines::End> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 void BuildSketch() {
     using namespace Sketch;

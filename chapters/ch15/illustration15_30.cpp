@@ -31,7 +31,7 @@ namespace {
 // The problem's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x, a
 // unit longer.
@@ -213,7 +213,7 @@ namespace {
 // The problem's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // Problem 2: the principal distance |P D|, and the radii of the arcs that
 // mark the angles at A and at S.
@@ -441,7 +441,7 @@ namespace {
 // The problem's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void ComputeSquare() {
     const double s = 0.9;

@@ -45,7 +45,7 @@ using namespace horizontal_circle_in_perspective::symmetric;  // its points (cha
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
@@ -135,7 +135,7 @@ using namespace horizontal_circle_in_perspective::shifted;  // its points (chapt
 
 // The scene's points in design units, drawn as the symmetric square's are.
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // The radius of the half circle: half the side GH.

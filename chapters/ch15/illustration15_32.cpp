@@ -25,7 +25,7 @@ constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 namespace Case1 {
 enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case1
@@ -34,7 +34,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Case2 {
 enum : int { P, LineStart, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom, PointCount };
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case2
@@ -44,7 +44,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Case3 {
 using namespace right_angles::frontal_square;
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case3
@@ -55,7 +55,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Case4 {
 enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, PointCount };
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
@@ -66,7 +66,7 @@ double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
 namespace Case6 {
 enum : int { P, D, DBar, L, U, UBar, A, K, N, One, M, Two, PointCount };
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case6
@@ -78,7 +78,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Case8 {
 using namespace right_angles::segment_ab;
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case8
@@ -92,7 +92,7 @@ void PlaneFill(const View& v, Brush brush, std::initializer_list<Pt> corners) {
 
 // The window's free points, for the labels every case sets alike (each at
 // its whole device pixel, as the cases' own points are).
-const View Window(DesignUnitsMarksAboutDrawnPoints);
+const View Window(CentredMarks);
 
 // A label in the Symbol face (height h design units) at p + labelAt and
 // its index (Times, 15 units) at p + indexAt, the index moved right where

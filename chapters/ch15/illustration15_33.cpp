@@ -38,7 +38,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem1
@@ -55,7 +55,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem2
@@ -65,7 +65,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Problem3 {
 using namespace further_perspective_problems::problem3;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem3
@@ -76,7 +76,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Problem4 {
 using namespace further_perspective_problems::problem4;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
-const View d(DesignUnitsMarksAboutDrawnPoints, Table, Projection::Plan);
+const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem4

@@ -50,7 +50,7 @@ enum : int {
 };
 // clang-format on
 PointTable<SketchPointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace TwoPlanes
 
 // Scene 2: four planes through the axis SS1 perpendicular to the object
@@ -74,8 +74,7 @@ enum : int {
 // clang-format on
 PointTable<SketchPointCount> Points;
 PointTable<ScenePanelCount> Panel;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan),
-    panel(DesignUnitsMarksAboutDrawnPoints, Panel, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace UprightAxis
 
 // Scene 3: two planes Σ1, Σ2 through the axis SM parallel to the picture at
@@ -97,8 +96,7 @@ enum : int {
 // clang-format on
 PointTable<SketchPointCount> Points;
 PointTable<ScenePanelCount> Panel;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan),
-    panel(DesignUnitsMarksAboutDrawnPoints, Panel, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace AxisParallelToPicture
 
 // Scene 4: four planes through the axis SP perpendicular to the picture;
@@ -120,8 +118,7 @@ enum : int {
 // clang-format on
 PointTable<SketchPointCount> Points;
 PointTable<ScenePanelCount> Panel;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan),
-    panel(DesignUnitsMarksAboutDrawnPoints, Panel, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace PerpendicularAxis
 
 // Scene 5: two planes Σ1, Σ2 through the axis SN parallel to the object
@@ -142,8 +139,7 @@ enum : int {
 // clang-format on
 PointTable<SketchPointCount> Points;
 PointTable<ScenePanelCount> Panel;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan),
-    panel(DesignUnitsMarksAboutDrawnPoints, Panel, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace AxisParallelToPlane
 
 // Scene 6: two planes through the axis m through S parallel to k, with
@@ -164,8 +160,7 @@ enum : int {
 // clang-format on
 PointTable<SketchPointCount> Points;
 PointTable<ScenePanelCount> Panel;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan),
-    panel(DesignUnitsMarksAboutDrawnPoints, Panel, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace AxisParallelToBase
 
 // The sketch of a scene: origin, scale, the side edge's y, the standing

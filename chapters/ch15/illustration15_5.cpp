@@ -13,7 +13,7 @@ namespace {
 // Room for the points of the larger problem.
 constexpr int PointCount = 30;
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // Problem 1: points given by their perspectives and secondary projections
 // (the table Problem1 in this order), and the ends of the lines through

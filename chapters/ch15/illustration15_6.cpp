@@ -15,7 +15,7 @@ namespace {
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 30;
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The left end of the horizon h in both constructions, and its level.
 constexpr double LeftX = 10, HorizonY = 200;

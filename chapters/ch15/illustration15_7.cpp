@@ -36,7 +36,7 @@ enum : int {
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<MeasuringLine::PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // Draws a 2-px line over again in white.
 void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }

@@ -21,7 +21,7 @@ enum : int {
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The left end of the base line k and its level.
 constexpr double LeftX = 15, BaseY = 350;

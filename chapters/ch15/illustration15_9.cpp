@@ -34,7 +34,7 @@ enum : int { HorizonLeft, HorizonRight, AImage, BImage, EImage, DImage, KImage, 
        Four1, Three1, FImage, Six1, Five1, LImage, MImage, PointCount };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 void Ratio(std::initializer_list<TableLabel> labels) { ::Ratio(d, labels); }
 
 void ComputeSegments() {
@@ -148,7 +148,7 @@ constexpr double ShortHorizon = 400;  // h of the second and third scenes
 namespace ObjectPlane {
 enum : int { HorizonLeft, HorizonRight, A1, B1, A2, B2, Two2, One2, L2, C1, C2, PointCount };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void ComputeDivision() {
     d.Set(HorizonLeft, LeftX, HorizonY);
@@ -223,7 +223,7 @@ enum : int { HorizonLeft, HorizonRight, B3, A3, L3, One3, A13, Two3, Four3, Five
        Three3, Six3, Eight3, Nine3, PointCount };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void ComputeHalvings() {
     d.Set(HorizonLeft, LeftX, HorizonY);

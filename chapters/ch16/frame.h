@@ -102,7 +102,7 @@ void Hatch(void (*trace)());
 
 // ============================================ illustrations 16.6 to 16.10
 // Each scene computes its points in design units in a table of its own and
-// draws each point at its whole device pixel (Drawing(DesignUnitsMarksAboutDrawnPoints)).
+// draws each point at its whole device pixel (Drawing(CentredMarks)).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.

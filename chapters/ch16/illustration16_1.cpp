@@ -22,7 +22,7 @@ enum Scene1 {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 constexpr double Body1Radius = 50, SourceRadius = 20, Body2Radius = 60;
 
@@ -152,7 +152,7 @@ enum Scene2 {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void BuildScene2() {
     const double s = 1.2, cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
@@ -285,7 +285,7 @@ enum Scene3 {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void BuildScene3() {
     d.Set(X0, 470, 430);
@@ -392,7 +392,7 @@ enum Scene4 {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void BuildScene4() {
     d.Set(Y0, 40, 350);

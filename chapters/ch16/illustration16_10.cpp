@@ -36,7 +36,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 
 // The drawing's scale and the cone's base radius; the radii of the cone's

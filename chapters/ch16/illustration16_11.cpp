@@ -70,7 +70,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 constexpr const char* Title = "    16.11   Тень  конуса  на  пирамиде";
 // The height of the axis X.

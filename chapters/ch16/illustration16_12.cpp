@@ -32,7 +32,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // diameter, Five and Four the points 3 and 4.
 enum : int { Start, Sign1, Sign2, Top, Low, Right, Two, Three, Five, Four, PointCount };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 constexpr const char* Title = "    16.12   Собственные  тени  тел  вращения";
 constexpr double Base = 450;

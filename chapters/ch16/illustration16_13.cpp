@@ -66,7 +66,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The passes' points M and the shadow's ellipse on the plane, scaled and
 // not truncated (their marks sit about the scaled point).
 const View scaled(DesignUnits, P, Projection::Plan);

@@ -12,15 +12,15 @@ namespace practice {
 // The scenes' tables (ch16_14.h), each point drawn at its whole device pixel.
 namespace RectangularNiche {
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 }  // namespace RectangularNiche
 namespace GabledNiche {
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 }  // namespace GabledNiche
 namespace SemicircularNiche {
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 }  // namespace SemicircularNiche
 
 namespace {

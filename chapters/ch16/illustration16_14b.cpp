@@ -31,8 +31,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 // The rays' ends, free points scaled and not truncated.
 const View scaled(DesignUnits);
 }  // namespace CylindricalNiche

@@ -22,7 +22,7 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The scene's scale and the column's radius R at it.
 constexpr double Scale = 2.0;

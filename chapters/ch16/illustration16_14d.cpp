@@ -24,7 +24,7 @@ using namespace round_abacus;
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The rays' free points, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 

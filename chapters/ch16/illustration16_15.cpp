@@ -26,7 +26,7 @@ using namespace solid_of_revolution;
 
 namespace {
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The samples' free points, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 

@@ -35,7 +35,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // chapter's pens and brushes of those names.)
 constexpr Brush CastBrush = ColorBrush(Grey);
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // Design point with the x of entry i and the y of entry j.
 Pt StoredXY(int i, int j) { return {P[i].x, P[j].y}; }

@@ -26,7 +26,7 @@ namespace {
 constexpr Pen LampPen = ThickPen(DarkBlue);
 constexpr Brush ShadowBrush = ColorBrush(DarkBlue);
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The point of the horizon under (or over) entry i.
 Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }

@@ -24,7 +24,7 @@ constexpr Pen FigurePen = ThickPen(Violet);
 constexpr Brush FigureBrush = SecondCreamBrush;
 constexpr Brush ShadowBrush = MidGreyBrush;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // L1: the point of the horizon under L.
 Pt L1() { return {P[L].x, P[Horizon].y}; }

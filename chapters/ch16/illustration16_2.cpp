@@ -18,7 +18,7 @@ enum Point {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void BuildRaySections() {
     BuildPatchGiven(d, 72);

@@ -25,7 +25,7 @@ constexpr Pen MeasurePen = ThickPen(Purple);
 constexpr Pen HeightPen = ThickPen(Teal);
 constexpr Pen VioletSegmentPen = ThickPen(Violet);
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 double HorizonY() { return P[F].y; }
 

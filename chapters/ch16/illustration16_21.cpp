@@ -20,7 +20,7 @@ namespace {
 // nothing.
 constexpr int StepCount = 56;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 constexpr Brush ShadowBrush = MidGreyBrush;
 

@@ -51,7 +51,7 @@ void SourceTicks(const View& d) {
 // ================================================= scene 1: the sun behind
 namespace sun {
 using namespace sun_behind;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The solid, its vanishing points and the shadows of its top corners.
 void Compute() {
@@ -145,7 +145,7 @@ void ShadowsFilled() {
 // ======================================= scene 2: rays parallel to the picture
 namespace side {
 using namespace side_lit;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The slope of the light's rays (the sign's line from its high end to its
 // low end).
@@ -248,7 +248,7 @@ void SideLitShadowsFilled() {
 // ======================================================== the cylinder
 namespace cylinder {
 using namespace cylinder_about_p;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 
 // The semi-axes of the base's ellipse.
 constexpr double BaseA = 80, BaseB = 60;

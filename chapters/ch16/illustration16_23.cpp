@@ -70,7 +70,7 @@ constexpr double NameGround = 6;
 // to it for page 3.
 constexpr double Page2Foot = 50;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void Construct() {
     // The square 1-2-3-4 and its secondary projection 1-2-3₁-4₁ on the

@@ -20,7 +20,7 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // L1: the x of L on the horizon.
 Pt L1() { return {P[L].x, P[Left].y}; }

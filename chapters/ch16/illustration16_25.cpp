@@ -21,7 +21,7 @@ constexpr Pen CastPen = ThinPen(Grey);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The point of the horizon under (or above) entry i.
 Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }

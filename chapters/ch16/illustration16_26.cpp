@@ -22,7 +22,7 @@ namespace {
 // The named points: x and y in design units.  (Named Points: P is a
 // point of the drawing.)
 PointTable<PointCount> Points;
-const View d(DesignUnitsMarksAboutDrawnPoints, Points, Projection::Plan);
+const View d(CentredMarks, Points, Projection::Plan);
 // The arches and the shadow curve, in whole design units, scaled.
 const View scaled(DesignUnits, Points, Projection::Plan);
 

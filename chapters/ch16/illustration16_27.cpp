@@ -20,7 +20,7 @@ namespace {
 
 constexpr Pen Rod = ThickCrimsonPen;
 
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // ------------------------------------------------------------ the geometry
 // The scale of the room, its picture and its table.

@@ -17,7 +17,7 @@ enum Point {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 void BuildReverseRays() {
     BuildPatchGiven(d, 70);

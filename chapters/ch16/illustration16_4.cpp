@@ -16,7 +16,7 @@ enum Point {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The ray s has slope +1 and its secondary projection s' slope -0.5.
 constexpr double RaySlope = 1, GroundSlope = -0.5;

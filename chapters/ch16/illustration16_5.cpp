@@ -20,7 +20,7 @@ enum Point {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The passes' dots about their scaled points, not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 

@@ -72,10 +72,10 @@ constexpr double LightPlanSlope = -1;
 enum : int { AxisLeft, AxisRight, A, B, D, C, S, ImaginaryShadow, RealShadow, BreakOfA, BreakOfC, K, PointCount };
 PointTable<PointCount> P;
 // The views draw a point's dot, its labels and the lines through it about
-// the one place the kit draws the point (DesignUnitsMarksAboutDrawnPoints),
+// the one place the kit draws the point (CentredMarks),
 // so that the lines meet at their dots' centres at every size of the window.
-const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 
 // -------------------------------------------------------------- construction
 // A break of a cast shadow lies on the axis, where the shadow's line in the
@@ -292,7 +292,7 @@ enum : int {
 };
 PointTable<PointCount> P;
 // Drawn about whole pixels, as the pyramid's views are.
-const View picture(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View picture(CentredMarks, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
 // The light's rays in the picture, at 45 degrees.

@@ -25,7 +25,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // axis's left end, SignStart and SignEnd the sign's ends (design units).
 enum : int { AxisLeft, SignStart, SignEnd, GivenCount };
 PointTable<GivenCount> Given;
-const View given(DesignUnitsMarksAboutDrawnPoints, Given, Projection::Plan);
+const View given(CentredMarks, Given, Projection::Plan);
 
 // The base radius of the three solids: 50 at the oblique cone's scale 1.25,
 // kept for the right cone and the cylinder (design units).
@@ -70,7 +70,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The point of the axis X plumb with entry i (its front view when it lies
 // on the horizontal plane).
@@ -260,7 +260,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 // The point of the axis X plumb with entry i.
 Pt AxisBelow(int i) { return OnAxis(P[i].x); }
@@ -424,7 +424,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The passes' points and the shadow curve, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 

@@ -225,8 +225,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 
 // The cone's base centre, right of the axis X's left end; the segment's
 // x, right of the base's left end, and its distance in front of the base;
@@ -467,8 +467,8 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View plan(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
-const View front(DesignUnitsMarksAboutDrawnPoints, P, Projection::Front);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 
 // The cone's base centre, right of the axis X's left end; the segment's
 // distance left of the base, its height and its length in front of the
@@ -650,7 +650,7 @@ constexpr PointFamily PassBase{SingleCount, Passes};
 constexpr PointFamily PassMeeting{PassBase.End(), Passes};
 constexpr PointFamily PassOnGenerator{PassMeeting.End(), Passes};
 PointTable<PassOnGenerator.End()> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 // The names that more than one step writes.

@@ -30,7 +30,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsMarksAboutDrawnPoints, P, Projection::Plan);
+const View d(CentredMarks, P, Projection::Plan);
 
 
 Pt PointAtAngle(Pt p, double length, double degrees) {
