@@ -232,8 +232,8 @@ void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action)
 
 // Messages.  Printable shows every byte of s that is not part of a
 // printable UTF-8 character as \xNN (a message never writes a control, a
-// format character such as U+FEFF or U+202E, or a broken sequence to the
-// terminal); Echo does the same for an argument
+// format character such as U+FEFF or U+202E, the line or paragraph
+// separator U+2028 or U+2029, or a broken sequence to the terminal); Echo does the same for an argument
 // quoted in a message and cuts it after MaxEchoBytes of its bytes (never
 // inside a character), marking the cut with "…".  Every message, the
 // script's errors and notes included, is printed by Tell, which starts it

@@ -30,17 +30,18 @@ struct Refused {
     bool beforeStart = true;  // nothing ran: `report` printed nothing
 };
 
-// The format characters a message most often meets: a soft hyphen, the
-// zero-width ones, the marks that turn the text's direction round, the
-// byte-order mark.
-bool IsFormatCharacter(unsigned cp) {
-    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+// The characters a message must not print raw though they are valid: the
+// format characters it most often meets (a soft hyphen, the zero-width
+// ones, the marks that turn the text's direction round, the byte-order
+// mark) and the line and paragraph separators, which break its line.
+bool IsHiddenCharacter(unsigned cp) {
+    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
            (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
 }
 
 // Whether a message is fit for a terminal: valid UTF-8 with no control
-// character but the line end (no ESC, no C1 control, no stray byte) and no
-// format character.
+// character but the line end (no ESC, no C1 control, no stray byte), no
+// format character and no line separator.
 bool PrintableMessage(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -57,7 +58,7 @@ bool PrintableMessage(const std::string& s) {
             cp = (cp << 6) | (t & 0x3F);
         }
         if (cp <= 0x9F || (cp >= 0xD800 && cp <= 0xDFFF) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) ||
-            IsFormatCharacter(cp))
+            IsHiddenCharacter(cp))
             return false;
         i += n;
     }
@@ -228,6 +229,13 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"bogus\xE2\x80\xAE"
           "abc \xC2\xAD \xE2\x81\xA6"},
          "'bogus\\xE2\\x80\\xAEabc \\xC2\\xAD \\xE2\\x81\\xA6': unknown"},
+        // The line and paragraph separators, which would break the message's line.
+        {{"bogus \xE2\x80\xA8line\xE2\x80\xA9paragraph"},
+         "'bogus \\xE2\\x80\\xA8line\\xE2\\x80\\xA9paragraph': unknown"},
+        {{"shot /missing/a\xE2\x80\xA8"
+          "b.png"},
+         "cannot write /missing/a\\xE2\\x80\\xA8b.png",
+         false},
         // So is every argument a message echoes: a path, a character, an action, a file.
         {{"-f", dir + "x\xFF\x1B[31m"}, "cannot read script " + dir + "x\\xFF\\x1B[31m: No such file or directory"},
         {{"char \xFF"}, "got '\\xFF'"},
