@@ -252,6 +252,13 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"clock +200000000000", "clock +200000000000"}, "the clock would pass the end of the year 9999", false},
         {{"menu 65535"}, "script error: menu 65535: the window's menu has no such item", false},
         {{"shot /proc/unwritable.png"}, "script error: shot: cannot write /proc/unwritable.png", false},
+        // A name the system cannot hold is refused at its command, before
+        // the start: a part longer than a file name may be, a whole longer
+        // than a path may be (with the temporary beside it).
+        {{"shot " + Repeat("n", 252) + ".png"},
+         "shot: its part '" + Repeat("n", 200) + "…' is 256 bytes long, more than the 255 a file name may have"},
+        {{"shot " + Repeat("d/", 2042) + "x.png"},
+         "shot: the name is 4089 bytes long, more than the 4087 a path may have here"},
     };
     for (const std::string& program : Drivers)
         for (const Refused& c : cases) ExpectRefused(program, c);
@@ -292,6 +299,9 @@ TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
 
 TEST(DriverInput, SoundEdgeFormsStillRun) {
     const std::string bom = drivers::WriteFile("bom", "\xEF\xBB\xBFreport\r\n# a comment\r\n\r\n  press 2\r\n");
+    // A name of its own, its file name of 255 bytes, the most one may have.
+    std::string longest = drivers::TempPath("longest");
+    longest += Repeat("n", 255 - (longest.size() - ::testing::TempDir().size()) - 4) + ".png";
     struct Case {
         std::vector<std::string> args;
         std::string err;  // a part of standard error ("" for none expected)
@@ -307,6 +317,8 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
         {{"move -20 -20", "move 820.5 620.25", "click px 0 0", "px click 0 0", "move -0 -0.0", "report"}, "", 0},
         {{"char 255", "char 32", "char 00", "char 5", "char ?", "char ё", "char №", "report"}, "", 0},
         {{"-f", bom}, "", 0},
+        // The longest file name the system holds is written.
+        {{"shot " + longest, "report"}, "", 0},
         // A menu item the window lacks is well formed: it stops the script when it runs.
         {{"scroll thumb 65535", "report", "menu 65535"}, "the window's menu has no such item", 2},
         // An answer for a dialog that never opens is reported when the script ends.
@@ -328,6 +340,9 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
         }
     }
     std::remove(bom.c_str());
+    struct stat st;
+    EXPECT_EQ(stat(longest.c_str(), &st), 0);
+    std::remove(longest.c_str());
 }
 
 TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
