@@ -544,6 +544,7 @@ TEST(DriverOutputs, AReaderThatLeavesEarlyFailsTheRunAndLeavesNothing) {
         const std::string name = c.program == MORLIN_BENCH ? "morlin-bench" : c.program;
         EXPECT_TRUE(r.ErrHas(name + ": " + Put(c.message, "FIFO", fifo))) << r.err;
         EXPECT_EQ(NamesIn(s), std::set<std::string>{"fifo.png"}) << Listed(NamesIn(s));
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
     }
     std::remove(script.c_str());
 }
@@ -639,6 +640,7 @@ TEST(DriverOutputs, AnOutputThroughALinkWritesTheFileItNames) {
             }
             EXPECT_EQ(drivers::Slurp(s / "old.png") == "old", c.written != "old.png");
             EXPECT_EQ(NamesIn(s), expected) << Listed(NamesIn(s));
+            EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
             const std::set<std::string> inSub = Entries(s / "sub");
             EXPECT_EQ(inSub.size(), c.written.rfind("sub/", 0) == 0 ? 1u : 0u) << Listed(inSub);
             for (const std::string& name : inSub) std::remove((s / ("sub/" + name)).c_str());

@@ -878,9 +878,9 @@ std::string OpenOutputs(const Options& o) {
 
 int main(int argc, char** argv) {
     headless::SetProgramName("morlin-bench");
-    // Before anything is written: a reader that leaves, the file-size limit
-    // or a signal that ends the walk is then a reported failure that leaves
-    // no temporary, never a silent end.
+    // Before anything is written: a reader that leaves or the file-size
+    // limit is then a failed write, reported, never a silent end, and a
+    // signal that ends the walk leaves no temporary behind.
     headless::GuardOutputs();
     Options options;
     options.config.width = 1600;

@@ -258,9 +258,9 @@ std::string SeedComplaint(const std::string& text) {
 void SetSeedHook(SeedHook hook) { TheSeedHook() = std::move(hook); }
 
 int RunDriver(int argc, char** argv) {
-    // Before anything is written: a reader that leaves, the file-size limit
-    // or a signal that ends the run is then a reported failure that leaves
-    // no temporary, never a silent end.
+    // Before anything is written: a reader that leaves or the file-size
+    // limit is then a failed write, reported, never a silent end, and a
+    // signal that ends the run leaves no temporary behind.
     GuardOutputs();
     const std::string program = Printable(argc > 0 ? argv[0] : "driver");
     SetProgramName(program);
