@@ -56,7 +56,11 @@ void SetSeedHook(SeedHook hook);
 // whole: a failed or abandoned file leaves nothing behind (and an earlier
 // file of that name as it was).  A file a rename cannot replace (a FIFO, a
 // device, a terminal, the standard output) is written in place; a FIFO
-// that no process reads is refused at once.
+// that no process reads is refused at once, and one whose reader leaves
+// before the end fails as a full disk does.  Through a symbolic link the
+// file it names is written, the link kept; a link to a name that does not
+// exist yet creates that file where its directory exists and is refused
+// otherwise.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -86,17 +90,28 @@ public:
 private:
     bool OpenInPlace(bool fifo);
     void Fail(int error);
+    void SetTemporary(const std::string& name);
+    void ClearTemporary();
     std::FILE* file_ = nullptr;
-    std::string path_;       // as given, for the messages
-    std::string target_;     // what the temporary replaces
-    std::string temporary_;  // "" for a file written in place
+    std::string path_;                      // as given, for the messages
+    std::string target_;                    // what the temporary replaces
+    std::string temporary_;                 // "" for a file written in place
+    const char** temporarySlot_ = nullptr;  // where the signal handler finds it
     std::string failure_;
 };
-// Keeps SIGXFSZ from ending the program at the file-size limit: the write
-// fails instead (EFBIG), and the failure is reported and cleaned up.
-// Every OutputFile does this as it opens; a driver does it before it
-// writes its standard output.
-void IgnoreFileSizeSignal();
+// Keeps the signals that would end the program in the middle of an output
+// from leaving it broken: SIGXFSZ (the file-size limit) and SIGPIPE (a
+// reader that left) are ignored, so that the write fails instead (EFBIG,
+// EPIPE) and the failure is reported and cleaned up; SIGTERM, SIGINT and
+// SIGHUP remove every temporary before they end the program as they would
+// have (a signal the program was started to ignore stays ignored).  A
+// driver does this as it starts, every OutputFile as it opens.
+void GuardOutputs();
+// Why a name cannot be an output's, or "" when it can: a part of it longer
+// than a file name may be (NAME_MAX), or the whole longer than a path may
+// be (PATH_MAX, less what the temporary beside it adds).  The drivers
+// refuse such a name with their other malformed commands and options.
+std::string OutputNameComplaint(const std::string& path);
 // A run's outputs all or none.  After HoldOutputs the pictures
 // SaveScreenPng writes wait, whole, as temporaries (HoldOutput), until the
 // run ends: CommitHeldOutputs puts every one in place (the first failure,
@@ -232,8 +247,8 @@ void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action)
 
 // Messages.  Printable shows every byte of s that is not part of a
 // printable UTF-8 character as \xNN (a message never writes a control, a
-// format character such as U+FEFF or U+202E, or a broken sequence to the
-// terminal); Echo does the same for an argument
+// format character such as U+FEFF or U+202E, the line or paragraph
+// separator U+2028 or U+2029, or a broken sequence to the terminal); Echo does the same for an argument
 // quoted in a message and cuts it after MaxEchoBytes of its bytes (never
 // inside a character), marking the cut with "…".  Every message, the
 // script's errors and notes included, is printed by Tell, which starts it

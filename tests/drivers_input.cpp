@@ -30,17 +30,18 @@ struct Refused {
     bool beforeStart = true;  // nothing ran: `report` printed nothing
 };
 
-// The format characters a message most often meets: a soft hyphen, the
-// zero-width ones, the marks that turn the text's direction round, the
-// byte-order mark.
-bool IsFormatCharacter(unsigned cp) {
-    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+// The characters a message must not print raw though they are valid: the
+// format characters it most often meets (a soft hyphen, the zero-width
+// ones, the marks that turn the text's direction round, the byte-order
+// mark) and the line and paragraph separators, which break its line.
+bool IsHiddenCharacter(unsigned cp) {
+    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
            (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
 }
 
 // Whether a message is fit for a terminal: valid UTF-8 with no control
-// character but the line end (no ESC, no C1 control, no stray byte) and no
-// format character.
+// character but the line end (no ESC, no C1 control, no stray byte), no
+// format character and no line separator.
 bool PrintableMessage(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -57,7 +58,7 @@ bool PrintableMessage(const std::string& s) {
             cp = (cp << 6) | (t & 0x3F);
         }
         if (cp <= 0x9F || (cp >= 0xD800 && cp <= 0xDFFF) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) ||
-            IsFormatCharacter(cp))
+            IsHiddenCharacter(cp))
             return false;
         i += n;
     }
@@ -228,6 +229,13 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"bogus\xE2\x80\xAE"
           "abc \xC2\xAD \xE2\x81\xA6"},
          "'bogus\\xE2\\x80\\xAEabc \\xC2\\xAD \\xE2\\x81\\xA6': unknown"},
+        // The line and paragraph separators, which would break the message's line.
+        {{"bogus \xE2\x80\xA8line\xE2\x80\xA9paragraph"},
+         "'bogus \\xE2\\x80\\xA8line\\xE2\\x80\\xA9paragraph': unknown"},
+        {{"shot /missing/a\xE2\x80\xA8"
+          "b.png"},
+         "cannot write /missing/a\\xE2\\x80\\xA8b.png",
+         false},
         // So is every argument a message echoes: a path, a character, an action, a file.
         {{"-f", dir + "x\xFF\x1B[31m"}, "cannot read script " + dir + "x\\xFF\\x1B[31m: No such file or directory"},
         {{"char \xFF"}, "got '\\xFF'"},
@@ -244,6 +252,13 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"clock +200000000000", "clock +200000000000"}, "the clock would pass the end of the year 9999", false},
         {{"menu 65535"}, "script error: menu 65535: the window's menu has no such item", false},
         {{"shot /proc/unwritable.png"}, "script error: shot: cannot write /proc/unwritable.png", false},
+        // A name the system cannot hold is refused at its command, before
+        // the start: a part longer than a file name may be, a whole longer
+        // than a path may be (with the temporary beside it).
+        {{"shot " + Repeat("n", 252) + ".png"},
+         "shot: its part '" + Repeat("n", 200) + "…' is 256 bytes long, more than the 255 a file name may have"},
+        {{"shot " + Repeat("d/", 2042) + "x.png"},
+         "shot: the name is 4089 bytes long, more than the 4087 a path may have here"},
     };
     for (const std::string& program : Drivers)
         for (const Refused& c : cases) ExpectRefused(program, c);
@@ -284,6 +299,9 @@ TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
 
 TEST(DriverInput, SoundEdgeFormsStillRun) {
     const std::string bom = drivers::WriteFile("bom", "\xEF\xBB\xBFreport\r\n# a comment\r\n\r\n  press 2\r\n");
+    // A name of its own, its file name of 255 bytes, the most one may have.
+    std::string longest = drivers::TempPath("longest");
+    longest += Repeat("n", 255 - (longest.size() - ::testing::TempDir().size()) - 4) + ".png";
     struct Case {
         std::vector<std::string> args;
         std::string err;  // a part of standard error ("" for none expected)
@@ -299,6 +317,8 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
         {{"move -20 -20", "move 820.5 620.25", "click px 0 0", "px click 0 0", "move -0 -0.0", "report"}, "", 0},
         {{"char 255", "char 32", "char 00", "char 5", "char ?", "char ё", "char №", "report"}, "", 0},
         {{"-f", bom}, "", 0},
+        // The longest file name the system holds is written.
+        {{"shot " + longest, "report"}, "", 0},
         // A menu item the window lacks is well formed: it stops the script when it runs.
         {{"scroll thumb 65535", "report", "menu 65535"}, "the window's menu has no such item", 2},
         // An answer for a dialog that never opens is reported when the script ends.
@@ -320,6 +340,9 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
         }
     }
     std::remove(bom.c_str());
+    struct stat st;
+    EXPECT_EQ(stat(longest.c_str(), &st), 0);
+    std::remove(longest.c_str());
 }
 
 TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {

@@ -7,7 +7,10 @@
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <set>
 
 #include "tests/drivers_support.h"
@@ -98,6 +101,9 @@ TEST(BenchArguments, RefusedBeforeAnyOutputIsCreated) {
         {{"--hidden-pages", s / "missing", s / "faults"}, "cannot read " + s / "missing"},
         {{"--bogus"}, "unknown argument '--bogus'"},
         {{"--seed"}, "--seed takes a value"},
+        // A name the system cannot hold.
+        {{"--page-words", s / std::string(256, 'w')}, "its part '" + std::string(200, 'w') + "…' is 256 bytes long"},
+        {{"--hidden-pages", words, std::string(4088, 'f')}, "the name is 4088 bytes long, more than the 4087"},
     };
     for (const Case& c : cases) {
         // Every case names the record and texts it would write.
@@ -452,6 +458,194 @@ TEST(DriverOutputs, AFifoThatAProcessReadsIsWritten) {
         EXPECT_TRUE(got == drivers::Slurp(s / "file.png")) << got.size();
         std::remove((s / "file.png").c_str());
         EXPECT_EQ(NamesIn(s), std::set<std::string>{"fifo.png"});
+    }
+}
+
+// The text with every `from` in it replaced by `to`.
+std::string Put(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The same for every argument.
+std::vector<std::string> Put(std::vector<std::string> args, const std::string& from, const std::string& to) {
+    for (std::string& a : args) a = Put(a, from, to);
+    return args;
+}
+
+// A reader that leaves early, of a FIFO a driver writes or of its standard
+// output (as `head -c1` does), is an output failure like any other: a
+// message naming the output and the reason, a failed run (not one ended by
+// SIGPIPE), and none of the run's outputs nor any temporary left.  Each run
+// writes far more than a pipe holds, so that a write after the reader left
+// fails for certain.
+TEST(DriverOutputs, AReaderThatLeavesEarlyFailsTheRunAndLeavesNothing) {
+    std::string records;
+    for (int k = 0; k < 4000; ++k) records += "record x\n";
+    const std::string script = drivers::WriteFile("records", records);
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;  // FIFO and KEEP stand for the FIFO and a file beside it
+        bool standardOutput;            // the FIFO is the standard output
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {MORLIN_HEADLESS,
+         {"--size", "2880x2160", "open 8.14", "shot KEEP", "press 6", "shot FIFO"},
+         false,
+         2,
+         "script error: shot: cannot write FIFO: its reader closed it before the end (Broken pipe)"},
+        {MORLIN_BENCH,
+         {"--size", "800x600", "--chapters", "1", "--record", "KEEP", "--texts", "FIFO"},
+         false,
+         1,
+         "cannot write FIFO: its reader closed it before the end"},
+        {MORLIN_HEADLESS,
+         {"--size", "8x6", "-f", script, "shot KEEP"},
+         true,
+         1,
+         "cannot write the standard output: its reader closed it before the end (Broken pipe)"},
+        {HALLOR_HEADLESS,
+         {"--size", "8x6", "-f", script, "shot KEEP"},
+         true,
+         1,
+         "cannot write the standard output: its reader closed it before the end"},
+    };
+    for (const Case& c : cases) {
+        Scratch s;
+        const std::string fifo = s / "fifo.png";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        const std::vector<std::string> args = Put(Put(c.args, "FIFO", fifo), "KEEP", s / "keep.png");
+        SCOPED_TRACE(c.program + " " + Trace(args));
+        // Open for reading first, so that the driver finds its reader.
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        std::atomic<bool> done = false;
+        Result r;
+        std::thread run([&] {
+            r = Drive(c.program, args, {}, c.standardOutput ? fifo : "", {0, Deadline});
+            done = true;
+        });
+        // The first byte read, the reader leaves.
+        for (bool read1 = false; !read1;) {
+            const bool ended = done;
+            pollfd p = {reader, POLLIN, 0};
+            poll(&p, 1, 100);
+            char byte;
+            read1 = read(reader, &byte, 1) == 1 || ended;
+        }
+        close(reader);
+        run.join();
+        EXPECT_FALSE(r.overdue);
+        EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.status, c.status) << r.err;
+        // The bench names itself; the drivers go by the name they were started by.
+        const std::string name = c.program == MORLIN_BENCH ? "morlin-bench" : c.program;
+        EXPECT_TRUE(r.ErrHas(name + ": " + Put(c.message, "FIFO", fifo))) << r.err;
+        EXPECT_EQ(NamesIn(s), std::set<std::string>{"fifo.png"}) << Listed(NamesIn(s));
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+    }
+    std::remove(script.c_str());
+}
+
+// A run ended by SIGTERM, SIGINT or SIGHUP removes its temporaries (the
+// pictures held until the run's end, the bench's outputs) and still ends
+// by that signal.  The signal comes once a temporary is there.
+TEST(DriverOutputs, ASignalThatEndsTheRunLeavesNoTemporary) {
+    // Far longer than the test waits: a picture after the other.
+    std::vector<std::string> shots = {"--size", "2880x2160", "open 8.14"};
+    for (int k = 0; k < 500; ++k) shots.push_back("shot KEEP");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
+        {MORLIN_HEADLESS, shots},
+        {MORLIN_BENCH, {"--size", "800x600", "--record", "KEEP", "--texts", "TEXTS"}},
+    };
+    for (const auto& [program, plain] : runs) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            Scratch s;
+            const std::vector<std::string> args = Put(Put(plain, "KEEP", s / "keep.png"), "TEXTS", s / "texts");
+            SCOPED_TRACE(program + " " + strsignal(signal) + " " +
+                         Trace(std::vector<std::string>(args.begin(), args.begin() + 4)));
+            drivers::Started started = drivers::Start(program, args);
+            const auto end = std::chrono::steady_clock::now() + Deadline;
+            const auto holdsTemporary = [&] {
+                for (const std::string& name : s.Names())
+                    if (name[0] == '.') return true;
+                return false;
+            };
+            while (!holdsTemporary() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_TRUE(holdsTemporary()) << "no temporary came";
+            kill(started.pid, signal);
+            const Result r = drivers::Finish(started, {}, {0, Deadline});
+            EXPECT_FALSE(r.overdue);
+            EXPECT_EQ(r.signal, signal) << r.err;
+            EXPECT_TRUE(s.Names().empty()) << Listed(NamesIn(s));
+        }
+    }
+}
+
+// An output whose name is a symbolic link is written through: the file it
+// names gets the picture or the record and the link stays as it was.  A
+// link to a name that does not exist yet creates that file where its
+// directory exists, and is refused with a message where it does not.
+TEST(DriverOutputs, AnOutputThroughALinkWritesTheFileItNames) {
+    struct Case {
+        std::string linked;   // what the link holds (DIR/ for the scratch directory)
+        std::string written;  // the file that gets the output, "" where it is refused
+    };
+    const std::vector<Case> cases = {
+        {"named.png", "named.png"},          // dangling, beside the link
+        {"sub/named.png", "sub/named.png"},  // dangling, into a directory that exists
+        {"DIR/sub/named.png", "sub/named.png"},
+        {"old.png", "old.png"},    // a file that exists, replaced whole
+        {"hop.png", "named.png"},  // a link to a dangling link
+        {"missing/named.png", ""},
+    };
+    struct Program {
+        std::string path;
+        std::vector<std::string> args;  // the output's name follows
+        int refusedStatus;
+        std::string begins;
+    };
+    const std::vector<Program> programs = {
+        {MORLIN_HEADLESS, {"--size", "80x60", "shot"}, 2, "\x89PNG\r\n"},
+        {MORLIN_BENCH, {"--size", "40x30", "--chapters", "1", "--record"}, 1, "grid-1-scroll-0 "},
+    };
+    for (const Program& program : programs) {
+        for (const Case& c : cases) {
+            Scratch s;
+            const std::string link = s / "out.png", linked = Put(c.linked, "DIR/", s.dir + "/");
+            mkdir((s / "sub").c_str(), 0700);
+            ASSERT_EQ(symlink(linked.c_str(), link.c_str()), 0);
+            ASSERT_EQ(symlink("named.png", (s / "hop.png").c_str()), 0);
+            std::ofstream(s / "old.png") << "old";
+            std::vector<std::string> args = program.args;
+            args.push_back(link);
+            SCOPED_TRACE(program.path + " " + Trace(args) + "-> " + c.linked);
+            const Result r = Drive(program.path, args, {}, "", {0, Deadline});
+            char held[PATH_MAX] = {};
+            EXPECT_EQ(readlink(link.c_str(), held, sizeof held - 1), static_cast<ssize_t>(linked.size()));
+            EXPECT_EQ(held, linked) << "the link was replaced";
+            std::set<std::string> expected = {"out.png", "hop.png", "old.png", "sub"};
+            if (c.written.empty()) {
+                EXPECT_EQ(r.status, program.refusedStatus) << r.err;
+                EXPECT_TRUE(r.ErrHas("cannot write " + link + ": it is a symbolic link to " + s.dir +
+                                     "/missing/named.png, whose directory does not exist"))
+                    << r.err;
+            } else {
+                EXPECT_EQ(r.status, 0) << r.err;
+                EXPECT_EQ(drivers::Slurp(s / c.written).rfind(program.begins, 0), 0u);
+                expected.insert(c.written.substr(0, c.written.find('/')));
+            }
+            EXPECT_EQ(drivers::Slurp(s / "old.png") == "old", c.written != "old.png");
+            EXPECT_EQ(NamesIn(s), expected) << Listed(NamesIn(s));
+            EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+            const std::set<std::string> inSub = Entries(s / "sub");
+            EXPECT_EQ(inSub.size(), c.written.rfind("sub/", 0) == 0 ? 1u : 0u) << Listed(inSub);
+            for (const std::string& name : inSub) std::remove((s / ("sub/" + name)).c_str());
+            rmdir((s / "sub").c_str());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Running a headless driver as its own process: the arguments go to it
-// unchanged (no shell), its standard output and error come back whole.
+// unchanged (no shell), with the signals as a shell gives them, and its
+// standard output and error come back whole.
 #pragma once
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@ namespace drivers {
 
 struct Result {
     int status = -1;       // the exit status; -1 when killed by a signal
+    int signal = 0;        // the signal that ended it, 0 when it exited
     bool overdue = false;  // killed at the deadline (Limits::deadline)
     std::string out, err;
     bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
@@ -57,17 +59,26 @@ struct Limits {
     std::chrono::milliseconds deadline{0};
 };
 
-// `output`, when given, is where the standard output goes in place of a
-// file read back into Result::out (a device such as /dev/full).
-inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {},
-                    const std::string& output = "", const Limits& limits = {}) {
-    std::string outPath = TempPath("out"), errPath = TempPath("err");
-    Result r;
+// A driver started and not yet waited for (Start, then Finish).
+struct Started {
+    pid_t pid = -1;
+    std::string outPath, errPath;
+    int inputEnd = -1;  // the writing end of a piped input, -1 for none
+};
+
+// Starts the driver.  `output`, when given, is where the standard output
+// goes in place of a file read back into Result::out (a device such as
+// /dev/full, a FIFO).
+inline Started Start(const std::string& program, const std::vector<std::string>& args, const Input& input = {},
+                     const std::string& output = "", const Limits& limits = {}) {
+    Started run;
+    run.outPath = TempPath("out");
+    run.errPath = TempPath("err");
     int pipeEnds[2] = {-1, -1};
     if (input.piped) {
         // A driver that stops before reading its input must not kill the test.
         signal(SIGPIPE, SIG_IGN);
-        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return r;
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
     }
     // Everything the child needs is made before the fork: the child of a
     // test that drives from several threads allocates nothing.
@@ -75,8 +86,17 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
+    const std::string& outPath = run.outPath;
+    const std::string& errPath = run.errPath;
+    run.pid = fork();
+    if (run.pid == 0) {
+        // The signals as a shell leaves them for a program it starts: none
+        // blocked, none ignored (an ignored one would stay ignored across
+        // the exec, and the test may ignore SIGPIPE itself).
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
         int out = output.empty() ? open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
                                  : open(output.c_str(), O_WRONLY);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -85,7 +105,6 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
         if (limits.fileBytes > 0) {
             // As a shell's limit leaves it: a write past it raises SIGXFSZ.
             const rlimit fileSize = {limits.fileBytes, limits.fileBytes};
-            signal(SIGXFSZ, SIG_DFL);
             if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(127);
         }
         dup2(in, 0);
@@ -96,15 +115,28 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
     }
     if (input.piped) {
         close(pipeEnds[0]);
+        run.inputEnd = pipeEnds[1];
+    }
+    return run;
+}
+
+// Gives the started driver its piped input, waits for its end (killing it
+// at the deadline) and collects what it printed.
+inline Result Finish(Started& run, const Input& input = {}, const Limits& limits = {}) {
+    Result r;
+    if (run.inputEnd >= 0) {
         std::this_thread::sleep_for(input.delay);
         for (size_t done = 0; done < input.text.size();) {
-            ssize_t n = write(pipeEnds[1], input.text.data() + done, input.text.size() - done);
+            ssize_t n = write(run.inputEnd, input.text.data() + done, input.text.size() - done);
             if (n <= 0) break;
             done += static_cast<size_t>(n);
         }
-        close(pipeEnds[1]);
+        close(run.inputEnd);
+        run.inputEnd = -1;
     }
+    const pid_t pid = run.pid;
     int status = 0;
+    bool reaped = false;
     if (pid > 0 && limits.deadline.count() > 0) {
         // Waits for the exit, looking every few milliseconds, until the deadline.
         const auto end = std::chrono::steady_clock::now() + limits.deadline;
@@ -115,15 +147,25 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
             kill(pid, SIGKILL);
             r.overdue = true;
         }
-        if (done == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        reaped = done == pid;
     }
-    if (pid > 0 && (limits.deadline.count() == 0 || r.overdue) && waitpid(pid, &status, 0) == pid)
+    if (pid > 0 && !reaped) reaped = waitpid(pid, &status, 0) == pid;
+    if (reaped) {
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(outPath);
-    r.err = Slurp(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
+        r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    r.out = Slurp(run.outPath);
+    r.err = Slurp(run.errPath);
+    unlink(run.outPath.c_str());
+    unlink(run.errPath.c_str());
+    run.pid = -1;
     return r;
+}
+
+inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {},
+                    const std::string& output = "", const Limits& limits = {}) {
+    Started run = Start(program, args, input, output, limits);
+    return Finish(run, input, limits);
 }
 
 inline std::string WriteFile(const std::string& stem, const std::string& text) {

@@ -838,6 +838,15 @@ std::string ReadOptions(int argc, char** argv, Options* o) {
         }
         k += option->second;
     }
+    // A name the system cannot hold is refused with the other faults of the
+    // command line, not when the walk ends.
+    for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"--shots", o->shots},
+                                      {"--record", o->record},
+                                      {"--texts", o->texts},
+                                      {"--page-words", o->pageWords},
+                                      {"--hidden-pages", o->faults}})
+        if (const std::string complaint = headless::OutputNameComplaint(value); !complaint.empty())
+            return std::string(name) + " " + headless::Echo(value) + ": " + complaint;
     if (!o->shots.empty() && !o->record.empty()) return "--shots and --record are two walks: give one of them";
     for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"--texts", o->texts},
                                       {"--page-words", o->pageWords},
@@ -869,6 +878,10 @@ std::string OpenOutputs(const Options& o) {
 
 int main(int argc, char** argv) {
     headless::SetProgramName("morlin-bench");
+    // Before anything is written: a reader that leaves or the file-size
+    // limit is then a failed write, reported, never a silent end, and a
+    // signal that ends the walk leaves no temporary behind.
+    headless::GuardOutputs();
     Options options;
     options.config.width = 1600;
     options.config.height = 1200;
@@ -912,7 +925,6 @@ int main(int argc, char** argv) {
     // The outputs are put in place when the walk ends, all of them or,
     // after any failed write, none.
     headless::HoldOutputs();
-    headless::IgnoreFileSizeSignal();
     if (std::string failure = OpenOutputs(options); !failure.empty()) {
         headless::Tell(failure);
         return 1;

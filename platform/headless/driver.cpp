@@ -258,6 +258,10 @@ std::string SeedComplaint(const std::string& text) {
 void SetSeedHook(SeedHook hook) { TheSeedHook() = std::move(hook); }
 
 int RunDriver(int argc, char** argv) {
+    // Before anything is written: a reader that leaves or the file-size
+    // limit is then a failed write, reported, never a silent end, and a
+    // signal that ends the run leaves no temporary behind.
+    GuardOutputs();
     const std::string program = Printable(argc > 0 ? argv[0] : "driver");
     SetProgramName(program);
     std::vector<std::string> args = Regroup(argc, argv);
@@ -337,7 +341,6 @@ int RunDriver(int argc, char** argv) {
     // The pictures are put in place when the run ends, all of them or,
     // after a failed write, none.
     HoldOutputs();
-    IgnoreFileSizeSignal();
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);
     // A program that refuses to start (or ends with a status of its own)

@@ -445,6 +445,8 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     if (name == "shot") {
         // The picture is a PNG, and its name says so.
         if (w.size() != 2 || !NamesPng(w[1])) return Fail(c, "shot takes FILE.png");
+        if (const std::string complaint = OutputNameComplaint(w[1]); !complaint.empty())
+            return Fail(c, "shot: " + complaint);
         std::string failure;
         if (c.run && !SaveScreenPng(w[1].c_str(), &failure)) return Fail(c, "shot: " + failure);
         return Outcome::Ran;
