@@ -53,6 +53,22 @@ constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm 
 // "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;
 
+// A page of a solution's numbered steps: its numbers ("1)", "2)") a blue
+// heading before the black body at Ch14Body, no text lines, its lines set
+// by `runStyle`; it leaves the body height in TextFontHeight and black
+// text selected.
+constexpr PageDescription NumberedStepPage(PageItems<TextLine> numbers, PageItems<SetLine> lines, RunStyle runStyle) {
+    return {.height = Ch14Body,
+            .colour = BlackText,
+            .lines = {},
+            .setsTextFontHeight = true,
+            .colourAfter = BlackText,
+            .heading = numbers,
+            .headingColour = GivenBlue,
+            .runStyle = runStyle,
+            .setLines = lines};
+}
+
 // The separator under a statement: ThinPen(DarkBlue) from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
 constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(DarkBlue)}; }
