@@ -214,14 +214,18 @@ namespace plane_equidistant_from_skew_lines {
 ProblemPoints Points();
 }  // namespace plane_equidistant_from_skew_lines
 
-// 14.102's points: the line k through T and J, the cone's base centre O and
-// apex S, the auxiliary cone's apex K on k, the point Z of the sought
-// section, the horizontal's contact point H; in the frontal view the base's
-// ends D1 and D2, the first section's end AEnd (P), the sought section's ends W and
-// Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
-// N.
+// 14.102's points, as the tests read them: the line k through T and J, the
+// cone's base centre O and apex S, the auxiliary cone's apex K on k, the
+// point Z of the sought section, the horizontal's contact point H; the
+// base's ends D1 and D2, the first section's end AEnd (P), the sought
+// section's ends W and Q (Q1 and Q2 on it for the angle's mark) and the
+// auxiliary generator's foot N; the ends of k' and h' as drawn, the foot of
+// a's leader and the ticks on the first chord's halves.
 namespace cone_section_ratio {
-enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, SinglePointCount };
+// clang-format off
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, KPlanEnd, HPlanEnd, ALeaderFoot, LowerChordTick,
+                   UpperChordTick, SinglePointCount };
+// clang-format on
 // The frontal view's sections: the three parallel to the first one, by
 // their ends on the outline's generators; the four chords' midpoints, the
 // outline's points at their levels and the minor axes' rear ends.
