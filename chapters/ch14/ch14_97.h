@@ -166,14 +166,18 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace sphere_centre_from_top_point
-// 14.106's points: of both views, 1, 2, 3 of the auxiliary plane, 6, 7 on
-// b, 9, 10 on a; then of one view the drawn ends of a and b in each view,
-// the cylinder and the trace.
+// 14.106's points, as the tests read them: of both views, 1, 2, 3 of the
+// auxiliary plane, 6, 7 on b, 9, 10 on a and the trace C of a; then of one
+// view the drawn ends of a and b in each view, the callout of d, the
+// cylinder's outline in each view (its feet on the base circle, its drawn
+// ends and the axis's drawn end), the end of k' and 4, 5 on the base.
 namespace horizontal_segment_of_length {
 // clang-format off
 enum Point : int {
-    K1, K2, K3, P6, P7, P9, P10,
-    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+    K1, K2, K3, P6, P7, P9, P10, C,
+    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, Q1, Q2,
+    FrontRim1, FrontRim2, FrontOutlineEnd1, FrontOutlineEnd2, FrontAxisEnd,
+    PlanRim1, PlanRim2, PlanOutlineEnd1, PlanOutlineEnd2, PlanAxisEnd,
     Kend, P4, P5,
     PointCount,
 };
