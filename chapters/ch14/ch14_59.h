@@ -163,8 +163,10 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace equidistant_parallel_line
 
-// 14.63's points: the frontal f, the horizontal h, the line m and the point
-// N of m through which the line n runs perpendicular to f and h.
+// 14.63's points, as the tests read them: the frontal f, the horizontal h,
+// the line m and the point N of m through which the line n runs
+// perpendicular to f and h; the ends of n'' and of n' as drawn, f'' drawn
+// on past F1, the feet of n'' on f'' and of n' on h'.
 namespace parallel_images_plane {
 // clang-format off
 enum Point : int {
@@ -172,9 +174,9 @@ enum Point : int {
     H2, H3,      // h
     M4, M5,      // m
     N,
-    NFront, NPlan, NFrontStart, NPlanStart,
-    FLong,          // f'' extended beyond 1''
-    FrontFoot, PlanFoot,
+    NFrontTo, NPlanTo, NFrontFrom, NPlanFrom,
+    FLong,
+    FootOnF, FootOnH,
     PointCount,
 };
 // clang-format on
