@@ -6,8 +6,8 @@
 // minor axis is a/2.  A cone with its apex K on k and base angle α then
 // gives the horizontal h through k's point T tangent to its base; Σ(k, h)
 // is the plane sought.  The point table P is in design units: x, the
-// horizontal projection's y as y, the frontal one's as z; the marks and
-// traces of the front alone (Q, N, the sections' ends) keep x and z.
+// horizontal projection's y as y, the frontal one's as z; the points and
+// marks drawn in the front alone (the chords' midpoints, Q, N) keep x and z.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -109,6 +109,7 @@ void Construct() {
     const double a = MajorAxis();
     for (int i = 0; i < LowerEnd.count; ++i) {
         v.PointAt(LowerEnd(i), D1, S, SectionShares[i]);
+        P[LowerEnd(i)].y = P[O].y;
         v.Set(UpperEnd(i), LineMeetsCircle(v.Stored(LowerEnd(i)), a, v.Stored(S), GeneratorSlope).a);
         P[UpperEnd(i)].y = P[O].y;
     }
