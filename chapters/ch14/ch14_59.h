@@ -334,8 +334,8 @@ enum Point : int {
     B, A, P,             // P: the end of m'
     K, F4, H5,           // f ∩ h, the ends of f and h
     MEnd,                        // the end of m''
-    KOnF, KOnH, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
-    NOnH, NOnF, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
+    FMeetsK, HMeetsK, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
+    HMeetsN, FMeetsN, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
     F1End, H1End, One, Two, C,
     PointCount,
 };
@@ -390,7 +390,7 @@ namespace cube_on_edge {
 enum Point : int {
     B, A, NEnd,
     BFoot, X1Lo, X1Hi, AFoot, B4, A4, N4End, N4, N4Foot, N,
-    NFront, NLegEnd, NTrueEnd, C, One, Two, MFront, MPlan, M,
+    NFront, NLegEnd, NTrueEnd, C, One, Two, MFrontEnd, MPlanEnd, M,
     MLegEnd, MTrueEnd, F, HEnd, FMid, MPlanFoot, MPlanLo, MFrontFoot,
     MLegTick, D, E, G, H,
     PointCount,
