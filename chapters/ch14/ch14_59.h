@@ -176,7 +176,7 @@ enum Point : int {
     N,
     NFrontTo, NPlanTo, NFrontFrom, NPlanFrom,
     FLong,
-    FootOnF, FootOnH,
+    FFootOfN, HFootOfN,
     PointCount,
 };
 // clang-format on

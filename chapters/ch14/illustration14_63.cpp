@@ -58,10 +58,10 @@ void Construct() {
     front.Set(NFrontTo, PointAlong(front.Stored(N), -1 / frontSlopeF, NFrontReach, SmallerX));
     front.PointAt(NFrontFrom, NFrontTo, N, NStartPast);
     front.PointAt(FLong, F0, F1, FDrawnPast);
-    front.Meet(FootOnF, N, -1 / frontSlopeF, F0, frontSlopeF);
+    front.Meet(FFootOfN, N, -1 / frontSlopeF, F0, frontSlopeF);
     plan.Set(NPlanTo, PointAlong(plan.Stored(N), -1 / planSlopeH, NPlanReach, SmallerX));
     plan.PointAt(NPlanFrom, NPlanTo, N, NStartPast);
-    plan.Meet(FootOnH, N, -1 / planSlopeH, H2, planSlopeH);
+    plan.Meet(HFootOfN, N, -1 / planSlopeH, H2, planSlopeH);
 }
 
 // -------------------------------------------------------------------- steps
@@ -106,7 +106,7 @@ void FrontalPerpendicular() {
     const double frontSlopeF = FrontSlopeF();
     front.Line(RedSoughtPen, NFrontFrom, NFrontTo);
     front.Line(GivenPen, F1, FLong);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(FootOnF), -1 / frontSlopeF, frontSlopeF, 1, -1, SignSide}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFootOfN), -1 / frontSlopeF, frontSlopeF, 1, -1, SignSide}, 2);
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFrontTo, -17, 10, "n''"}});
 }
@@ -114,7 +114,7 @@ void FrontalPerpendicular() {
 // n' ⊥ h'.
 void HorizontalPerpendicular() {
     const double planSlopeH = PlanSlopeH();
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(FootOnH), -1 / planSlopeH, planSlopeH, 1, -1, SignSide}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(HFootOfN), -1 / planSlopeH, planSlopeH, 1, -1, SignSide}, 2);
     plan.Line(RedSoughtPen, NPlanFrom, NPlanTo);
     plan.Labels(20, Times, Italic, {{NPlanTo, 40, 33, "n'"}});
 }
