@@ -36,8 +36,8 @@ constexpr double TickShareToB = 0.4, SignSideOnBA = 13, SignSideOnBC = 14, SignD
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
-// The same views with each point at its whole device pixel: the result's
-// marks sit about the pixels of the triangles' corners.
+// The same views with their marks centred on the points as drawn: the
+// result's marks about the triangles' corners.
 const View hCorners(CentredMarks, P, Projection::Plan);
 const View fCorners(CentredMarks, P, Projection::Front);
 
