@@ -137,10 +137,6 @@ void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double 
 // ThickPen(DarkBlue) (left selected).
 void GivenLinesAB(const Drawing& front, const Drawing& plan);
 
-// ------------------------------------------------- points and bars of the views
-// The point (1 - t) a + t b, weighted as the constructions weigh their
-// divisions (not PointAt's a + t (b - a), which rounds otherwise).
-inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the

@@ -569,8 +569,7 @@ void AxisX2() {
     DoubleLabelBar(h, MView2, 11, 27, -11, -15);
     h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
-             q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
+    const Pt p = Midpoint(h.Stored(Four), h.Stored(FourOnX1)), q = Midpoint(h.Stored(X2OnM), h.Stored(MView2));
     TickStroke(p, -7, -2, 7, 2);
     TickStroke(q, 2, -7, -2, 7);
     NameOfAxisX2();
@@ -586,8 +585,7 @@ void BOnSecondView() {
     DoubleLabelBar(h, BView2, -22, -7, 6, 3);
     h.Labels(19, Times, Italic, {{BView2, -22, 6, "B'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
-             q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
+    const Pt p = PointAt(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointAt(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -7, 5, 7, 5);
     TickStroke(q, 2, -7, -2, 7);
@@ -604,8 +602,8 @@ void PointEightOfA() {
     DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
     h.Labels(16, Times, Regular, {{Eight, 2, 2, "8'"}, {EightView2, -18, 6, "8'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
-             q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
+    const Pt p = PointAt(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
+             q = PointAt(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -8, 4, 6, 4);
     TickStroke(p, -9, 8, 5, 8);
@@ -686,7 +684,7 @@ void CentreOnNormalAtB() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
     DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
-    const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
+    const Pt m = Midpoint(h.Stored(BView2), h.Stored(OBView2));
     h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
     h.Labels(19, Times, Italic, {{OBView2, -22, 3, "O'"}});
     h.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});

@@ -75,8 +75,8 @@ void Construct() {
     h.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
     h.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
     h.Meet(ConeBaseRim2, A, kSigma, B, k45);
-    h.Set(TickToRim2, PointBetween(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
-    h.Set(TickToRim1, PointBetween(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
+    h.Set(TickToRim2, PointAt(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
+    h.Set(TickToRim1, PointAt(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
     h.Set(AngleArcStart, PointAlong(h.Stored(ConeBaseRim2), kSigma, AngleArcRadius, LargerX));
     h.Set(AngleArcEnd, PointAlong(h.Stored(ConeBaseRim2), k45, AngleArcRadius, LargerX));
     const double r = ConeBaseRadius();

@@ -103,7 +103,7 @@ void Construct() {
     P[Two].x = Meet(plan.Stored(A), planSlopeH, plan.Stored(C), 0).x;
     P[Two].y = P[C].y;
     P[Two].z = P[A].z;
-    front.PointAt(FMid, Two, C, 0.5);
+    front.Midpoint(FMid, Two, C);
 
     // The normal m to Σ through B (m'' ⊥ f'', m' ⊥ h'), its point M.
     const double frontSlopeF = FrontSlopeF();
@@ -118,7 +118,7 @@ void Construct() {
     // |BM| by the right triangle on B'M' (the difference of heights its
     // leg); |AB| laid off on it and brought back onto m' gives F.
     plan.Set(MLegEnd, PointAlong(plan.Stored(M), planSlopeH, P[M].z - P[B].z, SmallerX));
-    plan.PointAt(MLegTick, M, MLegEnd, 0.5);
+    plan.Midpoint(MLegTick, M, MLegEnd);
     plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
     plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
     P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;
