@@ -54,11 +54,12 @@ constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm 
 constexpr COLORREF GivenBlue = BlueText;
 
 // A page of a solution's numbered steps: its numbers ("1)", "2)") a blue
-// heading before the black body at Ch14Body, no text lines, its lines set
+// heading before the black body at `height`, no text lines, its lines set
 // by `runStyle`; it leaves the body height in TextFontHeight and black
 // text selected.
-constexpr PageDescription NumberedStepPage(PageItems<TextLine> numbers, PageItems<SetLine> lines, RunStyle runStyle) {
-    return {.height = Ch14Body,
+constexpr PageDescription NumberedStepPage(PageItems<TextLine> numbers, PageItems<SetLine> lines, RunStyle runStyle,
+                                           Banded height = Ch14Body) {
+    return {.height = height,
             .colour = BlackText,
             .lines = {},
             .setsTextFontHeight = true,

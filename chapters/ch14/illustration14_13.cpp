@@ -80,15 +80,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};

@@ -66,15 +66,7 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page1 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = NumberedStepPage(Page1Heading, Page1Lines, Page1Runs, Body);
 MORLIN_PAGE("14.15", Page1);
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
@@ -87,15 +79,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page2Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = NumberedStepPage(Page2Number, Page2Lines, Page2Runs, Body);
 MORLIN_PAGE("14.15", Page2);
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
@@ -112,15 +96,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, Body);
 MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing

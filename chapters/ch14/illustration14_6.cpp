@@ -186,15 +186,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
@@ -209,15 +201,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
@@ -231,15 +215,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
@@ -256,15 +232,7 @@ const SetLine Page6Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page6Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page6 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page6Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page6Runs,
-                               .setLines = Page6Lines};
+const PageDescription Page6 = NumberedStepPage(Page6Number, Page6Lines, Page6Runs, PageBody);
 MORLIN_PAGE("14.6", Page6);
 
 const TextLine Page7Lines[] = {
