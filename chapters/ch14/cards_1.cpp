@@ -1,7 +1,8 @@
 // The cards of problems 14.1 to 14.17 in the chapter grid: each a title and
 // a sketch of the problem's figure as a table of strokes, drawn by the
-// browser's card routine.  14.10 is built about a centre in device pixels and
-// 14.16 has a circle scaled across, so those two draw a part by hand.
+// browser's card routine.  14.10 is built about a centre of the card's own
+// places (CardX, CardY) and 14.16 has a circle scaled across, so those two
+// draw a part by hand.
 #include "chapters/ch14/ch14_1.h"
 
 #include "browser/card_sketch.h"

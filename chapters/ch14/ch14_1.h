@@ -367,14 +367,15 @@ extern PointTable<PointCount> P;
 // A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
 // distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
 // right-angle sign there and the ticks on the chord's halves; L''3, L'2
-// and the end of i'2; the plan y of L' and the end of i'.
+// and the end of i'2; the plan y of L' and the end of i'; the foot of j''
+// on X.  They stand here as the tests read them.
 namespace inclined_cylinder {
 // clang-format off
 enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
              ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
              GammaTickPoint, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3, LambdaStart,
              LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3, LNew2, INew2End,
-             LPlan, IPlanEnd, PointCount };
+             LPlan, IPlanEnd, JOnX, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace inclined_cylinder

@@ -163,8 +163,10 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace equidistant_parallel_line
 
-// 14.63's points: the frontal f, the horizontal h, the line m and the point
-// N of m through which the line n runs perpendicular to f and h.
+// 14.63's points, as the tests read them: the frontal f, the horizontal h,
+// the line m and the point N of m through which the line n runs
+// perpendicular to f and h; the ends of n'' and of n' as drawn, f'' drawn
+// on past F1, the feet of n'' on f'' and of n' on h'.
 namespace parallel_images_plane {
 // clang-format off
 enum Point : int {
@@ -172,9 +174,9 @@ enum Point : int {
     H2, H3,      // h
     M4, M5,      // m
     N,
-    NFront, NPlan, NFrontStart, NPlanStart,
-    FLong,          // f'' extended beyond 1''
-    FrontFoot, PlanFoot,
+    NFrontTo, NPlanTo, NFrontFrom, NPlanFrom,
+    FLong,
+    FFootOfN, HFootOfN,
     PointCount,
 };
 // clang-format on
@@ -332,8 +334,8 @@ enum Point : int {
     B, A, P,             // P: the end of m'
     K, F4, H5,           // f ∩ h, the ends of f and h
     MEnd,                        // the end of m''
-    KOnF, KOnH, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
-    NOnH, NOnF, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
+    FMeetsK, HMeetsK, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
+    HMeetsN, FMeetsN, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
     F1End, H1End, One, Two, C,
     PointCount,
 };
@@ -388,7 +390,7 @@ namespace cube_on_edge {
 enum Point : int {
     B, A, NEnd,
     BFoot, X1Lo, X1Hi, AFoot, B4, A4, N4End, N4, N4Foot, N,
-    NFront, NLegEnd, NTrueEnd, C, One, Two, MFront, MPlan, M,
+    NFront, NLegEnd, NTrueEnd, C, One, Two, MFrontEnd, MPlanEnd, M,
     MLegEnd, MTrueEnd, F, HEnd, FMid, MPlanFoot, MPlanLo, MFrontFoot,
     MLegTick, D, E, G, H,
     PointCount,

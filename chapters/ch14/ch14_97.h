@@ -166,14 +166,18 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace sphere_centre_from_top_point
-// 14.106's points: of both views, 1, 2, 3 of the auxiliary plane, 6, 7 on
-// b, 9, 10 on a; then of one view the drawn ends of a and b in each view,
-// the cylinder and the trace.
+// 14.106's points, as the tests read them: of both views, 1, 2, 3 of the
+// auxiliary plane, 6, 7 on b, 9, 10 on a and the trace C of a; then of one
+// view the drawn ends of a and b in each view, the callout of d, the
+// cylinder's outline in each view (its feet on the base circle, its drawn
+// ends and the axis's drawn end), the end of k' and 4, 5 on the base.
 namespace horizontal_segment_of_length {
 // clang-format off
 enum Point : int {
-    K1, K2, K3, P6, P7, P9, P10,
-    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+    K1, K2, K3, P6, P7, P9, P10, C,
+    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, Q1, Q2,
+    FrontRim1, FrontRim2, FrontOutlineEnd1, FrontOutlineEnd2, FrontAxisEnd,
+    PlanRim1, PlanRim2, PlanOutlineEnd1, PlanOutlineEnd2, PlanAxisEnd,
     Kend, P4, P5,
     PointCount,
 };
@@ -214,14 +218,18 @@ namespace plane_equidistant_from_skew_lines {
 ProblemPoints Points();
 }  // namespace plane_equidistant_from_skew_lines
 
-// 14.102's points: the line k through T and J, the cone's base centre O and
-// apex S, the auxiliary cone's apex K on k, the point Z of the sought
-// section, the horizontal's contact point H; in the frontal view the base's
-// ends D1 and D2, the first section's end AEnd (P), the sought section's ends W and
-// Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
-// N.
+// 14.102's points, as the tests read them: the line k through T and J, the
+// cone's base centre O and apex S, the auxiliary cone's apex K on k, the
+// point Z of the sought section, the horizontal's contact point H; the
+// base's ends D1 and D2, the first section's end AEnd (P), the sought
+// section's ends W and Q (Q1 and Q2 on it for the angle's mark) and the
+// auxiliary generator's foot N; the ends of k' and h' as drawn, the foot of
+// a's leader and the ticks on the first chord's halves.
 namespace cone_section_ratio {
-enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, SinglePointCount };
+// clang-format off
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, KPlanEnd, HPlanEnd, ALeaderFoot, LowerChordTick,
+                   UpperChordTick, SinglePointCount };
+// clang-format on
 // The frontal view's sections: the three parallel to the first one, by
 // their ends on the outline's generators; the four chords' midpoints, the
 // outline's points at their levels and the minor axes' rear ends.

@@ -53,6 +53,23 @@ constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm 
 // "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;
 
+// A page of a solution's numbered steps: its numbers ("1)", "2)") a blue
+// heading before the black body at `height`, no text lines, its lines set
+// by `runStyle`; it leaves the body height in TextFontHeight and black
+// text selected.
+constexpr PageDescription NumberedStepPage(PageItems<TextLine> numbers, PageItems<SetLine> lines, RunStyle runStyle,
+                                           Banded height = Ch14Body) {
+    return {.height = height,
+            .colour = BlackText,
+            .lines = {},
+            .setsTextFontHeight = true,
+            .colourAfter = BlackText,
+            .heading = numbers,
+            .headingColour = GivenBlue,
+            .runStyle = runStyle,
+            .setLines = lines};
+}
+
 // The separator under a statement: ThinPen(DarkBlue) from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
 constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(DarkBlue)}; }
@@ -121,10 +138,6 @@ void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double 
 // ThickPen(DarkBlue) (left selected).
 void GivenLinesAB(const Drawing& front, const Drawing& plan);
 
-// ------------------------------------------------- points and bars of the views
-// The point (1 - t) a + t b, weighted as the constructions weigh their
-// divisions (not PointAt's a + t (b - a), which rounds otherwise).
-inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the

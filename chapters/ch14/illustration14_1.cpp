@@ -92,15 +92,7 @@ const SetLine Page4Lines[] = {
     {48, 375, BlackText, {{RunFont::Body, 0, "найдём на ней искомые точки C."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page24Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page24Runs, Body);
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing

@@ -6,17 +6,19 @@
 // minor axis is a/2.  A cone with its apex K on k and base angle α then
 // gives the horizontal h through k's point T tangent to its base; Σ(k, h)
 // is the plane sought.  The point table P is in design units: x, the
-// horizontal projection's y as y, the frontal one's as z; points of a single
-// view keep their y as y.
+// horizontal projection's y as y, the frontal one's as z; the points and
+// marks drawn in the front alone (the chords' midpoints, Q, N) keep x and z.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 
-#include <array>
 #include <cmath>
+#include <iterator>
+
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/steps.h"
 
 namespace {
 
@@ -30,102 +32,139 @@ using namespace cone_section_ratio;
 // k from T on TX, below the base by TDepth radii in the plan, to J.  The
 // sections parallel to D1's generator start from it at the shares of
 // SectionShares of the way to S; the apex K of the auxiliary cone lies
-// 0.6 of the way from T to J.
+// KOnK of the way from T to J.
 constexpr double Base = 255, TX = 40, Unit = 5.8;
 constexpr double R = 21 * Unit, OLeft = 20 * Unit, ODepth = 3 * Unit, TDepth = 2.4;
 constexpr double JRight = 25 * Unit, JBehind = 20 * Unit, JRise = 22 * Unit;
 constexpr double SectionShares[] = {0.025, 0.025 * 2.4, 0.025 * 5};
 static_assert(std::size(SectionShares) == LowerEnd.count);
+constexpr double KOnK = 0.6;
+// The sought ellipse's axes stand as 1 : AxisRatio: its minor axis b is
+// a / AxisRatio, its minor semi-axis half that.
+constexpr double AxisRatio = 2;
 // The first section's major axis leaves D1 at this slope; the outline's
 // right generator rises at twice its run.
 constexpr double FirstSectionSlope = -0.5, GeneratorSlope = 2;
 
+// How far the drawn lines reach, as shares of the way along them: k' from
+// T' towards J', the leader of a from D1 towards the first section's end,
+// the tick on the first chord's upper half from its midpoint, the mark of α
+// and the sought section's line past W from Z, h' past H from T'.
+constexpr double KPlanDrawn = 0.75, ALeaderOnAxis = 0.72, UpperTickOnHalf = 0.65;
+constexpr double AlphaMarkPastW = 1.4, SectionPastW = 1.45, HPast = 1.7;
+// How far lines reach past the figure, in design units: the centre lines
+// past the cone, the half-axis band past the base circle (its arrow a little
+// short of its right end), the base line past the base and past K's and H's
+// links, the auxiliary cone's centre lines past its apex and its base.
+constexpr double CentreLinePast = 5, BandLeftInside = 5, BandRightPast = 50, BandArrowPast = 45;
+constexpr double BaseLeftPast = 20, BaseRightPast = 50, BasePastK = 5, BasePastH = 6;
+constexpr double ApexCentreLineRight = 10, ApexCentreLinePastN = 5, ApexCentreLinePastBase = 8;
+// The leader of a: its bend past the first section's end and down from its
+// foot, and its end past that end.
+constexpr Pt ALeaderBend = {50, 23};
+constexpr double ALeaderEnd = 67;
+// The marks: an arrowhead's length, the radius of α's arc at N, the arc of
+// the auxiliary cone's base from 80° above its level diameter to 30° below,
+// the ticks on the first chord's halves.
+constexpr double ArrowLength = 8, AlphaArcAtN = 20, ConeArcFrom = 80, ConeArcTo = 30;
+constexpr TickStroke ChordTick = {-5, -3, 5, 3};
+// The figure sets the tips of α's arrowheads a unit from the arc's ends
+// (left of its foot on the base; left of Q1 and below it), and the head at
+// the base along the arcs' steep slope UprightSlope rather than along the
+// upright tangent there.
+constexpr Pt AlphaTipAtBase = {-1, 0}, AlphaTipAtQ1 = {-1, 1};
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 // The major axis a of every section; the radius of the cone's circle
 // through section i's chord midpoint; the sought ellipse's major axis and
 // the auxiliary cone's base radius.
-double MajorAxis() { return std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y); }
+double MajorAxis() { return Distance(v.Stored(AEnd), v.Stored(D1)); }
+constexpr double MinorSemiAxis(double majorAxis) { return majorAxis / AxisRatio / 2; }
 double SectionRadius(int i) { return P[OutlinePoint(i)].x - P[S].x; }
-double MajorAxisSlope() { return Slope({P[Z].x, P[Z].z}, {P[W].x, P[W].y}); }
+double MajorAxisSlope() { return v.Slope(Z, W); }
 double AuxiliaryBaseRadius() { return P[K].x - P[N].x; }
 
 // --------------------------------------------------------- construction
-// Every point from the givens, in the order the steps show them.
+// Every point from the givens, in the order the steps show them.  A point
+// of the cone's outline (D1, D2, the sections' ends on it) stands in the
+// plan on the base's level diameter.
 void Construct() {
-    h.Set(T, TX, Base + TDepth * R);
-    P[T].z = Base;
-    h.Set(J, TX + JRight, P[T].y - JBehind);
-    P[J].z = Base - JRise;
-    h.Set(O, TX + OLeft + R, Base + R + ODepth);
-    P[O].z = Base;
-    P[S].x = P[O].x;
-    P[S].z = Base - 2 * R;
-    h.Set(D1, P[O].x - R, Base);
-    h.Set(D2, P[O].x + R, Base);
+    P[T] = {TX, Base + TDepth * R, Base};
+    P[J] = {TX + JRight, P[T].y - JBehind, Base - JRise};
+    P[O] = {TX + OLeft + R, Base + R + ODepth, Base};
+    P[S] = {P[O].x, P[O].y, Base - 2 * R};
+    P[D1] = {P[O].x - R, P[O].y, Base};
+    P[D2] = {P[O].x + R, P[O].y, Base};
+    h.PointAt(KPlanEnd, T, J, KPlanDrawn);
 
     // The first section through D1 and its major axis a; three more of the
     // same a, parallel to it; their chords' midpoints, the outline's points
-    // at their levels, and the minor axes' rear ends on the cone's circles.
-    h.Set(AEnd, Meet({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
+    // at their levels, and the minor axes' rear ends on the cone's circles
+    // (in the plan; in the front each stands at its chord's midpoint).
+    v.Set(AEnd, Meet(v.Stored(D1), FirstSectionSlope, v.Stored(S), GeneratorSlope));
+    P[AEnd].y = P[O].y;
     const double a = MajorAxis();
     for (int i = 0; i < LowerEnd.count; ++i) {
-        const double t = SectionShares[i];
-        v.Set(LowerEnd(i), P[D1].x + t * (P[S].x - P[D1].x), P[D1].y + t * (P[S].z - P[D1].y));
-        v.Set(UpperEnd(i), LineMeetsCircle(v.Stored(LowerEnd(i)), a, {P[S].x, P[S].z}, GeneratorSlope).a);
+        v.PointAt(LowerEnd(i), D1, S, SectionShares[i]);
+        P[LowerEnd(i)].y = P[O].y;
+        v.Set(UpperEnd(i), LineMeetsCircle(v.Stored(LowerEnd(i)), a, v.Stored(S), GeneratorSlope).a);
+        P[UpperEnd(i)].y = P[O].y;
     }
-    v.Set(ChordMidpoint(0), Midpoint(h.Stored(D1), h.Stored(AEnd)));
-    for (int i = 0; i < LowerEnd.count; ++i)
-        v.Set(ChordMidpoint(i + 1), Midpoint(v.Stored(LowerEnd(i)), v.Stored(UpperEnd(i))));
+    v.Midpoint(ChordMidpoint(0), D1, AEnd);
+    for (int i = 0; i < LowerEnd.count; ++i) v.Midpoint(ChordMidpoint(i + 1), LowerEnd(i), UpperEnd(i));
     for (int i = 0; i < ChordMidpoint.count; ++i) {
         const Pt m = v.Stored(ChordMidpoint(i));
-        v.Set(OutlinePoint(i), P[S].x + (m.y - P[S].z) / 2, m.y);
+        v.Set(OutlinePoint(i), PointAtY(v.Stored(S), GeneratorSlope, m.y));
+        P[OutlinePoint(i)].y = P[O].y;
         const double r = SectionRadius(i), dx = m.x - P[O].x;
-        v.Set(MinorAxisEnd(i), m.x, P[O].y - ClampedRoot(r * r - dx * dx));
+        P[MinorAxisEnd(i)] = {m.x, P[O].y - ClampedRoot(r * r - dx * dx), m.y};
     }
+    v.PointAt(ALeaderFoot, D1, AEnd, ALeaderOnAxis);
+    v.Midpoint(LowerChordTick, D1, ChordMidpoint(0));
+    v.PointAt(UpperChordTick, ChordMidpoint(0), AEnd, UpperTickOnHalf);
 
     // Z, where the minor axis is a/2: on both curves' last spans, at the
-    // level of the half-axis band; W on the generator a/2 from Z.
-    P[Z].y = P[O].y - a / 4;
-    const Pt b2 = v.Stored(MinorAxisEnd(2)), m2 = v.Stored(ChordMidpoint(2));
-    P[Z].x = b2.x + (P[Z].y - b2.y) / Slope(b2, v.Stored(MinorAxisEnd(3)));
-    P[Z].z = m2.y + Slope(m2, v.Stored(ChordMidpoint(3))) * (P[Z].x - m2.x);
-    h.Set(W, LineMeetsCircle({P[Z].x, P[Z].z}, a / 2, {P[S].x, P[S].z}, GeneratorSlope).a);
+    // plan's level of the half-axis band; W on the generator a/2 from Z.
+    P[Z].y = P[O].y - MinorSemiAxis(a);
+    P[Z].x = PointAtY(h.Stored(MinorAxisEnd(2)), h.Slope(MinorAxisEnd(2), MinorAxisEnd(3)), P[Z].y).x;
+    P[Z].z = PointAtX(v.Stored(ChordMidpoint(2)), v.Slope(ChordMidpoint(2), ChordMidpoint(3)), P[Z].x).y;
+    v.Set(W, LineMeetsCircle(v.Stored(Z), a / AxisRatio, v.Stored(S), GeneratorSlope).a);
+    P[W].y = P[O].y;
 
     // The section's trace Q on the base and its inclination α.
     const double majorAxisSlope = MajorAxisSlope();
-    h.Set(Q, Meet({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
-    h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
-    h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
+    v.Set(Q, Meet(v.Stored(Z), majorAxisSlope, {0, Base}, 0));
+    v.PointAt(Q1, Z, W, AlphaMarkPastW);
+    v.PointAt(Q2, Z, W, SectionPastW);
 
     // The auxiliary cone: apex K on k, its generator KN at α; the
     // horizontal h from T tangent to its base at H.
-    P[K].x = 0.4 * P[T].x + 0.6 * P[J].x;
-    P[K].z = 0.4 * P[T].z + 0.6 * P[J].z;
-    P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
-    h.Set(N, P[K].x + (Base - P[K].z) / majorAxisSlope, Base);
+    P[K] = PointAt(P[T], P[J], KOnK);
+    v.Set(N, PointAtY(v.Stored(K), majorAxisSlope, Base));
     const double base = AuxiliaryBaseRadius();
-    h.Set(H, EllipseTangentsFromPoint({P[K].x, P[K].y}, base, base, {P[T].x, P[T].y}).a);
+    h.Set(H, EllipseTangentsFromPoint(h.Stored(K), base, base, h.Stored(T)).a);
     P[H].z = Base;
+    h.PointAt(HPlanEnd, T, H, HPast);
 }
 
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
-    const Pt kEnd{0.75 * P[J].x + 0.25 * P[T].x, 0.75 * P[J].y + 0.25 * P[T].y};
+    const Pt kEnd = h.Stored(KPlanEnd);
     Select(ThickPen(DarkBlue));
     v.Line(T, J);
-    h.Line(h.Stored(T), kEnd);
-    h.Path({D1, D2});
+    h.Line(T, KPlanEnd);
+    v.Path({D1, D2});
     v.PathTo(S);
-    h.PathTo(D1);
+    v.PathTo(D1);
     h.Circle(O, R);
     Select(CentreLine);
-    LineBetweenViews(v, Pt{P[O].x, P[S].z - 5}, h, Pt{P[O].x, P[O].y + R + 5});
-    h.Line(Pt{P[O].x - R - 5, P[O].y}, Pt{P[O].x + R + 5, P[O].y});
+    LineBetweenViews(v, v.Stored(S) - Pt{0, CentreLinePast}, h, Pt{P[O].x, P[O].y + R + CentreLinePast});
+    h.Line(Pt{P[O].x - R - CentreLinePast, P[O].y}, Pt{P[O].x + R + CentreLinePast, P[O].y});
     LineBetweenViews(LinkPen, v, T, h, T);
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
@@ -139,11 +178,11 @@ void Given() {
 }
 
 void FirstSectionAxisA() {
-    const Pt lead{0.28 * P[D1].x + 0.72 * P[AEnd].x, 0.28 * P[D1].y + 0.72 * P[AEnd].y};
+    const Pt lead = v.Stored(ALeaderFoot);
     Select(ThinPen(Black));
-    h.Path({lead, Pt{P[AEnd].x + 50, lead.y + 23}, Pt{P[AEnd].x + 67, lead.y + 23}});
-    h.Line(ThickPen(DarkBlue), D1, AEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
+    v.Path({lead, Pt{P[AEnd].x, lead.y} + ALeaderBend, Pt{P[AEnd].x + ALeaderEnd, lead.y + ALeaderBend.y}});
+    v.Line(ThickPen(DarkBlue), D1, AEnd);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
     h.Labels(19, Times, Italic, {{{P[AEnd].x + 53, lead.y + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -155,30 +194,32 @@ void ParallelSectionsOfAxisA() {
     for (int i = 0; i < LowerEnd.count; ++i) v.Dots({UpperEnd(i), LowerEnd(i)}, 2);
 }
 
+// The ticks that mark the first chord's two equal halves, and the
+// chords' midpoints.
 void ChordMidpoints() {
-    // The ticks that mark the first chord's two equal halves.
-    const Pt firstMidpoint = v.Stored(ChordMidpoint(0));
-    const Pt lowerTick = Midpoint(h.Stored(D1), firstMidpoint);
-    const Pt upperTick = 0.65 * h.Stored(AEnd) + 0.35 * firstMidpoint;
     Select(ThinPen(Black));
-    h.Tick(lowerTick, -5, -3, 5, 3);
-    h.Tick(upperTick, -5, -3, 5, 3);
+    v.Tick(LowerChordTick, ChordTick);
+    v.Tick(UpperChordTick, ChordTick);
     Select(ThinPen(Red));
     for (int m : ChordMidpoint) v.Dots({m}, 2);
 }
 
+// The band in the plan of the minor semi-axes a/4 either side of the base's
+// level diameter, and its arrow.
 void HalfAxisBand() {
-    const double a = MajorAxis(), top = P[O].y - a / 4, bottom = P[O].y + a / 4;
-    const double from = P[O].x - R + 5, to = P[O].x + R + 50, arrowX = P[O].x + R + 45;
+    const double a = MajorAxis(), top = P[O].y - MinorSemiAxis(a), bottom = P[O].y + MinorSemiAxis(a);
+    const double from = P[O].x - R + BandLeftInside, to = P[O].x + R + BandRightPast,
+                 arrowX = P[O].x + R + BandArrowPast;
     Select(ThickPen(Teal));
     h.Line(Pt{from, top}, Pt{to, top});
     h.Line(Pt{from, bottom}, Pt{to, bottom});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{arrowX, top}, Pt{arrowX, bottom});
     const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
-    h.ArrowHead(topTip, 200.0, 8, View::BackTowardsLargerX, View::WholeHead);
-    h.ArrowHead(bottomTip, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
+    h.Line(topTip, bottomTip);
+    const double upright = Slope(topTip, bottomTip);
+    h.ArrowHead(topTip, upright, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(bottomTip, upright, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     h.TurnedLabel(19, Times, Italic, 90.0, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
@@ -189,30 +230,26 @@ void RadiiAtMidpoints() {
     for (int m : ChordMidpoint) v.Dots({m}, 2);
 }
 
-// One section's minor axis: its rear end B' on the cone's circle at the
-// level of the chord's midpoint.
-void MinorAxis(int i) {
-    const Pt m = v.Stored(ChordMidpoint(i)), outline = v.Stored(OutlinePoint(i));
+// One section's minor axis a press, the sections in turn: its rear end on
+// the cone's circle at the level of the chord's midpoint.
+void MinorAxis() {
+    const int i = StepRepeat();
     Select(LinkPen);
-    v.Line(ChordMidpoint(i), MinorAxisEnd(i));
-    h.Line(outline, Pt{outline.x, P[O].y});
+    LineBetweenViews(v, ChordMidpoint(i), h, MinorAxisEnd(i));
+    LineBetweenViews(v, OutlinePoint(i), h, OutlinePoint(i));
     Select(ThinPen(Red));
     h.Circle(O, SectionRadius(i));
-    h.Dots({v.Stored(MinorAxisEnd(i)), m}, 2);
+    h.Dots({MinorAxisEnd(i)}, 2);
+    v.Dots({ChordMidpoint(i)}, 2);
 }
-
-void FirstMinorAxis() { MinorAxis(0); }
-void SecondMinorAxis() { MinorAxis(1); }
-void ThirdMinorAxis() { MinorAxis(2); }
-void FourthMinorAxis() { MinorAxis(3); }
 
 void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
     v.Path({ChordMidpoint(0), ChordMidpoint(1), ChordMidpoint(2), ChordMidpoint(3)});
-    v.Path({MinorAxisEnd(0), MinorAxisEnd(1), MinorAxisEnd(2), MinorAxisEnd(3)});
+    h.Path({MinorAxisEnd(0), MinorAxisEnd(1), MinorAxisEnd(2), MinorAxisEnd(3)});
     Select(ThinPen(Red));
     for (int m : ChordMidpoint) v.Dots({m}, 2);
-    for (int b : MinorAxisEnd) v.Dots({b}, 2);
+    for (int b : MinorAxisEnd) h.Dots({b}, 2);
 }
 
 void SectionPointZ() {
@@ -222,27 +259,33 @@ void SectionPointZ() {
 }
 
 void SectionWithMinorAxisHalfA() {
-    LineBetweenViews(ThickPen(Teal), v, Z, h, W);
+    v.Line(ThickPen(Teal), Z, W);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
-    LineBetweenViews(ThickPen(Teal), v, Z, h, Q);
+    v.Line(ThickPen(Teal), Z, Q);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
-    h.Line(Pt{P[O].x - R - 20, Base}, Pt{P[O].x - R, Base});
-    h.Line(Pt{P[O].x + R, Base}, Pt{P[O].x + R + 50, Base});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
+    v.Line(v.Stored(D1) - Pt{BaseLeftPast, 0}, v.Stored(D1));
+    v.Line(v.Stored(D2), v.Stored(D2) + Pt{BaseRightPast, 0});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
 }
 
+// The angle α at Q between the base and the section, its arc from the base
+// to Q1 with an arrowhead at each end.
 void InclinationAlpha() {
-    const double r = std::hypot(P[Q1].x - P[Q].x, P[Q1].y - P[Q].y);
+    const double r = Distance(v, Q1, Q);
+    const Pt onBase = {P[Q].x + r, Base};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Arc(h.Stored(Q), r, r, Pt{P[Q].x + r, Base}, h.Stored(Q1));
-    h.Line(W, Q2);
-    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
-    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, View::BackTowardsLargerX, View::WholeHead);
+    v.Arc(v.Stored(Q), r, r, onBase, v.Stored(Q1));
+    v.Line(W, Q2);
+    // Each head along the arc's tangent at its end, its tip as the figure
+    // sets it.
+    v.ArrowHead(onBase + AlphaTipAtBase, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    v.ArrowHead(v.Stored(Q1) + AlphaTipAtQ1, Quotient(-1, MajorAxisSlope()), ArrowLength, View::BackTowardsLargerX,
+                View::WholeHead);
     v.Labels(20, Symbol, Italic, {{{P[Q1].x + 60, P[S].z + 61}, 0, 0, "a"}});
 }
 
@@ -256,36 +299,37 @@ void ApexKOnLineK() {
 }
 
 void GeneratorAtAlpha() {
-    const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope(), 20, LargerX);
+    const Pt arcEnd = PointAlong(v.Stored(N), MajorAxisSlope(), AlphaArcAtN, LargerX);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(N), 20, 20, Pt{P[N].x + 20, Base}, arcEnd);
-    LineBetweenViews(v, v.Stored(T), h, Pt{P[K].x + 5, Base});
-    LineBetweenViews(ThickPen(Teal), v, K, h, N);
+    v.Arc(v.Stored(N), AlphaArcAtN, AlphaArcAtN, v.Stored(N) + Pt{AlphaArcAtN, 0}, arcEnd);
+    v.Line(v.Stored(T), Pt{P[K].x + BasePastK, Base});
+    v.Line(ThickPen(Teal), K, N);
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, 3);
     h.Labels(20, Symbol, Italic, {{arcEnd, 9, -6, "a"}});
 }
 
+// The auxiliary cone's base in the plan: N' carried up to K's level, the
+// centre lines through K', and the arc of its base about K'.
 void AuxiliaryConeBase() {
     const double base = AuxiliaryBaseRadius();
-    const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    const Pt from{P[K].x + base * cos80, P[K].y - base * sin80};
-    const Pt to{P[K].x + base * cos30, P[K].y + base * sin30};
-    h.Line(LinkPen, h.Stored(N), Pt{P[N].x, P[K].y});
+    const Pt k = h.Stored(K);
+    const Pt from = k + Pt{base * std::cos(Radians(ConeArcFrom)), -base * std::sin(Radians(ConeArcFrom))};
+    const Pt to = k + Pt{base * std::cos(Radians(ConeArcTo)), base * std::sin(Radians(ConeArcTo))};
+    LineBetweenViews(LinkPen, v, v.Stored(N), h, Pt{P[N].x, P[K].y});
     Select(CentreLine);
-    h.Line(Pt{P[K].x + 10, P[K].y}, Pt{P[N].x - 5, P[K].y});
-    h.Line(h.Stored(K), Pt{P[K].x, P[K].y + base + 8});
+    h.Line(k + Pt{ApexCentreLineRight, 0}, Pt{P[N].x - ApexCentreLinePastN, P[K].y});
+    h.Line(k, k + Pt{0, base + ApexCentreLinePastBase});
     Select(ThickPen(Teal));
-    h.Arc(h.Stored(K), base, base, from, to);
+    h.Arc(k, base, base, from, to);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
-    const Pt hEnd{1.7 * P[H].x - 0.7 * P[T].x, 1.7 * P[H].y - 0.7 * P[T].y};
+    const Pt hEnd = h.Stored(HPlanEnd);
     Select(ThickPen(DarkBlue));
-    h.Line(h.Stored(T), hEnd);
-    LineBetweenViews(v, v.Stored(T), h, Pt{P[H].x + 6, Base});
+    h.Line(T, HPlanEnd);
+    v.Line(v.Stored(T), Pt{P[H].x + BasePastH, Base});
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);
@@ -293,25 +337,13 @@ void HorizontalTangentFromT() {
     h.Labels(19, Times, Italic, {{hEnd, -15, 5, "h'"}});
 }
 
-const StepRoutine Steps[] = {Given,
-                             FirstSectionAxisA,
-                             ParallelSectionsOfAxisA,
-                             ChordMidpoints,
-                             HalfAxisBand,
-                             RadiiAtMidpoints,
-                             FirstMinorAxis,
-                             SecondMinorAxis,
-                             ThirdMinorAxis,
-                             FourthMinorAxis,
-                             CurvesOfAxisEnds,
-                             SectionPointZ,
-                             SectionWithMinorAxisHalfA,
-                             SectionTraceOnBase,
-                             InclinationAlpha,
-                             ApexKOnLineK,
-                             GeneratorAtAlpha,
-                             AuxiliaryConeBase,
-                             HorizontalTangentFromT};
+constexpr StepRoutine Opening[] = {Given,          FirstSectionAxisA, ParallelSectionsOfAxisA,
+                                   ChordMidpoints, HalfAxisBand,      RadiiAtMidpoints};
+constexpr StepRoutine EachSection[] = {MinorAxis};
+constexpr StepRoutine Closing[] = {CurvesOfAxisEnds,   SectionPointZ,     SectionWithMinorAxisHalfA,
+                                   SectionTraceOnBase, InclinationAlpha,  ApexKOnLineK,
+                                   GeneratorAtAlpha,   AuxiliaryConeBase, HorizontalTangentFromT};
+constexpr auto Steps = StepsWithRepeatedGroup<ChordMidpoint.count>(Opening, EachSection, Closing);
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -7,7 +7,7 @@
 // part (a parabola and circular arcs).  StageOneFigure and FinalFigure
 // clear the screen and draw the figure reached so far.  Design units;
 // the figure's values and its curves are built once from the givens as
-// design points, each drawn at its whole device pixel.
+// design points.
 // The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"

@@ -6,7 +6,7 @@
 // along the generators through 4 and 5, which meet b in 6 and 7; the
 // horizontals through them meet a in 9 and 10.  The point table is in
 // design units: x, the horizontal projection's y as y, the frontal one's as
-// z; points of a single view keep their y as y.
+// z; the drawn ends and outlines of one view keep that view's coordinates.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -18,82 +18,102 @@ namespace {
 using namespace horizontal_segment_of_length;
 
 // ------------------------------------------------------------- givens
-// The drawn ends of a and b in each view, in units of Unit design units
-// from the line AX and the axis x at AxisY; the length d.
+// The given lines by the drawn ends of their views, in units of Unit design
+// units from the line AX and the axis x at AxisY: a'' from its start above
+// the axis, running right and down; a' from its start left of a'' and below
+// the axis, down to the end of a''; b'' from its start left of a'' and
+// above the axis, running right and up; b' from below the start of b'', up
+// to a little left of the end of a.  The length d.
 constexpr double Unit = 2.3, AX = 80, AxisY = 210;
+constexpr double AFrontHeight = 85, AFrontRun = 105, AFrontDrop = 70, APlanLeft = 23, APlanDepth = 3, APlanDrop = 100;
+constexpr double BFrontLeft = 20, BFrontHeight = 5, BFrontRun = 90, BFrontRise = 80, BPlanDepth = 50,
+                 BPlanEndLeftOfA = 5, BPlanRise = 40;
 constexpr double D = 30 * Unit;
-// The callout of d at DCalloutAngle degrees; the cylinder's generators
-// drawn from their base points, in units; 2 a tenth of b'' from its end;
-// k' drawn KPast past 3'.
-constexpr double DCalloutAngle = 40, DCalloutReach = 25, KPast = 10;
+// The callout of d at DCalloutAngle degrees, reaching DCalloutReach past
+// the circle and DCalloutShelf across; its arrowhead's length.  2 lies
+// KOnB of the way along b'' back from its end; k' drawn KPast past 3'.
+constexpr double DCalloutAngle = 40, DCalloutReach = 25, DCalloutShelf = 20, DArrowLength = 9;
+constexpr double KOnB = 0.1, KPast = 10;
+// The axis x as drawn; the cylinder's generators drawn from their base
+// points, in units: the front outline's two and the axis, the plan
+// outline's two and the axis.
+constexpr double AxisFrom = 10, AxisTo = 492;
+constexpr double FrontOutlineDrawn1 = 130, FrontOutlineDrawn2 = 160, FrontAxisDrawn = 150;
+constexpr double PlanOutlineDrawn1 = 170, PlanOutlineDrawn2 = 130, PlanAxisDrawn = 165;
+// The cylinder's far rim in each view, sketched through the outline's ends
+// and the axis's end by Bézier control points as the figure draws them:
+// two before the axis's end and one after it (from that end), one before
+// the second outline's end (from that end).
+constexpr Pt PlanRimBend[] = {{-25, 35}, {-20, 10}, {35, 10}, {-30, -20}};
+constexpr Pt FrontRimBend[] = {{-15, 25}, {-10, 10}, {25, -5}, {-5, 10}};
 
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 // The slopes of a'', a', b'' and b'.
-double FrontSlopeA() { return h.Slope(A2s, A2e); }
+double FrontSlopeA() { return v.Slope(A2s, A2e); }
 double PlanSlopeA() { return h.Slope(A1s, A1e); }
-double FrontSlopeB() { return h.Slope(B2s, B2e); }
+double FrontSlopeB() { return v.Slope(B2s, B2e); }
 double PlanSlopeB() { return h.Slope(B1s, B1e); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double m = Unit;
-    h.Set(A2s, AX, AxisY - 85 * m);
-    h.Set(A1s, AX - 23 * m, AxisY + 3 * m);
-    h.Set(A2e, AX + 105 * m, P[A2s].y + 70 * m);
-    h.Set(A1e, P[A2e].x, P[A1s].y + 100 * m);
-    h.Set(B2s, AX - 20 * m, AxisY - 5 * m);
-    h.Set(B1s, P[B2s].x, AxisY + 50 * m);
-    h.Set(B2e, P[B2s].x + 90 * m, P[B2s].y - 80 * m);
-    h.Set(B1e, P[A2e].x - 5 * m, P[B1s].y - 40 * m);
+    v.Set(A2s, AX, AxisY - AFrontHeight * Unit);
+    h.Set(A1s, AX - APlanLeft * Unit, AxisY + APlanDepth * Unit);
+    v.Set(A2e, AX + AFrontRun * Unit, P[A2s].z + AFrontDrop * Unit);
+    h.Set(A1e, P[A2e].x, P[A1s].y + APlanDrop * Unit);
+    v.Set(B2s, AX - BFrontLeft * Unit, AxisY - BFrontHeight * Unit);
+    h.Set(B1s, P[B2s].x, AxisY + BPlanDepth * Unit);
+    v.Set(B2e, P[B2s].x + BFrontRun * Unit, P[B2s].z - BFrontRise * Unit);
+    h.Set(B1e, P[A2e].x - BPlanEndLeftOfA * Unit, P[B1s].y - BPlanRise * Unit);
     const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
     const double frontSlopeB = FrontSlopeB(), planSlopeB = PlanSlopeB();
 
     // The horizontal trace C of a, the circle of radius d about it and the
-    // cylinder about a on that circle.
-    h.Set(C2, Meet({P[A2s].x, P[A2s].y}, frontSlopeA, {0, AxisY}, 0));
-    h.Set(C1, P[C2].x, P[A1e].y + (P[C2].x - P[A1e].x) * planSlopeA);
-    const double cos40 = std::cos(Radians(DCalloutAngle)), sin40 = std::sin(Radians(DCalloutAngle));
-    h.Set(Q1, P[C1].x + D * cos40, P[C1].y + D * sin40);
-    h.Set(Q2, P[C1].x + (D + DCalloutReach) * cos40, P[C1].y + (D + DCalloutReach) * sin40);
-    h.Set(E1f, P[C2].x - D, AxisY);
-    h.Set(E2f, P[C2].x + D, AxisY);
-    h.Set(F1f, PointAlong(h.Stored(E1f), frontSlopeA, 130 * 2.3, SmallerX));
-    h.Set(F2f, PointAlong(h.Stored(E2f), frontSlopeA, 160 * 2.3, SmallerX));
-    h.Set(Gf, PointAlong(h.Stored(C2), frontSlopeA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = PointsAlong({P[C1].x, P[C1].y}, -1 / planSlopeA, D);
-    h.Set(E1h, e1hAnd2h.a);
-    h.Set(E2h, e1hAnd2h.b);
-    h.Set(F1h, PointAlong(h.Stored(E1h), planSlopeA, 170 * 2.3, SmallerX));
-    h.Set(F2h, PointAlong(h.Stored(E2h), planSlopeA, 130 * 2.3, SmallerX));
-    h.Set(Gh, PointAlong(h.Stored(C1), planSlopeA, 165 * 2.3, SmallerX));
+    // cylinder about a on that circle: its outline's generators in the
+    // front from the circle's ends on the axis, in the plan from the ends of
+    // its diameter across a'.
+    v.Set(C, Meet(v.Stored(A2s), frontSlopeA, {0, AxisY}, 0));
+    h.PointAtX(C, A1e, planSlopeA, P[C].x);
+    const double cosCallout = std::cos(Radians(DCalloutAngle)), sinCallout = std::sin(Radians(DCalloutAngle));
+    h.Set(Q1, P[C].x + D * cosCallout, P[C].y + D * sinCallout);
+    h.Set(Q2, P[C].x + (D + DCalloutReach) * cosCallout, P[C].y + (D + DCalloutReach) * sinCallout);
+    v.Set(FrontRim1, P[C].x - D, AxisY);
+    v.Set(FrontRim2, P[C].x + D, AxisY);
+    v.Set(FrontOutlineEnd1, PointAlong(v.Stored(FrontRim1), frontSlopeA, FrontOutlineDrawn1 * Unit, SmallerX));
+    v.Set(FrontOutlineEnd2, PointAlong(v.Stored(FrontRim2), frontSlopeA, FrontOutlineDrawn2 * Unit, SmallerX));
+    v.Set(FrontAxisEnd, PointAlong(v.Stored(C), frontSlopeA, FrontAxisDrawn * Unit, SmallerX));
+    const Crossings acrossA = PointsAlong(h.Stored(C), -1 / planSlopeA, D);
+    h.Set(PlanRim1, acrossA.a);
+    h.Set(PlanRim2, acrossA.b);
+    h.Set(PlanOutlineEnd1, PointAlong(h.Stored(PlanRim1), planSlopeA, PlanOutlineDrawn1 * Unit, SmallerX));
+    h.Set(PlanOutlineEnd2, PointAlong(h.Stored(PlanRim2), planSlopeA, PlanOutlineDrawn2 * Unit, SmallerX));
+    h.Set(PlanAxisEnd, PointAlong(h.Stored(C), planSlopeA, PlanAxisDrawn * Unit, SmallerX));
 
     // The plane through b parallel to a: b's trace 1, its point 2 and k
     // through 2 parallel to a, with k's trace 3.
-    v.Set(K1, Meet({P[B2s].x, P[B2s].y}, frontSlopeB, {0, AxisY}, 0));
+    v.Set(K1, Meet(v.Stored(B2s), frontSlopeB, {0, AxisY}, 0));
     h.PointAtX(K1, B1s, planSlopeB, P[K1].x);
-    P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
-    P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
+    v.Set(K2, PointAt(v.Stored(B2e), v.Stored(B2s), KOnB));
     h.PointAtX(K2, B1s, planSlopeB, P[K2].x);
-    v.Set(K3, Meet({P[K2].x, P[K2].z}, frontSlopeA, {0, AxisY}, 0));
+    v.Set(K3, Meet(v.Stored(K2), frontSlopeA, {0, AxisY}, 0));
     h.PointAtX(K3, K2, planSlopeA, P[K3].x);
-    h.Set(Kend, P[K3].x + KPast, P[K2].y + (P[K3].x + KPast - P[K2].x) * planSlopeA);
+    h.PointAtX(Kend, K2, planSlopeA, P[K3].x + KPast);
 
     // The plane's trace 13 cuts the base circle in 4 and 5; their
     // generators meet b in 6 and 7, whose horizontals meet a in 9 and 10.
-    const Crossings pointsP4And5 = LineMeetsCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
+    const Crossings pointsP4And5 = LineMeetsCircle(h.Stored(C), D, h.Stored(K1), h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
         h.Meet(into, from, planSlopeA, K1, planSlopeB);
-        P[into].z = P[B2s].y + (P[into].x - P[B2s].x) * frontSlopeB;
+        v.PointAtX(into, B2s, frontSlopeB, P[into].x);
     }
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        v.Set(into, Meet({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, frontSlopeA));
-        P[into].y = P[A1e].y + (P[into].x - P[A1e].x) * planSlopeA;
+        v.Set(into, Meet(v.Stored(from), 0, v.Stored(A2s), frontSlopeA));
+        h.PointAtX(into, A1e, planSlopeA, P[into].x);
     }
 }
 
@@ -102,60 +122,72 @@ void Given() {
     Construct();
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
     Select(ThickPen(DarkBlue));
-    h.Line(A2s, A2e);
+    v.Line(A2s, A2e);
     h.Line(A1s, A1e);
-    h.Line(B2s, B2e);
+    v.Line(B2s, B2e);
     h.Line(B1s, B1e);
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{492, AxisY});
+    v.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic,
-             {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
+    v.Labels(19, Times, Italic, {{A2s, 10, 20, "a''"}});
+    h.Labels(19, Times, Italic, {{A1s, 7, 21, "a'"}});
+    v.Labels(19, Times, Italic, {{B2s, 32, -60, "b''"}});
+    h.Labels(19, Times, Italic, {{B1s, 30, -33, "b'"}});
     Text14_106Page1();
 }
 
 void CircleOfRadiusD() {
     Select(ThickPen(DarkBlue));
-    h.Line(A2e, C2);
-    h.Line(A1e, C1);
+    v.Line(A2e, C);
+    h.Line(A1e, C);
     Select(ThickPen(Teal));
-    h.Circle(C1, D);
-    h.Line(Pt{P[C2].x - D, AxisY}, Pt{P[C2].x + D, AxisY});
-    h.Line(LinkPen, C2, C1);
+    h.Circle(C, D);
+    v.Line(FrontRim1, FrontRim2);
+    TwoViewLink(LinkPen, v, h, C);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(C1), h.Stored(Q2), Pt{P[Q2].x + 20, P[Q2].y}});
-    h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, View::BackTowardsSmallerX, View::WholeHead);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
-    h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
+    h.Path({h.Stored(C), h.Stored(Q2), h.Stored(Q2) + Pt{DCalloutShelf, 0}});
+    h.ArrowHead(h.Stored(Q1), std::tan(Radians(DCalloutAngle)), DArrowLength, View::BackTowardsSmallerX,
+                View::WholeHead);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    v.Dots({C}, 3);
+    h.Dots({C}, 3);
+    h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}});
+    v.Labels(19, Times, Italic, {{C, 8, 3, "C''"}});
+    h.Labels(19, Times, Italic, {{C, 8, -12, "C'"}});
     Text14_106Page2();
+}
+
+// The far rim of the cylinder in one view: a Bézier curve from one
+// outline's end through the axis's end to the other's, bent as `bend` gives.
+void FarRim(const View& view, int outline1, int axis, int outline2, const Pt (&bend)[4]) {
+    const Pt g = view.Stored(axis), end = view.Stored(outline2);
+    const Pt curve[] = {view.Stored(outline1), g + bend[0], g + bend[1], g, g + bend[2], end + bend[3], end};
+    view.Bezier(curve, 7);
 }
 
 void Cylinder() {
     Select(ThickPen(Teal));
-    h.Line(E1f, F1f);
-    h.Line(E2f, F2f);
-    h.Line(E1h, F1h);
-    h.Line(E2h, F2h);
+    v.Line(FrontRim1, FrontOutlineEnd1);
+    v.Line(FrontRim2, FrontOutlineEnd2);
+    h.Line(PlanRim1, PlanOutlineEnd1);
+    h.Line(PlanRim2, PlanOutlineEnd2);
     Select(ThinPen(Teal));
-    const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    const Pt planCurve[] = {h.Stored(F1h),        {g.x - 25, g.y + 35},           {g.x - 20, g.y + 10}, g,
-                            {g.x + 35, g.y + 10}, {P[F2h].x - 30, P[F2h].y - 20}, h.Stored(F2h)};
-    const Pt frontCurve[] = {h.Stored(F1f),       {f.x - 15, f.y + 25},          {f.x - 10, f.y + 10}, f,
-                             {f.x + 25, f.y - 5}, {P[F2f].x - 5, P[F2f].y + 10}, h.Stored(F2f)};
-    h.Bezier(planCurve, 7);
-    h.Bezier(frontCurve, 7);
+    FarRim(h, PlanOutlineEnd1, PlanAxisEnd, PlanOutlineEnd2, PlanRimBend);
+    FarRim(v, FrontOutlineEnd1, FrontAxisEnd, FrontOutlineEnd2, FrontRimBend);
 }
 
 void PointOne() {
     Select(ThickPen(DarkBlue));
-    LineBetweenViews(h, B2s, v, K1);
+    v.Line(B2s, K1);
     h.Line(B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
     Select(ColorBrush(White));
-    h.Dots({C2, C1}, 3);
+    v.Dots({C}, 3);
+    h.Dots({C}, 3);
     v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
 }

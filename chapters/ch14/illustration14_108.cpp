@@ -18,10 +18,19 @@ using namespace angle_projecting_true;
 
 // ------------------------------------------------------------- givens
 // S, the end M of m and the end of n' in units of Unit design units from
-// the line SX and the axis x at AxisY; 1 at OneShare of the way from S to
-// M; the arcs of ϕ of radius PhiArc.
+// the line SX and the axis x at AxisY: S' below the axis and S'' above it,
+// M right of S with M'' lower, n' to a little left of M' and below S'; 1
+// at OneShare of the way from S to M; the arcs of ϕ of radius PhiArc, the
+// cone's arc at S'' from ConeArcFrom degrees.
 constexpr double Unit = 4.25, SX = 220, AxisY = 365;
-constexpr double OneShare = 0.62, PhiArc = 40, ConePhiArc = 35;
+constexpr double SDepth = 10, SHeight = 50, MRight = 40, MDrop = 25, NLeftOfM = 5, NBelowS = 30;
+constexpr double OneShare = 0.62, PhiArc = 40, ConePhiArc = 35, ConeArcFrom = 8;
+// How far lines are drawn, in units: Γ'' before and past 1'', the new axis
+// x1 before and past S''; as shares of the way: the cone's generator past
+// 2'' from S'', Λ's trace past 6̄ from 3̄, the solutions n'' past 5'' and
+// 6'' from S''.
+constexpr double GammaBefore = 80, GammaPast = 35, X1Before = 90, X1Past = 50;
+constexpr double GeneratorPast = 1.2, LambdaTracePast = 1.1, SolutionPast = 1.25;
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
@@ -36,22 +45,17 @@ double R() { return std::hypot(P[K2].x - P[K1].x, P[K2].y - P[K1].z); }
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double u = Unit;
-    h.Set(S, SX, AxisY + 10 * u);
-    P[S].z = AxisY - 50 * u;
-    h.Set(M, SX + 40 * u, P[S].y);
-    P[M].z = P[S].z + 25 * u;
-    h.Set(N, P[M].x - 5 * u, P[S].y + 30 * u);
+    P[S] = {SX, AxisY + SDepth * Unit, AxisY - SHeight * Unit};
+    P[M] = {SX + MRight * Unit, P[S].y, P[S].z + MDrop * Unit};
+    h.Set(N, P[M].x - NLeftOfM * Unit, P[S].y + NBelowS * Unit);
     const double planSlopeN = PlanSlopeN();
     h.Set(PhiMark, PointAlong(h.Stored(S), planSlopeN, PhiArc, LargerX));
 
     // The point 1 of m and the frontal trace of Γ square to m through it.
-    P[K1].x = 0.38 * P[S].x + OneShare * P[M].x;
-    P[K1].z = 0.38 * P[S].z + OneShare * P[M].z;
-    P[K1].y = P[S].y;
+    P[K1] = PointAt(P[S], P[M], OneShare);
     const double frontSlopeM = FrontSlopeM();
-    h.Set(F1, PointAlong(v.Stored(K1), -1 / frontSlopeM, 80 * 4.25, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(K1), -1 / frontSlopeM, 35 * 4.25, LargerX));
+    h.Set(F1, PointAlong(v.Stored(K1), -1 / frontSlopeM, GammaBefore * Unit, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(K1), -1 / frontSlopeM, GammaPast * Unit, LargerX));
 
     // The cone's generator at ϕ to m: |S'1'| and |1'Q| give the triangle
     // S B D, whose side SD meets Γ'' in 2''.
@@ -62,13 +66,14 @@ void Construct() {
     h.Set(D, CircleMeetsCircle({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
     const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     h.Set(K2, Meet({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
-    h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
-    h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(8)), P[S].z + ConePhiArc * std::sin(Radians(8)));
+    h.Set(E, PointAt(v.Stored(S), h.Stored(K2), GeneratorPast));
+    h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(ConeArcFrom)),
+          P[S].z + ConePhiArc * std::sin(Radians(ConeArcFrom)));
 
     // The new axis x1 square to m'' through S''; 1 and the base circle on
     // the new view.
-    h.Set(N1, PointAlong(v.Stored(S), -1 / frontSlopeM, 90 * 4.25, SmallerX));
-    h.Set(N2, PointAlong(v.Stored(S), -1 / frontSlopeM, 50 * 4.25, LargerX));
+    h.Set(N1, PointAlong(v.Stored(S), -1 / frontSlopeM, X1Before * Unit, SmallerX));
+    h.Set(N2, PointAlong(v.Stored(S), -1 / frontSlopeM, X1Past * Unit, LargerX));
     h.Set(K1b, PointAlong(v.Stored(S), frontSlopeM, P[S].y - AxisY, SmallerX));
     const Crossings pointsC1And2 = PointsAlong({P[K1b].x, P[K1b].y}, -1 / frontSlopeM, R());
     h.Set(C1, pointsC1And2.a);
@@ -90,11 +95,11 @@ void Construct() {
     const Crossings p5bAnd6b = LineMeetsCircle({P[K1b].x, P[K1b].y}, R(), {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
     h.Set(P5b, p5bAnd6b.a);
     h.Set(P6b, p5bAnd6b.b);
-    h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
+    h.PointAt(End3, K3b, P6b, LambdaTracePast);
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}})
         v.Set(into, Meet({P[from].x, P[from].y}, frontSlopeM, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
-    h.Set(End5, 1.25 * P[P5].x - 0.25 * P[S].x, 1.25 * P[P5].z - 0.25 * P[S].z);
-    h.Set(End6, 1.25 * P[P6].x - 0.25 * P[S].x, 1.25 * P[P6].z - 0.25 * P[S].z);
+    for (const auto& [through, end] : {std::pair{P5, End5}, std::pair{P6, End6}})
+        h.Set(end, PointAt(v.Stored(S), v.Stored(through), SolutionPast));
 }
 
 // ------------------------------------------------------------- steps

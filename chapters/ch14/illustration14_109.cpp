@@ -47,7 +47,7 @@ enum {
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
-const View wholePixels(CentredMarks);             // free points at their whole device pixels: the break lines
+const View breakLines(CentredMarks);              // the break lines, their marks centred on their points
 
 // ------------------------------------------------------------- givens
 // The given cone: its vertex S1 over the centre of its base on the axis x
@@ -191,13 +191,13 @@ void TangentGenerator() {
     Select(ThinPen(DarkBlue));
     // The break line from N1 to W2, its middle corners about the pixel of m.
     const Pt m = {0.2 * P[S4].x + 0.8 * P[J].x, 0.2 * P[S4].y + 0.8 * P[J].y};
-    wholePixels.Bezier({{h.Stored(N1), 0, 0},
-                        {Pt{P[N1].x + 12, P[N1].y + 30}, 0, 0},
-                        {Pt{P[N1].x - 10, P[N1].y + 60}, 0, 0},
-                        {m, 0, 0},
-                        {m, 20, 25},
-                        {Pt{P[W2].x - 20, P[W2].y + 5}, 0, 0},
-                        {h.Stored(W2), 0, 0}});
+    breakLines.Bezier({{h.Stored(N1), 0, 0},
+                       {Pt{P[N1].x + 12, P[N1].y + 30}, 0, 0},
+                       {Pt{P[N1].x - 10, P[N1].y + 60}, 0, 0},
+                       {m, 0, 0},
+                       {m, 20, 25},
+                       {Pt{P[W2].x - 20, P[W2].y + 5}, 0, 0},
+                       {h.Stored(W2), 0, 0}});
     h.Dots({S4}, 3);
 }
 
@@ -218,25 +218,25 @@ void ContourOfCone() {
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e), their middle corners about the pixels of mh, mf.
     const Pt mh = {mx, 1.2 * P[I].y - 0.2 * P[S2].y - 3}, mf = {mx, 1.2 * P[I].z - 0.2 * P[S2].z + 3};
-    wholePixels.Bezier({{h.Stored(G1e), 0, 0},
-                        {Pt{P[G1e].x + 8, P[G1e].y + 30}, 0, 0},
-                        {Pt{P[G1e].x - 10, P[G1e].y + 50}, 0, 0},
-                        {mh, 0, 0},
-                        {mh, 20, 30},
-                        {Pt{P[G2e].x - 20, P[G2e].y - 8}, 0, 0},
-                        {h.Stored(G2e), 0, 0}});
-    wholePixels.Bezier({{v.Stored(Q2e), 0, 0},
-                        {Pt{P[Q2e].x + 8, P[Q2e].z + 30}, 0, 0},
-                        {Pt{P[Q2e].x - 10, P[Q2e].z + 50}, 0, 0},
-                        {mf, 0, 0},
-                        {mf, 20, 30},
-                        {Pt{P[Q1e].x - 20, P[Q1e].z - 8}, 0, 0},
-                        {v.Stored(Q1e), 0, 0}});
+    breakLines.Bezier({{h.Stored(G1e), 0, 0},
+                       {Pt{P[G1e].x + 8, P[G1e].y + 30}, 0, 0},
+                       {Pt{P[G1e].x - 10, P[G1e].y + 50}, 0, 0},
+                       {mh, 0, 0},
+                       {mh, 20, 30},
+                       {Pt{P[G2e].x - 20, P[G2e].y - 8}, 0, 0},
+                       {h.Stored(G2e), 0, 0}});
+    breakLines.Bezier({{v.Stored(Q2e), 0, 0},
+                       {Pt{P[Q2e].x + 8, P[Q2e].z + 30}, 0, 0},
+                       {Pt{P[Q2e].x - 10, P[Q2e].z + 50}, 0, 0},
+                       {mf, 0, 0},
+                       {mf, 20, 30},
+                       {Pt{P[Q1e].x - 20, P[Q1e].z - 8}, 0, 0},
+                       {v.Stored(Q1e), 0, 0}});
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1}, 2);
     v.Dots({Q1, Q2}, 2);
-    wholePixels.Dot(v.Stored(Q2e), 3);
+    breakLines.Dot(v.Stored(Q2e), 3);
 }
 
 // clang-format off

@@ -67,15 +67,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.11", Page3);
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
@@ -92,15 +84,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
 MORLIN_PAGE("14.11", Page4);
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
@@ -115,15 +99,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
 MORLIN_PAGE("14.11", Page5);
 
 // ---------------------------------------------------------------- drawing

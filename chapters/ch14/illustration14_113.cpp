@@ -27,8 +27,7 @@ struct MarkerPlaces {
 };
 constexpr MarkerPlaces StartPlaces = {{100, 100}, {200, 200}, {150, 100}, {300, 300}};
 MarkerPlaces State;
-// The side in device pixels of the square a click draws (fixed on the
-// screen).
+// The side of the square a click draws, fixed on the screen.
 constexpr int ClickMarkSide = 3;
 
 // The three end points, hollow, and the marker M, filled, all in red.

@@ -73,15 +73,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.12", Page3);
 
 const TextLine Page4Number[] = {{412, 260, "2)"}};
@@ -96,15 +88,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
 MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.

@@ -25,6 +25,17 @@ constexpr double GroundY = 370;
 
 // The design units per unit of the construction and the sphere's radius.
 constexpr double Unit = 1.05, SphereRadius = 70 * Unit;
+// O'' at OX, OHeight units above the sphere's lowest on the ground; a''s
+// start AStartLeftOfO units left of O'' (its plan AStartDepth units below
+// the ground line), its end AEndRise radii above O'' and its plan
+// AEndNearer units above the start's.
+constexpr double OX = 245, OHeight = 50, AStartLeftOfO = 50, AStartDepth = 90, AEndRise = 0.85, AEndNearer = 80;
+// How far lines are drawn: X1 from O's link past the sphere and either side
+// of that point; O's link to the new view; the extension lines of r and
+// its arrow a little inside them; r's dimension on the new view back from
+// ā'; the parallel to ā' past its start; a' drawn on past its start.
+constexpr double X1PastSphere = 20, X1Half = 170, OLinkDrawn = 280, ExtensionDrawn = 60, DimensionInside = 5;
+constexpr double NewDimensionBack = 30, ParallelPastA = 5, AExtendedDrawn = 80;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
@@ -80,15 +91,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
@@ -151,17 +154,64 @@ void NamesOfOne() {
     h.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
-void Given() {
-    SetCaption("    14.13   Построить  вторую  проекцию  сферы");
-    P[O].x = 245;
-    P[O].z = GroundY - SphereRadius - 50 * Unit;
+// ------------------------------------------------------------ construction
+// O'' and a'' given, a'' at 45° touching the outline at its lowest and
+// rightmost points, a' by its ends; X1 ∥ a'' and ā' on the new view; C'',
+// the middle of the chord a cuts, and r; C̄' = Ō' at r from ā'; the
+// tangency 1̄ and O' at the distance of Ō' from X1; a''s part hidden by
+// the sphere; 1 back in both views.
+void Construct() {
+    P[O].x = OX;
+    P[O].z = GroundY - SphereRadius - OHeight * Unit;
     const double frontSlopeA = FrontSlopeOfA();
-    P[LineAStart].x = P[O].x - 50 * Unit;
+    P[LineAStart].x = P[O].x - AStartLeftOfO * Unit;
     P[LineAStart].z = P[O].z + frontSlopeA * (P[LineAStart].x - P[O].x - SphereRadius);
-    P[LineAStart].y = GroundY + 90 * Unit;
-    P[LineAEnd].z = P[O].z - 0.85 * SphereRadius;
+    P[LineAStart].y = GroundY + AStartDepth * Unit;
+    P[LineAEnd].z = P[O].z - AEndRise * SphereRadius;
     P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / frontSlopeA;
-    P[LineAEnd].y = P[LineAStart].y - 80 * Unit;
+    P[LineAEnd].y = P[LineAStart].y - AEndNearer * Unit;
+
+    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), SphereRadius + X1PastSphere, SmallerX));
+    const Crossings x1StartAndEnd = PointsAlong(h.Stored(OOnX1), FrontSlopeOfA(), X1Half);
+    h.Set(X1Start, x1StartAndEnd.a);
+    h.Set(X1End, x1StartAndEnd.b);
+    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
+    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
+    h.Set(LineAStartNew,
+          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeOfA(), P[LineAStart].y - P[LineAEnd].y, SmallerX));
+
+    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), OLinkDrawn, SmallerX));
+    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeOfA(), f.Stored(LineAStart), FrontSlopeOfA()));
+    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeOfA(), ExtensionDrawn, LargerX));
+    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeOfA(), ExtensionDrawn, LargerX));
+    f.Set(DimensionFrom, P[CExtensionEnd].x - DimensionInside, P[CExtensionEnd].z + DimensionInside / FrontSlopeOfA());
+    f.Set(DimensionTo,
+          Meet(f.Stored(DimensionFrom), FrontSlopeOfA(), f.Stored(RightmostExtensionEnd), -1 / FrontSlopeOfA()));
+
+    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / NewSlopeOfA(), CircleRadius(), SmallerX));
+    P[ParallelEnd].x = P[LineAStartNew].x - ParallelPastA;
+    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, NewSlopeOfA(), P[ParallelEnd].x);
+    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), NewSlopeOfA(), NewDimensionBack, SmallerX));
+    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), NewSlopeOfA(), NewDimensionBack, SmallerX));
+    h.Midpoint(NewDimensionMiddle, NewDimensionFrom, NewDimensionTo);
+    h.Set(CNew, Meet(h.Stored(ParallelEnd), NewSlopeOfA(), f.Stored(O), -1 / FrontSlopeOfA()));
+    h.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
+    h.Set(OneNew, Meet(h.Stored(CNew), -1 / NewSlopeOfA(), h.Stored(LineAEndNew), NewSlopeOfA()));
+
+    P[O].y = P[LineAEnd].y + Distance(h, CNew, OOnX1);
+    P[LineAExtended].x = P[LineAStart].x - AExtendedDrawn;
+    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
+    const Crossings hiddenStartAndEnd = LineMeetsCircle(h.Stored(O), SphereRadius, h.Stored(LineAStart),
+                                                        PlanSlopeOfA());
+    h.Set(HiddenStart, hiddenStartAndEnd.a);
+    h.Set(HiddenEnd, hiddenStartAndEnd.b);
+    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeOfA(), h.Stored(OneNew), -1 / FrontSlopeOfA()));
+    P[One].y = P[LineAStart].y + PlanSlopeOfA() * (P[One].x - P[LineAStart].x);
+}
+
+void Given() {
+    Construct();
+    SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     Select(ThickPen(DarkBlue));
     f.Circle(f.Stored(O), SphereRadius);
     FrontalA();
@@ -184,11 +234,6 @@ void AxisX() {
 
 // X1 parallel to a'', where the link line of O meets it.
 void NewAxisX1() {
-    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong({P[OOnX1].x, P[OOnX1].y}, FrontSlopeOfA(), 170);
-    h.Set(X1Start, x1StartAndEnd.a);
-    h.Set(X1End, x1StartAndEnd.b);
-    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
     LineBetweenViews(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
@@ -200,9 +245,6 @@ void NewAxisX1() {
 
 // ā' from the new projections of a's ends.
 void LineAOnNewView() {
-    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
-    h.Set(LineAStartNew,
-          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeOfA(), P[LineAStart].y - P[LineAEnd].y, SmallerX));
     Select(ThinPen(Green));
     // From the axis X up to a'' and back down to X1: a link across the views.
     const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
@@ -219,13 +261,6 @@ void LineAOnNewView() {
 
 // C'', the middle of the chord, and the dimension of r.
 void ChordMiddleC() {
-    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), 280, SmallerX));
-    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeOfA(), f.Stored(LineAStart), FrontSlopeOfA()));
-    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeOfA(), 60, LargerX));
-    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeOfA(), 60, LargerX));
-    f.Set(DimensionFrom, P[CExtensionEnd].x - 5, P[CExtensionEnd].z + 5 / FrontSlopeOfA());
-    f.Set(DimensionTo,
-          Meet(f.Stored(DimensionFrom), FrontSlopeOfA(), f.Stored(RightmostExtensionEnd), -1 / FrontSlopeOfA()));
     LineBetweenViews(ThinPen(Green), f, C, h, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -242,14 +277,6 @@ void ChordMiddleC() {
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void CentreOnNewView() {
-    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / NewSlopeOfA(), CircleRadius(), SmallerX));
-    P[ParallelEnd].x = P[LineAStartNew].x - 5;
-    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, NewSlopeOfA(), P[ParallelEnd].x);
-    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), NewSlopeOfA(), 30, SmallerX));
-    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), NewSlopeOfA(), 30, SmallerX));
-    h.Set(NewDimensionMiddle, (P[NewDimensionFrom].x + P[NewDimensionTo].x) / 2,
-          (P[NewDimensionFrom].y + P[NewDimensionTo].y) / 2);
-    h.Set(CNew, Meet(h.Stored(ParallelEnd), NewSlopeOfA(), f.Stored(O), -1 / FrontSlopeOfA()));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
@@ -266,7 +293,6 @@ void CentreOnNewView() {
 
 // The cut circle in true size.
 void CutCircle() {
-    h.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
     Select(ThickPen(DarkBlue));
     h.Circle(h.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
@@ -279,7 +305,6 @@ void CutCircle() {
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void TangencyOnNewView() {
-    h.Set(OneNew, Meet(h.Stored(CNew), -1 / NewSlopeOfA(), h.Stored(LineAEndNew), NewSlopeOfA()));
     h.RightAngleSign(
         SignOnRoots{h.Stored(OneNew), NewSlopeOfA(), -1 / NewSlopeOfA(), 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.LabelBar(OneNew, -11, -1, 10);
@@ -291,7 +316,6 @@ void TangencyOnNewView() {
 
 // O' at the centre's distance from the frontal plane, below X.
 void SpherePlan() {
-    P[O].y = P[LineAEnd].y + std::hypot(P[CNew].x - P[OOnX1].x, P[CNew].y - P[OOnX1].y);
     const Pt onAxis = {P[O].x, P[LineAEnd].y};
     LineBetweenViews(ThinPen(Green), f, f.Stored(O), h, onAxis);
     Select(ThinPen(DarkGreen));
@@ -311,12 +335,6 @@ void CentreLines() {
 
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
-    P[LineAExtended].x = P[LineAStart].x - 80;
-    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
-    const Crossings hiddenStartAndEnd = LineMeetsCircle({P[O].x, P[O].y}, SphereRadius,
-                                                        {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
-    h.Set(HiddenStart, hiddenStartAndEnd.a);
-    h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
     Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);
@@ -327,8 +345,6 @@ void HiddenPartOfA() {
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
-    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeOfA(), h.Stored(OneNew), -1 / FrontSlopeOfA()));
-    P[One].y = P[LineAStart].y + PlanSlopeOfA() * (P[One].x - P[LineAStart].x);
     Select(EmeraldPen);
     // From the new view up to 1'' and down to 1': links across the views.
     h.Path({h.Stored(OneNew), f.Stored(One), h.Stored(One)});

@@ -26,6 +26,24 @@ constexpr double AxisY = 180;
 
 // The design units per unit of the construction and R, the ball's radius.
 constexpr double Unit = 2.5, R = 20 * Unit;
+// The given points in units: right of LeftX, below the axis in the plan,
+// above it in the front (the triangle ABC and the left end of a).  a runs
+// to right of C; b, level on the axis at its depth, from left of A to a
+// little short of the end of a.
+constexpr double LeftX = 480;
+struct GivenPoint {
+    int point;
+    double right, depth, height;
+};
+constexpr GivenPoint GivenPoints[] = {{A, 0, 30, 10}, {B, 40, 10, 50}, {C, 87, 90, 10}, {LineALeft, 0, 70, 40}};
+constexpr double APastC = 30, BDepth = 47, BLeftOfA = 10, BShortOfA = 10;
+// How far lines are drawn, in design units: n' left of 1'; X1 from its foot
+// below A' back and on, the ends of m̅'' and a̅'' in the first view, X2
+// from m̅'' and either side of it, the traces of Σ and Γ from the point
+// of m, Λ's trace back from their ends' middle.  8 on a, left of its end.
+constexpr double NDrawn = 20, X1Back = 120, X1Length = 310, MView1Drawn = 100, AView1Drawn = 100;
+constexpr double X2FromM = 100, X2Before = 180, X2Past = 80, TraceDrawn = 140, LambdaDrawn = 70;
+constexpr double EightLeftOfAEnd = 85;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
@@ -48,15 +66,7 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page1 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = NumberedStepPage(Page1Heading, Page1Lines, Page1Runs, Body);
 MORLIN_PAGE("14.15", Page1);
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
@@ -69,15 +79,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page2Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = NumberedStepPage(Page2Number, Page2Lines, Page2Runs, Body);
 MORLIN_PAGE("14.15", Page2);
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
@@ -94,15 +96,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, Body);
 MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing
@@ -139,19 +133,17 @@ double GammaTraceSlope() { return h.Slope(MView2, EightView2); }
 // The given triangle ABC (Σ) and the lines a and b (Γ), then the whole
 // construction from them; the steps draw it.
 void Construct() {
-    P[A] = {480, AxisY + 30 * Unit, AxisY - 10 * Unit};
-    P[B] = {480 + 40 * Unit, AxisY + 10 * Unit, AxisY - 50 * Unit};
-    P[C] = {480 + 87 * Unit, AxisY + 90 * Unit, AxisY - 10 * Unit};
-    P[LineALeft] = {480, AxisY + 70 * Unit, AxisY - 40 * Unit};
-    P[LineARight].x = P[C].x + 30 * Unit;
+    for (const GivenPoint& g : GivenPoints)
+        P[g.point] = {LeftX + g.right * Unit, AxisY + g.depth * Unit, AxisY - g.height * Unit};
+    P[LineARight].x = P[C].x + APastC * Unit;
     P[LineBLevel].z = AxisY;
-    P[LineBLevel].y = AxisY + 47 * Unit;
-    P[LineBLeft].x = 480 - 10 * Unit;
-    P[LineBRight].x = P[LineARight].x - 10 * Unit;
+    P[LineBLevel].y = AxisY + BDepth * Unit;
+    P[LineBLeft].x = LeftX - BLeftOfA * Unit;
+    P[LineBRight].x = P[LineARight].x - BShortOfA * Unit;
     const double planSlopeAC = h.Slope(A, C);
     h.Set(One, ::Meet(h.Stored(B), -1 / planSlopeAC, h.Stored(A), planSlopeAC));
     P[One].z = P[A].z;
-    h.Set(NEnd, P[One].x - 20, P[One].y + 20 / planSlopeAC);
+    h.Set(NEnd, P[One].x - NDrawn, P[One].y + NDrawn / planSlopeAC);
     const double planSlopeBC = h.Slope(B, C);
     const double frontSlopeBC = f.Slope(B, C);
     h.Set(Two, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineALeft].y}, 0));
@@ -171,8 +163,8 @@ void Construct() {
     P[Seven].y = P[LineBLevel].y;
     // X1 parallel to m'; the first auxiliary view.
     const double slopeM = h.Slope(Seven, Four);
-    h.Set(X1Start, PointAlong(h.Stored(A), -1 / slopeM, 120, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(X1Start), slopeM, 310, LargerX));
+    h.Set(X1Start, PointAlong(h.Stored(A), -1 / slopeM, X1Back, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(X1Start), slopeM, X1Length, LargerX));
     const auto footX1 = [slopeM](Pt p) { return ::Meet(p, -1 / slopeM, h.Stored(X1Start), slopeM); };
     for (const CornerImages& k : Corners) {
         h.Set(k.onX1, footX1(h.Stored(k.corner)));
@@ -181,20 +173,20 @@ void Construct() {
     h.Set(SevenView1, footX1(h.Stored(Seven)));
     h.Set(SixOnX1, footX1(h.Stored(Six)));
     h.Set(FourOnX1, footX1(h.Stored(Four)));
-    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / slopeM, 100, SmallerX));
-    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), slopeM, 100, SmallerX));
+    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / slopeM, MView1Drawn, SmallerX));
+    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), slopeM, AView1Drawn, SmallerX));
     h.Set(OneView1, ::Meet(h.Stored(One), -1 / slopeM, h.Stored(AView1), slopeM));
     // X2 perpendicular to m̅''; the second auxiliary view.
     const double slopeMView1 = h.Slope(SevenView1, FourView1);
-    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), slopeMView1, 100, SmallerX));
-    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, 180, SmallerX));
-    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, 80, LargerX));
+    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), slopeMView1, X2FromM, SmallerX));
+    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, X2Before, SmallerX));
+    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, X2Past, LargerX));
     const double sevenFromX1 = Distance(h.Stored(Seven), h.Stored(SevenView1));
     h.Set(MView2, PointAlong(h.Stored(X2OnM), slopeMView1, sevenFromX1, SmallerX));
     h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / slopeMView1, h.Stored(BView1), slopeMView1));
     const double bFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
     h.Set(BView2, PointAlong(h.Stored(BOnX2), slopeMView1, bFromX1, SmallerX));
-    h.Set(Eight, P[LineARight].x - 85, P[LineALeft].y);
+    h.Set(Eight, P[LineARight].x - EightLeftOfAEnd, P[LineALeft].y);
     h.Set(EightOnX1, footX1(h.Stored(Eight)));
     h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / slopeM, h.Stored(FourView1), slopeM));
     h.Set(EightOnX2, ::Meet(h.Stored(EightView1), slopeMView1, h.Stored(X2OnM), -1 / slopeMView1));
@@ -203,11 +195,11 @@ void Construct() {
     // The traces of Σ, Γ and the bisector Λ; the centre.
     const double slopeSigmaTrace = SigmaTraceSlope();
     const double slopeGammaTrace = GammaTraceSlope();
-    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), slopeSigmaTrace, 140, SmallerX));
-    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), slopeGammaTrace, 140, SmallerX));
-    h.Set(TraceEndsMiddle, PointBetween(h.Stored(SigmaTraceEnd), h.Stored(GammaTraceEnd), 0.5));
+    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), slopeSigmaTrace, TraceDrawn, SmallerX));
+    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), slopeGammaTrace, TraceDrawn, SmallerX));
+    h.Midpoint(TraceEndsMiddle, SigmaTraceEnd, GammaTraceEnd);
     const double slopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
-    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - 70, P[TraceEndsMiddle].y - 70 * slopeLambdaTrace);
+    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - LambdaDrawn, P[TraceEndsMiddle].y - LambdaDrawn * slopeLambdaTrace);
     h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / slopeSigmaTrace, R, LargerX));
     h.Set(OView2, ::Meet(h.Stored(OBView2), slopeSigmaTrace, h.Stored(MView2), slopeLambdaTrace));
     h.Set(OBView1, ::Meet(h.Stored(OBView2), slopeMView1, h.Stored(BView1), -1 / slopeMView1));
@@ -553,8 +545,7 @@ void AxisX2() {
     DoubleLabelBar(h, MView2, 11, 27, -11, -15);
     h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
-             q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
+    const Pt p = Midpoint(h.Stored(Four), h.Stored(FourOnX1)), q = Midpoint(h.Stored(X2OnM), h.Stored(MView2));
     TickStroke(p, -7, -2, 7, 2);
     TickStroke(q, 2, -7, -2, 7);
     NameOfAxisX2();
@@ -570,8 +561,7 @@ void BOnSecondView() {
     DoubleLabelBar(h, BView2, -22, -7, 6, 3);
     h.Labels(19, Times, Italic, {{BView2, -22, 6, "B'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
-             q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
+    const Pt p = PointAt(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointAt(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -7, 5, 7, 5);
     TickStroke(q, 2, -7, -2, 7);
@@ -588,8 +578,8 @@ void PointEightOfA() {
     DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
     h.Labels(16, Times, Regular, {{Eight, 2, 2, "8'"}, {EightView2, -18, 6, "8'"}});
     Select(ThickPen(Black));
-    const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
-             q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
+    const Pt p = PointAt(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
+             q = PointAt(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -8, 4, 6, 4);
     TickStroke(p, -9, 8, 5, 8);
@@ -670,7 +660,7 @@ void CentreOnNormalAtB() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
     DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
-    const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
+    const Pt m = Midpoint(h.Stored(BView2), h.Stored(OBView2));
     h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
     h.Labels(19, Times, Italic, {{OBView2, -22, 3, "O'"}});
     h.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});

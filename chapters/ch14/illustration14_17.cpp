@@ -12,7 +12,8 @@
 #include "kit/space.h"
 
 #include <cmath>
-#include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace inclined_cylinder {
 PointTable<PointCount> P;
@@ -21,11 +22,45 @@ using namespace inclined_cylinder;
 
 namespace {
 
-// The design y the given points' heights (up) and depths (down) are
-// measured from.
+// ------------------------------------------------------------------ givens
+// The given points stand a number of units (of Unit design units) above
+// the design y GroundY: A'' and A' each at its own, B and the start of i''
+// from A.
 constexpr double GroundY = 770;
-// The design units per unit of the construction.
 constexpr double Unit = 2.8;
+// A: its x and the heights of A'' and of A' above GroundY.
+constexpr double AX = 170, AHeight = 168, APlanHeight = 104;
+// B to the right of A, B'' above A'', B' below A' (in units).
+constexpr double BRightOfA = 20, BAboveA = 10, BBelowA = 15;
+// i'': it starts left of A'' at its own height and runs past B'' by a share
+// of its run from its start to B''.
+constexpr double IStartLeftOfA = 20, IStartHeight = 130, IPastB = 0.3;
+// M'' and N'' on i'', the shares of its length from its start; M' taken
+// below the axis X (the level line through N'').
+constexpr double MOnI = 0.9, NOnI = 0.24, MBelowX = 50;
+// The inclination of i to Π1, 45°: the slope of MN turned frontal.
+constexpr double TurnedSlope = 1;
+// X2 ∥ i'' crosses X left of N''; X3 ⊥ M'2N'2 crosses that line past M'2.
+constexpr double X2LeftOfN = 60, X3PastM = 90;
+
+// How far each drawn line reaches: X past N̄''; X2 before and past N's link;
+// X3 before and past M'2N'2; Γ either side of its point; Λ before and past
+// the middle of A''3B''3; i'2 and i' from L'2 and L'.
+constexpr double XPastTurnedN = 40, X2Before = 50, X2Past = 180, X3Before = 110, X3Past = 90;
+constexpr double GammaHalf = 70, LambdaBefore = 30, LambdaPast = 80, AxisDrawn = 130;
+// Γ's marks: the tick of its distance and the foot of its leader, as shares
+// of Γ from its start; the tick on B''3's half of the chord, as a share from
+// B''3.
+constexpr double GammaTickOnGamma = 0.8, GammaLeaderOnGamma = 0.9, TickOnHalfB3 = 0.3;
+// The right-angle sign of Λ on the chord: its side along the chord and
+// along Λ, and the corner's distance off the chord.
+constexpr double SignAlongChord = 8.8, SignAlongLambda = 9.6, SignCornerOff = 9;
+// The marks: the half of a tick that falls to the right (Γ's) and of one
+// that rises (the axis's), Γ's leader (its bend and end from its foot), the
+// 45° arc at N̄'' and the degree ring beside it.
+constexpr Pt FallingTick = {5, 3}, RisingTick = {5, -3}, LeaderBend = {25, -20}, LeaderEnd = {60, -20};
+constexpr double AngleArcRadius = 20, DegreeRingRadius = 2.3;
+constexpr Pt DegreeRingFromN = {-23, -13};
 
 // ------------------------------------------------------------------ pages
 
@@ -64,9 +99,10 @@ const SetLine Page2Lines[] = {
     {440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
                            {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
-constexpr RunStyle Page2Runs =
-    {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = Page2Runs});
+// The runs of the pages after the statement: Symbol signs, indices and
+// italic names at their own heights, a blank of the body before each.
+constexpr RunStyle StepRuns = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = StepRuns});
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
@@ -83,16 +119,7 @@ const SetLine Page3Lines[] = {
                            WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunStyle Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Numbers,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Numbers, Page3Lines, StepRuns);
 MORLIN_PAGE("14.17", Page3);
 
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
@@ -115,16 +142,7 @@ const SetLine Page4Lines[] = {
 // Subscripts ten units below the line, half a unit clear of their letter,
 // the name after a subscript a unit clear of it; the signs after a
 // subscript a blank after it.
-constexpr RunStyle Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Numbers,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Numbers, Page4Lines, StepRuns);
 MORLIN_PAGE("14.17", Page4);
 
 const TextLine Page5Number[] = {{440, 365, "5)"}};
@@ -148,16 +166,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
-constexpr RunStyle Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, StepRuns);
 MORLIN_PAGE("14.17", Page5);
 
 const TextLine Page6Number[] = {{440, 430, "6)"}};
@@ -169,16 +178,7 @@ const SetLine Page6Lines[] = {
                            {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
-constexpr RunStyle Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page6 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page6Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page6Runs,
-                               .setLines = Page6Lines};
+const PageDescription Page6 = NumberedStepPage(Page6Number, Page6Lines, StepRuns);
 MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing
@@ -191,12 +191,11 @@ void GivenPoints(std::initializer_list<Pt> design) {
     Select(ColorBrush(DarkBlue));
     for (const Pt& p : design) h.Dot(p);
 }
-void Found(std::initializer_list<Pt> design) {
+void FoundPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (const Pt& p : design) h.Dot(p);
 }
-Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void LinkLines(std::initializer_list<Pt> design) {
     Select(ThinPen(Green));
     const Pt* p = design.begin();
@@ -218,64 +217,71 @@ double CylinderRadius() { return Distance(h.Stored(LNew3), h.Stored(ANew3)); }
 // i'' from X2 and Λ, the bisector of A''3B''3, meet in L''3, which goes back
 // to Π4 and to L'; i' through L' parallel to M'N'.
 void Construct() {
-    P[A].x = 170;
-    P[A].z = GroundY - 168 * Unit;
-    P[A].y = GroundY - 104 * Unit;
-    P[B].x = P[A].x + 20 * Unit;
-    P[B].z = P[A].z - 10 * Unit;
-    P[B].y = P[A].y + 15 * Unit;
-    P[IStart].x = P[A].x - 20 * Unit;
-    P[IStart].z = GroundY - 130 * Unit;
-    P[IEnd].x = 1.3 * P[B].x - 0.3 * P[IStart].x;
-    P[IEnd].z = 1.3 * P[B].z - 0.3 * P[IStart].z;
-    f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
-    f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
-    P[M].y = P[N].z + 50;
-    P[NTurned] = {Meet(f.Stored(M), 1, f.Stored(N), 0).x, P[M].y, P[N].z};
-    P[XEnd].x = P[NTurned].x + 40;
+    P[A].x = AX;
+    P[A].z = GroundY - AHeight * Unit;
+    P[A].y = GroundY - APlanHeight * Unit;
+    P[B].x = P[A].x + BRightOfA * Unit;
+    P[B].z = P[A].z - BAboveA * Unit;
+    P[B].y = P[A].y + BBelowA * Unit;
+    P[IStart].x = P[A].x - IStartLeftOfA * Unit;
+    P[IStart].z = GroundY - IStartHeight * Unit;
+    f.PointAt(IEnd, IStart, B, 1 + IPastB);
+    f.Set(M, PointAt(f.Stored(IStart), f.Stored(IEnd), MOnI));
+    f.Set(N, PointAt(f.Stored(IStart), f.Stored(IEnd), NOnI));
+    // X, the level line through N''; j'' meets it below M''.
+    P[M].y = P[N].z + MBelowX;
+    P[JOnX] = {P[M].x, 0, P[N].z};
+    P[NTurned] = {Meet(f.Stored(M), TurnedSlope, f.Stored(N), 0).x, P[M].y, P[N].z};
+    P[XEnd] = {P[NTurned].x + XPastTurnedN, 0, P[N].z};
     const double trueMN = TrueMN();
     P[N].y = P[M].y + ClampedRoot(trueMN * trueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
+    // Π4: X2 ∥ i''; each point's link to it is perpendicular to it, and its
+    // new projection stands as far from X2 as its plan from X.
     const double frontSlopeMN = FrontSlopeOfMN();
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / frontSlopeMN, {P[N].x - 60, P[N].z}, frontSlopeMN));
-    h.Set(X2End, PointAlong(h.Stored(NOnX2), frontSlopeMN, 180, LargerX));
-    h.Set(X2Start, PointAlong(h.Stored(NOnX2), frontSlopeMN, 50, SmallerX));
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / frontSlopeMN, {P[N].x - X2LeftOfN, P[N].z}, frontSlopeMN));
+    h.Set(X2End, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Past, LargerX));
+    h.Set(X2Start, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Before, SmallerX));
     for (const auto& [from, onX2] : {std::pair{M, MOnX2}, {A, AOnX2}, {B, BOnX2}})
         h.Set(onX2, Meet(f.Stored(from), -1 / frontSlopeMN, h.Stored(NOnX2), frontSlopeMN));
-    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / frontSlopeMN, P[N].y - P[N].z, SmallerX));
-    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / frontSlopeMN, P[M].y - P[N].z, SmallerX));
-    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / frontSlopeMN, P[A].y - P[N].z, SmallerX));
-    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / frontSlopeMN, P[B].y - P[N].z, SmallerX));
+    for (const auto& [from, onX2, onPi4] :
+         {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}, {A, AOnX2, ANew2}, {B, BOnX2, BNew2}})
+        h.Set(onPi4, PointAlong(h.Stored(onX2), -1 / frontSlopeMN, P[from].y - P[N].z, SmallerX));
+    // Π5: X3 ⊥ M'2N'2; A and B on it as far from X3 as A'' and B'' from X2.
     const double axisX3 = SlopeOfMNOnPi4();
-    h.Set(X3Through, PointAlong(h.Stored(MNew2), axisX3, 90, LargerX));
-    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / axisX3, 110, SmallerX));
-    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / axisX3, 90, LargerX));
-    h.Set(AOnX3, Meet(h.Stored(ANew2), axisX3, h.Stored(X3Through), -1 / axisX3));
-    h.Set(BOnX3, Meet(h.Stored(BNew2), axisX3, h.Stored(X3Through), -1 / axisX3));
-    h.Set(ANew3, PointAlong(h.Stored(AOnX3), axisX3, Distance(f.Stored(A), h.Stored(AOnX2)), LargerX));
-    h.Set(BNew3, PointAlong(h.Stored(BOnX3), axisX3, Distance(f.Stored(B), h.Stored(BOnX2)), LargerX));
+    h.Set(X3Through, PointAlong(h.Stored(MNew2), axisX3, X3PastM, LargerX));
+    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / axisX3, X3Before, SmallerX));
+    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / axisX3, X3Past, LargerX));
+    for (const auto& [from, onX2, onPi4, onX3, onPi5] :
+         {std::tuple{A, AOnX2, ANew2, AOnX3, ANew3}, {B, BOnX2, BNew2, BOnX3, BNew3}}) {
+        h.Set(onX3, Meet(h.Stored(onPi4), axisX3, h.Stored(X3Through), -1 / axisX3));
+        h.Set(onPi5, PointAlong(h.Stored(onX3), axisX3, Distance(f.Stored(from), h.Stored(onX2)), LargerX));
+    }
+    // Γ ∥ X3 at the distance of i'' from X2.
     h.Set(GammaThrough, PointAlong(h.Stored(X3Through), axisX3, Distance(f.Stored(N), h.Stored(NOnX2)), LargerX));
-    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / axisX3, 70, SmallerX));
-    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / axisX3, 70, LargerX));
-    h.Set(GammaTickPoint, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.8));
+    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / axisX3, GammaHalf, SmallerX));
+    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / axisX3, GammaHalf, LargerX));
+    h.Set(GammaTickPoint, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaTickOnGamma));
     h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), axisX3, h.Stored(X3Through), -1 / axisX3));
     h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
     h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
-    h.Set(GammaLeader, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.9));
+    h.Set(GammaLeader, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaLeaderOnGamma));
+    // Λ, the perpendicular bisector of A''3B''3, with its right-angle sign.
     h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
     const double chordAB3 = h.Slope(BNew3, ANew3);
-    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 30, SmallerX));
-    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 80, LargerX));
-    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), chordAB3, 8.8, SmallerX));
-    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 9.6, SmallerX));
-    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / chordAB3, 9, SmallerX));
+    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / chordAB3, LambdaBefore, SmallerX));
+    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / chordAB3, LambdaPast, LargerX));
+    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), chordAB3, SignAlongChord, SmallerX));
+    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / chordAB3, SignAlongLambda, SmallerX));
+    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / chordAB3, SignCornerOff, SmallerX));
     h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
     h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
-    h.Set(TickB3, PointBetween(h.Stored(BNew3), h.Stored(MidAB3), 0.3));
+    h.Set(TickB3, PointAt(h.Stored(BNew3), h.Stored(MidAB3), TickOnHalfB3));
+    // L''3 = Λ ∩ Γ, back to Π4 on M's link and to the plan on M's.
     h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / chordAB3, h.Stored(GammaThrough), -1 / axisX3));
     h.Set(LNew2, Meet(h.Stored(LNew3), axisX3, f.Stored(M), -1 / frontSlopeMN));
-    h.Set(INew2End, PointAlong(h.Stored(LNew2), axisX3, 130, SmallerX));
+    h.Set(INew2End, PointAlong(h.Stored(LNew2), axisX3, AxisDrawn, SmallerX));
     h.Set(LPlan, P[M].x, P[N].z + Distance(h.Stored(LNew2), h.Stored(MOnX2)));
-    h.Set(IPlanEnd, PointAlong(h.Stored(LPlan), PlanSlopeOfMN(), 130, SmallerX));
+    h.Set(IPlanEnd, PointAlong(h.Stored(LPlan), PlanSlopeOfMN(), AxisDrawn, SmallerX));
 }
 
 // ------------------------------------------------------------------ steps
@@ -295,7 +301,7 @@ void Given() {
 
 // M'' and N'' on i''; M' taken below.
 void PointsMNFront() {
-    Found({f.Stored(M), h.Stored(M)});
+    FoundPoints({f.Stored(M), h.Stored(M)});
     f.Labels(19, Times, Italic, {{M, 11, -10, "M''"}});
     h.Labels(19, Times, Italic, {{M, 8, -22, "M'"}});
     Text14_17Page2();
@@ -303,7 +309,7 @@ void PointsMNFront() {
 
 void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
-    Found({f.Stored(M), f.Stored(N)});
+    FoundPoints({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
     f.Labels(19, Times, Italic, {{N, -10, -27, "N''"}});
     Text14_17Page3();
@@ -311,17 +317,17 @@ void SegmentMNFront() {
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
-    f.Line(DashDotPen(Blue), f.Stored(M), Pt{P[M].x, P[N].z});
+    f.Line(DashDotPen(Blue), M, JOnX);
     Select(ThickPen(Red));
     LineBetweenViews(f, f.Stored(M), h, f.Stored(NTurned));
     h.Line(h.Stored(M), h.Stored(NTurned));
     Select(ThinPen(Black));
-    f.Line(f.Stored(N), Pt{P[XEnd].x, P[N].z});
+    f.Line(N, XEnd);
     h.LabelBar(f.Stored(NTurned), -2, 18, -22);
     h.LabelBar(h.Stored(NTurned), -2, 15, -22);
-    f.Arc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
-    f.Circle(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
-    Found({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
+    f.Arc(f.Stored(NTurned), AngleArcRadius, TurnedSlope, 0, SecondToSecond);
+    f.Circle(f.Stored(NTurned) + DegreeRingFromN, DegreeRingRadius);
+    FoundPoints({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
     h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
     f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
     f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
@@ -333,7 +339,7 @@ void PlanOfN() {
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
     h.Arc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
-    Found({h.Stored(M), h.Stored(NTurned), h.Stored(N)});
+    FoundPoints({h.Stored(M), h.Stored(NTurned), h.Stored(N)});
     h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
     Text14_17Page4();
 }
@@ -351,9 +357,9 @@ void MNOnPi4() {
     LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
     LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
     LinkLines({f.Stored(N), h.Stored(N)});
-    LinkLines({{P[M].x, P[N].z}, h.Stored(M)});
+    LinkLines({f.Stored(JOnX), h.Stored(M)});
     h.Line(ThickPen(Red), NNew2, MNew2);
-    Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
+    FoundPoints({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
     h.Labels(19, Times, Italic, {{NNew2, -12, 5, "N'"}, {MNew2, 14, -7, "M'"}});
     h.Labels(14, Times, Regular, {{NNew2, 0, 15, "2"}, {MNew2, 29, 3, "2"}});
 }
@@ -372,7 +378,7 @@ void NewAxisX3() {
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
     h.Line(ThinPen(Black), X3Start, X3End);
     h.RightAngleSign(SignOnRoots{h.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
-    Found({h.Stored(MNew2)});
+    FoundPoints({h.Stored(MNew2)});
     h.Labels(19, Times, Regular, {{X3End, 7, -15, "X"}});
     h.Labels(19, Times, Regular, {FreeLabel{{320, 30}, 0, 0, "П"}});
     h.Labels(14, Times, Regular, {{X3End, 21, -6, "3"}});
@@ -394,10 +400,10 @@ void PlaneGamma() {
     LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
     Select(ThickPen(DarkGreen));
-    h.Line(Plus(h.Stored(TickGamma), -5, -3), Plus(h.Stored(TickGamma), 5, 3));
-    h.Line(Plus(h.Stored(TickAxis), -5, 3), Plus(h.Stored(TickAxis), 5, -3));
-    h.Path(ThinPen(Black),
-           {h.Stored(GammaLeader), Plus(h.Stored(GammaLeader), 25, -20), Plus(h.Stored(GammaLeader), 60, -20)});
+    h.Line(h.Stored(TickGamma) - FallingTick, h.Stored(TickGamma) + FallingTick);
+    h.Line(h.Stored(TickAxis) - RisingTick, h.Stored(TickAxis) + RisingTick);
+    const Pt leader = h.Stored(GammaLeader);
+    h.Path(ThinPen(Black), {leader, leader + LeaderBend, leader + LeaderEnd});
     h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G'"}});
     h.Labels(19, Times, Italic, {{GammaLeader, 56, -39, "i "}});
 }
@@ -416,7 +422,7 @@ void BisectorLambda() {
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void AxisOnPi5() {
-    Found({h.Stored(LNew3)});
+    FoundPoints({h.Stored(LNew3)});
     Select(ThinPen(Red));
     h.Circle(h.Stored(LNew3), CylinderRadius());
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
@@ -428,15 +434,15 @@ void AxisOnPi5() {
 void AxisOnPi4() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
-    Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
+    FoundPoints({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
     h.Labels(19, Times, Italic, {{LNew2, -4, -30, "L'"}, {INew2End, 13, -40, "i'"}});
     h.Labels(14, Times, Regular, {{LNew2, 6, -20, "2"}, {INew2End, 20, -30, "2"}});
 }
 
 void PointLPlan() {
     const Pt l = h.Stored(LPlan);
-    LinkLines({{P[M].x, P[N].z}, l});
-    Found({l, h.Stored(M)});
+    LinkLines({f.Stored(JOnX), l});
+    FoundPoints({l, h.Stored(M)});
     f.Labels(19, Times, Italic, {{M, 40, -10, "= L''"}});
     h.Labels(19, Times, Italic, {FreeLabel{l, 7, -22, "L'"}});
 }
@@ -445,7 +451,7 @@ void PointLPlan() {
 void AxisPlan() {
     const Pt l = h.Stored(LPlan);
     h.Line(DashDotPen(Blue), l, h.Stored(IPlanEnd));
-    Found({l});
+    FoundPoints({l});
     h.Labels(19, Times, Italic, {{IPlanEnd, 8, -30, "i'"}});
 }
 

@@ -36,8 +36,8 @@ constexpr double TickShareToB = 0.4, SignSideOnBA = 13, SignSideOnBC = 14, SignD
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
-// The same views with each point at its whole device pixel: the result's
-// marks sit about the pixels of the triangles' corners.
+// The same views with their marks centred on the points as drawn: the
+// result's marks about the triangles' corners.
 const View hCorners(CentredMarks, P, Projection::Plan);
 const View fCorners(CentredMarks, P, Projection::Front);
 
@@ -75,8 +75,8 @@ void Construct() {
     h.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
     h.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
     h.Meet(ConeBaseRim2, A, kSigma, B, k45);
-    h.Set(TickToRim2, PointBetween(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
-    h.Set(TickToRim1, PointBetween(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
+    h.Set(TickToRim2, PointAt(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
+    h.Set(TickToRim1, PointAt(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
     h.Set(AngleArcStart, PointAlong(h.Stored(ConeBaseRim2), kSigma, AngleArcRadius, LargerX));
     h.Set(AngleArcEnd, PointAlong(h.Stored(ConeBaseRim2), k45, AngleArcRadius, LargerX));
     const double r = ConeBaseRadius();

@@ -75,7 +75,7 @@ void Construct() {
     front.Midpoint(TickMC, M, C);
     const double leader = Radians(LeaderAngle);
     front.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
-    front.Set(RLeaderFoot, PointBetween(front.Stored(B), front.Stored(RArrowTip), LeaderFootShare));
+    front.Set(RLeaderFoot, PointAt(front.Stored(B), front.Stored(RArrowTip), LeaderFootShare));
     front.Set(K, LineMeetsCircle(front.Stored(B), Side(), front.Stored(A), -1 / FrontSlopeAB()).b);
     // The front view gives the depth last: M, B and C (BC a frontal) all
     // stand A''K deeper than A.

@@ -185,7 +185,7 @@ void Construct() {
     PlanPointAlong(SignLOnLeg, L, SignLSide, -1 / planSlopeAL, true);
     PlanPointAlong(SignLOnAL, L, SignLSide, planSlopeAL, false);
     PlanPointAlong(SignLCorner, SignLOnLeg, SignLSide, planSlopeAL, false);
-    h.Set(LegTickAL, PointBetween(h.Stored(L), h.Stored(ALLegEnd), TickShareAL));
+    h.Set(LegTickAL, PointAt(h.Stored(L), h.Stored(ALLegEnd), TickShareAL));
     P[LegTickAL].z = (P[A].z + P[L].z) / 2;
     PlanPointAlong(ABOnHypotenuse, A, TrueAB(), h.Slope(ALLegEnd, A), true);
     h.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);

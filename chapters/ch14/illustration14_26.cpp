@@ -29,8 +29,21 @@ const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 constexpr double Unit = 1.25;
+// The given points in units: A'' on the ground at LeftX, A' below A'';
+// C right of A, higher, and deeper in the plan; 1 left of C, below the
+// ground, its plan below its front; h'' to right of C.
+constexpr double ADepth = 100, CRight = 100, CRise = 50, CDepth = 30, OneLeftOfC = 20, OneDrop = 20, OneDepth = 20,
+                 HPastC = 40;
 // The direction of R's leader from O on the second new plane.
 const double LeaderAngle = Radians(70);
+// How far lines are drawn, in design units: X1 from left of A' and below
+// C', to right of C; h̄'' from 1̄ (in units); X2 from its point past C̄''
+// and either side of it; R's leader bent past the circle; the level line
+// either side of O on the second new plane.  As shares of the way: Γ past
+// Ō from 2̄; m's leader on 2̿3̿ from 2̿.
+constexpr Pt X1StartFromA = {-50, 28};
+constexpr double X1PastC = 20, HNewDrawn = 60, X2PastC = 30, X2Half = 100, RLeaderPast = 30, LevelHalf = 80;
+constexpr double GammaPast = 2.5, MLeaderOnM = 0.7;
 
 // R, the circle's radius: half the diagonal AC on the first new plane.
 double Radius() { return std::hypot(P[CNew].x - P[ANew].x, P[CNew].y - P[ANew].y) / 2; }
@@ -208,59 +221,58 @@ void NewPlaneLines() {
 void Construct() {
     P[A].x = LeftX;
     P[A].z = GroundY;
-    P[A].y = P[A].z + 100 * Unit;
-    P[C].x = P[A].x + 100 * Unit;
-    P[C].z = P[A].z - 50 * Unit;
-    P[C].y = P[A].y + 30 * Unit;
+    P[A].y = P[A].z + ADepth * Unit;
+    P[C].x = P[A].x + CRight * Unit;
+    P[C].z = P[A].z - CRise * Unit;
+    P[C].y = P[A].y + CDepth * Unit;
     const double planSlopeAC = (P[A].y - P[C].y) / (P[A].x - P[C].x);
-    P[One].x = P[C].x - 20 * Unit;
-    P[One].z = P[A].z + 20 * Unit;
-    P[One].y = P[One].z + 20 * Unit;
-    P[HEnd].x = P[C].x + 40 * Unit;
+    P[One].x = P[C].x - OneLeftOfC * Unit;
+    P[One].z = P[A].z + OneDrop * Unit;
+    P[One].y = P[One].z + OneDepth * Unit;
+    P[HEnd].x = P[C].x + HPastC * Unit;
     P[HEnd].z = P[One].z;
     h.PointAtX(HEnd, One, planSlopeAC, P[HEnd].x);
-    P[O].x = (P[A].x + P[C].x) / 2;
-    P[O].z = (P[A].z + P[C].z) / 2;
-    P[O].y = (P[A].y + P[C].y) / 2;
-    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
-    f.Set(TickOC, (P[O].x + P[C].x) / 2, (P[O].z + P[C].z) / 2);
-    h.Set(X1Start, P[A].x - 50, P[C].y + 28);
-    P[X1End].x = P[C].x + 20;
+    f.Midpoint(O, A, C);
+    h.Midpoint(O, A, C);
+    f.Midpoint(TickAO, A, O);
+    f.Midpoint(TickOC, O, C);
+    h.Set(X1Start, P[A].x + X1StartFromA.x, P[C].y + X1StartFromA.y);
+    P[X1End].x = P[C].x + X1PastC;
     h.PointAtX(X1End, X1Start, planSlopeAC, P[X1End].x);
     h.Meet(OneNew, One, -1 / planSlopeAC, X1Start, planSlopeAC);  // 1 on the new plane
-    P[HNewEnd].x = P[OneNew].x + 60 * Unit;
+    P[HNewEnd].x = P[OneNew].x + HNewDrawn * Unit;
     h.PointAtX(HNewEnd, OneNew, planSlopeAC, P[HNewEnd].x);
     h.Meet(AOnX1, A, -1 / planSlopeAC, X1Start, planSlopeAC);
     h.Meet(COnX1, C, -1 / planSlopeAC, X1Start, planSlopeAC);
     h.PointAlong(ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
     h.PointAlong(CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
-    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);
+    h.Midpoint(ONew, ANew, CNew);
     const double newSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / newSlopeAC, AOnX1, planSlopeAC);  // 2 on the new plane
-    h.Set(GammaEnd, 2.5 * P[ONew].x - 1.5 * P[TwoNew].x, 2.5 * P[ONew].y - 1.5 * P[TwoNew].y);
+    h.PointAt(GammaEnd, TwoNew, ONew, GammaPast);
     h.Meet(ThreeNew, ANew, planSlopeAC, ONew, -1 / newSlopeAC);  // 3 on the new plane
-    h.Set(HOneLeader, (P[ANew].x + P[ThreeNew].x) / 2, (P[ANew].y + P[ThreeNew].y) / 2);
+    h.Midpoint(HOneLeader, ANew, ThreeNew);
     h.Meet(Two, TwoNew, -1 / planSlopeAC, One, planSlopeAC);    // 2'
     h.Meet(Three, ThreeNew, -1 / planSlopeAC, A, planSlopeAC);  // 3'
-    h.PointAlong(COnX2, CNew, newSlopeAC, 30, LargerX);
-    h.PointAlong(X2Start, COnX2, -1 / newSlopeAC, 100, SmallerX);
-    h.PointAlong(X2End, COnX2, -1 / newSlopeAC, 100, LargerX);
+    h.PointAlong(COnX2, CNew, newSlopeAC, X2PastC, LargerX);
+    h.PointAlong(X2Start, COnX2, -1 / newSlopeAC, X2Half, SmallerX);
+    h.PointAlong(X2End, COnX2, -1 / newSlopeAC, X2Half, LargerX);
     const double spanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
     h.PointAlong(OSecond, COnX2, newSlopeAC, spanAToX1, LargerX);  // O on the second new plane
     const double r = Radius();
     const double a = LeaderAngle;
     h.Set(RArrowTip, P[OSecond].x + r * std::cos(a), P[OSecond].y - r * std::sin(a));
-    h.Set(RLeaderBend, P[OSecond].x + (r + 30) * std::cos(a), P[OSecond].y - (r + 30) * std::sin(a));
+    h.Set(RLeaderBend, P[OSecond].x + (r + RLeaderPast) * std::cos(a), P[OSecond].y - (r + RLeaderPast) * std::sin(a));
     const double spanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
     h.Meet(TwoOnX2, TwoNew, newSlopeAC, X2End, -1 / newSlopeAC);
     h.PointAlong(TwoSecond, TwoOnX2, newSlopeAC, spanTwoToX2, LargerX);  // 2 on the second new plane
-    h.PointAlong(LevelStart, OSecond, -1 / newSlopeAC, 80, SmallerX);
-    h.PointAlong(LevelEnd, OSecond, -1 / newSlopeAC, 80, LargerX);
+    h.PointAlong(LevelStart, OSecond, -1 / newSlopeAC, LevelHalf, SmallerX);
+    h.PointAlong(LevelEnd, OSecond, -1 / newSlopeAC, LevelHalf, LargerX);
     h.Meet(ThreeOnX2, ThreeNew, newSlopeAC, X2End, -1 / newSlopeAC);
     h.Meet(ThreeSecond, ThreeNew, newSlopeAC, LevelEnd, -1 / newSlopeAC);  // 3 on the second new plane
     const double secondSlopeM = h.Slope(TwoSecond, ThreeSecond);
     h.Meet(MEnd, TwoSecond, secondSlopeM, ThreeOnX2, -1 / newSlopeAC);
-    h.Set(MLeader, 0.7 * P[ThreeSecond].x + 0.3 * P[TwoSecond].x, 0.7 * P[ThreeSecond].y + 0.3 * P[TwoSecond].y);
+    h.PointAt(MLeader, TwoSecond, ThreeSecond, MLeaderOnM);
     h.Set(BSecond, LineMeetsCircle({P[OSecond].x, P[OSecond].y}, r, {P[TwoSecond].x, P[TwoSecond].y}, secondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
     h.Meet(BOnX2, BSecond, newSlopeAC, ONew, -1 / newSlopeAC);

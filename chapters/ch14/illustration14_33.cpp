@@ -23,6 +23,20 @@ constexpr double GroundY = 150, LeftX = 30;
 
 // The design units per unit of the construction.
 constexpr double Unit = 1.85;
+// The given lines by their drawn ends, in units (x, depth, height): a from
+// its start on the ground, each end from the point before it (m's start
+// right of a's end, at a depth and height from a's start); A on m, a share
+// of the way from its start.
+constexpr double AStartDepth = 120, AOnM = 0.1;
+constexpr Pt3 AEndFromStart = {60, -70, -45}, MStartFromA = {5, 5, -20}, MEndFromStart = {70, 45, 35},
+              NStartFromMEnd = {-15, -20, -40}, NEndFromStart = {55, -25, 50};
+// How far d'' and d' are drawn from A, and b either side of N.
+constexpr double DFrontDrawn = 120, DPlanDrawn = 130, BHalf = 120;
+
+// The point `units` of the construction from `from` in space.
+constexpr Pt3 Moved(Pt3 from, Pt3 units) {
+    return {from.x + units.x * Unit, from.y + units.y * Unit, from.z + units.z * Unit};
+}
 
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
@@ -92,31 +106,18 @@ MORLIN_PAGE("14.33", Page4);
 // frontal view (n'' and d''), 2 = m ∩ n there; 1'2' meets n' in N; b
 // through N parallel to a.
 void Construct() {
-    P[LineAStart].x = LeftX;
-    P[LineAStart].z = GroundY;
-    P[LineAStart].y = GroundY + 120 * Unit;
-    P[LineAEnd].x = P[LineAStart].x + 60 * Unit;
-    P[LineAEnd].z = P[LineAStart].z - 45 * Unit;
-    P[LineAEnd].y = P[LineAStart].y - 70 * Unit;
-    P[LineMStart].x = P[LineAEnd].x + 5 * Unit;
-    P[LineMStart].z = P[LineAStart].z - 20 * Unit;
-    P[LineMStart].y = P[LineAStart].y + 5 * Unit;
-    P[LineMEnd].x = P[LineMStart].x + 70 * Unit;
-    P[LineMEnd].z = P[LineMStart].z + 35 * Unit;
-    P[LineMEnd].y = P[LineMStart].y + 45 * Unit;
-    P[LineNStart].x = P[LineMEnd].x - 15 * Unit;
-    P[LineNStart].z = P[LineMEnd].z - 40 * Unit;
-    P[LineNStart].y = P[LineMEnd].y - 20 * Unit;
-    P[LineNEnd].x = P[LineNStart].x + 55 * Unit;
-    P[LineNEnd].z = P[LineNStart].z + 50 * Unit;
-    P[LineNEnd].y = P[LineNStart].y - 25 * Unit;
-    P[A].x = 0.1 * P[LineMEnd].x + 0.9 * P[LineMStart].x;
-    P[A].z = 0.1 * P[LineMEnd].z + 0.9 * P[LineMStart].z;
-    P[A].y = 0.1 * P[LineMEnd].y + 0.9 * P[LineMStart].y;
+    P[LineAStart] = Pt3{LeftX, GroundY + AStartDepth * Unit, GroundY};
+    P[LineAEnd] = Moved(P[LineAStart], AEndFromStart);
+    P[LineMStart] = Pt3{P[LineAEnd].x + MStartFromA.x * Unit, P[LineAStart].y + MStartFromA.y * Unit,
+                        P[LineAStart].z + MStartFromA.z * Unit};
+    P[LineMEnd] = Moved(P[LineMStart], MEndFromStart);
+    P[LineNStart] = Moved(P[LineMEnd], NStartFromMEnd);
+    P[LineNEnd] = Moved(P[LineNStart], NEndFromStart);
+    P[A] = PointAt(P[LineMStart], P[LineMEnd], AOnM);
     const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
     const double planSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, 120, LargerX));  // D''
-    const Crossings dPlanEndCrossings = PointsAlong({P[A].x, P[A].y}, planSlopeA, 130);
+    f.Set(DFrontEnd, PointAlong(f.Stored(A), frontSlopeA, DFrontDrawn, LargerX));  // D''
+    const Crossings dPlanEndCrossings = PointsAlong(h.Stored(A), planSlopeA, DPlanDrawn);
     P[DPlanEnd].x = dPlanEndCrossings.b.x;
     P[DPlanEnd].y = dPlanEndCrossings.b.y;  // D'
     const double frontSlopeN = f.Slope(LineNStart, LineNEnd);
@@ -132,10 +133,10 @@ void Construct() {
     const double planSlopeN = h.Slope(LineNEnd, LineNStart);
     h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);            // N'
     P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * frontSlopeN;  // N''
-    const Crossings bFrontStartAndEnd = PointsAlong({P[N].x, P[N].z}, frontSlopeA, 120);
+    const Crossings bFrontStartAndEnd = PointsAlong(f.Stored(N), frontSlopeA, BHalf);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = PointsAlong({P[N].x, P[N].y}, planSlopeA, 120);
+    const Crossings bPlanStartAndEnd = PointsAlong(h.Stored(N), planSlopeA, BHalf);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
 }

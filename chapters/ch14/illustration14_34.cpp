@@ -147,6 +147,14 @@ struct ModelPoint {
 constexpr ModelPoint Model[] = {{KStart, 0, 120, 100}, {KEnd, 60, 70, 30}, {HStart, 50, 115, 15},
                                 {HEnd, 100, 160, 15}, {FStart, 110, 35, -5}, {FEnd, 175, 35, 20}};
 // clang-format on
+// The point of k carried to П4 with its end, a share of the way from its
+// start; m0 parallel to k̄'' M0Distance times as far from B̄'' as k̄''.
+constexpr double KPointOnK = 0.24, M0Distance = 3;
+// How far lines are drawn: X1 from its point past h' and either side of
+// it, in design units; as shares of the way: k̄'' past its point from its
+// end and back past its end, m0 past C̄'' and back past M0, f̄'' past C̄''.
+constexpr double X1PastH = 40, X1Before = 120, X1Past = 240;
+constexpr double KNewPast = 1.15, KNewBack = 1.3, M0Past = 1.1, M0Back = 1.6, FNewPast = 1.4;
 
 // -------------------------------------------------------------- construction
 // X1 ⊥ h'; on П4 h projects to the point B̄'', k and f to k̄'' and f̄''; the
@@ -159,31 +167,29 @@ void Construct() {
         P[m.point].z = GroundY - Unit * m.z;
     }
     const double planSlopeH = PlanSlopeOfH();
-    h.Set(X1Through, PointAlong({P[HEnd].x, P[HEnd].y}, planSlopeH, 40, LargerX));
-    h.Set(X1Start, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / planSlopeH, 120, SmallerX));
-    h.Set(X1End, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / planSlopeH, 240, LargerX));
+    h.PointAlong(X1Through, HEnd, planSlopeH, X1PastH, LargerX);
+    h.PointAlong(X1Start, X1Through, -1 / planSlopeH, X1Before, SmallerX);
+    h.PointAlong(X1End, X1Through, -1 / planSlopeH, X1Past, LargerX);
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
     FootOnX1Of(KEndFoot, KEnd);
     Raise(KEndNew, KEndFoot, KEnd);
-    P[KPoint].x = 0.76 * P[KStart].x + 0.24 * P[KEnd].x;
-    P[KPoint].z = 0.76 * P[KStart].z + 0.24 * P[KEnd].z;
-    P[KPoint].y = 0.76 * P[KStart].y + 0.24 * P[KEnd].y;
+    P[KPoint] = PointAt(P[KStart], P[KEnd], KPointOnK);
     FootOnX1Of(KPointFoot, KPoint);
     Raise(KPointNew, KPointFoot, KPoint);
-    h.Set(KNewEnd, 1.15 * P[KPointNew].x - 0.15 * P[KEndNew].x, 1.15 * P[KPointNew].y - 0.15 * P[KEndNew].y);
+    h.PointAt(KNewEnd, KEndNew, KPointNew, KNewPast);
     FootOnX1Of(FStartFoot, FStart);
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
     const double newSlopeK = h.Slope(KEndNew, KNewEnd), newSlopeF = h.Slope(FStartFoot, FEndNew);
     h.Meet(KFoot, BNew, -1 / newSlopeK, KEndNew, newSlopeK);
-    const double d = std::hypot(P[KFoot].x - P[BNew].x, P[KFoot].y - P[BNew].y);
-    h.Set(M0, PointAlong({P[KFoot].x, P[KFoot].y}, -1 / newSlopeK, 2 * d, LargerX));  // M0, 3d from B̄''
-    h.Meet(CNew, M0, newSlopeK, FEndNew, newSlopeF);                                  // C̄''
-    h.Set(M0End, 1.1 * P[CNew].x - 0.1 * P[M0].x, 1.1 * P[CNew].y - 0.1 * P[M0].y);
-    h.Set(M0Start, 1.6 * P[M0].x - 0.6 * P[CNew].x, 1.6 * P[M0].y - 0.6 * P[CNew].y);
-    h.Set(FNewEnd, 1.4 * P[CNew].x - 0.4 * P[FEndNew].x, 1.4 * P[CNew].y - 0.4 * P[FEndNew].y);
+    const double d = Distance(h, KFoot, BNew);
+    h.PointAlong(M0, KFoot, -1 / newSlopeK, (M0Distance - 1) * d, LargerX);
+    h.Meet(CNew, M0, newSlopeK, FEndNew, newSlopeF);  // C̄''
+    h.PointAt(M0End, M0, CNew, M0Past);
+    h.PointAt(M0Start, CNew, M0, M0Back);
+    h.PointAt(FNewEnd, FEndNew, CNew, FNewPast);
     h.Meet(ANew, CNew, h.Slope(BNew, CNew), KNewEnd, newSlopeK);  // Ā''
-    h.Set(KNewStart, 1.3 * P[KEndNew].x - 0.3 * P[KPointNew].x, 1.3 * P[KEndNew].y - 0.3 * P[KPointNew].y);
+    h.PointAt(KNewStart, KPointNew, KEndNew, KNewBack);
     h.Meet(C, CNew, planSlopeH, FStart, 0);                                 // C'
     P[C].z = P[FEnd].z + f.Slope(FStart, FEnd) * (P[C].x - P[FEnd].x);      // C''
     h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));             // A'

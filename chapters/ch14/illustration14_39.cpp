@@ -145,13 +145,13 @@ void Construct() {
     plan.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, frontSlopeF, P[B].y - P[AxisX].z, LargerX));
     // f̄' on the perpendicular bisector of Ā'B̄', with its right angle sign.
     const double newSlopeAB = NewSlopeAB();
-    plan.PointAt(MidAB, ANew, BNew, 0.5);
+    plan.Midpoint(MidAB, ANew, BNew);
     plan.Set(FNew, Meet({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
     plan.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, newSlopeAB, SignSide, SmallerX));
     plan.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB, SignSide, LargerX));
     plan.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / newSlopeAB, SignSide, LargerX));
-    plan.PointAt(SignDot, SignOnAB, SignOnRadius, 0.5);
-    plan.PointAt(TickA, MidAB, ANew, 0.5);
+    plan.Midpoint(SignDot, SignOnAB, SignOnRadius);
+    plan.Midpoint(TickA, MidAB, ANew);
     plan.PointAt(TickB, MidAB, BNew, 0.4);
     // C̄' where the line of C's depth meets the circle; their heights.
     plan.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, P[C].y - P[AxisX].z, LargerX));
@@ -164,7 +164,7 @@ void Construct() {
     plan.Set(CSecond, cFirstAndSecond.b);
     plan.PointAt(DistanceStart, CLineEnd, CLineStart, 0.05);
     plan.Set(DistanceOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
-    plan.PointAt(DistanceTick, DistanceStart, DistanceOnX1, 0.5);
+    plan.Midpoint(DistanceTick, DistanceStart, DistanceOnX1);
     P[CFirst].z = P[CFirst].y + frontSlopeF * (P[C].x - P[CFirst].x);
     P[CSecond].z = P[CSecond].y + frontSlopeF * (P[C].x - P[CSecond].x);
     // f' at the distance of f̄' from X1.

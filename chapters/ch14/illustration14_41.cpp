@@ -113,7 +113,7 @@ void Construct() {
     H.Meet(BasesMeet, PhiUp, slopePhiBase, ThetaUp, H.Slope(ThetaUp, ThetaDown));
 
     // D: the half chord of Phi's base through the bases' meeting point.
-    H.PointAt(PhiBaseCentre, PhiDown, PhiUp, 0.5);
+    H.Midpoint(PhiBaseCentre, PhiDown, PhiUp);
     H.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
                              {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
                  .b);
@@ -124,8 +124,8 @@ void Construct() {
 
     // K5 = L5 beyond A5; K4, L4 at D's depth either side of i4.
     H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
-    H.PointAt(MarkA5ToBases, BasesMeet, A5, 0.5);
-    H.PointAt(MarkA5ToKL5, A5, KL5, 0.5);
+    H.Midpoint(MarkA5ToBases, BasesMeet, A5);
+    H.Midpoint(MarkA5ToKL5, A5, KL5);
     H.PointAt(LeaderFoot, A5, KL5, 0.6);
     H.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
     const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(H, D, BasesMeet));
@@ -133,7 +133,7 @@ void Construct() {
     H.Set(L4, pointsK4AndL4.b);
     H.PointAt(MarkK4Half, K4, L4, 0.4);
     H.PointAt(MarkL4Half, K4, L4, 0.57);
-    H.PointAt(MarkD, BasesMeet, D, 0.5);
+    H.Midpoint(MarkD, BasesMeet, D);
 
     // K and L back in the plan and in front, and the solutions drawn.
     H.Meet(K4OnX1, K4, planSlopeH, HOnX1, -1 / planSlopeH);

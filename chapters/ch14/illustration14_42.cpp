@@ -103,8 +103,8 @@ void Construct() {
     H.PointAt(BFootOnX1, X1Start, X1End, BFootOnX1Share);
     H.PointAlong(AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
     H.PointAlong(BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
-    H.PointAt(AHeightMid, AFootOnX1, AHeight, 0.5);
-    H.PointAt(BHeightMid, BFootOnX1, BHeight, 0.5);
+    H.Midpoint(AHeightMid, AFootOnX1, AHeight);
+    H.Midpoint(BHeightMid, BFootOnX1, BHeight);
     // A and B on Pi4, on the projection at those heights; back in the plan
     // on the links from the front.
     H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);

@@ -191,11 +191,11 @@ void Construct() {
     H.PointAt(Sigma4PastA4, B4, A4, 1.1);
     H.PointAlong(OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
     H.PointAlong(OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
-    H.PointAt(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
+    H.Midpoint(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4);
     const double planSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
     H.PointAlong(OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
     H.PointAlong(OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
-    H.PointAt(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
+    H.Midpoint(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner);
     const double planSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
     H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, planSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
                    planSlopeBisectorAtA4));

@@ -147,8 +147,8 @@ void Construct() {
     F.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
     H.PointAt(SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
     H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / planSlopeSigma, Sigma1Start, planSlopeSigma);
-    F.PointAt(GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
-    H.PointAt(SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
+    F.Midpoint(GammaMarkMid, GammaMarkFrom, GammaMarkTo);
+    H.Midpoint(SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo);
 
     // The level plane Λ through a meets Γ and Γ1 in 1 and 2.
     P[LambdaEnd].x = P[GammaStart].x - LambdaPastGamma;

@@ -129,9 +129,9 @@ void Construct() {
     plan.PointAlong(CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
     // Λ, the perpendicular bisector of A4B4, and a4 on it.
     const double pi4SlopeAB = Pi4SlopeAB();
-    plan.PointAt(MidABPi4, APi4, BPi4, 0.5);
-    plan.PointAt(MidBPi4, BPi4, MidABPi4, 0.5);
-    plan.PointAt(MidAPi4, MidABPi4, APi4, 0.5);
+    plan.Midpoint(MidABPi4, APi4, BPi4);
+    plan.Midpoint(MidBPi4, BPi4, MidABPi4);
+    plan.Midpoint(MidAPi4, MidABPi4, APi4);
     const Crossings bisectorStartAndEnd = PointsAlong({P[MidABPi4].x, P[MidABPi4].y}, -1 / pi4SlopeAB, BisectorReach);
     plan.Set(BisectorStart, bisectorStartAndEnd.a);
     plan.Set(BisectorEnd, bisectorStartAndEnd.b);

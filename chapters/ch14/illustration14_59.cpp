@@ -171,7 +171,7 @@ void PointLPlan() {
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
 // other leg.
 void TrueLengthAL() {
-    const Pt legMid = PointBetween(front.Stored(L), front.Stored(Leg), 0.5);
+    const Pt legMid = Midpoint(front.Stored(L), front.Stored(Leg));
     Select(TrianglePen);
     plan.Line(Pt{P[A].x - DepthLegLeftOfA, P[L].y}, Pt{P[A].x - DepthLegLeftOfA, P[A].y});
     front.Line(L, Leg);

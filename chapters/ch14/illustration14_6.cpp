@@ -27,6 +27,24 @@ namespace {
 // of f'' and h' of Ω and of the horizontals of Ω through 1.
 constexpr double AxisY = 228, LeftX = 18, Unit = 1.1;
 constexpr double FrontalEndZ = AxisY - 140, HorizontalEndY = AxisY + 30;
+// The given points in units: right of LeftX, below the axis in the plan,
+// above it in the front (m's ends, b's ends, a's ends and M).
+struct GivenPoint {
+    int point;
+    double right, depth, height;
+};
+constexpr GivenPoint GivenPoints[] = {{MStart, 0, 100, 70}, {MEnd, 85, 120, 70},  {BStart, 15, 50, 140},
+                                      {BEnd, 125, 100, 60}, {AStart, 85, 60, 25}, {AEnd, 50, 140, 80},
+                                      {M, 65, 50, 120}};
+// N on b past its end, as a share of the way from its start; the line k
+// drawn from a share of the way from 4 to its end, which lies past 2 from 4.
+constexpr double NOnB = 1.15, KEndPastTwo = 1.5, KStartOnK = 0.1;
+// How far lines are drawn: the horizontal of Σ past 2 from M (a share of
+// the way), the horizontal of Ω through 3 either side of it; X1 from the
+// start of k and X2 from the end of b in the first new view, each drawn
+// before and past that point.
+constexpr double SigmaHorizontalDrawn = 1.15, ThreeHorizontalHalf = 50;
+constexpr double X1FromK = 15, X1Before = 130, X1Past = 110, X2FromB = 40, X2Before = 77, X2Past = 120;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
@@ -41,16 +59,6 @@ constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2
                                    {AStart, AStartFoot1, AStartNew1, AStartFoot2, AStartNew2},
                                    {AEnd, AEndFoot1, AEndNew1, AEndFoot2, AEndNew2}};
 
-// Entry into := where the line through the design point p of slope kp meets
-// the line through q of slope kq.
-void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, Meet(p, kp, q, kq)); }
-// The point at distance r from entry c along slope k, the larger x.
-void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong(h.Stored(c), k, r, LargerX)); }
-// A point of the plan and the frontal view: its height z.
-void SetBoth(int i, double x, double y, double z) {
-    h.Set(i, x, y);
-    P[i].z = z;
-}
 // The square's side, |B̄''Ā''| in the first new view.
 double Side() { return std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1].y); }
 
@@ -64,68 +72,61 @@ double Side() { return std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1]
 // first (AB in true length), C at |AB| from B on b, then A, B, C back to the
 // plan and the frontal view, and D by the parallels to the sides.
 void Construct() {
-    SetBoth(MStart, LeftX, AxisY + 100 * Unit, AxisY - 70 * Unit);
-    SetBoth(MEnd, LeftX + 85 * Unit, AxisY + 120 * Unit, P[MStart].z);
-    SetBoth(BStart, LeftX + 15 * Unit, AxisY + 50 * Unit, AxisY - 140 * Unit);
-    SetBoth(BEnd, LeftX + 125 * Unit, AxisY + 100 * Unit, AxisY - 60 * Unit);
-    SetBoth(AStart, P[MEnd].x, AxisY + 60 * Unit, AxisY - 25 * Unit);
-    SetBoth(AEnd, LeftX + 50 * Unit, AxisY + 140 * Unit, AxisY - 80 * Unit);
-    SetBoth(M, LeftX + 65 * Unit, P[BStart].y, AxisY - 120 * Unit);
-    SetBoth(N, 1.15 * P[BEnd].x - 0.15 * P[BStart].x, 1.15 * P[BEnd].y - 0.15 * P[BStart].y,
-            1.15 * P[BEnd].z - 0.15 * P[BStart].z);
+    for (const GivenPoint& g : GivenPoints)
+        P[g.point] = {LeftX + g.right * Unit, AxisY + g.depth * Unit, AxisY - g.height * Unit};
+    P[N] = PointAt(P[BStart], P[BEnd], NOnB);
     const double planSlopeB = h.Slope(BStart, BEnd), frontSlopeB = f.Slope(BStart, BEnd);
     f.Set(FrontalEnd, Meet(f.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
     h.Set(HorizontalEnd, Meet(h.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
     const Pt one = Meet(f.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
-    SetBoth(One, one.x, P[N].y, one.y);
+    P[One] = Pt3{one.x, P[N].y, one.y};
     const double planSlopeM = h.Slope(MStart, MEnd);
     h.Set(OneHorizontalEnd, Meet(h.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
-    MeetAt(Two, h.Stored(M), planSlopeM, h.Stored(One), -1 / planSlopeB);
+    h.Meet(Two, M, planSlopeM, One, -1 / planSlopeB);
     P[Two].z = P[M].z;
-    h.Set(SigmaHorizontalEnd, 1.15 * P[Two].x - 0.15 * P[M].x, 1.15 * P[Two].y - 0.15 * P[M].y);
-    SetBoth(Three, Meet({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z);
-    const Crossings threeHorizontal = PointsAlong(h.Stored(Three), -1 / planSlopeB, 50);
+    h.PointAt(SigmaHorizontalEnd, M, Two, SigmaHorizontalDrawn);
+    P[Three] = Pt3{Meet({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z};
+    const Crossings threeHorizontal = PointsAlong(h.Stored(Three), -1 / planSlopeB, ThreeHorizontalHalf);
     h.Set(ThreeHorizontalStart, threeHorizontal.a);
     h.Set(ThreeHorizontalEnd, threeHorizontal.b);
-    MeetAt(Four, h.Stored(ThreeHorizontalStart), -1 / planSlopeB, h.Stored(MEnd), planSlopeM);
+    h.Meet(Four, ThreeHorizontalStart, -1 / planSlopeB, MEnd, planSlopeM);
     P[Four].z = P[MEnd].z;
-    SetBoth(KEnd, 1.5 * P[Two].x - 0.5 * P[Four].x, 1.5 * P[Two].y - 0.5 * P[Four].y, 1.5 * P[Two].z - 0.5 * P[Four].z);
-    SetBoth(KStart, 0.9 * P[Four].x + 0.1 * P[KEnd].x, 0.9 * P[Four].y + 0.1 * P[KEnd].y,
-            0.9 * P[Four].z + 0.1 * P[KEnd].z);
+    P[KEnd] = PointAt(P[Four], P[Two], KEndPastTwo);
+    P[KStart] = PointAt(P[Four], P[KEnd], KStartOnK);
     const double planSlopeK = h.Slope(Four, Two);
-    FarPointAlong(X1Through, KStart, 15, -1 / planSlopeK);
-    h.Set(X1Start, PointAlong(h.Stored(X1Through), planSlopeK, 130, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(X1Through), planSlopeK, 110, LargerX));
+    h.PointAlong(X1Through, KStart, -1 / planSlopeK, X1FromK, LargerX);
+    h.PointAlong(X1Start, X1Through, planSlopeK, X1Before, SmallerX);
+    h.PointAlong(X1End, X1Through, planSlopeK, X1Past, LargerX);
     for (const EndImages& e : GivenEnds) {
-        MeetAt(e.foot1, h.Stored(e.given), -1 / planSlopeK, h.Stored(X1Through), planSlopeK);
-        FarPointAlong(e.new1, e.foot1, AxisY - P[e.given].z, -1 / planSlopeK);
+        h.Meet(e.foot1, e.given, -1 / planSlopeK, X1Through, planSlopeK);
+        h.PointAlong(e.new1, e.foot1, -1 / planSlopeK, AxisY - P[e.given].z, LargerX);
     }
     const double view1SlopeB = h.Slope(BStartNew1, BEndNew1);
-    FarPointAlong(X2Through, BEndNew1, 40, -1 / view1SlopeB);
-    h.Set(X2Start, PointAlong(h.Stored(X2Through), view1SlopeB, 77, SmallerX));
-    h.Set(X2End, PointAlong(h.Stored(X2Through), view1SlopeB, 120, LargerX));
+    h.PointAlong(X2Through, BEndNew1, -1 / view1SlopeB, X2FromB, LargerX);
+    h.PointAlong(X2Start, X2Through, view1SlopeB, X2Before, SmallerX);
+    h.PointAlong(X2End, X2Through, view1SlopeB, X2Past, LargerX);
     for (const EndImages& e : GivenEnds) {
-        MeetAt(e.foot2, h.Stored(e.new1), -1 / view1SlopeB, h.Stored(X2Through), view1SlopeB);
+        h.Meet(e.foot2, e.new1, -1 / view1SlopeB, X2Through, view1SlopeB);
         const double dx = P[e.given].x - P[e.foot1].x, dy = P[e.given].y - P[e.foot1].y;
-        FarPointAlong(e.new2, e.foot2, std::hypot(dx, dy), -1 / view1SlopeB);
+        h.PointAlong(e.new2, e.foot2, -1 / view1SlopeB, std::hypot(dx, dy), LargerX);
     }
     const double view2SlopeB = h.Slope(BStartNew2, BEndNew2);
-    MeetAt(ABNew2, h.Stored(BStartNew2), view2SlopeB, h.Stored(AStartNew2), h.Slope(AStartNew2, AEndNew2));
-    MeetAt(BNew1, h.Stored(ABNew2), -1 / view1SlopeB, h.Stored(BStartNew1), view1SlopeB);
-    MeetAt(ANew1, h.Stored(ABNew2), -1 / view1SlopeB, h.Stored(AStartNew1), h.Slope(AStartNew1, AEndNew1));
-    FarPointAlong(CNew2, ABNew2, Side(), view2SlopeB);
-    h.Set(TickAB, (P[BNew1].x + P[ANew1].x) / 2, (P[BNew1].y + P[ANew1].y) / 2);
-    h.Set(TickBC, (P[ABNew2].x + P[CNew2].x) / 2, (P[ABNew2].y + P[CNew2].y) / 2);
-    MeetAt(CNew1, h.Stored(CNew2), -1 / view1SlopeB, h.Stored(BNew1), view1SlopeB);
+    h.Meet(ABNew2, BStartNew2, view2SlopeB, AStartNew2, h.Slope(AStartNew2, AEndNew2));
+    h.Meet(BNew1, ABNew2, -1 / view1SlopeB, BStartNew1, view1SlopeB);
+    h.Meet(ANew1, ABNew2, -1 / view1SlopeB, AStartNew1, h.Slope(AStartNew1, AEndNew1));
+    h.PointAlong(CNew2, ABNew2, view2SlopeB, Side(), LargerX);
+    h.Midpoint(TickAB, BNew1, ANew1);
+    h.Midpoint(TickBC, ABNew2, CNew2);
+    h.Meet(CNew1, CNew2, -1 / view1SlopeB, BNew1, view1SlopeB);
     const double planSlopeBC = h.Slope(BEnd, BStart);
-    MeetAt(A, h.Stored(AStart), h.Slope(AStart, AEnd), h.Stored(ANew1), -1 / planSlopeK);
-    MeetAt(B, h.Stored(BStart), planSlopeBC, h.Stored(BNew1), -1 / planSlopeK);
-    MeetAt(C, h.Stored(BStart), planSlopeBC, h.Stored(CNew1), -1 / planSlopeK);
+    h.Meet(A, AStart, h.Slope(AStart, AEnd), ANew1, -1 / planSlopeK);
+    h.Meet(B, BStart, planSlopeBC, BNew1, -1 / planSlopeK);
+    h.Meet(C, BStart, planSlopeBC, CNew1, -1 / planSlopeK);
     const double frontSlopeBC = f.Slope(BEnd, BStart);
     f.PointAtX(A, AStart, f.Slope(AEnd, AStart), P[A].x);
     f.PointAtX(B, BStart, frontSlopeBC, P[B].x);
     f.PointAtX(C, BStart, frontSlopeBC, P[C].x);
-    MeetAt(D, h.Stored(A), planSlopeBC, h.Stored(C), h.Slope(B, A));
+    h.Meet(D, A, planSlopeBC, C, h.Slope(B, A));
     f.PointAtX(D, C, f.Slope(B, A), P[D].x);
 }
 
@@ -185,15 +186,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
@@ -208,15 +201,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
@@ -230,15 +215,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
@@ -255,15 +232,7 @@ const SetLine Page6Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page6Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page6 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page6Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page6Runs,
-                               .setLines = Page6Lines};
+const PageDescription Page6 = NumberedStepPage(Page6Number, Page6Lines, Page6Runs, PageBody);
 MORLIN_PAGE("14.6", Page6);
 
 const TextLine Page7Lines[] = {

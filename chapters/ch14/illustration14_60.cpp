@@ -77,7 +77,7 @@ void Construct() {
     P[Under1].x = P[F1].x;
     P[Under1].y = (P[F1].x - P[O].x) * planSlopeH + P[O].y;
     plan.Set(A4Line, PointAlong(plan.Stored(AxisFoot), planSlopeH, AxisY - P[F1].z, LargerX));
-    plan.PointAt(SigmaLabel4, AxisFoot, One4, 0.5);
+    plan.Midpoint(SigmaLabel4, AxisFoot, One4);
     plan.PointAt(ALabel4, AxisFoot, A4Line, 0.2);
     // b₄ ∥ Σ₄ through A₄; the vertex midway between A₄ and Σ₄; the parallel
     // circle's radius laid along b₄.
@@ -85,7 +85,7 @@ void Construct() {
     plan.Set(B4Lo, PointAlong(plan.Stored(A4), sigmaSlope4, B4Back, SmallerX));
     plan.Set(B4Hi, PointAlong(plan.Stored(A4), sigmaSlope4, B4On, LargerX));
     plan.Meet(SigmaFoot, A4, -1 / sigmaSlope4, AxisFoot, sigmaSlope4);
-    plan.PointAt(Vertex, A4, SigmaFoot, 0.5);
+    plan.Midpoint(Vertex, A4, SigmaFoot);
     const double focusToSigma = FocusToSigma();
     plan.Set(CircleEnd, PointAlong(plan.Stored(A4), sigmaSlope4, focusToSigma, SmallerX));
     plan.PointAt(SigmaTick, A4, SigmaFoot, 0.8);

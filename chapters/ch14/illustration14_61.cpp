@@ -97,7 +97,7 @@ void Construct() {
     plan.Set(OnA, PointAlong(plan.Stored(Cross), slopeANew, ArcRadius, SmallerX));
     plan.Set(ArcFrom, CircleMeetsCircle({P[OnB].x, P[OnB].y}, ArcPastSides, cross, ArcRadius).b);
     plan.Set(ArcTo, CircleMeetsCircle({P[OnA].x, P[OnA].y}, ArcPastSides, cross, ArcRadius).a);
-    plan.PointAt(Mid, OnB, OnA, 0.5);
+    plan.Midpoint(Mid, OnB, OnA);
     plan.Meet(F, SigmaLo, sigmaFront, Cross, plan.Slope(Cross, Mid));
     plan.PointAt(TickB, OnB, Mid, 0.6);
     plan.PointAt(TickA, OnA, Mid, 0.6);

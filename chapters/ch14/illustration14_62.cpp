@@ -91,13 +91,13 @@ void Construct() {
     P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
     P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
     // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
-    plan.PointAt(MidCA, C5, A5, 0.5);
-    plan.PointAt(MidBA, B5, A5, 0.5);
+    plan.Midpoint(MidCA, C5, A5);
+    plan.Midpoint(MidBA, B5, A5);
     plan.Meet(O5, MidCA, -1 / SlopeCA5(), MidBA, -1 / SlopeBA5());
-    plan.PointAt(CaTickC, C5, MidCA, 0.5);
-    plan.PointAt(CaTickA, MidCA, A5, 0.5);
-    plan.PointAt(BaTickB, B5, MidBA, 0.5);
-    plan.PointAt(BaTickA, MidBA, A5, 0.5);
+    plan.Midpoint(CaTickC, C5, MidCA);
+    plan.Midpoint(CaTickA, MidCA, A5);
+    plan.Midpoint(BaTickB, B5, MidBA);
+    plan.Midpoint(BaTickA, MidBA, A5);
     plan.PointAt(CaBisectorEnd, MidCA, O5, 1.2);
     plan.PointAt(BaBisectorEnd, MidBA, O5, 1.2);
     // 2₄ at O₅'s distance along X2 from C₄ on Γ₄; a₄ ⊥ Γ₄ meets X1 in 3₄.

@@ -11,10 +11,23 @@
 
 namespace {
 
-// The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
+// The given points stand a number of units (of Unit design units) from
+// the design y GroundY (up in the front, down in the plan) and from the x
+// LeftX: f from F0 on the ground, rising to F1; h from H2 below F0 in the
+// plan to H3 below F1, level with F0; m from M4 (from F1 across, from F0
+// in depth and height) to M5.
 constexpr double GroundY = 200, LeftX = 40;
 constexpr double Unit = 3.3;  // design units per unit of the construction
+constexpr double F0Depth = 40, FRun = 80, FRise = 30, HBelowF = 50;
+constexpr Pt3 M4FromF = {15, 60, -10}, M5FromM4 = {20, -50, -30};
+// N, a share of the way from M4 to M5.
+constexpr double NOnM = 0.2;
+// n'' and n' as drawn: from past N (a share of the way back beyond it)
+// to their ends, n'' NFrontReach from N and n' NPlanReach; f'' drawn on
+// past F1 to meet n''.
+constexpr double NFrontReach = 130, NPlanReach = 185, NStartPast = 1.2, FDrawnPast = 1.3;
+// The right-angle signs' side.
+constexpr double SignSide = 13;
 
 constexpr int StepCount = 4;
 
@@ -34,22 +47,21 @@ double PlanSlopeH() { return plan.Slope(H2, H3); }
 // f, h and m given; N a fifth along m; n'' leaves N'' perpendicular to f''
 // (its foot on f'', f'' drawn on to meet it), n' perpendicular to h'.
 void Construct() {
-    P[F0].x = LeftX, P[F0].y = GroundY + 40 * Unit, P[F0].z = GroundY;
-    P[F1].x = P[F0].x + 80 * Unit, P[F1].y = P[F0].y, P[F1].z = P[F0].z - 30 * Unit;
-    P[H2].x = P[F0].x, P[H2].y = P[F0].y + 50 * Unit, P[H2].z = P[F0].z;
-    P[H3].x = P[F1].x, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
-    P[M4].x = P[F1].x + 15 * Unit, P[M4].y = P[F0].y + 60 * Unit, P[M4].z = P[F0].z - 10 * Unit;
-    P[M5].x = P[M4].x + 20 * Unit, P[M5].y = P[M4].y - 50 * Unit, P[M5].z = P[M4].z - 30 * Unit;
-    front.PointAt(N, M4, M5, 0.2);
-    plan.PointAt(N, M4, M5, 0.2);
+    P[F0] = Pt3{LeftX, GroundY + F0Depth * Unit, GroundY};
+    P[F1] = Pt3{P[F0].x + FRun * Unit, P[F0].y, P[F0].z - FRise * Unit};
+    P[H2] = Pt3{P[F0].x, P[F0].y + HBelowF * Unit, P[F0].z};
+    P[H3] = Pt3{P[F1].x, P[F0].y, P[H2].z};
+    P[M4] = Pt3{P[F1].x + M4FromF.x * Unit, P[F0].y + M4FromF.y * Unit, P[F0].z + M4FromF.z * Unit};
+    P[M5] = Pt3{P[M4].x + M5FromM4.x * Unit, P[M4].y + M5FromM4.y * Unit, P[M4].z + M5FromM4.z * Unit};
+    P[N] = PointAt(P[M4], P[M5], NOnM);
     const double frontSlopeF = FrontSlopeF(), planSlopeH = PlanSlopeH();
-    front.Set(NFront, PointAlong(front.Stored(N), -1 / frontSlopeF, 130, SmallerX));
-    front.PointAt(NFrontStart, NFront, N, 1.2);
-    front.PointAt(FLong, F0, F1, 1.3);
-    front.Meet(FrontFoot, N, -1 / frontSlopeF, F0, frontSlopeF);
-    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / planSlopeH, 185, SmallerX));
-    plan.PointAt(NPlanStart, NPlan, N, 1.2);
-    plan.Meet(PlanFoot, N, -1 / planSlopeH, H2, planSlopeH);
+    front.Set(NFrontTo, PointAlong(front.Stored(N), -1 / frontSlopeF, NFrontReach, SmallerX));
+    front.PointAt(NFrontFrom, NFrontTo, N, NStartPast);
+    front.PointAt(FLong, F0, F1, FDrawnPast);
+    front.Meet(FFootOfN, N, -1 / frontSlopeF, F0, frontSlopeF);
+    plan.Set(NPlanTo, PointAlong(plan.Stored(N), -1 / planSlopeH, NPlanReach, SmallerX));
+    plan.PointAt(NPlanFrom, NPlanTo, N, NStartPast);
+    plan.Meet(HFootOfN, N, -1 / planSlopeH, H2, planSlopeH);
 }
 
 // -------------------------------------------------------------------- steps
@@ -92,19 +104,19 @@ void PointN() {
 // n'' ⊥ f''.
 void FrontalPerpendicular() {
     const double frontSlopeF = FrontSlopeF();
-    front.Line(RedSoughtPen, NFrontStart, NFront);
+    front.Line(RedSoughtPen, NFrontFrom, NFrontTo);
     front.Line(GivenPen, F1, FLong);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(FrontFoot), -1 / frontSlopeF, frontSlopeF, 1, -1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFootOfN), -1 / frontSlopeF, frontSlopeF, 1, -1, SignSide}, 2);
     front.Dots(DotPen, ColorBrush(White), {F1});
-    front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
+    front.Labels(20, Times, Italic, {{NFrontTo, -17, 10, "n''"}});
 }
 
 // n' ⊥ h'.
 void HorizontalPerpendicular() {
     const double planSlopeH = PlanSlopeH();
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PlanFoot), -1 / planSlopeH, planSlopeH, 1, -1, 13}, 2);
-    plan.Line(RedSoughtPen, NPlanStart, NPlan);
-    plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(HFootOfN), -1 / planSlopeH, planSlopeH, 1, -1, SignSide}, 2);
+    plan.Line(RedSoughtPen, NPlanFrom, NPlanTo);
+    plan.Labels(20, Times, Italic, {{NPlanTo, 40, 33, "n'"}});
 }
 
 const StepRoutine Steps[] = {Given, PointN, FrontalPerpendicular, HorizontalPerpendicular};

@@ -103,7 +103,7 @@ void Construct() {
     // vertex midway.
     const double directrix = DirectrixSlope();
     plan.Meet(SigmaFoot, Focus, -1 / directrix, NewA, directrix);
-    plan.PointAt(Vertex, SigmaFoot, Focus, 0.5);
+    plan.Midpoint(Vertex, SigmaFoot, Focus);
     plan.PointAt(FootTick, SigmaFoot, Vertex, 0.55);
     plan.PointAt(FocusTick, Focus, Vertex, 0.45);
     // P̄', and P' on a' at its depth, P'' on a''.

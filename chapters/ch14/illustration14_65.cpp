@@ -106,7 +106,7 @@ void Construct() {
     plan.Set(B5v, PointAlong(plan.Stored(FootB2), newSlopeA1, bFromX1, LargerX));
     // n, the perpendicular bisector of Ā''B̄'', drawn from 18 on one side of
     // the midpoint to 120 on the other.
-    plan.PointAt(Mid, A5v, B5v, 0.5);
+    plan.Midpoint(Mid, A5v, B5v);
     const double chordSlopeAB = ChordSlopeAB();
     plan.Set(NLo, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 18, LargerX));
     plan.Set(NHi, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 120, SmallerX));

@@ -119,7 +119,7 @@ void HeightDifference() {
 // The true length R = |AB| by the right triangle on A'B'.
 void TrueLengthAB() {
     const double planSlopeAB = plan.Slope(PA, PB);
-    const Pt legMid = PointBetween(plan.Stored(PB), plan.Stored(Leg), 0.5);
+    const Pt legMid = Midpoint(plan.Stored(PB), plan.Stored(Leg));
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(PB), -1 / planSlopeAB, planSlopeAB, -1, -1, 11}, 2);
     // Δ and the leg laid off on the plan marked alike, a tick across each.
     Select(SignPen);

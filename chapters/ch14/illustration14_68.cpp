@@ -82,10 +82,10 @@ void Construct() {
     P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
     // O, the midpoint of AB, the ticks of its halves; R = |OB| by the right
     // triangle on O''B'' with the difference of depths; the arcs of Φ.
-    front.PointAt(O, PA, PB, 0.5);
-    view.PointAt(O, PA, PB, 0.5);
-    view.PointAt(TickAO, PA, O, 0.5);
-    view.PointAt(TickBO, PB, O, 0.5);
+    front.Midpoint(O, PA, PB);
+    view.Midpoint(O, PA, PB);
+    view.Midpoint(TickAO, PA, O);
+    view.Midpoint(TickBO, PB, O);
     front.Set(Leg, PointAlong(front.Stored(PB), -1 / frontSlopeAB, P[PB].y - P[O].y, LargerX));
     const double r = SphereRadius(), d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
@@ -192,7 +192,7 @@ void MidpointO() {
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void RadiusByRightTriangle() {
     const double frontSlopeAB = FrontSlopeAB();
-    const Pt legMid = PointBetween(front.Stored(PB), front.Stored(Leg), 0.5);
+    const Pt legMid = Midpoint(front.Stored(PB), front.Stored(Leg));
     const Pt m = Pt{P[PB].x, P[O].y};
     front.RightAngleSign(SignAlongSlopes{front.Stored(PB), -1 / frontSlopeAB, frontSlopeAB, 1, -1, 11}, 2);
     front.RightAngleSign(SignOnAxes{m, -1, 1, 11, -5.5, 5.5}, 2, NoPen, NoBrush);

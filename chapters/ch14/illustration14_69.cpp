@@ -66,10 +66,10 @@ void Construct() {
     P[PB].z = P[B0].z;
     P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / planSlopeH;
     plan.Set(Leg, PointAlong(plan.Stored(PA), planSlopeH, GroundY - P[PA].z, LargerX));
-    plan.PointAt(TickLeg, Leg, PA, 0.5);
+    plan.Midpoint(TickLeg, Leg, PA);
     plan.Set(PC, PointAlong(plan.Stored(PB), planSlopeH, TrueAB(), SmallerX));
     plan.PointAt(TickBLeg, PB, Leg, 0.4);
-    plan.PointAt(TickBC, PB, PC, 0.5);
+    plan.Midpoint(TickBC, PB, PC);
     P[PC].z = P[B0].z;
 }
 

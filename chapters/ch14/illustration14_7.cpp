@@ -89,15 +89,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.index = 14, .italic = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = Ch14BodyWide,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, Ch14BodyWide);
 MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
@@ -125,15 +117,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = Ch14BodyWide,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, Ch14BodyWide);
 MORLIN_PAGE("14.7", Page4);
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
@@ -152,15 +136,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = Ch14BodyWide,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, Ch14BodyWide);
 MORLIN_PAGE("14.7", Page5);
 
 // ---------------------------------------------------------------- drawing

@@ -56,10 +56,10 @@ void Construct() {
     P[B].z = P[A].z - (P[B].x - P[A].x) / frontSlopeED;
     front.Meet(Corner, E, frontSlopeED, A, -1 / frontSlopeED);
     P[D].y = P[E].y;
-    front.PointAt(O, A, B, 0.5);
-    plan.PointAt(O, A, B, 0.5);
-    front.PointAt(TickAO, A, O, 0.5);
-    front.PointAt(TickBO, B, O, 0.5);
+    front.Midpoint(O, A, B);
+    plan.Midpoint(O, A, B);
+    front.Midpoint(TickAO, A, O);
+    front.Midpoint(TickBO, B, O);
     plan.Set(Leg, PointAlong(plan.Stored(B), -1 / plan.Slope(A, B), P[O].z - P[A].z, SmallerX));
     P[Cut].x = LineMeetsCircle({P[O].x, P[O].y}, SphereRadius(), {P[E].x, P[E].y}, 0).a.x;
     front.Set(C, LineMeetsCircle({P[O].x, P[O].z}, CutRadius(), {P[E].x, P[E].z}, frontSlopeED).b);

@@ -42,9 +42,9 @@ constexpr Pen CutPen = ThickPen(Purple);
 // A''B'' (k'' ∥ it), k' through its points on f' and h', m' (n' ∥ it) and
 // n'' through its points on h'' and f''.
 double FrontSlopeAB() { return front.Slope(B, A); }
-double PlanSlopeK() { return plan.Slope(KOnF, KOnH); }
+double PlanSlopeK() { return plan.Slope(FMeetsK, HMeetsK); }
 double PlanSlopeM() { return plan.Slope(B, P); }
-double FrontSlopeN() { return front.Slope(NOnH, NOnF); }
+double FrontSlopeN() { return front.Slope(HMeetsN, FMeetsN); }
 
 // -------------------------------------------------------------- construction
 // B, A'', m' and Σ given.  k of Σ ∥ AB through its points on f and h gives
@@ -64,30 +64,30 @@ void Construct() {
     // k: on f'' by its share, on h'' by the parallel to A''B''; k' through
     // their plans.
     const double frontSlopeAB = FrontSlopeAB();
-    front.PointAt(KOnF, K, F4, KOnFShare);
-    Table[KOnH].z = Table[K].z;
-    Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / frontSlopeAB;
-    front.PointAt(KFrontFrom, KOnH, KOnF, 2.6);
-    front.PointAt(KFrontTo, KOnF, KOnH, 1.6);
-    Table[KOnF].y = Table[K].y;
-    plan.PointAtX(KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
+    front.PointAt(FMeetsK, K, F4, KOnFShare);
+    Table[HMeetsK].z = Table[K].z;
+    Table[HMeetsK].x = Table[FMeetsK].x + (Table[K].z - Table[FMeetsK].z) / frontSlopeAB;
+    front.PointAt(KFrontFrom, HMeetsK, FMeetsK, 2.6);
+    front.PointAt(KFrontTo, FMeetsK, HMeetsK, 1.6);
+    Table[FMeetsK].y = Table[K].y;
+    plan.PointAtX(HMeetsK, K, plan.Slope(K, H5), Table[HMeetsK].x);
     const double planSlopeK = PlanSlopeK();
-    plan.PointAt(KPlanFrom, KOnH, KOnF, 2.2);
-    plan.PointAt(KPlanTo, KOnF, KOnH, 2.2);
+    plan.PointAt(KPlanFrom, HMeetsK, FMeetsK, 2.2);
+    plan.PointAt(KPlanTo, FMeetsK, HMeetsK, 2.2);
     plan.PointAtX(A, B, planSlopeK, Table[A].x);
     // n: on h' by its share, on f' by the parallel to m'; n'' through their
     // fronts, and m'' ∥ n''.
     const double planSlopeM = PlanSlopeM();
-    plan.PointAt(NOnH, K, H5, NOnHShare);
-    Table[NOnF].y = Table[K].y;
-    Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / planSlopeM;
-    plan.PointAt(NPlanFrom, NOnF, NOnH, 1.7);
-    plan.PointAt(NPlanTo, NOnH, NOnF, 1.6);
-    Table[NOnH].z = Table[K].z;
-    front.PointAtX(NOnF, K, front.Slope(K, F4), Table[NOnF].x);
+    plan.PointAt(HMeetsN, K, H5, NOnHShare);
+    Table[FMeetsN].y = Table[K].y;
+    Table[FMeetsN].x = Table[HMeetsN].x + (Table[K].y - Table[HMeetsN].y) / planSlopeM;
+    plan.PointAt(NPlanFrom, FMeetsN, HMeetsN, 1.7);
+    plan.PointAt(NPlanTo, HMeetsN, FMeetsN, 1.6);
+    Table[HMeetsN].z = Table[K].z;
+    front.PointAtX(FMeetsN, K, front.Slope(K, F4), Table[FMeetsN].x);
     const double frontSlopeN = FrontSlopeN();
-    front.PointAt(NFrontFrom, NOnF, NOnH, 1.4);
-    front.PointAt(NFrontTo, NOnH, NOnF, 1.2);
+    front.PointAt(NFrontFrom, FMeetsN, HMeetsN, 1.4);
+    front.PointAt(NFrontTo, HMeetsN, FMeetsN, 1.2);
     Table[MEnd].x = Table[P].x - MFrontShort;
     front.PointAtX(MEnd, B, frontSlopeN, Table[MEnd].x);
     // Γ(h1, f1) through A: f1'' ⊥ A''B'', h1' ⊥ k'.
@@ -133,7 +133,7 @@ void Given() {
 // k'' of Σ parallel to A''B''.
 void LineKFront() {
     front.Line(GivenPen, KFrontFrom, KFrontTo);
-    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
+    front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
     front.Labels(20, Times, Italic, {{KFrontFrom, -75, 3, "k'' || A''B''"}});
     Text14_71Page2();
 }
@@ -141,11 +141,11 @@ void LineKFront() {
 // k' of Σ through its points on f' and on h'.
 void LineKPlan() {
     Select(LinkPen);
-    TwoViewLink(front, plan, KOnF);
-    TwoViewLink(front, plan, KOnH);
+    TwoViewLink(front, plan, FMeetsK);
+    TwoViewLink(front, plan, HMeetsK);
     plan.Line(GivenPen, KPlanTo, KPlanFrom);
-    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
-    plan.Dots({KOnF, KOnH});
+    front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
+    plan.Dots({FMeetsK, HMeetsK});
     plan.Labels(20, Times, Italic, {{KPlanTo, -25, -15, "k'"}});
 }
 
@@ -160,19 +160,19 @@ void PlanOfA() {
 // n' of Σ parallel to m'.
 void LineNPlan() {
     plan.Line(GivenPen, NPlanFrom, NPlanTo);
-    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
-    plan.Labels(20, Times, Italic, {{NOnH, 15, -28, "n' || m'"}});
+    plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
+    plan.Labels(20, Times, Italic, {{HMeetsN, 15, -28, "n' || m'"}});
 }
 
 // n'' through its points on h'' and on f''.
 void LineNFront() {
     Select(LinkPen);
-    TwoViewLink(front, plan, NOnH);
-    TwoViewLink(front, plan, NOnF);
+    TwoViewLink(front, plan, HMeetsN);
+    TwoViewLink(front, plan, FMeetsN);
     front.Line(GivenPen, NFrontFrom, NFrontTo);
-    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
-    front.Dots({NOnH, NOnF});
-    front.Labels(20, Times, Italic, {{NOnH, -12, -45, "n''"}});
+    plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
+    front.Dots({HMeetsN, FMeetsN});
+    front.Labels(20, Times, Italic, {{HMeetsN, -12, -45, "n''"}});
 }
 
 // m'' ∥ n''.

@@ -157,7 +157,7 @@ void Construct() {
     // above A, its tick at its middle.
     const double planSlopeAC1 = PlanSlopeAC1();
     plan.PointAlong(Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
-    plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
+    plan.Set(TickLeg, Midpoint(plan.Stored(C1), plan.Stored(Leg)));
     // |AC| laid off from A' on the true-length line, and the foot of its
     // leader.
     plan.PointAlong(OnTrue, A, plan.Slope(Leg, A), LegLaidOff, SmallerX);

@@ -54,8 +54,8 @@ void Construct() {
     P[N].x = (P[A].x + P[B].x) / 2;
     P[N].z = (P[A].z + P[B].z) / 2;
     P[N].y = (P[A].y + P[B].y) / 2;
-    plan.PointAt(TickB, N, EB, 0.5);
-    plan.PointAt(TickA, N, EA, 0.5);
+    plan.Midpoint(TickB, N, EB);
+    plan.Midpoint(TickA, N, EA);
     const double frontSlopeAB = FrontSlopeAB(), planSlopeAB = PlanSlopeAB();
     front.Set(FLo, PointAlong(front.Stored(N), -1 / frontSlopeAB, PlaneLineReach, SmallerX));
     front.Set(FHi, PointAlong(front.Stored(N), -1 / frontSlopeAB, PlaneLineReach, LargerX));

@@ -103,22 +103,22 @@ void Construct() {
     P[Two].x = Meet(plan.Stored(A), planSlopeH, plan.Stored(C), 0).x;
     P[Two].y = P[C].y;
     P[Two].z = P[A].z;
-    front.PointAt(FMid, Two, C, 0.5);
+    front.Midpoint(FMid, Two, C);
 
     // The normal m to Σ through B (m'' ⊥ f'', m' ⊥ h'), its point M.
     const double frontSlopeF = FrontSlopeF();
-    front.Set(MFront, PointAlong(front.Stored(B), -1 / frontSlopeF, MFrontLength, LargerX));
-    plan.Set(MPlan, PointAlong(plan.Stored(B), -1 / planSlopeH, MPlanLength, LargerX));
-    plan.Meet(MPlanFoot, A, planSlopeH, MPlan, -1 / planSlopeH);
-    plan.PointAt(MPlanLo, MPlan, MPlanFoot, MPlanReach);
-    front.Meet(MFrontFoot, Two, frontSlopeF, MFront, -1 / frontSlopeF);
-    front.PointAt(M, B, MFront, MShare);
+    front.Set(MFrontEnd, PointAlong(front.Stored(B), -1 / frontSlopeF, MFrontLength, LargerX));
+    plan.Set(MPlanEnd, PointAlong(plan.Stored(B), -1 / planSlopeH, MPlanLength, LargerX));
+    plan.Meet(MPlanFoot, A, planSlopeH, MPlanEnd, -1 / planSlopeH);
+    plan.PointAt(MPlanLo, MPlanEnd, MPlanFoot, MPlanReach);
+    front.Meet(MFrontFoot, Two, frontSlopeF, MFrontEnd, -1 / frontSlopeF);
+    front.PointAt(M, B, MFrontEnd, MShare);
     P[M].y = P[B].y - (P[M].x - P[B].x) / planSlopeH;
 
     // |BM| by the right triangle on B'M' (the difference of heights its
     // leg); |AB| laid off on it and brought back onto m' gives F.
     plan.Set(MLegEnd, PointAlong(plan.Stored(M), planSlopeH, P[M].z - P[B].z, SmallerX));
-    plan.PointAt(MLegTick, M, MLegEnd, 0.5);
+    plan.Midpoint(MLegTick, M, MLegEnd);
     plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
     plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
     P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;
@@ -329,12 +329,12 @@ void NormalM() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / slopeF, slopeF, 1, 1, 9}, 1, ThinPen(Black),
                          ColorBrush(White));
     Select(LinePen);
-    front.Line(B, MFront);
-    plan.Line(MPlanLo, MPlan);
+    front.Line(B, MFrontEnd);
+    plan.Line(MPlanLo, MPlanEnd);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
-    front.Labels(20, Times, Italic, {{MFront, 10, -12, "m''"}});
-    plan.Labels(20, Times, Italic, {{MPlan, -15, 1, "m'"}});
+    front.Labels(20, Times, Italic, {{MFrontEnd, 10, -12, "m''"}});
+    plan.Labels(20, Times, Italic, {{MPlanEnd, -15, 1, "m'"}});
 }
 
 // A point M of m.

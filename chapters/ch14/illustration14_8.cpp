@@ -103,15 +103,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page5Runs = {.index = 15, .space = RunSpace::OneBlank};
-const PageDescription Page5 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page5Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page5Runs,
-                               .setLines = Page5Lines};
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
 MORLIN_PAGE("14.8", Page5);
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};

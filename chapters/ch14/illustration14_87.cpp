@@ -186,10 +186,10 @@ void Construct() {
     const Pt fEnd = PointAtX(front.Stored(A), -1 / frontSlopeK, P[S].x + FReach);
     P[HEnd] = {hEnd.x, hEnd.y, P[A].z};
     P[FEnd] = {fEnd.x, P[A].y, fEnd.y};
-    front.Meet(FootFront, A, -1 / frontSlopeK, S, frontSlopeK);
-    plan.Meet(FootPlan, A, -1 / planSlopeK, S, planSlopeK);
-    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / planSlopeK, FootMarkReach, SmallerX));
-    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), planSlopeK, FootMarkReach, SmallerX));
+    front.Meet(FrontFootOnK, A, -1 / frontSlopeK, S, frontSlopeK);
+    plan.Meet(PlanFootOnK, A, -1 / planSlopeK, S, planSlopeK);
+    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(PlanFootOnK), -1 / planSlopeK, FootMarkReach, SmallerX));
+    plan.Set(KExtension, PointAlong(plan.Stored(PlanFootOnK), planSlopeK, FootMarkReach, SmallerX));
 
     // b̄: the frontal through A at Incline to the horizontal plane.
     const double incline = Radians(Incline);
@@ -454,10 +454,11 @@ void PlaneSigma() {
     const double frontSlopeK = front.Slope(S, K), planSlopeK = plan.Slope(S, K);
     front.RightAngleSign(
         SignOnRoots{
-            front.Stored(FootFront), -1 / frontSlopeK, frontSlopeK, FootSignSide, {LargerX, SmallerX, SmallerX}},
+            front.Stored(FrontFootOnK), -1 / frontSlopeK, frontSlopeK, FootSignSide, {LargerX, SmallerX, SmallerX}},
         SignDotRadius);
     plan.RightAngleSign(
-        SignOnRoots{plan.Stored(FootPlan), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
+        SignOnRoots{
+            plan.Stored(PlanFootOnK), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
         SignDotRadius);
     front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + HFrontOverhang, P[A].z});
     plan.Line(A, HEnd);

@@ -82,15 +82,7 @@ const SetLine Page3Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page3Runs = {.italic = 24, .space = RunSpace::OneBlank};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page3Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
 MORLIN_PAGE("14.9", Page3);
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
@@ -102,15 +94,7 @@ const SetLine Page4Lines[] = {
 };
 // clang-format on
 constexpr RunStyle Page4Runs = {.italic = 24, .space = RunSpace::OneBlank};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page4Number,
-                               .headingColour = GivenBlue,
-                               .runStyle = Page4Runs,
-                               .setLines = Page4Lines};
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
 MORLIN_PAGE("14.9", Page4);
 
 const TextLine Page5Number[] = {{430, 425, "3)"}};
