@@ -181,15 +181,14 @@ void VanishingPointsKL() {
            {d.Stored(L1), d.Stored(K1), AtLevelOf(d, L1, H2), AtLevelOf(d, K1, H2)}, MarkR);
     d.Line(d.Stored(LeftC), AtLevelOf(d, LeftC, Front));
     d.Line(RightC, T3);
-    d.Labels(16, Times, Italic,
-             {{d.Stored(L1), 1, 2, "L"}, {AtLevelOf(d, L1, H2), -5, -23, "L"}, {AtLevelOf(d, K1, H2), -5, -23, "K"}});
-    // K's index a unit after the letter's ink: at a fixed offset from the
-    // letter's place it stood apart from it where the letter's height, cut
-    // to whole pixels, shrinks faster than the places (3 px at 696x522).
+    d.Labels(16, Times, Italic, {{AtLevelOf(d, L1, H2), -5, -23, "L"}, {AtLevelOf(d, K1, H2), -5, -23, "K"}});
+    // K₁ and L₁ of the plan: each letter with its index a unit after the
+    // letter's ink and 7 units lower, one label of runs.
     d.SetLabelAbout(d.Stored(K1), 5, -20,
                     {{LabelRunFont(16, Times, Italic), 0, "K"}, {LabelRunFont(12, Times, Regular), 1, "1", 7}});
-    d.Labels(12, Times, Regular,
-             {{d.Stored(L1), 9, 9, "1"}, {AtLevelOf(d, L1, H2), 4, -16, "2"}, {AtLevelOf(d, K1, H2), 5, -16, "2"}});
+    d.SetLabelAbout(d.Stored(L1), 1, 2,
+                    {{LabelRunFont(16, Times, Italic), 0, "L"}, {LabelRunFont(12, Times, Regular), 1, "1", 7}});
+    d.Labels(12, Times, Regular, {{AtLevelOf(d, L1, H2), 4, -16, "2"}, {AtLevelOf(d, K1, H2), 5, -16, "2"}});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
