@@ -6,9 +6,9 @@
 // to HighBlock); the principal distance over a building with a V-shaped
 // plan, four positions of the picture plane and the perspective for the
 // last (PicturePlanePositions to HiddenEdges); a frontal perspective of a
-// wall with two arched openings (WallGiven to FrontalResult).  Points in design
-// units in the file's own table, each drawn at its whole device pixel; each
-// stage computes its own at its first step.
+// wall with two arched openings (WallGiven to FrontalResult).  Each stage
+// keeps its points in a table of its own, computed from its givens by its
+// Compute routine at its first step.
 #include <cmath>
 
 #include "chapters/ch15/ch15_20.h"
@@ -40,16 +40,9 @@ void SymbolAt(const View& d, FreeLabel label) { d.Labels(15, Symbol, Regular, {l
 // The upper half of the circle of radius r (design units) about a point:
 // an arch.
 void Arch(const View& d, Pt centre, double r) { d.Arc(centre, r, r, 0, 0, FirstToSecond); }
-// The arc of radius r (design units, the box cut about the centre's pixel)
-// about a point, counter-clockwise from the ray to one point to the ray to
-// another.
-void SmoothArcAbout(const View& d, Pt centre, double r, OffsetPoint from, OffsetPoint to) {
-    d.Arc(centre, r, r, from, to);
-}
 
 namespace block_stage {
 using namespace PictureAndViewpoint::block;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BlockPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -57,33 +50,47 @@ const View d(CentredMarks, P, Projection::Plan);
 // From BlockGiven to LowBlock: one block, a normal and a low horizon. Its points are
 // named in PictureAndViewpoint::block (the chapter's header), a table of its own.
 // ======================================================================
-// The raised block's elevation beside the low horizon: its bottom (Ground
-// raised), its top, its ground line and its horizon.
-// Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
-// carried by 390); the eye is 20 above the ground, the block 60 high.
-constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
-constexpr double EyeHeight = 20, BlockHeight = 60;
+// The plan: the trace k1 of the picture plane, from x 10 to 300 at y 445,
+// through the block's front corner; the left corner 30 left of the front
+// and 45 behind it, the right corner 80 right of the front on the
+// perpendicular to the front-left edge; the viewpoint S1 at y 540, below the
+// middle of the front and left corners.
+constexpr double K1Y = 445, K1LeftX = 10, K1RightX = 300;
+constexpr Pt FrontCorner = {120, K1Y}, LeftCornerFromFront = {-30, -45};
+constexpr double RightCornerDx = 80, ViewpointY = 540;
+// The elevation's ground line k2 stands 30 above the plan's back corner; the
+// eye is 20 above the ground, the block 60 high.
+constexpr double ElevationAboveBack = 30, EyeHeight = 20, BlockHeight = 60;
+// Both perspectives stand from x 400, the plan's k1 carried onto their base
+// lines, the normal one's 80 below k1, the low one's 40 above it.
+constexpr double PerspectiveLeft = 400, NormalBelowK1 = 80, LowAboveK1 = 40;
+// The figure draws the normal perspective's front edge, which stands in the
+// picture plane, 5 higher than the block's elevation.
+constexpr double NormalFrontEdgeHeight = BlockHeight + 5;
+// The raised block of the low horizon: its elevation 45 above the first and
+// drawn 65 high, its ground line 50 below its bottom.
+constexpr double RaisedBy = 45, RaisedHeight = 65, RaisedAboveGround = 50;
 
 void ComputeBlock() {
-    d.Set(Front, 120, 445);
-    d.Set(LeftC, P[Front].x - 30, 400);
+    d.Set(Front, FrontCorner);
+    d.Set(LeftC, FrontCorner + LeftCornerFromFront);
     const double m = d.Slope(Front, LeftC);
-    d.Set(RightC, P[Front].x + 80, P[Front].y - 80 / m);
+    d.Set(RightC, P[Front].x + RightCornerDx, P[Front].y - RightCornerDx / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
-    d.Set(K1LeftEnd, 10, 445);
-    d.Set(K1RightEnd, 300, 445);
-    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, 445);
-    d.Set(S1, P[P1].x, 540);
-    d.Set(Ground, 10, P[BackC].y - 30);
-    d.Set(Top, 300, P[Ground].y - BlockHeight);
+    d.Set(K1LeftEnd, K1LeftX, K1Y);
+    d.Set(K1RightEnd, K1RightX, K1Y);
+    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, K1Y);
+    d.Set(S1, P[P1].x, ViewpointY);
+    d.Set(Ground, K1LeftX, P[BackC].y - ElevationAboveBack);
+    d.Set(Top, K1RightX, P[Ground].y - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1LeftEnd, 0);
     d.Meet(K1, S1, m, K1LeftEnd, 0);
     d.Meet(T3, RightC, m, K1LeftEnd, 0);
-    d.Set(H2, 10, P[Ground].y - EyeHeight);
-    // The normal horizon: every plan x carried by 390.
-    const double carry = PerspectiveLeft - 10;
-    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + 80);
-    d.Set(NormalHorizon, PerspectiveRight, P[NormalBaseLine].y - EyeHeight);
+    d.Set(H2, K1LeftX, P[Ground].y - EyeHeight);
+    // The normal horizon: every plan x carried from k1 to the perspective.
+    const double carry = PerspectiveLeft - K1LeftX, perspectiveRight = K1RightX + carry;
+    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + NormalBelowK1);
+    d.Set(NormalHorizon, perspectiveRight, P[NormalBaseLine].y - EyeHeight);
     d.Set(PNormalPerspective, P[P1].x + carry, P[NormalHorizon].y);
     d.Set(KNormalPerspective, P[K1].x + carry, P[NormalHorizon].y);
     d.Set(LNormalPerspective, P[L1].x + carry, P[NormalHorizon].y);
@@ -96,13 +103,19 @@ void ComputeBlock() {
            d.Slope(LNormalPerspective, NormalLeftFoot));
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
-    d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - BlockHeight - 5);
+    d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - NormalFrontEdgeHeight);
     d.PointAtX(NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
     d.PointAtX(NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
     d.PointAtX(NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
-    // The low horizon, the plan carried by the same 390.
-    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - 40);
-    d.Set(LowHorizon, PerspectiveRight, P[LowBaseLine].y - EyeHeight);
+    // The raised block's elevation beside the low horizon: its bottom, its
+    // top, its ground line and its horizon.
+    d.Set(LowGround, d.Stored(Ground) - Pt{0, RaisedBy});
+    d.Set(LowTop, P[Top].x, P[LowGround].y - RaisedHeight);
+    d.Set(RaisedGround, P[Ground].x, P[LowGround].y + RaisedAboveGround);
+    d.Set(LowH2, P[H2].x, P[RaisedGround].y - EyeHeight);
+    // The low horizon, the plan carried as for the normal one.
+    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - LowAboveK1);
+    d.Set(LowHorizon, perspectiveRight, P[LowBaseLine].y - EyeHeight);
     d.Set(PLowPerspective, P[P1].x + carry, P[LowHorizon].y);
     d.Set(KLowPerspective, P[K1].x + carry, P[LowHorizon].y);
     d.Set(LLowPerspective, P[L1].x + carry, P[LowHorizon].y);
@@ -115,7 +128,9 @@ void ComputeBlock() {
            d.Slope(LLowPerspective, LowLeftGround));
     d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
            d.Slope(KLowPerspective, Point3LowPerspective));
-    d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - 30);
+    // The raised block's bottom stands above the horizon by its height
+    // above the ground less the eye's.
+    d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - (RaisedAboveGround - EyeHeight));
     d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
     d.PointAtX(LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
     d.PointAtX(LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
@@ -125,9 +140,8 @@ void ComputeBlock() {
     d.PointAtX(LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
-// The elevation's rectangle between the bottom (the y of Ground) and the
-// top (the y of Top), its front edge and its hidden back edge.
-// The block's elevation between the levels of the entries ground and top.
+// The block's elevation between the levels of the entries ground and top:
+// its rectangle, its front edge and its hidden back edge.
 void Elevation(int ground = Ground, int top = Top) {
     d.Path(ThickPen(DarkBlue), {AtLevelOf(d, LeftC, ground), AtLevelOf(d, RightC, ground), AtLevelOf(d, RightC, top),
                                 AtLevelOf(d, LeftC, top), AtLevelOf(d, LeftC, ground)});
@@ -319,12 +333,6 @@ void Delta(Pt at, COLORREF colour) {
 }
 
 void LowFrame() {
-    // The elevation of the raised block: bottom 45 higher, 65 high, its
-    // ground line 50 below the bottom and the horizon 20 above that line.
-    d.Set(LowGround, d.Stored(Ground) - Pt{0, 45});
-    d.Set(LowTop, P[Top].x, P[LowGround].y - 65);
-    d.Set(RaisedGround, P[Ground].x, P[LowGround].y + 50);
-    d.Set(LowH2, P[H2].x, P[RaisedGround].y - 20);
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
@@ -432,7 +440,6 @@ void LowBlock() {
 
 namespace angle_stage {
 using namespace PictureAndViewpoint::angle;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<AnglePointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -528,7 +535,7 @@ void AnglePlan(double left) {
     d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
     d.Line(ThinPen(Black), Pt{left, P[ABaseLine].y}, Pt{LinesRight, P[ABaseLine].y});
     d.Line(Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
-    SmoothArcAbout(d, d.Stored(AS1), 60, {AArc1, 0, 0}, {AArc2, 0, 0});
+    d.Arc(d.Stored(AS1), 60, 60, {AArc1, 0, 0}, {AArc2, 0, 0});
     d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
     d.Line(ThinPen(Red), AS1, PlanLeft);
     d.Line(AS1, PlanRight);
@@ -613,7 +620,7 @@ void BarsKL(int y, double dy) {
 void AngleOfView45() {
     d.Line(ThinPen(White), OffsetPoint{BS1, 0, -20}, OffsetPoint{BS1, 0, -45});
     Select(ThinPen(Black));
-    SmoothArcAbout(d, d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
+    d.Arc(d.Stored(BS1), 25, 25, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
     d.Line(BS1, PlanRight);
     d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd));
@@ -715,7 +722,7 @@ void PlacementGiven() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(d, d.Stored(CS1), 60, {CArcR, 0, 0}, {CArcL, 0, 0});
+    d.Arc(d.Stored(CS1), 60, 60, {CArcR, 0, 0}, {CArcL, 0, 0});
     Select(ThinPen(Red));
     d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
     d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
@@ -878,7 +885,6 @@ void HighBlock() {
 
 namespace building_stage {
 using namespace PictureAndViewpoint::building;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BuildingPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -1227,7 +1233,6 @@ void HiddenEdges() {
 
 namespace frontal_stage {
 using namespace PictureAndViewpoint::frontal;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<FrontalPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -1358,8 +1363,7 @@ void FrontalResult() {
     d.Line(AtLevelOf(d, RightBackJamb, LeftBackJambTop), d.Stored(RightBackJamb));
     d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, LeftBackJamb2, LeftBackJambTop));
     Arch(d, BackLeftCentre(), BackR());
-    SmoothArcAbout(d, d.Stored(RightBackArchCentre), BackR(), {RightBackArchCentre, BackR(), 0},
-                   {BackArchCrossing, 0, 0});
+    d.Arc(d.Stored(RightBackArchCentre), BackR(), BackR(), {RightBackArchCentre, BackR(), 0}, {BackArchCrossing, 0, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
 }
 
