@@ -33,8 +33,8 @@ enum : int {
 
 // Each scene keeps the points of its sketch (the apparatus first, as
 // BuildApparatus lays it out, then its own) in a table of its own, and
-// those of its panel in another; each point is drawn at its whole device
-// pixel, its marks and labels about that pixel.
+// those of its panel in another, computed by the scene's Compute routine
+// at its first step.
 
 // Scene 1: the planes Ω (M N OmegaCorner OmegaTraceEnd) and Σ (SigmaTraceEnd
 // SigmaCorner and M, N again) through the projecting line MN of general
@@ -310,9 +310,10 @@ void PanelFrames(const View& panel, Pen pen) {
 }
 
 // ------------------------------------------------------------ scene 1
-void ApparatusAndProjectingLine() {
+// The points of the sketch of scene 1: the projecting line MN, the planes Ω and
+// Σ through it, their traces and C' on a1.
+void ComputeTwoPlanes() {
     using namespace TwoPlanes;
-    SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(d, 1);
     const double s = SceneScale(1);
     d.Set(M, Points[PlaneOrigin].x + 15 * s, Points[PlaneOrigin].y - 2 * s);  // M
@@ -331,6 +332,12 @@ void ApparatusAndProjectingLine() {
     d.Meet(A, BaseEnd, traceSlope, SigmaTraceEnd, secondRaySlope);  // A
     d.PointAt(C, A, SigmaTraceEnd, 0.75);                           // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
+}
+
+void ApparatusAndProjectingLine() {
+    using namespace TwoPlanes;
+    SetCaption("    15.4  Проецирующие  плоскости");
+    ComputeTwoPlanes();
     FillApparatus(d);
     PlanAndPictureOutlines(d);
     d.Dot(S, DarkBlue);
@@ -409,7 +416,9 @@ void PerspectiveOfC() {
 }
 
 // ------------------------------------------------------------ scene 2
-void UprightAxisSketch() {
+// The points of scene 2: the pencil about the upright axis SS1, in the sketch
+// and in the plan and the picture beside it.
+void ComputeUprightAxis() {
     using namespace UprightAxis;
     BuildScene(d, 2);
     const double s = SceneScale(2), l = 7 * s;
@@ -443,6 +452,11 @@ void UprightAxisSketch() {
             Panel[PlanS1].x + (Panel[PlanTopRight].y + 10 - Panel[PlanS1].y) / panel.Slope(PlanS1, PlanTrace1 + k),
             Panel[PlanTopRight].y + 10);
     }
+}
+
+void UprightAxisSketch() {
+    using namespace UprightAxis;
+    ComputeUprightAxis();
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), S, S1);
@@ -572,7 +586,9 @@ void Scene3Labels() {
     d.Labels(13, Times, Regular, {{S1, -11, -10, "1"}, {P1, -2, 16, "1"}});
 }
 
-void AxisParallelToPictureSketch() {
+// The points of scene 3: the axis SM parallel to the picture, its planes Σ1 and
+// Σ2, in the sketch and the panel.
+void ComputeAxisParallelToPicture() {
     using namespace AxisParallelToPicture;
     BuildScene(d, 3);
     d.PointAt(MOnBase, BaseStart, BaseEnd, 0.9);
@@ -614,6 +630,11 @@ void AxisParallelToPictureSketch() {
     panel.Set(Sigma2TraceTop,
               Panel[FrontSigma2OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / traceSlope,
               Panel[FrontHorizon].y);
+}
+
+void AxisParallelToPictureSketch() {
+    using namespace AxisParallelToPicture;
+    ComputeAxisParallelToPicture();
     ClearScreen();
     FillApparatus(d);
     Scene3Axis();
@@ -715,7 +736,9 @@ void Scene4Labels() {
     d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 1, 13, "1"}});
 }
 
-void PerpendicularAxisSketch() {
+// The points of scene 4: the pencil about the axis SP perpendicular to the
+// picture, in the sketch and the panel.
+void ComputePerpendicularAxis() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
     const double l = 12 * SceneScale(4);
@@ -746,6 +769,11 @@ void PerpendicularAxisSketch() {
     for (int k = 0; k < 4; ++k)
         panel.Set(FrontInner1 + k, Panel[PlanInner1 + k].x + Panel[FrontP1].x - Panel[PlanP1].x,
                   Panel[PlanInner1 + k].y);
+}
+
+void PerpendicularAxisSketch() {
+    using namespace PerpendicularAxis;
+    ComputePerpendicularAxis();
     ClearScreen();
     FillApparatus(d);
     Scene4Lines();
@@ -855,7 +883,9 @@ void Scene5Marks(double dy1, double idy1) {
     d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 54, -61, "1"}, {N1, -37, 47, "1"}});
 }
 
-void AxisParallelToPlaneSketch() {
+// The points of scene 5: the axis SN parallel to the object plane, its planes
+// Σ1 and Σ2, in the sketch and the panel.
+void ComputeAxisParallelToPlane() {
     using namespace AxisParallelToPlane;
     BuildScene(d, 5);
     d.PointAt(N, HorizonStart, HorizonEnd, 0.5);  // N
@@ -896,6 +926,11 @@ void AxisParallelToPlaneSketch() {
                   Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / traceSlope,
                   Panel[PlanS1].y);
     }
+}
+
+void AxisParallelToPlaneSketch() {
+    using namespace AxisParallelToPlane;
+    ComputeAxisParallelToPlane();
     ClearScreen();
     FillApparatus(d);
     Scene5Lines();
@@ -993,7 +1028,9 @@ void Scene6Labels() {
     d.Labels(13, Times, Regular, {{S1, 15, 10, "1"}, {P1, 2, 15, "1"}});
 }
 
-void AxisParallelToBaseSketch() {
+// The points of scene 6: the axis m parallel to k, the planes through it and
+// their traces, in the sketch and the panel.
+void ComputeAxisParallelToBase() {
     using namespace AxisParallelToBase;
     BuildScene(d, 6);
     d.Meet(MStart, HorizonStart, DepthSlope(d), S, KSlope(d));
@@ -1016,6 +1053,11 @@ void AxisParallelToBaseSketch() {
         panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - rises[k]);
         panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - rises[k]);
     }
+}
+
+void AxisParallelToBaseSketch() {
+    using namespace AxisParallelToBase;
+    ComputeAxisParallelToBase();
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), MStart, MEnd);
