@@ -163,9 +163,12 @@ PointTable<ScenePanelCount> Panel;
 const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace AxisParallelToBase
 
-// The sketch of a scene: origin, scale, the side edge's y, the standing
-// point and the eye height in units of s, the fraction of k on the depth
-// edge.
+// The sketch of a scene: its origin and scale s, then in units of s the
+// depth edge's run across, the side edge's drop, the fraction of the depth
+// edges where k stands, the standing point from the origin and the eye
+// height.  Every sketch's depth edge rises 50 and its picture is 100 high
+// (units of s).
+constexpr double DepthRise = 50, PictureHeight = 100;
 struct Scene {
     double ox, oy, s, depthX, sideY, f, standX, standY, eye;
 };
@@ -190,41 +193,49 @@ void BuildScene(const View& d, int n) {
     using namespace ApparatusPoints;
     const Scene& scene = Scenes[n - 1];
     const double depth = scene.depthX * scene.s;
-    const double width = 50 * scene.s;
+    const double width = DepthRise * scene.s;
     const double side = scene.sideY * scene.s;
     BuildApparatus(d, {{scene.ox, scene.oy},
                        {depth, -width},
                        {width, side},
                        scene.f,
-                       100 * scene.s,
+                       PictureHeight * scene.s,
                        {scene.standX * scene.s, scene.standY * scene.s},
                        scene.eye * scene.s});
 }
 
 // The plan and the picture beside the sketch, the level of h, P1 of the
 // plan, P1 and P of the picture and S1 of the plan (PanelPoints), from the
-// scene's sketch d at its scale s.
+// scene's sketch d at its scale s.  A scene's layout: the y of the plan's
+// near edge (on k), its gap from the sketch's far corner, how much wider
+// than k the plan is, the gap between the plan and the picture, where the
+// picture's k stands (its share of the way from the plan's near edge to its
+// far edge), P1's shift from its place along k, and S1 above the plan's
+// near edge.  The plan is 60 deeper than the depth edge is long.
 struct PanelLayout {
-    double yb, g1, w, g2, f2, e, d;
+    double planNearY, gapFromSketch, widerThanK, gapToPicture, pictureKShare, p1Shift, s1AboveNearEdge;
 };
+constexpr double PlanDepthBeyondEdge = 60;
 void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s) {
     using namespace ApparatusPoints;
     using namespace PanelPoints;
     const auto at = [&](int i) { return panel.Stored(i); };
-    panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.g1, p.yb);
-    panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
-    panel.Set(PlanTopRight, at(PlanBottomRight).x, p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
+    panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.gapFromSketch, p.planNearY);
+    panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.widerThanK, p.planNearY);
+    panel.Set(PlanTopRight, at(PlanBottomRight).x,
+              p.planNearY - Distance(d, PlaneOrigin, PlaneDepthEnd) - PlanDepthBeyondEdge);
     panel.Set(PlanTopLeft, at(PlanBottomLeft).x, at(PlanTopRight).y);
-    panel.Set(FrontBottomLeft, at(PlanBottomRight).x + p.g2, (1 - p.f2) * p.yb + p.f2 * at(PlanTopRight).y);
+    panel.Set(FrontBottomLeft, at(PlanBottomRight).x + p.gapToPicture,
+              (1 - p.pictureKShare) * p.planNearY + p.pictureKShare * at(PlanTopRight).y);
     panel.Set(FrontBottomRight, at(FrontBottomLeft).x + at(PlanBottomRight).x - at(PlanBottomLeft).x,
               at(FrontBottomLeft).y);
-    panel.Set(FrontTopRight, at(FrontBottomRight).x, at(FrontBottomLeft).y - 100 * s);
+    panel.Set(FrontTopRight, at(FrontBottomRight).x, at(FrontBottomLeft).y - PictureHeight * s);
     panel.Set(FrontTopLeft, at(FrontBottomLeft).x, at(FrontTopRight).y);
     panel.Set(FrontHorizon, at(FrontBottomLeft).x, at(FrontBottomLeft).y - (d.Stored(S1).y - d.Stored(S).y));
-    panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.e, at(FrontBottomLeft).y);
+    panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.p1Shift, at(FrontBottomLeft).y);
     panel.Set(FrontP1, at(PlanP1).x - at(PlanBottomLeft).x + at(FrontBottomLeft).x, at(FrontBottomLeft).y);
     panel.Set(FrontP, at(FrontP1).x, at(FrontHorizon).y);
-    panel.Set(PlanS1, at(PlanP1).x, p.yb - p.d);
+    panel.Set(PlanS1, at(PlanP1).x, p.planNearY - p.s1AboveNearEdge);
 }
 
 // A plane of the pencil shown: its four corners, entries of the sketch.
@@ -310,19 +321,28 @@ void PanelFrames(const View& panel, Pen pen) {
 }
 
 // ------------------------------------------------------------ scene 1
+// In units of the scene's scale: M 15 right of the object plane's origin
+// and 2 above it; N on SM 20 right of S; Ω's object trace ending 10 right
+// of the depth edge's end and 15 below it, Σ's 20 right of and 20 below
+// Ω's; C 0.75 of the way from A to Σ's trace end.
+constexpr Pt MFromOrigin = {15, -2}, OmegaEndFromDepthEnd = {10, 15}, SigmaEndFromOmegaEnd = {20, 20};
+constexpr double NRightOfS = 20, CShare = 0.75;
+
 // The points of the sketch of scene 1: the projecting line MN, the planes Ω and
 // Σ through it, their traces and C' on a1.
 void ComputeTwoPlanes() {
     using namespace TwoPlanes;
     BuildScene(d, 1);
     const double s = SceneScale(1);
-    d.Set(M, Points[PlaneOrigin].x + 15 * s, Points[PlaneOrigin].y - 2 * s);  // M
-    const double axisSlope = d.Slope(S, M);                                   // the line SM
-    d.Set(N, Points[S].x + 20 * s, Points[S].y + 20 * s * axisSlope);         // N
-    d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + 10 * s, Points[PlaneDepthEnd].y + 15 * s);
+    d.Set(M, Points[PlaneOrigin].x + MFromOrigin.x * s, Points[PlaneOrigin].y + MFromOrigin.y * s);  // M
+    const double axisSlope = d.Slope(S, M);                                                          // the line SM
+    d.Set(N, Points[S].x + NRightOfS * s, Points[S].y + NRightOfS * s * axisSlope);                  // N
+    d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + OmegaEndFromDepthEnd.x * s,
+          Points[PlaneDepthEnd].y + OmegaEndFromDepthEnd.y * s);
     const double firstRaySlope = d.Slope(M, OmegaTraceEnd);
     d.Meet(OmegaCorner, OmegaTraceEnd, axisSlope, N, firstRaySlope);  // Ω: M N OmegaCorner OmegaTraceEnd
-    d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + 20 * s, Points[OmegaTraceEnd].y + 20 * s);
+    d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + SigmaEndFromOmegaEnd.x * s,
+          Points[OmegaTraceEnd].y + SigmaEndFromOmegaEnd.y * s);
     const double secondRaySlope = d.Slope(M, SigmaTraceEnd);
     d.Meet(SigmaCorner, SigmaTraceEnd, axisSlope, N, secondRaySlope);  // Σ: SigmaTraceEnd SigmaCorner N M
     d.Set(SigmaN, Points[N].x, Points[N].y);
@@ -330,7 +350,7 @@ void ComputeTwoPlanes() {
     const double traceSlope = d.Slope(BaseStart, BaseEnd);
     d.Meet(B, BaseEnd, traceSlope, OmegaTraceEnd, firstRaySlope);   // B
     d.Meet(A, BaseEnd, traceSlope, SigmaTraceEnd, secondRaySlope);  // A
-    d.PointAt(C, A, SigmaTraceEnd, 0.75);                           // C
+    d.PointAt(C, A, SigmaTraceEnd, CShare);                         // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
 }
 
@@ -416,41 +436,49 @@ void PerspectiveOfC() {
 }
 
 // ------------------------------------------------------------ scene 2
+// In units of the scene's scale: the traces cross k 7 and 1.75 times 7
+// from P1; the far line parallel to k 0.92 of the way along the depth
+// edge; the picture traces 85 high.  The panel's plan traces end 10 inside
+// its far edge.
+constexpr double UprightInnerR = 7, UprightOuterToInner = 1.75, UprightFarLineShare = 0.92, UprightTraceHeight = 85;
+constexpr PanelLayout UprightPanel = {540, 10, 20, 10, 0.4, 0, 18};
+constexpr double UprightPlanTraceInset = 10;
+
 // The points of scene 2: the pencil about the upright axis SS1, in the sketch
 // and in the plan and the picture beside it.
 void ComputeUprightAxis() {
     using namespace UprightAxis;
     BuildScene(d, 2);
-    const double s = SceneScale(2), l = 7 * s;
-    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
-    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
-    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    const double s = SceneScale(2), l = UprightInnerR * s;
+    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
+    d.Set(Inner1, innerCrossings.a);
+    d.Set(Inner2, innerCrossings.b);
+    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), UprightOuterToInner * l, d.Stored(BaseStart),
+                                                     KSlope(d));
+    d.Set(Outer1, outerCrossings.a);
+    d.Set(Outer2, outerCrossings.b);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, UprightFarLineShare);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         d.Meet(FarEnd1 + k, FarLineStart, KSlope(d), S1, d.Slope(S1, near[k]));  // the object traces, to the far side
-        d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - 85 * s);
-        d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - 85 * s);
+        d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - UprightTraceHeight * s);
+        d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - UprightTraceHeight * s);
     }
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 18}, s);
-    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2, 540 - 18);  // S1 of the plan
-    panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);                           // P1 of the plan
+    BuildPanel(d, panel, UprightPanel, s);
+    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2,
+              UprightPanel.planNearY - UprightPanel.s1AboveNearEdge);  // S1 of the plan
+    panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);      // P1 of the plan
     panel.Set(FrontP1, (Panel[FrontBottomLeft].x + Panel[FrontBottomRight].x) / 2,
               Panel[FrontBottomLeft].y);                         // P1 of the picture
     panel.Set(FrontP, Panel[FrontP1].x, Panel[FrontHorizon].y);  // P of the picture
-    const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
+    const double offsets[] = {-UprightOuterToInner * l, -l, l, UprightOuterToInner * l};
     for (int k = 0; k < 4; ++k) {
         panel.Set(PlanTrace1 + k, Panel[PlanP1].x + offsets[k], Panel[FrontBottomLeft].y);
         panel.Set(FrontTrace1 + k, Panel[FrontP].x + offsets[k], Panel[FrontBottomLeft].y);
-        panel.Set(
-            PlanTraceEnd1 + k,
-            Panel[PlanS1].x + (Panel[PlanTopRight].y + 10 - Panel[PlanS1].y) / panel.Slope(PlanS1, PlanTrace1 + k),
-            Panel[PlanTopRight].y + 10);
+        panel.Set(PlanTraceEnd1 + k,
+                  Panel[PlanS1].x + (Panel[PlanTopRight].y + UprightPlanTraceInset - Panel[PlanS1].y) /
+                                        panel.Slope(PlanS1, PlanTrace1 + k),
+                  Panel[PlanTopRight].y + UprightPlanTraceInset);
     }
 }
 
