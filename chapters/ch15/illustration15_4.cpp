@@ -238,6 +238,9 @@ void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s
     panel.Set(PlanS1, at(PlanP1).x, p.planNearY - p.s1AboveNearEdge);
 }
 
+// The x the share t of the way from entry left to entry right of a view.
+double XAcross(const View& v, int left, int right, double t) { return PointAt(v.Stored(left), v.Stored(right), t).x; }
+
 // A plane of the pencil shown: its four corners, entries of the sketch.
 struct PencilPlane {
     int a, b, c, d;
@@ -579,6 +582,15 @@ void UprightAxisPlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 3
+// M's foot 0.9 of the way along k, the traces of Σ1 and Σ2 0.8 and 0.65 of
+// the way along it (in the sketch and across the panel's plan); the far
+// line parallel to k 0.92 of the way along the depth edge.  In the panel M1
+// stands 20 inside the plan's right edge and the plan traces end 15 inside
+// its far edge.
+constexpr double MFootShare = 0.9, Sigma1Share = 0.8, Sigma2Share = 0.65, Scene3FarLineShare = 0.92;
+constexpr PanelLayout Scene3Panel = {540, 10, 20, 10, 0.4, 0, 17};
+constexpr double PlanMInset = 20, Scene3PlanTraceInset = 15;
+
 void Scene3Axis() {
     using namespace AxisParallelToPicture;
     d.Line(EmeraldPen, S, S1);
@@ -619,35 +631,33 @@ void Scene3Labels() {
 void ComputeAxisParallelToPicture() {
     using namespace AxisParallelToPicture;
     BuildScene(d, 3);
-    d.PointAt(MOnBase, BaseStart, BaseEnd, 0.9);
+    d.PointAt(MOnBase, BaseStart, BaseEnd, MFootShare);
     d.Meet(M, MOnBase, DepthSlope(d), S1, KSlope(d));  // M
-    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.8);
-    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, Sigma1Share);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, Sigma2Share);
     const double axisSlope = d.Slope(S, M);  // the axis SM
     d.Meet(Sigma1OnHorizon, Sigma1OnBase, axisSlope, HorizonStart, KSlope(d));
     d.Meet(Sigma2OnHorizon, Sigma2OnBase, axisSlope, HorizonStart, KSlope(d));
     const double firstRaySlope = d.Slope(M, Sigma1OnBase);
     const double secondRaySlope = d.Slope(M, Sigma2OnBase);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene3FarLineShare);
     d.Meet(Sigma1Far, M, firstRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma2Far, M, secondRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Top, S, firstRaySlope, Sigma1Far, axisSlope);
     d.Meet(Sigma2Top, S, secondRaySlope, Sigma2Far, axisSlope);
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 17}, SceneScale(3));
-    panel.Set(PlanM, Panel[PlanBottomRight].x - 20, Panel[PlanS1].y);  // M1
-    panel.Set(PlanSigma1OnBase, 0.2 * Panel[PlanBottomLeft].x + 0.8 * Panel[PlanBottomRight].x,
-              Panel[FrontBottomLeft].y);
-    panel.Set(PlanSigma2OnBase, 0.35 * Panel[PlanBottomLeft].x + 0.65 * Panel[PlanBottomRight].x,
-              Panel[FrontBottomLeft].y);
+    BuildPanel(d, panel, Scene3Panel, SceneScale(3));
+    panel.Set(PlanM, Panel[PlanBottomRight].x - PlanMInset, Panel[PlanS1].y);  // M1
+    panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma1Share), Panel[FrontBottomLeft].y);
+    panel.Set(PlanSigma2OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma2Share), Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     for (int k = 0; k < 2; ++k)
-        panel.Set(
-            PlanSigma1End + k,
-            Panel[PlanM].x + (Panel[PlanTopRight].y + 15 - Panel[PlanM].y) / panel.Slope(PlanM, PlanSigma1OnBase + k),
-            Panel[PlanTopRight].y + 15);
+        panel.Set(PlanSigma1End + k,
+                  Panel[PlanM].x + (Panel[PlanTopRight].y + Scene3PlanTraceInset - Panel[PlanM].y) /
+                                       panel.Slope(PlanM, PlanSigma1OnBase + k),
+                  Panel[PlanTopRight].y + Scene3PlanTraceInset);
     panel.Set(AxisDirectionOnHorizon, Panel[PlanM].x - Panel[PlanP1].x + Panel[FrontP].x, Panel[FrontHorizon].y);
     panel.Set(FrontTick, (Panel[FrontP].x + Panel[AxisDirectionOnHorizon].x) / 2, Panel[FrontHorizon].y);
     panel.Set(PlanTick, (Panel[PlanP1].x + Panel[PlanM].x) / 2, Panel[PlanS1].y);
@@ -739,6 +749,14 @@ void AxisParallelToPicturePlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 4
+// In units of the scene's scale: the traces cross k 12 and twice 12 from
+// P1; the far line parallel to k 0.95 of the way along the depth edge.  In
+// the panel's plan the circles about P1 are 1.2 times the sketch's and the
+// outer 1.9 times the inner.
+constexpr double PerpendicularInnerR = 12, PerpendicularOuterToInner = 2, Scene4FarLineShare = 0.95;
+constexpr PanelLayout Scene4Panel = {540, 10, 25, 8, 0.4, 10, 25};
+constexpr double PlanCircleStretch = 1.2, PlanOuterToInner = 1.9;
+
 void Scene4Lines() {
     using namespace PerpendicularAxis;
     d.Line(ThickPen(Red), S, AxisBeyondP);
@@ -769,28 +787,27 @@ void Scene4Labels() {
 void ComputePerpendicularAxis() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
-    const double l = 12 * SceneScale(4);
-    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
-    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 2 * l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
-    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    const double l = PerpendicularInnerR * SceneScale(4);
+    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
+    d.Set(Inner1, innerCrossings.a);
+    d.Set(Inner2, innerCrossings.b);
+    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), PerpendicularOuterToInner * l, d.Stored(BaseStart),
+                                                     KSlope(d));
+    d.Set(Outer1, outerCrossings.a);
+    d.Set(Outer2, outerCrossings.b);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene4FarLineShare);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope(d), S1, KSlope(d));
         d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope(d), FarLineStart, KSlope(d));
     }
     d.Meet(AxisBeyondP, P, DepthSlope(d), FarEnd4, d.Slope(Outer2, P));  // the axis SP beyond P
-    BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25}, SceneScale(4));
-    const double l2 = 1.2 * l;
+    BuildPanel(d, panel, Scene4Panel, SceneScale(4));
+    const double l2 = PlanCircleStretch * l;
     const Crossings planInnerCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
                                                          {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
     panel.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, 1.9 * l2,
+    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, PlanOuterToInner * l2,
                                                          {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
     panel.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
@@ -878,6 +895,17 @@ void PerpendicularAxisPlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 5
+// N the middle of h and N1 of k; the object traces of Σ1 and Σ2 cross k
+// 0.23 and 0.65 of the way along it; the far line parallel to k 0.95 of the
+// way along the depth edge; Σ2 hatched 0.23 and 0.4 of the way from N and
+// from its top.  In the panel N, N1 stand 0.55 of the way across the
+// picture and the plan, the traces of Σ2 and Σ1 0.7 and 0.23 across the
+// plan, and the plan traces end 15 inside its far edge.
+constexpr double Scene5Sigma1Share = 0.23, Scene5Sigma2Share = 0.65, Scene5FarLineShare = 0.95;
+constexpr double Hatch1Share = 0.23, Hatch2Share = 0.4;
+constexpr PanelLayout Scene5Panel = {550, 5, 4, 5, 0.4, 9, 17};
+constexpr double PanelNShare = 0.55, PanelSigma2Share = 0.7, PanelSigma1Share = 0.23, Scene5PlanTraceInset = 15;
+
 void Scene5Lines() {
     using namespace AxisParallelToPlane;
     Select(ThinPen(DarkBlue));
@@ -917,12 +945,12 @@ void ComputeAxisParallelToPlane() {
     using namespace AxisParallelToPlane;
     BuildScene(d, 5);
     d.PointAt(N, HorizonStart, HorizonEnd, 0.5);  // N
-    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.23);
-    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, Scene5Sigma1Share);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, Scene5Sigma2Share);
     const double axisSlope = d.Slope(S, N);  // the axis SN
     d.Meet(Sigma2OnS1Line, Sigma2OnBase, axisSlope, S1, KSlope(d));
     d.Meet(Sigma1OnS1Line, Sigma1OnBase, axisSlope, S1, KSlope(d));
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene5FarLineShare);
     d.Meet(Sigma2Far, Sigma2OnBase, axisSlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Far, Sigma1OnBase, axisSlope, FarLineStart, KSlope(d));
     const double firstRaySlope = d.Slope(N, Sigma2OnBase);
@@ -930,26 +958,27 @@ void ComputeAxisParallelToPlane() {
     d.Meet(Sigma2Top, Sigma2Far, firstRaySlope, N, axisSlope);
     d.Meet(Sigma1Top, Sigma1Far, secondRaySlope, N, axisSlope);
     d.PointAt(N1, BaseStart, BaseEnd, 0.5);  // N1
-    d.PointAt(Hatch1Start, N, Sigma2OnBase, 0.23);
-    d.PointAt(Hatch1End, Sigma2Top, Sigma2Far, 0.23);
-    d.PointAt(Hatch2Start, N, Sigma2OnBase, 0.4);
-    d.PointAt(Hatch2End, Sigma2Top, Sigma2Far, 0.4);
-    BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17}, SceneScale(5));
-    panel.Set(FrontN, 0.45 * Panel[FrontBottomLeft].x + 0.55 * Panel[FrontBottomRight].x, Panel[FrontHorizon].y);
-    panel.Set(PlanSigma2OnBase, 0.3 * Panel[PlanBottomLeft].x + 0.7 * Panel[PlanBottomRight].x,
+    d.PointAt(Hatch1Start, N, Sigma2OnBase, Hatch1Share);
+    d.PointAt(Hatch1End, Sigma2Top, Sigma2Far, Hatch1Share);
+    d.PointAt(Hatch2Start, N, Sigma2OnBase, Hatch2Share);
+    d.PointAt(Hatch2End, Sigma2Top, Sigma2Far, Hatch2Share);
+    BuildPanel(d, panel, Scene5Panel, SceneScale(5));
+    panel.Set(FrontN, XAcross(panel, FrontBottomLeft, FrontBottomRight, PanelNShare), Panel[FrontHorizon].y);
+    panel.Set(PlanSigma2OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelSigma2Share),
               Panel[FrontBottomLeft].y);
-    panel.Set(PlanSigma1OnBase, 0.77 * Panel[PlanBottomLeft].x + 0.23 * Panel[PlanBottomRight].x,
+    panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelSigma1Share),
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
-    panel.Set(PlanN1, 0.45 * Panel[PlanBottomLeft].x + 0.55 * Panel[PlanBottomRight].x, Panel[FrontBottomLeft].y);
+    panel.Set(PlanN1, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelNShare), Panel[FrontBottomLeft].y);
     const double traceSlope = TraceSlope();
     for (int k = 0; k < 2; ++k) {
         panel.Set(PlanSigma2End + k,
-                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanTopRight].y + 15 - Panel[FrontBottomLeft].y) / traceSlope,
-                  Panel[PlanTopRight].y + 15);
+                  Panel[PlanSigma2OnBase + k].x +
+                      (Panel[PlanTopRight].y + Scene5PlanTraceInset - Panel[FrontBottomLeft].y) / traceSlope,
+                  Panel[PlanTopRight].y + Scene5PlanTraceInset);
         panel.Set(PlanSigma2AtS1 + k,
                   Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / traceSlope,
                   Panel[PlanS1].y);
@@ -1040,6 +1069,13 @@ void AxisParallelToPlanePlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 6
+// b' 0.3 of the way down from h to k, a' 74 below b'; in the panel a and b
+// stand 41 and 182 above the picture's k across the plan, a' and b' 69 and
+// 143 above it across the picture.
+constexpr double BImageShare = 0.3, AImageBelowB = 74;
+constexpr PanelLayout Scene6Panel = {540, 7, 15, 8, 0.3, 10, 25};
+constexpr double PanelTraceRises[] = {41, 182, 69, 143};
+
 void Scene6Labels() {
     using namespace AxisParallelToBase;
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
@@ -1063,23 +1099,22 @@ void ComputeAxisParallelToBase() {
     BuildScene(d, 6);
     d.Meet(MStart, HorizonStart, DepthSlope(d), S, KSlope(d));
     d.Meet(MEnd, HorizonEnd, DepthSlope(d), S, KSlope(d));  // m
-    d.Set(BImageStart, Points[BaseStart].x, 0.7 * Points[HorizonStart].y + 0.3 * Points[BaseStart].y);
-    d.Set(BImageEnd, Points[BaseEnd].x, 0.7 * Points[HorizonEnd].y + 0.3 * Points[BaseEnd].y);  // b'
-    d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + 74);
-    d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + 74);  // a'
+    d.PointAt(BImageStart, HorizonStart, BaseStart, BImageShare);
+    d.PointAt(BImageEnd, HorizonEnd, BaseEnd, BImageShare);  // b'
+    d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + AImageBelowB);
+    d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + AImageBelowB);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
     d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope(d));
     d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope(d));  // b
     d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope(d));
     d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope(d));  // a
-    BuildPanel(d, panel, {540, 7, 15, 8, 0.3, 10, 25}, SceneScale(6));
+    BuildPanel(d, panel, Scene6Panel, SceneScale(6));
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
-    const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
         const int from = k < 2 ? PlanBottomLeft : FrontBottomLeft, to = k < 2 ? PlanBottomRight : FrontBottomRight;
-        panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - rises[k]);
-        panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - rises[k]);
+        panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - PanelTraceRises[k]);
+        panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - PanelTraceRises[k]);
     }
 }
 
