@@ -34,7 +34,7 @@ constexpr double RectangleWidth = 110;
 constexpr double RectangleDepth = 80;
 constexpr double FrontAbovePlan = 50;
 constexpr double RiseOfBC = 60;
-constexpr double MitreLength = 200;
+constexpr double MitreLength = 200, MitreDegrees = 45;
 // E'' and A'', the front view's corners at the level of AE (the rectangle's
 // near side): the foot of the 45-degree line.
 constexpr double FrontAEHeight = PlanCornerA.y - RectangleDepth - FrontAbovePlan;
@@ -128,9 +128,6 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-// Both views are drawn about whole pixels: a point's dot, its links and the
-// rays through it leave its one pixel, so that the rays of the perspective
-// meet at their dots' centres at every size of the window.
 const View d(CentredMarks, Points, Projection::Plan);                                 // the plan and the picture
 const View front(CentredMarks, Points, Projection::Front);                            // the rectangle's front view
 const View profile(CentredMarks, Points, Projection::Profile, ProfileLaidOffAcross);  // and its profile view
@@ -163,8 +160,8 @@ void ComputeInclinedPlane() {
     // The end K of the 45-degree line through E'', and the bends of the
     // links on it: a point at the plan's level of a corner, the same height
     // on the screen, that the plan and the profile view show alike.
-    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(45)),
-              Points[CornerE].z + MitreLength * std::sin(Radians(45)));
+    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(MitreDegrees)),
+              Points[CornerE].z + MitreLength * std::sin(Radians(MitreDegrees)));
     for (const auto& [corner, bend] : {std::pair{CornerE, ProfileLinkBendE}, std::pair{CornerC, ProfileLinkBendC}}) {
         const double level = Points[corner].y;
         Points[bend] = {MitreFootX + (level - FrontAEHeight), level, level};
