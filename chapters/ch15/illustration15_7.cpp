@@ -3,8 +3,7 @@
 // and its vanishing point L; in plan, a length laid off on k and carried to
 // a by the direction 1-2, and the turn of S1 about L1 onto k that gives N1;
 // in the perspective, the measuring point N above N1, through which lengths
-// laid off on k pass to a'.  Points in design units in the file's own table, each drawn
-// at its whole device pixel.
+// laid off on k pass to a'.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -33,8 +32,6 @@ enum : int {
 // clang-format on
 }  // namespace MeasuringLine
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<MeasuringLine::PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 

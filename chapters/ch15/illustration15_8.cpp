@@ -3,8 +3,7 @@
 // through L'1, the measuring point N of a'1 from L1 and S1, the true length
 // of the secondary projection on k, the true length 3-4 of AB over it, the
 // angle α of a with the object plane, and a length n laid off along a.
-// Points in design units in the file's own table, each drawn at its whole device
-// pixel.
+// Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -18,8 +17,6 @@ enum : int {
     One, Two, Three, Four, Vertex, Five, C, C1, Foot, PointCount
 };
 // clang-format on
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
