@@ -22,7 +22,12 @@ namespace {
 constexpr double HorizonY = 240, BaseY = 530, LinesLeft = 20, LinesRight = 790;
 constexpr double PX = 280, DX = 500, OX = 115, ZTopY = 140, ScaleUnit = 45, FarEdgeY = 350, YBeyondO = 0.1;
 constexpr int Units = 8;
-constexpr int ACellColumn = 4, ACellRow = 0, BCellColumn = 1, BRowsFarther = 3;
+// A grid cell by its column along X and its row along Y, from 0.
+struct Cell {
+    int column, row;
+};
+constexpr Cell ACell = {4, 0};
+constexpr int BCellColumn = 1, BRowsFarther = 3;
 constexpr double ARightOfCentre = 30, BUnitsLeft = 4, BUnitsHigher = 5, XEndMarkBeyond = 2;
 
 // The construction's points: its single points, then its families of
@@ -77,20 +82,20 @@ void ComputeAxonometry() {
     d.Midpoint(HalfPD, P, D);
     d.Set(HalfPDPrime, Points[P].x, HorizonY - (Points[D].x - Points[P].x) / 2);
     // A's cell: its near and far corners, left and right.
-    FromPAtLevel(NearL, Width(ACellColumn), Points[Diag(ACellRow)].y);
-    FromPAtLevel(NearR, Width(ACellColumn + 1), Points[Diag(ACellRow)].y);
-    FromPAtLevel(FarL, Width(ACellColumn), Points[Diag(ACellRow + 1)].y);
-    FromPAtLevel(FarR, Width(ACellColumn + 1), Points[Diag(ACellRow + 1)].y);
+    FromPAtLevel(NearL, Width(ACell.column), Points[Diag(ACell.row)].y);
+    FromPAtLevel(NearR, Width(ACell.column + 1), Points[Diag(ACell.row)].y);
+    FromPAtLevel(FarL, Width(ACell.column), Points[Diag(ACell.row + 1)].y);
+    FromPAtLevel(FarR, Width(ACell.column + 1), Points[Diag(ACell.row + 1)].y);
     d.Set(NearMid, (Points[NearL].x + Points[NearR].x) / 2, Points[NearL].y);
     d.Set(FarMid, (Points[FarL].x + Points[FarR].x) / 2, Points[FarL].y);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
-    FromPAtLevel(MidL, Width(ACellColumn), Points[Centre].y);
-    FromPAtLevel(MidR, Width(ACellColumn + 1), Points[Centre].y);
+    FromPAtLevel(MidL, Width(ACell.column), Points[Centre].y);
+    FromPAtLevel(MidR, Width(ACell.column + 1), Points[Centre].y);
     d.Set(A, Points[Centre].x + ARightOfCentre, Points[Centre].y);
     const double unit = Points[MidR].x - Points[MidL].x;
     d.Set(LeftOfA, Points[A].x - BUnitsLeft * unit, Points[A].y);
     // The cell where B's depth is read off.
-    constexpr int bRow = ACellRow + BRowsFarther;
+    constexpr int bRow = ACell.row + BRowsFarther;
     FromPAtLevel(Cell2NL, Width(BCellColumn), Points[Diag(bRow)].y);
     FromPAtLevel(Cell2NR, Width(BCellColumn + 1), Points[Diag(bRow)].y);
     FromPAtLevel(Cell2FL, Width(BCellColumn), Points[Diag(bRow + 1)].y);
