@@ -98,7 +98,6 @@ enum : int {
 };
 // clang-format on
 }  // namespace SquarePoints
-// The plan's and the picture's points in design units, each drawn at its
-// whole device pixel.
+// The plan's and the picture's points.
 extern PointTable<SquarePoints::SquarePointCount> Square;
 }  // namespace circle_in_perspective

@@ -3,8 +3,7 @@
 // over its foot S1, the principal point P, the horizon h and a point A with
 // its perspective A', its plan A1 and its secondary projection A'1; then the
 // sketch beside the plan and the perspective view, the distance point D, and
-// at last the perspective alone.  Points in design units in the file's own table, each
-// drawn at its whole device pixel.
+// at last the perspective alone.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -30,8 +29,6 @@ enum : int {
 // clang-format on
 }  // namespace ApparatusAndViews
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<ApparatusAndViews::PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 

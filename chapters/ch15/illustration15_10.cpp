@@ -11,9 +11,7 @@
 
 namespace {
 
-// Each drawing keeps its points in design units in a table of its own;
-// each is drawn at its whole device pixel, its marks and labels about that
-// pixel.
+// Each drawing keeps its points in a table of its own.
 
 // Pens and brushes of the palette.
 constexpr Brush PlaneBrush = TanBrush;
@@ -80,37 +78,37 @@ const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace FarHorizon
 
 // ------------------------------------------------ drawing 1: the sketch
+// The apparatus at the scale 2.3 from (10, 440), in units of the scale: the
+// object plane's depth edge 110 across (drawn 1.1 times as long) and 50 up,
+// its side edge 50 across and 30 down (drawn 1.5 times as long); k 0.4 of
+// the way along the depth edges, the picture 100 high; S1 30 right of and
+// 12 below the origin, the eye 80 above it.  L stands 0.6 of the way along
+// h, the point 1 as far along k; Σ1 and A reach 2.4 times as far from S and
+// S1 as L and 1.
+constexpr double SketchScale = 2.3;
+constexpr Pt SketchOrigin = {10, 440};
+constexpr double DepthAcross = 110, DepthStretch = 1.1, DepthRise = 50, SideDown = 30, SideStretch = 1.5;
+constexpr double BaseShare = 0.4, PictureHeight = 100, EyeHeight = 80;
+constexpr Pt StandFromOrigin = {30, 12};
+constexpr double LShare = 0.6, SigmaReach = 2.4;
+
 void ComputeSketch() {
     using namespace SpatialSketch;
-    const double m = 2.3;
-    const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m, L8 = 12 * m,
-                 L9 = 80 * m;
-    d.Set(PlaneOrigin, 10, 440);
-    d.Set(PlaneDepthEnd, Points[PlaneOrigin].x + L3, Points[PlaneOrigin].y - L4);
-    d.Set(PlaneFarCorner, Points[PlaneDepthEnd].x + L4, Points[PlaneDepthEnd].y + L5);
-    d.Set(PlaneSideEnd, Points[PlaneFarCorner].x - L3, Points[PlaneFarCorner].y + L4);
-    d.Set(BaseStart, 0.6 * Points[PlaneOrigin].x + 0.4 * Points[PlaneDepthEnd].x,
-          0.6 * Points[PlaneOrigin].y + 0.4 * Points[PlaneDepthEnd].y);
-    d.Set(BaseEnd, 0.6 * Points[PlaneSideEnd].x + 0.4 * Points[PlaneFarCorner].x,
-          0.6 * Points[PlaneSideEnd].y + 0.4 * Points[PlaneFarCorner].y);
-    d.Set(PictureTopEnd, Points[BaseEnd].x, Points[BaseEnd].y - L6);
-    d.Set(PictureTopStart, Points[PictureTopEnd].x - L4, Points[PictureTopEnd].y - L5);
-    d.Set(S1, Points[PlaneOrigin].x + L7, Points[PlaneOrigin].y + L8);
-    d.Set(S, Points[S1].x, Points[S1].y - L9);
+    const double m = SketchScale;
+    const double depthAcross = DepthAcross * m * DepthStretch, depthRise = DepthRise * m;
+    BuildApparatus(d, {SketchOrigin,
+                       {depthAcross, -depthRise},
+                       {depthRise, SideDown * m * SideStretch},
+                       BaseShare,
+                       PictureHeight * m,
+                       {StandFromOrigin.x * m, StandFromOrigin.y * m},
+                       EyeHeight * m});
     const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);  // perpendicular to the picture plane
     const double s = d.Slope(BaseEnd, BaseStart);           // along k
-    d.Meet(P1, BaseStart, s, S1, dk);
-    d.Set(P, Points[P1].x, Points[P1].y - L9);
-    d.Set(HorizonStart, Points[BaseStart].x, Points[BaseStart].y - L9);
-    d.Set(HorizonEnd, Points[BaseEnd].x, Points[BaseEnd].y - L9);
-    d.Set(L, 0.4 * Points[HorizonStart].x + 0.6 * Points[HorizonEnd].x,
-          0.4 * Points[HorizonStart].y + 0.6 * Points[HorizonEnd].y);
-    d.Set(Point1, 0.4 * Points[BaseStart].x + 0.6 * Points[BaseEnd].x,
-          0.4 * Points[BaseStart].y + 0.6 * Points[BaseEnd].y);
-    d.Set(Sigma1Corner, Points[S].x + 2.4 * (Points[L].x - Points[S].x),
-          Points[S].y + 2.4 * (Points[L].y - Points[S].y));
-    d.Set(A, Points[S1].x + 2.4 * (Points[Point1].x - Points[S1].x),
-          Points[S1].y + 2.4 * (Points[Point1].y - Points[S1].y));
+    d.PointAt(L, HorizonStart, HorizonEnd, LShare);
+    d.PointAt(Point1, BaseStart, BaseEnd, LShare);
+    d.PointAt(Sigma1Corner, S, L, SigmaReach);
+    d.PointAt(A, S1, Point1, SigmaReach);
     d.Meet(AOnS1Line, A, dk, S1, s);
     const double e = d.Slope(AOnS1Line, S);
     d.Meet(Sigma2Corner, A, e, S, dk);
@@ -174,26 +172,36 @@ void SpatialSketchOfA() {
 }
 
 // ----------------------------------- drawing 2: the plan and the picture
+// The plan's k from (20, 430), 350 long, the picture's k 50 right of it and
+// as long; S1 170 along k and 105 below it, the picture's P1 as far along
+// its k, the horizon 200 above k; A 80 right of P1 and 150 behind k; B1 90
+// left of S1 and 110 behind k, the raised base line k bar 80 above k, to
+// 20 right of P.
+constexpr Pt PlanBaseStart2 = {20, 430};
+constexpr double BaseLength = 350, PictureGap = 50, P1Along = 170, S1BelowK = 105, HorizonAboveK2 = 200;
+constexpr Pt AFromP1 = {80, -150};
+constexpr double B1LeftOfS1 = 90, B1BehindK = 110, RaisedBaseAboveK = 80, RaisedBaseBeyondP = 20;
+
 void ComputePlanOfAB() {
     using namespace PlanOfAB;
-    d.Set(PlanBaseLeft, 20, 430);
-    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 350, Points[PlanBaseLeft].y);
-    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + 50, Points[PlanBaseRight].y);
-    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + 350, Points[PictureBaseLeft].y);
-    d.Set(S1, Points[PlanBaseLeft].x + 170, Points[PlanBaseLeft].y + 105);
+    d.Set(PlanBaseLeft, PlanBaseStart2);
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + BaseLength, Points[PlanBaseLeft].y);
+    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + PictureGap, Points[PlanBaseRight].y);
+    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + BaseLength, Points[PictureBaseLeft].y);
+    d.Set(S1, Points[PlanBaseLeft].x + P1Along, Points[PlanBaseLeft].y + S1BelowK);
     d.Set(PlanP1, Points[S1].x, Points[PlanBaseLeft].y);
-    d.Set(PictureP1, Points[PictureBaseLeft].x + 170, Points[PlanBaseLeft].y);
-    d.Set(P, Points[PictureP1].x, Points[PictureP1].y - 200);
-    d.Set(A, Points[PlanP1].x + 80, Points[PictureP1].y - 150);
+    d.Set(PictureP1, Points[PictureBaseLeft].x + P1Along, Points[PlanBaseLeft].y);
+    d.Set(P, Points[PictureP1].x, Points[PictureP1].y - HorizonAboveK2);
+    d.Set(A, Points[PlanP1].x + AFromP1.x, Points[PictureP1].y + AFromP1.y);
     const double carry = Points[PictureP1].x - Points[S1].x;
     d.Set(Plan1, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, A), Points[PlanBaseLeft].y);
     d.Set(Plan2, Points[A].x, Points[PlanBaseLeft].y);
     d.Set(Picture1, Points[Plan1].x + carry, Points[Plan1].y);
     d.Set(Picture2, Points[Plan2].x + carry, Points[Plan2].y);
     d.Set(AImage, Points[Picture1].x, Points[P].y + d.Slope(P, Picture2) * (Points[Picture1].x - Points[P].x));
-    d.Set(B1, Points[S1].x - 90, Points[PlanBaseLeft].y - 110);
+    d.Set(B1, Points[S1].x - B1LeftOfS1, Points[PlanBaseLeft].y - B1BehindK);
     d.Set(Plan3, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, B1), Points[PlanBaseLeft].y);
-    d.Set(RaisedBaseEnd, Points[P].x + 20, Points[PlanBaseLeft].y - 80);
+    d.Set(RaisedBaseEnd, Points[P].x + RaisedBaseBeyondP, Points[PlanBaseLeft].y - RaisedBaseAboveK);
     d.Set(Picture3, Points[Plan3].x + carry, Points[RaisedBaseEnd].y);
     d.Set(Picture4, Points[B1].x + carry, Points[RaisedBaseEnd].y);
     d.Set(BImage, Points[Picture3].x, Points[P].y + d.Slope(P, Picture4) * (Points[Picture3].x - Points[P].x));
@@ -320,20 +328,34 @@ double ArcRadius(int q2, int q1) { return FarHorizon::Points[q2].x - FarHorizon:
 double QSlope() { return FarHorizon::d.Slope(FarHorizon::Picture1, FarHorizon::ArcGuide); }
 double SidelineSlope() { return FarHorizon::d.Slope(FarHorizon::STurned, FarHorizon::N); }
 
+// The plan's k from (20, 290), as long as drawing 2's, the picture's k 50
+// right of it and 200 lower; S1 at drawing 2's distance along k and 75
+// below it, the eye 170 above the object plane, the lines to M and N at 60°
+// to k; A1 30 left of k's end and 70 behind it, B1 60 along k and 110
+// behind, C1 20 right of S1 and 130 behind; C stands 0.23 of the eye's
+// height above the object plane.  The arcs' guide runs 20 left of A', Δ's
+// name 40 along the picture's k and 8 above it.
+constexpr Pt PlanBaseStart3 = {20, 290};
+constexpr double PictureBelowPlan = 200, S1BelowK3 = 75, EyeHeight3 = 170, SidelineDegrees = 60;
+constexpr Pt A1FromBaseEnd = {-30, -70}, B1FromBaseStart = {60, -110};
+constexpr double C1RightOfS1 = 20, C1BehindK = 130, CHeightShare = 0.23;
+constexpr double ArcGuideLeft = 20;
+constexpr Pt DeltaNameFromBase = {40, -8};
+
 void ComputeFarHorizon() {
     using namespace FarHorizon;
-    const double ss1 = 170, delta = 0.23 * 170;
-    const double t = ss1 / std::tan(Radians(60));
-    d.Set(PlanBaseLeft, 20, 290);
-    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 350, Points[PlanBaseLeft].y);
-    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + 50, Points[PlanBaseLeft].y + 200);
-    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + 350, Points[PictureBaseLeft].y);
-    d.Set(S1, Points[PlanBaseLeft].x + 170, Points[PlanBaseLeft].y + 75);
+    const double ss1 = EyeHeight3, delta = CHeightShare * EyeHeight3;
+    const double t = ss1 / std::tan(Radians(SidelineDegrees));
+    d.Set(PlanBaseLeft, PlanBaseStart3);
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + BaseLength, Points[PlanBaseLeft].y);
+    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + PictureGap, Points[PlanBaseLeft].y + PictureBelowPlan);
+    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + BaseLength, Points[PictureBaseLeft].y);
+    d.Set(S1, Points[PlanBaseLeft].x + P1Along, Points[PlanBaseLeft].y + S1BelowK3);
     d.Set(PlanP1, Points[S1].x, Points[PlanBaseLeft].y);
-    d.Set(PictureP1, Points[PictureBaseLeft].x + 170, Points[PictureBaseLeft].y);
-    d.Set(A1, Points[PlanBaseRight].x - 30, Points[PlanBaseLeft].y - 70);
-    d.Set(B1, Points[PlanBaseLeft].x + 60, Points[PlanBaseLeft].y - 110);
-    d.Set(C1, Points[S1].x + 20, Points[PlanBaseLeft].y - 130);
+    d.Set(PictureP1, Points[PictureBaseLeft].x + P1Along, Points[PictureBaseLeft].y);
+    d.Set(A1, Points[PlanBaseRight].x + A1FromBaseEnd.x, Points[PlanBaseLeft].y + A1FromBaseEnd.y);
+    d.Set(B1, Points[PlanBaseLeft].x + B1FromBaseStart.x, Points[PlanBaseLeft].y + B1FromBaseStart.y);
+    d.Set(C1, Points[S1].x + C1RightOfS1, Points[PlanBaseLeft].y - C1BehindK);
     d.Set(STurned, Points[S1].x, Points[S1].y + ss1);
     d.Set(N, Points[S1].x + t, Points[S1].y);
     d.Set(M, Points[S1].x - t, Points[S1].y);
@@ -346,21 +368,20 @@ void ComputeFarHorizon() {
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
         const double r = ArcRadius(a, b);
-        const Crossings intoCrossings = CircleMeetsCircle({Points[a].x, Points[a].y}, r, {Points[b].x, Points[b].y}, r);
-        d.Set(into, intoCrossings.b);
+        d.Set(into, CircleMeetsCircle(d.Stored(a), r, d.Stored(b), r).b);
     };
     onK(Plan2, A1, N);
     onK(Plan1, A1, M);
     d.Set(Picture2, Points[Plan2].x + carry, Points[PictureBaseLeft].y);
     d.Set(Picture1, Points[Plan1].x + carry, Points[PictureBaseLeft].y);
     apex(AImage, Picture2, Picture1);
-    d.Set(ArcGuide, Points[AImage].x - 20, Points[AImage].y);
+    d.Set(ArcGuide, Points[AImage].x - ArcGuideLeft, Points[AImage].y);
     onK(Plan4, B1, N);
     onK(Plan3, B1, M);
     d.Set(Picture4, Points[Plan4].x + carry, Points[PictureBaseLeft].y);
     d.Set(Picture3, Points[Plan3].x + carry, Points[PictureBaseLeft].y);
     apex(BImage, Picture4, Picture3);
-    d.Set(DeltaMark, Points[S1].x, 0.23 * Points[S1].y + 0.77 * Points[STurned].y);
+    d.Set(DeltaMark, Points[S1].x, PointAt(d.Stored(STurned), d.Stored(S1), CHeightShare).y);
     d.Meet(NBar, DeltaMark, SidelineSlope(), S1, 0);
     Points[NBar].y = Points[S1].y;
     d.Set(MBar, 2 * Points[S1].x - Points[NBar].x, Points[S1].y);
@@ -369,7 +390,7 @@ void ComputeFarHorizon() {
     d.Set(Picture6, Points[Plan6].x + carry, Points[PictureBaseLeft].y - delta);
     d.Set(Picture5, Points[Plan5].x + carry, Points[PictureBaseLeft].y - delta);
     apex(CImage, Picture6, Picture5);
-    d.Set(PictureDelta, Points[PictureBaseLeft].x + 40, Points[PictureBaseLeft].y - 8);
+    d.Set(PictureDelta, d.Stored(PictureBaseLeft) + DeltaNameFromBase);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and

@@ -193,8 +193,8 @@ enum : int {
 };
 // clang-format on
 // The points in space: the plan and the picture (x, y), the front view
-// (x, z); the axis stands at one place in both.  Both views stand about
-// whole pixels, as the bare frame's does.
+// (x, z); the axis stands at one place in both.  Both views centre their
+// marks on their points as drawn (CentredMarks), as the bare frame's does.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 const View front(CentredMarks, P, Projection::Front);

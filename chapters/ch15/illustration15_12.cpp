@@ -41,9 +41,7 @@ enum Picture {
 };
 // clang-format on
 
-// The construction's points in design units, the plan's and then the
-// picture's; each is drawn at its whole device pixel, its marks and labels
-// about that pixel.
+// The construction's points, the plan's and then the picture's.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 

@@ -21,8 +21,7 @@ using namespace circle_in_perspective;
 
 namespace {
 
-// Free points scaled, not cut to their pixels: a mark set about a point's
-// exact place.
+// Free points in design units: a mark set about a point's exact place.
 const View scaled(DesignUnits);
 
 constexpr Pen BlueAxisDashDot = DashDotPen(Blue);
@@ -53,8 +52,6 @@ enum : int {
 };
 // clang-format on
 }  // namespace SketchPoints
-// The sketch's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
 PointTable<SketchPoints::SketchPointCount> Sketch;
 const View sketch(CentredMarks, Sketch, Projection::Plan);
 

@@ -58,12 +58,10 @@ constexpr PointFamily Control{SingleCount, static_cast<int>(std::size(CurveContr
     Column{Control.End(), ColumnCount}, BasePoint{Column.End(), ColumnCount},
     CurvePlan{BasePoint.End(), CurvePointCount + 1}, CurvePicture{CurvePlan.End(), CurvePointCount + 1};
 constexpr int PointCount = CurvePicture.End();
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
-// The same points scaled, not cut to their pixels: the marks and letters
-// set about a point's exact place.
+// The same points in design units: the marks and letters set about a
+// point's exact place.
 const View scaled(DesignUnits, Points, Projection::Plan);
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};

@@ -57,8 +57,6 @@ constexpr FurtherRadius FirstRadius = {FirstLevel,    FirstOnSide4,  FirstOnSide
 constexpr FurtherRadius SecondRadius = {SecondLevel,    SecondOnSide4,  SecondOnSide5,  SecondAcross5,  SecondAcross4,
                                         SecondArcPoint, SecondEllipse1, SecondEllipse2, SecondEllipse3, SecondEllipse4};
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
@@ -162,8 +160,8 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
 }
 
 // ----------------------------------------------------------- figures
-// The half square's far side at the level of entry i: its x half a design
-// unit left of HalfSquareSide's pixel (the offset scaled, not truncated).
+// The half square's far side at the level of entry i: half a design unit
+// left of HalfSquareSide as drawn.
 OffsetPoint HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
 
 void HalfCircleOnCE() {

@@ -6,12 +6,13 @@
 // perspective of a circle at the rectangle's centre is marked point by
 // point with the measuring points U', V', the sides brought onto the
 // picture plane and the circumscribed square; a few presses after the last
-// point draw nothing.  Points in design units in the file's own table, all
-// computed at the first step.
+// point draw nothing.  Points in the file's own table, seen through the
+// plan, front and profile views, all computed at the first step.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,14 @@ constexpr double RectangleWidth = 110;
 constexpr double RectangleDepth = 80;
 constexpr double FrontAbovePlan = 50;
 constexpr double RiseOfBC = 60;
-constexpr double MitreLength = 200;
+constexpr double MitreLength = 200, MitreDegrees = 45;
+// E'' and A'', the front view's corners at the level of AE (the rectangle's
+// near side): the foot of the 45-degree line.
+constexpr double FrontAEHeight = PlanCornerA.y - RectangleDepth - FrontAbovePlan;
+constexpr double MitreFootX = PlanCornerA.x + RectangleWidth;
+// The profile view lays off each point's depth y across from the 45-degree
+// line: at y less the foot's height, plus the foot's x.
+constexpr double ProfileLaidOffAcross = MitreFootX - FrontAEHeight;
 // The trace k of the picture plane through G1 and G2, drawn from the share
 // TraceBeyondG1 of G1G2 beyond G1 to the share TraceShortOfG2 short of G2;
 // its foot P1 at the share FootShare of G1G2 and the standpoint S1 that far from it; the side
@@ -67,13 +75,14 @@ constexpr Pt VLeaderBend = {30, 30};
 constexpr Pt VLeaderEnd = {50, 30};
 
 // The file's points, each one entry: the plan and the picture are seen
-// through d as (x, y), the rectangle's front view through front as (x, z).
+// through d as (x, y), the rectangle's front view through front as (x, z)
+// and its profile view through profile as (y, z).
 // clang-format off
 enum : int {
-    // The three views: the rectangle's corners; A3 = E3 and B3 = C3 of the
-    // profile view (in the plan's plane, at the heights of E and C); the end
-    // K of the 45-degree line through E'' and the bends of the links.
-    CornerA, CornerE, CornerC, CornerB, A3, B3, KEnd, ProfileLinkBendE, ProfileLinkBendC,
+    // The three views: the rectangle's corners; the end K of the 45-degree
+    // line through E'' and the bends of the links from the plan to the
+    // profile view on it, at the plan's level of E and of C.
+    CornerA, CornerE, CornerC, CornerB, KEnd, ProfileLinkBendE, ProfileLinkBendC,
     // The plan of the picture plane: the ends of its trace k, the
     // standpoint S1, the foot P1 of the principal ray and the right-angle
     // sign there; the vanishing points L1, N1 of the rectangle's sides on k;
@@ -119,11 +128,11 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> Points;
-// Both views are drawn about whole pixels: a point's dot, its links and the
-// rays through it leave its one pixel, so that the rays of the perspective
-// meet at their dots' centres at every size of the window.
-const View d(CentredMarks, Points, Projection::Plan);       // the plan and the picture
-const View front(CentredMarks, Points, Projection::Front);  // the rectangle's front view
+const View d(CentredMarks, Points, Projection::Plan);                                 // the plan and the picture
+const View front(CentredMarks, Points, Projection::Front);                            // the rectangle's front view
+const View profile(CentredMarks, Points, Projection::Profile, ProfileLaidOffAcross);  // and its profile view
+// A3 = E3 and B3 = C3: the corners that coincide in the profile view.
+constexpr int A3 = CornerE, B3 = CornerC;
 // The side's middle and the circle's two points on it, carried onto the
 // edge E'C' and on to the opposite edge A'B'.
 struct CarriedPoint {
@@ -144,17 +153,19 @@ void ComputeInclinedPlane() {
     d.Set(CornerE, Points[CornerA].x + RectangleWidth, Points[CornerA].y);
     d.Set(CornerC, Points[CornerE].x, Points[CornerE].y - RectangleDepth);
     d.Set(CornerB, Points[CornerA].x, Points[CornerC].y);
-    Points[CornerA].z = Points[CornerC].y - FrontAbovePlan;
+    Points[CornerA].z = FrontAEHeight;
     Points[CornerE].z = Points[CornerA].z;
     Points[CornerC].z = Points[CornerE].z - RiseOfBC;
     Points[CornerB].z = Points[CornerC].z;
-    // The end K of the 45-degree line through E'', and the profile view.
-    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(45)),
-              Points[CornerE].z + MitreLength * std::sin(Radians(45)));
-    d.Set(A3, Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z), Points[CornerE].z);
-    d.Set(B3, Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z), Points[CornerC].z);
-    d.Set(ProfileLinkBendE, Points[A3].x, Points[CornerA].y);
-    d.Set(ProfileLinkBendC, Points[B3].x, Points[CornerC].y);
+    // The end K of the 45-degree line through E'', and the bends of the
+    // links on it: a point at the plan's level of a corner, the same height
+    // on the screen, that the plan and the profile view show alike.
+    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(MitreDegrees)),
+              Points[CornerE].z + MitreLength * std::sin(Radians(MitreDegrees)));
+    for (const auto& [corner, bend] : {std::pair{CornerE, ProfileLinkBendE}, std::pair{CornerC, ProfileLinkBendC}}) {
+        const double level = Points[corner].y;
+        Points[bend] = {MitreFootX + (level - FrontAEHeight), level, level};
+    }
     // The trace k of the picture plane, P1 and S1.
     // The slopes of k and of the principal ray S1 P1 square to it.
     const double traceSlope = Slope(TraceG1, TraceG2);
@@ -258,7 +269,7 @@ void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
     d.Polygon({CornerA, CornerE, CornerC, CornerB});
     front.Polygon({CornerA, CornerE, CornerC, CornerB});
-    d.Line(A3, B3);
+    profile.Line(A3, B3);
 }
 
 // The 45-degree line from E'' in `mitre` and the links from the plan to
@@ -266,8 +277,10 @@ void GivenRectangleViews() {
 void ProfileLinks(Pen mitre, Pen links) {
     front.Line(mitre, CornerE, KEnd);
     Select(links);
-    d.Path({CornerE, ProfileLinkBendE, A3});
-    d.Path({CornerC, ProfileLinkBendC, B3});
+    d.Line(CornerE, ProfileLinkBendE);
+    profile.Line(ProfileLinkBendE, A3);
+    d.Line(CornerC, ProfileLinkBendC);
+    profile.Line(ProfileLinkBendC, B3);
 }
 
 // A name's index stands IndexAfterName from the name's place.
@@ -297,11 +310,11 @@ void CornerIndices(const View& view, const char* index) {
 void LabelsOfThreeViews() {
     CornerLetters(d);
     CornerLetters(front);
-    d.Labels(LetterHeight, Times, Italic, {{B3, 10, -13, "B  = C"}, {A3, -5, -25, "A  = E"}});
+    profile.Labels(LetterHeight, Times, Italic, {{B3, 10, -13, "B  = C"}, {A3, -5, -25, "A  = E"}});
     CornerIndices(d, "1");
     CornerIndices(front, "2");
-    d.Labels(IndexHeight, Times, Regular,
-             {{B3, 20, -4, "3"}, {B3, 51, -4, "3"}, {A3, 4, -17, "3"}, {A3, 35, -17, "3"}});
+    profile.Labels(IndexHeight, Times, Regular,
+                   {{B3, 20, -4, "3"}, {B3, 51, -4, "3"}, {A3, 4, -17, "3"}, {A3, 35, -17, "3"}});
 }
 
 void BaseAndHorizonLines() {

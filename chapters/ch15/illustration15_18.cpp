@@ -5,16 +5,61 @@
 // auxiliary plane through the line), and the line of intersection of two
 // planes (TwoPlanesGiven to EdgeVisibility, by the common point of their
 // traces and the meet Q of their vanishing lines).  Hidden pieces are drawn
-// over in white and again dashed.  Points in design units in the file's own table;
-// each problem computes its own at its first step.
+// over in white and again dashed.  Points in the file's own table; each
+// problem computes its own from its givens at its first step.
 #include "chapters/ch15/ch15_10.h"
+
+#include <algorithm>
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
+// The three problems' points, each problem's in its namespace; they share
+// one table, as large as the largest of them needs.
+
+// A line and a vertical plane: the horizon's ends (HorizonEnd only an x),
+// the vanishing point L, the vertical plane W and its secondary projection
+// W1 (the near and far corners of its foot and top), the line a' and its
+// secondary projection a'1, their meets A' and A'1 with the plane, and
+// where they pass the plane's near edge.
+namespace VerticalPlane {
+// clang-format off
+enum : int {
+    HorizonStart, HorizonEnd, L, PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop,
+    LineStart, LineEnd, Line1Start, Line1End, A1Image, AImage, Line1AtPlaneEdge, LineAtPlaneEdge,
+    Count
+};
+// clang-format on
+}  // namespace VerticalPlane
+
+// A line and an inclined plane: the horizon's start and the base line's
+// end (the horizon's end above it), the triangle A'B'C' of the plane and
+// its secondary projection, the line a' and its secondary projection a'1,
+// the points 1' and 2' where the auxiliary plane through a' cuts the
+// plane's sides (first on the secondary projection), the line's meet N'
+// with the plane and N'1.
+namespace InclinedPlane {
+// clang-format off
+enum : int {
+    HorizonStart, BaseEnd, AImage, BImage, CImage, A1Image, B1Image, C1Image,
+    LineStart, LineEnd, Line1End, Line1Start, One1Image, Two1Image, OneImage, TwoImage, NImage, N1Image,
+    Count
+};
+// clang-format on
+}  // namespace InclinedPlane
+
+// Two planes: the horizon's ends; the vanishing points L, F of the planes'
+// horizontal lines and U, V of their rising lines; the planes EACB and
+// HGTK; N where their traces meet, Q where their vanishing lines meet, M
+// the end of the line of intersection on GT; where HK meets EC, GT meets
+// CB, EA meets HG.
+namespace TwoPlanes {
+// clang-format off
+enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q, M, KHxEC, GTxCB, EAxHG, Count };
+// clang-format on
+}  // namespace TwoPlanes
+
+constexpr int PointCount = std::max({static_cast<int>(VerticalPlane::Count), static_cast<int>(InclinedPlane::Count),
+                                     static_cast<int>(TwoPlanes::Count)});
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -36,33 +81,32 @@ void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>
 }
 
 // --------------------------------------- a line and a vertical plane
-// The horizon's ends (HorizonEnd only an x), the vanishing point L, the
-// vertical plane W and its secondary projection W1 (the near and far
-// corners of its foot and top), the line a' and its secondary projection
-// a'1, their meets A' and A'1 with the plane, and where they pass the
-// plane's near edge.
-namespace VerticalPlane {
-// clang-format off
-enum : int {
-    HorizonStart, HorizonEnd, L, PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop,
-    LineStart, LineEnd, Line1Start, Line1End, A1Image, AImage, Line1AtPlaneEdge, LineAtPlaneEdge,
-};
-// clang-format on
-}  // namespace VerticalPlane
+
+// The givens: the horizon from (20, 280), 400 long, L 50 along it; the
+// plane's near foot 320 along and 220 below h, its far foot 0.4 of the way
+// from L to it, the plane 140 high at the far edge; the line a' from 10
+// left of the far edge and 20 above the near top to 30 right of the near
+// foot and 90 above it; its secondary projection a'1 at the same x, from
+// 100 to 30 above the near foot.
+constexpr Pt HorizonStart1 = {20, 280};
+constexpr double HorizonLength1 = 400, LAlong = 50, FarFootShare = 0.4, FarEdgeHeight = 140;
+constexpr Pt NearFootFromH = {320, 220};
+constexpr Pt LineStartFromFarTop = {-10, -20}, LineEndFromNearFoot = {30, -90};
+constexpr double Line1StartAboveFoot = 100, Line1EndAboveFoot = 30;
 
 void ComputeVertical() {
     using namespace VerticalPlane;
-    d.Set(HorizonStart, 20, 280);
-    d.Set(HorizonEnd, P[HorizonStart].x + 400, P[HorizonStart].y);
-    d.Set(L, P[HorizonStart].x + 50, P[HorizonStart].y);
-    d.Set(PlaneNearFoot, P[HorizonStart].x + 320, P[HorizonStart].y + 220);
-    d.Set(PlaneFarFoot, 0.6 * P[L].x + 0.4 * P[PlaneNearFoot].x, 0.6 * P[L].y + 0.4 * P[PlaneNearFoot].y);
-    d.Set(PlaneFarTop, P[PlaneFarFoot].x, P[PlaneFarFoot].y - 140);
+    d.Set(HorizonStart, HorizonStart1);
+    d.Set(HorizonEnd, P[HorizonStart].x + HorizonLength1, P[HorizonStart].y);
+    d.Set(L, P[HorizonStart].x + LAlong, P[HorizonStart].y);
+    d.Set(PlaneNearFoot, d.Stored(HorizonStart) + NearFootFromH);
+    d.PointAt(PlaneFarFoot, L, PlaneNearFoot, FarFootShare);
+    d.Set(PlaneFarTop, P[PlaneFarFoot].x, P[PlaneFarFoot].y - FarEdgeHeight);
     d.PointAtX(PlaneNearTop, L, d.Slope(L, PlaneFarTop), P[PlaneNearFoot].x);
-    d.Set(LineStart, P[PlaneFarTop].x - 10, P[PlaneNearTop].y - 20);
-    d.Set(LineEnd, P[PlaneNearFoot].x + 30, P[PlaneNearFoot].y - 90);
-    d.Set(Line1Start, P[LineStart].x, P[PlaneNearFoot].y - 100);
-    d.Set(Line1End, P[LineEnd].x, P[PlaneNearFoot].y - 30);
+    d.Set(LineStart, P[PlaneFarTop].x + LineStartFromFarTop.x, P[PlaneNearTop].y + LineStartFromFarTop.y);
+    d.Set(LineEnd, d.Stored(PlaneNearFoot) + LineEndFromNearFoot);
+    d.Set(Line1Start, P[LineStart].x, P[PlaneNearFoot].y - Line1StartAboveFoot);
+    d.Set(Line1End, P[LineEnd].x, P[PlaneNearFoot].y - Line1EndAboveFoot);
     d.Meet(A1Image, Line1Start, d.Slope(Line1Start, Line1End), PlaneNearFoot, d.Slope(PlaneFarFoot, PlaneNearFoot));
     d.PointAtX(AImage, LineStart, d.Slope(LineStart, LineEnd), P[A1Image].x);
     d.PointAtX(Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), P[PlaneNearFoot].x);
@@ -124,34 +168,33 @@ void LineVisibility() {
 }
 
 // -------------------------------------- a line and an inclined plane
-// The horizon's start and the base line's end (the horizon's end above
-// it), the triangle A'B'C' of the plane and its secondary projection, the
-// line a' and its secondary projection a'1, the points 1' and 2' where the
-// auxiliary plane through a' cuts the plane's sides (first on the
-// secondary projection), the line's meet N' with the plane and N'1.
-namespace InclinedPlane {
-// clang-format off
-enum : int {
-    HorizonStart, BaseEnd, AImage, BImage, CImage, A1Image, B1Image, C1Image,
-    LineStart, LineEnd, Line1End, Line1Start, One1Image, Two1Image, OneImage, TwoImage, NImage, N1Image,
-};
-// clang-format on
-}  // namespace InclinedPlane
+
+// The givens: the horizon from (20, 240), the base line's end 450 right of
+// and 300 below it; A' 120 right of and 90 below h's start, B' 200 right of
+// A' and 40 above h, C' 85 right of and 80 below A'; their secondary
+// projections 130, 205 and 112 below them; the line a' from 30 left of A'
+// and 20 below h to 40 right of B' and 20 above C', a'1 from 20 below A'1
+// to 22 below B'1.
+constexpr Pt HorizonStart2 = {20, 240}, BaseEndFromH = {450, 300};
+constexpr Pt AFromH = {120, 90}, CFromA = {85, 80};
+constexpr double BRightOfA = 200, BAboveH = 40, A1BelowA = 130, B1BelowB = 205, C1BelowC = 112;
+constexpr double LineLeftOfA = 30, LineStartBelowH = 20, LineRightOfB = 40, LineEndAboveC = 20;
+constexpr double Line1StartBelowA1 = 20, Line1EndBelowB1 = 22;
 
 void ComputeInclined() {
     using namespace InclinedPlane;
-    d.Set(HorizonStart, 20, 240);
-    d.Set(BaseEnd, P[HorizonStart].x + 450, P[HorizonStart].y + 300);
-    d.Set(AImage, P[HorizonStart].x + 120, P[HorizonStart].y + 90);
-    d.Set(BImage, P[AImage].x + 200, P[HorizonStart].y - 40);
-    d.Set(CImage, P[AImage].x + 85, P[AImage].y + 80);
-    d.Set(A1Image, P[AImage].x, P[AImage].y + 130);
-    d.Set(B1Image, P[BImage].x, P[BImage].y + 205);
-    d.Set(C1Image, P[CImage].x, P[CImage].y + 112);
-    d.Set(LineStart, P[AImage].x - 30, P[HorizonStart].y + 20);
-    d.Set(LineEnd, P[BImage].x + 40, P[CImage].y - 20);
-    d.Set(Line1End, P[LineEnd].x, P[B1Image].y + 22);
-    d.Set(Line1Start, P[LineStart].x, P[A1Image].y + 20);
+    d.Set(HorizonStart, HorizonStart2);
+    d.Set(BaseEnd, d.Stored(HorizonStart) + BaseEndFromH);
+    d.Set(AImage, d.Stored(HorizonStart) + AFromH);
+    d.Set(BImage, P[AImage].x + BRightOfA, P[HorizonStart].y - BAboveH);
+    d.Set(CImage, d.Stored(AImage) + CFromA);
+    d.Set(A1Image, P[AImage].x, P[AImage].y + A1BelowA);
+    d.Set(B1Image, P[BImage].x, P[BImage].y + B1BelowB);
+    d.Set(C1Image, P[CImage].x, P[CImage].y + C1BelowC);
+    d.Set(LineStart, P[AImage].x - LineLeftOfA, P[HorizonStart].y + LineStartBelowH);
+    d.Set(LineEnd, P[BImage].x + LineRightOfB, P[CImage].y - LineEndAboveC);
+    d.Set(Line1End, P[LineEnd].x, P[B1Image].y + Line1EndBelowB1);
+    d.Set(Line1Start, P[LineStart].x, P[A1Image].y + Line1StartBelowA1);
     d.Meet(One1Image, C1Image, d.Slope(A1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
     d.Meet(Two1Image, C1Image, d.Slope(B1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
     d.PointAtX(OneImage, CImage, d.Slope(CImage, AImage), P[One1Image].x);
@@ -248,29 +291,33 @@ void SecondaryProjectionOfN() {
 }
 
 // ------------------------------------------------------- two planes
-// The horizon's ends; the vanishing points L, F of the planes' horizontal
-// lines and U, V of their rising lines; the planes EACB and HGTK; N where
-// their traces meet, Q where their vanishing lines meet, M the end of the
-// line of intersection on GT; where HK meets EC, GT meets CB, EA meets HG.
-namespace TwoPlanes {
-enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q, M, KHxEC, GTxCB, EAxHG };
-}
+
+// The givens: the horizon from (20, 310), 600 long; L 60 along it, F 90
+// short of its end; U 120 right of L and 90 above h, V 100 left of F and
+// 110 above h; the traces' points E at x 290 along and y 540, H 80 left of
+// E at y 520; A halfway from E to L, C 0.4 of the way from E to V, G 0.35
+// of the way from H to U, K the figure's blend of H and F, 0.43 and 0.57.
+constexpr Pt HorizonStart3 = {20, 310};
+constexpr double HorizonLength3 = 600, LAlong3 = 60, FShortOfEnd = 90;
+constexpr Pt UFromL = {120, -90}, VFromF = {-100, -110};
+constexpr double EAlong = 290, EY = 540, HLeftOfE = 80, HY = 520;
+constexpr double CShare = 0.4, GShare = 0.35, KWeightOfH = 0.43, KWeightOfF = 0.57;
 
 void ComputeTwoPlanes() {
     using namespace TwoPlanes;
-    d.Set(HorizonStart, 20, 310);
-    d.Set(HorizonEnd, P[HorizonStart].x + 600, P[HorizonStart].y);
-    d.Set(L, P[HorizonStart].x + 60, P[HorizonStart].y);
-    d.Set(F, P[HorizonEnd].x - 90, P[HorizonStart].y);
-    d.Set(U, P[L].x + 120, P[HorizonStart].y - 90);
-    d.Set(V, P[F].x - 100, P[HorizonStart].y - 110);
-    d.Set(E, P[HorizonStart].x + 290, 540);
-    d.Set(H, P[E].x - 80, 520);
+    d.Set(HorizonStart, HorizonStart3);
+    d.Set(HorizonEnd, P[HorizonStart].x + HorizonLength3, P[HorizonStart].y);
+    d.Set(L, P[HorizonStart].x + LAlong3, P[HorizonStart].y);
+    d.Set(F, P[HorizonEnd].x - FShortOfEnd, P[HorizonStart].y);
+    d.Set(U, P[L].x + UFromL.x, P[HorizonStart].y + UFromL.y);
+    d.Set(V, P[F].x + VFromF.x, P[HorizonStart].y + VFromF.y);
+    d.Set(E, P[HorizonStart].x + EAlong, EY);
+    d.Set(H, P[E].x - HLeftOfE, HY);
     d.PointAt(A, E, L, 0.5);
-    d.Set(C, 0.6 * P[E].x + 0.4 * P[V].x, 0.6 * P[E].y + 0.4 * P[V].y);
+    d.PointAt(C, E, V, CShare);
     d.Meet(B, L, d.Slope(L, C), V, d.Slope(V, A));
-    d.Set(G, 0.65 * P[H].x + 0.35 * P[U].x, 0.65 * P[H].y + 0.35 * P[U].y);
-    d.Set(K, 0.43 * P[H].x + 0.57 * P[F].x, 0.43 * P[H].y + 0.57 * P[F].y);
+    d.PointAt(G, H, U, GShare);
+    d.Set(K, KWeightOfH * d.Stored(H) + KWeightOfF * d.Stored(F));
     d.Meet(T, F, d.Slope(F, G), U, d.Slope(U, K));
     d.Meet(N, L, d.Slope(L, E), F, d.Slope(F, H));
     d.Meet(Q, L, d.Slope(L, V), F, d.Slope(F, U));

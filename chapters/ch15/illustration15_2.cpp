@@ -4,18 +4,14 @@
 // and the origin N', a line in general position with M' = M'1, a
 // horizontal line, a line perpendicular to the picture, lines in particular
 // positions, and a segment parallel to the picture keeping the ratio of its
-// parts.  Points in design units in the file's own table, each drawn at its
-// whole device pixel.
+// parts.  Each scene keeps its points in a table of its own, built from
+// the givens below.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-// Each scene keeps its points in design units in a table of its own; each
-// is drawn at its whole device pixel, its marks and labels about that
-// pixel.
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -132,146 +128,192 @@ inline double Scene3AImage1Y() { return ParticularLines::Points[ParticularLines:
 // scene lays off its points.
 constexpr double Scene1Scale = 2.5, Scene4Scale = 2;
 
-// The oblique apparatus of scenes 1 and 4 at the scale s with the standing
-// point at (u s, v s) from the origin.
-void BuildOblique(const View& d, double ox, double oy, double s, double u, double v) {
-    const double width = 110 * s * 1.1;
-    const double depth = 50 * s;
-    const double side = 30 * s * 1.5;
-    BuildApparatus(d, {{ox, oy}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s}, 50 * s});
+// The oblique apparatus in units of its scale: the object plane's depth
+// edge 110 across (drawn 1.1 times as long) and 50 up, its side edge 50
+// across and 30 down (drawn 1.5 times as long); k at 0.3 of the way along
+// the depth edges, the picture 100 high, the eye 50 above the object plane.
+constexpr double DepthAcross = 110, DepthStretch = 1.1, DepthRise = 50, SideDown = 30, SideStretch = 1.5;
+constexpr double BaseShare = 0.3, PictureHeight = 100, ObliqueEyeHeight = 50;
+
+// The oblique apparatus of scenes 1 and 4 at the scale s from the origin,
+// with the standing point at stand s from it.
+void BuildOblique(const View& d, Pt origin, double s, Pt stand) {
+    const double width = DepthAcross * s * DepthStretch;
+    const double depth = DepthRise * s;
+    const double side = SideDown * s * SideStretch;
+    BuildApparatus(d, {origin,
+                       {width, -depth},
+                       {depth, side},
+                       BaseShare,
+                       PictureHeight * s,
+                       {stand.x * s, stand.y * s},
+                       ObliqueEyeHeight * s});
 }
+
+// Scene 1, in units of its scale: the apparatus from (10, 320), S1 at (28,
+// 15) from it; A 12 right of and 65 above the depth edge's end, B 15 left
+// of it and 20 below; A1 100 below A, B1 43 below B.
+constexpr Pt Scene1Origin = {10, 320}, Scene1Stand = {28, 15};
+constexpr Pt AFromDepthEnd = {12, -65}, BFromDepthEnd = {-15, 20};
+constexpr double A1BelowA = 100, B1BelowB = 43;
+// The picture view beside it (design units): the horizon at y 380 from 30
+// right of the object plane's far corner, 310 long; A' 150 along it, P 20
+// left of A'.  The figure sets the perspectives carried over off their
+// carried heights (A' 2 higher, B' 2 lower, A'1 5 lower, B'1 7 higher,
+// each from the horizon above A'1) and B' 10 nearer A' than A'B' is long.
+constexpr double ViewHorizonY = 380, ViewRightOfPlane = 30, ViewHorizonLength = 310, ViewAImageAlong = 150;
+constexpr double ViewPLeftOfAImage = 20;
+constexpr double ViewAImageLift = 2, ViewBImageDrop = 2, ViewAImage1Drop = 5, ViewBImage1Lift = 7;
+constexpr double ViewBImageShortening = 10;
+// The ticks of the equal lengths SP = PD: on SP 0.55 of the way from S, D
+// on scene 1's horizon 0.08 of the way from its start to P, the view's 0.4
+// of the way from its P to its D.
+constexpr double TickOnSPShare = 0.55, DOnHorizonShare = 0.08, ViewTickShare = 0.4;
 
 // Scene 1 and the picture view beside it (LineInSpace).
 void BuildScene1() {
     using namespace LineInSpace;
     const double s = Scene1Scale;
-    BuildOblique(d, 10, 320, s, 28, 15);
-    d.Set(A, Points[PlaneDepthEnd].x + 12 * s, Points[PlaneDepthEnd].y - 65 * s);  // A
-    d.Set(B, Points[PlaneDepthEnd].x - 15 * s, Points[PlaneDepthEnd].y + 20 * s);  // B
-    d.Set(A1, Points[A].x, Points[A].y + 100 * s);                                 // A1
-    d.Set(B1, Points[B].x, Points[B].y + 43 * s);                                  // B1
-    const double kSlope = (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x);
-    const Pt a1OnBase = Meet({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
-                             (Points[A1].y - Points[S1].y) / (Points[A1].x - Points[S1].x));
-    d.Set(A1OnBase, a1OnBase.x, a1OnBase.y);
-    const Pt b1OnBase = Meet({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
-                             (Points[B1].y - Points[S1].y) / (Points[B1].x - Points[S1].x));
-    d.Set(B1OnBase, b1OnBase.x, b1OnBase.y);
+    BuildOblique(d, Scene1Origin, s, Scene1Stand);
+    d.Set(A, Points[PlaneDepthEnd].x + AFromDepthEnd.x * s, Points[PlaneDepthEnd].y + AFromDepthEnd.y * s);  // A
+    d.Set(B, Points[PlaneDepthEnd].x + BFromDepthEnd.x * s, Points[PlaneDepthEnd].y + BFromDepthEnd.y * s);  // B
+    d.Set(A1, Points[A].x, Points[A].y + A1BelowA * s);                                                      // A1
+    d.Set(B1, Points[B].x, Points[B].y + B1BelowB * s);                                                      // B1
+    const double kSlope = d.Slope(BaseStart, BaseEnd);
+    d.Meet(A1OnBase, BaseStart, kSlope, S1, d.Slope(S1, A1));
+    d.Meet(B1OnBase, BaseStart, kSlope, S1, d.Slope(S1, B1));
     d.PointAtX(AImage1, S, d.Slope(S, A1), Points[A1OnBase].x);  // A'1
     d.PointAtX(BImage1, S, d.Slope(S, B1), Points[B1OnBase].x);  // B'1
     d.PointAtX(AImage, S, d.Slope(S, A), Points[A1OnBase].x);    // A'
     d.PointAtX(BImage, S, d.Slope(S, B), Points[B1OnBase].x);    // B'
     d.PointAtX(HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[A1OnBase].x);
     d.PointAtX(HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[B1OnBase].x);
-    // The picture view: the horizon at y 380, the base line the eye height
-    // lower, heights carried over from scene 1's horizon.
-    d.Set(ViewHorizonLeft, Points[PlaneFarCorner].x + 30, 380);
-    d.Set(ViewHorizonRight, Points[ViewHorizonLeft].x + 310, 380);
-    const double base = 380 - (Points[S].y - Points[S1].y);
+    // The picture view: its base line the eye height below its horizon,
+    // heights carried over from scene 1's horizon.
+    const double h = ViewHorizonY;
+    d.Set(ViewHorizonLeft, Points[PlaneFarCorner].x + ViewRightOfPlane, h);
+    d.Set(ViewHorizonRight, Points[ViewHorizonLeft].x + ViewHorizonLength, h);
+    const double base = h - (Points[S].y - Points[S1].y);
     d.Set(ViewBaseLeft, Points[ViewHorizonLeft].x, base);
     d.Set(ViewBaseRight, Points[ViewHorizonRight].x, base);
-    d.Set(ViewAImage, Points[ViewHorizonLeft].x + 150, 380 + (Points[AImage].y - Points[HorizonAboveA].y) - 2);
-    d.Set(ViewBImage,
-          Points[ViewAImage].x + std::hypot(Points[BImage].x - Points[AImage].x, Points[BImage].y - Points[AImage].y) -
-              10,
-          380 + (Points[BImage].y - Points[HorizonAboveB].y) + 2);
-    d.Set(ViewAImage1, Points[ViewAImage].x, 380 + (Points[AImage1].y - Points[HorizonAboveA].y) + 5);
-    d.Set(ViewBImage1, Points[ViewBImage].x, 380 + (Points[BImage1].y - Points[HorizonAboveA].y) - 7);
-    const double rayLSlope = (Points[ViewBImage1].y - Points[ViewAImage1].y) /
-                             (Points[ViewBImage1].x - Points[ViewAImage1].x);
-    d.Set(ViewLImage1, Points[ViewAImage1].x + (380 - Points[ViewAImage1].y) / rayLSlope, 380);                 // L'1
-    d.PointAtX(ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewLImage1].x);                 // L'
-    d.Set(ViewNImage1, Points[ViewAImage1].x + (base - Points[ViewAImage1].y) / rayLSlope, base);               // N'1
-    d.PointAtX(ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewNImage1].x);                 // N'
-    d.Set(ViewP, Points[ViewAImage].x - 20, 380);                                                               // P
-    d.Set(ViewD, Points[ViewP].x - std::hypot(Points[P1].x - Points[S1].x, Points[P1].y - Points[S1].y), 380);  // D
-    d.Set(TickOnSP, 0.45 * Points[S].x + 0.55 * Points[P].x, 0.45 * Points[S].y + 0.55 * Points[P].y);
-    d.Set(D, 0.92 * Points[HorizonStart].x + 0.08 * Points[P].x, 0.92 * Points[HorizonStart].y + 0.08 * Points[P].y);
-    d.Set(TickOnPD, (Points[D].x + Points[P].x) / 2, (Points[D].y + Points[P].y) / 2);
-    d.Set(ViewTickOnPD, 0.6 * Points[ViewP].x + 0.4 * Points[ViewD].x, 0.6 * Points[ViewP].y + 0.4 * Points[ViewD].y);
+    d.Set(ViewAImage, Points[ViewHorizonLeft].x + ViewAImageAlong,
+          h + (Points[AImage].y - Points[HorizonAboveA].y) - ViewAImageLift);
+    d.Set(ViewBImage, Points[ViewAImage].x + Distance(d, AImage, BImage) - ViewBImageShortening,
+          h + (Points[BImage].y - Points[HorizonAboveB].y) + ViewBImageDrop);
+    d.Set(ViewAImage1, Points[ViewAImage].x, h + (Points[AImage1].y - Points[HorizonAboveA].y) + ViewAImage1Drop);
+    d.Set(ViewBImage1, Points[ViewBImage].x, h + (Points[BImage1].y - Points[HorizonAboveA].y) - ViewBImage1Lift);
+    const double rayLSlope = d.Slope(ViewAImage1, ViewBImage1);
+    MeetLevel(d, ViewLImage1, ViewAImage1, rayLSlope, h);                                        // L'1
+    d.PointAtX(ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewLImage1].x);  // L'
+    MeetLevel(d, ViewNImage1, ViewAImage1, rayLSlope, base);                                     // N'1
+    d.PointAtX(ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewNImage1].x);  // N'
+    d.Set(ViewP, Points[ViewAImage].x - ViewPLeftOfAImage, h);                                   // P
+    d.Set(ViewD, Points[ViewP].x - Distance(d, P1, S1), h);                                      // D
+    d.PointAt(TickOnSP, S, P, TickOnSPShare);
+    d.PointAt(D, HorizonStart, P, DOnHorizonShare);
+    d.Midpoint(TickOnPD, D, P);
+    d.PointAt(ViewTickOnPD, ViewP, ViewD, ViewTickShare);
 }
+
+// Scene 2's picture: k from the picture's left end at y 450, 340 long, h
+// 150 above it.  The general line: A' 80 right of h's start and 60 above
+// h, B' 100 right of A' and 20 below h; A'1 15 and B'1 75 above k.
+constexpr double Scene2BaseY = 450, Scene2Width = 340, Scene2EyeHeight = 150;
+constexpr Pt GeneralAFromHorizon = {80, -60};
+constexpr double GeneralBRightOfA = 100, GeneralBBelowH = 20, GeneralA1AboveK = 15, GeneralB1AboveK = 75;
+// The horizontal line: A' and B' 50 left of the general line's, 110 and 30
+// above h; B'1 36 below L'.  The line n perpendicular to the picture: N'1 15
+// left of k's right end, N' 80 above h, P 65 right of L'.
+constexpr double HorizontalShiftLeft = 50, HorizontalAAboveH = 110, HorizontalBAboveH = 30, HorizontalB1BelowL = 36;
+constexpr double NLeftOfBaseEnd = 15, NAboveH = 80, PRightOfL = 65;
 
 // Scene 2 at LineInGeneralPosition: a line in general position.
 void BuildScene2() {
     using namespace GeneralLine;
-    d.Set(BaseLeft, PictureLeft, 450);
-    d.Set(BaseRight, Points[BaseLeft].x + 340, Points[BaseLeft].y);
-    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 150);
+    d.Set(BaseLeft, PictureLeft, Scene2BaseY);
+    d.Set(BaseRight, Points[BaseLeft].x + Scene2Width, Points[BaseLeft].y);
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - Scene2EyeHeight);
     d.Set(HorizonRight, Points[BaseRight].x, Points[HorizonLeft].y);
-    d.Set(AImage, Points[HorizonLeft].x + 80, Points[HorizonLeft].y - 60);  // A'
-    d.Set(BImage, Points[AImage].x + 100, Points[HorizonLeft].y + 20);      // B'
-    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y - 15);              // A'1
-    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y - 75);              // B'1
-    const Pt mImage = Meet({Points[AImage].x, Points[AImage].y},
-                           (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
-                           {Points[AImage1].x, Points[AImage1].y},
-                           (Points[BImage1].y - Points[AImage1].y) / (Points[BImage1].x - Points[AImage1].x));
-    d.Set(MImage, mImage.x, mImage.y);                                                 // M' = M'1
-    MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Points[BaseLeft].y);     // N'1
-    MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Points[HorizonLeft].y);  // L'1
-    d.PointAtX(NImage, AImage, d.Slope(AImage, BImage), Points[NImage1].x);            // N'
-    d.PointAtX(LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);            // L'
+    d.Set(AImage, d.Stored(HorizonLeft) + GeneralAFromHorizon);                                  // A'
+    d.Set(BImage, Points[AImage].x + GeneralBRightOfA, Points[HorizonLeft].y + GeneralBBelowH);  // B'
+    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y - GeneralA1AboveK);                      // A'1
+    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y - GeneralB1AboveK);                      // B'1
+    d.Meet(MImage, AImage, d.Slope(AImage, BImage), AImage1, d.Slope(AImage1, BImage1));         // M' = M'1
+    MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Points[BaseLeft].y);               // N'1
+    MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Points[HorizonLeft].y);            // L'1
+    d.PointAtX(NImage, AImage, d.Slope(AImage, BImage), Points[NImage1].x);                      // N'
+    d.PointAtX(LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);                      // L'
 }
 
 // Scene 2 at HorizontalLineInPicture: a horizontal line, and the line n
 // perpendicular to the picture.
 void ChangeScene2() {
     using namespace HorizontalLine;
-    d.Set(AImage, Points[AImage].x - 50, Points[HorizonLeft].y - 110);             // A'
-    d.Set(BImage, Points[BImage].x - 50, Points[HorizonLeft].y - 30);              // B'
-    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);  // L' = L'1
-    d.Set(BImage1, Points[BImage].x, Points[LImage].y + 36);                       // B'1
-    d.PointAtX(AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);      // A'1
-    d.Set(NImage1, Points[BaseRight].x - 15, Points[BaseLeft].y);                  // N'1
-    d.Set(P, Points[LImage].x + 65, Points[HorizonLeft].y);                        // P
-    d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - 80);                  // N'
+    d.Set(AImage, Points[AImage].x - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalAAboveH);  // A'
+    d.Set(BImage, Points[BImage].x - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalBAboveH);  // B'
+    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);                      // L' = L'1
+    d.Set(BImage1, Points[BImage].x, Points[LImage].y + HorizontalB1BelowL);                           // B'1
+    d.PointAtX(AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);                          // A'1
+    d.Set(NImage1, Points[BaseRight].x - NLeftOfBaseEnd, Points[BaseLeft].y);                          // N'1
+    d.Set(P, Points[LImage].x + PRightOfL, Points[HorizonLeft].y);                                     // P
+    d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - NAboveH);                                 // N'
 }
+
+// Scene 3's picture: k from the picture's left end at y 400, 370 long, h
+// 180 above it.  Each point is given by its x from the point before and its
+// height from h (below h positive): A' 40 right of h's start and 60 above
+// h, B' 90 right of A' and 30 below; A'1 and B'1 70 below h; C' 40 right of
+// B' and 30 above h, D' 100 right of C'; C'1 and D'1 45 below h; E' 40
+// right of D'1 and 80 above h.
+constexpr double Scene3BaseY = 400, Scene3Width = 370, Scene3EyeHeight = 180;
+constexpr Pt ParticularAFromHorizon = {40, -60};
+constexpr double ParticularBRightOfA = 90, ParticularBBelowH = 30, ParticularAB1BelowH = 70;
+constexpr double ParticularCRightOfB = 40, ParticularCAboveH = 30, ParticularDRightOfC = 100, ParticularCD1BelowH = 45;
+constexpr double ParticularERightOfD = 40, ParticularEAboveH = 80;
 
 // Scene 3: lines in particular positions.
 void BuildScene3() {
     using namespace ParticularLines;
-    d.Set(BaseLeft, PictureLeft, 400);
-    d.Set(BaseRight, Points[BaseLeft].x + 370, 400);
-    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 180);
-    d.Set(HorizonRight, Points[BaseRight].x, Points[BaseRight].y - 180);
+    d.Set(BaseLeft, PictureLeft, Scene3BaseY);
+    d.Set(BaseRight, Points[BaseLeft].x + Scene3Width, Scene3BaseY);
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - Scene3EyeHeight);
+    d.Set(HorizonRight, Points[BaseRight].x, Points[BaseRight].y - Scene3EyeHeight);
     const double h = Points[HorizonLeft].y;
-    d.Set(AImage, Points[HorizonLeft].x + 40, Points[HorizonLeft].y - 60);  // A'
-    d.Set(BImage, Points[AImage].x + 90, h + 30);                           // B'
-    d.Set(AImage1, Points[AImage].x, h + 70);                               // A'1
-    d.Set(BImage1, Points[BImage].x, h + 70);                               // B'1
-    d.Set(CImage, Points[BImage].x + 40, h - 30);                           // C'
-    d.Set(DImage, Points[CImage].x + 100, Points[CImage].y);                // D'
-    d.Set(CImage1, Points[CImage].x, h + 45);                               // C'1
-    d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                    // D'1
-    d.Set(EImage, Points[DImage1].x + 40, h - 80);                          // E'
+    d.Set(AImage, d.Stored(HorizonLeft) + ParticularAFromHorizon);                  // A'
+    d.Set(BImage, Points[AImage].x + ParticularBRightOfA, h + ParticularBBelowH);   // B'
+    d.Set(AImage1, Points[AImage].x, h + ParticularAB1BelowH);                      // A'1
+    d.Set(BImage1, Points[BImage].x, h + ParticularAB1BelowH);                      // B'1
+    d.Set(CImage, Points[BImage].x + ParticularCRightOfB, h - ParticularCAboveH);   // C'
+    d.Set(DImage, Points[CImage].x + ParticularDRightOfC, Points[CImage].y);        // D'
+    d.Set(CImage1, Points[CImage].x, h + ParticularCD1BelowH);                      // C'1
+    d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                            // D'1
+    d.Set(EImage, Points[DImage1].x + ParticularERightOfD, h - ParticularEAboveH);  // E'
 }
+
+// Scene 4, in units of its scale: the apparatus from (440, 450), S1 at (22,
+// 12) from it; S1's rays to A1 and B1 cross k 0.25 and 0.55 of the way
+// along it; A1 54 from k on its ray, B1 on the parallel to k through A1; A
+// 80 above A1, B 50 above B1.  T divides AB 0.3 of the way from A.
+constexpr Pt Scene4Origin = {440, 450}, Scene4Stand = {22, 12};
+constexpr double A1RayOnK = 0.25, B1RayOnK = 0.55, A1BeyondK = 54, AAboveA1 = 80, BAboveB1 = 50;
+constexpr double TShare = 0.3;
 
 // Scene 4: a segment parallel to the picture, divided in a ratio.
 void BuildScene4() {
     using namespace RatioSegment;
     const double s = Scene4Scale;
-    BuildOblique(d, 440, 450, s, 22, 12);
-    d.Set(A1OnBase, 0.75 * Points[BaseStart].x + 0.25 * Points[BaseEnd].x,
-          0.75 * Points[BaseStart].y + 0.25 * Points[BaseEnd].y);
-    d.Set(B1OnBase, 0.45 * Points[BaseStart].x + 0.55 * Points[BaseEnd].x,
-          0.45 * Points[BaseStart].y + 0.55 * Points[BaseEnd].y);
-    const double k = (Points[A1OnBase].y - Points[S1].y) / (Points[A1OnBase].x - Points[S1].x);
-    const Crossings a1Crossings = LineMeetsCircle({Points[A1OnBase].x, Points[A1OnBase].y}, 54 * s,
-                                                  {Points[S1].x, Points[S1].y}, k);
-    d.Set(A1, a1Crossings.b.x, a1Crossings.b.y);  // A1
-    d.Set(B1, Meet({Points[A1].x, Points[A1].y},
-                   (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x),
-                   {Points[S1].x, Points[S1].y},
-                   (Points[B1OnBase].y - Points[S1].y) / (Points[B1OnBase].x - Points[S1].x)));  // B1
-    d.Set(A, Points[A1].x, Points[A1].y - 80 * s);                                               // A
-    d.Set(B, Points[B1].x, Points[B1].y - 50 * s);                                               // B
-    d.PointAtX(AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                    // A'
-    d.PointAtX(BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                    // B'
-    d.Set(TImage, 0.7 * Points[AImage].x + 0.3 * Points[BImage].x,
-          0.7 * Points[AImage].y + 0.3 * Points[BImage].y);                                  // T'
-    d.Set(T, 0.7 * Points[A].x + 0.3 * Points[B].x, 0.7 * Points[A].y + 0.3 * Points[B].y);  // T
-    d.Set(TImageOnScene3, 0.7 * Scene3AImage().x + 0.3 * Scene3BImage().x,
-          0.7 * Scene3AImage().y + 0.3 * Scene3BImage().y);  // T' on scene 3
+    BuildOblique(d, Scene4Origin, s, Scene4Stand);
+    d.PointAt(A1OnBase, BaseStart, BaseEnd, A1RayOnK);
+    d.PointAt(B1OnBase, BaseStart, BaseEnd, B1RayOnK);
+    d.Set(A1, LineMeetsCircle(d.Stored(A1OnBase), A1BeyondK * s, d.Stored(S1), d.Slope(S1, A1OnBase)).b);  // A1
+    d.Meet(B1, A1, d.Slope(BaseStart, BaseEnd), S1, d.Slope(S1, B1OnBase));                                // B1
+    d.Set(A, Points[A1].x, Points[A1].y - AAboveA1 * s);                                                   // A
+    d.Set(B, Points[B1].x, Points[B1].y - BAboveB1 * s);                                                   // B
+    d.PointAtX(AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                              // A'
+    d.PointAtX(BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                              // B'
+    d.PointAt(TImage, AImage, BImage, TShare);                                                             // T'
+    d.PointAt(T, A, B, TShare);                                                                            // T
+    d.Set(TImageOnScene3, PointAt(Scene3AImage(), Scene3BImage(), TShare));  // T' on scene 3
 }
 
 void RayPlaneThroughAB() {

@@ -7,8 +7,8 @@
 // the tower's base, the heights carried onto the picture plane by gauges,
 // the wing's front roof slope meeting the tower's walls by secondary
 // projections, the visible outline alone and then enlarged twice.  The
-// whole construction is computed when the item opens, in design units, in the table of
-// its own points, and each point drawn at its whole device pixel.
+// whole construction is computed when the item opens, from the givens
+// below, into the table of its own points.
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
@@ -48,17 +48,48 @@ enum : int {
 constexpr PointFamily PointOnK{SingleCount, 8}, SignAt3{PointOnK.End(), 4}, SignAt7{SignAt3.End(), 4},
     SignAt8{SignAt7.End(), 4};
 constexpr int PointCount = SignAt8.End();
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
+// ------------------------------------------------------------- the givens
+// The front view, in modules of 7.2 design units from O'' at (30, 240) on
+// its ground line: the wing's eaves 9 high, its corners A'' 27 and C'' 5
+// right of O''; its ridge 4 above the eaves and 5 in from either end; the
+// tower's wall meets the wing's roof, of slope 0.8, 2 above the eaves (M'');
+// the tower 12 wide and 25 high, its pyramid 7.2 high.
+constexpr double Module = 7.2;
+constexpr Pt FrontOrigin = {30, 240};
+constexpr double WingEave = 9, WingRightX = 27, WingLeftX = 5, RidgeAboveEave = 4, RidgeInset = 5;
+constexpr double RoofSlope = 0.8, TowerWallOnRoof = 2, TowerWidth = 12, TowerAboveWall = 14, PyramidHeight = 7.2;
+// The plan, in modules: the tower's front corner T1 17 below O'', the tower
+// 12 deep; the wing's front 3 before the tower's, the wing 12.7 deep.
+constexpr double PlanBelowFront = 17, TowerDepth = 12, WingBeforeTower = 3, WingDepth = 12.7;
+// The picture plane: its trace k1 through G, 3.5 modules from A1 on the
+// diagonal of the wing's corner, drawn 206 towards smaller x and 140
+// towards larger (design units); S1 17 modules from P1 on the diagonal.
+constexpr double GFromA1 = 3.5, TraceTowardsSmallerX = 206, TraceTowardsLargerX = 140, ViewingDistance = 17;
+// The picture: k at y 530 from 20 right of k1's upper end to x 790, h 120
+// above it, P1 200 right of k's start; the gauges 80 right of F and 30
+// right of k's start, the ridge's gauge 13 modules high (the eaves' 9 and
+// the ridge's 4) and the tower's 25.
+constexpr double PictureBaseY = 530, PictureRight = 790, PictureLeftGap = 20, PictureEyeHeight = 120;
+constexpr double P1ImageAlongK = 200, RightGaugeBeyondF = 80, LeftGaugeAlongK = 30;
+// The figure sets the ridge's feet E1 and H1 half a unit right of and below
+// the crossings that give them, and the point of the tower's edge on EH a
+// unit above it.
+constexpr Pt RidgeFootShift = {0.5, 0.5};
+constexpr double QOnEHLift = 1;
+// The true heights beside the front view, from 30 right of A'' at every 20.
+constexpr double TrueHeightsRight = 30, TrueHeightsApart = 20;
+// The right-angle signs' side.
+constexpr double SignSide = 11;
+
 // ------------------------------------------------------- the construction
-// A right-angle mark at the foot: the corner 11 along k1 towards smaller
-// or larger x, the fourth corner, the corner 11 along the perpendicular
-// towards smaller x, then the square's centre.
+// A right-angle mark at the foot: the corner a sign's side along k1
+// towards smaller or larger x, the fourth corner, the corner along the
+// perpendicular towards smaller x, then the square's centre.
 void SetRightAngleCorners(PointFamily into, int foot, bool towardsLargerX) {
-    const double u = 11 / std::sqrt(2.0);
+    const double u = SignSide / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
     const double x = Points[foot].x, y = Points[foot].y;
     d.Set(into(0), x + sx, y + sy);
@@ -77,30 +108,30 @@ void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, 
 }
 
 void ComputeBuilding() {
-    const double m = 7.2;
+    const double m = Module, x0 = FrontOrigin.x, ground = FrontOrigin.y;
     // the front view
-    d.Set(O2, 30, 240);
-    d.Set(A2, 30 + 27 * m, 240 - 9 * m);
-    d.Set(C2, 30 + 5 * m, Points[A2].y);
-    d.Set(TowerTL, 30, 240 - (9 + 2 + 14) * m);
-    d.Set(TowerTR, 30 + 12 * m, Points[TowerTL].y);
-    d.Set(M2, Points[TowerTR].x, Points[A2].y - 2 * m);
-    d.Set(V2, (Points[TowerTL].x + Points[TowerTR].x) / 2, Points[TowerTL].y - 7.2 * m);
-    d.Set(E2, Points[A2].x - 5 * m, Points[A2].y - 4 * m);
-    d.Set(H2, Points[C2].x + 5 * m, Points[E2].y);
+    d.Set(O2, FrontOrigin);
+    d.Set(A2, x0 + WingRightX * m, ground - WingEave * m);
+    d.Set(C2, x0 + WingLeftX * m, Points[A2].y);
+    d.Set(TowerTL, x0, ground - (WingEave + TowerWallOnRoof + TowerAboveWall) * m);
+    d.Set(TowerTR, x0 + TowerWidth * m, Points[TowerTL].y);
+    d.Set(M2, Points[TowerTR].x, Points[A2].y - TowerWallOnRoof * m);
+    d.Set(V2, (Points[TowerTL].x + Points[TowerTR].x) / 2, Points[TowerTL].y - PyramidHeight * m);
+    d.Set(E2, Points[A2].x - RidgeInset * m, Points[A2].y - RidgeAboveEave * m);
+    d.Set(H2, Points[C2].x + RidgeInset * m, Points[E2].y);
     d.Set(N2, Points[TowerTR].x, Points[E2].y);
-    MeetLevel(d, K2, C2, -0.8, Points[M2].y);
-    d.Set(A2Foot, Points[A2].x, 240);
-    d.Set(C2Foot, Points[C2].x, 240);
+    MeetLevel(d, K2, C2, -RoofSlope, Points[M2].y);
+    d.Set(A2Foot, Points[A2].x, ground);
+    d.Set(C2Foot, Points[C2].x, ground);
     // the plan
-    d.Set(T1, 30, 240 + 17 * m);
+    d.Set(T1, x0, ground + PlanBelowFront * m);
     d.Set(M1, Points[TowerTR].x, Points[T1].y);
-    d.Set(Q1, Points[M1].x, Points[T1].y - 12 * m);
+    d.Set(Q1, Points[M1].x, Points[T1].y - TowerDepth * m);
     d.Set(U1, Points[T1].x, Points[Q1].y);
     d.Set(V1, (Points[T1].x + Points[M1].x) / 2, (Points[T1].y + Points[Q1].y) / 2);
-    d.Set(C1, Points[C2].x, Points[T1].y + 3 * m);
+    d.Set(C1, Points[C2].x, Points[T1].y + WingBeforeTower * m);
     d.Set(A1, Points[A2].x, Points[C1].y);
-    d.Set(B1, Points[A1].x, Points[A1].y - 12.7 * m);
+    d.Set(B1, Points[A1].x, Points[A1].y - WingDepth * m);
     const double ridge = (Points[A1].y + Points[B1].y) / 2;
     d.Set(E1, Points[E2].x, ridge);
     d.Set(N1, Points[M1].x, ridge);
@@ -109,28 +140,28 @@ void ComputeBuilding() {
     d.Set(WingLeft, Points[C1].x, Points[T1].y);
     d.Set(WingBack, Points[M1].x, Points[B1].y);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
-    d.PointAlong(G, A1, 1, 3.5 * m, LargerX);
-    d.PointAlong(K1Low, G, -1, 206, SmallerX);
-    d.PointAlong(K1High, G, -1, 140, LargerX);
+    d.PointAlong(G, A1, 1, GFromA1 * m, LargerX);
+    d.PointAlong(K1Low, G, -1, TraceTowardsSmallerX, SmallerX);
+    d.PointAlong(K1High, G, -1, TraceTowardsLargerX, LargerX);
     MeetLevel(d, Point1, G, -1, Points[A1].y);
     d.PointAtX(P1, K1Low, d.Slope(K1Low, K1High), Points[A1].x);
-    d.PointAlong(S1, P1, 1, 17 * m, LargerX);
+    d.PointAlong(S1, P1, 1, ViewingDistance * m, LargerX);
     MeetLevel(d, L1, G, -1, Points[S1].y);
     d.PointAtX(F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
     d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
     SetRightAngleCorners(SignAt3, Point3, false);
     // the picture's layout
-    d.Set(KLeft, Points[K1High].x + 20, 530);
-    d.Set(KRight, 790, 530);
-    d.Set(HLeft, Points[KLeft].x, 530 - 120);
-    d.Set(HRight, 790, Points[HLeft].y);
-    d.Set(P1Image, Points[KLeft].x + 200, 530);
+    d.Set(KLeft, Points[K1High].x + PictureLeftGap, PictureBaseY);
+    d.Set(KRight, PictureRight, PictureBaseY);
+    d.Set(HLeft, Points[KLeft].x, PictureBaseY - PictureEyeHeight);
+    d.Set(HRight, PictureRight, Points[HLeft].y);
+    d.Set(P1Image, Points[KLeft].x + P1ImageAlongK, PictureBaseY);
     d.Set(P, Points[P1Image].x, Points[HLeft].y);
     d.Set(L, Points[P].x - Distance(d, P1, L1), Points[P].y);
     d.Set(F, Points[P].x + Distance(d, P1, F1), Points[P].y);
     auto carry = [](int n, int planPoint, double side) {
-        d.Set(PointOnK(n - 1), Points[P1Image].x + side * Distance(d, P1, planPoint), 530);
+        d.Set(PointOnK(n - 1), Points[P1Image].x + side * Distance(d, P1, planPoint), PictureBaseY);
     };
     carry(1, Point1, 1);
     carry(2, Point2, -1);
@@ -148,9 +179,8 @@ void ComputeBuilding() {
     carry(5, Point5, -1);
     d.Meet(E1Image, PointOnK(3), d.Slope(PointOnK(3), F), MidCD, d.Slope(MidCD, MidAB));
     d.Meet(H1Image, PointOnK(4), d.Slope(PointOnK(4), F), MidCD, d.Slope(MidCD, MidAB));
-    // the feet of the ridge, half a unit right and down (in design units)
-    d.Set(E1Image, Points[E1Image].x + 0.5, Points[E1Image].y + 0.5);
-    d.Set(H1Image, Points[H1Image].x + 0.5, Points[H1Image].y + 0.5);
+    d.Set(E1Image, d.Stored(E1Image) + RidgeFootShift);
+    d.Set(H1Image, d.Stored(H1Image) + RidgeFootShift);
     // the tower's base
     d.PointAtX(Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
     d.Meet(Point7, G, -1, T1, 1);
@@ -166,12 +196,12 @@ void ComputeBuilding() {
     d.Meet(Q1Image, PointOnK(5), d.Slope(PointOnK(5), F), U1Image, d.Slope(U1Image, L));
     d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
-    d.Set(Gauge1Foot, Points[F].x + 80, 530);
-    d.Set(Gauge1Top, Points[Gauge1Foot].x, 530 - (240 - Points[A2].y));
-    d.Set(Gauge2Foot, Points[KLeft].x + 30, 530);
-    d.Set(Gauge2Top, Points[Gauge2Foot].x, 530 - 13 * m);
-    d.Set(Gauge3Top, Points[Gauge1Foot].x, 530 - 25 * m);
-    d.Set(Gauge4Top, Points[Gauge2Foot].x, 530 - (240 - Points[V2].y));
+    d.Set(Gauge1Foot, Points[F].x + RightGaugeBeyondF, PictureBaseY);
+    d.Set(Gauge1Top, Points[Gauge1Foot].x, PictureBaseY - (ground - Points[A2].y));
+    d.Set(Gauge2Foot, Points[KLeft].x + LeftGaugeAlongK, PictureBaseY);
+    d.Set(Gauge2Top, Points[Gauge2Foot].x, PictureBaseY - (WingEave + RidgeAboveEave) * m);
+    d.Set(Gauge3Top, Points[Gauge1Foot].x, PictureBaseY - (WingEave + TowerWallOnRoof + TowerAboveWall) * m);
+    d.Set(Gauge4Top, Points[Gauge2Foot].x, PictureBaseY - (ground - Points[V2].y));
     GaugeHeight(EaveFoot, EaveTop, A, A1Image, Gauge1Foot, Gauge1Top, F);
     d.PointAtX(C, L, d.Slope(L, A), Points[C1Image].x);
     d.PointAtX(B, F, d.Slope(F, A), Points[B1Image].x);
@@ -191,18 +221,19 @@ void ComputeBuilding() {
     d.PointAtX(M, R, d.Slope(R, N), Points[M1Image].x);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
     d.PointAtX(QOnEH, E, d.Slope(E, H), Points[Q1Image].x);
-    d.Set(QOnEH, Points[QOnEH].x, Points[QOnEH].y - 1);
+    d.Set(QOnEH, Points[QOnEH].x, Points[QOnEH].y - QOnEHLift);
     d.PointAtX(TOnCH, C, d.Slope(C, H), Points[T1Image].x);
     // the true heights beside the front view
-    const double x0 = Points[A2].x;
-    d.Set(True1Foot, x0 + 30, 240);
-    d.Set(True1Top, x0 + 30, Points[A2].y);
-    d.Set(True2Foot, x0 + 50, 240);
-    d.Set(True2Top, x0 + 50, Points[E2].y);
-    d.Set(True3Foot, x0 + 70, 240);
-    d.Set(True3Top, x0 + 70, Points[TowerTL].y);
-    d.Set(True4Foot, x0 + 90, 240);
-    d.Set(True4Top, x0 + 90, Points[V2].y);
+    const int trueHeights[][3] = {{True1Foot, True1Top, A2},
+                                  {True2Foot, True2Top, E2},
+                                  {True3Foot, True3Top, TowerTL},
+                                  {True4Foot, True4Top, V2}};
+    double x = Points[A2].x + TrueHeightsRight;
+    for (const auto& [foot, top, level] : trueHeights) {
+        d.Set(foot, x, ground);
+        d.Set(top, x, Points[level].y);
+        x += TrueHeightsApart;
+    }
 }
 
 // ------------------------------------------------------------- the labels

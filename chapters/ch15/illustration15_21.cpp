@@ -6,15 +6,12 @@
 // to CrossEdgesDrawn); the second flight falls to L'', the mirror of L' in
 // the horizon, from 8 up to H (FlightEdgeG8 to SecondFlight); the top
 // landing HK, the second flight's width and the first landing are laid off
-// on the base line (TopLandingHK to FinishedStaircase).  Points in design units in the file's own
-// table (Z for the first flight's heights in the scheme), each drawn at its
-// whole device pixel.
+// on the base line (TopLandingHK to FinishedStaircase).  Points in the
+// file's own table (Z for the first flight's heights in the scheme).
 #include "chapters/ch15/ch15_20.h"
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 
 // The entries of the file's point table: the horizon's ends, L, the first
 // flight's outer side ABCE, L' and the rises 1-5 on CE (the fifth is E's

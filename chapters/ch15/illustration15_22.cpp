@@ -18,9 +18,7 @@ namespace {
 
 using namespace ruled_bodies_in_perspective;
 
-// The construction's points in design units (their names in ch15_20.h);
-// each is drawn at its whole device pixel, its marks and labels about that
-// pixel.
+// The construction's points (their names in ch15_20.h).
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.

@@ -7,7 +7,7 @@
 // line and the apex has the trace CB (C on a, B the trace of TA), which
 // cuts the base in 1 and 2; the generators T1, T2 meet a in K and L.  The
 // cylinder's outline is eight quarter arcs of its own integer design points;
-// everything else from the file's own table, each point at its whole pixel.
+// everything else from the file's own table.
 #include "chapters/ch15/ch15_20.h"
 
 #include <array>
@@ -15,9 +15,8 @@
 
 namespace {
 
-// The two scenes' points in design units, each scene in a table of its own;
-// each point is drawn at its whole device pixel, its marks and labels about
-// that pixel.  The horizon h of both stands at design y HorizonY.
+// The two scenes' points, each scene in a table of its own.  The horizon h
+// of both stands at design y HorizonY.
 constexpr double HorizonY = 250;
 // The cylinder's (CylinderAndLine to VisibilityAtCylinder): the horizon's start and the base line's end,
 // the base's centre O and the front corners of the square about it, P, D

@@ -21,12 +21,10 @@ namespace {
 
 using namespace SurfacesOfSecondOrder::sphere;
 
-// The sphere's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
 PointTable<SpherePointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The same points scaled, not cut to their pixels: the section's circle and
-// lines about the plan's centre.
+// The same points in design units: the section's circle and lines about
+// the plan's centre.
 const View scaled(DesignUnits, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
@@ -378,7 +376,7 @@ void ThreeQuarterSectionRadii() {
 }
 
 void ThreeQuarterSectionCircles() {
-    // Circles about their centres' pixels, radius rho scaled, until the
+    // Circles about their centres as drawn, of radius rho, until the
     // sphere redrawn with them draws them as the design circles the others
     // are.
     Select(ThickPen(DarkGreen));
@@ -520,8 +518,8 @@ constexpr double StandpointIndexHeight = 13;
 constexpr double IndexHeight = 12;
 
 // The paraboloid's two views and its picture at one scale, in a table of
-// its own: seen through d (each point at its whole device pixel, its marks
-// and labels about that pixel) and through scaled (not cut to its pixels).
+// its own: seen through d (its marks centred on its points as drawn) and
+// through scaled (in design units).
 struct ParaboloidScene {
     explicit ParaboloidScene(const ViewsGiven& given) : views(given) {}
     ParaboloidScene(const ParaboloidScene&) = delete;

@@ -6,9 +6,9 @@
 // to HighBlock); the principal distance over a building with a V-shaped
 // plan, four positions of the picture plane and the perspective for the
 // last (PicturePlanePositions to HiddenEdges); a frontal perspective of a
-// wall with two arched openings (WallGiven to FrontalResult).  Points in design
-// units in the file's own table, each drawn at its whole device pixel; each
-// stage computes its own at its first step.
+// wall with two arched openings (WallGiven to FrontalResult).  Each stage
+// keeps its points in a table of its own, computed from its givens by its
+// Compute routine at its first step.
 #include <cmath>
 
 #include "chapters/ch15/ch15_20.h"
@@ -40,16 +40,9 @@ void SymbolAt(const View& d, FreeLabel label) { d.Labels(15, Symbol, Regular, {l
 // The upper half of the circle of radius r (design units) about a point:
 // an arch.
 void Arch(const View& d, Pt centre, double r) { d.Arc(centre, r, r, 0, 0, FirstToSecond); }
-// The arc of radius r (design units, the box cut about the centre's pixel)
-// about a point, counter-clockwise from the ray to one point to the ray to
-// another.
-void SmoothArcAbout(const View& d, Pt centre, double r, OffsetPoint from, OffsetPoint to) {
-    d.Arc(centre, r, r, from, to);
-}
 
 namespace block_stage {
 using namespace PictureAndViewpoint::block;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BlockPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -57,33 +50,47 @@ const View d(CentredMarks, P, Projection::Plan);
 // From BlockGiven to LowBlock: one block, a normal and a low horizon. Its points are
 // named in PictureAndViewpoint::block (the chapter's header), a table of its own.
 // ======================================================================
-// The raised block's elevation beside the low horizon: its bottom (Ground
-// raised), its top, its ground line and its horizon.
-// Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
-// carried by 390); the eye is 20 above the ground, the block 60 high.
-constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
-constexpr double EyeHeight = 20, BlockHeight = 60;
+// The plan: the trace k1 of the picture plane, from x 10 to 300 at y 445,
+// through the block's front corner; the left corner 30 left of the front
+// and 45 behind it, the right corner 80 right of the front on the
+// perpendicular to the front-left edge; the viewpoint S1 at y 540, below the
+// middle of the front and left corners.
+constexpr double K1Y = 445, K1LeftX = 10, K1RightX = 300;
+constexpr Pt FrontCorner = {120, K1Y}, LeftCornerFromFront = {-30, -45};
+constexpr double RightCornerDx = 80, ViewpointY = 540;
+// The elevation's ground line k2 stands 30 above the plan's back corner; the
+// eye is 20 above the ground, the block 60 high.
+constexpr double ElevationAboveBack = 30, EyeHeight = 20, BlockHeight = 60;
+// Both perspectives stand from x 400, the plan's k1 carried onto their base
+// lines, the normal one's 80 below k1, the low one's 40 above it.
+constexpr double PerspectiveLeft = 400, NormalBelowK1 = 80, LowAboveK1 = 40;
+// The figure draws the normal perspective's front edge, which stands in the
+// picture plane, 5 higher than the block's elevation.
+constexpr double NormalFrontEdgeHeight = BlockHeight + 5;
+// The raised block of the low horizon: its elevation 45 above the first and
+// drawn 65 high, its ground line 50 below its bottom.
+constexpr double RaisedBy = 45, RaisedHeight = 65, RaisedAboveGround = 50;
 
 void ComputeBlock() {
-    d.Set(Front, 120, 445);
-    d.Set(LeftC, P[Front].x - 30, 400);
+    d.Set(Front, FrontCorner);
+    d.Set(LeftC, FrontCorner + LeftCornerFromFront);
     const double m = d.Slope(Front, LeftC);
-    d.Set(RightC, P[Front].x + 80, P[Front].y - 80 / m);
+    d.Set(RightC, P[Front].x + RightCornerDx, P[Front].y - RightCornerDx / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
-    d.Set(K1LeftEnd, 10, 445);
-    d.Set(K1RightEnd, 300, 445);
-    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, 445);
-    d.Set(S1, P[P1].x, 540);
-    d.Set(Ground, 10, P[BackC].y - 30);
-    d.Set(Top, 300, P[Ground].y - BlockHeight);
+    d.Set(K1LeftEnd, K1LeftX, K1Y);
+    d.Set(K1RightEnd, K1RightX, K1Y);
+    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, K1Y);
+    d.Set(S1, P[P1].x, ViewpointY);
+    d.Set(Ground, K1LeftX, P[BackC].y - ElevationAboveBack);
+    d.Set(Top, K1RightX, P[Ground].y - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1LeftEnd, 0);
     d.Meet(K1, S1, m, K1LeftEnd, 0);
     d.Meet(T3, RightC, m, K1LeftEnd, 0);
-    d.Set(H2, 10, P[Ground].y - EyeHeight);
-    // The normal horizon: every plan x carried by 390.
-    const double carry = PerspectiveLeft - 10;
-    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + 80);
-    d.Set(NormalHorizon, PerspectiveRight, P[NormalBaseLine].y - EyeHeight);
+    d.Set(H2, K1LeftX, P[Ground].y - EyeHeight);
+    // The normal horizon: every plan x carried from k1 to the perspective.
+    const double carry = PerspectiveLeft - K1LeftX, perspectiveRight = K1RightX + carry;
+    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + NormalBelowK1);
+    d.Set(NormalHorizon, perspectiveRight, P[NormalBaseLine].y - EyeHeight);
     d.Set(PNormalPerspective, P[P1].x + carry, P[NormalHorizon].y);
     d.Set(KNormalPerspective, P[K1].x + carry, P[NormalHorizon].y);
     d.Set(LNormalPerspective, P[L1].x + carry, P[NormalHorizon].y);
@@ -96,13 +103,19 @@ void ComputeBlock() {
            d.Slope(LNormalPerspective, NormalLeftFoot));
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
-    d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - BlockHeight - 5);
+    d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - NormalFrontEdgeHeight);
     d.PointAtX(NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
     d.PointAtX(NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
     d.PointAtX(NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
-    // The low horizon, the plan carried by the same 390.
-    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - 40);
-    d.Set(LowHorizon, PerspectiveRight, P[LowBaseLine].y - EyeHeight);
+    // The raised block's elevation beside the low horizon: its bottom, its
+    // top, its ground line and its horizon.
+    d.Set(LowGround, d.Stored(Ground) - Pt{0, RaisedBy});
+    d.Set(LowTop, P[Top].x, P[LowGround].y - RaisedHeight);
+    d.Set(RaisedGround, P[Ground].x, P[LowGround].y + RaisedAboveGround);
+    d.Set(LowH2, P[H2].x, P[RaisedGround].y - EyeHeight);
+    // The low horizon, the plan carried as for the normal one.
+    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - LowAboveK1);
+    d.Set(LowHorizon, perspectiveRight, P[LowBaseLine].y - EyeHeight);
     d.Set(PLowPerspective, P[P1].x + carry, P[LowHorizon].y);
     d.Set(KLowPerspective, P[K1].x + carry, P[LowHorizon].y);
     d.Set(LLowPerspective, P[L1].x + carry, P[LowHorizon].y);
@@ -115,7 +128,9 @@ void ComputeBlock() {
            d.Slope(LLowPerspective, LowLeftGround));
     d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
            d.Slope(KLowPerspective, Point3LowPerspective));
-    d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - 30);
+    // The raised block's bottom stands above the horizon by its height
+    // above the ground less the eye's.
+    d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - (RaisedAboveGround - EyeHeight));
     d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
     d.PointAtX(LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
     d.PointAtX(LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
@@ -125,9 +140,8 @@ void ComputeBlock() {
     d.PointAtX(LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
-// The elevation's rectangle between the bottom (the y of Ground) and the
-// top (the y of Top), its front edge and its hidden back edge.
-// The block's elevation between the levels of the entries ground and top.
+// The block's elevation between the levels of the entries ground and top:
+// its rectangle, its front edge and its hidden back edge.
 void Elevation(int ground = Ground, int top = Top) {
     d.Path(ThickPen(DarkBlue), {AtLevelOf(d, LeftC, ground), AtLevelOf(d, RightC, ground), AtLevelOf(d, RightC, top),
                                 AtLevelOf(d, LeftC, top), AtLevelOf(d, LeftC, ground)});
@@ -181,15 +195,14 @@ void VanishingPointsKL() {
            {d.Stored(L1), d.Stored(K1), AtLevelOf(d, L1, H2), AtLevelOf(d, K1, H2)}, MarkR);
     d.Line(d.Stored(LeftC), AtLevelOf(d, LeftC, Front));
     d.Line(RightC, T3);
-    d.Labels(16, Times, Italic,
-             {{d.Stored(L1), 1, 2, "L"}, {AtLevelOf(d, L1, H2), -5, -23, "L"}, {AtLevelOf(d, K1, H2), -5, -23, "K"}});
-    // K's index a unit after the letter's ink: at a fixed offset from the
-    // letter's place it stood apart from it where the letter's height, cut
-    // to whole pixels, shrinks faster than the places (3 px at 696x522).
+    d.Labels(16, Times, Italic, {{AtLevelOf(d, L1, H2), -5, -23, "L"}, {AtLevelOf(d, K1, H2), -5, -23, "K"}});
+    // K₁ and L₁ of the plan: each letter with its index a unit after the
+    // letter's ink and 7 units lower, one label of runs.
     d.SetLabelAbout(d.Stored(K1), 5, -20,
                     {{LabelRunFont(16, Times, Italic), 0, "K"}, {LabelRunFont(12, Times, Regular), 1, "1", 7}});
-    d.Labels(12, Times, Regular,
-             {{d.Stored(L1), 9, 9, "1"}, {AtLevelOf(d, L1, H2), 4, -16, "2"}, {AtLevelOf(d, K1, H2), 5, -16, "2"}});
+    d.SetLabelAbout(d.Stored(L1), 1, 2,
+                    {{LabelRunFont(16, Times, Italic), 0, "L"}, {LabelRunFont(12, Times, Regular), 1, "1", 7}});
+    d.Labels(12, Times, Regular, {{AtLevelOf(d, L1, H2), 4, -16, "2"}, {AtLevelOf(d, K1, H2), 5, -16, "2"}});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
@@ -320,12 +333,6 @@ void Delta(Pt at, COLORREF colour) {
 }
 
 void LowFrame() {
-    // The elevation of the raised block: bottom 45 higher, 65 high, its
-    // ground line 50 below the bottom and the horizon 20 above that line.
-    d.Set(LowGround, d.Stored(Ground) - Pt{0, 45});
-    d.Set(LowTop, P[Top].x, P[LowGround].y - 65);
-    d.Set(RaisedGround, P[Ground].x, P[LowGround].y + 50);
-    d.Set(LowH2, P[H2].x, P[RaisedGround].y - 20);
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
@@ -433,7 +440,6 @@ void LowBlock() {
 
 namespace angle_stage {
 using namespace PictureAndViewpoint::angle;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<AnglePointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -457,12 +463,23 @@ constexpr double LinesRight = 790;
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
 
+// The plan of (а): its front corner on k, 25 right of x 670, its left
+// corner 100 left of the front and 70 behind it, the block 45 deep (all
+// before the scale).
+constexpr double PlanFrontX = 670 + 25 * PlanScale;
+constexpr Pt PlanLeftFromFront = {-100 * PlanScale, -70 * PlanScale};
+constexpr double PlanDepth = 45 * PlanScale;
+
 // The entries and choices of a stage of the angle of view: the viewpoint
-// S1 (its ray to the plan's far corner at viewDegrees), the vanishing points
-// K and L (K kDrop below the base line), the traces of the rays to the
-// plan's left and right corners, the block's front edge and its corners in
-// perspective, and the ends of the angle's arc (radius arcRadius, at
-// arcDegrees either side of upright).
+// S1 (below the middle of the plan's left and right corners, where its line
+// to the point of k at the right corner's x runs at viewDegrees), the
+// vanishing points K and L (K kDrop below the base line), the traces of the
+// rays to the plan's left and right corners, the block's front edge and its
+// corners in perspective, and the ends of the angle's arc (radius arcRadius,
+// from arcDegrees to its mirror about the upright through S1).  The figure
+// writes its angles of view 30° for (а) and 45° for (б), a normal and a wide
+// one; its viewpoints see the plan's corners under some 24° and 46°, and its
+// arcs span 26° and 46°.
 struct AngleStage {
     int s1, k, l, baseLine, horizon, leftTrace, rightTrace, frontTop, leftTop, rightTop, leftBottom, rightBottom, arc1,
         arc2;
@@ -498,10 +515,10 @@ void ComputeAngle(const AngleStage& st, double s1x) {
 // Stage (а): the plan, then the normal angle of view.
 void ComputeAngleA() {
     d.Set(PlanBaseLineRightEnd, LinesRight, PlanBaseLineY);
-    d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
-    d.Set(PlanLeft, P[PlanFront].x - 100 * PlanScale, P[PlanFront].y - 70 * PlanScale);
+    d.Set(PlanFront, PlanFrontX, PlanBaseLineY);
+    d.Set(PlanLeft, d.Stored(PlanFront) + PlanLeftFromFront);
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(PlanBack, P[PlanLeft].x + 45 * PlanScale, P[PlanLeft].y - 45 * PlanScale / m);
+    d.Set(PlanBack, P[PlanLeft].x + PlanDepth, P[PlanLeft].y - PlanDepth / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
     ComputeAngle(StageA, (P[PlanLeft].x + P[PlanRight].x) / 2);
 }
@@ -529,7 +546,7 @@ void AnglePlan(double left) {
     d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
     d.Line(ThinPen(Black), Pt{left, P[ABaseLine].y}, Pt{LinesRight, P[ABaseLine].y});
     d.Line(Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
-    SmoothArcAbout(d, d.Stored(AS1), 60, {AArc1, 0, 0}, {AArc2, 0, 0});
+    d.Arc(d.Stored(AS1), StageA.arcRadius, StageA.arcRadius, {AArc1, 0, 0}, {AArc2, 0, 0});
     d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
     d.Line(ThinPen(Red), AS1, PlanLeft);
     d.Line(AS1, PlanRight);
@@ -614,7 +631,7 @@ void BarsKL(int y, double dy) {
 void AngleOfView45() {
     d.Line(ThinPen(White), OffsetPoint{BS1, 0, -20}, OffsetPoint{BS1, 0, -45});
     Select(ThinPen(Black));
-    SmoothArcAbout(d, d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
+    d.Arc(d.Stored(BS1), StageB.arcRadius, StageB.arcRadius, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
     d.Line(BS1, PlanRight);
     d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd));
@@ -671,15 +688,16 @@ void AngleBBlock() {
 }
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
-// copy's centre line.
-constexpr double CopyShift = 500;
+// copy's centre line (the x of (а)'s S1 carried with the copy), its arc of
+// (а)'s radius.
+constexpr double CopyShift = 500, CopyViewpointDx = 80;
 // The copy's perspective keeps its base line (that of (а)) in its left
 // trace's y and its horizon in its right trace's.
 constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS1, P[AS1].x - CopyShift + 80, P[AS1].y);
+    d.Set(CS1, P[AS1].x - CopyShift + CopyViewpointDx, P[AS1].y);
     const int copies[][2] = {{CFront, PlanFront}, {CLeft, PlanLeft}, {CBack, PlanBack}, {CRight, PlanRight}};
     for (const auto& c : copies) d.Set(c[0], P[c[1]].x - CopyShift, P[c[1]].y);
     const double m = d.Slope(CLeft, CFront);
@@ -688,10 +706,8 @@ void ComputePlacement() {
     d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), P[ABaseLine].y);
     d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), P[AHorizon].y);
     d.Set(CFrontTop, P[CFront].x, P[AFrontTop].y);
-    const Crossings cArcLCrossings = PointsAlong({P[CS1].x, P[CS1].y}, d.Slope(CS1, CLeft), 60);
-    d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = PointsAlong({P[CS1].x, P[CS1].y}, d.Slope(CS1, CRight), 60);
-    d.Set(CArcR, cArcRCrossings.a);
+    d.Set(CArcL, PointsAlong(d.Stored(CS1), d.Slope(CS1, CLeft), StageA.arcRadius).a);
+    d.Set(CArcR, PointsAlong(d.Stored(CS1), d.Slope(CS1, CRight), StageA.arcRadius).a);
     const Pt k = {P[CK].x, P[CHorizon].y}, l = {P[CL].x, P[CHorizon].y};
     const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[CBaseLine].y};
     d.Set(CLeftTop, PointAtX(k, Slope(k, top), P[CLeftTrace].x));
@@ -716,7 +732,7 @@ void PlacementGiven() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(d, d.Stored(CS1), 60, {CArcR, 0, 0}, {CArcL, 0, 0});
+    d.Arc(d.Stored(CS1), StageA.arcRadius, StageA.arcRadius, {CArcR, 0, 0}, {CArcL, 0, 0});
     Select(ThinPen(Red));
     d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
     d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
@@ -879,7 +895,6 @@ void HighBlock() {
 
 namespace building_stage {
 using namespace PictureAndViewpoint::building;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<BuildingPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -887,32 +902,49 @@ const View d(CentredMarks, P, Projection::Plan);
 // From PicturePlanePositions to HiddenEdges: the principal distance. Its points are
 // named in PictureAndViewpoint::building (the chapter's header), a table of its own.
 // ======================================================================
+// The plan: the viewpoint S1, its boundary rays at 105° and 75° to k (a
+// 30° angle of view about the upright principal ray), the wings' outer
+// corners E1 and E2 on them 280 and 300 above S1, each wing 50 wide.
+constexpr Pt ViewpointS1 = {150, 397};
+constexpr double BoundaryRayDegrees = 105, RightCornerAboveS1 = 280, LeftCornerAboveS1 = 300, WingWidth = 50;
+// The four traces of the picture plane: k''' 50 above the level where the
+// line from E1 at 60° meets the principal ray, 20 beyond the outer corners
+// on either side; k'' at the wings' inner corners; k' 13 below E2's level
+// and 20 longer each side; k through the V's corner and 10 longer still.
+constexpr double TraceLevelDegrees = 60, FirstTraceAboveLevel = 50, FirstTraceOverhang = 20;
+constexpr double KPrimeBelowE2 = 13, KPrimeOverhang = 20, KOverhang = 10;
+// The perspective for k: its base line the building's, 140 longer on the
+// right than k; its horizon 50 above the base line, P 15 right of the
+// middle of the two.
+constexpr double PerspectiveBeyondK = 140, BuildingEyeHeight = 50, PrincipalRightOfMiddle = 15;
 // The building's eaves stand 110 high (written 2.2 times 50), its ridges
-// 140.
+// 140, carried by height scales 20 right of the base line's start and 10
+// right of the horizon's end, each with its point on the horizon 60 inward.
 constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
+constexpr double LeftScaleInset = 20, RightScaleBeyond = 10, ScaleVanishInward = 60;
 
 void ComputeBuilding() {
-    const double t = std::tan(Radians(105));
-    d.Set(VS1, 150, 397);
-    MeetLevel(d, E1, VS1, t, P[VS1].y - 280);
-    MeetLevel(d, E2, VS1, -t, P[VS1].y - 300);
-    d.Set(E3, P[E1].x - 50, P[E1].y);
-    d.Set(E4, P[E3].x, P[E3].y + 50);
-    d.Set(E5, P[E2].x + 50, P[E2].y);
-    d.Set(E6, P[E5].x, P[E5].y + 50);
+    const double t = std::tan(Radians(BoundaryRayDegrees));
+    d.Set(VS1, ViewpointS1);
+    MeetLevel(d, E1, VS1, t, P[VS1].y - RightCornerAboveS1);
+    MeetLevel(d, E2, VS1, -t, P[VS1].y - LeftCornerAboveS1);
+    d.Set(E3, P[E1].x - WingWidth, P[E1].y);
+    d.Set(E4, P[E3].x, P[E3].y + WingWidth);
+    d.Set(E5, P[E2].x + WingWidth, P[E2].y);
+    d.Set(E6, P[E5].x, P[E5].y + WingWidth);
     const double m1 = d.Slope(E2, E6), m2 = d.Slope(E1, E4);
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(TraceLevel, 0, P[E1].y + std::tan(Radians(60)) * (P[E1].x - P[VS1].x));
-    d.Set(KTriplePrimeLeft, P[E2].x - 20, P[TraceLevel].y - 50);
-    d.Set(KTriplePrimeRight, P[E1].x + 20, P[KTriplePrimeLeft].y);
+    d.Set(TraceLevel, 0, P[E1].y + std::tan(Radians(TraceLevelDegrees)) * (P[E1].x - P[VS1].x));
+    d.Set(KTriplePrimeLeft, P[E2].x - FirstTraceOverhang, P[TraceLevel].y - FirstTraceAboveLevel);
+    d.Set(KTriplePrimeRight, P[E1].x + FirstTraceOverhang, P[KTriplePrimeLeft].y);
     d.Set(KDoublePrimeLeft, P[KTriplePrimeLeft].x, P[E4].y);
     d.Set(KDoublePrimeRight, P[KTriplePrimeRight].x, P[E4].y);
-    d.Set(KPrimeLeft, P[KTriplePrimeLeft].x - 20, P[E5].y + 13);
-    d.Set(KPrimeRight, P[KTriplePrimeRight].x + 20, P[KPrimeLeft].y);
-    d.Set(KLeft, P[KPrimeLeft].x - 10, P[E8].y);
-    d.Set(KRight, P[KPrimeRight].x + 10, P[E8].y);
+    d.Set(KPrimeLeft, P[KTriplePrimeLeft].x - KPrimeOverhang, P[E5].y + KPrimeBelowE2);
+    d.Set(KPrimeRight, P[KTriplePrimeRight].x + KPrimeOverhang, P[KPrimeLeft].y);
+    d.Set(KLeft, P[KPrimeLeft].x - KOverhang, P[E8].y);
+    d.Set(KRight, P[KPrimeRight].x + KOverhang, P[E8].y);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
     const int crossings[][3] = {{KTriplePrimeLeft, Point1, Point2},
@@ -925,9 +957,9 @@ void ComputeBuilding() {
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, BuildingBase);
-    d.Set(VHorizon, (P[KRight].x - P[KLeft].x) + 200 + 140, 510 - 50);
-    d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + 15, P[VHorizon].y);
-    const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (150 - P[from].x), P[VBase].y); };
+    d.Set(VHorizon, P[VBase].x + (P[KRight].x - P[KLeft].x) + PerspectiveBeyondK, P[VBase].y - BuildingEyeHeight);
+    d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + PrincipalRightOfMiddle, P[VHorizon].y);
+    const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (P[VS1].x - P[from].x), P[VBase].y); };
     carry(B7, Point7);
     carry(B8, Point8);
     carry(B9, E8);
@@ -942,7 +974,7 @@ void ComputeBuilding() {
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
-    // The eave height 110 on the apex edge, carried along lines to K and L.
+    // The eave height on the apex edge, carried along lines to K and L.
     d.Set(Eave9, P[B9].x, P[VBase].y - EaveHeight);
     d.PointAtX(EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
     d.PointAtX(EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
@@ -951,24 +983,22 @@ void ComputeBuilding() {
     d.PointAtX(EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
     MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), P[OuterLeft].y);
     MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), P[OuterRight].y);
-    // The ridge height 140 by two height scales with their own points on
-    // the horizon.
-    d.Set(LeftScaleTop, P[VBase].x + 20, P[VBase].y - RidgeHeight);
-    d.Set(LeftScaleVanish, P[LeftScaleTop].x + 60, P[VHorizon].y);
-    const Pt leftScaleAtCorner = Meet({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
-                                      Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
+    // The ridge height by two height scales with their own points on the
+    // horizon.
+    d.Set(LeftScaleTop, P[VBase].x + LeftScaleInset, P[VBase].y - RidgeHeight);
+    d.Set(LeftScaleVanish, P[LeftScaleTop].x + ScaleVanishInward, P[VHorizon].y);
+    const Pt leftScaleAtCorner = Meet(d.Stored(LeftScaleVanish),
+                                      Slope(d.Stored(LeftScaleVanish), AtLevelOf(d, LeftScaleTop, VBase)),
                                       {0, P[OuterLeft].y}, 0);
     d.PointAtX(LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
-    d.Set(RightScaleTop, P[VHorizon].x + 10, P[VBase].y - RidgeHeight);
-    d.Set(RightScaleVanish, P[RightScaleTop].x - 60, P[VHorizon].y);
-    const Pt rightScaleAtCorner = Meet({P[RightScaleVanish].x, P[RightScaleVanish].y},
-                                       Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
+    d.Set(RightScaleTop, P[VHorizon].x + RightScaleBeyond, P[VBase].y - RidgeHeight);
+    d.Set(RightScaleVanish, P[RightScaleTop].x - ScaleVanishInward, P[VHorizon].y);
+    const Pt rightScaleAtCorner = Meet(d.Stored(RightScaleVanish),
+                                       Slope(d.Stored(RightScaleVanish), AtLevelOf(d, RightScaleTop, VBase)),
                                        {0, P[OuterRight].y}, 0);
     d.PointAtX(RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {P[RidgeFootLeft].x, P[LeftRidgeHeight].y}, right = {P[RidgeFootRight].x, P[RightRidgeHeight].y};
-    const Pt ridgeApex = Meet({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
-                              Slope(d.Stored(VK), right));
-    d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
+    d.Meet(RidgeApex, VL, Slope(d.Stored(VL), left), VK, Slope(d.Stored(VK), right));
 }
 
 // The plan of the building, its principal ray and its boundary rays.
@@ -1228,7 +1258,6 @@ void HiddenEdges() {
 
 namespace frontal_stage {
 using namespace PictureAndViewpoint::frontal;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 PointTable<FrontalPointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -1236,33 +1265,40 @@ const View d(CentredMarks, P, Projection::Plan);
 // From WallGiven to FrontalResult: a frontal perspective. Its points are
 // named in PictureAndViewpoint::frontal (the chapter's header), a table of its own.
 // ======================================================================
-// The wall stands on the building's base line; its openings are a quarter
-// of the way from the front plane to P deep.
-constexpr double ArchR = 55, OpeningDepthShare = 0.25;
+// The wall stands on the building's base line, the eye 90 above it.  Its
+// openings are 110 wide (arches of radius 55) with their arches springing
+// 150 above the base line, the left one under P and the right one 130
+// further; they are a quarter of the way from the front plane to P deep.
+// The wall reaches 40 left of the left opening, 220 right of its centre,
+// 30 above its arch and 30 below the base line.  The arches' centres are
+// marked by dots of radius 1.4.
+constexpr double FrontalEyeHeight = 90, FrontalPX = 400;
+constexpr double ArchR = 55, SpringHeight = 150, OpeningSpacing = 130, OpeningDepthShare = 0.25;
+constexpr double WallLeftOfOpening = 40, WallRightOfCentre = 220, WallAboveArch = 30, WallBelowBase = 30;
+constexpr double CentreMarkR = 1.4;
 double BackR() { return P[LeftArchCentre].x - P[LeftBackJambTop].x; }
 
 void ComputeWall() {
     d.Set(WallBaseLine, BuildingBase);
-    d.Set(FrontalHorizon, 0, P[WallBaseLine].y - 90);
-    d.Set(FrontalP, 400, P[FrontalHorizon].y);
-    d.Set(LeftArchCentre, 400, P[WallBaseLine].y - 150);
+    d.Set(FrontalHorizon, 0, P[WallBaseLine].y - FrontalEyeHeight);
+    d.Set(FrontalP, FrontalPX, P[FrontalHorizon].y);
+    d.Set(LeftArchCentre, P[FrontalP].x, P[WallBaseLine].y - SpringHeight);
     d.Set(LeftFrontJamb1, P[LeftArchCentre].x - ArchR, P[WallBaseLine].y);
     d.Set(LeftFrontJamb2, P[LeftArchCentre].x + ArchR, P[WallBaseLine].y);
     d.PointAt(LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
     d.PointAt(LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
     const Pt leftJambTop = {P[LeftFrontJamb1].x, P[LeftArchCentre].y};
     d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
-    d.Set(WallTopLeft, P[LeftArchCentre].x - ArchR - 40, P[LeftArchCentre].y - ArchR - 30);
-    d.Set(WallRight, P[LeftArchCentre].x + 220, 0);
-    d.Set(WallBottom, 0, P[WallBaseLine].y + 30);
-    d.Set(RightArchCentre, P[LeftArchCentre].x + 130, P[LeftArchCentre].y);
+    d.Set(WallTopLeft, P[LeftArchCentre].x - ArchR - WallLeftOfOpening, P[LeftArchCentre].y - ArchR - WallAboveArch);
+    d.Set(WallRight, P[LeftArchCentre].x + WallRightOfCentre, 0);
+    d.Set(WallBottom, 0, P[WallBaseLine].y + WallBelowBase);
+    d.Set(RightArchCentre, P[LeftArchCentre].x + OpeningSpacing, P[LeftArchCentre].y);
     d.Set(RightFrontJamb1, P[RightArchCentre].x - ArchR, P[WallBaseLine].y);
     d.Set(RightFrontJamb2, P[RightArchCentre].x + ArchR, P[WallBaseLine].y);
     d.PointAt(RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
     d.PointAt(RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
-    const Crossings archCrossings = CircleMeetsCircle({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
-                                                      {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
-    d.Set(BackArchCrossing, archCrossings.a);
+    d.Set(BackArchCrossing,
+          CircleMeetsCircle(d.Stored(RightArchCentre), ArchR, d.Stored(RightBackArchCentre), BackR()).a);
 }
 
 Pt BackLeftCentre() { return AtLevelOf(d, LeftArchCentre, LeftBackJambTop); }
@@ -1292,7 +1328,7 @@ void WallGiven() {
     d.LineAcross(P[WallBaseLine].y);
     d.LineAcross(P[FrontalHorizon].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
-    d.Dots({LeftArchCentre, RightArchCentre}, 1.4);
+    d.Dots({LeftArchCentre, RightArchCentre}, CentreMarkR);
     d.Path(ThickPen(DarkBlue),
            {AtLevelOf(d, WallTopLeft, WallBottom), d.Stored(WallTopLeft), AtLevelOf(d, WallRight, WallTopLeft),
             AtLevelOf(d, WallRight, WallBottom), AtLevelOf(d, WallTopLeft, WallBottom)});
@@ -1332,7 +1368,7 @@ void BackArches() {
     Select(ThickPen(DarkBlue));
     Arch(d, BackLeftCentre(), BackR());
     Arch(d, d.Stored(RightBackArchCentre), BackR());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.Stored(RightBackArchCentre)}, 1.4);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.Stored(RightBackArchCentre)}, CentreMarkR);
 }
 
 void FrontalResult() {
@@ -1345,12 +1381,13 @@ void FrontalResult() {
     d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, RightFrontJamb1, LeftBackJamb1));
     d.Line(AtLevelOf(d, LeftFrontJamb1, LeftBackJambTop), AtLevelOf(d, RightBackJamb, LeftBackJambTop));
     // The lines to P that run on from the back feet are erased whole, from
-    // the front feet they were drawn from: their back parts alone would not
-    // cover the same pixels and would leave crumbs.
+    // the front feet they were drawn from, so that the erasing follows each
+    // line as it was drawn.
     for (Pt from : {AtLevelOf(d, LeftFrontJamb1, LeftArchCentre), d.Stored(LeftFrontJamb1), d.Stored(LeftFrontJamb2),
                     d.Stored(RightFrontJamb2), d.Stored(LeftArchCentre), d.Stored(RightArchCentre)})
         d.Line(from, d.Stored(FrontalP));
-    d.Dots({d.Stored(LeftArchCentre), d.Stored(RightArchCentre), BackLeftCentre(), d.Stored(RightBackArchCentre)}, 1.4);
+    d.Dots({d.Stored(LeftArchCentre), d.Stored(RightArchCentre), BackLeftCentre(), d.Stored(RightBackArchCentre)},
+           CentreMarkR);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
@@ -1359,8 +1396,7 @@ void FrontalResult() {
     d.Line(AtLevelOf(d, RightBackJamb, LeftBackJambTop), d.Stored(RightBackJamb));
     d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, LeftBackJamb2, LeftBackJambTop));
     Arch(d, BackLeftCentre(), BackR());
-    SmoothArcAbout(d, d.Stored(RightBackArchCentre), BackR(), {RightBackArchCentre, BackR(), 0},
-                   {BackArchCrossing, 0, 0});
+    d.Arc(d.Stored(RightBackArchCentre), BackR(), BackR(), {RightBackArchCentre, BackR(), 0}, {BackArchCrossing, 0, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
 }
 

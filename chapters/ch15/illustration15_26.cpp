@@ -6,11 +6,29 @@
 // serves as well (9-10), the diagonals refine a cell (11); then a point B is
 // built from A of the object plane by a coordinate polyline, 4 units to the
 // left, 3 farther and 5 higher, its units read off the grids at its depth
-// (12-16).  Points in design units in the file's own table.
+// (12-16).  Points in the file's own table, computed from the givens below.
 #include "chapters/ch15/ch15_20.h"
 
 namespace {
 
+// The givens: the horizon h at y 240 and the base line k at y 530, both
+// drawn from x 20 to 790; P at x 280 and D at x 500 on h; the origin O at x
+// 115 on k; Z up to y 140 and X as long along k; the scales' unit 45, 8
+// units along each; the grids' far edge at y 350; Y drawn a tenth of OP
+// below O.  A stands 30 right of the centre of the cell 5 units along X in
+// the nearest row; B is 4 units left of A, 3 farther (its depth read off
+// the cell 2 units along X, 3 rows farther) and 5 higher.  The figure draws
+// X's second mark 2 right of its end.
+constexpr double HorizonY = 240, BaseY = 530, LinesLeft = 20, LinesRight = 790;
+constexpr double PX = 280, DX = 500, OX = 115, ZTopY = 140, ScaleUnit = 45, FarEdgeY = 350, YBeyondO = 0.1;
+constexpr int Units = 8;
+// A grid cell by its column along X and its row along Y, from 0.
+struct Cell {
+    int column, row;
+};
+constexpr Cell ACell = {4, 0};
+constexpr int BCellColumn = 1, BRowsFarther = 3;
+constexpr double ARightOfCentre = 30, BUnitsLeft = 4, BUnitsHigher = 5, XEndMarkBeyond = 2;
 
 // The construction's points: its single points, then its families of
 // numbered entries, each k-th entry (from 0) the point k + 1 units along
@@ -26,11 +44,9 @@ enum : int {
     XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SingleCount
 };
 // clang-format on
-constexpr PointFamily HeightEntry{SingleCount, 8}, Width{HeightEntry.End(), 8}, Diag{Width.End(), 8},
-    Depth{Diag.End(), 8}, RightEntry{Depth.End(), 8}, TopEntry{RightEntry.End(), 8}, WallEntry{TopEntry.End(), 7},
-    Floor{WallEntry.End(), 7};
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
+constexpr PointFamily HeightEntry{SingleCount, Units}, Width{HeightEntry.End(), Units}, Diag{Width.End(), Units},
+    Depth{Diag.End(), Units}, RightEntry{Depth.End(), Units}, TopEntry{RightEntry.End(), Units},
+    WallEntry{TopEntry.End(), Units - 1}, Floor{WallEntry.End(), Units - 1};
 PointTable<Floor.End()> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
@@ -38,64 +54,67 @@ const View d(CentredMarks, Points, Projection::Plan);
 void FromPAtLevel(int into, int j, double y) { MeetLevel(d, into, P, d.Slope(P, j), y); }
 
 void ComputeAxonometry() {
-    d.Set(P, 280, 240);
-    d.Set(D, 500, 240);
-    d.Set(O, 115, 530);
-    d.Set(ZTop, 115, 140);
-    for (int i = 1; i <= 8; ++i) {
-        d.Set(HeightEntry(i - 1), 115, 530 - 45 * i);
-        d.Set(Width(i - 1), 115 + 45 * i, 530);
+    d.Set(P, PX, HorizonY);
+    d.Set(D, DX, HorizonY);
+    d.Set(O, OX, BaseY);
+    d.Set(ZTop, OX, ZTopY);
+    for (int i = 1; i <= Units; ++i) {
+        d.Set(HeightEntry(i - 1), OX, BaseY - ScaleUnit * i);
+        d.Set(Width(i - 1), OX + ScaleUnit * i, BaseY);
     }
-    d.Set(XEnd, 115 + (530 - 140), 530);
-    for (int i = 1; i <= 8; ++i) d.Meet(Diag(i - 1), D, d.Slope(O, D), P, d.Slope(P, Width(i - 1)));
-    for (int i = 1; i <= 8; ++i) {
+    d.Set(XEnd, OX + (BaseY - ZTopY), BaseY);
+    for (int i = 1; i <= Units; ++i) d.Meet(Diag(i - 1), D, d.Slope(O, D), P, d.Slope(P, Width(i - 1)));
+    for (int i = 1; i <= Units; ++i) {
         FromPAtLevel(Depth(i - 1), O, Points[Diag(i - 1)].y);
         d.Set(TopEntry(i - 1), Points[Depth(i - 1)].x,
-              Points[P].y + (Points[Depth(i - 1)].x - Points[P].x) * d.Slope(P, HeightEntry(7)));
-        if (i < 8) FromPAtLevel(RightEntry(i - 1), Width(7), Points[Diag(i - 1)].y);
-        else d.Set(RightEntry(7), Points[Diag(7)].x, Points[Diag(7)].y);
+              Points[P].y + (Points[Depth(i - 1)].x - Points[P].x) * d.Slope(P, HeightEntry(Units - 1)));
+        if (i < Units) FromPAtLevel(RightEntry(i - 1), Width(Units - 1), Points[Diag(i - 1)].y);
+        else d.Set(RightEntry(Units - 1), d.Stored(Diag(Units - 1)));
     }
-    d.Set(YNear, Points[O].x * 1.1 - Points[P].x * 0.1, Points[O].y * 1.1 - Points[P].y * 0.1);
-    FromPAtLevel(HorizonFar, O, 350);
-    const double farEdge = Points[HorizonFar].x;
-    for (int i = 1; i <= 7; ++i) {
-        FromPAtLevel(Floor(i - 1), Width(i - 1), 350);
+    d.PointAt(YNear, P, O, 1 + YBeyondO);
+    // The grids' far edge: the depth line through O at the far level.
+    const double farEdge = Meet({0, FarEdgeY}, 0, d.Stored(P), d.Slope(P, O)).x;
+    for (int i = 1; i < Units; ++i) {
+        FromPAtLevel(Floor(i - 1), Width(i - 1), FarEdgeY);
         d.Set(WallEntry(i - 1), farEdge, Points[P].y + (farEdge - Points[P].x) * d.Slope(P, HeightEntry(i - 1)));
     }
-    d.Set(DPrime, Points[P].x, 240 - (Points[D].x - Points[P].x));
-    d.Set(HalfPD, (Points[P].x + Points[D].x) / 2, 240);
-    d.Set(HalfPDPrime, Points[P].x, 240 - (Points[D].x - Points[P].x) / 2);
-    FromPAtLevel(NearL, Width(4), Points[Diag(0)].y);
-    FromPAtLevel(NearR, Width(5), Points[Diag(0)].y);
-    FromPAtLevel(FarL, Width(4), Points[Diag(1)].y);
-    FromPAtLevel(FarR, Width(5), Points[Diag(1)].y);
+    d.Set(DPrime, Points[P].x, HorizonY - (Points[D].x - Points[P].x));
+    d.Midpoint(HalfPD, P, D);
+    d.Set(HalfPDPrime, Points[P].x, HorizonY - (Points[D].x - Points[P].x) / 2);
+    // A's cell: its near and far corners, left and right.
+    FromPAtLevel(NearL, Width(ACell.column), Points[Diag(ACell.row)].y);
+    FromPAtLevel(NearR, Width(ACell.column + 1), Points[Diag(ACell.row)].y);
+    FromPAtLevel(FarL, Width(ACell.column), Points[Diag(ACell.row + 1)].y);
+    FromPAtLevel(FarR, Width(ACell.column + 1), Points[Diag(ACell.row + 1)].y);
     d.Set(NearMid, (Points[NearL].x + Points[NearR].x) / 2, Points[NearL].y);
     d.Set(FarMid, (Points[FarL].x + Points[FarR].x) / 2, Points[FarL].y);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
-    FromPAtLevel(MidL, Width(4), Points[Centre].y);
-    FromPAtLevel(MidR, Width(5), Points[Centre].y);
-    d.Set(A, Points[Centre].x + 30, Points[Centre].y);
+    FromPAtLevel(MidL, Width(ACell.column), Points[Centre].y);
+    FromPAtLevel(MidR, Width(ACell.column + 1), Points[Centre].y);
+    d.Set(A, Points[Centre].x + ARightOfCentre, Points[Centre].y);
     const double unit = Points[MidR].x - Points[MidL].x;
-    d.Set(LeftOfA, Points[A].x - 4 * unit, Points[A].y);
-    FromPAtLevel(Cell2NL, Width(1), Points[Diag(3)].y);
-    FromPAtLevel(Cell2NR, Width(2), Points[Diag(3)].y);
-    FromPAtLevel(Cell2FL, Width(1), Points[Diag(4)].y);
-    FromPAtLevel(Cell2FR, Width(2), Points[Diag(4)].y);
+    d.Set(LeftOfA, Points[A].x - BUnitsLeft * unit, Points[A].y);
+    // The cell where B's depth is read off.
+    constexpr int bRow = ACell.row + BRowsFarther;
+    FromPAtLevel(Cell2NL, Width(BCellColumn), Points[Diag(bRow)].y);
+    FromPAtLevel(Cell2NR, Width(BCellColumn + 1), Points[Diag(bRow)].y);
+    FromPAtLevel(Cell2FL, Width(BCellColumn), Points[Diag(bRow + 1)].y);
+    FromPAtLevel(Cell2FR, Width(BCellColumn + 1), Points[Diag(bRow + 1)].y);
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
     FromPAtLevel(FootB, LeftOfA, Points[Centre2].y);
     FromPAtLevel(WallB, O, Points[Centre2].y);
     const double heightUnit = Points[WallB].y -
                               (Points[P].y + (Points[WallB].x - Points[P].x) * d.Slope(P, HeightEntry(0)));
-    d.Set(B, Points[FootB].x, Points[WallB].y - 5 * heightUnit);
+    d.Set(B, Points[FootB].x, Points[WallB].y - BUnitsHigher * heightUnit);
     d.Set(WallAtB, Points[WallB].x, Points[B].y);
-    d.Set(HLeft, 20, 240);
-    d.Set(HRight, 790, 240);
-    d.Set(KLeft, 20, 530);
-    d.Set(KRight, 790, 530);
-    d.Set(HorizonNear, Points[Diag(7)].x, 240);
-    d.Set(HorizonFar, farEdge, 240);
-    d.Set(HorizonO, 115, 240);
-    d.Set(XEnd2, Points[XEnd].x + 2, 530);
+    d.Set(HLeft, LinesLeft, HorizonY);
+    d.Set(HRight, LinesRight, HorizonY);
+    d.Set(KLeft, LinesLeft, BaseY);
+    d.Set(KRight, LinesRight, BaseY);
+    d.Set(HorizonNear, Points[Diag(Units - 1)].x, HorizonY);
+    d.Set(HorizonFar, farEdge, HorizonY);
+    d.Set(HorizonO, OX, HorizonY);
+    d.Set(XEnd2, Points[XEnd].x + XEndMarkBeyond, BaseY);
 }
 
 // ------------------------------------------------------------ labels

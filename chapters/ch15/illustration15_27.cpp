@@ -33,8 +33,6 @@ void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150
 namespace Quadrilateral {
 using namespace perspective_reconstruction::quadrilateral;  // its points (chapters/ch15/ch15_27.h)
 
-// The scene's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.

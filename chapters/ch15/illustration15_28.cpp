@@ -27,8 +27,6 @@ constexpr double R = 2.5;  // the radius of a point mark
 namespace Layout {
 using namespace free_perspective_reconstruction::layout;  // its points (chapters/ch15/ch15_27.h)
 
-// The scene's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.

@@ -4,7 +4,7 @@
 // perspectives meet.  Then, in the picture itself: parallel lines in general
 // position, lines perpendicular to the picture (vanishing at P), lines
 // parallel to the picture, and intersecting lines beside skew ones.  Points
-// in design units in the file's own table, each drawn at its whole device pixel.
+// in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -85,8 +85,6 @@ enum : int {
 // clang-format on
 }  // namespace CrossingLines
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<CrossingLines::End> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 

@@ -28,30 +28,42 @@ constexpr Pt PlanTraceStart{450, 55};
 namespace perspective_metric_problems::segment_length {
 namespace {
 
-// The problem's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
+// The problem's points, a table of its own.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
-// Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x, a
-// unit longer.
+// The givens, in units of the figure's scale from P (at 315, 315 on the
+// horizon): D 210 left of P; A1 40 left of and 102 below P, B1 60 right and
+// 150 below; A 150 above A1, B 200 above A1's level; the base line 200
+// below P.  The figure sets U, and F_U's level, 35 higher than the
+// principal distance above P, and draws the arc that carries F_U to M_x a
+// unit longer than |F_U P1|.
+constexpr double LengthScale = 1.05;
+constexpr Pt PrincipalPoint1 = {315, 315};
+constexpr double PrincipalDistance1 = 210, AAboveA1 = 150, BAboveA1 = 200, BaseBelowP = 200;
+constexpr Pt A1FromP = {-40, 102}, B1FromP = {60, 150};
+constexpr double UBeyondDistance = 35, MeasureArcBeyond = 1;
+
+// Problem 1: the radius of the arc that carries F_U to M_x.
 double MeasureRadius() {
-    return std::sqrt((P[FU].x - P[P1].x) * (P[FU].x - P[P1].x) + (P[FU].y - P[P1].y) * (P[FU].y - P[P1].y)) + 1;
+    return std::sqrt((P[FU].x - P[P1].x) * (P[FU].x - P[P1].x) + (P[FU].y - P[P1].y) * (P[FU].y - P[P1].y)) +
+           MeasureArcBeyond;
 }
 
 void ComputeLength() {
-    const double s = 1.05;
-    d.Set(P1, 315, 315);
-    d.Set(D1, 315 - 210 * s, 315);
-    d.Set(A1, 315 - 40 * s, 315 + 102 * s);
-    d.Set(B1, 315 + 60 * s, 315 + 150 * s);
-    d.Set(A, P[A1].x, P[A1].y - 150 * s);
-    d.Set(B, P[B1].x, P[A1].y - 200 * s);
-    P[Base].y = 315 + 200 * s;
+    const double s = LengthScale;
+    const Pt p = PrincipalPoint1;
+    d.Set(P1, p);
+    d.Set(D1, p.x - PrincipalDistance1 * s, p.y);
+    d.Set(A1, p.x + A1FromP.x * s, p.y + A1FromP.y * s);
+    d.Set(B1, p.x + B1FromP.x * s, p.y + B1FromP.y * s);
+    d.Set(A, P[A1].x, P[A1].y - AAboveA1 * s);
+    d.Set(B, P[B1].x, P[A1].y - BAboveA1 * s);
+    P[Base].y = p.y + BaseBelowP * s;
     const double kPlan = (P[A1].y - P[B1].y) / (P[A1].x - P[B1].x);
     const Pt horizon = {0, P[P1].y}, base = {0, P[Base].y};
     P[FU].x = Meet(d.Stored(A1), kPlan, horizon, 0).x;
-    P[FU].y = P[P1].y - (P[P1].x - P[D1].x) - 35;
+    P[FU].y = P[P1].y - (P[P1].x - P[D1].x) - UBeyondDistance;
     P[Mx].x = P[FU].x + MeasureRadius();
     P[Mx].y = P[P1].y;
     const Pt m = d.Stored(Mx);
@@ -210,8 +222,7 @@ const Drawing& Points() { return d; }
 namespace perspective_metric_problems::plane_angle {
 namespace {
 
-// The problem's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
+// The problem's points, a table of its own.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -220,16 +231,45 @@ const View d(CentredMarks, P, Projection::Plan);
 double PrincipalDistance() { return P[P2].x - P[D2].x; }
 constexpr double AngleArcRadius = 30, SArcRadius = 40;
 
+// The givens: P at (330, 390), D 180 left of it; in units of the figure's
+// scale A1 150 right of and 160 below P, B1 100 left of and 40 above A1, C1
+// 15 right of and 30 above B1; A 100 above P, B 20 below A, C 40 above A.
+// The vanishing line m runs a tenth of EF beyond E and F; the right-angle
+// signs have sides of 12; the swing's arrow stands at 155° about P.  The
+// figure sets the rotated S̄ 17 nearer M than S̄ on the horizon is.
+constexpr double AngleScale = 0.9;
+constexpr Pt PrincipalPoint2 = {330, 390};
+constexpr double PrincipalDistance2 = 180;
+constexpr Pt A1FromP2 = {150, 160}, B1FromA1 = {-100, -40}, C1FromB1 = {15, -30};
+constexpr double AAboveP = 100, BBelowA = 20, CAboveA = 40;
+constexpr double VanishingLineBeyond = 0.1, SignSide = 12, SwingArrowDegrees = 155, SBarNearer = 17;
+// The sketch of the space at the lower right, in units of its own scale:
+// the object plane from (550, 500) along a depth edge 200 across and 100 up
+// and a side edge 110 across and 45 down; the picture plane 0.6 of the way
+// along the depth edges, 180 high (the figure's scale) with the horizon 80
+// up; S 80 above the middle of the points a tenth of the way along the
+// depth edges; the trace m from 50 below the picture's top at the left to
+// 10 below it at the right, E and F 0.15 and 0.6 of the way along it, M
+// 0.6 of the way from E to F; A 50 right of and 10 above the plane's far
+// left corner, B 40 from it towards E, C 50 towards F.
+constexpr double SketchScale = 0.75;
+constexpr Pt SketchOrigin = {550, 500}, SketchDepthEdge = {200, -100}, SketchSideEdge = {110, 45};
+constexpr double SketchPictureShare = 0.6, SketchPictureHeight = 180, SketchEyeHeight = 80, SketchStandShare = 0.1;
+constexpr double SketchMLeftDrop = 50, SketchMRightDrop = 10, SketchEShare = 0.15, SketchFShare = 0.6;
+constexpr double SketchMShare = 0.6;
+constexpr Pt SketchAFromCorner = {50, -10};
+constexpr double SketchBAlong = 40, SketchCAlong = 50;
+
 void ComputeAngle() {
-    const double s = 0.9, g = 0.75;
-    d.Set(P2, 330, 390);
-    d.Set(D2, P[P2].x - 180, 390);
-    d.Set(A12, P[P2].x + 150 * s, P[P2].y + 160 * s);
-    d.Set(B12, P[A12].x - 100 * s, P[A12].y - 40 * s);
-    d.Set(C12, P[B12].x + 15 * s, P[B12].y - 30 * s);
-    d.Set(A2, P[A12].x, P[P2].y - 100 * s);
-    d.Set(B2, P[B12].x, P[A2].y + 20 * s);
-    d.Set(C2, P[C12].x, P[A2].y - 40 * s);
+    const double s = AngleScale, g = SketchScale;
+    d.Set(P2, PrincipalPoint2);
+    d.Set(D2, P[P2].x - PrincipalDistance2, PrincipalPoint2.y);
+    d.Set(A12, P[P2].x + A1FromP2.x * s, P[P2].y + A1FromP2.y * s);
+    d.Set(B12, P[A12].x + B1FromA1.x * s, P[A12].y + B1FromA1.y * s);
+    d.Set(C12, P[B12].x + C1FromB1.x * s, P[B12].y + C1FromB1.y * s);
+    d.Set(A2, P[A12].x, P[P2].y - AAboveP * s);
+    d.Set(B2, P[B12].x, P[A2].y + BBelowA * s);
+    d.Set(C2, P[C12].x, P[A2].y - CAboveA * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
     d.PointAlong(AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
     d.PointAlong(AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
@@ -241,53 +281,47 @@ void ComputeAngle() {
     d.PointAlong(AngleArcC, A2, kC, AngleArcRadius, SmallerX);
     P[E2].y = P[A2].y + kB * (P[E2].x - P[A2].x);
     P[F2].y = P[A2].y + kC * (P[F2].x - P[A2].x);
-    const Pt e = d.Stored(E2), f = d.Stored(F2);
-    d.Set(MStart2, e.x + 0.1 * (e.x - f.x), e.y + 0.1 * (e.y - f.y));
-    d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
+    d.PointAt(MStart2, E2, F2, -VanishingLineBeyond);
+    d.PointAt(MEnd2, F2, E2, -VanishingLineBeyond);
     const double kEF = d.Slope(E2, F2), kN = -1 / kEF;
     d.Meet(M2, MStart2, kEF, P2, kN);
-    d.PointAlong(SignM2OnM, M2, kEF, 12, LargerX);
-    d.PointAlong(SignM2OnNormal, M2, kN, 12, LargerX);
-    d.PointAlong(SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
-    d.PointAlong(SignP2OnNormal, P2, kN, 12, SmallerX);
-    d.PointAlong(SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
-    d.PointAlong(SignP2OnM, P2, kEF, 12, SmallerX);
-    d.Set(SwingArrow2, P[P2].x + PrincipalDistance() * std::cos(Radians(155)),
-          P[P2].y + PrincipalDistance() * std::sin(Radians(155)));
+    d.PointAlong(SignM2OnM, M2, kEF, SignSide, LargerX);
+    d.PointAlong(SignM2OnNormal, M2, kN, SignSide, LargerX);
+    d.PointAlong(SignM2Corner, SignM2OnNormal, kEF, SignSide, LargerX);
+    d.PointAlong(SignP2OnNormal, P2, kN, SignSide, SmallerX);
+    d.PointAlong(SignP2Corner, SignP2OnNormal, kEF, SignSide, SmallerX);
+    d.PointAlong(SignP2OnM, P2, kEF, SignSide, SmallerX);
+    d.Set(SwingArrow2, P[P2].x + PrincipalDistance() * std::cos(Radians(SwingArrowDegrees)),
+          P[P2].y + PrincipalDistance() * std::sin(Radians(SwingArrowDegrees)));
     d.PointAlong(SBar, P2, kEF, PrincipalDistance(), SmallerX);
-    d.PointAlong(SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
+    d.PointAlong(SBar2, M2, kN, Distance(d, M2, SBar) - SBarNearer, SmallerX);
     d.PointAlong(SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
     d.PointAlong(SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
-    d.Set(ObjectPlane0, 550, 500);
-    d.Set(ObjectPlane1, P[ObjectPlane0].x + 200 * g, P[ObjectPlane0].y - 100 * g);
-    d.Set(ObjectPlane2, P[ObjectPlane1].x + 110 * g, P[ObjectPlane1].y + 45 * g);
+    d.Set(ObjectPlane0, SketchOrigin);
+    d.Set(ObjectPlane1, P[ObjectPlane0].x + SketchDepthEdge.x * g, P[ObjectPlane0].y + SketchDepthEdge.y * g);
+    d.Set(ObjectPlane2, P[ObjectPlane1].x + SketchSideEdge.x * g, P[ObjectPlane1].y + SketchSideEdge.y * g);
     d.Set(ObjectPlane3, P[ObjectPlane2].x - P[ObjectPlane1].x + P[ObjectPlane0].x,
           P[ObjectPlane2].y - P[ObjectPlane1].y + P[ObjectPlane0].y);
-    d.PointAt(PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
-    d.PointAt(PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
-    d.Set(PicturePlane2, P[PicturePlane1].x, P[PicturePlane1].y - 180 * s);
-    d.Set(PicturePlane3, P[PicturePlane0].x, P[PicturePlane0].y - 180 * s);
-    d.Set(SketchHorizonStart, P[PicturePlane0].x, P[PicturePlane0].y - 80 * s);
-    d.Set(SketchHorizonEnd, P[PicturePlane1].x, P[PicturePlane1].y - 80 * s);
-    d.Set(SketchSFoot,
-          (P[ObjectPlane0].x + 0.1 * (P[ObjectPlane1].x - P[ObjectPlane0].x) + P[ObjectPlane3].x +
-           0.1 * (P[ObjectPlane2].x - P[ObjectPlane3].x)) /
-              2,
-          (P[ObjectPlane0].y + 0.1 * (P[ObjectPlane1].y - P[ObjectPlane0].y) + P[ObjectPlane3].y +
-           0.1 * (P[ObjectPlane2].y - P[ObjectPlane3].y)) /
-              2);
-    d.Set(SketchS, P[SketchSFoot].x, P[SketchSFoot].y - 80 * s);
+    d.PointAt(PicturePlane0, ObjectPlane0, ObjectPlane1, SketchPictureShare);
+    d.PointAt(PicturePlane1, ObjectPlane3, ObjectPlane2, SketchPictureShare);
+    d.Set(PicturePlane2, P[PicturePlane1].x, P[PicturePlane1].y - SketchPictureHeight * s);
+    d.Set(PicturePlane3, P[PicturePlane0].x, P[PicturePlane0].y - SketchPictureHeight * s);
+    d.Set(SketchHorizonStart, P[PicturePlane0].x, P[PicturePlane0].y - SketchEyeHeight * s);
+    d.Set(SketchHorizonEnd, P[PicturePlane1].x, P[PicturePlane1].y - SketchEyeHeight * s);
+    d.Set(SketchSFoot, Midpoint(PointAt(d.Stored(ObjectPlane0), d.Stored(ObjectPlane1), SketchStandShare),
+                                PointAt(d.Stored(ObjectPlane3), d.Stored(ObjectPlane2), SketchStandShare)));
+    d.Set(SketchS, P[SketchSFoot].x, P[SketchSFoot].y - SketchEyeHeight * s);
     d.PointAt(SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
     d.PointAt(SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
-    d.Set(SketchMStart, P[PicturePlane3].x, P[PicturePlane3].y + 50 * s);
-    d.Set(SketchMEnd, P[PicturePlane2].x, P[PicturePlane2].y + 10 * s);
-    d.PointAt(SketchE, SketchMStart, SketchMEnd, 0.15);
-    d.PointAt(SketchF, SketchMStart, SketchMEnd, 0.6);
-    d.PointAt(SketchM, SketchE, SketchF, 0.6);
-    d.Set(SketchA, P[ObjectPlane1].x + 50, P[ObjectPlane1].y - 10);
-    d.PointAlong(SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
-    d.PointAlong(SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
+    d.Set(SketchMStart, P[PicturePlane3].x, P[PicturePlane3].y + SketchMLeftDrop * s);
+    d.Set(SketchMEnd, P[PicturePlane2].x, P[PicturePlane2].y + SketchMRightDrop * s);
+    d.PointAt(SketchE, SketchMStart, SketchMEnd, SketchEShare);
+    d.PointAt(SketchF, SketchMStart, SketchMEnd, SketchFShare);
+    d.PointAt(SketchM, SketchE, SketchF, SketchMShare);
+    d.Set(SketchA, d.Stored(ObjectPlane1) + SketchAFromCorner);
+    d.PointAlong(SketchB, SketchA, d.Slope(SketchS, SketchE), SketchBAlong, LargerX);
+    d.PointAlong(SketchC, SketchA, d.Slope(SketchS, SketchF), SketchCAlong, LargerX);
 }
 
 Pt E1() { return PlumbAt(P, E2, P2); }
@@ -438,17 +472,28 @@ const Drawing& Points() { return d; }
 namespace perspective_metric_problems::square_from_side {
 namespace {
 
-// The problem's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
+// The problem's points, a table of its own.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
+// The givens: P at (280, 330), D 140 left of it and U 152 above it (the
+// figure sets U 12 further than the principal distance); in units of the
+// figure's scale the side's end A 120 left of and 230 below P, B 170 right
+// of and 100 above A.  The arcs of the 45° angle at U and of the rest of
+// the right angle have radii 50 and 60, the right-angle sign at U sides of
+// 16 along UE and 14 along UF.
+constexpr double SquareScale = 0.9;
+constexpr Pt PrincipalPoint3 = {280, 330};
+constexpr double PrincipalDistance3 = 140, UAboveP = 152;
+constexpr Pt AFromP3 = {-120, 230}, BFromA3 = {170, -100};
+constexpr double Arc45Radius = 50, ArcRestRadius = 60, SignAlongUE = 16, SignAlongUF = 14;
+
 void ComputeSquare() {
-    const double s = 0.9;
-    d.Set(P3, 280, 330);
-    d.Set(DU, P[P3].x - 140, P[P3].y - 152);
-    d.Set(A3, P[P3].x - 120 * s, P[P3].y + 230 * s);
-    d.Set(B3, P[A3].x + 170 * s, P[A3].y - 100 * s);
+    const double s = SquareScale;
+    d.Set(P3, PrincipalPoint3);
+    d.Set(DU, P[P3].x - PrincipalDistance3, P[P3].y - UAboveP);
+    d.Set(A3, P[P3].x + AFromP3.x * s, P[P3].y + AFromP3.y * s);
+    d.Set(B3, P[A3].x + BFromA3.x * s, P[A3].y + BFromA3.y * s);
     const Pt horizon = {0, P[P3].y}, u = {P[P3].x, P[DU].y};
     P[E3].x = Meet(d.Stored(A3), d.Slope(A3, B3), horizon, 0).x;
     const double kUE = (u.y - P[P3].y) / (P[P3].x - P[E3].x);
@@ -461,13 +506,13 @@ void ComputeSquare() {
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
     d.Set(U3, u);
     const double kUK = d.Slope(U3, K3), kUF = d.Slope(U3, F3);
-    d.PointAlong(Arc45Start3, U3, kUE, 50, LargerX);
-    d.PointAlong(Arc45End3, U3, kUK, 50, LargerX);
-    d.PointAlong(ArcRestStart3, U3, kUK, 60, LargerX);
-    d.PointAlong(ArcRestEnd3, U3, kUF, 60, SmallerX);
-    d.PointAlong(SignU3OnE, U3, kUE, 16, LargerX);
-    d.PointAlong(SignU3OnF, U3, kUF, 14, SmallerX);
-    d.PointAlong(SignU3Corner, SignU3OnF, kUE, 16, LargerX);
+    d.PointAlong(Arc45Start3, U3, kUE, Arc45Radius, LargerX);
+    d.PointAlong(Arc45End3, U3, kUK, Arc45Radius, LargerX);
+    d.PointAlong(ArcRestStart3, U3, kUK, ArcRestRadius, LargerX);
+    d.PointAlong(ArcRestEnd3, U3, kUF, ArcRestRadius, SmallerX);
+    d.PointAlong(SignU3OnE, U3, kUE, SignAlongUE, LargerX);
+    d.PointAlong(SignU3OnF, U3, kUF, SignAlongUF, SmallerX);
+    d.PointAlong(SignU3Corner, SignU3OnF, kUE, SignAlongUE, LargerX);
 }
 
 Pt PointP3() { return d.Stored(P3); }

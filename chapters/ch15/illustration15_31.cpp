@@ -42,8 +42,6 @@ void UseBlue() {
 namespace Symmetric {
 using namespace horizontal_circle_in_perspective::symmetric;  // its points (chapters/ch15/ch15_29.h)
 
-// The scene's points in design units; each is drawn at its whole device
-// pixel, its marks and labels about that pixel.
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -274,7 +272,7 @@ void HalfRectangleOnGH() {
 
 // Lines drawn again in white, each from the end it was drawn from and
 // sparing the point it runs into: the corners and the kept lines those
-// ends lie on keep their pixels.
+// ends lie on stay whole.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
     for (const auto& l : lines) d.Line(ThinPen(White), l.first, l.second, LineEnd::Spared);
 }

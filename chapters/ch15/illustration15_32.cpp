@@ -16,8 +16,7 @@ constexpr double R = 2.5;                         // the radius of every point m
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
 // Each case keeps its points in a table of its own (cases 4 and 5 one,
-// cases 6 and 7 one), in design units, each drawn at its whole device
-// pixel.
+// cases 6 and 7 one).
 
 // Case 1: the principal point P, the distance points D and D̄ on the
 // horizon, the vertical line a from LineTop down to the height LineBottom
@@ -90,8 +89,8 @@ void PlaneFill(const View& v, Brush brush, std::initializer_list<Pt> corners) {
     v.Polygon(ThinPen(White), brush, corners);
 }
 
-// The window's free points, for the labels every case sets alike (each at
-// its whole device pixel, as the cases' own points are).
+// The window's free points, for the labels every case sets alike, marked
+// as the cases' own points are.
 const View Window(CentredMarks);
 
 // A label in the Symbol face (height h design units) at p + labelAt and
@@ -115,18 +114,29 @@ void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, co
 // The label h of the horizon of cases 1-7, at its design height yh.
 void HorizonLabel(double yh) { Window.Labels(18, Times, Italic, {{{0, 0}, 10, yh + 4, "h"}}); }
 
+// The principal point of cases 1 to 3, and their principal distance.
+constexpr Pt PrincipalPoint = {330, 300};
+constexpr double PrincipalDistance = 150;
+
 // --------------------------------------------- case 1: a vertical line a
+// The line a 40 left of D̄, from 50 above h down to 30 above the level the
+// figure takes for it, 170 + 80 sin 55° + 5 below h; A 100 above that
+// level; the plane's corners on h 30 left of D and 170 right of D̄.
+constexpr double LineALeftOfDBar = 40, LineATopAboveH = 50, LineABottomAboveLevel = 30, AAboveLevel = 100;
+constexpr double LevelBelowH = 170, LevelArm = 80, LevelDegrees = 55, LevelExtra = 5;
+constexpr double PlaneLeftOfD = 30, PlaneRightOfDBar = 170;
+
 void ComputeCase1() {
     using namespace Case1;
-    d.Set(P, 330, 300);
-    d.Set(D, Table[P].x - 150, Table[P].y);
-    d.Set(DBar, Table[P].x + 150, Table[P].y);
-    const double aLevel = Table[P].y + 170 + 80 * std::sin(Radians(55)) + 5;
-    d.Set(LineTop, Table[DBar].x - 40, Table[P].y - 50);
-    Table[LineBottom].y = aLevel - 30;
-    d.Set(A, Table[DBar].x - 40, aLevel - 100);
-    d.Set(PlaneLeft, Table[D].x - 30, Table[P].y);
-    d.Set(PlaneRight, Table[DBar].x + 170, Table[P].y);
+    d.Set(P, PrincipalPoint);
+    d.Set(D, Table[P].x - PrincipalDistance, Table[P].y);
+    d.Set(DBar, Table[P].x + PrincipalDistance, Table[P].y);
+    const double aLevel = Table[P].y + LevelBelowH + LevelArm * std::sin(Radians(LevelDegrees)) + LevelExtra;
+    d.Set(LineTop, Table[DBar].x - LineALeftOfDBar, Table[P].y - LineATopAboveH);
+    Table[LineBottom].y = aLevel - LineABottomAboveLevel;
+    d.Set(A, Table[DBar].x - LineALeftOfDBar, aLevel - AAboveLevel);
+    d.Set(PlaneLeft, Table[D].x - PlaneLeftOfD, Table[P].y);
+    d.Set(PlaneRight, Table[DBar].x + PlaneRightOfDBar, Table[P].y);
 }
 
 // The line a and its point A.
@@ -176,17 +186,23 @@ void Case1Perpendiculars() {
 }
 
 // ------------------------- case 2: a line parallel to both planes
+// The line a from 100 right of and 150 below P, 240 long, A 110 along it;
+// n through P from 100 above h to 240 below it, the plane 20 inside its
+// ends.
+constexpr Pt LineAFromP = {100, 150};
+constexpr double LineALength = 240, AAlongA = 110, NAboveH = 100, NBelowH = 240, PlaneInsideN = 20;
+
 void ComputeCase2() {
     using namespace Case2;
-    d.Set(P, 330, 300);
-    d.Set(LineStart, Table[P].x + 100, Table[P].y + 150);
-    d.Set(LineEnd, Table[LineStart].x + 240, Table[LineStart].y);
-    d.Set(A, Table[LineStart].x + 110, Table[LineStart].y);
-    d.Set(NTop, Table[P].x, Table[P].y - 100);
-    d.Set(NBottom, Table[P].x, Table[P].y + 240);
-    d.Set(PlaneTop, Table[P].x, Table[NTop].y + 20);
+    d.Set(P, PrincipalPoint);
+    d.Set(LineStart, d.Stored(P) + LineAFromP);
+    d.Set(LineEnd, Table[LineStart].x + LineALength, Table[LineStart].y);
+    d.Set(A, Table[LineStart].x + AAlongA, Table[LineStart].y);
+    d.Set(NTop, Table[P].x, Table[P].y - NAboveH);
+    d.Set(NBottom, Table[P].x, Table[P].y + NBelowH);
+    d.Set(PlaneTop, Table[P].x, Table[NTop].y + PlaneInsideN);
     d.Set(PlaneAtA, Table[A].x, Table[A].y);
-    d.Set(PlaneBottom, Table[P].x, Table[NBottom].y - 20);
+    d.Set(PlaneBottom, Table[P].x, Table[NBottom].y - PlaneInsideN);
 }
 
 void Case2Given() {
@@ -239,19 +255,31 @@ void Case2Plane() {
 }
 
 // ----------------------- case 3: a line through the principal point
+// The line a from 230 left of and 180 below P up to P, A 0.8 of the way
+// from P; the plane a square of half-side 100 about A; the perpendiculars
+// through A 105 either side of it at 30° below and 55° above the level;
+// the third from 5 right of and 20 above the first's end to 30 right of
+// and 95 below A.
+constexpr Pt LineStartFromP = {-230, 180};
+constexpr double AShare = 0.8, PlaneHalfSide = 100, PerpendicularHalf = 105;
+constexpr double FirstPerpendicularDegrees = 30, SecondPerpendicularDegrees = 55;
+constexpr Pt ThirdStartFromFirstEnd = {5, -20}, ThirdEndFromA = {30, 95};
+
 void ComputeCase3() {
     using namespace Case3;
-    d.Set(P, 330, 300);
-    d.Set(LineStart, Table[P].x - 230, Table[P].y + 180);
-    d.PointAt(A, P, LineStart, 0.8);
-    d.Set(PlaneTopLeft, Table[A].x - 100, Table[A].y - 100);
-    d.Set(PlaneBottomRight, Table[A].x + 100, Table[A].y + 100);
-    d.Set(Perp1Start, Table[A].x + 105 * std::cos(Radians(30)), Table[A].y + 105 * std::sin(Radians(30)));
+    d.Set(P, PrincipalPoint);
+    d.Set(LineStart, d.Stored(P) + LineStartFromP);
+    d.PointAt(A, P, LineStart, AShare);
+    d.Set(PlaneTopLeft, Table[A].x - PlaneHalfSide, Table[A].y - PlaneHalfSide);
+    d.Set(PlaneBottomRight, Table[A].x + PlaneHalfSide, Table[A].y + PlaneHalfSide);
+    d.Set(Perp1Start, Table[A].x + PerpendicularHalf * std::cos(Radians(FirstPerpendicularDegrees)),
+          Table[A].y + PerpendicularHalf * std::sin(Radians(FirstPerpendicularDegrees)));
     d.Set(Perp1End, 2 * Table[A].x - Table[Perp1Start].x, 2 * Table[A].y - Table[Perp1Start].y);
-    d.Set(Perp2Start, Table[A].x + 105 * std::cos(Radians(55)), Table[A].y - 105 * std::sin(Radians(55)));
+    d.Set(Perp2Start, Table[A].x + PerpendicularHalf * std::cos(Radians(SecondPerpendicularDegrees)),
+          Table[A].y - PerpendicularHalf * std::sin(Radians(SecondPerpendicularDegrees)));
     d.Set(Perp2End, 2 * Table[A].x - Table[Perp2Start].x, 2 * Table[A].y - Table[Perp2Start].y);
-    d.Set(Perp3Start, Table[Perp1End].x + 5, Table[Perp1End].y - 20);
-    d.Set(Perp3End, Table[A].x + 30, Table[A].y + 95);
+    d.Set(Perp3Start, d.Stored(Perp1End) + ThirdStartFromFirstEnd);
+    d.Set(Perp3End, d.Stored(A) + ThirdEndFromA);
 }
 
 void Case3Given() {
@@ -421,15 +449,17 @@ void Case5PlaneThroughK() {
 // -------------------------- case 6: the distance points of a vertical plane
 // The horizon 50 lower than case 4's: D and D̄ on it, the line l 50 right
 // of D̄, U and Ū on l 155 above and below the horizon.
+constexpr double HorizonLower6 = 50, LRightOfDBar = 50, UFromH = 155;
+
 void ComputeCase6() {
     using namespace Case6;
     const Pt p = Case4::d.Stored(Case4::P);
-    d.Set(P, p.x, p.y + 50);
+    d.Set(P, p.x, p.y + HorizonLower6);
     d.Set(D, Case4::Table[Case4::D].x, Table[P].y);
     d.Set(DBar, Case4::Table[Case4::DBar].x, Table[P].y);
-    d.Set(L, Table[DBar].x + 50, Table[P].y);
-    d.Set(U, Table[L].x, Table[P].y - 155);
-    d.Set(UBar, Table[L].x, Table[P].y + 155);
+    d.Set(L, Table[DBar].x + LRightOfDBar, Table[P].y);
+    d.Set(U, Table[L].x, Table[P].y - UFromH);
+    d.Set(UBar, Table[L].x, Table[P].y + UFromH);
 }
 
 void Case6Frame() {
@@ -587,30 +617,40 @@ void Case7Angle() {
 
 // ------------------------------- case 8: a right angle on a segment AB
 constexpr double Base1 = 515, Base2 = 545;
+// P at (240, 320), D 150 left of it, U 160 above it; A 120 right of and 140
+// below P, B 70 left of and 50 above A; C 0.6 of the way from A to F.  The
+// points of n at F's x, their heights from h: the rays' 40, 80, 120 either
+// side, the plane's 135 below and 145 above, the line's 100 below; the
+// line's mark 0.3 of the way from F (at the fifth ray's height) to A, its
+// end a tenth beyond the mark.
+constexpr Pt PrincipalPoint8 = {240, 320};
+constexpr double PrincipalDistance8 = 150, UAboveP8 = 160, CShare8 = 0.6, NLineMarkShare = 0.3, NLineBeyond = 0.1;
+constexpr Pt AFromP8 = {120, 140}, BFromA8 = {-70, -50};
+constexpr double NRayApart = 40, NPlaneBelow = 135, NPlaneAbove = 145, NLineBelow = 100;
 
 void ComputeCase8() {
     using namespace Case8;
-    d.Set(P, 240, 320);
-    d.Set(D, Table[P].x - 150, Table[P].y);
-    d.Set(U, Table[P].x, Table[P].y - 160);
-    d.Set(A, Table[P].x + 120, Table[P].y + 140);
-    d.Set(B, Table[A].x - 70, Table[A].y - 50);
+    d.Set(P, PrincipalPoint8);
+    d.Set(D, Table[P].x - PrincipalDistance8, Table[P].y);
+    d.Set(U, Table[P].x, Table[P].y - UAboveP8);
+    d.Set(A, d.Stored(P) + AFromP8);
+    d.Set(B, d.Stored(A) + BFromA8);
     const double abSlope = d.Slope(A, B);
     MeetLevel(d, E, A, abSlope, Table[P].y);
     const double ueSlope = (Table[E].y - Table[U].y) / (Table[E].x - Table[P].x);
-    const Pt vanishingF = Meet(d.Stored(U), -1 / ueSlope, {0, Table[P].y}, 0);
-    d.Set(F, vanishingF.x, vanishingF.y);
-    d.Set(C, 0.4 * Table[A].x + 0.6 * Table[F].x, 0.4 * Table[A].y + 0.6 * Table[F].y);
+    MeetLevel(d, F, U, -1 / ueSlope, Table[P].y);
+    d.PointAt(C, A, F, CShare8);
     // The points of n: each at F's x, its height from the horizon.
     struct OnN {
         int entry;
         double dy;
     };
-    const OnN pointsOnN[] = {{NRay0, 40},   {NRay1, 80},      {NRay2, 120},         {NRay3, -40}, {NRay4, -80},
-                             {NRay5, -120}, {NPlaneTop, 135}, {NPlaneBottom, -145}, {NLine, 100}};
+    const OnN pointsOnN[] = {{NRay0, NRayApart},       {NRay1, 2 * NRayApart},       {NRay2, 3 * NRayApart},
+                             {NRay3, -NRayApart},      {NRay4, -2 * NRayApart},      {NRay5, -3 * NRayApart},
+                             {NPlaneTop, NPlaneBelow}, {NPlaneBottom, -NPlaneAbove}, {NLine, NLineBelow}};
     for (const OnN& e : pointsOnN) d.Set(e.entry, Table[F].x, Table[P].y + e.dy);
-    d.Set(NLineMark, 0.7 * Table[F].x + 0.3 * Table[A].x, 0.7 * Table[NRay4].y + 0.3 * Table[A].y);
-    d.Set(NLineEnd, 1.1 * Table[NLineMark].x - 0.1 * Table[F].x, 1.1 * Table[NLineMark].y - 0.1 * Table[NLine].y);
+    d.PointAt(NLineMark, NRay4, A, NLineMarkShare);
+    d.PointAt(NLineEnd, NLine, NLineMark, 1 + NLineBeyond);
     Table[Base1Level].y = Base1;
     MeetLevel(d, T, A, abSlope, Base1);
     Table[ADrop].x = Table[A].x;

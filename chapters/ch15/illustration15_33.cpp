@@ -17,9 +17,8 @@ namespace {
 
 constexpr double R = 2.5;  // the radius of every point mark
 
-// Each problem keeps its points in a table of its own, in design units,
-// each drawn at its whole device pixel, its marks and labels about that
-// pixel.
+// Each problem keeps its points in a table of its own, computed from its
+// givens by its Compute routine at its first step.
 
 #define Symbol17 17, Symbol, Regular
 #define Symbol18 18, Symbol, Regular
@@ -94,31 +93,44 @@ const View* Shown = &Problem1::d;
 // the true heights; 28 A'1, 29 B'1, 30 A', 31 B'; 32 N1, 33 F1, 34 N, 35 F.
 constexpr double M1 = 1.9;  // the picture's magnification
 
+// The givens, in units of the views' scale from O at (205, 285) on the
+// axis: the axis 170 either side of O, the plan's field 30 below it and
+// 180 deep, the Z axis 180 up; A'' 30 right of and 35 above O, A' 30 into
+// the field; B'' 110 right of and 80 above A'', B' 90 below A'; S'' 100
+// left of and 60 above O, S' 80 into the field.  The picture: k at y 335
+// from 15 right of the axis's end, the principal vertical 190 right of
+// k's start; the figure sets P 2 units (of the views) lower than S''.
+constexpr double ViewsScale = 1.1;
+constexpr Pt Origin1 = {205, 285};
+constexpr double AxisHalf = 170, FieldBelowAxis = 30, FieldDepth = 180, ZAxisLength = 180;
+constexpr Pt A2FromO = {30, -35}, B2FromA2 = {110, -80}, S2FromO = {-100, -60};
+constexpr double A1IntoField = 30, B1BelowA1 = 90, S1IntoField = 80;
+constexpr double PictureBaseY1 = 335, PictureGap = 15, PrincipalVerticalAlong = 190, PBelowS2 = 2;
+
 void ComputeProblem1() {
     using namespace Problem1;
     Shown = &d;
-    const double s = 1.1;
-    d.Set(O, 205, 285);
-    d.Set(XEnd, Table[O].x - 170 * s, Table[O].y);
-    d.Set(YEnd, Table[O].x + 170 * s, Table[O].y);
-    d.Set(FieldTopLeft, Table[XEnd].x, Table[O].y + 30 * s);
-    d.Set(FieldBottomRight, Table[YEnd].x, Table[FieldTopLeft].y + 180 * s);
-    d.Set(ZEnd, Table[O].x, Table[O].y - 180 * s);
-    d.Set(A2, Table[O].x + 30 * s, Table[O].y - 35 * s);
-    d.Set(A1, Table[A2].x, Table[FieldTopLeft].y + 30 * s);
-    d.Set(B2, Table[A2].x + 110 * s, Table[A2].y - 80 * s);
-    d.Set(B1, Table[B2].x, Table[A1].y + 90 * s);
-    d.Set(S2, Table[O].x - 100 * s, Table[O].y - 60 * s);
-    d.Set(S1, Table[S2].x, Table[FieldTopLeft].y + 80 * s);
+    const double s = ViewsScale;
+    d.Set(O, Origin1);
+    d.Set(XEnd, Table[O].x - AxisHalf * s, Table[O].y);
+    d.Set(YEnd, Table[O].x + AxisHalf * s, Table[O].y);
+    d.Set(FieldTopLeft, Table[XEnd].x, Table[O].y + FieldBelowAxis * s);
+    d.Set(FieldBottomRight, Table[YEnd].x, Table[FieldTopLeft].y + FieldDepth * s);
+    d.Set(ZEnd, Table[O].x, Table[O].y - ZAxisLength * s);
+    d.Set(A2, Table[O].x + A2FromO.x * s, Table[O].y + A2FromO.y * s);
+    d.Set(A1, Table[A2].x, Table[FieldTopLeft].y + A1IntoField * s);
+    d.Set(B2, Table[A2].x + B2FromA2.x * s, Table[A2].y + B2FromA2.y * s);
+    d.Set(B1, Table[B2].x, Table[A1].y + B1BelowA1 * s);
+    d.Set(S2, Table[O].x + S2FromO.x * s, Table[O].y + S2FromO.y * s);
+    d.Set(S1, Table[S2].x, Table[FieldTopLeft].y + S1IntoField * s);
     d.Set(P2, Table[O].x, Table[S2].y);
     d.Set(P1, Table[O].x, Table[S1].y);
-    // The picture: base line k at y 335 from x 407, the principal vertical
-    // 190 to its right; plan ordinates and heights magnified M1 times.
-    const double kY = 335, kX = Table[YEnd].x + 15, px = kX + 190;
+    // The picture: plan ordinates and heights magnified M1 times.
+    const double kY = PictureBaseY1, kX = Table[YEnd].x + PictureGap, px = kX + PrincipalVerticalAlong;
     d.Set(SImage1, px, kY + (Table[O].x - Table[S2].x) * M1);
     d.Set(PImage1, px, kY);
     d.Set(BaseLeft, kX, kY);
-    d.Set(P, px, kY - (Table[O].y - Table[S2].y - 2) * M1);
+    d.Set(P, px, kY - (Table[O].y - Table[S2].y - PBelowS2) * M1);
     d.Set(Plan1, Table[O].x, Table[A1].y);
     d.Set(Plan2, Table[O].x, Table[S1].y + (Table[O].x - Table[S1].x) * d.Slope(S1, A1));
     d.Set(Plan3, Table[O].x, Table[S1].y + (Table[O].x - Table[S1].x) * d.Slope(S1, B1));
@@ -131,10 +143,8 @@ void ComputeProblem1() {
     d.PointAtX(AImage, P, d.Slope(P, HeightTopA), Table[Picture2].x);
     d.PointAtX(BImage, P, d.Slope(P, HeightTopB), Table[Picture3].x);
     const double secondarySlope = d.Slope(AImage1, BImage1);
-    const Pt traceN1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, kY}, 0);
-    d.Set(TraceN1, traceN1.x, traceN1.y);
-    const Pt vanishingF1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, Table[P].y}, 0);
-    d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
+    MeetLevel(d, TraceN1, AImage1, secondarySlope, kY);
+    MeetLevel(d, VanishingF1, AImage1, secondarySlope, Table[P].y);
     d.PointAtX(TraceN, BImage, d.Slope(BImage, AImage), Table[TraceN1].x);
     d.PointAtX(VanishingF, BImage, d.Slope(BImage, AImage), Table[VanishingF1].x);
 }
@@ -318,44 +328,59 @@ void Problem1TraceAndVanishingPoint() {
 // ends of the 60-degree arc; 23 C, 24 C1.
 double Distance2;  // the principal distance PD (PS̄)
 
+// The givens, in units of the figure's scale from P at (270, 390): the
+// principal distance 150; A 200 right of and 60 above P, B 100 left of and
+// 10 below A; A1 120 below P, B1 40 above A1; T 40 left of and 50 above A,
+// T1 40 above A1.  The figure keeps the rabatment's radius 27 (design units)
+// short of |M S̄|; its corner marks have sides of 13, but 17 along the
+// vanishing line at P; the swing's arrow stands at 155° about P, the
+// 60-degree arc has radius 50; C lies 0.8 of the way from A to the point 1,
+// C1 as far from A1 towards h.
+constexpr double Scale2 = 1.2, AngleDegrees = 60;
+constexpr Pt PrincipalPoint2 = {270, 390};
+constexpr double Distance2Given = 150;
+constexpr Pt AFromP2 = {200, -60}, BFromA2 = {-100, 10}, TFromA2 = {-40, -50};
+constexpr double A1BelowP2 = 120, B1AboveA1 = 40, T1AboveA1 = 40;
+constexpr double RabatmentShort = 27, CornerSide = 13, PCornerAlongM = 17, ArrowDegrees = 155, AngleArcR = 50;
+constexpr double CShare = 0.8;
+
 void ComputeProblem2() {
     using namespace Problem2;
     Shown = &d;
-    const double s = 1.2;
-    d.Set(P, 270, 390);
-    Distance2 = 150 * s;
+    const double s = Scale2;
+    d.Set(P, PrincipalPoint2);
+    Distance2 = Distance2Given * s;
     d.Set(D, Table[P].x - Distance2, Table[P].y);
-    d.Set(A, Table[P].x + 200 * s, Table[P].y - 60 * s);
-    d.Set(B, Table[A].x - 100 * s, Table[A].y + 10 * s);
-    d.Set(A1, Table[A].x, Table[P].y + 120 * s);
-    d.Set(B1, Table[B].x, Table[A1].y - 40 * s);
-    d.Set(T, Table[A].x - 40 * s, Table[A].y - 50 * s);
-    d.Set(T1, Table[T].x, Table[A1].y - 40 * s);
+    d.Set(A, Table[P].x + AFromP2.x * s, Table[P].y + AFromP2.y * s);
+    d.Set(B, Table[A].x + BFromA2.x * s, Table[A].y + BFromA2.y * s);
+    d.Set(A1, Table[A].x, Table[P].y + A1BelowP2 * s);
+    d.Set(B1, Table[B].x, Table[A1].y - B1AboveA1 * s);
+    d.Set(T, Table[A].x + TFromA2.x * s, Table[A].y + TFromA2.y * s);
+    d.Set(T1, Table[T].x, Table[A1].y - T1AboveA1 * s);
     MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
     d.PointAtX(E, B, d.Slope(B, A), Table[E].x);
     MeetLevel(d, F, A1, d.Slope(A1, T1), Table[P].y);
     d.PointAtX(F, T, d.Slope(T, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings sBarCrossings = PointsAlong({Table[P].x, Table[P].y}, kEF, Distance2);
-    d.Set(SBar, sBarCrossings.a);
-    const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings sDoubleBarCrossings = PointsAlong({Table[M].x, Table[M].y}, -1 / kEF, r);
-    d.Set(SDoubleBar, sDoubleBarCrossings.a);
+    d.Set(SBar, PointsAlong(d.Stored(P), kEF, Distance2).a);
+    const double r = Distance(d, M, SBar) - RabatmentShort;  // the radius of the rabatment
+    d.Set(SDoubleBar, PointsAlong(d.Stored(M), -1 / kEF, r).a);
     const double kSE = d.Slope(SDoubleBar, E);
-    const double k2 = std::tan(std::atan(kSE) - Radians(60));
+    const double k2 = std::tan(std::atan(kSE) - Radians(AngleDegrees));
     d.Meet(Point1, SDoubleBar, k2, E, kEF);
-    d.PointAlong(MCorner1, M, kEF, 13, LargerX);
-    d.PointAlong(MCorner2, M, -1 / kEF, 13, LargerX);
-    d.PointAlong(MCorner3, MCorner1, -1 / kEF, 13, LargerX);
-    d.PointAlong(PCorner1, P, kEF, 17, SmallerX);
-    d.PointAlong(PCorner2, P, -1 / kEF, 13, SmallerX);
-    d.PointAlong(PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
-    d.Set(ArrowTip, Table[P].x + Distance2 * std::cos(Radians(155)), Table[P].y + Distance2 * std::sin(Radians(155)));
-    d.PointAlong(ArcStart, SDoubleBar, kSE, 50, LargerX);
-    d.PointAlong(ArcEnd, SDoubleBar, k2, 50, LargerX);
-    d.Set(C, 0.2 * Table[A].x + 0.8 * Table[Point1].x, 0.2 * Table[A].y + 0.8 * Table[Point1].y);
-    d.Set(C1, Table[C].x, 0.2 * Table[A1].y + 0.8 * Table[P].y);
+    d.PointAlong(MCorner1, M, kEF, CornerSide, LargerX);
+    d.PointAlong(MCorner2, M, -1 / kEF, CornerSide, LargerX);
+    d.PointAlong(MCorner3, MCorner1, -1 / kEF, CornerSide, LargerX);
+    d.PointAlong(PCorner1, P, kEF, PCornerAlongM, SmallerX);
+    d.PointAlong(PCorner2, P, -1 / kEF, CornerSide, SmallerX);
+    d.PointAlong(PCorner3, PCorner1, -1 / kEF, CornerSide, SmallerX);
+    d.Set(ArrowTip, Table[P].x + Distance2 * std::cos(Radians(ArrowDegrees)),
+          Table[P].y + Distance2 * std::sin(Radians(ArrowDegrees)));
+    d.PointAlong(ArcStart, SDoubleBar, kSE, AngleArcR, LargerX);
+    d.PointAlong(ArcEnd, SDoubleBar, k2, AngleArcR, LargerX);
+    d.PointAt(C, A, Point1, CShare);
+    d.Set(C1, Table[C].x, PointAt(d.Stored(A1), d.Stored(P), CShare).y);
 }
 
 // The horizon of problems 2 and 3, from the left edge to design x 600.
@@ -514,43 +539,49 @@ double Distance3() {
     return Distance(d, P, SBar);
 }
 
+// The givens, in units of the figure's scale from P at (200, 385): k 110
+// below P; A 210 right of and 60 above P, B 100 left of and 10 below A, C
+// 40 left of and 45 above A; A1 on k, B1 34 and C1 40 above it.  The
+// figure lays the viewpoint turned about PM off 15 (design units) beyond
+// the rabatment's radius; its corner marks have sides of 13.
+constexpr double Scale3 = 1.3;
+constexpr Pt PrincipalPoint3 = {200, 385};
+constexpr double BaseBelowP3 = 110, B1AboveK = 34, C1AboveK = 40, TurnedBeyond = 15, CornerSide3 = 13;
+constexpr Pt AFromP3 = {210, -60}, BFromA3 = {-100, 10}, CFromA3 = {-40, -45};
+
 void ComputeProblem3() {
     using namespace Problem3;
     Shown = &d;
-    const double s = 1.3;
-    d.Set(P, 200, 385);
-    d.Set(BaseLeft, 0, Table[P].y + 110 * s);
-    d.Set(A, Table[P].x + 210 * s, Table[P].y - 60 * s);
-    d.Set(B, Table[A].x - 100 * s, Table[A].y + 10 * s);
-    d.Set(C, Table[A].x - 40 * s, Table[A].y - 45 * s);
+    const double s = Scale3;
+    d.Set(P, PrincipalPoint3);
+    d.Set(BaseLeft, 0, Table[P].y + BaseBelowP3 * s);
+    d.Set(A, Table[P].x + AFromP3.x * s, Table[P].y + AFromP3.y * s);
+    d.Set(B, Table[A].x + BFromA3.x * s, Table[A].y + BFromA3.y * s);
+    d.Set(C, Table[A].x + CFromA3.x * s, Table[A].y + CFromA3.y * s);
     d.Set(A1, Table[A].x, Table[BaseLeft].y);
-    d.Set(B1, Table[B].x, Table[BaseLeft].y - 34 * s);
-    d.Set(C1, Table[C].x, Table[BaseLeft].y - 40 * s);
+    d.Set(B1, Table[B].x, Table[BaseLeft].y - B1AboveK * s);
+    d.Set(C1, Table[C].x, Table[BaseLeft].y - C1AboveK * s);
     MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
     d.PointAtX(E, B, d.Slope(B, A), Table[E].x);
     MeetLevel(d, F, A1, d.Slope(A1, C1), Table[P].y);
     d.PointAtX(F, C, d.Slope(C, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    d.PointAt(O, E, F, 0.5);
-    const Crossings sDoubleBarCrossings = LineMeetsCircle({Table[O].x, Table[O].y}, HalfCircleRadius3(),
-                                                          {Table[M].x, Table[M].y}, -1 / kEF);
-    d.Set(SDoubleBar, sDoubleBarCrossings.a);
+    d.Midpoint(O, E, F);
+    d.Set(SDoubleBar, LineMeetsCircle(d.Stored(O), HalfCircleRadius3(), d.Stored(M), -1 / kEF).a);
     const double r = Distance(d, M, SDoubleBar);
-    // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings sBarCrossings = LineMeetsCircle({Table[M].x, Table[M].y}, r + 15, {Table[P].x, Table[P].y}, kEF);
-    d.Set(SBar, sBarCrossings.a);
+    d.Set(SBar, LineMeetsCircle(d.Stored(M), r + TurnedBeyond, d.Stored(P), kEF).a);
     d.Set(D, Table[P].x - Distance3(), Table[P].y);
-    d.PointAlong(MCorner1, M, kEF, 13, LargerX);
-    d.PointAlong(MCorner2, M, -1 / kEF, 13, LargerX);
-    d.PointAlong(MCorner3, MCorner2, kEF, 13, LargerX);
+    d.PointAlong(MCorner1, M, kEF, CornerSide3, LargerX);
+    d.PointAlong(MCorner2, M, -1 / kEF, CornerSide3, LargerX);
+    d.PointAlong(MCorner3, MCorner2, kEF, CornerSide3, LargerX);
     const double kSE = d.Slope(SDoubleBar, E);
-    d.PointAlong(SCorner1, SDoubleBar, kSE, 13, LargerX);
-    d.PointAlong(SCorner2, SDoubleBar, -1 / kSE, 13, LargerX);
-    d.PointAlong(SCorner3, SCorner2, kSE, 13, LargerX);
-    d.PointAlong(PCorner1, P, kEF, 13, SmallerX);
-    d.PointAlong(PCorner2, P, -1 / kEF, 13, SmallerX);
-    d.PointAlong(PCorner3, PCorner2, kEF, 13, SmallerX);
+    d.PointAlong(SCorner1, SDoubleBar, kSE, CornerSide3, LargerX);
+    d.PointAlong(SCorner2, SDoubleBar, -1 / kSE, CornerSide3, LargerX);
+    d.PointAlong(SCorner3, SCorner2, kSE, CornerSide3, LargerX);
+    d.PointAlong(PCorner1, P, kEF, CornerSide3, SmallerX);
+    d.PointAlong(PCorner2, P, -1 / kEF, CornerSide3, SmallerX);
+    d.PointAlong(PCorner3, PCorner2, kEF, CornerSide3, SmallerX);
 }
 
 void Problem3Given() {
@@ -668,28 +699,35 @@ double HalfCircleRadius4() {
 }
 constexpr double FirstArcR = 50, SecondArcR = 40;
 
+// The givens, in units of the figure's scale from the mark at (350, 520) on
+// h: the square's corner A 50 right of and 50 above it, B 50 right of and
+// 15 above A, C 30 right of B and 10 below A.  The figure draws O 5 above h
+// and D 20 nearer S̄'s foot than the principal distance.
+constexpr double Scale4 = 2.3;
+constexpr Pt HorizonMarkAt = {350, 520};
+constexpr Pt AFromMark = {50, -50}, BFromA4 = {50, -15};
+constexpr double CRightOfB = 30, CBelowA = 10, OAboveH = 5, DNearer = 20;
+
 void ComputeProblem4() {
     using namespace Problem4;
     Shown = &d;
-    const double s = 2.3;
-    d.Set(HorizonMark, 350, 520);
-    d.Set(A, Table[HorizonMark].x + 50 * s, Table[HorizonMark].y - 50 * s);
-    d.Set(B, Table[A].x + 50 * s, Table[A].y - 15 * s);
-    d.Set(C, Table[B].x + 30 * s, Table[A].y + 10 * s);
+    const double s = Scale4;
+    d.Set(HorizonMark, HorizonMarkAt);
+    d.Set(A, Table[HorizonMark].x + AFromMark.x * s, Table[HorizonMark].y + AFromMark.y * s);
+    d.Set(B, Table[A].x + BFromA4.x * s, Table[A].y + BFromA4.y * s);
+    d.Set(C, Table[B].x + CRightOfB * s, Table[A].y + CBelowA * s);
     MeetLevel(d, Point1, B, d.Slope(A, B), Table[HorizonMark].y);
     MeetLevel(d, Point2, B, d.Slope(B, C), Table[HorizonMark].y);
     d.Meet(G, A, d.Slope(A, Point2), C, d.Slope(C, Point1));
-    d.Set(O, (Table[Point1].x + Table[Point2].x) / 2, Table[HorizonMark].y - 5);
+    d.Set(O, (Table[Point1].x + Table[Point2].x) / 2, Table[HorizonMark].y - OAboveH);
     MeetLevel(d, Point3, B, d.Slope(B, G), Table[HorizonMark].y);
     // The rabatted viewpoint: on the half circle over 1-2, at the distance
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = Table[Point2].x - Table[Point1].x, delta = Table[Point3].x - Table[Point1].x;
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = CircleMeetsCircle({Table[O].x, Table[O].y}, HalfCircleRadius4(),
-                                                      {Table[Point1].x, Table[Point1].y}, a);
-    d.Set(SBar, sBarCrossings.a);
+    d.Set(SBar, CircleMeetsCircle(d.Stored(O), HalfCircleRadius4(), d.Stored(Point1), a).a);
     const double dist = Table[HorizonMark].y - Table[SBar].y;
-    d.Set(D, Table[SBar].x - dist + 20, Table[HorizonMark].y);
+    d.Set(D, Table[SBar].x - dist + DNearer, Table[HorizonMark].y);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
     d.PointAlong(FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
     d.PointAlong(FirstArcOn3, SBar, k3, FirstArcR, SmallerX);

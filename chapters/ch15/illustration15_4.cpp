@@ -33,8 +33,8 @@ enum : int {
 
 // Each scene keeps the points of its sketch (the apparatus first, as
 // BuildApparatus lays it out, then its own) in a table of its own, and
-// those of its panel in another; each point is drawn at its whole device
-// pixel, its marks and labels about that pixel.
+// those of its panel in another, computed by the scene's Compute routine
+// at its first step.
 
 // Scene 1: the planes Ω (M N OmegaCorner OmegaTraceEnd) and Σ (SigmaTraceEnd
 // SigmaCorner and M, N again) through the projecting line MN of general
@@ -163,9 +163,12 @@ PointTable<ScenePanelCount> Panel;
 const View d(CentredMarks, Points, Projection::Plan), panel(CentredMarks, Panel, Projection::Plan);
 }  // namespace AxisParallelToBase
 
-// The sketch of a scene: origin, scale, the side edge's y, the standing
-// point and the eye height in units of s, the fraction of k on the depth
-// edge.
+// The sketch of a scene: its origin and scale s, then in units of s the
+// depth edge's run across, the side edge's drop, the fraction of the depth
+// edges where k stands, the standing point from the origin and the eye
+// height.  Every sketch's depth edge rises 50 and its picture is 100 high
+// (units of s).
+constexpr double DepthRise = 50, PictureHeight = 100;
 struct Scene {
     double ox, oy, s, depthX, sideY, f, standX, standY, eye;
 };
@@ -190,42 +193,53 @@ void BuildScene(const View& d, int n) {
     using namespace ApparatusPoints;
     const Scene& scene = Scenes[n - 1];
     const double depth = scene.depthX * scene.s;
-    const double width = 50 * scene.s;
+    const double width = DepthRise * scene.s;
     const double side = scene.sideY * scene.s;
     BuildApparatus(d, {{scene.ox, scene.oy},
                        {depth, -width},
                        {width, side},
                        scene.f,
-                       100 * scene.s,
+                       PictureHeight * scene.s,
                        {scene.standX * scene.s, scene.standY * scene.s},
                        scene.eye * scene.s});
 }
 
 // The plan and the picture beside the sketch, the level of h, P1 of the
 // plan, P1 and P of the picture and S1 of the plan (PanelPoints), from the
-// scene's sketch d at its scale s.
+// scene's sketch d at its scale s.  A scene's layout: the y of the plan's
+// near edge (on k), its gap from the sketch's far corner, how much wider
+// than k the plan is, the gap between the plan and the picture, where the
+// picture's k stands (its share of the way from the plan's near edge to its
+// far edge), P1's shift from its place along k, and S1 above the plan's
+// near edge.  The plan is 60 deeper than the depth edge is long.
 struct PanelLayout {
-    double yb, g1, w, g2, f2, e, d;
+    double planNearY, gapFromSketch, widerThanK, gapToPicture, pictureKShare, p1Shift, s1AboveNearEdge;
 };
+constexpr double PlanDepthBeyondEdge = 60;
 void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s) {
     using namespace ApparatusPoints;
     using namespace PanelPoints;
     const auto at = [&](int i) { return panel.Stored(i); };
-    panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.g1, p.yb);
-    panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
-    panel.Set(PlanTopRight, at(PlanBottomRight).x, p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
+    panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.gapFromSketch, p.planNearY);
+    panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.widerThanK, p.planNearY);
+    panel.Set(PlanTopRight, at(PlanBottomRight).x,
+              p.planNearY - Distance(d, PlaneOrigin, PlaneDepthEnd) - PlanDepthBeyondEdge);
     panel.Set(PlanTopLeft, at(PlanBottomLeft).x, at(PlanTopRight).y);
-    panel.Set(FrontBottomLeft, at(PlanBottomRight).x + p.g2, (1 - p.f2) * p.yb + p.f2 * at(PlanTopRight).y);
+    panel.Set(FrontBottomLeft, at(PlanBottomRight).x + p.gapToPicture,
+              (1 - p.pictureKShare) * p.planNearY + p.pictureKShare * at(PlanTopRight).y);
     panel.Set(FrontBottomRight, at(FrontBottomLeft).x + at(PlanBottomRight).x - at(PlanBottomLeft).x,
               at(FrontBottomLeft).y);
-    panel.Set(FrontTopRight, at(FrontBottomRight).x, at(FrontBottomLeft).y - 100 * s);
+    panel.Set(FrontTopRight, at(FrontBottomRight).x, at(FrontBottomLeft).y - PictureHeight * s);
     panel.Set(FrontTopLeft, at(FrontBottomLeft).x, at(FrontTopRight).y);
     panel.Set(FrontHorizon, at(FrontBottomLeft).x, at(FrontBottomLeft).y - (d.Stored(S1).y - d.Stored(S).y));
-    panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.e, at(FrontBottomLeft).y);
+    panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.p1Shift, at(FrontBottomLeft).y);
     panel.Set(FrontP1, at(PlanP1).x - at(PlanBottomLeft).x + at(FrontBottomLeft).x, at(FrontBottomLeft).y);
     panel.Set(FrontP, at(FrontP1).x, at(FrontHorizon).y);
-    panel.Set(PlanS1, at(PlanP1).x, p.yb - p.d);
+    panel.Set(PlanS1, at(PlanP1).x, p.planNearY - p.s1AboveNearEdge);
 }
+
+// The x the share t of the way from entry left to entry right of a view.
+double XAcross(const View& v, int left, int right, double t) { return PointAt(v.Stored(left), v.Stored(right), t).x; }
 
 // A plane of the pencil shown: its four corners, entries of the sketch.
 struct PencilPlane {
@@ -310,18 +324,28 @@ void PanelFrames(const View& panel, Pen pen) {
 }
 
 // ------------------------------------------------------------ scene 1
-void ApparatusAndProjectingLine() {
+// In units of the scene's scale: M 15 right of the object plane's origin
+// and 2 above it; N on SM 20 right of S; Ω's object trace ending 10 right
+// of the depth edge's end and 15 below it, Σ's 20 right of and 20 below
+// Ω's; C 0.75 of the way from A to Σ's trace end.
+constexpr Pt MFromOrigin = {15, -2}, OmegaEndFromDepthEnd = {10, 15}, SigmaEndFromOmegaEnd = {20, 20};
+constexpr double NRightOfS = 20, CShare = 0.75;
+
+// The points of the sketch of scene 1: the projecting line MN, the planes Ω and
+// Σ through it, their traces and C' on a1.
+void ComputeTwoPlanes() {
     using namespace TwoPlanes;
-    SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(d, 1);
     const double s = SceneScale(1);
-    d.Set(M, Points[PlaneOrigin].x + 15 * s, Points[PlaneOrigin].y - 2 * s);  // M
-    const double axisSlope = d.Slope(S, M);                                   // the line SM
-    d.Set(N, Points[S].x + 20 * s, Points[S].y + 20 * s * axisSlope);         // N
-    d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + 10 * s, Points[PlaneDepthEnd].y + 15 * s);
+    d.Set(M, Points[PlaneOrigin].x + MFromOrigin.x * s, Points[PlaneOrigin].y + MFromOrigin.y * s);  // M
+    const double axisSlope = d.Slope(S, M);                                                          // the line SM
+    d.Set(N, Points[S].x + NRightOfS * s, Points[S].y + NRightOfS * s * axisSlope);                  // N
+    d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + OmegaEndFromDepthEnd.x * s,
+          Points[PlaneDepthEnd].y + OmegaEndFromDepthEnd.y * s);
     const double firstRaySlope = d.Slope(M, OmegaTraceEnd);
     d.Meet(OmegaCorner, OmegaTraceEnd, axisSlope, N, firstRaySlope);  // Ω: M N OmegaCorner OmegaTraceEnd
-    d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + 20 * s, Points[OmegaTraceEnd].y + 20 * s);
+    d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + SigmaEndFromOmegaEnd.x * s,
+          Points[OmegaTraceEnd].y + SigmaEndFromOmegaEnd.y * s);
     const double secondRaySlope = d.Slope(M, SigmaTraceEnd);
     d.Meet(SigmaCorner, SigmaTraceEnd, axisSlope, N, secondRaySlope);  // Σ: SigmaTraceEnd SigmaCorner N M
     d.Set(SigmaN, Points[N].x, Points[N].y);
@@ -329,8 +353,14 @@ void ApparatusAndProjectingLine() {
     const double traceSlope = d.Slope(BaseStart, BaseEnd);
     d.Meet(B, BaseEnd, traceSlope, OmegaTraceEnd, firstRaySlope);   // B
     d.Meet(A, BaseEnd, traceSlope, SigmaTraceEnd, secondRaySlope);  // A
-    d.PointAt(C, A, SigmaTraceEnd, 0.75);                           // C
+    d.PointAt(C, A, SigmaTraceEnd, CShare);                         // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
+}
+
+void ApparatusAndProjectingLine() {
+    using namespace TwoPlanes;
+    SetCaption("    15.4  Проецирующие  плоскости");
+    ComputeTwoPlanes();
     FillApparatus(d);
     PlanAndPictureOutlines(d);
     d.Dot(S, DarkBlue);
@@ -409,40 +439,55 @@ void PerspectiveOfC() {
 }
 
 // ------------------------------------------------------------ scene 2
-void UprightAxisSketch() {
+// In units of the scene's scale: the traces cross k 7 and 1.75 times 7
+// from P1; the far line parallel to k 0.92 of the way along the depth
+// edge; the picture traces 85 high.  The panel's plan traces end 10 inside
+// its far edge.
+constexpr double UprightInnerR = 7, UprightOuterToInner = 1.75, UprightFarLineShare = 0.92, UprightTraceHeight = 85;
+constexpr PanelLayout UprightPanel = {540, 10, 20, 10, 0.4, 0, 18};
+constexpr double UprightPlanTraceInset = 10;
+
+// The points of scene 2: the pencil about the upright axis SS1, in the sketch
+// and in the plan and the picture beside it.
+void ComputeUprightAxis() {
     using namespace UprightAxis;
     BuildScene(d, 2);
-    const double s = SceneScale(2), l = 7 * s;
-    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
-    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
-    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    const double s = SceneScale(2), l = UprightInnerR * s;
+    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
+    d.Set(Inner1, innerCrossings.a);
+    d.Set(Inner2, innerCrossings.b);
+    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), UprightOuterToInner * l, d.Stored(BaseStart),
+                                                     KSlope(d));
+    d.Set(Outer1, outerCrossings.a);
+    d.Set(Outer2, outerCrossings.b);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, UprightFarLineShare);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         d.Meet(FarEnd1 + k, FarLineStart, KSlope(d), S1, d.Slope(S1, near[k]));  // the object traces, to the far side
-        d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - 85 * s);
-        d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - 85 * s);
+        d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - UprightTraceHeight * s);
+        d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - UprightTraceHeight * s);
     }
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 18}, s);
-    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2, 540 - 18);  // S1 of the plan
-    panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);                           // P1 of the plan
+    BuildPanel(d, panel, UprightPanel, s);
+    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2,
+              UprightPanel.planNearY - UprightPanel.s1AboveNearEdge);  // S1 of the plan
+    panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);      // P1 of the plan
     panel.Set(FrontP1, (Panel[FrontBottomLeft].x + Panel[FrontBottomRight].x) / 2,
               Panel[FrontBottomLeft].y);                         // P1 of the picture
     panel.Set(FrontP, Panel[FrontP1].x, Panel[FrontHorizon].y);  // P of the picture
-    const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
+    const double offsets[] = {-UprightOuterToInner * l, -l, l, UprightOuterToInner * l};
     for (int k = 0; k < 4; ++k) {
         panel.Set(PlanTrace1 + k, Panel[PlanP1].x + offsets[k], Panel[FrontBottomLeft].y);
         panel.Set(FrontTrace1 + k, Panel[FrontP].x + offsets[k], Panel[FrontBottomLeft].y);
-        panel.Set(
-            PlanTraceEnd1 + k,
-            Panel[PlanS1].x + (Panel[PlanTopRight].y + 10 - Panel[PlanS1].y) / panel.Slope(PlanS1, PlanTrace1 + k),
-            Panel[PlanTopRight].y + 10);
+        panel.Set(PlanTraceEnd1 + k,
+                  Panel[PlanS1].x + (Panel[PlanTopRight].y + UprightPlanTraceInset - Panel[PlanS1].y) /
+                                        panel.Slope(PlanS1, PlanTrace1 + k),
+                  Panel[PlanTopRight].y + UprightPlanTraceInset);
     }
+}
+
+void UprightAxisSketch() {
+    using namespace UprightAxis;
+    ComputeUprightAxis();
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), S, S1);
@@ -537,6 +582,15 @@ void UprightAxisPlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 3
+// M's foot 0.9 of the way along k, the traces of Σ1 and Σ2 0.8 and 0.65 of
+// the way along it (in the sketch and across the panel's plan); the far
+// line parallel to k 0.92 of the way along the depth edge.  In the panel M1
+// stands 20 inside the plan's right edge and the plan traces end 15 inside
+// its far edge.
+constexpr double MFootShare = 0.9, Sigma1Share = 0.8, Sigma2Share = 0.65, Scene3FarLineShare = 0.92;
+constexpr PanelLayout Scene3Panel = {540, 10, 20, 10, 0.4, 0, 17};
+constexpr double PlanMInset = 20, Scene3PlanTraceInset = 15;
+
 void Scene3Axis() {
     using namespace AxisParallelToPicture;
     d.Line(EmeraldPen, S, S1);
@@ -572,38 +626,38 @@ void Scene3Labels() {
     d.Labels(13, Times, Regular, {{S1, -11, -10, "1"}, {P1, -2, 16, "1"}});
 }
 
-void AxisParallelToPictureSketch() {
+// The points of scene 3: the axis SM parallel to the picture, its planes Σ1 and
+// Σ2, in the sketch and the panel.
+void ComputeAxisParallelToPicture() {
     using namespace AxisParallelToPicture;
     BuildScene(d, 3);
-    d.PointAt(MOnBase, BaseStart, BaseEnd, 0.9);
+    d.PointAt(MOnBase, BaseStart, BaseEnd, MFootShare);
     d.Meet(M, MOnBase, DepthSlope(d), S1, KSlope(d));  // M
-    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.8);
-    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, Sigma1Share);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, Sigma2Share);
     const double axisSlope = d.Slope(S, M);  // the axis SM
     d.Meet(Sigma1OnHorizon, Sigma1OnBase, axisSlope, HorizonStart, KSlope(d));
     d.Meet(Sigma2OnHorizon, Sigma2OnBase, axisSlope, HorizonStart, KSlope(d));
     const double firstRaySlope = d.Slope(M, Sigma1OnBase);
     const double secondRaySlope = d.Slope(M, Sigma2OnBase);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene3FarLineShare);
     d.Meet(Sigma1Far, M, firstRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma2Far, M, secondRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Top, S, firstRaySlope, Sigma1Far, axisSlope);
     d.Meet(Sigma2Top, S, secondRaySlope, Sigma2Far, axisSlope);
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 17}, SceneScale(3));
-    panel.Set(PlanM, Panel[PlanBottomRight].x - 20, Panel[PlanS1].y);  // M1
-    panel.Set(PlanSigma1OnBase, 0.2 * Panel[PlanBottomLeft].x + 0.8 * Panel[PlanBottomRight].x,
-              Panel[FrontBottomLeft].y);
-    panel.Set(PlanSigma2OnBase, 0.35 * Panel[PlanBottomLeft].x + 0.65 * Panel[PlanBottomRight].x,
-              Panel[FrontBottomLeft].y);
+    BuildPanel(d, panel, Scene3Panel, SceneScale(3));
+    panel.Set(PlanM, Panel[PlanBottomRight].x - PlanMInset, Panel[PlanS1].y);  // M1
+    panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma1Share), Panel[FrontBottomLeft].y);
+    panel.Set(PlanSigma2OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma2Share), Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     for (int k = 0; k < 2; ++k)
-        panel.Set(
-            PlanSigma1End + k,
-            Panel[PlanM].x + (Panel[PlanTopRight].y + 15 - Panel[PlanM].y) / panel.Slope(PlanM, PlanSigma1OnBase + k),
-            Panel[PlanTopRight].y + 15);
+        panel.Set(PlanSigma1End + k,
+                  Panel[PlanM].x + (Panel[PlanTopRight].y + Scene3PlanTraceInset - Panel[PlanM].y) /
+                                       panel.Slope(PlanM, PlanSigma1OnBase + k),
+                  Panel[PlanTopRight].y + Scene3PlanTraceInset);
     panel.Set(AxisDirectionOnHorizon, Panel[PlanM].x - Panel[PlanP1].x + Panel[FrontP].x, Panel[FrontHorizon].y);
     panel.Set(FrontTick, (Panel[FrontP].x + Panel[AxisDirectionOnHorizon].x) / 2, Panel[FrontHorizon].y);
     panel.Set(PlanTick, (Panel[PlanP1].x + Panel[PlanM].x) / 2, Panel[PlanS1].y);
@@ -614,6 +668,11 @@ void AxisParallelToPictureSketch() {
     panel.Set(Sigma2TraceTop,
               Panel[FrontSigma2OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / traceSlope,
               Panel[FrontHorizon].y);
+}
+
+void AxisParallelToPictureSketch() {
+    using namespace AxisParallelToPicture;
+    ComputeAxisParallelToPicture();
     ClearScreen();
     FillApparatus(d);
     Scene3Axis();
@@ -690,6 +749,14 @@ void AxisParallelToPicturePlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 4
+// In units of the scene's scale: the traces cross k 12 and twice 12 from
+// P1; the far line parallel to k 0.95 of the way along the depth edge.  In
+// the panel's plan the circles about P1 are 1.2 times the sketch's and the
+// outer 1.9 times the inner.
+constexpr double PerpendicularInnerR = 12, PerpendicularOuterToInner = 2, Scene4FarLineShare = 0.95;
+constexpr PanelLayout Scene4Panel = {540, 10, 25, 8, 0.4, 10, 25};
+constexpr double PlanCircleStretch = 1.2, PlanOuterToInner = 1.9;
+
 void Scene4Lines() {
     using namespace PerpendicularAxis;
     d.Line(ThickPen(Red), S, AxisBeyondP);
@@ -715,37 +782,43 @@ void Scene4Labels() {
     d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 1, 13, "1"}});
 }
 
-void PerpendicularAxisSketch() {
+// The points of scene 4: the pencil about the axis SP perpendicular to the
+// picture, in the sketch and the panel.
+void ComputePerpendicularAxis() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
-    const double l = 12 * SceneScale(4);
-    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
-    d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 2 * l,
-                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
-    d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
-    d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    const double l = PerpendicularInnerR * SceneScale(4);
+    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
+    d.Set(Inner1, innerCrossings.a);
+    d.Set(Inner2, innerCrossings.b);
+    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), PerpendicularOuterToInner * l, d.Stored(BaseStart),
+                                                     KSlope(d));
+    d.Set(Outer1, outerCrossings.a);
+    d.Set(Outer2, outerCrossings.b);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene4FarLineShare);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope(d), S1, KSlope(d));
         d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope(d), FarLineStart, KSlope(d));
     }
     d.Meet(AxisBeyondP, P, DepthSlope(d), FarEnd4, d.Slope(Outer2, P));  // the axis SP beyond P
-    BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25}, SceneScale(4));
-    const double l2 = 1.2 * l;
+    BuildPanel(d, panel, Scene4Panel, SceneScale(4));
+    const double l2 = PlanCircleStretch * l;
     const Crossings planInnerCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
                                                          {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
     panel.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, 1.9 * l2,
+    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, PlanOuterToInner * l2,
                                                          {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
     panel.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
     for (int k = 0; k < 4; ++k)
         panel.Set(FrontInner1 + k, Panel[PlanInner1 + k].x + Panel[FrontP1].x - Panel[PlanP1].x,
                   Panel[PlanInner1 + k].y);
+}
+
+void PerpendicularAxisSketch() {
+    using namespace PerpendicularAxis;
+    ComputePerpendicularAxis();
     ClearScreen();
     FillApparatus(d);
     Scene4Lines();
@@ -822,6 +895,17 @@ void PerpendicularAxisPlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 5
+// N the middle of h and N1 of k; the object traces of Σ1 and Σ2 cross k
+// 0.23 and 0.65 of the way along it; the far line parallel to k 0.95 of the
+// way along the depth edge; Σ2 hatched 0.23 and 0.4 of the way from N and
+// from its top.  In the panel N, N1 stand 0.55 of the way across the
+// picture and the plan, the traces of Σ2 and Σ1 0.7 and 0.23 across the
+// plan, and the plan traces end 15 inside its far edge.
+constexpr double Scene5Sigma1Share = 0.23, Scene5Sigma2Share = 0.65, Scene5FarLineShare = 0.95;
+constexpr double Hatch1Share = 0.23, Hatch2Share = 0.4;
+constexpr PanelLayout Scene5Panel = {550, 5, 4, 5, 0.4, 9, 17};
+constexpr double PanelNShare = 0.55, PanelSigma2Share = 0.7, PanelSigma1Share = 0.23, Scene5PlanTraceInset = 15;
+
 void Scene5Lines() {
     using namespace AxisParallelToPlane;
     Select(ThinPen(DarkBlue));
@@ -855,16 +939,18 @@ void Scene5Marks(double dy1, double idy1) {
     d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 54, -61, "1"}, {N1, -37, 47, "1"}});
 }
 
-void AxisParallelToPlaneSketch() {
+// The points of scene 5: the axis SN parallel to the object plane, its planes
+// Σ1 and Σ2, in the sketch and the panel.
+void ComputeAxisParallelToPlane() {
     using namespace AxisParallelToPlane;
     BuildScene(d, 5);
     d.PointAt(N, HorizonStart, HorizonEnd, 0.5);  // N
-    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.23);
-    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, Scene5Sigma1Share);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, Scene5Sigma2Share);
     const double axisSlope = d.Slope(S, N);  // the axis SN
     d.Meet(Sigma2OnS1Line, Sigma2OnBase, axisSlope, S1, KSlope(d));
     d.Meet(Sigma1OnS1Line, Sigma1OnBase, axisSlope, S1, KSlope(d));
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene5FarLineShare);
     d.Meet(Sigma2Far, Sigma2OnBase, axisSlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Far, Sigma1OnBase, axisSlope, FarLineStart, KSlope(d));
     const double firstRaySlope = d.Slope(N, Sigma2OnBase);
@@ -872,30 +958,36 @@ void AxisParallelToPlaneSketch() {
     d.Meet(Sigma2Top, Sigma2Far, firstRaySlope, N, axisSlope);
     d.Meet(Sigma1Top, Sigma1Far, secondRaySlope, N, axisSlope);
     d.PointAt(N1, BaseStart, BaseEnd, 0.5);  // N1
-    d.PointAt(Hatch1Start, N, Sigma2OnBase, 0.23);
-    d.PointAt(Hatch1End, Sigma2Top, Sigma2Far, 0.23);
-    d.PointAt(Hatch2Start, N, Sigma2OnBase, 0.4);
-    d.PointAt(Hatch2End, Sigma2Top, Sigma2Far, 0.4);
-    BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17}, SceneScale(5));
-    panel.Set(FrontN, 0.45 * Panel[FrontBottomLeft].x + 0.55 * Panel[FrontBottomRight].x, Panel[FrontHorizon].y);
-    panel.Set(PlanSigma2OnBase, 0.3 * Panel[PlanBottomLeft].x + 0.7 * Panel[PlanBottomRight].x,
+    d.PointAt(Hatch1Start, N, Sigma2OnBase, Hatch1Share);
+    d.PointAt(Hatch1End, Sigma2Top, Sigma2Far, Hatch1Share);
+    d.PointAt(Hatch2Start, N, Sigma2OnBase, Hatch2Share);
+    d.PointAt(Hatch2End, Sigma2Top, Sigma2Far, Hatch2Share);
+    BuildPanel(d, panel, Scene5Panel, SceneScale(5));
+    panel.Set(FrontN, XAcross(panel, FrontBottomLeft, FrontBottomRight, PanelNShare), Panel[FrontHorizon].y);
+    panel.Set(PlanSigma2OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelSigma2Share),
               Panel[FrontBottomLeft].y);
-    panel.Set(PlanSigma1OnBase, 0.77 * Panel[PlanBottomLeft].x + 0.23 * Panel[PlanBottomRight].x,
+    panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelSigma1Share),
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
-    panel.Set(PlanN1, 0.45 * Panel[PlanBottomLeft].x + 0.55 * Panel[PlanBottomRight].x, Panel[FrontBottomLeft].y);
+    panel.Set(PlanN1, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelNShare), Panel[FrontBottomLeft].y);
     const double traceSlope = TraceSlope();
     for (int k = 0; k < 2; ++k) {
         panel.Set(PlanSigma2End + k,
-                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanTopRight].y + 15 - Panel[FrontBottomLeft].y) / traceSlope,
-                  Panel[PlanTopRight].y + 15);
+                  Panel[PlanSigma2OnBase + k].x +
+                      (Panel[PlanTopRight].y + Scene5PlanTraceInset - Panel[FrontBottomLeft].y) / traceSlope,
+                  Panel[PlanTopRight].y + Scene5PlanTraceInset);
         panel.Set(PlanSigma2AtS1 + k,
                   Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / traceSlope,
                   Panel[PlanS1].y);
     }
+}
+
+void AxisParallelToPlaneSketch() {
+    using namespace AxisParallelToPlane;
+    ComputeAxisParallelToPlane();
     ClearScreen();
     FillApparatus(d);
     Scene5Lines();
@@ -977,6 +1069,13 @@ void AxisParallelToPlanePlanAndPicture() {
 }
 
 // ------------------------------------------------------------ scene 6
+// b' 0.3 of the way down from h to k, a' 74 below b'; in the panel a and b
+// stand 41 and 182 above the picture's k across the plan, a' and b' 69 and
+// 143 above it across the picture.
+constexpr double BImageShare = 0.3, AImageBelowB = 74;
+constexpr PanelLayout Scene6Panel = {540, 7, 15, 8, 0.3, 10, 25};
+constexpr double PanelTraceRises[] = {41, 182, 69, 143};
+
 void Scene6Labels() {
     using namespace AxisParallelToBase;
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
@@ -993,29 +1092,35 @@ void Scene6Labels() {
     d.Labels(13, Times, Regular, {{S1, 15, 10, "1"}, {P1, 2, 15, "1"}});
 }
 
-void AxisParallelToBaseSketch() {
+// The points of scene 6: the axis m parallel to k, the planes through it and
+// their traces, in the sketch and the panel.
+void ComputeAxisParallelToBase() {
     using namespace AxisParallelToBase;
     BuildScene(d, 6);
     d.Meet(MStart, HorizonStart, DepthSlope(d), S, KSlope(d));
     d.Meet(MEnd, HorizonEnd, DepthSlope(d), S, KSlope(d));  // m
-    d.Set(BImageStart, Points[BaseStart].x, 0.7 * Points[HorizonStart].y + 0.3 * Points[BaseStart].y);
-    d.Set(BImageEnd, Points[BaseEnd].x, 0.7 * Points[HorizonEnd].y + 0.3 * Points[BaseEnd].y);  // b'
-    d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + 74);
-    d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + 74);  // a'
+    d.PointAt(BImageStart, HorizonStart, BaseStart, BImageShare);
+    d.PointAt(BImageEnd, HorizonEnd, BaseEnd, BImageShare);  // b'
+    d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + AImageBelowB);
+    d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + AImageBelowB);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
     d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope(d));
     d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope(d));  // b
     d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope(d));
     d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope(d));  // a
-    BuildPanel(d, panel, {540, 7, 15, 8, 0.3, 10, 25}, SceneScale(6));
+    BuildPanel(d, panel, Scene6Panel, SceneScale(6));
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
-    const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
         const int from = k < 2 ? PlanBottomLeft : FrontBottomLeft, to = k < 2 ? PlanBottomRight : FrontBottomRight;
-        panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - rises[k]);
-        panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - rises[k]);
+        panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - PanelTraceRises[k]);
+        panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - PanelTraceRises[k]);
     }
+}
+
+void AxisParallelToBaseSketch() {
+    using namespace AxisParallelToBase;
+    ComputeAxisParallelToBase();
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), MStart, MEnd);

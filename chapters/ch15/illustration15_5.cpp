@@ -3,9 +3,8 @@
 // and a line parallel to the base, a parallel to the first, a vertical line
 // and a line parallel to the picture at α to П1, a parallel to that and its
 // object-plane trace; then the figure again without primes.  Problem 2: the
-// parallel to an ascending line through a point.  Points in design units,
-// in the file's own table (each problem lays its points out in it), each
-// drawn at its whole device pixel.
+// parallel to an ascending line through a point.  Points in the file's own
+// table (each problem lays its points out in it).
 #include "chapters/ch15/ch15_1.h"
 
 namespace {

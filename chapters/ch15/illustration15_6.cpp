@@ -5,13 +5,11 @@
 // a vanishing point.  Problem 2: segments of given length on a line
 // perpendicular to the picture (by the distance point) and on a line
 // parallel to it (by a horizontal line and its vanishing point).  Points in
-// design units in the file's own table, each drawn at its whole device pixel.
+// the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 30;
 PointTable<PointCount> Points;

@@ -3,8 +3,7 @@
 // and its vanishing point L; in plan, a length laid off on k and carried to
 // a by the direction 1-2, and the turn of S1 about L1 onto k that gives N1;
 // in the perspective, the measuring point N above N1, through which lengths
-// laid off on k pass to a'.  Points in design units in the file's own table, each drawn
-// at its whole device pixel.
+// laid off on k pass to a'.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -33,8 +32,6 @@ enum : int {
 // clang-format on
 }  // namespace MeasuringLine
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<MeasuringLine::PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
@@ -60,30 +57,86 @@ double TurnRadius() {
     return std::hypot(Points[L1Image].x - Points[S1Image].x, Points[L1Image].y - Points[S1Image].y);
 }
 
-void Sketch() {
+// The sketch, in units of its scale: the object plane's depth edge 110
+// across (drawn 1.1 times as long) and 50 up, its side edge 50 across and
+// 30 down (drawn 1.5 times as long); k 0.4 of the way along the depth
+// edges, the picture 100 high; S1 40 right of and 12 below the origin.  L
+// and L1 stand 0.62 of the way along h and k, A 0.23 along k and a mark
+// 0.65 along it; the far line parallel to k 0.95 of the way along the depth
+// edge; N1 0.4 of the way from k's start to P1.
+constexpr double DepthAcross = 110, DepthStretch = 1.1, DepthRise = 50, SideDown = 30, SideStretch = 1.5;
+constexpr double BaseShare = 0.4, PictureHeight = 100;
+constexpr Pt StandFromOrigin = {40, 12};
+constexpr double LShare = 0.62, AShare = 0.23, BaseMarkShare = 0.65, FarLineShare = 0.95, SketchN1Share = 0.4;
+// The plan beside it (design units): k at y 435 from 50 right of the
+// sketch's far corner, 310 long; P1 118 along k, S1 100 below it; A 90
+// along k, a running to 235 along and 145 above k; the length 90 laid off
+// from A on k to 1 and on a to 2, the segment 3-4 from 150 to 190 along
+// both (B and 5 on a).
+constexpr double PlanBaseY = 435, PlanGap = 50, PlanBaseLength = 310, PlanP1Along = 118, PlanS1Below = 100;
+constexpr double PlanAAlong = 90;
+constexpr Pt ALineEndFromBase = {235, -145};
+constexpr double LaidOffLength = 90, SegmentStart = 150, SegmentLength = 40;
+
+void ComputeMeasuringLine() {
     using namespace MeasuringLine;
     const double s = SketchUnit;
-    const double width = 110 * s * 1.1;
-    const double depth = 50 * s;
-    const double side = 30 * s * 1.5;
-    const double height = 100 * s;
-    const double standX = 40 * s;
-    const double standY = 12 * s;
-    BuildApparatus(d, {SketchOrigin, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
+    const double width = DepthAcross * s * DepthStretch;
+    const double depth = DepthRise * s;
+    const double side = SideDown * s * SideStretch;
+    const double height = PictureHeight * s;
+    const double standX = StandFromOrigin.x * s;
+    const double standY = StandFromOrigin.y * s;
+    BuildApparatus(d, {SketchOrigin, {width, -depth}, {depth, side}, BaseShare, height, {standX, standY}, EyeHeight});
     const double kSlope = d.Slope(BaseStart, BaseEnd);
-    d.PointAt(L, HorizonStart, HorizonEnd, 0.62);  // L
-    d.PointAt(BaseMark, BaseStart, BaseEnd, 0.65);
-    d.PointAt(A, BaseStart, BaseEnd, 0.23);  // A
-    const double aSlope = d.Slope(S, L);     // the direction of a
+    d.PointAt(L, HorizonStart, HorizonEnd, LShare);  // L
+    d.PointAt(BaseMark, BaseStart, BaseEnd, BaseMarkShare);
+    d.PointAt(A, BaseStart, BaseEnd, AShare);  // A
+    const double aSlope = d.Slope(S, L);       // the direction of a
     const double slopeTo15 = d.Slope(L, BaseMark);
     const double slopeToA = d.Slope(L, A);
     d.Meet(SigmaNear, A, aSlope, S1, kSlope);
-    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, FarLineShare);
     d.Meet(FarOfBaseMark, BaseMark, aSlope, FarLineStart, kSlope);
     d.Meet(FarOfA, A, aSlope, FarLineStart, kSlope);
     d.Meet(SigmaOverMark, FarOfBaseMark, slopeTo15, L, aSlope);
     d.Meet(SigmaTop, FarOfA, slopeToA, L, aSlope);
-    d.PointAt(L1, BaseStart, BaseEnd, 0.62);  // L1
+    d.PointAt(L1, BaseStart, BaseEnd, LShare);  // L1
+    // The plan and the perspective beside the sketch.
+    const double y = PlanBaseY;
+    d.Set(PlanBaseLeft, Points[PlaneFarCorner].x + PlanGap, y);
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + PlanBaseLength, y);
+    d.Set(PlanP1, Points[PlanBaseLeft].x + PlanP1Along, y);  // P1
+    d.Set(S1Image, Points[PlanP1].x, Points[PlanP1].y + PlanS1Below);
+    d.Set(AImage, Points[PlanBaseLeft].x + PlanAAlong, y);
+    d.Set(ALineEnd, Points[PlanBaseLeft].x + ALineEndFromBase.x, y + ALineEndFromBase.y);
+    d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
+    d.PointAlong(Two, AImage, PlanLineSlope(), LaidOffLength, LargerX);
+    d.Set(One, Points[AImage].x + LaidOffLength, y);
+    d.Set(Three, Points[AImage].x + SegmentStart, y);
+    d.Set(Four, Points[Three].x + SegmentLength, y);
+    d.PointAlong(BImage, AImage, PlanLineSlope(), SegmentStart, LargerX);
+    d.PointAlong(Five, AImage, PlanLineSlope(), SegmentStart + SegmentLength, LargerX);
+    d.Set(N1Image, Points[L1Image].x - TurnRadius(), y);
+    d.PointAt(SketchN1, BaseStart, P1, SketchN1Share);                   // N1 in the sketch
+    d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch
+    d.PointAt(BeyondN, S, SketchN, 2);
+    d.Set(HorizonLeft, Points[PlanBaseLeft].x, Points[PlanBaseLeft].y - EyeHeight);
+    d.Set(HorizonRight, Points[PlanBaseRight].x, Points[HorizonLeft].y);
+    d.Set(LImage, Points[L1Image].x, Points[HorizonLeft].y);
+    d.Set(PImage, Points[PlanP1].x, Points[HorizonLeft].y);
+    d.Set(NImage, Points[N1Image].x, Points[HorizonLeft].y);
+    const double pictureLineSlope = d.Slope(AImage, LImage);
+    d.Meet(OneOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, One));
+    d.Meet(ThreeOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Three));
+    d.Meet(FourOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Four));
+    d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
+}
+
+void Sketch() {
+    using namespace MeasuringLine;
+    ComputeMeasuringLine();
+    const double kSlope = d.Slope(BaseStart, BaseEnd), aSlope = d.Slope(S, L);
     Select(ThinPen(White));
     Select(RayPlaneBrush);
     d.Polygon({S, SigmaNear, FarOfA, SigmaTop});
@@ -147,33 +200,6 @@ void Sketch() {
 
 void Plan() {
     using namespace MeasuringLine;
-    d.Set(PlanBaseLeft, Points[PlaneFarCorner].x + 50, 435);
-    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 310, 435);
-    d.Set(PlanP1, Points[PlanBaseLeft].x + 118, 435);  // P1
-    d.Set(S1Image, Points[PlanP1].x, Points[PlanP1].y + 100);
-    d.Set(AImage, Points[PlanBaseLeft].x + 90, 435);
-    d.Set(ALineEnd, Points[PlanBaseLeft].x + 235, 435 - 145);
-    d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
-    d.PointAlong(Two, AImage, PlanLineSlope(), 90, LargerX);
-    d.Set(One, Points[AImage].x + 90, 435);
-    d.Set(Three, Points[AImage].x + 150, 435);
-    d.Set(Four, Points[Three].x + 40, 435);
-    d.PointAlong(BImage, AImage, PlanLineSlope(), 150, LargerX);
-    d.PointAlong(Five, AImage, PlanLineSlope(), 190, LargerX);
-    d.Set(N1Image, Points[L1Image].x - TurnRadius(), 435);
-    d.PointAt(SketchN1, BaseStart, P1, 0.4);                             // N1 in the sketch
-    d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch
-    d.Set(BeyondN, 2 * Points[SketchN].x - Points[S].x, 2 * Points[SketchN].y - Points[S].y);
-    d.Set(HorizonLeft, Points[PlanBaseLeft].x, Points[PlanBaseLeft].y - EyeHeight);
-    d.Set(HorizonRight, Points[PlanBaseRight].x, Points[HorizonLeft].y);
-    d.Set(LImage, Points[L1Image].x, Points[HorizonLeft].y);
-    d.Set(PImage, Points[PlanP1].x, Points[HorizonLeft].y);
-    d.Set(NImage, Points[N1Image].x, Points[HorizonLeft].y);
-    const double pictureLineSlope = d.Slope(AImage, LImage);
-    d.Meet(OneOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, One));
-    d.Meet(ThreeOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Three));
-    d.Meet(FourOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Four));
-    d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Arc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);

@@ -3,8 +3,7 @@
 // through L'1, the measuring point N of a'1 from L1 and S1, the true length
 // of the secondary projection on k, the true length 3-4 of AB over it, the
 // angle α of a with the object plane, and a length n laid off along a.
-// Points in design units in the file's own table, each drawn at its whole device
-// pixel.
+// Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -18,13 +17,19 @@ enum : int {
     One, Two, Three, Four, Vertex, Five, C, C1, Foot, PointCount
 };
 // clang-format on
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
-// The left end of the base line k and its level.
-constexpr double LeftX = 15, BaseY = 350;
+// The givens: k from x 15 at y 350, 390 long, h 240 above it; P 110 left
+// of h's right end, S1 190 below k; A'1 80 along k and 30 above it, A' 25
+// above A'1; L'1 40 left of h's right end, L' 100 above it; B' 0.45 of the
+// way from A' to L'.  The length n laid off on k from the foot, 0.55 of the
+// way from 1 to 2, ends at 5 0.55 of the way from 3 to 4 (each the figure's
+// blend, 0.45 of the first and 0.55 of the second).
+constexpr double LeftX = 15, BaseY = 350, BaseLength = 390, EyeHeight = 240;
+constexpr double PLeftOfEnd = 110, S1BelowK = 190, L1LeftOfEnd = 40, LAboveL1 = 100, BShare = 0.45;
+constexpr Pt A1FromBase = {80, -30};
+constexpr double AAboveA1 = 25, LengthRest = 0.45, LengthShare = 0.55;
 
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
@@ -33,21 +38,20 @@ double TurnRadius() { return std::hypot(Points[L1].x - Points[S1].x, Points[L1].
 double TrueLengthSlope() { return d.Slope(Three, Four); }
 
 
-void GivenLine() {
+void ComputeTrueLength() {
     using namespace PictureFrame;
-    SetCaption("    15.8  Определить  длину  отрезка");
     d.Set(BaseLeft, LeftX, BaseY);
-    d.Set(BaseRight, Points[BaseLeft].x + 390, Points[BaseLeft].y);  // k
-    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 240);
+    d.Set(BaseRight, Points[BaseLeft].x + BaseLength, Points[BaseLeft].y);  // k
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - EyeHeight);
     d.Set(HorizonRight, Points[BaseRight].x, Points[HorizonLeft].y);  // h
-    d.Set(P, Points[HorizonRight].x - 110, Points[HorizonRight].y);
+    d.Set(P, Points[HorizonRight].x - PLeftOfEnd, Points[HorizonRight].y);
     d.Set(P1, Points[P].x, Points[BaseLeft].y);
-    d.Set(S1, Points[P].x, Points[BaseLeft].y + 190);
-    d.Set(A1, Points[BaseLeft].x + 80, Points[BaseLeft].y - 30);
-    d.Set(A, Points[A1].x, Points[A1].y - 25);
-    d.Set(L1Image, Points[BaseRight].x - 40, Points[HorizonLeft].y);  // L'1
-    d.Set(LImage, Points[L1Image].x, Points[L1Image].y - 100);        // L'
-    d.Set(B, 0.55 * Points[A].x + 0.45 * Points[LImage].x, 0.55 * Points[A].y + 0.45 * Points[LImage].y);
+    d.Set(S1, Points[P].x, Points[BaseLeft].y + S1BelowK);
+    d.Set(A1, d.Stored(BaseLeft) + A1FromBase);
+    d.Set(A, Points[A1].x, Points[A1].y - AAboveA1);
+    d.Set(L1Image, Points[BaseRight].x - L1LeftOfEnd, Points[HorizonLeft].y);  // L'1
+    d.Set(LImage, Points[L1Image].x, Points[L1Image].y - LAboveL1);            // L'
+    d.PointAt(B, A, LImage, BShare);
     d.Set(L1, Points[L1Image].x, Points[BaseLeft].y);
     d.Set(N1, Points[L1].x - TurnRadius(), Points[BaseLeft].y);
     d.Set(N, Points[N1].x, Points[HorizonLeft].y);
@@ -60,12 +64,16 @@ void GivenLine() {
     const double slopeToB = d.Slope(N, B);
     d.Set(Four, Points[Two].x, Points[N].y + (Points[Two].x - Points[N].x) * slopeToB);
     MeetLevel(d, Vertex, Four, TrueLengthSlope(), BaseY);
-    d.Set(Five, 0.45 * Points[Three].x + 0.55 * Points[Four].x, 0.45 * Points[Three].y + 0.55 * Points[Four].y);
-    const double aSlope = d.Slope(A, LImage);
-    const Pt pointC = Meet({Points[A].x, Points[A].y}, aSlope, {Points[N].x, Points[N].y}, d.Slope(N, Five));
-    d.Set(C, pointC.x, pointC.y);
+    d.Set(Five, LengthRest * d.Stored(Three) + LengthShare * d.Stored(Four));
+    d.Meet(C, A, d.Slope(A, LImage), N, d.Slope(N, Five));
     d.Set(C1, Points[C].x, Points[A1].y + (Points[C].x - Points[A1].x) * secondarySlope);
-    d.Set(Foot, 0.45 * Points[One].x + 0.55 * Points[Two].x, Points[BaseLeft].y);
+    d.Set(Foot, LengthRest * Points[One].x + LengthShare * Points[Two].x, Points[BaseLeft].y);
+}
+
+void GivenLine() {
+    using namespace PictureFrame;
+    SetCaption("    15.8  Определить  длину  отрезка");
+    ComputeTrueLength();
     BaseLineAndHorizon(d);
     Select(EmeraldPen);
     d.Line(A1, A);

@@ -3,8 +3,8 @@
 // elementary geometry, a segment of the object plane by a segment m + n
 // laid off parallel to the base and its vanishing point; a segment of an
 // ascending line by dividing its secondary projection; and halving again
-// and again by the diagonals of perspective rectangles.  Points in design
-// units in the file's own table, each drawn at its whole device pixel.
+// and again by the diagonals of perspective rectangles.  Points in the
+// file's own table.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -21,9 +21,7 @@ void Ratio(const View& d, std::initializer_list<TableLabel> labels) {
     SelectTextColour(BlackText);
 }
 
-// Each scene keeps its points in design units in a table of its own, its
-// horizon h first; each point drawn at its whole device pixel, its marks
-// and labels about that pixel.
+// Each scene keeps its points in a table of its own, its horizon h first.
 
 // ------------------------------------------------------------ scene 1
 // Segments parallel to the picture: A'B', E'D' and K'N', divided by
