@@ -26,7 +26,7 @@ constexpr RunStyle ShadowRunFonts =
     {.sign = 19, .index = 13, .small = 13, .ring = 2.8, .rulePen = ThinPen(DarkBlue), .italic = 19};
 
 // A vertical separator of a page: ThinPen(DarkBlue) (left selected) from design
-// (x, y0) down to (x, y1), x moved by `nudge` device pixels.
+// (x, y0) down to (x, y1), x moved by `nudge` steps of the screen.
 void PageSeparator(double x, double y0, double y1, double nudge = 0);
 
 // The runs of a page printed a design distance (dx, dy) away from where
@@ -68,7 +68,7 @@ void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy);
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
 // view.  Every scene computes its points in design units in a table of its
-// own (ch16_14.h) and draws each point at its whole device pixel.
+// own (ch16_14.h).
 namespace practice {
 
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
@@ -101,8 +101,8 @@ void Hatch(void (*trace)());
 // The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
-// Each scene computes its points in design units in a table of its own and
-// draws each point at its whole device pixel (Drawing(CentredMarks)).
+// Each scene computes its points in design units in a table of its own,
+// its marks centred on its points as drawn (CentredMarks).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.

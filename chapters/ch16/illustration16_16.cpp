@@ -176,8 +176,7 @@ void CubeLabels() {
 }
 
 // ------------------------------------------------- the shadow polygons
-// Their corners from the table (design units, each drawn at its whole
-// device pixel): the inner face of the cheek and the flight's right side,
+// Their corners from the table (design units): the inner face of the cheek and the flight's right side,
 // each outline closed on its first corner again; the cheek's cast shadow
 // and the flight's.
 std::array<Pt, 12> CheekOwnShadow() {

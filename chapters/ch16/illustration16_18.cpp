@@ -128,8 +128,8 @@ void SunBehind() {
     d.Labels(13, Times, Regular, {{OnHorizon(L2Sun), 16, -14, "1"}, {d.Stored(A2Foot), -10, 2, "1"}});
     WhiteToRightEdge(0, 90, 200);
     Text16_18Page3();
-    // Lower by the whole pixels of 40 units, as the first print's lines
-    // stand on whole pixels.
+    // The second page 40 units lower, rounded as the first page's lines
+    // are (WholePixelsY).
     Text16_18Page2(WholePixelsY(40));
 }
 

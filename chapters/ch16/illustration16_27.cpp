@@ -7,8 +7,7 @@
 // turn: a rod hanging from the ceiling (RoomAndLamp to RodFinished), a
 // picture on the left wall (PictureFloorPoints to PictureFinished) and a
 // table on one leg (TableFloorPlan to TableShadowFilled).  The points are
-// kept in design units in the room's own table (ch16_26.h) and drawn each at
-// its whole device pixel.
+// kept in design units in the room's own table (ch16_26.h).
 #include "chapters/ch16/ch16_26.h"
 
 namespace lit_room {

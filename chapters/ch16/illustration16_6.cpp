@@ -291,7 +291,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-// Drawn about whole pixels, as the pyramid's views are.
+// Its marks centred on its points as drawn, as the pyramid's views are.
 const View picture(CentredMarks, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
