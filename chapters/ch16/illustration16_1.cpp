@@ -8,7 +8,6 @@
 #include "chapters/ch16/ch16_1.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -438,20 +437,6 @@ void Ray(const View& plan, const View& front, int from, int to, int shadow) {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow});
 }
 
-// A point's name in one of a scene's two views: a label of its entry where
-// the plan or the front shows it.
-struct ViewLabel {
-    Projection seen;
-    TableLabel label;
-};
-constexpr Projection InPlan = Projection::Plan, InFront = Projection::Front;
-
-// Names in a scene's two views, each in its own, in order, in Times of
-// height h and the style.
-void Names(const View& plan, const View& front, double h, FontStyle style, std::span<const ViewLabel> names) {
-    for (const ViewLabel& n : names) (n.seen == InPlan ? plan : front).Labels(h, Times, style, {n.label});
-}
-
 // ----------------------------------------- scene 3: the segment in two views
 namespace two_views {
 
@@ -498,19 +483,19 @@ void Construct() {
 // ------------------------------------------------------------------ labels
 // The axis's name; the light's and the segment's names.
 constexpr TableLabel AxisName[] = {{X0, -15, -10, "X"}};
-constexpr ViewLabel GivenNames[] = {{InPlan, {X0, -14, 22, "s'"}}, {InPlan, {X0, -14, -41, "s''"}},
-                                    {InPlan, {A, -3, 3, "A'"}},    {InFront, {A, -4, -22, "A''"}},
-                                    {InPlan, {B, -3, 4, "B'"}},    {InFront, {B, -4, -22, "B''"}}};
+constexpr LabelInView GivenNames[] = {{&plan, {X0, -14, 22, "s'"}}, {&plan, {X0, -14, -41, "s''"}},
+                                      {&plan, {A, -3, 3, "A'"}},    {&front, {A, -4, -22, "A''"}},
+                                      {&plan, {B, -3, 4, "B'"}},    {&front, {B, -4, -22, "B''"}}};
 // The shadows' names and their indices, the plane each falls on: 1 in the
 // plan, 2 in the front.
 constexpr double IndexHeight = 14;
-constexpr ViewLabel AStarNames[] = {{InPlan, {AStar, -3, 3, "A*"}}, {InFront, {AStar, -4, -23, "A*"}}};
-constexpr ViewLabel AStarIndices[] = {{InPlan, {AStar, 7, 13, "1"}}, {InFront, {AStar, 7, -13, "2"}}};
-constexpr ViewLabel BStarNames[] = {{InFront, {BStar, -3, -23, "B*"}}, {InPlan, {BStar, -4, 5, "B*"}}};
-constexpr ViewLabel BStarIndices[] = {{InFront, {BStar, 8, -13, "2"}}, {InPlan, {BStar, 6, 15, "1"}}};
-constexpr ViewLabel BImaginaryNames[] = {{InPlan, {BImaginary, -3, -24, "(B*)"}},
-                                         {InFront, {BImaginary, -4, 5, "(B*)"}}};
-constexpr ViewLabel BImaginaryIndices[] = {{InPlan, {BImaginary, 12, -14, "1"}}, {InFront, {BImaginary, 11, 15, "2"}}};
+constexpr LabelInView AStarNames[] = {{&plan, {AStar, -3, 3, "A*"}}, {&front, {AStar, -4, -23, "A*"}}};
+constexpr LabelInView AStarIndices[] = {{&plan, {AStar, 7, 13, "1"}}, {&front, {AStar, 7, -13, "2"}}};
+constexpr LabelInView BStarNames[] = {{&front, {BStar, -3, -23, "B*"}}, {&plan, {BStar, -4, 5, "B*"}}};
+constexpr LabelInView BStarIndices[] = {{&front, {BStar, 8, -13, "2"}}, {&plan, {BStar, 6, 15, "1"}}};
+constexpr LabelInView BImaginaryNames[] = {{&plan, {BImaginary, -3, -24, "(B*)"}},
+                                           {&front, {BImaginary, -4, 5, "(B*)"}}};
+constexpr LabelInView BImaginaryIndices[] = {{&plan, {BImaginary, 12, -14, "1"}}, {&front, {BImaginary, 11, 15, "2"}}};
 constexpr TableLabel BreakNumber[] = {{Break, -5, -20, "1"}};
 
 // ------------------------------------------------------------------- steps
@@ -533,28 +518,28 @@ void TwoViews() {
     plan.Dots({B});
     front.Dots({B});
     plan.Labels(NameHeight, Times, Regular, AxisName);
-    Names(plan, front, NameHeight, Italic, GivenNames);
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
     Text16_1Page5();
 }
 
 void TwoViewRayOfA() {
     Ray(plan, front, A, AStar, AStar);
-    Names(plan, front, NameHeight, Italic, AStarNames);
-    Names(plan, front, IndexHeight, Regular, AStarIndices);
+    LabelsInViews(NameHeight, Times, Italic, AStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, AStarIndices);
 }
 
 void TwoViewRayOfB() {
     Ray(plan, front, B, BStar, BStar);
-    Names(plan, front, NameHeight, Italic, BStarNames);
-    Names(plan, front, IndexHeight, Regular, BStarIndices);
+    LabelsInViews(NameHeight, Times, Italic, BStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, BStarIndices);
 }
 
 // The ray carried on past B's shadow on П2 to its imaginary shadow on П1,
 // drawn from the imaginary shadow back.
 void ImaginaryShadowOfB() {
     Ray(plan, front, BImaginary, BStar, BImaginary);
-    Names(plan, front, NameHeight, Italic, BImaginaryNames);
-    Names(plan, front, IndexHeight, Regular, BImaginaryIndices);
+    LabelsInViews(NameHeight, Times, Italic, BImaginaryNames);
+    LabelsInViews(IndexHeight, Times, Regular, BImaginaryIndices);
 }
 
 void TwoViewShadowOnP1() {
@@ -656,36 +641,36 @@ void Construct() {
 // indices, the plane each falls on (1 in the plan, 2 in the front).  B is
 // its own shadow, and so is D: each is named so beside its projections.
 constexpr double IndexHeight = 14, EFIndexHeight = 13;
-constexpr ViewLabel ABNames[] = {{InFront, {A, 8, -15, "A''"}},
-                                 {InFront, {B, 8, -22, "B''"}},
-                                 {InPlan, {B, -25, 5, "A' = B'"}},
-                                 {InPlan, {SignHigh, -20, -8, "s''"}},
-                                 {InPlan, {SignLow, -17, -8, "s'"}}};
-constexpr ViewLabel AShadowNames[] = {
-    {InFront, {AStar, -3, -25, "A*"}},      {InPlan, {AStar, -5, 5, "A*"}}, {InPlan, {AImaginary, -3, -25, "(A*)"}},
-    {InFront, {AImaginary, -5, 5, "(A*)"}}, {InPlan, {B, 25, 5, "= B*"}},   {InFront, {B, 29, -22, "= B*"}}};
-constexpr ViewLabel AShadowIndices[] = {{InFront, {AStar, 8, -15, "2"}},      {InPlan, {AStar, 5, 15, "1"}},
-                                        {InPlan, {AImaginary, 11, -15, "1"}}, {InFront, {AImaginary, 10, 15, "2"}},
-                                        {InPlan, {B, 50, 15, "1"}},           {InFront, {B, 54, -12, "2"}}};
-constexpr ViewLabel CDNames[] = {{InPlan, {C, -24, -10, "C'"}},
-                                 {InPlan, {D, 7, -22, "D'"}},
-                                 {InFront, {C, -25, -22, "C'' = D''"}}};
-constexpr ViewLabel CShadowNames[] = {{InFront, {D, 37, -22, "= D*"}},
-                                      {InPlan, {D, 27, -22, "= D*"}},
-                                      {InPlan, {CStar, 4, 3, "C*"}},
-                                      {InFront, {CStar, 3, -22, "C*"}}};
-constexpr ViewLabel CShadowIndices[] = {{InFront, {D, 63, -12, "2"}},
-                                        {InPlan, {D, 54, -12, "1"}},
-                                        {InPlan, {CStar, 15, 13, "1"}},
-                                        {InFront, {CStar, 13, -12, "2"}}};
-constexpr ViewLabel EFNames[] = {{InFront, {E, -4, -22, "E''"}},
-                                 {InFront, {F, -5, -22, "F''"}},
-                                 {InPlan, {E, -2, 5, "E'"}},
-                                 {InPlan, {F, -2, 5, "F'"}}};
-constexpr ViewLabel EStarNames[] = {{InFront, {EStar, -3, -23, "E*"}}, {InPlan, {EStar, -2, 5, "E*"}}};
-constexpr ViewLabel EStarIndices[] = {{InFront, {EStar, 8, -13, "2"}}, {InPlan, {EStar, 8, 15, "1"}}};
-constexpr ViewLabel FStarNames[] = {{InPlan, {FStar, -3, 5, "F*"}}, {InFront, {FStar, -2, -23, "F*"}}};
-constexpr ViewLabel FStarIndices[] = {{InPlan, {FStar, 8, 15, "1"}}, {InFront, {FStar, 8, -13, "2"}}};
+constexpr LabelInView ABNames[] = {{&front, {A, 8, -15, "A''"}},
+                                   {&front, {B, 8, -22, "B''"}},
+                                   {&plan, {B, -25, 5, "A' = B'"}},
+                                   {&plan, {SignHigh, -20, -8, "s''"}},
+                                   {&plan, {SignLow, -17, -8, "s'"}}};
+constexpr LabelInView AShadowNames[] = {
+    {&front, {AStar, -3, -25, "A*"}},      {&plan, {AStar, -5, 5, "A*"}}, {&plan, {AImaginary, -3, -25, "(A*)"}},
+    {&front, {AImaginary, -5, 5, "(A*)"}}, {&plan, {B, 25, 5, "= B*"}},   {&front, {B, 29, -22, "= B*"}}};
+constexpr LabelInView AShadowIndices[] = {{&front, {AStar, 8, -15, "2"}},      {&plan, {AStar, 5, 15, "1"}},
+                                          {&plan, {AImaginary, 11, -15, "1"}}, {&front, {AImaginary, 10, 15, "2"}},
+                                          {&plan, {B, 50, 15, "1"}},           {&front, {B, 54, -12, "2"}}};
+constexpr LabelInView CDNames[] = {{&plan, {C, -24, -10, "C'"}},
+                                   {&plan, {D, 7, -22, "D'"}},
+                                   {&front, {C, -25, -22, "C'' = D''"}}};
+constexpr LabelInView CShadowNames[] = {{&front, {D, 37, -22, "= D*"}},
+                                        {&plan, {D, 27, -22, "= D*"}},
+                                        {&plan, {CStar, 4, 3, "C*"}},
+                                        {&front, {CStar, 3, -22, "C*"}}};
+constexpr LabelInView CShadowIndices[] = {{&front, {D, 63, -12, "2"}},
+                                          {&plan, {D, 54, -12, "1"}},
+                                          {&plan, {CStar, 15, 13, "1"}},
+                                          {&front, {CStar, 13, -12, "2"}}};
+constexpr LabelInView EFNames[] = {{&front, {E, -4, -22, "E''"}},
+                                   {&front, {F, -5, -22, "F''"}},
+                                   {&plan, {E, -2, 5, "E'"}},
+                                   {&plan, {F, -2, 5, "F'"}}};
+constexpr LabelInView EStarNames[] = {{&front, {EStar, -3, -23, "E*"}}, {&plan, {EStar, -2, 5, "E*"}}};
+constexpr LabelInView EStarIndices[] = {{&front, {EStar, 8, -13, "2"}}, {&plan, {EStar, 8, 15, "1"}}};
+constexpr LabelInView FStarNames[] = {{&plan, {FStar, -3, 5, "F*"}}, {&front, {FStar, -2, -23, "F*"}}};
+constexpr LabelInView FStarIndices[] = {{&plan, {FStar, 8, 15, "1"}}, {&front, {FStar, 8, -13, "2"}}};
 constexpr TableLabel BreakNumber[] = {{Break, -4, -20, "1"}};
 
 // ------------------------------------------------------------------- steps
@@ -715,7 +700,7 @@ void SpecialSegments() {
     LineBetweenViews(ThinPen(DarkGreen), front, B, plan, B);
     CoincidentDot(plan, B);
     front.Dots({A, B});
-    Names(plan, front, NameHeight, Italic, ABNames);
+    LabelsInViews(NameHeight, Times, Italic, ABNames);
     Text16_1Page7();
 }
 
@@ -726,8 +711,8 @@ void SegmentABRay() {
     CoincidentDot(plan, B);
     AStarMarks();
     front.Dots({A});
-    Names(plan, front, NameHeight, Italic, AShadowNames);
-    Names(plan, front, IndexHeight, Regular, AShadowIndices);
+    LabelsInViews(NameHeight, Times, Italic, AShadowNames);
+    LabelsInViews(IndexHeight, Times, Regular, AShadowIndices);
 }
 
 void ShadowOfAB() {
@@ -743,7 +728,7 @@ void SegmentCD() {
     LineBetweenViews(ThinPen(DarkGreen), front, D, plan, D);
     CoincidentDot(front, C);
     plan.Dots({C, D});
-    Names(plan, front, NameHeight, Italic, CDNames);
+    LabelsInViews(NameHeight, Times, Italic, CDNames);
     Text16_1Page8();
 }
 
@@ -751,8 +736,8 @@ void RayOfC() {
     Ray(plan, front, C, CStar, CStar);
     CoincidentDot(front, C);
     plan.Dots({C});
-    Names(plan, front, NameHeight, Italic, CShadowNames);
-    Names(plan, front, IndexHeight, Regular, CShadowIndices);
+    LabelsInViews(NameHeight, Times, Italic, CShadowNames);
+    LabelsInViews(IndexHeight, Times, Regular, CShadowIndices);
 }
 
 // The shadow of CD: from C'' = D'' down to C*'s front on the axis, then on
@@ -791,7 +776,7 @@ void SegmentEF() {
     plan.Line({F, 0, 0}, {F, 0, -FPlanLinkStub});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, F});
     plan.Dots({E, F});
-    Names(plan, front, NameHeight, Italic, EFNames);
+    LabelsInViews(NameHeight, Times, Italic, EFNames);
     Text16_1Page9();
 }
 
@@ -799,16 +784,16 @@ void RayOfE() {
     Ray(plan, front, E, EStar, EStar);
     front.Dots({E});
     plan.Dots({E});
-    Names(plan, front, NameHeight, Italic, EStarNames);
-    Names(plan, front, EFIndexHeight, Regular, EStarIndices);
+    LabelsInViews(NameHeight, Times, Italic, EStarNames);
+    LabelsInViews(EFIndexHeight, Times, Regular, EStarIndices);
 }
 
 void RayOfF() {
     Ray(plan, front, F, FStar, FStar);
     front.Dots({F});
     plan.Dots({F});
-    Names(plan, front, NameHeight, Italic, FStarNames);
-    Names(plan, front, EFIndexHeight, Regular, FStarIndices);
+    LabelsInViews(NameHeight, Times, Italic, FStarNames);
+    LabelsInViews(EFIndexHeight, Times, Regular, FStarIndices);
 }
 
 // The shadow of EF: on П1 from E* to the break, on П2 from the break to F*.
