@@ -406,36 +406,9 @@ void ShadowOnP2() {
 }  // namespace pictorial
 
 // ================================ scenes 3 and 4: shadows of points in two views
-// The light falls at 45 degrees in both views: its rays go one unit down
-// (toward the axis) for each unit to the right in the front view, and one
-// unit up (toward the axis) in the plan.  A point in space keeps its plan in
-// (x, y) and its frontal projection in (x, z), both in the sheet's
-// coordinates, the axis X at the height axisY of both.
-//
-// A point's shadow on П1: its ray reaches the axis in the front view, and
-// the shadow's plan lies on the ray's plan at that x.  Its shadow on П2: its
-// ray reaches the axis in the plan, and the shadow's frontal projection lies
-// on the ray's front at that x.
-Pt3 ShadowOnHorizontal(Pt3 p, double axisY) {
-    const double x = Meet({p.x, p.z}, 1, {0, axisY}, 0).x;
-    return {x, p.y - (x - p.x), axisY};
-}
-Pt3 ShadowOnFrontal(Pt3 p, double axisY) {
-    const double x = Meet({p.x, p.y}, -1, {0, axisY}, 0).x;
-    return {x, axisY, p.z + (x - p.x)};
-}
-
-// The ray from entry `from` to entry `to` in both views (red), then the
-// link line between the two projections of the shadow `shadow` (green) and
-// the shadow's dots.
-void Ray(const View& plan, const View& front, int from, int to, int shadow) {
-    Select(ThinPen(Red));
-    front.Line(from, to);
-    plan.Line(from, to);
-    LineBetweenViews(ThinPen(DarkGreen), plan, shadow, front, shadow);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow});
-}
+// Each point in space is one entry, its plan (x, y) and its frontal
+// projection (x, z) in the sheet's coordinates; the light falls at 45
+// degrees in both views (ShadowOnHorizontal, ShadowOnFrontal, RayToShadow).
 
 // ----------------------------------------- scene 3: the segment in two views
 namespace two_views {
@@ -523,13 +496,13 @@ void TwoViews() {
 }
 
 void TwoViewRayOfA() {
-    Ray(plan, front, A, AStar, AStar);
+    RayToShadow(plan, front, A, AStar, AStar);
     LabelsInViews(NameHeight, Times, Italic, AStarNames);
     LabelsInViews(IndexHeight, Times, Regular, AStarIndices);
 }
 
 void TwoViewRayOfB() {
-    Ray(plan, front, B, BStar, BStar);
+    RayToShadow(plan, front, B, BStar, BStar);
     LabelsInViews(NameHeight, Times, Italic, BStarNames);
     LabelsInViews(IndexHeight, Times, Regular, BStarIndices);
 }
@@ -537,7 +510,7 @@ void TwoViewRayOfB() {
 // The ray carried on past B's shadow on П2 to its imaginary shadow on П1,
 // drawn from the imaginary shadow back.
 void ImaginaryShadowOfB() {
-    Ray(plan, front, BImaginary, BStar, BImaginary);
+    RayToShadow(plan, front, BImaginary, BStar, BImaginary);
     LabelsInViews(NameHeight, Times, Italic, BImaginaryNames);
     LabelsInViews(IndexHeight, Times, Regular, BImaginaryIndices);
 }
@@ -705,7 +678,7 @@ void SpecialSegments() {
 }
 
 void SegmentABRay() {
-    Ray(plan, front, A, AImaginary, AImaginary);
+    RayToShadow(plan, front, A, AImaginary, AImaginary);
     Select(ThinPen(DarkGreen));
     LineBetweenViews(plan, AStar, front, AStar);
     CoincidentDot(plan, B);
@@ -733,7 +706,7 @@ void SegmentCD() {
 }
 
 void RayOfC() {
-    Ray(plan, front, C, CStar, CStar);
+    RayToShadow(plan, front, C, CStar, CStar);
     CoincidentDot(front, C);
     plan.Dots({C});
     LabelsInViews(NameHeight, Times, Italic, CShadowNames);
@@ -781,7 +754,7 @@ void SegmentEF() {
 }
 
 void RayOfE() {
-    Ray(plan, front, E, EStar, EStar);
+    RayToShadow(plan, front, E, EStar, EStar);
     front.Dots({E});
     plan.Dots({E});
     LabelsInViews(NameHeight, Times, Italic, EStarNames);
@@ -789,7 +762,7 @@ void RayOfE() {
 }
 
 void RayOfF() {
-    Ray(plan, front, F, FStar, FStar);
+    RayToShadow(plan, front, F, FStar, FStar);
     front.Dots({F});
     plan.Dots({F});
     LabelsInViews(NameHeight, Times, Italic, FStarNames);
