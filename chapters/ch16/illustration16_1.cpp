@@ -559,7 +559,6 @@ constexpr double ABFromAxisStart = 100, ABDepth = 90, AHeight = 150;
 constexpr double CDFromAStar = 140, CDepth = 180, CDHeight = 110;
 constexpr double EFromCStar = 50, EDepth = 150, EFHeight = 110, EFLength = 120, FNearer = 60;
 constexpr double LinkStub = 20, FPlanLinkStub = 15;
-// A's shadow falls on П2, ABDepth right of A.
 // The marks of A*'s two ends stand a design unit off its point (as a
 // label's offset): the one on the axis right and down, the other right.
 constexpr Pt AStarPlanMark = {1, 1}, AStarFrontMark = {1, 0};
