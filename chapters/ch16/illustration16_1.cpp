@@ -549,8 +549,8 @@ namespace special {
 // below it, its tip SignLength along).  Three segments:
 // AB perpendicular to П1, B on П1 (A' = B'), ABFromAxisStart right of the
 // axis's start, ABDepth in front of П2, A AHeight high; CD perpendicular
-// to П2, D on П2 (C'' = D''), CDFromA right of A*, C CDepth in front of
-// П2, both CDHeight high; EF parallel to П1, EFHeight high, E EFromC right
+// to П2, D on П2 (C'' = D''), CDFromAStar right of A*, C CDepth in front of
+// П2, both CDHeight high; EF parallel to П1, EFHeight high, E EFromCStar right
 // of C*, EDepth in front, F EFLength right of E and FNearer less deep.
 constexpr Pt AxisStart = {40, 350};
 constexpr double AxisEndX = 780;
@@ -558,6 +558,8 @@ constexpr double SignLength = 50, SignEndsAlong = 10, SignSpread = 40;
 constexpr double ABFromAxisStart = 100, ABDepth = 90, AHeight = 150;
 constexpr double CDFromAStar = 140, CDepth = 180, CDHeight = 110;
 constexpr double EFromCStar = 50, EDepth = 150, EFHeight = 110, EFLength = 120, FNearer = 60;
+// The link lines are drawn LinkStub long from each projection toward the
+// axis (F's plan FPlanLinkStub).
 constexpr double LinkStub = 20, FPlanLinkStub = 15;
 // The marks of A*'s two ends stand a design unit off its point (as a
 // label's offset): the one on the axis right and down, the other right.
