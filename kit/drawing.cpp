@@ -120,6 +120,10 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, doubl
 }
 
 void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const {
+    Labels(h, face, style, std::span<const TableLabel>(labels.begin(), labels.size()));
+}
+
+void Drawing::Labels(double h, FontFace face, FontStyle style, std::span<const TableLabel> labels) const {
     LabelFont(h, face, style);
     for (const TableLabel& l : labels) ::Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
     ReleaseFont();

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "kit/checked.h"
 #include "kit/curves.h"
@@ -163,8 +164,11 @@ public:
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3) const;
-    // Labels at entries plus design offsets, in one font (see ::Labels).
+    // Labels at entries plus design offsets, in one font (see ::Labels):
+    // written out, or a figure's table of them (its points' names, each
+    // named once where the file declares its points).
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
+    void Labels(double h, FontFace face, FontStyle style, std::span<const TableLabel> labels) const;
     // The same at free points.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // One label at a free point plus a design offset, in the font in force

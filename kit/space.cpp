@@ -939,3 +939,7 @@ void View::SightArrow(int i, double tip, double tail, double wing, double half) 
     Line(tailEnd, tipEnd);
     Path({OffsetPoint(i, -half, wing), tipEnd, OffsetPoint(i, half, wing)});
 }
+
+void LabelsInViews(double h, FontFace face, FontStyle style, std::span<const LabelInView> labels) {
+    for (const LabelInView& l : labels) l.view->Labels(h, face, style, {l.label});
+}

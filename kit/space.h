@@ -989,3 +989,15 @@ private:
     // Dot in a colour about a device point.
     void DotInColour(DevicePoint at, Colour colour, double r) const;
 };
+
+// ----------------------------------------------- labels in two views at once
+// A label of a table's entry in one of the views of a construction drawn in
+// several (its plan, its front): the view that sets it, and the label.
+struct LabelInView {
+    const View* view;
+    TableLabel label;
+};
+// Labels each set by its own view, in order, in one font: the names of a
+// figure's points in its plan and its front, in the order the figure names
+// them.
+void LabelsInViews(double h, FontFace face, FontStyle style, std::span<const LabelInView> labels);

@@ -39,8 +39,8 @@ extern PointTable<PointCount> P;
 }  // namespace lit_triangle
 
 // ============================================ illustration 16.22
-// Each scene keeps its named points in design units in a table of its own
-// and draws each point at its whole device pixel.  Every table begins with
+// Each scene keeps its named points in design units in a table of its own.
+// Every table begins with
 // the horizon's base H, the light L and its secondary projection L1 on the
 // horizon.
 namespace simple_solids {

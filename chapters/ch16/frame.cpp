@@ -16,69 +16,69 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Ban
 }
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
+void RayToShadow(const View& plan, const View& front, int from, int to, int shadow) {
+    Select(ThinPen(Red));
+    front.Line(from, to);
+    plan.Line(from, to);
+    LineBetweenViews(ThinPen(DarkGreen), plan, shadow, front, shadow);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow});
+}
+
 namespace patch {
 
-void BuildPatchGiven(const View& d, double eLift) {
-    const double s = 1.16, axis = 320;
-    const auto x = [&d](int i) { return d.Stored(i).x; };
-    const auto y = [&d](int i) { return d.Stored(i).y; };
-    d.Set(AxisStart, 10, axis);
-    d.Set(AxisEnd, 500, axis);
-    d.Set(SignTip, x(AxisStart) + 40, axis);
-    d.Set(SignUpper, x(AxisStart) + 10, axis - 30);
-    d.Set(SignLower, x(AxisStart) + 10, axis + 30);
-    d.Set(Ah, x(AxisStart) + 120 * s, axis + 130 * s);
-    d.Set(Bh, x(Ah) + 80 * s, axis + 155 * s);
-    d.Set(Ch, x(Bh) + 60 * s, axis + 62 * s);
-    d.Set(Af, x(Ah), axis - 100 * s);
-    d.Set(Bf, x(Bh), axis - 200 * s);
-    d.Set(Cf, x(Ch), axis - 25 * s);
-    d.Set(Dh, x(Ah) - 30 * s, y(Ah) + 20 * s);
-    d.Set(Eh, x(Dh) + 45 * s, y(Ah) + 50 * s);
-    d.Set(Df, x(Dh), y(Af) + 5 * s);
-    d.Set(Ef, x(Eh), y(Df) - eLift * s);
+void BuildPatchGiven(const View& plan, const View& front, double eLift) {
+    const double s = Scale, axis = AxisY;
+    const auto x = [&plan](int i) { return plan.Stored(i).x; };
+    const auto y = [&plan](int i) { return plan.Stored(i).y; };
+    const auto z = [&front](int i) { return front.Stored(i).y; };
+    for (const View* v : {&plan, &front}) {
+        v->Set(AxisStart, AxisStartX, axis);
+        v->Set(AxisEnd, AxisEndX, axis);
+    }
+    plan.Set(SignTip, x(AxisStart) + 40, axis);
+    plan.Set(SignUpper, x(AxisStart) + 10, axis - 30);
+    plan.Set(SignLower, x(AxisStart) + 10, axis + 30);
+    plan.Set(A, x(AxisStart) + 120 * s, axis + 130 * s);
+    plan.Set(B, x(A) + 80 * s, axis + 155 * s);
+    plan.Set(C, x(B) + 60 * s, axis + 62 * s);
+    front.Set(A, x(A), axis - 100 * s);
+    front.Set(B, x(B), axis - 200 * s);
+    front.Set(C, x(C), axis - 25 * s);
+    plan.Set(D, x(A) - 30 * s, y(A) + 20 * s);
+    plan.Set(E, x(D) + 45 * s, y(A) + 50 * s);
+    front.Set(D, x(D), z(A) + 5 * s);
+    front.Set(E, x(E), z(D) - eLift * s);
 }
 
-void ShadowOnHorizontal(const View& d, int into, int onAxis, int h, int f) {
-    const double axis = d.Stored(AxisStart).y, height = axis - d.Stored(f).y;
-    d.Set(into, d.Stored(h).x + height, d.Stored(h).y - height);
-    d.Set(onAxis, d.Stored(into).x, axis);
-}
-
-void ShadowOnFrontal(const View& d, int into, int onAxis, int h, int f) {
-    const double axis = d.Stored(AxisStart).y, depth = d.Stored(h).y - axis;
-    d.Set(into, d.Stored(h).x + depth, d.Stored(f).y + depth);
-    d.Set(onAxis, d.Stored(into).x, axis);
-}
-
-void DrawPatchGiven(const View& d, bool marks) {
+void DrawPatchGiven(const View& plan, const View& front, bool marks) {
     Select(ThickPen(Red));
-    d.Line(SignTip, SignUpper);
-    d.Line(SignTip, SignLower);
+    plan.Line(SignTip, SignUpper);
+    plan.Line(SignTip, SignLower);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Polygon({Ah, Bh, Ch});
-    d.Polygon({Af, Bf, Cf});
-    d.Line(Dh, Eh);
-    d.Line(Df, Ef);
-    if (marks) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef});
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
+    plan.Line(D, E);
+    front.Line(D, E);
+    if (!marks) return;
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    front.Dots({A, B, C});
+    plan.Dots({D, E});
+    front.Dots({D, E});
 }
 
-void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy) {
+void PatchGivenLabels(const View& plan, const View& front, Pt cp, Pt cpp, double sy) {
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic,
-             {{Ef, -4, -22, "E''"},
-              {Df, -13, 6, "D''"},
-              {Dh, -14, 4, "D'"},
-              {Eh, -4, 5, "E'"},
-              {Ah, -6, 4, "A'"},
-              {Bh, -2, 4, "B'"},
-              {Ch, cp.x, cp.y, "C'"},
-              {Af, 12, -12, "A''"},
-              {Bf, -4, -20, "B''"},
-              {Cf, cpp.x, cpp.y, "C''"}});
-    d.Labels(18, Times, Italic, {{SignUpper, 2, -19, "s''"}, {SignLower, 2, sy, "s'"}});
-    d.Labels(16, Times, Regular, {{AxisStart, 2, 3, "X"}});
+    const LabelInView names[] = {
+        {&front, {E, -4, -22, "E''"}},      {&front, {D, -13, 6, "D''"}},  {&plan, {D, -14, 4, "D'"}},
+        {&plan, {E, -4, 5, "E'"}},          {&plan, {A, -6, 4, "A'"}},     {&plan, {B, -2, 4, "B'"}},
+        {&plan, {C, cp.x, cp.y, "C'"}},     {&front, {A, 12, -12, "A''"}}, {&front, {B, -4, -20, "B''"}},
+        {&front, {C, cpp.x, cpp.y, "C''"}},
+    };
+    LabelsInViews(17, Times, Italic, names);
+    plan.Labels(18, Times, Italic, {{SignUpper, 2, -19, "s''"}, {SignLower, 2, sy, "s'"}});
+    plan.Labels(16, Times, Regular, {{AxisStart, 2, 3, "X"}});
 }
 
 }  // namespace patch

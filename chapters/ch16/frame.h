@@ -26,7 +26,7 @@ constexpr RunStyle ShadowRunFonts =
     {.sign = 19, .index = 13, .small = 13, .ring = 2.8, .rulePen = ThinPen(DarkBlue), .italic = 19};
 
 // A vertical separator of a page: ThinPen(DarkBlue) (left selected) from design
-// (x, y0) down to (x, y1), x moved by `nudge` device pixels.
+// (x, y0) down to (x, y1), x moved by `nudge` steps of the screen.
 void PageSeparator(double x, double y0, double y1, double nudge = 0);
 
 // The runs of a page printed a design distance (dx, dy) away from where
@@ -35,40 +35,58 @@ void PageSeparator(double x, double y0, double y1, double nudge = 0);
 // the page that moves them; false while the text is hidden.
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift);
 
+// ------------------------------- shadows of points in two views, 16.1-16.3
+// The light falls at 45 degrees in both views: its rays go one unit down
+// (toward the axis X) for each unit to the right in the front view, and one
+// unit up (toward the axis) in the plan.  A point in space keeps its plan in
+// (x, y) and its frontal projection in (x, z), both in the sheet's design
+// coordinates, the axis at the height axisY of both.
+//
+// A point's shadow on П1: its ray goes as far right as the point is above
+// П1, its frontal projection reaching the axis there.  Its shadow on П2:
+// the ray goes as far right as the point is in front of П2, its plan
+// reaching the axis there.
+constexpr Pt3 ShadowOnHorizontal(Pt3 p, double axisY) {
+    const double height = axisY - p.z;
+    return {p.x + height, p.y - height, axisY};
+}
+constexpr Pt3 ShadowOnFrontal(Pt3 p, double axisY) {
+    const double depth = p.y - axisY;
+    return {p.x + depth, axisY, p.z + depth};
+}
+// The ray from entry `from` to entry `to` in both views (ThinPen(Red)),
+// then the link line between the two projections of the shadow `shadow`
+// (ThinPen(DarkGreen)) and the shadow's marks (ThinPen(DarkBlue), white).
+void RayToShadow(const View& plan, const View& front, int from, int to, int shadow);
+
 // ----------------------------- the patch and the segment of 16.2 and 16.3
-// The given data of both illustrations: the axis X (y 320), the light sign,
-// the triangle ABC and the segment DE in two views (scale 1.16), the first
-// entries of each illustration's table (design units), which the routines
-// below set and draw through the illustration's drawing.
+// The given data of both illustrations: the axis X, the light sign about
+// its start (drawn in the sheet, as the plan is), the triangle ABC and the
+// segment DE in two views, the first entries of each illustration's table,
+// which the routines below set and draw through its plan and front views.
 // (In a namespace of their own: their names are short and common.)
 namespace patch {
-// clang-format off
-enum PatchPoint {
-    AxisStart, AxisEnd, SignTip, SignUpper, SignLower, Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef, PatchGiven,
-};
-// clang-format on
-// The given points; E'' lies eLift times the scale above D''.
-void BuildPatchGiven(const View& d, double eLift);
-// Where a ray meets the planes: the shadow on П1 of the point with plan h
-// and frontal projection f into entry `into`, its frontal projection on the
-// axis into `onAxis`; the same on П2 (its plan on the axis).
-void ShadowOnHorizontal(const View& d, int into, int onAxis, int h, int f);
-void ShadowOnFrontal(const View& d, int into, int onAxis, int h, int f);
+enum PatchPoint : int { AxisStart, AxisEnd, SignTip, SignUpper, SignLower, A, B, C, D, E, PatchGiven };
+// The given points (design units, a unit of the figure Scale of them): the
+// axis at AxisY from AxisStartX to AxisEndX; E'' lies eLift units above
+// D''.
+constexpr double Scale = 1.16, AxisY = 320, AxisStartX = 10, AxisEndX = 500;
+void BuildPatchGiven(const View& plan, const View& front, double eLift);
 // The light sign (ThickPen(Red)), the triangle's two views filled white and
-// the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
+// the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the
 // given points (ThinPen(DarkBlue), white).
-void DrawPatchGiven(const View& d, bool marks);
-// The labels of the given points (italic 17), "s''", "s'" (italic 18) and
+void DrawPatchGiven(const View& plan, const View& front, bool marks);
+// The names of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
-void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy);
+void PatchGivenLabels(const View& plan, const View& front, Pt cp, Pt cpp, double sy);
 
 }  // namespace patch
 
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
 // view.  Every scene computes its points in design units in a table of its
-// own (ch16_14.h) and draws each point at its whole device pixel.
+// own (ch16_14.h).
 namespace practice {
 
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
@@ -101,8 +119,8 @@ void Hatch(void (*trace)());
 // The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
-// Each scene computes its points in design units in a table of its own and
-// draws each point at its whole device pixel (Drawing(CentredMarks)).
+// Each scene computes its points in design units in a table of its own,
+// its marks centred on its points as drawn (CentredMarks).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.

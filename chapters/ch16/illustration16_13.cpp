@@ -530,7 +530,7 @@ void SceneForPointM() {
 }
 
 // One pass for the point M, drawn through the scaled view; the shadow of M
-// on the face is marked at its whole pixel (through d).
+// on the face is marked through d, whose marks stand on its points as drawn.
 MShadow PassM() { return ShadowOfPass(S.pass); }
 // The section of the face by the ray plane: its foot on the axis under the
 // edge D-B and its top at the height of E'' over the edge E-A.

@@ -9,7 +9,7 @@
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
-// The scenes' tables (ch16_14.h), each point drawn at its whole device pixel.
+// The scenes' tables are in ch16_14.h.
 namespace RectangularNiche {
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);

@@ -79,8 +79,8 @@ void CylinderNichePoints() {
 }
 
 // A point of the top edge at the design height y of a view, from its plan
-// abscissa x: x scaled and not truncated (the design x moved from the
-// window's left edge), y at its whole pixel.
+// abscissa x: x scaled as a length from the window's left edge, y placed
+// as a point of the view is.
 OffsetPoint AtEdgeX(double x, double y) { return {Pt{0, y}, x, 0}; }
 
 // The shadow of the top edge's point of plan abscissa x (design units): the

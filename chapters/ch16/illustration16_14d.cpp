@@ -256,8 +256,8 @@ std::array<Pt, 4> AbacusShadedFace() {
 
 // ------------------------------------------------------- the base drawing
 // The front half of the circle of radius r about the centre of K and Ka,
-// between the ends of its diameter along the wall line (the radius scaled
-// off the centre's whole pixel), in the pen in force.
+// between the ends of its diameter along the wall line (the radius laid
+// off the centre as drawn), in the pen in force.
 void FrontHalf(double r) { d.Arc(d.Stored(ColumnCentre), r, r, {ColumnCentre, -r, 0}, {ColumnCentre, r, 0}); }
 
 void TraceAbacusColumnSection() {
@@ -304,8 +304,8 @@ void AbacusBaseDrawing() {
 void LinkLine(const View& v, Pt p, double len) { v.Line({p, 0, 0}, {p, 0, len}); }
 void LinkLine(int i, double len) { d.Line({i, 0, 0}, {i, 0, len}); }
 // The point of the lower edge under the plan x: its x scaled and not
-// truncated (moved from the window's left edge), moved down by `down`
-// design units from the edge's whole pixel: a reverse ray's end on the edge.
+// rounded (a length from the window's left edge), `down` design units
+// below the edge as drawn: a reverse ray's end on the edge.
 OffsetPoint OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
 
 // --------------------------------------------------------- reverse rays

@@ -11,8 +11,8 @@
 // OwnShadowsFilled and CastShadowsFilled fill the own and the cast shadows,
 // FinishedPicture shows the finished picture.
 //
-// Everything is computed when the item opens, in design units, in the stairs' own
-// table (ch16_15.h), and each point is drawn at its whole device pixel.
+// Everything is computed when the item opens, in design units, in the
+// stairs' own table (ch16_15.h).
 // Ti/j names the point with the x of entry i and the y of entry j, on a
 // vertical through entry i.
 #include "chapters/ch16/ch16_15.h"
@@ -176,8 +176,7 @@ void CubeLabels() {
 }
 
 // ------------------------------------------------- the shadow polygons
-// Their corners from the table (design units, each drawn at its whole
-// device pixel): the inner face of the cheek and the flight's right side,
+// Their corners from the table (design units): the inner face of the cheek and the flight's right side,
 // each outline closed on its first corner again; the cheek's cast shadow
 // and the flight's.
 std::array<Pt, 12> CheekOwnShadow() {

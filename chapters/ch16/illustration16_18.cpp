@@ -50,32 +50,56 @@ void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
 }
 
 // ----------------------------------------------------- scenes 1 to 3
+// The givens.  Scenes 1 to 3 stand on one horizon at HorizonY; each draws
+// its stretch of it from its start to its end x.  Lengths are in units of
+// the scene's scale: the points' heights above or below the horizon, the
+// feet's depths below their points.
+constexpr double HorizonY = 380;
+// Scene 1, the sun in front of the viewer: its secondary projection L1
+// SunFromStart.x right of the horizon's start and SunFromStart.y above it; A
+// AFromSun.x left of L1 and AFromSun.y below the horizon, its foot A1
+// AFootBelowA below A.
+constexpr double Scene1Scale = 0.8, Horizon1StartX = 15, Horizon1EndX = 250;
+constexpr Pt SunFromStart = {240, 110}, AFromSun = {120, 40};
+constexpr double AFootBelowA = 50;
+// Scene 2, the sun behind the viewer: L at SunBehindX, SunBehindBelow
+// below the horizon; A ABehind.x left of it and ABehind.y above the
+// horizon, its foot A1 A2FootBelow below the horizon.
+constexpr double Scene2Scale = 1, Horizon2StartX = 270, Horizon2EndX = 510;
+constexpr double SunBehindX = 470, SunBehindBelow = 120, A2FootBelow = 130;
+constexpr Pt ABehind = {155, 40};
+// Scene 3, rays parallel to the picture plane at RayDegrees: A at A3X,
+// A3Above the horizon, its foot A3FootBelow below it; the ray is drawn on
+// RayBeforeA of A*A before A.
+constexpr double Horizon3StartX = 530, Horizon3EndX = 790;
+constexpr double A3X = 620, A3Above = 60, A3FootBelow = 80, RayBeforeA = 0.3, RayDegrees = 45;
 // The radius of the arc that marks the sun's angle; the scale of scenes 4
 // and 5 and the lamp's radius (design units).
 constexpr double AngleArcRadius = 30;
 constexpr double LampScale = 2, LampRadius = 10 * LampScale;
 
 void ComputeSuns() {
-    double s = 0.8;
-    d.Set(Horizon, 15, 380);
-    d.Set(L1Sun, 15 + 240 * s, 380 - 110 * s);
-    d.Set(A1Pt, P[L1Sun].x - 120 * s, 380 + 40 * s);
-    d.Set(A1Foot, P[A1Pt].x, P[A1Pt].y + 50 * s);
+    double s = Scene1Scale;
+    d.Set(Horizon, Horizon1StartX, HorizonY);
+    d.Set(L1Sun, Horizon1StartX + SunFromStart.x * s, HorizonY - SunFromStart.y * s);
+    d.Set(A1Pt, P[L1Sun].x - AFromSun.x * s, HorizonY + AFromSun.y * s);
+    d.Set(A1Foot, P[A1Pt].x, P[A1Pt].y + AFootBelowA * s);
     ShadowOnObjectPlane(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
 
-    s = 1;
-    d.Set(L2Sun, 470, 380 + 120 * s);
-    d.Set(A2Pt, 470 - 155 * s, 380 - 40 * s);
-    d.Set(A2Foot, P[A2Pt].x, 380 + 130 * s);
+    s = Scene2Scale;
+    d.Set(L2Sun, SunBehindX, HorizonY + SunBehindBelow * s);
+    d.Set(A2Pt, SunBehindX - ABehind.x * s, HorizonY - ABehind.y * s);
+    d.Set(A2Foot, P[A2Pt].x, HorizonY + A2FootBelow * s);
     ShadowOnObjectPlane(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
 
     // Rays parallel to the picture plane at 45 degrees: the ray through A
     // of slope 1 meets the horizontal through A1.
-    d.Set(A3Pt, 620, 380 - 60);
-    d.Set(A3Foot, 620, 380 + 80);
+    d.Set(A3Pt, A3X, HorizonY - A3Above);
+    d.Set(A3Foot, A3X, HorizonY + A3FootBelow);
     d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
-    d.Set(RayStart, 1.3 * P[A3Pt].x - 0.3 * P[A3Shadow].x, 1.3 * P[A3Pt].y - 0.3 * P[A3Shadow].y);
-    const double a = Radians(45);
+    d.Set(RayStart, (1 + RayBeforeA) * P[A3Pt].x - RayBeforeA * P[A3Shadow].x,
+          (1 + RayBeforeA) * P[A3Pt].y - RayBeforeA * P[A3Shadow].y);
+    const double a = Radians(RayDegrees);
     d.Set(ArcStart, P[A3Shadow].x - AngleArcRadius * std::cos(a), P[A3Shadow].y - AngleArcRadius * std::sin(a));
 }
 
@@ -84,7 +108,7 @@ void SunInFront() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SelectTextColour(BlackText);
     ComputeSuns();
-    d.Line(ThinPen(Black), Pt{15, 380}, Pt{250, 380});
+    d.Line(ThinPen(Black), Pt{Horizon1StartX, HorizonY}, Pt{Horizon1EndX, HorizonY});
     d.Line(ThinPen(DarkGreen), d.Stored(L1Sun), OnHorizon(L1Sun));
     d.Line(A1Pt, A1Foot);
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L1Sun), OnHorizon(L1Sun)});
@@ -114,7 +138,7 @@ void ShadowBySunInFront() {
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void SunBehind() {
-    d.Line(ThinPen(Black), Pt{270, 380}, Pt{510, 380});
+    d.Line(ThinPen(Black), Pt{Horizon2StartX, HorizonY}, Pt{Horizon2EndX, HorizonY});
     d.Line(ThinPen(DarkGreen), d.Stored(L2Sun), OnHorizon(L2Sun));
     d.Line(A2Pt, A2Foot);
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L2Sun), OnHorizon(L2Sun)});
@@ -128,8 +152,8 @@ void SunBehind() {
     d.Labels(13, Times, Regular, {{OnHorizon(L2Sun), 16, -14, "1"}, {d.Stored(A2Foot), -10, 2, "1"}});
     WhiteToRightEdge(0, 90, 200);
     Text16_18Page3();
-    // Lower by the whole pixels of 40 units, as the first print's lines
-    // stand on whole pixels.
+    // The second page 40 units lower, rounded as the first page's lines
+    // are (WholePixelsY).
     Text16_18Page2(WholePixelsY(40));
 }
 
@@ -148,7 +172,7 @@ void ShadowBySunBehind() {
 void HorizonName3() { d.Labels(18, Times, Italic, {FreeLabel{{0, 0}, 535, 383, "h"}}); }
 
 void RaysParallelToPicture() {
-    d.Line(ThinPen(Black), Pt{530, 380}, Pt{790, 380});
+    d.Line(ThinPen(Black), Pt{Horizon3StartX, HorizonY}, Pt{Horizon3EndX, HorizonY});
     d.Line(ThinPen(DarkGreen), A3Pt, A3Foot);
     d.Dots(ThinPen(DarkGreen), ColorBrush(White), {A3Pt, A3Foot});
     HorizonName3();
@@ -178,16 +202,37 @@ void ShadowByParallelRays() {
 }
 
 // ----------------------------------------------------- scenes 4 and 5
+// The givens, in units of LampScale.  Scene 4 stands on the horizon at
+// Horizon4Y from Horizon4StartX to Horizon4EndX: the lamp L LampAcross
+// right of its start and LampAbove above it, its foot L1 LampFootBelow
+// below the horizon; each lit point a distance left of L and above or
+// below the horizon, its foot above or below L1.  The lamp's shade is
+// drawn LampShadeAbove over L, its stand down to StandBelowFoot under L1.
+constexpr double Horizon4Y = 270, Horizon4StartX = 15, Horizon4EndX = 380;
+constexpr double LampAcross = 310, LampAbove = 40, LampFootBelow = 100, LampShadeAbove = 3, StandBelowFoot = 5;
+constexpr Pt AFromLamp = {70, 60}, CFromLamp = {30, 20};  // left of L, below the horizon
+constexpr double AFootBelowL1 = 15, CFootAboveL1 = 30;
+constexpr double BLeftOfLamp = 120, BAboveL1 = 20;  // B's foot lies level with L1
+// Scene 5 stands on its horizon, Horizon5Lower under scene 4's, and its
+// base line k at BaseLine5Y, from Horizon5StartX to Horizon5EndX: the
+// lamp's imaginary perspective (L) at ImaginaryLampX, ImaginaryLampBelow
+// under k, its secondary projection (L1) ImaginaryFootAbove over the
+// horizon; A at A5X, A5Below under the horizon, its foot A1 A5FootAbove
+// over k.
+constexpr double Horizon5Lower = 30, BaseLine5Y = 480, Horizon5StartX = 420, Horizon5EndX = 790;
+constexpr double ImaginaryLampX = 700, ImaginaryLampBelow = 20, ImaginaryFootAbove = 30;
+constexpr double A5X = 520, A5Below = 10, A5FootAbove = 30;
+
 void ComputeLamps() {
     const double s = LampScale;
-    d.Set(Horizon4, 15, 270);
-    d.Set(Lamp, 15 + 310, 270 - 40 * s);
-    d.Set(LampFoot, P[Lamp].x, 270 + 100 * s);
-    d.Set(APt, 325 - 70 * s, 270 + 60 * s);
-    d.Set(AFoot, P[APt].x, P[LampFoot].y + 15 * s);
-    d.Set(CPt, 325 - 30 * s, 270 + 20 * s);
-    d.Set(CFoot, P[CPt].x, P[LampFoot].y - 30 * s);
-    d.Set(BPt, 325 - 120 * s, P[LampFoot].y - 20 * s);
+    d.Set(Horizon4, Horizon4StartX, Horizon4Y);
+    d.Set(Lamp, Horizon4StartX + LampAcross, Horizon4Y - LampAbove * s);
+    d.Set(LampFoot, P[Lamp].x, Horizon4Y + LampFootBelow * s);
+    d.Set(APt, P[Lamp].x - AFromLamp.x * s, Horizon4Y + AFromLamp.y * s);
+    d.Set(AFoot, P[APt].x, P[LampFoot].y + AFootBelowL1 * s);
+    d.Set(CPt, P[Lamp].x - CFromLamp.x * s, Horizon4Y + CFromLamp.y * s);
+    d.Set(CFoot, P[CPt].x, P[LampFoot].y - CFootAboveL1 * s);
+    d.Set(BPt, P[Lamp].x - BLeftOfLamp * s, P[LampFoot].y - BAboveL1 * s);
     d.Set(BFoot, P[BPt].x, P[LampFoot].y);
     ShadowOnObjectPlane(AShadow, Lamp, LampFoot, APt, AFoot);
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
@@ -195,18 +240,17 @@ void ComputeLamps() {
     // horizontal through L1.
     double raySlope = Slope({P[Lamp].x, P[Lamp].y}, {P[BPt].x, P[BPt].y});
     d.Set(BShadow, Meet({P[Lamp].x, P[Lamp].y}, raySlope, {0, P[LampFoot].y}, 0));
-    d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - 3 * s);
-    P[StandFoot].y = P[LampFoot].y + 5 * s;
+    d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - LampShadeAbove * s);
+    P[StandFoot].y = P[LampFoot].y + StandBelowFoot * s;
 
     // The lamp behind the viewer: its imaginary perspective (L) lies below
-    // the base line, its secondary projection (L1) above the horizon; the
-    // horizon lies 30 units below its height in the views before.
-    P[BaseLine5].y = 480;
-    P[Horizon5].y = 270 + 30;
-    d.Set(ImagFoot, 700, P[Horizon5].y - 30 * s);
-    d.Set(ImagLamp, 700, 480 + 20 * s);
-    d.Set(A5Pt, 520, P[Horizon5].y + 10 * s);
-    d.Set(A5Foot, 520, 480 - 30 * s);
+    // the base line, its secondary projection (L1) above the horizon.
+    P[BaseLine5].y = BaseLine5Y;
+    P[Horizon5].y = Horizon4Y + Horizon5Lower;
+    d.Set(ImagFoot, ImaginaryLampX, P[Horizon5].y - ImaginaryFootAbove * s);
+    d.Set(ImagLamp, ImaginaryLampX, BaseLine5Y + ImaginaryLampBelow * s);
+    d.Set(A5Pt, A5X, P[Horizon5].y + A5Below * s);
+    d.Set(A5Foot, A5X, BaseLine5Y - A5FootAbove * s);
     raySlope = d.Slope(ImagFoot, A5Foot);
     const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
     d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
@@ -216,7 +260,7 @@ void ComputeLamps() {
 void LampInFront() {
     ComputeLamps();
     ClearScreen();
-    d.Line(ThinPen(Black), Pt{15, 270}, Pt{380, 270});
+    d.Line(ThinPen(Black), Pt{Horizon4StartX, Horizon4Y}, Pt{Horizon4EndX, Horizon4Y});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
     Select(LampPen);
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
@@ -260,8 +304,8 @@ void LampShadowOfB() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // scene 4's horizon.
 void LampBehind() {
     const double hy = P[Horizon5].y;
-    d.Line(ThinPen(Black), Pt{420, hy}, Pt{790, hy});
-    d.Line(Pt{420, 480}, Pt{790, 480});
+    d.Line(ThinPen(Black), Pt{Horizon5StartX, hy}, Pt{Horizon5EndX, hy});
+    d.Line(Pt{Horizon5StartX, BaseLine5Y}, Pt{Horizon5EndX, BaseLine5Y});
     d.Line(ThinPen(DarkGreen), A5Pt, A5Foot);
     d.Tick(ImagFoot, 0, 0, 0, 15);
     d.Tick(ImagLamp, 0, 0, 0, -15);

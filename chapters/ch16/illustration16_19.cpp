@@ -37,25 +37,46 @@ void CastShadowOf(int into, int p, int p1) {
     d.Set(into, Meet({P[L].x, P[Horizon].y}, footSlope, {P[L].x, P[L].y}, raySlope));
 }
 
+// ------------------------------------------------------------------ givens
+// In units of Scale, the horizon from HorizonStart: the vertical segment
+// AB at SegmentX, A AAbove the horizon and B BBelow it; C CFromB off B,
+// N NFromA off A (left and down); the light's perspective L at LightX,
+// LightBelow under the horizon; the figure's corner G1 GFromA left of A
+// and G1AboveB design units above B, G GHeight above G1; its corner E1 on
+// the horizon EFromL left of L, E EHeight above the horizon.
+constexpr double Scale = 2.55;
+constexpr Pt HorizonStart = {6, 285};
+constexpr double SegmentX = HorizonStart.x + 282, AAbove = 50, BBelow = 75;
+constexpr Pt CFromB = {46, 20}, NFromA = {-48, 30};
+constexpr double LightX = 590, LightBelow = 100;
+constexpr double GFromA = 6, G1AboveB = 64, GHeight = 56, EFromL = 50, EHeight = 60;
+// The figure's edges' secondary projections: T1 on F G1 TBeyondG1 of the
+// way past F, H1 HAlongG1E1 of the way from G1 to E1.
+constexpr double TBeyondG1 = 1.69, HAlongG1E1 = 0.27;
+// The gaps left in two rays where labels stand: on L1 G1 between the
+// weights of L1 GapG1L1 and GapG2L1 (the figure's blends), on A* A between
+// GapAFrom and GapATo of the way.
+constexpr double GapG1L1 = 0.14, GapG1G1 = 0.86, GapG2L1 = 0.2, GapG2G1 = 0.8, GapAFrom = 0.14, GapATo = 0.24;
+
 void ComputeSegmentsAndFigure() {
-    const double s = 2.55;
-    d.Set(Horizon, 6, 285);
-    d.Set(A, 6 + 282, 285 - 50 * s);
-    d.Set(B, 288, 285 + 75 * s);
-    d.Set(C, 288 + 46 * s, P[B].y + 20 * s);
-    d.Set(N, 288 - 48 * s, P[A].y + 30 * s);
-    d.Set(L, 590, 285 + 100 * s);
-    d.Set(G1, P[A].x - 6 * s, P[B].y - 64);
-    d.Set(E1, 590 - 50 * s, 285);
-    d.Set(G, P[G1].x, P[G1].y - 56 * s);
-    d.Set(E, P[E1].x, 285 - 60 * s);
+    const double s = Scale;
+    d.Set(Horizon, HorizonStart);
+    d.Set(A, SegmentX, HorizonStart.y - AAbove * s);
+    d.Set(B, SegmentX, HorizonStart.y + BBelow * s);
+    d.Set(C, SegmentX + CFromB.x * s, P[B].y + CFromB.y * s);
+    d.Set(N, SegmentX + NFromA.x * s, P[A].y + NFromA.y * s);
+    d.Set(L, LightX, HorizonStart.y + LightBelow * s);
+    d.Set(G1, P[A].x - GFromA * s, P[B].y - G1AboveB);
+    d.Set(E1, LightX - EFromL * s, HorizonStart.y);
+    d.Set(G, P[G1].x, P[G1].y - GHeight * s);
+    d.Set(E, P[E1].x, HorizonStart.y - EHeight * s);
 
     CastShadowOf(AShadow, A, B);
     d.Meet(F, N, d.Slope(A, N), Horizon, 0);
     d.PointAtX(N1, F, d.Slope(F, B), P[N].x);
     CastShadowOf(NShadow, N, N1);
-    d.PointAt(T1, F, G1, 1.69);
-    d.PointAt(H1, G1, E1, 0.27);
+    d.PointAt(T1, F, G1, TBeyondG1);
+    d.PointAt(H1, G1, E1, HAlongG1E1);
     d.Meet(K1, E1, d.Slope(E1, T1), F, d.Slope(F, H1));
     d.PointAtX(T, F, d.Slope(F, G), P[T1].x);
     d.PointAtX(H, E, d.Slope(E, G), P[H1].x);
@@ -82,10 +103,10 @@ void ComputeSegmentsAndFigure() {
     d.Meet(P4, E, d.Slope(G, E), F, slopeToA);
 
     // The gaps left in two rays where labels stand.
-    d.Set(GapG1, 0.14 * P[L].x + 0.86 * P[G1].x, 0.14 * P[Horizon].y + 0.86 * P[G1].y);
-    d.Set(GapG2, 0.2 * P[L].x + 0.8 * P[G1].x, 0.2 * P[Horizon].y + 0.8 * P[G1].y);
-    d.PointAt(GapA1, AShadow, A, 0.14);
-    d.PointAt(GapA2, AShadow, A, 0.24);
+    d.Set(GapG1, GapG1L1 * P[L].x + GapG1G1 * P[G1].x, GapG1L1 * P[Horizon].y + GapG1G1 * P[G1].y);
+    d.Set(GapG2, GapG2L1 * P[L].x + GapG2G1 * P[G1].x, GapG2L1 * P[Horizon].y + GapG2G1 * P[G1].y);
+    d.PointAt(GapA1, AShadow, A, GapAFrom);
+    d.PointAt(GapA2, AShadow, A, GapATo);
 }
 
 // Marks: white discs of the given and found points, red ones of the source.

@@ -11,115 +11,198 @@ using namespace patch;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The patch ABC and the segment DE (frame.h), E'' ELift units above D''.
+// The trace of Ω is drawn OmegaPast2 of 1''2'' past 2'' and OmegaPastE
+// of 1''E'' past E''; the trace of Σ SigmaPast4 of D''4'' past 4''.
+constexpr double ELift = 72;
+constexpr double OmegaPast2 = 0.2, OmegaPastE = 1.5, SigmaPast4 = 0.5;
+
+// ------------------------------------------------------------------ points
+// After the given points: the shadows of the patch's corners (B's on П2
+// and its imaginary one on П1) and the breaks K1, K2 of its shadow on the
+// axis; the shadows of D and (imaginary) of E on П1 and M, where the
+// shadow of DE leaves the patch's; Ω's points 1 and 2 on AB and BC and
+// E's shadow on the patch; Σ's points 3 and 4 on AB and AC, D's imaginary
+// shadow on the patch's plane and F* on AC; the traces of Ω and Σ, drawn
+// in the front view only.
 // clang-format off
-enum Point {
-    As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, M, P1f, P2f, P1h, P2h, Es1,
-    Es2, Omega1, Omega2, P3f, P4f, Sigma1, P3h, P4h, Di1, Di2, Fs2, PointCount,
+enum : int {
+    AStar = PatchGiven, BStar, BImaginary, CStar, K1, K2, DStar, EImaginary, M, P1, P2, EStar, P3, P4,
+    DImaginary, FStar, OmegaEnd1, OmegaEnd2, SigmaEnd, PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
+// The sheet both views are drawn on: the patch's shadow, which lies on
+// both planes, is one polygon through points of both.
+const View sheet(CentredMarks);
+Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
+Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
-void BuildRaySections() {
-    BuildPatchGiven(d, 72);
-    ShadowOnHorizontal(d, As1, As2, Ah, Af);
-    ShadowOnFrontal(d, Bs2, Bs1, Bh, Bf);
-    ShadowOnHorizontal(d, Bi1, Bi2, Bh, Bf);
-    ShadowOnHorizontal(d, Cs1, Cs2, Ch, Cf);
-    d.Meet(K1, As1, d.Slope(As1, Bi1), AxisStart, 0);
-    d.Meet(K2, Cs1, d.Slope(Cs1, Bi1), AxisStart, 0);
-    ShadowOnHorizontal(d, Ds1, Ds2, Dh, Df);
-    ShadowOnHorizontal(d, Ei1, Ei2, Eh, Ef);
-    d.Meet(M, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));
-    d.Meet(P1f, Ef, 1, Bf, d.Slope(Af, Bf));
-    d.Meet(P2f, Ef, 1, Bf, d.Slope(Bf, Cf));
-    d.Set(P1h, P[P1f].x, P[Bh].y + (P[P1f].x - P[Bh].x) * d.Slope(Ah, Bh));
-    d.Set(P2h, P[P2f].x, P[Bh].y + (P[P2f].x - P[Bh].x) * d.Slope(Bh, Ch));
-    d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Es2, P[Es1].x, P[P1f].y + P[Es1].x - P[P1f].x);
-    d.Set(Omega1, -0.2 * P[P1f].x + 1.2 * P[P2f].x, -0.2 * P[P1f].y + 1.2 * P[P2f].y);
-    d.Set(Omega2, -1.5 * P[P1f].x + 2.5 * P[Ef].x, -1.5 * P[P1f].y + 2.5 * P[Ef].y);
-    d.Meet(P3f, Af, d.Slope(Af, Bf), Df, 1);
-    d.Meet(P4f, Af, d.Slope(Af, Cf), Df, 1);
-    d.Set(Sigma1, -0.5 * P[Df].x + 1.5 * P[P4f].x, -0.5 * P[Df].y + 1.5 * P[P4f].y);
-    d.Set(P3h, P[P3f].x, P[Ah].y + (P[P3f].x - P[Ah].x) * d.Slope(Ah, Bh));
-    d.Set(P4h, P[P4f].x, P[Ah].y + (P[P4f].x - P[Ah].x) * d.Slope(Ah, Ch));
-    d.Meet(Di1, P4h, d.Slope(P3h, P4h), Dh, -1);
-    d.Set(Di2, P[Di1].x, P[P3f].y + P[Di1].x - P[P3f].x);
-    d.Meet(Fs2, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
+// ------------------------------------------------------------ construction
+void Construct() {
+    BuildPatchGiven(plan, front, ELift);
+    P[AStar] = ShadowOnHorizontal(P[A], AxisY);
+    P[BStar] = ShadowOnFrontal(P[B], AxisY);
+    P[BImaginary] = ShadowOnHorizontal(P[B], AxisY);
+    P[CStar] = ShadowOnHorizontal(P[C], AxisY);
+    // The patch's shadow on П1 breaks where its sides to (B*) reach the
+    // axis.
+    plan.Meet(K1, AStar, plan.Slope(AStar, BImaginary), AxisStart, 0);
+    plan.Meet(K2, CStar, plan.Slope(CStar, BImaginary), AxisStart, 0);
+    P[DStar] = ShadowOnHorizontal(P[D], AxisY);
+    P[EImaginary] = ShadowOnHorizontal(P[E], AxisY);
+    plan.Meet(M, DStar, plan.Slope(DStar, EImaginary), AStar, plan.Slope(AStar, CStar));
+    // Ω, through E's ray and projecting to the front, cuts A''B'' at 1''
+    // and B''C'' at 2''; the plans 1', 2' lie on A'B' and B'C'.  E* is
+    // where E's ray in the plan meets 1'2', its front on the ray's front.
+    front.Meet(P1, E, 1, B, front.Slope(A, B));
+    front.Meet(P2, E, 1, B, front.Slope(B, C));
+    plan.PointAtX(P1, B, plan.Slope(A, B), P[P1].x);
+    plan.PointAtX(P2, B, plan.Slope(B, C), P[P2].x);
+    plan.Meet(EStar, E, -1, P1, plan.Slope(P1, P2));
+    P[EStar].z = P[P1].z + P[EStar].x - P[P1].x;
+    front.Set(OmegaEnd1, -OmegaPast2 * P[P1].x + (1 + OmegaPast2) * P[P2].x,
+              -OmegaPast2 * P[P1].z + (1 + OmegaPast2) * P[P2].z);
+    front.Set(OmegaEnd2, -OmegaPastE * P[P1].x + (1 + OmegaPastE) * P[E].x,
+              -OmegaPastE * P[P1].z + (1 + OmegaPastE) * P[E].z);
+    // Σ, through D's ray, cuts A''B'' at 3'' and A''C'' at 4''; (D*) is
+    // where D's ray in the plan meets 3'4', its front on the ray's front.
+    front.Meet(P3, A, front.Slope(A, B), D, 1);
+    front.Meet(P4, A, front.Slope(A, C), D, 1);
+    front.Set(SigmaEnd, -SigmaPast4 * P[D].x + (1 + SigmaPast4) * P[P4].x,
+              -SigmaPast4 * P[D].z + (1 + SigmaPast4) * P[P4].z);
+    plan.PointAtX(P3, A, plan.Slope(A, B), P[P3].x);
+    plan.PointAtX(P4, A, plan.Slope(A, C), P[P4].x);
+    plan.Meet(DImaginary, P4, plan.Slope(P3, P4), D, -1);
+    P[DImaginary].z = P[P3].z + P[DImaginary].x - P[P3].x;
+    // F*: the shadow's front from (D*) through E* meets A''C''.
+    front.Meet(FStar, DImaginary, front.Slope(DImaginary, EStar), A, front.Slope(A, C));
 }
 
+// ------------------------------------------------------------------ labels
+// Each shadow's name and its index, the plane it falls on (1 in the plan,
+// 2 in the front).
+constexpr double NameHeight = 17, SmallNameHeight = 16, IndexHeight = 12;
+constexpr LabelInView AStarNames[] = {{&front, {AStar, -2, -23, "A*"}}, {&plan, {AStar, -3, 5, "A*"}}};
+constexpr LabelInView AStarIndices[] = {{&front, {AStar, 9, -14, "2"}}, {&plan, {AStar, 8, 14, "1"}}};
+constexpr LabelInView BStarNames[] = {{&plan, {BStar, -4, 4, "B*"}},
+                                      {&front, {BStar, -4, -22, "B*"}},
+                                      {&front, {BImaginary, -4, 4, "(B*)"}},
+                                      {&plan, {BImaginary, -4, -22, "(B*)"}}};
+constexpr LabelInView BStarIndices[] = {{&plan, {BStar, 6, 14, "1"}},
+                                        {&front, {BStar, 6, -13, "2"}},
+                                        {&front, {BImaginary, 9, 14, "2"}},
+                                        {&plan, {BImaginary, 10, -13, "1"}}};
+// C*'s front name stands at the end of a leader off its point.
+constexpr Pt CStarLeader[] = {{0, 0}, {15, -35}, {35, -35}};
+constexpr LabelInView CStarNames[] = {{&front, {CStar, 17, -58, "C*"}}, {&plan, {CStar, -3, 5, "C*"}}};
+constexpr LabelInView CStarIndices[] = {{&front, {CStar, 27, -49, "2"}}, {&plan, {CStar, 8, 14, "1"}}};
+// (E*)'s names stand at the ends of leaders off its points.
+constexpr Pt EFrontLeader[] = {{0, 0}, {10, -45}, {40, -45}};
+constexpr Pt EPlanLeader[] = {{0, 0}, {20, 45}, {50, 45}};
+constexpr LabelInView EImaginaryNames[] = {{&front, {EImaginary, 15, -68, "(E*)"}},
+                                           {&plan, {EImaginary, 25, 22, "(E*)"}}};
+constexpr LabelInView EImaginaryIndices[] = {{&front, {EImaginary, 29, -60, "2"}}, {&plan, {EImaginary, 39, 31, "1"}}};
+constexpr LabelInView DStarNames[] = {{&front, {DStar, -3, -23, "D*"}}, {&plan, {DStar, -1, 3, "D*"}}};
+constexpr LabelInView DStarIndices[] = {{&front, {DStar, 8, -13, "2"}}, {&plan, {DStar, 10, 13, "1"}}};
+constexpr TableLabel OmegaPoints[] = {{P1, -3, -23, "1''"}, {P2, 6, -12, "2''"}};
+constexpr TableLabel OmegaName[] = {{OmegaEnd2, -18, -10, "W"}};
+constexpr TableLabel OmegaPlanPoints[] = {{P1, -12, 3, "1'"}, {P2, 7, -7, "2'"}};
+constexpr TableLabel EStarPlanName[] = {{EStar, -5, 5, "E*"}}, EStarPlanIndex[] = {{EStar, 5, 14, "1"}};
+constexpr TableLabel EStarFrontName[] = {{EStar, -2, -22, "E*"}}, EStarFrontIndex[] = {{EStar, 8, -12, "2"}};
+constexpr TableLabel SigmaName[] = {{SigmaEnd, -12, -18, "S"}};
+constexpr TableLabel SigmaPoints[] = {{P3, -3, -23, "3''"}, {P4, 6, -12, "4''"}};
+constexpr TableLabel SigmaPlanPoints[] = {{P3, -15, -10, "3'"}, {P4, -4, 3, "4'"}};
+constexpr TableLabel DImaginaryPlanName[] = {{DImaginary, -30, -18, "(D*)"}},
+                     DImaginaryPlanIndex[] = {{DImaginary, -15, -9, "1"}};
+constexpr TableLabel DImaginaryFrontName[] = {{DImaginary, -30, 0, "(D*)"}},
+                     DImaginaryFrontIndex[] = {{DImaginary, -15, 9, "2"}};
+constexpr TableLabel FStarName[] = {{FStar, -10, 7, "F*"}}, FStarIndex[] = {{FStar, 0, 16, "2"}};
+// The given points' names: C' and C'' in the first picture, C'' moved on
+// when the patch is drawn again alone; s' under its stroke.
+constexpr Pt CPlanName = {8, -5}, CFrontName = {-14, 4}, CFrontNameDrawnAgain = {-4, 4};
+constexpr double SignPlanNameDown = 3;
+// The axis is drawn again AxisShortened short of its end.
+constexpr double AxisShortened = 60;
+
+// ------------------------------------------------------------------- steps
 // The shadow of the patch on the planes: grey with a black outline.
 void PatchShadow() {
     Select(ThinPen(Black));
     Select(UmbraBrush);
-    d.Polygon({K1, Bs2, K2, Cs1, As1});
+    sheet.Polygon({InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
+}
+
+// A point's ray and shadow, then the point's own marks again.
+void RayAndShadow(int point, int shadow) {
+    RayToShadow(plan, front, point, shadow, shadow);
+    plan.Dots({point});
+    front.Dots({point});
 }
 
 void PatchAndSegmentGiven() {
     SetCaption("    16.2   Способ  лучевых  сечений");
-    BuildRaySections();
-    d.Line(ThinPen(Black), AxisStart, AxisEnd);
-    DrawPatchGiven(d, true);
-    PatchGivenLabels(d, {8, -5}, {-14, 4}, 3);
+    Construct();
+    front.Line(ThinPen(Black), AxisStart, AxisEnd);
+    DrawPatchGiven(plan, front, true);
+    PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
     Text16_2Page1();
 }
 
 void RayOfA() {
-    Select(ThinPen(Red));
-    d.Line(Af, As2);
-    d.Line(Ah, As1);
-    d.Line(ThinPen(DarkGreen), As1, As2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As2, As1, Ah, Af});
-    d.IndexedNames(17, 12, {{d.Stored(As2), -2, -23, "A*", "2", 9, -14}, {d.Stored(As1), -3, 5, "A*", "1", 8, 14}});
+    RayAndShadow(A, AStar);
+    LabelsInViews(NameHeight, Times, Italic, AStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, AStarIndices);
     Text16_2Page2();
 }
 
+// B's ray to its imaginary shadow on П1, past its real one on П2.
 void RayOfB() {
-    Select(ThinPen(Red));
-    d.Line(Bf, Bi2);
-    d.Line(Bh, Bi1);
-    Select(ThinPen(DarkGreen));
-    d.Line(Bi1, Bi2);
-    d.Line(Bs2, Bs1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi2, Bi1, Bh, Bf, Bs1, Bs2});
-    d.IndexedNames(17, 12,
-                   {{d.Stored(Bs1), -4, 4, "B*", "1", 6, 14},
-                    {d.Stored(Bs2), -4, -22, "B*", "2", 6, -13},
-                    {d.Stored(Bi2), -4, 4, "(B*)", "2", 9, 14},
-                    {d.Stored(Bi1), -4, -22, "(B*)", "1", 10, -13}});
+    RayToShadow(plan, front, B, BImaginary, BImaginary);
+    LineBetweenViews(ThinPen(DarkGreen), front, BStar, plan, BStar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots({B});
+    plan.Dots({BStar});
+    front.Dots({BStar});
+    LabelsInViews(NameHeight, Times, Italic, BStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, BStarIndices);
 }
 
 void RayOfC() {
-    Select(ThinPen(Red));
-    d.Line(Cf, Cs2);
-    d.Line(Ch, Cs1);
-    d.Line(ThinPen(DarkGreen), Cs1, Cs2);
-    Select(ThinPen(Black));
-    d.Path(d.Stored(Cs2), {{0, 0}, {15, -35}, {35, -35}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs2, Cs1, Ch, Cf});
-    d.IndexedNames(17, 12, {{d.Stored(Cs2), 17, -58, "C*", "2", 27, -49}, {d.Stored(Cs1), -3, 5, "C*", "1", 8, 14}});
+    RayToShadow(plan, front, C, CStar, CStar);
+    front.Path(ThinPen(Black), InFront(CStar), {CStarLeader[0], CStarLeader[1], CStarLeader[2]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar});
+    plan.Dots({CStar, C});
+    front.Dots({C});
+    LabelsInViews(NameHeight, Times, Italic, CStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, CStarIndices);
 }
 
 void ShadowOnP1() {
-    d.Path(ThinPen(DarkBlue), {As1, Bi1, Cs1, As1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
+    plan.Path(ThinPen(DarkBlue), {AStar, BImaginary, CStar, AStar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
 }
 
 void BrokenOnTheAxis() {
     Select(ThinPen(DarkBlue));
-    d.Line(K1, Bs2);
-    d.Line(K2, Bs2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2, Bs2});
+    LineBetweenViews(plan, K1, front, BStar);
+    LineBetweenViews(plan, K2, front, BStar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
+    front.Dots({BStar});
 }
 
 void PatchShadowAndAxis() {
     PatchShadow();
-    d.Line(AxisStart, AxisEnd);
-    d.Line(ThinPen(DarkGreen), Cs1, Cs2);
+    front.Line(AxisStart, AxisEnd);
+    LineBetweenViews(ThinPen(DarkGreen), plan, CStar, front, CStar);
     Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), K1, Bi1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2, As1, Cs1, Bs2, Bi1});
+    plan.Line(ThinPen(DarkBlue), K1, BImaginary);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2, AStar, CStar});
+    front.Dots({BStar});
+    plan.Dots({BImaginary});
 }
 
 // Everything below the top band is drawn afresh: the patch's shadow, the
@@ -128,110 +211,122 @@ void PatchShadowAlone() {
     WhiteToBottomRight(0, 70);
     PatchShadow();
     Select(ColorBrush(White));
-    d.Line({AxisStart, 0, 0}, {AxisEnd, -60, 0});
-    DrawPatchGiven(d, true);
-    PatchGivenLabels(d, {8, -5}, {-4, 4}, 3);
+    front.Line({AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    DrawPatchGiven(plan, front, true);
+    PatchGivenLabels(plan, front, CPlanName, CFrontNameDrawnAgain, SignPlanNameDown);
     Text16_2Page2();
 }
 
 void RayOfE() {
     Select(ThinPen(Red));
-    d.Path({Ef, Ei2, Ei1});
-    d.Line(Eh, Ei1);
+    front.Line(E, EImaginary);
+    plan.PathTo(EImaginary);
+    plan.Line(E, EImaginary);
     Select(ThinPen(Black));
-    d.Path(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
-    d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ei2, Ei1, Ef, Eh});
-    d.IndexedNames(16, 12,
-                   {{d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31}});
+    front.Path(InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImaginary});
+    plan.Dots({EImaginary});
+    front.Dots({E});
+    plan.Dots({E});
+    LabelsInViews(SmallNameHeight, Times, Italic, EImaginaryNames);
+    LabelsInViews(IndexHeight, Times, Regular, EImaginaryIndices);
 }
 
 void RayOfD() {
-    Select(ThinPen(Red));
-    d.Line(Df, Ds2);
-    d.Line(Dh, Ds1);
-    d.Line(ThinPen(DarkGreen), Ds1, Ds2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Df, Dh, Ds2, Ds1});
-    d.IndexedNames(16, 12, {{d.Stored(Ds2), -3, -23, "D*", "2", 8, -13}, {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
+    RayToShadow(plan, front, D, DStar, DStar);
+    front.Dots({D});
+    plan.Dots({D});
+    LabelsInViews(SmallNameHeight, Times, Italic, DStarNames);
+    LabelsInViews(IndexHeight, Times, Regular, DStarIndices);
 }
 
 void ShadowOfDEOnP1() {
-    d.Line(ShadowLinePen, Ds1, M);
-    d.Line(ThinPen(Black), M, Ei1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ds1, Ei1, M});
+    plan.Line(ShadowLinePen, DStar, M);
+    plan.Line(ThinPen(Black), M, EImaginary);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DStar, EImaginary, M});
 }
 
 void PlaneOmegaThroughE() {
-    d.Line(ThickPen(Red), Omega1, Omega2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Ef});
-    d.Labels(16, Times, Regular, {{P1f, -3, -23, "1''"}, {P2f, 6, -12, "2''"}});
-    d.Labels(20, Symbol, Regular, {{Omega2, -18, -10, "W"}});
+    front.Line(ThickPen(Red), OmegaEnd1, OmegaEnd2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, E});
+    front.Labels(SmallNameHeight, Times, Regular, OmegaPoints);
+    front.Labels(20, Symbol, Regular, OmegaName);
     Text16_2Page3();
 }
 
 void OmegaCutsPatch() {
     Select(ThinPen(DarkGreen));
-    d.Line(P1f, P1h);
-    d.Line(P2f, P2h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, P1h, P2h});
-    d.Labels(16, Times, Regular, {{P1h, -12, 3, "1'"}, {P2h, 7, -7, "2'"}});
+    LineBetweenViews(front, P1, plan, P1);
+    LineBetweenViews(front, P2, plan, P2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2});
+    plan.Dots({P1, P2});
+    plan.Labels(SmallNameHeight, Times, Regular, OmegaPlanPoints);
 }
 
 void SectionLine12() {
-    d.Line(ThickPen(Red), P1h, P2h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1});
-    d.IndexedNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 5, 14}});
+    plan.Line(ThickPen(Red), P1, P2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
+    plan.Labels(SmallNameHeight, Times, Italic, EStarPlanName);
+    plan.Labels(IndexHeight, Times, Regular, EStarPlanIndex);
 }
 
 void ShadowEOnPatch() {
-    d.Line(ThinPen(DarkGreen), Es1, Es2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1, Es2});
-    d.IndexedNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
+    LineBetweenViews(ThinPen(DarkGreen), plan, EStar, front, EStar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
+    front.Dots({EStar});
+    front.Labels(SmallNameHeight, Times, Italic, EStarFrontName);
+    front.Labels(IndexHeight, Times, Regular, EStarFrontIndex);
 }
 
 void PlaneSigmaThroughD() {
-    d.Line(ThickPen(Red), Ds2, Sigma1);
+    front.Line(ThickPen(Red), DStar, SigmaEnd);
     Select(ThinPen(DarkBlue));
-    d.Line(Af, P3f);
-    d.Line(Af, P4f);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Af, P3f, P4f, Ds2, Df});
-    d.Labels(20, Symbol, Regular, {{Sigma1, -12, -18, "S"}});
-    d.Labels(16, Times, Regular, {{P3f, -3, -23, "3''"}, {P4f, 6, -12, "4''"}});
+    front.Line(A, P3);
+    front.Line(A, P4);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, P3, P4, DStar, D});
+    front.Labels(20, Symbol, Regular, SigmaName);
+    front.Labels(SmallNameHeight, Times, Regular, SigmaPoints);
     Text16_2Page4();
 }
 
 void SigmaCutsPatch() {
     Select(ThinPen(DarkGreen));
-    d.Line(P3f, P3h);
-    d.Line(P4f, P4h);
+    LineBetweenViews(front, P3, plan, P3);
+    LineBetweenViews(front, P4, plan, P4);
     Select(ThinPen(DarkBlue));
-    d.Line(Ah, P3h);
-    d.Line(Ah, P4h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3f, P4f, P3h, P4h, Ah});
-    d.Labels(16, Times, Regular, {{P3h, -15, -10, "3'"}, {P4h, -4, 3, "4'"}});
+    plan.Line(A, P3);
+    plan.Line(A, P4);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
+    plan.Dots({P3, P4, A});
+    plan.Labels(SmallNameHeight, Times, Regular, SigmaPlanPoints);
 }
 
 void ImaginaryShadowOfD() {
-    d.Line(ThickPen(Red), P4h, Di1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3h, P4h, Di1});
-    d.IndexedNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    plan.Line(ThickPen(Red), P4, DImaginary);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, DImaginary});
+    plan.Labels(SmallNameHeight, Times, Italic, DImaginaryPlanName);
+    plan.Labels(IndexHeight, Times, Regular, DImaginaryPlanIndex);
 }
 
 void ImaginaryDOnPatch() {
-    d.Line(ThinPen(DarkGreen), Di1, Di2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di2, Di1});
-    d.IndexedNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    LineBetweenViews(ThinPen(DarkGreen), plan, DImaginary, front, DImaginary);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary});
+    plan.Dots({DImaginary});
+    front.Labels(SmallNameHeight, Times, Italic, DImaginaryFrontName);
+    front.Labels(IndexHeight, Times, Regular, DImaginaryFrontIndex);
 }
 
 void ShadowLineToF() {
-    d.Line(ThinPen(DarkBlue), Di2, Es2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Fs2, Di2, Es2});
-    d.IndexedNames(16, 12, {{d.Stored(Fs2), -10, 7, "F*", "2", 0, 16}});
+    front.Line(ThinPen(DarkBlue), DImaginary, EStar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStar, DImaginary, EStar});
+    front.Labels(SmallNameHeight, Times, Italic, FStarName);
+    front.Labels(IndexHeight, Times, Regular, FStarIndex);
 }
 
 void ShadowOfDEOnPatch() {
-    d.Line(ShadowLinePen, Es2, Fs2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Fs2});
+    front.Line(ShadowLinePen, EStar, FStar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar, FStar});
 }
 
 const StepRoutine Steps[] = {

@@ -62,16 +62,45 @@ void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     d.Set(L1, P[L].x, P[F].y);
 }
 
+// ------------------------------------------------------------------ givens
+// A case's staircase, in units of its scale: the vanishing points F and E
+// on the horizon at VanishingFX and VanishingEX, the light's perspective L
+// at lightX, lightBelow under the horizon, the staircase's front corner P3
+// midway between F and E, cornerBelow under the horizon; its riser height
+// and the shares that place its corners (ComputeStairs).
+struct StairGivens {
+    double scale, horizonY, lightX, lightBelow, cornerBelow, riser, kSide, kDepth, topDepth;
+};
+constexpr double VanishingFX = 60, VanishingEX = 750;
+constexpr StairGivens FirstStairs = {1.5, 255, 620, 180, 190, 33, 0.45, 0.14, 1};
+constexpr StairGivens SecondStairs = {1.6, 240, 760, 172, 160, 34, 0.5, 0.12, 3};
+// The first case's segments: B BFromP6 off the foot P6 of riser 1's left
+// corner, A ABHeight above B, C on FA CBeyondA of FA beyond A (the figure's
+// weights of A and F); the figure sets F-bar FBarLeft left of where N8 C*
+// reaches the horizon.
+constexpr Pt BFromP6 = {6, 65};
+constexpr double ABHeight = 177, CWeightOfA = 1.56, CWeightOfF = 0.56, FBarLeft = 5;
+// The second case's segment: A1 A1FromP6 off P6, A AA1Height above A1, B
+// BFromP3 off the front corner P3.
+constexpr Pt A1FromP6 = {16, 70}, BFromP3 = {-35, 25};
+constexpr double AA1Height = 180;
+
+// The vanishing points, the light and the staircase of a case.
+void ComputeStaircase(const StairGivens& c) {
+    const double s = c.scale;
+    d.Set(F, VanishingFX, c.horizonY);
+    d.Set(E, VanishingEX, c.horizonY);
+    d.Set(L, c.lightX, c.horizonY + c.lightBelow * s);
+    d.Set(P3, (VanishingFX + VanishingEX) / 2.0, c.horizonY + c.cornerBelow * s);
+    ComputeStairs(c.riser * s, c.kSide, c.kDepth, c.topDepth);
+}
+
 void ComputeFirstCase() {
-    const double s = 1.5;
-    d.Set(F, 60, 255);
-    d.Set(E, 750, 255);
-    d.Set(L, 620, 255 + 180 * s);
-    d.Set(P3, (60 + 750) / 2.0, 255 + 190 * s);
-    ComputeStairs(33 * s, 0.45, 0.14, 1);
-    d.Set(B, P[P6].x + 6 * s, P[P6].y + 65 * s);
-    d.Set(A, P[B].x, P[B].y - 177 * s);
-    d.Set(C, 1.56 * P[A].x - 0.56 * P[F].x, 1.56 * P[A].y - 0.56 * P[F].y);
+    const double s = FirstStairs.scale;
+    ComputeStaircase(FirstStairs);
+    d.Set(B, P[P6].x + BFromP6.x * s, P[P6].y + BFromP6.y * s);
+    d.Set(A, P[B].x, P[B].y - ABHeight * s);
+    d.Set(C, CWeightOfA * P[A].x - CWeightOfF * P[F].x, CWeightOfA * P[A].y - CWeightOfF * P[F].y);
 
     // The shadow of AB climbs the risers and runs over the treads to L1.
     d.Meet(N1, L1, d.Slope(L1, B), F, d.Slope(F, P3));
@@ -88,7 +117,7 @@ void ComputeFirstCase() {
     d.PointAtX(N7, AShadow, d.Slope(L1, AShadow), P[B].x);
     d.Meet(N8, F, d.Slope(F, N7), B, d.Slope(B, C));
     OnHorizonOf(FBar, N8, CShadow);
-    P[FBar].x -= 5;
+    P[FBar].x -= FBarLeft;
     d.Meet(N9, N8, d.Slope(N8, CShadow), F, d.Slope(F, P18));
     d.PointAtX(N10, N4, d.Slope(L1, N4), P[B].x);
     d.Meet(N11, F, d.Slope(F, N10), B, d.Slope(B, C));
@@ -103,15 +132,11 @@ void ComputeFirstCase() {
 }
 
 void ComputeSecondCase() {
-    const double s = 1.6;
-    d.Set(F, 60, 240);
-    d.Set(E, 750, 240);
-    d.Set(L, 760, 240 + 172 * s);
-    d.Set(P3, (60 + 750) / 2.0, 240 + 160 * s);
-    ComputeStairs(34 * s, 0.5, 0.12, 3);
-    d.Set(A1s, P[P6].x + 16 * s, P[P6].y + 70 * s);
-    d.Set(As, P[A1s].x, P[A1s].y - 180 * s);
-    d.Set(Bs, P[P3].x - 35 * s, P[P3].y + 25 * s);
+    const double s = SecondStairs.scale;
+    ComputeStaircase(SecondStairs);
+    d.Set(A1s, P[P6].x + A1FromP6.x * s, P[P6].y + A1FromP6.y * s);
+    d.Set(As, P[A1s].x, P[A1s].y - AA1Height * s);
+    d.Set(Bs, P[P3].x + BFromP3.x * s, P[P3].y + BFromP3.y * s);
 
     // The ray plane through AA1 cuts the plane of the top riser in 1-2.
     d.PointAtX(Foot15, P3, d.Slope(E, P3), P[P15].x);

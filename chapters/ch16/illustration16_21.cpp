@@ -6,7 +6,7 @@
 // ray through B) and 2 (on the side AC) and their secondary projections: 1
 // lies farther from the horizon, nearer to the viewer, so the lit side
 // faces the viewer.  The points (ch16_21.h) are kept in design units in the
-// drawing's own table and drawn each at its whole device pixel.
+// drawing's own table.
 #include "chapters/ch16/ch16_21.h"
 
 namespace lit_triangle {

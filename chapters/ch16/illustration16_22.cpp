@@ -9,8 +9,7 @@
 // (CylinderInSun to CylinderShadowsFilled): its own and cast shadows with the sun behind the
 // viewer; the curved stretch of the cast shadow is the shadow of the top
 // circle, traced point by point.  Each scene keeps its points in design
-// units in a table of its own (ch16_21.h) and draws each at its whole
-// device pixel.
+// units in a table of its own (ch16_21.h).
 #include "chapters/ch16/ch16_21.h"
 
 #include <array>

@@ -6,8 +6,7 @@
 // in point 1, the vertical through 1 carries A* and B*), the shadow of the
 // edge AH runs to the vanishing point of AH, and the last step fills the
 // cast shadow and the faces in own shadow.  The points are kept in design
-// units in the drawing's own table (ch16_24.h), each drawn at its whole
-// device pixel.
+// units in the drawing's own table (ch16_24.h).
 #include "chapters/ch16/ch16_24.h"
 
 namespace balcony {

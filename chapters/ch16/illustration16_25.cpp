@@ -7,7 +7,7 @@
 // vanishing point F, one through point 3, where its edge meets the plane of
 // the face), then the cast shadow and the faces in own shadow are filled.
 // The points are kept in design units in the drawing's own table
-// (ch16_24.h), each drawn at its whole device pixel.
+// (ch16_24.h).
 #include "chapters/ch16/ch16_24.h"
 
 namespace abacus {

@@ -5,9 +5,9 @@
 // a distant light source behind the viewer, L with L1 on the horizon, casts
 // the shadows of the block and of the arch, built point by point.  The
 // named points (ch16_26.h) are kept in design units in the drawing's own
-// table and drawn each at its whole device pixel; the arches and the shadow
-// outlines are the drawing's own polylines in whole design units, each
-// point scaled to its pixel, the faces its own polygons of design corners.
+// table; the arches and the shadow outlines are the drawing's own
+// polylines in whole design units, the faces its own polygons of design
+// corners.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -361,7 +361,7 @@ std::array<Pt, CastOutlinePoints> CastOutline(const Arch& arch) {
 }
 
 // The faces, each a polygon in the pen and brush in force through its
-// corners at their whole device pixels: the block's side turned from the
+// corners: the block's side turned from the
 // light, the block's shadow on the ground and the shadow on the floor of
 // the niche (the jamb's face is JambFace below).
 void SideFace() { d.Polygon({C3, C4, C4Top, C3Top}); }

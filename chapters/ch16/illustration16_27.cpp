@@ -7,8 +7,7 @@
 // turn: a rod hanging from the ceiling (RoomAndLamp to RodFinished), a
 // picture on the left wall (PictureFloorPoints to PictureFinished) and a
 // table on one leg (TableFloorPlan to TableShadowFilled).  The points are
-// kept in design units in the room's own table (ch16_26.h) and drawn each at
-// its whole device pixel.
+// kept in design units in the room's own table (ch16_26.h).
 #include "chapters/ch16/ch16_26.h"
 
 namespace lit_room {
@@ -23,28 +22,57 @@ constexpr Pen Rod = ThickCrimsonPen;
 const View d(CentredMarks, P, Projection::Plan);
 
 // ------------------------------------------------------------ the geometry
-// The scale of the room, its picture and its table.
+// ------------------------------------------------------------------ givens
+// The scale of the room, its picture and its table; lengths below are in
+// its units but where a line says design units.
 constexpr double Scale = 1.02;
+// The room's frame, a square of FrameSide at FrameCorner (design units);
+// the vanishing point F by the weights of the frame's left and right, top
+// and bottom sides; the back wall's left side by the weights of the frame's
+// corner and of F (BackWallFrame, BackWallF), its right side likewise
+// (RightWallFrame, RightWallF).
+constexpr Pt FrameCorner = {30, 140};
+constexpr double FrameSide = 380;
+constexpr double FLeft = 0.2, FRight = 0.8, FTop = 0.35, FBottom = 0.65;
+constexpr double BackWallFrame = 0.53, BackWallF = 0.47, RightWallFrame = 0.7, RightWallF = 0.3;
+// The lamp: its secondary projection (L1) LampFromCorner off the frame's
+// top right corner, its perspective (L) LampAboveFloor above the frame's
+// bottom.
+constexpr Pt LampFromCorner = {18, -24};
+constexpr double LampAboveFloor = 20;
+// The rod AB on the left wall: A RodFromF left of F and RodBelowTop below
+// the frame's top, RodLength long; P1, where its plane meets the ceiling's
+// edge, PlaneAcross design units right of A.
+constexpr double RodFromF = 60, RodBelowTop = 30, RodLength = 90, PlaneAcross = 20;
+// The picture on the left wall: its feet PictureFrom and PictureTo of the
+// way along the wall's foot, its near lower corner PictureRunOn beyond A1
+// away from Back, its edges PictureLow and PictureHigh high.
+constexpr double PictureFrom = 0.3, PictureTo = 0.72, PictureRunOn = -0.04, PictureLow = 85, PictureHigh = 210;
+// The table on one leg: its near corner TableFromWall right of the wall's
+// foot and TableAboveFloor above the frame's bottom, its sides
+// TableTowardF and TableTowardBack of the way to F and to Back, its top
+// TableHeight high.
+constexpr double TableFromWall = 65, TableAboveFloor = 8, TableTowardF = 0.24, TableTowardBack = 0.1, TableHeight = 82;
 
 void ComputeRoom() {
     const double s = Scale;
-    const double frameSide = 380;
-    d.Set(FrameTL, 30, 140);
-    d.Set(FrameBR, 30 + frameSide * s, 140 + frameSide * s);
+    const double frameSide = FrameSide;
+    d.Set(FrameTL, FrameCorner);
+    d.Set(FrameBR, FrameCorner.x + frameSide * s, FrameCorner.y + frameSide * s);
     const double x0 = P[FrameTL].x, y0 = P[FrameTL].y, x1 = P[FrameBR].x, y1 = P[FrameBR].y;
     d.Set(FrameBL, x0, y1);
     d.Set(FrameTR, x1, y0);
-    d.Set(F, 0.2 * x0 + 0.8 * x1, 0.35 * y0 + 0.65 * y1);
-    d.Set(WallTL, 0.53 * x0 + 0.47 * P[F].x, 0.53 * y0 + 0.47 * P[F].y);
-    d.Set(WallBL, P[WallTL].x, 0.53 * y1 + 0.47 * P[F].y);
-    d.Set(WallBR, 0.7 * x1 + 0.3 * P[F].x, 0.7 * y1 + 0.3 * P[F].y);
-    d.Set(WallTR, P[WallBR].x, 0.7 * y0 + 0.3 * P[F].y);
-    d.Set(L1, x1 + 18 * s, y0 - 24 * s);
-    d.Set(L, P[L1].x, y1 - 20 * s);
+    d.Set(F, FLeft * x0 + FRight * x1, FTop * y0 + FBottom * y1);
+    d.Set(WallTL, BackWallFrame * x0 + BackWallF * P[F].x, BackWallFrame * y0 + BackWallF * P[F].y);
+    d.Set(WallBL, P[WallTL].x, BackWallFrame * y1 + BackWallF * P[F].y);
+    d.Set(WallBR, RightWallFrame * x1 + RightWallF * P[F].x, RightWallFrame * y1 + RightWallF * P[F].y);
+    d.Set(WallTR, P[WallBR].x, RightWallFrame * y0 + RightWallF * P[F].y);
+    d.Set(L1, x1 + LampFromCorner.x * s, y0 + LampFromCorner.y * s);
+    d.Set(L, P[L1].x, y1 - LampAboveFloor * s);
 
-    d.Set(A, P[F].x - 60 * s, y0 + 30 * s);
-    d.Set(B, P[A].x, P[A].y + 90 * s);
-    d.Set(P1, P[A].x + 20, y0);
+    d.Set(A, P[F].x - RodFromF * s, y0 + RodBelowTop * s);
+    d.Set(B, P[A].x, P[A].y + RodLength * s);
+    d.Set(P1, P[A].x + PlaneAcross, y0);
     d.Meet(P2, P1, d.Slope(P1, A), WallTL, d.Slope(WallTL, WallTR));
     d.Set(P1f, P[P1].x, y1);
     d.PointAtX(P2f, WallBL, d.Slope(WallBL, WallBR), P[P2].x);
@@ -55,14 +83,14 @@ void ComputeRoom() {
 }
 
 void ComputePicture() {
-    d.PointAt(PA1, FrameBL, WallBL, 0.3);
-    d.PointAt(PB1, FrameBL, WallBL, 0.72);
+    d.PointAt(PA1, FrameBL, WallBL, PictureFrom);
+    d.PointAt(PB1, FrameBL, WallBL, PictureTo);
     d.Meet(Back, WallTL, d.Slope(WallTL, WallTR), F, 0);
-    d.PointAt(PN1, PA1, Back, -0.04);
+    d.PointAt(PN1, PA1, Back, PictureRunOn);
     d.Meet(PM1, F, d.Slope(F, PN1), PB1, d.Slope(PB1, Back));
     const double s = Scale;
-    const double heightA = 85 * s;
-    const double heightN = 210 * s;
+    const double heightA = PictureLow * s;
+    const double heightN = PictureHigh * s;
     d.Set(PA, P[PA1].x, P[PA1].y - heightA);
     d.PointAtX(PB, F, d.Slope(F, PA), P[PB1].x);
     d.Set(PN, P[PN1].x, P[PN1].y - heightN);
@@ -82,11 +110,11 @@ void WallShadow(int wall, int shadow, int floor, int corner) {
 
 void ComputeTable() {
     const double s = Scale;
-    d.Set(T50, P[WallBL].x + 65 * s, P[FrameBR].y - 8 * s);
-    d.PointAt(T51, T50, F, 0.24);
-    d.PointAt(T52, T50, Back, 0.1);
+    d.Set(T50, P[WallBL].x + TableFromWall * s, P[FrameBR].y - TableAboveFloor * s);
+    d.PointAt(T51, T50, F, TableTowardF);
+    d.PointAt(T52, T50, Back, TableTowardBack);
     d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
-    const double heightT = 82 * s;
+    const double heightT = TableHeight * s;
     d.Set(T54, P[T50].x, P[T50].y - heightT);
     d.PointAtX(T55, F, d.Slope(F, T54), P[T51].x);
     d.PointAtX(T56, Back, d.Slope(Back, T54), P[T52].x);
@@ -104,7 +132,7 @@ void ComputeTable() {
 }
 
 // ------------------------------------------------------------ marks, labels
-// A mark of the rod's ends: radius 3, one pixel to the right.
+// A mark of the rod's ends: radius 3, a design unit to the right.
 void RodMark(int i) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));

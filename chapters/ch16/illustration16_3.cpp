@@ -10,140 +10,221 @@ using namespace patch;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The patch ABC and the segment DE (frame.h), E'' ELift units above D''.
+// E's ray is drawn in the plan PlanRayShare of the way to E*, in the front
+// FrontRayShare of the way.
+constexpr double ELift = 70;
+constexpr double PlanRayShare = 0.9, FrontRayShare = 0.7;
+
+// ------------------------------------------------------------------ points
+// After the given points: the shadows of the patch's corners (B's on П2
+// and its imaginary one on П1) and the breaks K1, K2 of its shadow on the
+// axis; the shadows of D and (imaginary) of E on П1; 1* and 2*, where the
+// shadow of DE crosses those of AC and BC, and the points 1 and 2' their
+// reverse rays give on AC and BC; D's imaginary shadow and E's shadow on
+// the patch's plane; the ends E's ray is drawn to in the plan and in the
+// front; the competing points L (on E's ray) and N (on AB), one behind the
+// other in the front, and P (on AB) and T (on E's ray), one above the other
+// in the plan.
 // clang-format off
-enum Point {
-    As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, S1, S1f, P1h, S2, P2h, Di1,
-    Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf, PointCount,
+enum : int {
+    AStar = PatchGiven, BStar, BImaginary, CStar, K1, K2, DStar, EImaginary, Star1, P1, Star2, P2, DImaginary,
+    EStar, PlanRayEnd, FrontRayEnd, LOnRay, NOnPatch, POnPatch, TOnRay, PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
+// The sheet both views are drawn on: the patch's shadow, which lies on
+// both planes, is one polygon through points of both.
+const View sheet(CentredMarks);
+Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
+Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
-void BuildReverseRays() {
-    BuildPatchGiven(d, 70);
-    ShadowOnHorizontal(d, As1, As2, Ah, Af);
-    ShadowOnFrontal(d, Bs2, Bs1, Bh, Bf);
-    ShadowOnHorizontal(d, Bi1, Bi2, Bh, Bf);
-    ShadowOnHorizontal(d, Cs1, Cs2, Ch, Cf);
-    d.Meet(K1, As1, d.Slope(As1, Bi1), AxisStart, 0);
-    d.Meet(K2, Cs1, d.Slope(Cs1, Bi1), AxisStart, 0);
-    ShadowOnHorizontal(d, Ds1, Ds2, Dh, Df);
-    ShadowOnHorizontal(d, Ei1, Ei2, Eh, Ef);
-    d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));  // 1*
-    d.Set(S1f, P[S1].x, P[AxisStart].y);
-    d.Meet(P1h, S1, -1, Ah, d.Slope(Ah, Ch));
-    d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));  // 2*
-    d.Meet(P2h, S2, -1, Bh, d.Slope(Bh, Ch));
-    d.Meet(Di1, Dh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Di2, P[Di1].x, P[Df].y + P[Di1].x - P[Df].x);
-    d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Es2, P[Es1].x, P[Ef].y + P[Es1].x - P[Ef].x);
-    d.Meet(P1f, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
-    d.Set(R2, 0.3 * P[Ef].x + 0.7 * P[Es2].x, 0.3 * P[Ef].y + 0.7 * P[Es2].y);
-    d.Set(R1, 0.1 * P[Eh].x + 0.9 * P[Es1].x, 0.1 * P[Eh].y + 0.9 * P[Es1].y);
-    d.Meet(Lf, Ef, 1, Af, d.Slope(Af, Bf));
-    d.Set(Nh, P[Lf].x, P[Ah].y + (P[Lf].x - P[Ah].x) * d.Slope(Ah, Bh));
-    d.Set(Lh, P[Lf].x, P[Eh].y - (P[Lf].x - P[Eh].x));
-    d.Meet(Ph, Eh, -1, Ah, d.Slope(Ah, Bh));
-    d.Set(Pf, P[Ph].x, P[Af].y + (P[Ph].x - P[Af].x) * d.Slope(Af, Bf));
-    d.Set(Tf, P[Ph].x, P[Ef].y + P[Ph].x - P[Ef].x);
+// ------------------------------------------------------------ construction
+void Construct() {
+    BuildPatchGiven(plan, front, ELift);
+    P[AStar] = ShadowOnHorizontal(P[A], AxisY);
+    P[BStar] = ShadowOnFrontal(P[B], AxisY);
+    P[BImaginary] = ShadowOnHorizontal(P[B], AxisY);
+    P[CStar] = ShadowOnHorizontal(P[C], AxisY);
+    plan.Meet(K1, AStar, plan.Slope(AStar, BImaginary), AxisStart, 0);
+    plan.Meet(K2, CStar, plan.Slope(CStar, BImaginary), AxisStart, 0);
+    P[DStar] = ShadowOnHorizontal(P[D], AxisY);
+    P[EImaginary] = ShadowOnHorizontal(P[E], AxisY);
+    // 1* and 2* lie on П1 (their fronts on the axis); the reverse rays
+    // through them, of slope -1 in the plan, meet A'C' at 1' and B'C' at 2'.
+    plan.Meet(Star1, DStar, plan.Slope(DStar, EImaginary), AStar, plan.Slope(AStar, CStar));
+    P[Star1].z = AxisY;
+    plan.Meet(P1, Star1, -1, A, plan.Slope(A, C));
+    plan.Meet(Star2, EImaginary, plan.Slope(EImaginary, Star1), CStar, plan.Slope(K2, CStar));
+    plan.Meet(P2, Star2, -1, B, plan.Slope(B, C));
+    // D's and E's rays meet the line 1'2' of the patch's plane; their fronts
+    // lie on the rays' fronts.
+    plan.Meet(DImaginary, D, -1, P1, plan.Slope(P1, P2));
+    P[DImaginary].z = P[D].z + P[DImaginary].x - P[D].x;
+    plan.Meet(EStar, E, -1, P1, plan.Slope(P1, P2));
+    P[EStar].z = P[E].z + P[EStar].x - P[E].x;
+    // 1'' on A''C'', where the shadow's front from (D*) through E* meets it.
+    front.Meet(P1, DImaginary, front.Slope(DImaginary, EStar), A, front.Slope(A, C));
+    front.PointAt(FrontRayEnd, E, EStar, FrontRayShare);
+    plan.PointAt(PlanRayEnd, E, EStar, PlanRayShare);
+    // L on E's ray and N on AB share their front, where E's ray meets
+    // A''B''; P on AB and T on E's ray share their plan, where E's ray meets
+    // A'B'.
+    front.Meet(LOnRay, E, 1, A, front.Slope(A, B));
+    plan.PointAtX(NOnPatch, A, plan.Slope(A, B), P[LOnRay].x);
+    P[NOnPatch].z = P[LOnRay].z;
+    P[LOnRay].y = P[E].y - (P[LOnRay].x - P[E].x);
+    plan.Meet(POnPatch, E, -1, A, plan.Slope(A, B));
+    front.PointAtX(POnPatch, A, front.Slope(A, B), P[POnPatch].x);
+    P[TOnRay] = {P[POnPatch].x, P[POnPatch].y, P[E].z + P[POnPatch].x - P[E].x};
 }
 
+// ------------------------------------------------------------------ labels
+// The given points' names (C' and C'' where the patch's shadow leaves them
+// room, s' under its stroke); the shadows' names and their indices, the
+// plane each falls on (1 in the plan, 2 in the front).
+constexpr Pt CPlanName = {3, -12}, CFrontName = {-14, 4};
+constexpr double SignPlanNameDown = 2;
+constexpr double NameHeight = 17, SmallNameHeight = 16, IndexHeight = 12, PointNumberHeight = 15;
+constexpr LabelInView ShadowNames[] = {{&front, {BStar, -12, -27, "B*"}},     {&plan, {CStar, -11, 1, "C*"}},
+                                       {&plan, {AStar, -23, -8, "A*"}},       {&front, {EImaginary, 15, -68, "(E*)"}},
+                                       {&plan, {EImaginary, 25, 22, "(E*)"}}, {&front, {DStar, -3, -23, "D*"}},
+                                       {&plan, {DStar, -1, 3, "D*"}}};
+constexpr LabelInView ShadowIndices[] = {{&front, {BStar, -2, -18, "2"}},    {&plan, {CStar, -1, 9, "1"}},
+                                         {&plan, {AStar, -12, 1, "1"}},      {&front, {EImaginary, 29, -60, "2"}},
+                                         {&plan, {EImaginary, 39, 31, "1"}}, {&front, {DStar, 8, -13, "2"}},
+                                         {&plan, {DStar, 10, 13, "1"}}};
+// (E*)'s names stand at the ends of leaders off its points.
+constexpr Pt EFrontLeader[] = {{0, 0}, {10, -45}, {40, -45}};
+constexpr Pt EPlanLeader[] = {{0, 0}, {20, 45}, {50, 45}};
+constexpr TableLabel Star1Name[] = {{Star1, -2, 3, "1*"}};
+constexpr TableLabel P1PlanName[] = {{P1, -2, 4, "1'"}};
+constexpr TableLabel Star2Names[] = {{Star2, 0, 3, "2*"}, {P2, 2, 2, "2'"}};
+constexpr TableLabel DImaginaryPlanName[] = {{DImaginary, -30, -18, "(D*)"}},
+                     DImaginaryPlanIndex[] = {{DImaginary, -15, -9, "1"}};
+constexpr TableLabel DImaginaryFrontName[] = {{DImaginary, -30, 0, "(D*)"}},
+                     DImaginaryFrontIndex[] = {{DImaginary, -15, 9, "2"}};
+constexpr TableLabel P1FrontName[] = {{P1, -8, 7, "1''"}};
+constexpr TableLabel EStarFrontName[] = {{EStar, -2, -22, "E*"}}, EStarFrontIndex[] = {{EStar, 8, -12, "2"}};
+constexpr TableLabel EStarPlanName[] = {{EStar, -5, 5, "E*"}}, EStarPlanIndex[] = {{EStar, 4, 14, "1"}};
+// The competing points: L'' = N'' at the end of a line drawn back along
+// the axis, P' = T' at the end of a leader.
+constexpr double LNLineBack = 100;
+constexpr Pt PTLeader[] = {{0, 0}, {25, 50}, {78, 50}};
+constexpr TableLabel LNFrontName[] = {{LOnRay, -95, -17, "L'' = N''"}};
+constexpr LabelInView LNPlanNames[] = {{&plan, {NOnPatch, -23, 1, "N'"}}, {&plan, {LOnRay, -3, 5, "L'"}}};
+constexpr TableLabel PTPlanName[] = {{POnPatch, 30, 33, "P' = T'"}};
+constexpr TableLabel PTFrontNames[] = {{POnPatch, 8, -8, "P''"}, {TOnRay, 8, -8, "T''"}};
+// The view arrows: L's from above, its tip LNArrowTip below the axis; P's
+// from the front, its tip PTArrowTip above it.
+constexpr double LNArrowTip = 50, PTArrowTip = -40;
+// The axis is drawn AxisShortened short of its end.
+constexpr double AxisShortened = 60;
+
+// ------------------------------------------------------------------- steps
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of ShadowOfDEOnPatch.
 void GivenShadowAndData() {
     Select(ThinPen(Black));
     Select(UmbraBrush);
-    d.Polygon({K1, Bs2, K2, Cs1, As1});
+    sheet.Polygon({InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
     Select(ColorBrush(White));
-    d.Line({AxisStart, 0, 0}, {AxisEnd, -60, 0});
-    DrawPatchGiven(d, false);
+    front.Line({AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    DrawPatchGiven(plan, front, false);
 }
 
 void GivenShadows() {
     SetCaption("    16.3   Способ  обратных  лучей");
-    BuildReverseRays();
+    Construct();
     GivenShadowAndData();
-    d.Line(ThinPen(Red), Ef, Ei2);
+    front.Line(ThinPen(Red), E, EImaginary);
     Select(ThinPen(DarkGreen));
-    d.Line(Ei2, Ei1);
-    d.Line(Ds1, Ds2);
+    LineBetweenViews(front, EImaginary, plan, EImaginary);
+    LineBetweenViews(plan, DStar, front, DStar);
     Select(ThinPen(Red));
-    d.Line(Eh, Ei1);
-    d.Line(Df, Ds2);
-    d.Line(Dh, Ds1);
-    d.Line(ShadowLinePen, Ds1, S1);
+    plan.Line(E, EImaginary);
+    front.Line(D, DStar);
+    plan.Line(D, DStar);
+    plan.Line(ShadowLinePen, DStar, Star1);
     Select(ThinPen(Black));
-    d.Line(S1, Ei1);
-    d.Path(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
-    d.Path(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Dh, Eh, Df, Ef, Ei2, Ei1, Ds2, Ds1, S1});
-    PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
-    d.IndexedNames(17, 12,
-                   {{d.Stored(Bs2), -12, -27, "B*", "2", -2, -18},
-                    {d.Stored(Cs1), -11, 1, "C*", "1", -1, 9},
-                    {d.Stored(As1), -23, -8, "A*", "1", -12, 1},
-                    {d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                    {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31},
-                    {d.Stored(Ds2), -3, -23, "D*", "2", 8, -13},
-                    {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
-    d.Labels(15, Times, Regular, {{S1, -2, 3, "1*"}});
+    plan.Line(Star1, EImaginary);
+    front.Path(InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, E});
+    front.Dots({D, E, EImaginary});
+    plan.Dots({EImaginary});
+    front.Dots({DStar});
+    plan.Dots({DStar, Star1});
+    PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
+    LabelsInViews(NameHeight, Times, Italic, ShadowNames);
+    LabelsInViews(IndexHeight, Times, Regular, ShadowIndices);
+    plan.Labels(PointNumberHeight, Times, Regular, Star1Name);
     Text16_3Page1();
 }
 
 void ReverseRayFrom1() {
-    d.Line(ThinPen(Red), S1, P1h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1h});
-    d.Labels(15, Times, Regular, {{P1h, -2, 4, "1'"}});
+    plan.Line(ThinPen(Red), Star1, P1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, P1});
+    plan.Labels(PointNumberHeight, Times, Regular, P1PlanName);
     Text16_3Page2();
 }
 
 void ReverseRayFrom2() {
-    d.Line(ThinPen(Black), Ei1, S2);
-    d.Line(ThinPen(Red), S2, P2h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, P2h, Ei1});
-    d.Labels(15, Times, Regular, {{S2, 0, 3, "2*"}, {P2h, 2, 2, "2'"}});
+    plan.Line(ThinPen(Black), EImaginary, Star2);
+    plan.Line(ThinPen(Red), Star2, P2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star2, P2, EImaginary});
+    plan.Labels(PointNumberHeight, Times, Regular, Star2Names);
 }
 
 void ImaginaryShadowOfDOnP1() {
-    d.Line(ThinPen(DarkBlue), P2h, Di1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, P2h, P1h});
-    d.IndexedNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    plan.Line(ThinPen(DarkBlue), P2, DImaginary);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary, P2, P1});
+    plan.Labels(SmallNameHeight, Times, Italic, DImaginaryPlanName);
+    plan.Labels(IndexHeight, Times, Regular, DImaginaryPlanIndex);
 }
 
 void ImaginaryShadowOfDOnP2() {
-    d.Line(ThinPen(DarkGreen), Di1, Di2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, Di2});
-    d.IndexedNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    LineBetweenViews(ThinPen(DarkGreen), plan, DImaginary, front, DImaginary);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary});
+    front.Dots({DImaginary});
+    front.Labels(SmallNameHeight, Times, Italic, DImaginaryFrontName);
+    front.Labels(IndexHeight, Times, Regular, DImaginaryFrontIndex);
 }
 
 void FrontalProjectionOf1() {
-    d.Line(ThinPen(DarkGreen), S1, S1f);
-    d.Line(ThinPen(Red), S1f, P1f);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, S1});
-    d.Labels(15, Times, Regular, {{P1f, -8, 7, "1''"}});
+    LineBetweenViews(ThinPen(DarkGreen), plan, Star1, front, Star1);
+    front.Line(ThinPen(Red), Star1, P1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots({Star1});
+    front.Labels(PointNumberHeight, Times, Regular, P1FrontName);
 }
 
 void ShadowOfEOnP2() {
-    d.Line(ShadowLinePen, P1f, Es2);
-    d.Line(ThinPen(DarkBlue), P1f, Di2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, Di2, Es2});
-    d.IndexedNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
+    front.Line(ShadowLinePen, P1, EStar);
+    front.Line(ThinPen(DarkBlue), P1, DImaginary);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, DImaginary, EStar});
+    front.Labels(SmallNameHeight, Times, Italic, EStarFrontName);
+    front.Labels(IndexHeight, Times, Regular, EStarFrontIndex);
 }
 
 void ShadowOfEOnP1() {
-    d.Line(ThinPen(DarkGreen), Es2, Es1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1});
-    d.IndexedNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 4, 14}});
+    LineBetweenViews(ThinPen(DarkGreen), front, EStar, plan, EStar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
+    plan.Dots({EStar});
+    plan.Labels(SmallNameHeight, Times, Italic, EStarPlanName);
+    plan.Labels(IndexHeight, Times, Regular, EStarPlanIndex);
 }
 
 void ShadowOfDEOnPatch() {
     ClearScreen();
     GivenShadowAndData();
     Select(ShadowLinePen);
-    d.Line(Ds1, S1);
-    d.Line(P1f, Es2);
-    PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
+    plan.Line(DStar, Star1);
+    front.Line(P1, EStar);
+    PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
     Text16_3Page3();
 }
 
@@ -153,42 +234,43 @@ void ShadowOfDEOnPatch() {
 void ViewArrow(double x, double tip) {
     const double back = tip + (tip > 0 ? 12 : -12);
     Select(ThickPen(DarkGreen));
-    d.Path(Pt{x, P[AxisStart].y}, {{-5, back}, {0, tip}, {5, back}});
+    sheet.Path(Pt{x, AxisY}, {{-5, back}, {0, tip}, {5, back}});
 }
 
 void CompetingPointsLN() {
-    d.Line(ThinPen(Black), {Lf, 0, 0}, {Lf, -100, 0});
+    front.Line(ThinPen(Black), {LOnRay, 0, 0}, {LOnRay, -LNLineBack, 0});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Ef, R2);
-    d.Line(Eh, R1);
-    d.Dot(Lf);
-    d.Labels(16, Times, Italic, {{Lf, -95, -17, "L'' = N''"}});
+    front.Line(E, FrontRayEnd);
+    plan.Line(E, PlanRayEnd);
+    front.Dot(LOnRay);
+    front.Labels(SmallNameHeight, Times, Italic, LNFrontName);
 }
 
 void LNSeenFromAbove() {
-    d.Line(ThinPen(DarkGreen), Lf, Lh);
-    ViewArrow(P[Lh].x, 50);
+    LineBetweenViews(ThinPen(DarkGreen), front, LOnRay, plan, LOnRay);
+    ViewArrow(P[LOnRay].x, LNArrowTip);
     Select(ThinPen(Red));
-    d.Dots({Lf, Nh, Lh});
-    d.Labels(16, Times, Italic, {{Pt{P[Lh].x, P[Nh].y}, -23, 1, "N'"}, {d.Stored(Lh), -3, 5, "L'"}});
+    front.Dots({LOnRay});
+    plan.Dots({NOnPatch, LOnRay});
+    LabelsInViews(SmallNameHeight, Times, Italic, LNPlanNames);
 }
 
 void CompetingPointsPT() {
-    Select(ThinPen(Black));
-    d.Path(d.Stored(Ph), {{0, 0}, {25, 50}, {78, 50}});
+    plan.Path(ThinPen(Black), InPlan(POnPatch), {PTLeader[0], PTLeader[1], PTLeader[2]});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
-    d.Dot(Ph);
-    d.Labels(16, Times, Italic, {{Ph, 30, 33, "P' = T'"}});
+    plan.Dot(POnPatch);
+    plan.Labels(SmallNameHeight, Times, Italic, PTPlanName);
 }
 
 void PTSeenFromFront() {
-    d.Line(ThinPen(DarkGreen), Ph, Pf);
-    ViewArrow(P[Ph].x, -40);
+    LineBetweenViews(ThinPen(DarkGreen), plan, POnPatch, front, POnPatch);
+    ViewArrow(P[POnPatch].x, PTArrowTip);
     Select(ThinPen(Purple));
-    d.Dots({Ph, Pf, Tf});
-    d.Labels(16, Times, Italic, {{Pt{P[Ph].x, P[Pf].y}, 8, -8, "P''"}, {Pt{P[Ph].x, P[Tf].y}, 8, -8, "T''"}});
+    plan.Dots({POnPatch});
+    front.Dots({POnPatch, TOnRay});
+    front.Labels(SmallNameHeight, Times, Italic, PTFrontNames);
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links
@@ -196,15 +278,17 @@ void PTSeenFromFront() {
 void UnlitPlan() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
-    d.Polygon({Ah, Bh, Ch});
+    plan.Polygon({A, B, C});
     Select(ThinPen(DarkGreen));
-    d.Line(Lf, Lh);
-    d.Line(Ph, Pf);
+    LineBetweenViews(front, LOnRay, plan, LOnRay);
+    LineBetweenViews(plan, POnPatch, front, POnPatch);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Eh, R1);
-    d.Dots({Lf, Nh, Lh});
-    d.Dots(ThinPen(Purple), ColorBrush(Purple), {Ph, Pf, Tf});
+    plan.Line(E, PlanRayEnd);
+    front.Dots({LOnRay});
+    plan.Dots({NOnPatch, LOnRay});
+    plan.Dots(ThinPen(Purple), ColorBrush(Purple), {POnPatch});
+    front.Dots({POnPatch, TOnRay});
 }
 
 const StepRoutine Steps[] = {

@@ -3,8 +3,7 @@
 // given by their axonometric and secondary projections; the shadow of the
 // triangle on П1, the shadow of DE (partly imaginary, inside the triangle's
 // shadow) and, by reverse rays, the shadow of DE on the triangle.  The
-// points are kept in design units in the drawing's own table and drawn each
-// at its whole device pixel.
+// points are kept in design units in the drawing's own table.
 #include "chapters/ch16/ch16_1.h"
 
 namespace {

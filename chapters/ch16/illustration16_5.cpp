@@ -11,52 +11,69 @@
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The axis X at height Axis from AxisLeftX to AxisRightX, the light sign
+// about SignAt (its strokes SignSize back and up, back and down); three
+// circles of radius CircleRadius in frontal planes, their centres C, O and
+// S (plan (x, y), front (x, z)).
 constexpr double CircleRadius = 50, Axis = 350;
+constexpr double AxisLeftX = 20, AxisRightX = 790;
+constexpr Pt SignAt = {60, Axis};
+constexpr double SignSize = 30;
+constexpr Pt3 CGiven = {AxisLeftX + 90, Axis + 75, Axis - 140};
+constexpr Pt3 OGiven = {AxisLeftX + 320, Axis + 175, CGiven.z + 30};
+constexpr Pt3 SGiven = {AxisLeftX + 580, Axis + 95, OGiven.z};
 
+// ------------------------------------------------------------------ points
+// The axis's ends; circle a about C (its plan ALeft ARight) and C's shadow
+// on П2; circle b about O and O's shadow on П1; the light sign; circle m
+// about S, S's shadow on П2, the breaks 1* and 2* of m's shadow on the
+// axis and the points 1'', 2'' of m'' whose rays reach them.
 // clang-format off
 enum Point {
-    AxisLeft, AxisRight, Cf, Ch, ALeft, ARight, Cs2, Cs1, Of, Oh, BLeft, BRight, Os2, Os1, SignTip, SignUpper,
-    SignLower, Sf, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f, PointCount,
+    AxisLeft, AxisRight, C, ALeft, ARight, CStar, O, BLeft, BRight, OStar, SignTip, SignUpper, SignLower, S,
+    MLeft, MRight, SStar, Star1, Star2, P1f, P2f, PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 // The passes' dots about their scaled points, not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
+Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
+Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
-void BuildFigures12() {
-    d.Set(AxisLeft, 20, Axis);
-    d.Set(AxisRight, 790, Axis);
-    d.Set(Cf, 20 + 90, Axis - 140);
-    d.Set(Ch, P[Cf].x, Axis + 75);
-    d.Set(ALeft, P[Ch].x - CircleRadius, P[Ch].y);
-    d.Set(ARight, P[Ch].x + CircleRadius, P[Ch].y);
-    d.Set(Cs2, P[Cf].x + 75, P[Cf].y + 75);
-    d.Set(Cs1, P[Cs2].x, Axis);
-    d.Set(Of, 20 + 320, P[Cf].y + 30);
-    d.Set(Oh, P[Of].x, Axis + 175);
-    d.Set(BLeft, P[Oh].x - CircleRadius, P[Oh].y);
-    d.Set(BRight, P[Oh].x + CircleRadius, P[Oh].y);
-    d.Meet(Os2, Of, 1, AxisLeft, 0);
-    d.Set(Os1, P[Os2].x, P[Oh].y - (P[Os2].x - P[Oh].x));
-    d.Set(SignTip, 60, Axis);
-    d.Set(SignUpper, 30, Axis - 30);
-    d.Set(SignLower, 30, Axis + 30);
+// ------------------------------------------------------------ construction
+void ConstructFigures12() {
+    P[AxisLeft] = {AxisLeftX, Axis, Axis};
+    P[AxisRight] = {AxisRightX, Axis, Axis};
+    P[C] = CGiven;
+    plan.Set(ALeft, P[C].x - CircleRadius, P[C].y);
+    plan.Set(ARight, P[C].x + CircleRadius, P[C].y);
+    P[CStar] = ShadowOnFrontal(P[C], Axis);
+    P[O] = OGiven;
+    plan.Set(BLeft, P[O].x - CircleRadius, P[O].y);
+    plan.Set(BRight, P[O].x + CircleRadius, P[O].y);
+    P[OStar] = ShadowOnHorizontal(P[O], Axis);
+    plan.Set(SignTip, SignAt);
+    plan.Set(SignUpper, SignAt.x - SignSize, Axis - SignSize);
+    plan.Set(SignLower, SignAt.x - SignSize, Axis + SignSize);
 }
 
-void BuildFigure3() {
-    d.Set(Sf, 20 + 580, P[Of].y);
-    d.Set(Sh, P[Sf].x, Axis + 95);
-    d.Set(MLeft, P[Sh].x - CircleRadius, P[Sh].y);
-    d.Set(MRight, P[Sh].x + CircleRadius, P[Sh].y);
-    d.Meet(Ss1, Sh, -1, AxisLeft, 0);
-    d.Set(Ss2, P[Ss1].x, P[Sf].y + (P[Ss1].x - P[Sf].x));
-    const Crossings star1And2 = LineMeetsCircle({P[Ss2].x, P[Ss2].y}, CircleRadius, {0, Axis}, 0);
-    d.Set(Star1, star1And2.a);
-    d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = LineMeetsCircle({P[Sf].x, P[Sf].y}, CircleRadius, {0, P[Sf].y + (Axis - P[Ss2].y)}, 0);
-    d.Set(P1f, p1fAnd2f.a);
-    d.Set(P2f, p1fAnd2f.b);
+void ConstructFigure3() {
+    P[S] = SGiven;
+    plan.Set(MLeft, P[S].x - CircleRadius, P[S].y);
+    plan.Set(MRight, P[S].x + CircleRadius, P[S].y);
+    P[SStar] = ShadowOnFrontal(P[S], Axis);
+    // m's shadow on П2, the circle about S*'' of m's radius, breaks where
+    // it reaches the axis; the rays reaching 1* and 2* leave m'' as high
+    // above S'' as the axis is above S*''.
+    const Crossings breaks = LineMeetsCircle(InFront(SStar), CircleRadius, {0, Axis}, 0);
+    P[Star1] = {breaks.a.x, Axis, Axis};
+    P[Star2] = {breaks.b.x, Axis, Axis};
+    const Crossings onM = LineMeetsCircle(InFront(S), CircleRadius, {0, P[S].z + (Axis - P[SStar].z)}, 0);
+    front.Set(P1f, onM.a);
+    front.Set(P2f, onM.b);
 }
 
 // The shadow on П1 of the point of a circle about the frontal projection
@@ -87,137 +104,145 @@ double ThirdCircleAngle(int pass) { return ThirdCircleStart + (pass - 1) * Third
 struct State {
     int pass;
 };
-State S;
+State Passes;
 
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
 // P' and P*1; P*1 kept in ShadowDots beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    plane_figure_shadow::ShadowDots[S.pass] = WholeDesignUnits(p.shadow);
+    plane_figure_shadow::ShadowDots[Passes.pass] = WholeDesignUnits(p.shadow);
     Select(ThinPen(DarkGreen));
-    d.Line(p.front, p.plan);
-    d.Line(p.foot, p.shadow);
+    plan.Line(p.front, p.plan);
+    plan.Line(p.foot, p.shadow);
     Select(ThinPen(Red));
-    d.Line(p.front, p.foot);
-    d.Line(p.plan, p.shadow);
+    plan.Line(p.front, p.foot);
+    plan.Line(p.plan, p.shadow);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {p.front, p.plan, p.shadow}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
 void ErasePass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    const Pt front = p.front, foot = p.foot, plan = p.plan, shadow = p.shadow;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Line(front, foot);
-    d.Line(plan, shadow);
-    d.Line(front, plan);
-    d.Line(foot, shadow);
-    scaled.Dots({front, plan}, 2);
+    plan.Line(p.front, p.foot);
+    plan.Line(p.plan, p.shadow);
+    plan.Line(p.front, p.plan);
+    plan.Line(p.foot, p.shadow);
+    scaled.Dots({p.front, p.plan}, 2);
 }
 
 // What the white lines of a pass cut is drawn again: the axis with the
 // light sign and the marks on it, and the red dots of the shadow points
 // found so far (kept from pass `first` on).
 void MendAfterErase(int first) {
-    d.Line(ThinPen(Black), AxisLeft, AxisRight);
+    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
     Select(ThickPen(Red));
-    d.Line(SignTip, SignUpper);
-    d.Line(SignTip, SignLower);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
+    plan.Line(SignTip, SignUpper);
+    plan.Line(SignTip, SignLower);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
+    front.Dots({OStar}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= S.pass; ++i) scaled.Dots({plane_figure_shadow::ShadowDots[i]}, 2);
+    for (int i = first; i <= Passes.pass; ++i) scaled.Dots({plane_figure_shadow::ShadowDots[i]}, 2);
 }
 
 void FirstCircleAndItsShadow() {
     SetCaption("    16.5   Тень  плоской  фигуры");
-    BuildFigures12();
-    d.Line(ThinPen(Black), AxisLeft, AxisRight);
+    ConstructFigures12();
+    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
     Select(ThickPen(DarkBlue));
-    d.Circle(Cf, CircleRadius);
-    d.Line(ALeft, ARight);
+    front.Circle(C, CircleRadius);
+    plan.Line(ALeft, ARight);
     Select(ThickPen(Red));
-    d.Line(SignTip, SignUpper);
-    d.Line(SignTip, SignLower);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch}, 2.5);
+    plan.Line(SignTip, SignUpper);
+    plan.Line(SignTip, SignLower);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
+    plan.Dots({C}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Pt{20, 305}, 0, 0, "s''"},
-              {Pt{20, 383}, 0, 0, "s'"},
-              {d.Stored(Cf), -4, -21, "C''"},
-              {d.Stored(Ch), -6, 3, "C'"},
-              {Pt{52, 165}, 0, 0, "a''"},
-              {Pt{64, 428}, 0, 0, "a'"}});
+    plan.Labels(18, Times, Italic,
+                {{Pt{20, 305}, 0, 0, "s''"},
+                 {Pt{20, 383}, 0, 0, "s'"},
+                 {InFront(C), -4, -21, "C''"},
+                 {InPlan(C), -6, 3, "C'"},
+                 {Pt{52, 165}, 0, 0, "a''"},
+                 {Pt{64, 428}, 0, 0, "a'"}});
     Text16_5Page1();
 }
 
 void RaysOfFirstCentre() {
     Select(ThinPen(Red));
-    d.Line(Ch, Cs1);
-    d.Line(Cf, Cs2);
-    d.Line(ThinPen(DarkGreen), Cs2, Cs1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch, Cs1, Cs2}, 2.5);
-    d.IndexedNames(18, 13, {{d.Stored(Cs1), -4, 4, "C*", "1", 6, 14}, {d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
+    plan.Line(C, CStar);
+    front.Line(C, CStar);
+    LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
+    plan.Dots({C, CStar}, 2.5);
+    front.Dots({CStar}, 2.5);
+    plan.IndexedNames(18, 13, {{InPlan(CStar), -4, 4, "C*", "1", 6, 14}, {InFront(CStar), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void EqualCircleOnP2() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    d.FilledEllipse(d.Stored(Cs2), CircleRadius, CircleRadius);
-    d.Line(ThinPen(Red), Cf, Cs2);
-    d.Line(ThinPen(DarkGreen), Cs2, Cs1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Cs2, Cf}, 2.5);
-    d.IndexedNames(18, 13, {{d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
+    front.FilledEllipse(InFront(CStar), CircleRadius, CircleRadius);
+    front.Line(ThinPen(Red), C, CStar);
+    LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
+    front.Dots({CStar, C}, 2.5);
+    front.IndexedNames(18, 13, {{InFront(CStar), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
     Select(ThickPen(DarkBlue));
-    d.Circle(Of, CircleRadius);
-    d.Line(BLeft, BRight);
+    front.Circle(O, CircleRadius);
+    plan.Line(BLeft, BRight);
 }
 
 void SecondCircle() {
     CircleB();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh}, 2.5);
-    d.Labels(18, Times, Italic,
-             {{d.Stored(Of), -4, -21, "O''"},
-              {d.Stored(Oh), -6, 3, "O'"},
-              {Pt{282, 195}, 0, 0, "b''"},
-              {Pt{294, 528}, 0, 0, "b'"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
+    plan.Dots({O}, 2.5);
+    plan.Labels(18, Times, Italic,
+                {{InFront(O), -4, -21, "O''"},
+                 {InPlan(O), -6, 3, "O'"},
+                 {Pt{282, 195}, 0, 0, "b''"},
+                 {Pt{294, 528}, 0, 0, "b'"}});
     Text16_5Page2();
 }
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
     Select(ThinPen(Red));
-    d.Line(Of, Os2);
-    d.Line(Oh, Os1);
-    d.Line(ThinPen(DarkGreen), Os1, Os2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh, Os2, Os1}, 2.5);
-    d.IndexedNames(18, 13, {{d.Stored(Os2), -4, -24, "O*", "2", 7, -14}, {d.Stored(Os1), -5, 4, "O*", "1", 6, 14}});
+    front.Line(O, OStar);
+    plan.Line(O, OStar);
+    LineBetweenViews(ThinPen(DarkGreen), plan, OStar, front, OStar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
+    plan.Dots({O}, 2.5);
+    front.Dots({OStar}, 2.5);
+    plan.Dots({OStar}, 2.5);
+    plan.IndexedNames(18, 13, {{InFront(OStar), -4, -24, "O*", "2", 7, -14}, {InPlan(OStar), -5, 4, "O*", "1", 6, 14}});
 }
 
 void RaysOfSecondCentre() {
     CentreRaysO();
-    S.pass = 0;
+    Passes.pass = 0;
 }
 
-void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), P[Oh].y, SecondCircleAngle(S.pass)); }
+void RayPassOfSecondCircle() { DrawPass(InFront(O), P[O].y, SecondCircleAngle(Passes.pass)); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
 void RayPassErased() {
-    ErasePass(d.Stored(Of), P[Oh].y, SecondCircleAngle(S.pass));
+    ErasePass(InFront(O), P[O].y, SecondCircleAngle(Passes.pass));
     CircleB();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh}, 2.5);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
-    if (S.pass < LastPass) {
+    if (Passes.pass < LastPass) {
         GoToStep(RayPassOfSecondCircle);
-        ++S.pass;
+        ++Passes.pass;
     }
 }
 
@@ -228,7 +253,7 @@ constexpr double EllipseStep = 0.625;
 std::array<Pt, EllipsePoints> EllipseShadow() {
     std::array<Pt, EllipsePoints> shadow;
     for (int i = 0; i < EllipsePoints; ++i) {
-        const RayPass p = PassAt(d.Stored(Of), P[Oh].y, i * EllipseStep);
+        const RayPass p = PassAt(InFront(O), P[O].y, i * EllipseStep);
         shadow[i] = WholeDesignUnits(p.shadow);
     }
     return shadow;
@@ -240,9 +265,9 @@ constexpr int ArcPoints = 144;
 constexpr double ArcStart = 20;
 std::array<Pt, ArcPoints + 1> CurveShadow() {
     std::array<Pt, ArcPoints + 1> shadow;
-    shadow[0] = WholeDesignUnits(d.Stored(Star2));
+    shadow[0] = WholeDesignUnits(InPlan(Star2));
     for (int j = 1; j <= ArcPoints; ++j) {
-        const RayPass p = PassAt(d.Stored(Sf), P[Sh].y, ArcStart + (j - 1));
+        const RayPass p = PassAt(InFront(S), P[S].y, ArcStart + (j - 1));
         shadow[j] = WholeDesignUnits(p.shadow);
     }
     return shadow;
@@ -250,7 +275,7 @@ std::array<Pt, ArcPoints + 1> CurveShadow() {
 
 void EllipseOnP1() {
     Select(ThinPen(Red));
-    d.PointPath(EllipseShadow());
+    plan.PointPath(EllipseShadow());
 }
 
 void EllipseFilled() {
@@ -258,108 +283,114 @@ void EllipseFilled() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
     const std::array<Pt, EllipsePoints> shadow = EllipseShadow();
-    d.Polygon(shadow, PolygonOutline::NotDrawn);
-    d.PointPath(shadow);
+    plan.Polygon(shadow, PolygonOutline::NotDrawn);
+    plan.PointPath(shadow);
     CentreRaysO();
 }
 
 void CircleM() {
     Select(ThickPen(DarkBlue));
-    d.Circle(Sf, CircleRadius);
+    front.Circle(S, CircleRadius);
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen(DarkBlue).
 void ShadowArc() {
     Select(ThickPen(DarkBlue));
-    d.Arc(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
+    front.Arc(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
 }
 
-void BreakNames() { d.Labels(15, Times, Regular, {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}}); }
+void BreakNames() { plan.Labels(15, Times, Regular, {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}}); }
 
 void ThirdCircle() {
-    BuildFigure3();
+    ConstructFigure3();
     CircleM();
-    d.Line(MLeft, MRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh}, 2.5);
-    d.Labels(18, Times, Italic,
-             {{d.Stored(Sf), -4, -21, "S''"},
-              {d.Stored(Sh), -6, 3, "S'"},
-              {Pt{542, 195}, 0, 0, "m''"},
-              {Pt{554, 448}, 0, 0, "m'"}});
+    plan.Line(MLeft, MRight);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
+    plan.Dots({S}, 2.5);
+    plan.Labels(18, Times, Italic,
+                {{InFront(S), -4, -21, "S''"},
+                 {InPlan(S), -6, 3, "S'"},
+                 {Pt{542, 195}, 0, 0, "m''"},
+                 {Pt{554, 448}, 0, 0, "m'"}});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
     Select(ThinPen(Red));
-    d.Line(Sh, Ss1);
-    d.Line(Sf, Ss2);
-    d.Line(ThinPen(DarkGreen), Ss2, Ss1);
+    plan.Line(S, SStar);
+    front.Line(S, SStar);
+    LineBetweenViews(ThinPen(DarkGreen), front, SStar, plan, SStar);
 }
 
 void CentreNamesS() {
-    d.IndexedNames(17, 12, {{d.Stored(Ss1), -4, 3, "S*", "1", 4, 12}, {d.Stored(Ss2), -5, -24, "S*", "2", 5, -15}});
+    plan.IndexedNames(17, 12, {{InPlan(SStar), -4, 3, "S*", "1", 4, 12}, {InFront(SStar), -5, -24, "S*", "2", 5, -15}});
 }
 
 void RaysOfThirdCentre() {
     CentreRaysS();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh, Ss1, Ss2}, 2.5);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
+    plan.Dots({S, SStar}, 2.5);
+    front.Dots({SStar}, 2.5);
     CentreNamesS();
 }
 
 void ShadowArcOnP2() {
     ShadowArc();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2}, 2.5);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2}, 2.5);
     BreakNames();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
-void Chord12() { d.Line(ThinPen(DarkBlue), P1f, P2f); }
+void Chord12() { front.Line(ThinPen(DarkBlue), P1f, P2f); }
 
 void ChordOfBreakPoints() {
     Chord12();
     Select(ThinPen(Red));
-    d.Line(Star1, P1f);
-    d.Line(Star2, P2f);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
-    d.Labels(15, Times, Regular, {{P1f, -22, -17, "1''"}, {P2f, 7, -17, "2''"}});
+    front.Line(Star1, P1f);
+    front.Line(Star2, P2f);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
+    front.Labels(15, Times, Regular, {{P1f, -22, -17, "1''"}, {P2f, 7, -17, "2''"}});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void ChordRaysWiped() {
     Select(ThinPen(White));
-    d.Line(Star1, P1f);
-    d.Line(Star2, P2f);
+    front.Line(Star1, P1f);
+    front.Line(Star2, P2f);
     CircleM();
     ShadowArc();
     Chord12();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
     BreakNames();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    S.pass = 1;
+    Passes.pass = 1;
 }
 
-void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), P[Sh].y, ThirdCircleAngle(S.pass)); }
+void RayPassOfThirdCircle() { DrawPass(InFront(S), P[S].y, ThirdCircleAngle(Passes.pass)); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
 void ThirdPassErased() {
-    ErasePass(d.Stored(Sf), P[Sh].y, ThirdCircleAngle(S.pass));
+    ErasePass(InFront(S), P[S].y, ThirdCircleAngle(Passes.pass));
     MendAfterErase(1);
     CentreRaysS();
     CentreNamesS();
     CircleM();
     ShadowArc();
-    d.Line(MLeft, MRight);
+    plan.Line(MLeft, MRight);
     Chord12();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh, P2f, P1f, Star1, Star2, Sf, Ss1, Ss2}, 2.5);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
+    front.Dots({P2f, P1f, Star1, Star2, S}, 2.5);
+    plan.Dots({SStar}, 2.5);
+    front.Dots({SStar}, 2.5);
     BreakNames();
-    if (S.pass < LastPass) {
+    if (Passes.pass < LastPass) {
         GoToStep(RayPassOfThirdCircle);
-        ++S.pass;
+        ++Passes.pass;
     }
 }
 
@@ -367,29 +398,35 @@ void ThirdPassErased() {
 // of m'' (20 to 163 degrees).
 void CurveOnP1() {
     ShadowArc();
-    d.PointPath(CurveShadow());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
+    plan.PointPath(CurveShadow());
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
     BreakNames();
 }
 
 void BrokenShadowFilled() {
-    WhiteRect(P[Star1].x - 12, P[Ss2].y - CircleRadius - 2, P[Star2].x + 5, Axis + CircleRadius - 5);
-    d.Line(P1f, P2f);
-    d.Dot(P1f, 2.5);
-    d.Dot(P2f, 2.5);
+    WhiteRect(P[Star1].x - 12, P[SStar].z - CircleRadius - 2, P[Star2].x + 5, Axis + CircleRadius - 5);
+    front.Line(P1f, P2f);
+    front.Dot(P1f, 2.5);
+    front.Dot(P2f, 2.5);
     CircleM();
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    d.Chord(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
+    front.Chord(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
     const std::array<Pt, ArcPoints + 1> shadow = CurveShadow();
-    d.Polygon(shadow, PolygonOutline::NotDrawn);
-    d.PointPath(shadow);
-    d.Line(AxisLeft, Star1);
-    d.Line(AxisRight, Star2);
+    plan.Polygon(shadow, PolygonOutline::NotDrawn);
+    plan.PointPath(shadow);
+    plan.Line(AxisLeft, Star1);
+    plan.Line(AxisRight, Star2);
     CentreRaysS();
-    d.Line(ThickPen(LightGrey), Star1, Star2);
-    d.Line(ThinPen(Black), AxisLeft, AxisRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh, Ss2, Ss1, Star1, Star2, P1f, P2f, Cs1, Os2}, 2.5);
+    plan.Line(ThickPen(LightGrey), Star1, Star2);
+    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
+    plan.Dots({S}, 2.5);
+    front.Dots({SStar}, 2.5);
+    plan.Dots({SStar, Star1, Star2}, 2.5);
+    front.Dots({P1f, P2f}, 2.5);
+    plan.Dots({CStar}, 2.5);
+    front.Dots({OStar}, 2.5);
     CentreNamesS();
     BreakNames();
 }

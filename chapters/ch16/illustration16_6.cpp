@@ -17,8 +17,12 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// Every point is marked by a white disc of this radius.
+// Every point is marked by a white disc of this radius, outlined in the
+// construction pen: Marks draws the marks of entries of a view.
 constexpr double MarkRadius = 2.5;
+void Marks(const View& view, std::initializer_list<int> points) {
+    view.Dots(BuildPen, ColorBrush(White), points, MarkRadius);
+}
 constexpr double LetterHeight = 18;  // names of points and of the light, Times italic
 constexpr double IndexHeight = 13;   // indices, Times
 constexpr double NumberHeight = 16;  // the breaks 1 and 2, Times
@@ -135,8 +139,8 @@ void GivenPyramid() {
     front.Path(OutlinePen, {A, S, C, A});
     front.Line(S, B);
     front.Line(HiddenPen, S, D);
-    plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
+    Marks(plan, {A, B, D, C, S});
+    Marks(front, {A, B, D, C, S});
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
                 {SignLetter(SignFrontEnd, 2, -17, "s''"), SignLetter(SignPlanEnd, 2, -2, "s'")});
@@ -153,8 +157,8 @@ void ShadowsOfTheApex() {
     front.Line(RayPen, S, ImaginaryShadow);
     plan.Line(S, ImaginaryShadow);
     TwoViewLink(LinkPen, plan, front, ImaginaryShadow);
-    plan.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
+    Marks(plan, {ImaginaryShadow, S});
+    Marks(front, {ImaginaryShadow, S});
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
     front.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
@@ -166,14 +170,14 @@ void ShadowsOfTheApex() {
 void EdgeShadowsOnThePlan() {
     plan.Line(RayPen, C, ImaginaryShadow);
     plan.Line(A, ImaginaryShadow);
-    plan.Dots(BuildPen, ColorBrush(White), {C, A, ImaginaryShadow}, MarkRadius);
+    Marks(plan, {C, A, ImaginaryShadow});
 }
 
 // The real shadow S* of the apex on the frontal plane.
 void RealShadowOfTheApex() {
     TwoViewLink(LinkPen, plan, front, RealShadow);
-    plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
+    Marks(plan, {RealShadow});
+    Marks(front, {RealShadow});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, -24, "S*"}});
     plan.Labels(LetterHeight, Times, Italic, {RealShadowPlanName});
@@ -185,7 +189,7 @@ void RealShadowOfTheApex() {
 void EdgeShadowsFromTheBreaks() {
     front.Line(RayPen, BreakOfA, RealShadow);
     front.Line(BreakOfC, RealShadow);
-    front.Dots(BuildPen, ColorBrush(White), {RealShadow, BreakOfA, BreakOfC}, MarkRadius);
+    Marks(front, {RealShadow, BreakOfA, BreakOfC});
     SelectTextColour(BlackText);
     front.Labels(NumberHeight, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
 }
@@ -211,8 +215,8 @@ void CastShadowOfThePyramid() {
     front.Path(OutlinePen, {S, C, A});
     plan.Path({A, D, C});
     front.Line(HiddenPen, BreakOfA, K);
-    plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
+    Marks(plan, {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow});
+    Marks(front, {C, RealShadow, ImaginaryShadow, S, D, B, A});
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic, {DPlanName, RealShadowPlanName});
     front.Labels(LetterHeight, Times, Italic, {CFrontName()});
@@ -228,7 +232,7 @@ void OwnShadowOfThePyramid() {
     plan.Line(OutlinePen, S, D);
     plan.Path(OutlinePen, {A, D, C, A});
     plan.Line(RayPen, S, ImaginaryShadow);
-    plan.Dots(BuildPen, ColorBrush(White), {A, C, D, S}, MarkRadius);
+    Marks(plan, {A, C, D, S});
 }
 
 }  // namespace pyramid
@@ -291,7 +295,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
-// Drawn about whole pixels, as the pyramid's views are.
+// Its marks centred on its points as drawn, as the pyramid's views are.
 const View picture(CentredMarks, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
@@ -356,7 +360,7 @@ void GivenPrism() {
     picture.Path({BaseC, TopC, TopA, TopB, TopC});
     picture.Path({BaseA, BaseB, BaseC});
     picture.Line(HiddenPen, BaseC, BaseA);
-    picture.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
+    Marks(picture, {BaseA, BaseB, BaseC, TopA, TopB, TopC});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic,
                    {
@@ -376,7 +380,7 @@ void GivenPrism() {
 void ShadowOfB() {
     picture.Line(RayPen, BaseB, ShadowB);
     picture.Line(TopB, ShadowB);
-    picture.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
+    Marks(picture, {BaseB, TopB, ShadowB});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
@@ -386,7 +390,7 @@ void ImaginaryShadowOfC() {
     picture.Line(RayPen, BaseC, ImaginaryShadowC);
     picture.Line(TopC, ImaginaryShadowC);
     picture.Line(BuildPen, ShadowB, ImaginaryShadowC);
-    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
+    Marks(picture, {BaseC, TopC, ImaginaryShadowC});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
@@ -394,7 +398,7 @@ void ImaginaryShadowOfC() {
 // The real shadow of C on the vertical plane above C*1.
 void RealShadowOfC() {
     picture.Line(LinkPen, ShadowCOnAxis, ShadowC);
-    picture.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
+    Marks(picture, {ShadowCOnAxis, ShadowC});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
     picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
@@ -404,7 +408,7 @@ void RealShadowOfC() {
 // outline pen.
 void ShadowOfBC() {
     picture.Line(BuildPen, Break, ShadowC);
-    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
+    Marks(picture, {Break, ShadowC});
     SelectTextColour(BlackText);
     picture.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
 }
@@ -417,8 +421,7 @@ void CastShadowOfThePrism() {
     picture.Line(O, AxisEnd);
     picture.Line(RayPen, TopB, ShadowB);
     picture.Line(ShadowCOnAxis, ImaginaryShadowC);
-    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
-                 MarkRadius);
+    Marks(picture, {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
     picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex});
@@ -433,8 +436,7 @@ void OwnShadowOfThePrism() {
     picture.Line(O, AxisEnd);
     picture.Line(RayPen, TopB, ShadowB);
     picture.Line(HiddenPen, BaseC, BaseA);
-    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break},
-                 MarkRadius);
+    Marks(picture, {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break});
 }
 
 }  // namespace prism

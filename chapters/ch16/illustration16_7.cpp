@@ -678,8 +678,8 @@ void CylinderCastShadow() {
     d.Line(d.Stored(CTangentB), AxisBelow(CTangentB));
     Select(ColorBrush(White));
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
-    // The break of the outline under D*, scaled: its foot on the axis at
-    // the axis's whole pixel.
+    // The break of the outline under D*, scaled: its foot on the axis as
+    // drawn.
     const Pt breakTop{P[DStar].x + 1, P[DStar].y};
     d.Dots(BuildPen, ColorBrush(White),
            {d.Stored(CCentre), TopCentreFront(), d.Stored(CTangentE), d.Stored(CTangentB), AxisBelow(CTangentE),

@@ -33,6 +33,35 @@ PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
 
+// ------------------------------------------------------------------ givens
+// The house in units of HouseScale, drawn at HouseCorner (the near lower
+// corner P0): its length along AlongDegrees, its depth along
+// AcrossDegrees, its walls WallHeight high, the ridge RidgeHeight above
+// the gable's foot; the ridge and the eaves run on EavesRunOn of the
+// house's length past both gables.
+constexpr double HouseScale = 3.1;
+constexpr Pt HouseCorner = {70, 340};
+constexpr double HouseLength = 95, HouseDepth = 65, AlongDegrees = 35, AcrossDegrees = -25;
+constexpr double WallHeight = 50, RidgeHeight = 80, EavesRunOn = 0.1;
+// The roof's edge of the gable, drawn on RoofEdgeRunOn of the ridge's
+// height past the eaves.
+constexpr double RoofEdgeRunOn = 0.2;
+// The chimney: its footprint's sides on P1P0 by the weights of P1 and P0
+// the figure blends them with (ChimneyLeft..., ChimneyRight...), its front
+// and its back by the weights of the wall's top and of the centre line
+// (ChimneyFront..., ChimneyBack...); ChimneyHeight high
+// over the wall's top, its top ChimneyTop above the roof, its flue
+// FlueInset inside the top and FlueLowDepth and FlueLineDepth deep.
+constexpr double ChimneyLeftP1 = 0.575, ChimneyLeftP0 = 0.435, ChimneyRightP1 = 0.425, ChimneyRightP0 = 0.575;
+constexpr double ChimneyFrontWall = 0.7, ChimneyFrontCentre = 0.3, ChimneyBackWall = 0.2, ChimneyBackCentre = 0.8;
+constexpr double ChimneyHeight = 80, ChimneyTop = 14, FlueInset = 3, FlueLowDepth = 9.5, FlueLineDepth = 11.9;
+// The slope of the flue's cast shadow's edge on its opening.
+constexpr double FlueShadowSlope = 2.2;
+// The light sign: its start LightSignFromCorner off the house's corner (in
+// design units), the ray s LightSignLength long at LightDegrees.
+constexpr Pt LightSignFromCorner = {-10, 100};
+constexpr double LightSignLength = 60, LightDegrees = 50;
+
 Pt PointAtAngle(Pt p, double length, double degrees) {
     const double t = Radians(degrees);
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
@@ -45,71 +74,68 @@ void WeightedEntry(int into, double wa, int a, double wb, int b) {
 void Shadow(int into, int point, int foot, double raySlope) { d.Meet(into, point, raySlope, foot, 0); }
 
 void ComputeHouse() {
-    const double s = 3.1;
-    d.Set(P0, 70, 340);
-    d.Set(P1, PointAtAngle(d.Stored(P0), 95 * s, 35));
-    d.Set(P2, PointAtAngle(d.Stored(P1), 65 * s, -25));
-    d.Set(P3, PointAtAngle(d.Stored(P0), 65 * s, -25));
-    for (int i = P0; i <= P3; ++i) d.Set(i + 4, P[i].x, P[i].y - 50 * s);
+    const double s = HouseScale;
+    d.Set(P0, HouseCorner);
+    d.Set(P1, PointAtAngle(d.Stored(P0), HouseLength * s, AlongDegrees));
+    d.Set(P2, PointAtAngle(d.Stored(P1), HouseDepth * s, AcrossDegrees));
+    d.Set(P3, PointAtAngle(d.Stored(P0), HouseDepth * s, AcrossDegrees));
+    for (int i = P0; i <= P3; ++i) d.Set(i + 4, P[i].x, P[i].y - WallHeight * s);
     d.PointAt(P8, P1, P2, 0.5);
-    d.Set(P9, P[P8].x, P[P8].y - 80 * s);
-    d.PointAt(P10, P9, P5, 1.2);
-    d.PointAt(P11, P9, P6, 1.2);
-    const double bx = 95 * s * std::cos(Radians(35)), by = 95 * s * std::sin(Radians(35));
+    d.Set(P9, P[P8].x, P[P8].y - RidgeHeight * s);
+    d.PointAt(P10, P9, P5, 1 + RoofEdgeRunOn);
+    d.PointAt(P11, P9, P6, 1 + RoofEdgeRunOn);
+    const double bx = HouseLength * s * std::cos(Radians(AlongDegrees)),
+                 by = HouseLength * s * std::sin(Radians(AlongDegrees));
     d.Set(P12, P[P11].x - bx, P[P11].y - by);
     d.Set(P13, P[P10].x - bx, P[P10].y - by);
     d.Set(P14, P[P9].x - bx, P[P9].y - by);
-    // The ridge and the eaves, a tenth longer than the house at both ends.
-    d.PointAt(B, P14, P9, 1.1);
-    d.PointAt(A, P13, P10, 1.1);
-    d.PointAt(C, P12, P11, 1.1);
-    d.PointAt(P18, P11, P12, 1.1);
-    d.PointAt(P19, P10, P13, 1.1);
-    d.PointAt(P20, P9, P14, 1.1);
+    // The ridge and the eaves, run on past the house at both ends.
+    d.PointAt(B, P14, P9, 1 + EavesRunOn);
+    d.PointAt(A, P13, P10, 1 + EavesRunOn);
+    d.PointAt(C, P12, P11, 1 + EavesRunOn);
+    d.PointAt(P18, P11, P12, 1 + EavesRunOn);
+    d.PointAt(P19, P10, P13, 1 + EavesRunOn);
+    d.PointAt(P20, P9, P14, 1 + EavesRunOn);
     // Slopes on the drawing: of P9P6, across the building and along it, of
     // the rafter.
     const double slopeP9P6 = d.Slope(P9, P6), across = d.Slope(P5, P6), along = d.Slope(P0, P1),
                  rafter = d.Slope(P5, P9);
     // The chimney's footprint about the centre line of the roof's plan.
-    WeightedEntry(P21, 0.575, P1, 0.435, P0);
-    WeightedEntry(P23, 0.425, P1, 0.575, P0);
+    WeightedEntry(P21, ChimneyLeftP1, P1, ChimneyLeftP0, P0);
+    WeightedEntry(P23, ChimneyRightP1, P1, ChimneyRightP0, P0);
     d.Meet(P22, P21, across, P8, along);
     d.Meet(P24, P23, across, P8, along);
-    WeightedEntry(Ep, 0.7, P21, 0.3, P22);
-    WeightedEntry(P26, 0.7, P23, 0.3, P24);
-    WeightedEntry(P27, 0.2, P21, 0.8, P22);
-    WeightedEntry(P28, 0.2, P23, 0.8, P24);
-    d.Set(P29, P[P22].x, P[P22].y - 80 * s);
-    d.Set(P30, P[P24].x, P[P24].y - 80 * s);
+    WeightedEntry(Ep, ChimneyFrontWall, P21, ChimneyFrontCentre, P22);
+    WeightedEntry(P26, ChimneyFrontWall, P23, ChimneyFrontCentre, P24);
+    WeightedEntry(P27, ChimneyBackWall, P21, ChimneyBackCentre, P22);
+    WeightedEntry(P28, ChimneyBackWall, P23, ChimneyBackCentre, P24);
+    d.Set(P29, P[P22].x, P[P22].y - ChimneyHeight * s);
+    d.Set(P30, P[P24].x, P[P24].y - ChimneyHeight * s);
     d.PointAtX(P31, P29, rafter, P[Ep].x);
     d.PointAtX(P32, P29, rafter, P[P27].x);
     d.PointAtX(P33, P30, rafter, P[P26].x);
     d.PointAtX(P34, P30, rafter, P[P28].x);
-    d.Set(F, P[P32].x, P[P32].y - 14 * s);
-    d.Set(P36, P[P34].x, P[P34].y - 14 * s);
+    d.Set(F, P[P32].x, P[P32].y - ChimneyTop * s);
+    d.Set(P36, P[P34].x, P[P34].y - ChimneyTop * s);
     d.PointAtX(P37, P36, across, P[P33].x);
     d.PointAtX(E, F, across, P[P31].x);
-    // The flue opening, 3s inside the chimney's top.
-    const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, across, 3 * s);
-    d.Set(P39, acrossFromF.a);
-    const Crossings alongFromF = PointsAlong({P[F].x, P[F].y}, along, 3 * s);
-    d.Set(P40, alongFromF.a);
-    const Crossings acrossFromP37 = PointsAlong({P[P37].x, P[P37].y}, across, 3 * s);
-    d.Set(P41, acrossFromP37.b);
-    const Crossings alongFromP37 = PointsAlong({P[P37].x, P[P37].y}, along, 3 * s);
-    d.Set(P42, alongFromP37.b);
+    // The flue opening, inside the chimney's top.
+    d.Set(P39, PointsAlong(d.Stored(F), across, FlueInset * s).a);
+    d.Set(P40, PointsAlong(d.Stored(F), along, FlueInset * s).a);
+    d.Set(P41, PointsAlong(d.Stored(P37), across, FlueInset * s).b);
+    d.Set(P42, PointsAlong(d.Stored(P37), along, FlueInset * s).b);
     d.Meet(P43, P39, along, P42, across);
     d.Meet(P44, P41, along, P43, across);
     d.Meet(P45, P41, along, P40, across);
     d.Meet(P46, P43, along, P40, across);
-    d.Set(FlueLow, P[P43].x, P[P43].y + 9.5 * s);
-    d.Set(FlueDown, P[P43].x, P[P43].y + 11.9 * s);
+    d.Set(FlueLow, P[P43].x, P[P43].y + FlueLowDepth * s);
+    d.Set(FlueDown, P[P43].x, P[P43].y + FlueLineDepth * s);
     d.PointAtX(P47, A, along, P[P0].x);
     d.PointAtX(P48, A, along, P[P1].x);
     d.PointAtX(P49, B, along, P[P32].x);
     d.Meet(P50, B, along, P36, across);
-    d.Set(P51, P[P0].x - 10, P[P0].y + 100);
-    d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
+    d.Set(P51, P[P0].x + LightSignFromCorner.x, P[P0].y + LightSignFromCorner.y);
+    d.Set(P52, PointAtAngle(d.Stored(P51), LightSignLength, LightDegrees));
     const double raySlope = d.Slope(P51, P52);  // the ray s
     d.PointAtX(P53, B, slopeP9P6, P[P2].x);
     // The feet of the roof's points on the ground.
@@ -139,7 +165,7 @@ void ComputeHouse() {
     d.Meet(P82, P32, roofSection, P9, along);
     d.Meet(FStar, P32, roofSection, F, raySlope);
     d.PointAtX(P84, FStar, along, P[P32].x);
-    d.Meet(P85, P43, 2.2, P45, across);
+    d.Meet(P85, P43, FlueShadowSlope, P45, across);
     d.Meet(P86, P19, raySlope, P76, along);
 }
 

@@ -54,7 +54,7 @@ MORLIN_PAGE("16.8", Page3);
 // The first page, then the rule between it and the place of the second.
 void Text16_8Page1() {
     if (!PrintPage(Page1)) return;
-    // The rule stands off the whole pixel the page's lines are written at.
+    // The rule stands off the place the page's lines are written at.
     RuleBesideShiftedPage(BuildPen, Page1, 440, RuleFrom::WrittenPixel, RuleShift, 100);
 }
 void Text16_8Page2() { PrintPage(Page2); }
