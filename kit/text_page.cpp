@@ -111,13 +111,16 @@ namespace {
 
 
 // The heights of a page at the present size: its body's banded height and
-// the body's height fitted inside its margin (below); every other font of
-// the page of a height of its own takes the same fit, to the nearest pixel.
+// the body's height fitted inside its margin (below).  A page is fitted
+// whole: every other font of the page (its blocks', its runs' of every kind
+// and of their own) takes the same ratio, to the nearest pixel, and its
+// marks (rings and signs) are drawn that much smaller.
 struct PageHeights {
     int banded = 0, body = 0;
+    double Ratio() const { return body == banded || banded <= 0 ? 1 : static_cast<double>(body) / banded; }
     int Of(int height) const {
         if (body == banded || banded <= 0) return height;
-        return std::max(1, static_cast<int>(std::lround(height * static_cast<double>(body) / banded)));
+        return std::max(1, static_cast<int>(std::lround(height * Ratio())));
     }
 };
 
@@ -686,22 +689,25 @@ double RowX(PageRows rows, double x, double y, double columnX) {
 // ------------------------------------------------------- the runs' fonts
 namespace {
 // The font of each kind of run of a page at the present scale, for its
-// body's font and its run fonts.
+// body's font (fitted) and its run fonts, each of these taking the body's
+// fit `fit` (none for a label's runs).
 struct RunFontSet {
     PageFont body, letter, italic, sign, index, small, symbolLetter, names, bodySign, smallItalic;
-    RunFontSet(const PageFont& b, const RunStyle& fonts)
+    RunFontSet(const PageFont& b, const RunStyle& fonts, const PageHeights& fit = {})
         : body(b),
-          letter(FontOf(fonts.letter)),
-          italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
-          sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
-          index{FixedHeight(fonts.index).Height(), Times, Regular},
-          small{FixedHeight(fonts.small).Height(), Times, Regular},
-          symbolLetter(FontOf(fonts.symbolLetter)),
-          names{FixedHeight(fonts.names).Height(), Times, Italic},
+          letter(FontOf(fonts.letter, fit)),
+          italic{fonts.italic > 0 ? fit.Of(FixedHeight(fonts.italic).Height()) : b.height, Times, Italic},
+          sign{fit.Of(FixedHeight(fonts.sign).Height()), Symbol, Regular},
+          index{fit.Of(FixedHeight(fonts.index).Height()), Times, Regular},
+          small{fit.Of(FixedHeight(fonts.small).Height()), Times, Regular},
+          symbolLetter(FontOf(fonts.symbolLetter, fit)),
+          names{fit.Of(FixedHeight(fonts.names).Height()), Times, Italic},
           bodySign{b.height, Symbol, Regular},
           smallItalic{small.height, Times, Italic} {}
-    // A further face's font at the present scale.
-    static PageFont FontOf(const RunFace& face) { return {FixedHeight(face.h).Height(), face.face, face.style}; }
+    // A further face's font at the present scale and the fit.
+    static PageFont FontOf(const RunFace& face, const PageHeights& fit) {
+        return {fit.Of(FixedHeight(face.h).Height()), face.face, face.style};
+    }
     // The font a run of this kind is set in (the body's for Body and for
     // the runs that print no text).
     const PageFont& Of(RunFont font) const {
@@ -871,7 +877,7 @@ PageFont SetRunFont(const SetFont& f, const RunFontSet& set, const PageHeights& 
 
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<PageFont> fonts;
-    const RunFontSet set(body, page.runStyle);
+    const RunFontSet set(body, page.runStyle, fit);
     for (int i = 0; i < page.setLines.count; ++i)
         for (const SetRun& r : page.setLines.items[i].runs)
             if (r.text) fonts.push_back(SetRunFont(r.font, set, fit));
@@ -990,6 +996,7 @@ struct PlacedRun {
     double x2, radius;  // a bar's right end; a ring's radius (centre x, y)
     RECT box;           // a mark's box
     double right;       // the right end of what the run inks, in pixels
+    double size;        // a sign's size in design units, at the page's fit
 };
 
 // The layout of one set line: its runs placed in printing order, each from
@@ -1007,7 +1014,7 @@ public:
           body(body),
           shift(shift),
           fit(fit),
-          fonts(body, page.runStyle),
+          fonts(body, page.runStyle, fit),
           down(down) {}
 
     // Places the run after those placed so far.  A run that needs a text
@@ -1057,7 +1064,7 @@ private:
     // A mark of the run, of its colour, at the run's row.
     PlacedRun Mark(const SetRun& r) const {
         const COLORREF colour = ColourOf(r);
-        return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0};
+        return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0, 0};
     }
 
     // The device places of a set line's runs: the line's first run where the
@@ -1094,7 +1101,7 @@ private:
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
-        m.radius = ring * Sy();
+        m.radius = ring * Sy() * fit.Ratio();
         // Below 800x600 the gap's part clear of the ring keeps its
         // pixels, while the radius scales.
         const double centreAfter = r.placing.measures.ring.centreAfterNumber;
@@ -1112,7 +1119,7 @@ private:
     // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.radius = page.runStyle.ring * Sy();
+        m.radius = page.runStyle.ring * Sy() * fit.Ratio();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
         const bool dot = r.placing.measures.ring.fill == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
@@ -1128,7 +1135,8 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.column.start, line.column.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.placing.measures.sign.shape, m.x, m.y, r.placing.measures.sign.size);
+        m.size = r.placing.measures.sign.size * fit.Ratio();
+        m.box = SetSignBox(r.placing.measures.sign.shape, m.x, m.y, m.size);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1186,7 +1194,7 @@ private:
         written.push_back(placed.size());
         const double at = WrittenPixel(x);
         placed.push_back(
-            {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right});
+            {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right, 0});
     }
 
     // The device x a text run is written at: the line's place for the
@@ -1288,7 +1296,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::SignRun:
                 Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, page.runStyle.rulePen));
                 if (r.placing.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.placing.measures.sign.shape, body, lineY, p.x, p.y, r.placing.measures.sign.size);
+                PageSign(r.placing.measures.sign.shape, body, lineY, p.x, p.y, p.size);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:
