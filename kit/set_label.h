@@ -19,11 +19,12 @@ class View;
 // -------------------------------------------------- writing a label of runs
 // A label of runs in a drawing (a letter and its index, "C = C" with its
 // "1" and the "= C*" after it; words with a letter set among them): the
-// runs of a set line with the first at device point p, each run dy design
-// units below p (its own dy, not the sum of those before it), every later
-// one placed as a set line places it:
-// - after the ink before: its ink gap units after that ink, or its cell
-//  there for CellAfter (a gap kept as a page line keeps it, GapBeforeRun of
+// runs of a set line, laid out by the page line's own layout, with the
+// first at device point p, each run dy design units below p (its own dy,
+// not the sum of those before it), every later one placed as a set line
+// places it, but for two places of a drawing's own:
+// - in its cell after the ink before (CellAfter): the cell gap units after
+//  that ink, a gap kept as a text's after ink is (GapBeforeRun of
 //  kit/page_ink.h);
 // - at its own x (OwnX): at the device column where the view `through`
 //  draws its design x (with no view, its design x on the unmoved screen),
@@ -33,9 +34,9 @@ class View;
 //  room (its gap, if less).
 // A run's font is its own (LabelRunFont) or, by kind, of a body of
 // TextFontHeight; a run in LineColour is written in the colour selected,
-// one of another colour selects it, and it stays selected.  A label has no
-// marks: rings, bars and signs are not drawn, nor runs placed otherwise.
-// Returns the device x where the ink of the last run ends.
+// one of another colour selects it, and it stays selected.  Its marks
+// (rings, bars, signs) are drawn as a page line draws them, in the pens of
+// DefaultRunStyle.  Returns the device x where the ink of the line ends.
 double PrintSetLabel(DevicePoint p, std::span<const SetRun> runs, const View* through = nullptr);
 // The same with its runs written out.
 inline double PrintSetLabel(DevicePoint p, std::initializer_list<SetRun> runs) {

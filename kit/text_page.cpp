@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "kit/curves.h"
@@ -111,13 +112,16 @@ namespace {
 
 
 // The heights of a page at the present size: its body's banded height and
-// the body's height fitted inside its margin (below); every other font of
-// the page of a height of its own takes the same fit, to the nearest pixel.
+// the body's height fitted inside its margin (below).  A page is fitted
+// whole: every other font of the page (its blocks', its runs' of every kind
+// and of their own) takes the same ratio, to the nearest pixel, and its
+// marks (rings and signs) are drawn that much smaller.
 struct PageHeights {
     int banded = 0, body = 0;
+    double Ratio() const { return body == banded || banded <= 0 ? 1 : static_cast<double>(body) / banded; }
     int Of(int height) const {
         if (body == banded || banded <= 0) return height;
-        return std::max(1, static_cast<int>(std::lround(height * static_cast<double>(body) / banded)));
+        return std::max(1, static_cast<int>(std::lround(height * Ratio())));
     }
 };
 
@@ -272,8 +276,6 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
     return false;
 }
 
-PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner = nullptr);
-
 // A line that keeps blanks at its start for a marker written into them (an
 // item's "1)" in a heading or block of the page, at the line's place on its
 // row).  Below 800x600 a blank's advance shrinks faster than the marker's
@@ -281,9 +283,9 @@ PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner 
 // item's first word): there the line's words begin one to two blanks after
 // the marker's ink (their own x where that lies in the room).  From 800x600
 // up the blanks hold the marker as the page was set.
-double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x) {
+double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x,
+                    const PageHeights& fit) {
     if (line.text[0] != ' ' || !rows || !BelowDesignSize()) return x;
-    const PageHeights fit = HeightsOf(page);
     const PageFont body = {fit.body, page.face, page.style};
     const auto marks = [&](const TextLine& m) {
         return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance && m.text[0] != ' ';
@@ -345,6 +347,8 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
 // its heading, its body and its PageBlocks, each in a font, colour and
 // device shift of its own.
 enum class BlockKind : unsigned char { Heading, Body, AfterBody };
+// (Each line of a block is laid out as a set line of one run in the
+// block's font and colour, its run standing where LineX puts it.)
 struct LineBlock {
     BlockKind kind;
     PageFont font;
@@ -352,6 +356,19 @@ struct LineBlock {
     PageItems<TextLine> lines;
     double shift;
 };
+// The blocks of the page at the heights of `fit`, in printing order (its
+// heading where it has one).
+std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
+    std::vector<LineBlock> blocks;
+    if (page.heading.count) blocks.push_back({BlockKind::Heading, body, page.headingColour, page.heading, 0});
+    blocks.push_back({BlockKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
+    for (int i = 0; i < page.blocks.count; ++i) {
+        const PageBlock& block = page.blocks.items[i];
+        const PageFont font = {fit.Of(block.height.Height()), block.face, block.style};
+        blocks.push_back({BlockKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()});
+    }
+    return blocks;
+}
 
 // The device x a line of a block is written at, by the rule of "Where a
 // line stands" (kit/text_page.h): at its place by the row (RowX) and its
@@ -363,7 +380,7 @@ struct LineBlock {
 // its item's marker (XAfterMarker).  A body line then keeps clear of the
 // page's links.
 double LineX(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-             const PageFont& body) {
+             const PageFont& body, const PageHeights& fit) {
     const double x = RowX(rows, line.x, line.y) + block.shift;
     switch (block.kind) {
     case BlockKind::Heading: break;
@@ -373,7 +390,7 @@ double LineX(PageRows rows, const PageDescription& page, const LineBlock& block,
             const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
             placed = XWithinBlanks(headingInk, body, body, line.text, x);
         } else {
-            placed = XAfterMarker(rows, page, line, body, x);
+            placed = XAfterMarker(rows, page, line, body, x, fit);
         }
         return ClearOfLinks(page, body, placed, line.y * Sy(), line.text);
     }
@@ -383,7 +400,7 @@ double LineX(PageRows rows, const PageDescription& page, const LineBlock& block,
             const double bodyX = Trunc(RowX(rows, before->x, before->y) + page.shift.Pixels());
             return XAfterHeading(TextInk(body, bodyX, before->text).right, body, block.font, line.text, x);
         }
-        return XAfterMarker(rows, page, line, block.font, x);
+        return XAfterMarker(rows, page, line, block.font, x, fit);
     }
     return x;
 }
@@ -437,17 +454,19 @@ double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& 
     return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
 }
 
+// A line of a block laid out as the set line of its one run: printed, or
+// measured (the right end of its ink).  Defined with the layout below.
+void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                   const PageFont& body, const PageHeights& fit);
+double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                        const PageFont& body, const PageHeights& fit);
+
 // Prints a block's lines, each where LineX puts it, in the block's colour
-// (left selected, with no lines too) and font (released).
-void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock& block, const PageFont& body) {
+// (left selected, with no lines too) and font.
+void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock& block, const PageFont& body,
+                    const PageHeights& fit) {
     SetTextColor(ScreenDC, block.colour);
-    if (!block.lines.count) return;
-    SelectFont(0, block.font.height, block.font.face, block.font.style);
-    for (int i = 0; i < block.lines.count; ++i) {
-        const TextLine& line = block.lines.items[i];
-        PageTextAt(WrittenPixel(LineX(rows, page, block, line, body)), Trunc(line.y * Sy()), line.text);
-    }
-    ReleaseFont();
+    for (int i = 0; i < block.lines.count; ++i) PrintTextLine(rows, page, block, block.lines.items[i], body, fit);
 }
 }  // namespace
 
@@ -459,26 +478,14 @@ namespace {
 bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& fit) {
     const double margin = static_cast<float>(page.right) * ScaleX;
     const auto inside = [margin](double inkRight) { return inkRight - 1 < margin; };
-    const auto fits = [&](const PageFont& font, double x, const char* text) {
-        return inside(TextInk(font, x, text).right);
-    };
     const PageFont body = {fit.body, page.face, page.style};
-    const double shift = page.shift.Pixels();
-    const auto linesFit = [&](const PageFont& font, const PageItems<TextLine>& lines, double dx, bool bodyLines) {
-        for (int i = 0; i < lines.count; ++i) {
-            const TextLine& line = lines.items[i];
-            double x = RowX(rows, line.x, line.y) + dx;
-            if (bodyLines) x = ClearOfLinks(page, font, x, line.y * Sy(), line.text);
-            if (!fits(font, x, line.text)) return false;
-        }
+    const auto blockFits = [&](const LineBlock& block) {
+        for (int i = 0; i < block.lines.count; ++i)
+            if (!inside(TextLineInkRight(rows, page, block, block.lines.items[i], body, fit))) return false;
         return true;
     };
-    if (!linesFit(body, page.lines, shift, true) || !linesFit(body, page.heading, 0, false)) return false;
-    for (int i = 0; i < page.blocks.count; ++i) {
-        const PageBlock& block = page.blocks.items[i];
-        const PageFont font = {fit.Of(block.height.Height()), block.face, block.style};
-        if (!linesFit(font, block.lines, block.shift.Pixels(), false)) return false;
-    }
+    for (const LineBlock& block : LineBlocksOf(page, body, fit))
+        if (!blockFits(block)) return false;
     return !page.setLines.count || inside(SetLinesInkRight(page, body, fit));
 }
 
@@ -498,7 +505,7 @@ constexpr int MaxFitDrop = 2;
 // page printed lower (PrintPage with a PageMove, the whole page) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
-PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
+PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner = nullptr) {
     struct Fit {
         float scaleX = 0, scaleY = 0;
         PageHeights heights;
@@ -535,14 +542,7 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
     const PageHeights heights = HeightsOf(page, &owner);
     const PageFont body = {heights.body, page.face, page.style};
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    if (page.heading.count)
-        PrintLineBlock(rows, page, {BlockKind::Heading, body, page.headingColour, page.heading, 0}, body);
-    PrintLineBlock(rows, page, {BlockKind::Body, body, page.colour, page.lines, page.shift.Pixels()}, body);
-    for (int i = 0; i < page.blocks.count; ++i) {
-        const PageBlock& block = page.blocks.items[i];
-        const PageFont font = {heights.Of(block.height.Height()), block.face, block.style};
-        PrintLineBlock(rows, page, {BlockKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()}, body);
-    }
+    for (const LineBlock& block : LineBlocksOf(page, body, heights)) PrintLineBlock(rows, page, block, body, heights);
     if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
@@ -564,16 +564,25 @@ bool PrintPageLower(const PageDescription& page, double shiftY) {
     // quotient in float: each is then scaled as the page's own are.
     const int down = static_cast<int>(static_cast<float>(shiftY) * ScaleY);
     const double dy = down / ScaleY;
-    std::vector<TextLine> heading(page.heading.items, page.heading.items + page.heading.count);
-    std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
-    std::vector<SetLine> setLines(page.setLines.items, page.setLines.items + page.setLines.count);
-    for (TextLine& l : heading) l.y += dy;
-    for (TextLine& l : lines) l.y += dy;
-    for (SetLine& l : setLines) l.y += dy;
+    const auto lower = [dy](const auto& items) {
+        std::vector<std::remove_cvref_t<decltype(*items.items)>> copy(items.items, items.items + items.count);
+        for (auto& l : copy) l.y += dy;
+        return copy;
+    };
+    const std::vector<TextLine> heading = lower(page.heading), lines = lower(page.lines);
+    const std::vector<SetLine> setLines = lower(page.setLines);
+    std::vector<PageBlock> blocks(page.blocks.items, page.blocks.items + page.blocks.count);
+    std::vector<std::vector<TextLine>> blockLines;
+    for (const PageBlock& block : blocks) blockLines.push_back(lower(block.lines));
     PageDescription moved = page;
     moved.heading.items = heading.data();
     moved.lines.items = lines.data();
     moved.setLines.items = setLines.data();
+    for (std::size_t b = 0; b < blocks.size(); ++b) blocks[b].lines.items = blockLines[b].data();
+    moved.blocks.items = blocks.data();
+    moved.title.y += dy;
+    moved.box.y1 += dy;
+    moved.box.y2 += dy;
     return PrintPageAs(moved, page, down);
 }
 }  // namespace
@@ -686,22 +695,25 @@ double RowX(PageRows rows, double x, double y, double columnX) {
 // ------------------------------------------------------- the runs' fonts
 namespace {
 // The font of each kind of run of a page at the present scale, for its
-// body's font and its run fonts.
+// body's font (fitted) and its run fonts, each of these taking the body's
+// fit `fit` (none for a label's runs).
 struct RunFontSet {
     PageFont body, letter, italic, sign, index, small, symbolLetter, names, bodySign, smallItalic;
-    RunFontSet(const PageFont& b, const RunStyle& fonts)
+    RunFontSet(const PageFont& b, const RunStyle& fonts, const PageHeights& fit = {})
         : body(b),
-          letter(FontOf(fonts.letter)),
-          italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
-          sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
-          index{FixedHeight(fonts.index).Height(), Times, Regular},
-          small{FixedHeight(fonts.small).Height(), Times, Regular},
-          symbolLetter(FontOf(fonts.symbolLetter)),
-          names{FixedHeight(fonts.names).Height(), Times, Italic},
+          letter(FontOf(fonts.letter, fit)),
+          italic{fonts.italic > 0 ? fit.Of(FixedHeight(fonts.italic).Height()) : b.height, Times, Italic},
+          sign{fit.Of(FixedHeight(fonts.sign).Height()), Symbol, Regular},
+          index{fit.Of(FixedHeight(fonts.index).Height()), Times, Regular},
+          small{fit.Of(FixedHeight(fonts.small).Height()), Times, Regular},
+          symbolLetter(FontOf(fonts.symbolLetter, fit)),
+          names{fit.Of(FixedHeight(fonts.names).Height()), Times, Italic},
           bodySign{b.height, Symbol, Regular},
           smallItalic{small.height, Times, Italic} {}
-    // A further face's font at the present scale.
-    static PageFont FontOf(const RunFace& face) { return {FixedHeight(face.h).Height(), face.face, face.style}; }
+    // A further face's font at the present scale and the fit.
+    static PageFont FontOf(const RunFace& face, const PageHeights& fit) {
+        return {fit.Of(FixedHeight(face.h).Height()), face.face, face.style};
+    }
     // The font a run of this kind is set in (the body's for Body and for
     // the runs that print no text).
     const PageFont& Of(RunFont font) const {
@@ -871,7 +883,7 @@ PageFont SetRunFont(const SetFont& f, const RunFontSet& set, const PageHeights& 
 
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<PageFont> fonts;
-    const RunFontSet set(body, page.runStyle);
+    const RunFontSet set(body, page.runStyle, fit);
     for (int i = 0; i < page.setLines.count; ++i)
         for (const SetRun& r : page.setLines.items[i].runs)
             if (r.text) fonts.push_back(SetRunFont(r.font, set, fit));
@@ -976,6 +988,11 @@ void PrintTextLines(double h, FontFace face, FontStyle style, TextColour colour,
 
 namespace {
 
+// The room (design units) a label's run at its own x that opens with a stop,
+// comma, colon, semicolon or closing bracket keeps after the word before
+// it, whose mark it is.
+constexpr double MarkRoom = 1;
+
 // One run of a set line as its layout places it: a text in its font at
 // device (x, y) with its ink, or a mark (a ring, a bar, a sign) by its
 // geometry and box.  `colour` is the text's colour or the mark's bar colour;
@@ -990,6 +1007,7 @@ struct PlacedRun {
     double x2, radius;  // a bar's right end; a ring's radius (centre x, y)
     RECT box;           // a mark's box
     double right;       // the right end of what the run inks, in pixels
+    double size;        // a sign's size in design units, at the page's fit
 };
 
 // The layout of one set line: its runs placed in printing order, each from
@@ -1007,8 +1025,24 @@ public:
           body(body),
           shift(shift),
           fit(fit),
-          fonts(body, page.runStyle),
+          fonts(body, page.runStyle, fit),
           down(down) {}
+    // The layout of a block's line of a single text: a set line of one run
+    // in the block's font and colour, at the line's place.
+    SetLineLayout(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
+                  const PageHeights& fit, const LineBlock& block, const TextLine& text)
+        : SetLineLayout(rows, page, line, body, block.shift, 0, fit) {
+        ofBlock = {&block, &text};
+    }
+    // The layout of a drawing's label of runs: its first run at device
+    // point p, in the fonts of a body of `body`, its runs at their own x at
+    // the columns where the view `through` draws them (none: the unmoved
+    // screen's).
+    SetLineLayout(DevicePoint p, const View* through, const PageDescription& page, const SetLine& line,
+                  const PageFont& body, const PageHeights& fit)
+        : SetLineLayout(nullptr, page, line, body, 0, 0, fit) {
+        ofLabel = {true, p, through, 0};
+    }
 
     // Places the run after those placed so far.  A run that needs a text
     // before it (a mark, or a formula's second row) is left out when none
@@ -1027,6 +1061,8 @@ public:
     }
 
     std::vector<PlacedRun> Runs() && { return std::move(placed); }
+    // Where the ink of the line so far ends, fraction and all.
+    double InkRight() const { return inkRight; }
 
 private:
     static bool NeedsTextBefore(SetPlace place) {
@@ -1040,7 +1076,7 @@ private:
     // The device row of a run dy design units below the line (a line moved
     // lower by whole pixels, its set lines alone moved in steps, `down`
     // lower still).
-    double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
+    double RowY(double dy) const { return ofLabel.on ? ofLabel.at.y + Sy(dy) : line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
     // takes the page's body colour.
@@ -1057,7 +1093,7 @@ private:
     // A mark of the run, of its colour, at the run's row.
     PlacedRun Mark(const SetRun& r) const {
         const COLORREF colour = ColourOf(r);
-        return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0};
+        return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0, 0};
     }
 
     // The device places of a set line's runs: the line's first run where the
@@ -1094,7 +1130,7 @@ private:
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
-        m.radius = ring * Sy();
+        m.radius = ring * Sy() * fit.Ratio();
         // Below 800x600 the gap's part clear of the ring keeps its
         // pixels, while the radius scales.
         const double centreAfter = r.placing.measures.ring.centreAfterNumber;
@@ -1112,13 +1148,14 @@ private:
     // on a whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.radius = page.runStyle.ring * Sy();
+        m.radius = page.runStyle.ring * Sy() * fit.Ratio();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
         const bool dot = r.placing.measures.ring.fill == RingFill::Black;
         m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
         inkRight = m.x + m.radius;
+        ofLabel.writtenInkRight = inkRight;
         lastRing = {};
         placed.push_back(m);
     }
@@ -1127,10 +1164,13 @@ private:
     // gap units after the ink before; the runs after it follow its ink.
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.x = Opens() ? PageX(line.column.start, line.column.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.placing.measures.sign.shape, m.x, m.y, r.placing.measures.sign.size);
+        const double opening = ofLabel.on ? ofLabel.at.x : PageX(line.column.start, line.column.x) + shift;
+        m.x = Opens() ? opening : inkRight + GapAfterInk(r.gap);
+        m.size = r.placing.measures.sign.size * fit.Ratio();
+        m.box = SetSignBox(r.placing.measures.sign.shape, m.x, m.y, m.size);
         m.right = m.box.right;
         inkRight = m.box.right;
+        ofLabel.writtenInkRight = inkRight;
         lastRing = {};
         placed.push_back(m);
     }
@@ -1171,7 +1211,7 @@ private:
 
     // A text run in its font, at the x its place gives it.
     void PlaceText(const SetRun& r) {
-        const PageFont font = SetRunFont(r.font, fonts, fit);
+        const PageFont font = ofBlock.block ? ofBlock.block->font : SetRunFont(r.font, fonts, fit);
         const char* t = r.text ? r.text : "";
         const InkSpan ink = TextInk(font, 0, t);
         const double x = TextX(r, font, t, ink);
@@ -1185,15 +1225,21 @@ private:
         inkRight = x + ink.right;
         written.push_back(placed.size());
         const double at = WrittenPixel(x);
+        ofLabel.writtenInkRight = at + ink.right;
         placed.push_back(
-            {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right});
+            {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right, 0});
     }
 
     // The device x a text run is written at: the line's place for the
-    // first run (SetLineStartX), else by its place after the ink before,
-    // under a run before, within blanks, or at its own x.
+    // first run (LineX for a block's line, SetLineStartX for a set line),
+    // else by its place after the ink before, under a run before, within
+    // blanks, or at its own x.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
+        if (Opens() && ofBlock.block) return LineX(rows, page, *ofBlock.block, *ofBlock.text, body, fit);
+        if (Opens() && ofLabel.on) return ofLabel.at.x;
         if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
+        if (ofLabel.on && (r.placing.place == SetPlace::CellAfter || r.placing.place == SetPlace::OwnX))
+            return LabelX(r, font, t);
         switch (r.placing.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.placing.measures.back.texts).x;
@@ -1221,6 +1267,20 @@ private:
         }
     }
 
+    // Where a label's run in its cell after the ink before, or at its own
+    // x, is written: a cell its gap after that ink as a gap before a run
+    // keeps it (GapBeforeRun); a run at its own x at the view's column for
+    // it, moved right as far as it must to stand its gap clear of the ink
+    // before as written, where a run that opens with a stop, comma, colon,
+    // semicolon or closing bracket keeps only MarkRoom (its gap, if less).
+    double LabelX(const SetRun& r, const PageFont& font, const char* t) const {
+        if (r.placing.place == SetPlace::CellAfter) return inkRight + GapBeforeRun(r.gap, t);
+        const double own = r.placing.measures.ownX.at;
+        const double room = OpensWithMark(t) ? std::min(r.gap, MarkRoom) : r.gap;
+        return std::max(ofLabel.through ? DesignXColumn(*ofLabel.through, own) : Sx(own),
+                        ColumnAfterInk(ofLabel.writtenInkRight, room, font, t));
+    }
+
     PageRows rows;
     const PageDescription& page;
     const SetLine& line;
@@ -1229,6 +1289,19 @@ private:
     const PageHeights& fit;
     const RunFontSet fonts;
     const int down;  // how many whole pixels lower the line is moved
+    // The block and the line of a single text it lays out, if it is one.
+    struct {
+        const LineBlock* block = nullptr;
+        const TextLine* text = nullptr;
+    } ofBlock;
+    // The label of runs it lays out, if it is one: its place, its view, and
+    // the ink before as written (for a run at its own x).
+    struct {
+        bool on = false;
+        DevicePoint at = {0, 0};
+        const View* through = nullptr;
+        double writtenInkRight = 0;
+    } ofLabel;
 
     std::vector<PlacedRun> placed;
     std::vector<std::size_t> written;  // the texts among them
@@ -1248,6 +1321,33 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
     return std::move(layout).Runs();
 }
 
+// A block's line laid out: its one run, where LineX puts it.
+std::vector<PlacedRun> LayOutTextLine(PageRows rows, const PageDescription& page, const LineBlock& block,
+                                      const TextLine& text, const PageFont& body, const PageHeights& fit) {
+    const SetLine line = {text.x, text.y, TableColour(block.colour), {}};
+    const SetRun run = {RunFont::Body, 0, text.text};
+    SetLineLayout layout(rows, page, line, body, fit, block, text);
+    layout.Place(run);
+    std::vector<PlacedRun> placed = std::move(layout).Runs();
+    for (PlacedRun& p : placed) p.run = nullptr;  // the run is this routine's own
+    return placed;
+}
+
+double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                        const PageFont& body, const PageHeights& fit) {
+    double right = 0;
+    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) right = std::max(right, p.right);
+    return right;
+}
+
+void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                   const PageFont& body, const PageHeights& fit) {
+    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) {
+        SetTextColor(ScreenDC, p.colour);
+        PrintPiece(p.font, p.x, p.y, p.text);
+    }
+}
+
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     const PageRows rows = &RowsOf(page);
     double right = 0;
@@ -1255,6 +1355,45 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
         for (const PlacedRun& p : LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit))
             right = std::max(right, p.right);
     return right;
+}
+
+// Prints a run as its layout placed it, in a line whose row is device
+// lineY, in the pens of the page's RunStyle `style`: a text in its font and
+// colour, a mark in its pen and brush, logged as a sign of the line's body
+// font `body`.
+void PrintPlacedRun(const RunStyle& style, const PageFont& body, double lineY, const PlacedRun& p) {
+    const SetRun& r = *p.run;
+    switch (r.placing.place) {
+    case SetPlace::RingAfterNumber:
+    case SetPlace::RingAfterInk:
+        if (r.placing.measures.ring.fill == RingFill::Open) {
+            Select(style.rulePen);
+            DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
+            LogSign(body, lineY, "°", p.box);
+            break;
+        }
+        // Blue: a given value, in the rule's pen.
+        Select(p.pen == BlueText ? style.rulePen : ThinPen(Black));
+        Select(r.placing.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
+        PageDegreeRing(body, lineY, p.x, p.y, p.radius);
+        break;
+    case SetPlace::SignRun:
+        Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, style.rulePen));
+        if (r.placing.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
+        PageSign(r.placing.measures.sign.shape, body, lineY, p.x, p.y, p.size);
+        break;
+    case SetPlace::BarOverLetters:
+    case SetPlace::BarOverRuns:
+    case SetPlace::BarOverText:
+        Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, style.rulePen));
+        DrawLine(p.x, p.y, p.x2, p.y);
+        LogSign(body, lineY, "¯", p.box);
+        break;
+    default:
+        SetTextColor(ScreenDC, p.colour);
+        PrintPiece(p.font, p.x, p.y, p.text);
+        break;
+    }
 }
 
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
@@ -1270,38 +1409,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
         line.y += dy;
         const double lineY = line.y * Sy() + down;
         for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit, down)) {
-            const SetRun& r = *p.run;
-            switch (r.placing.place) {
-            case SetPlace::RingAfterNumber:
-            case SetPlace::RingAfterInk:
-                if (r.placing.measures.ring.fill == RingFill::Open) {
-                    Select(page.runStyle.rulePen);
-                    DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
-                    LogSign(body, lineY, "°", p.box);
-                    break;
-                }
-                // Blue: a given value, in the rule's pen.
-                Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
-                Select(r.placing.measures.ring.fill == RingFill::Black ? ColorBrush(Black) : ColorBrush(White));
-                PageDegreeRing(body, lineY, p.x, p.y, p.radius);
-                break;
-            case SetPlace::SignRun:
-                Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, page.runStyle.rulePen));
-                if (r.placing.measures.sign.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.placing.measures.sign.shape, body, lineY, p.x, p.y, r.placing.measures.sign.size);
-                break;
-            case SetPlace::BarOverLetters:
-            case SetPlace::BarOverRuns:
-            case SetPlace::BarOverText:
-                Select(r.placing.pen ? *r.placing.pen : BarPen(p.colour, page.runStyle.rulePen));
-                DrawLine(p.x, p.y, p.x2, p.y);
-                LogSign(body, lineY, "¯", p.box);
-                break;
-            default:
-                SetTextColor(ScreenDC, p.colour);
-                PrintPiece(p.font, p.x, p.y, p.text);
-                break;
-            }
+            PrintPlacedRun(page.runStyle, body, lineY, p);
         }
     }
     SetTextColor(ScreenDC, colourBefore);
@@ -1330,43 +1438,28 @@ double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, co
     return h;
 }
 
+
 namespace {
-// The room (design units) a label's run at its own x that opens with a stop,
-// comma, colon, semicolon or closing bracket keeps after the word before
-// it, whose mark it is.
-constexpr double MarkRoom = 1;
+// The description a drawing's labels of runs are laid out by: the page
+// fonts' and marks' defaults (DefaultRunStyle).
+const PageDescription& LabelPage() {
+    static const PageDescription page = {.height = FixedHeight(0), .colour = BlackText, .lines = {}};
+    return page;
+}
 }  // namespace
 
 double PrintSetLabel(DevicePoint p, std::span<const SetRun> runs, const View* through) {
-    const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
-    // The ink before as placed, fraction and all (for a run after it, as a
-    // set line keeps it), and as written (for a run at its own x).
-    double inkRight = p.x, writtenInkRight = p.x;
-    bool first = true;
-    for (const SetRun& r : runs) {
-        const SetPlace place = r.placing.place;
-        if (place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX) continue;
-        const PageFont font = SetFontOf(r.font, set);
-        const char* text = r.text ? r.text : "";
-        const InkSpan ink = TextInk(font, 0, text);
-        double at = p.x;
-        if (!first && place == SetPlace::OwnX) {
-            const double own = r.placing.measures.ownX.at;
-            const double room = OpensWithMark(text) ? std::min(r.gap, MarkRoom) : r.gap;
-            at = std::max(through ? DesignXColumn(*through, own) : Sx(own),
-                          ColumnAfterInk(writtenInkRight, room, font, text));
-        } else if (!first) {
-            // A gap keeps its pixels at 800x600 below it, as a set line's
-            // does (a stop or bracket opening its run only a pixel of a
-            // unit's).
-            const double gap = GapBeforeRun(r.gap, text);
-            at = place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
-        }
-        if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
-        PrintPiece(font, at, p.y + Sy(r.dy), text);
-        inkRight = at + ink.right;
-        writtenInkRight = WrittenPixel(at) + ink.right;
-        first = false;
+    const PageFont body = {TextFontHeight, Times, Regular};
+    const SetLine line = {0, 0, TableColour(GetTextColor(ScreenDC)), {}};
+    const PageHeights none;
+    SetLineLayout layout(p, through, LabelPage(), line, body, none);
+    for (const SetRun& r : runs) layout.Place(r);
+    const double inkRight = layout.InkRight();
+    // A run in the line's colour takes the colour selected as it is
+    // printed: that of the last run before it of a colour of its own.
+    for (PlacedRun& placed : std::move(layout).Runs()) {
+        if (placed.run->colour == LineColour) placed.colour = placed.pen = GetTextColor(ScreenDC);
+        PrintPlacedRun(LabelPage().runStyle, body, p.y, placed);
     }
     return inkRight;
 }

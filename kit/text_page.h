@@ -27,7 +27,8 @@
 // second row).  The whole form is a SetLine ("lines of runs" below).  A line
 // of a single run in the font and colour of its block is written short, as
 // a TextLine (its place and its text), the block saying its font and colour
-// once: the body (the description's height, colour, face, style and shift),
+// once, and is laid out, measured and printed as the set line of that one
+// run: the body (the description's height, colour, face, style and shift),
 // its heading (in the body's font and its own colour, printed before it:
 // "Задача:" in blue before a black statement) and the PageBlocks after it
 // (each in a height, colour, face and shift of its own).  The title
@@ -143,8 +144,8 @@ struct PageFont {
 // ------------------------------------------------- lines of a single text
 // A page line that is a single text, written short: its design place
 // (x, y) and its text, in the font and colour of the block it belongs to (a
-// page's body, heading or PageBlock); it stands where the rule of "Where a
-// line stands" above puts it.
+// page's body, heading or PageBlock); it is the set line of that one run,
+// standing where the rule of "Where a line stands" above puts it.
 struct TextLine {
     double x, y;
     const char* text;
@@ -272,20 +273,16 @@ struct RunFace {
     FontStyle style = Regular;
 };
 
-// How far after the ink before it a WithinBlanks run of a set line stands:
-// two blanks of the body; a word space (the advance of its own leading
-// blank from that ink, kept within one to two blanks); exactly one blank.
+// How far after the ink before it a WithinBlanks run of a set line stands,
+// a blank being that of the widest of the body's font and the fonts of the
+// text before and of the run (a Symbol face's counts for none): two blanks;
+// a word space (the advance of the run's own leading blanks from that ink,
+// kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
 // How far an index stands below the baseline of its line, in design units:
 // the dy of an index run.
 constexpr double IndexDrop = 10;
-// How far an index stands below the baseline of its line after Π, the
-// Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
-// PlaneIndexDrop a unit higher than a letter's index (the Π stands raised
-// in the line), PlaneIndexDropClose a unit closer still under the Π.
-constexpr double PlaneIndexDrop = IndexDrop - 1;
-constexpr double PlaneIndexDropClose = IndexDrop - 2;
 
 // How a page sets the runs of its set lines: the fonts of the kinds of run
 // (heights in design units, grown as the page's text), the degree ring's radius,
@@ -408,9 +405,8 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
     return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
-// ends with one): its ink one to two blanks of the body after the ink
-// before, where the page's RunSpace (runStyle.space) puts it (as a
-// heading's statement);
+// ends with one): its ink one to two blanks after the ink before, where the
+// page's RunSpace (runStyle.space) puts it (as a heading's statement);
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, {SetPlace::WithinBlanks}};
 }
@@ -595,9 +591,9 @@ bool PrintPage(const PageDescription& page);
 struct PageMove {
     enum Moves { WholePage, SetLinesAlone };
     // The page lower: a page or a statement that a later stage
-    // prints again higher.  The whole page (its heading, body, set lines
-    // and rule) keeps its own fit; its set lines alone keep their places,
-    // lower.
+    // prints again higher.  The whole page (its box, title, heading, body,
+    // blocks, set lines and rule, each by the same whole rows) keeps its
+    // own fit; its set lines alone keep their places, lower.
     static PageMove Lower(Moves what, double down) { return {what, Taken::ToWholeRows, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no

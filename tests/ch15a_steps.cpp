@@ -86,6 +86,38 @@ TEST(Illustration15_1, PerspectiveAloneKeepsTheWholeSketch) {
     }
 }
 
+// 15.1's lower page after step 11 sets its body and its letters at one
+// height, and its indices a size below them.  At 1000x750 and 1008x756 the
+// page is set smaller to keep left of the plan's panel: the fit lowers
+// every run of it together, its italic letters with its body.
+TEST(Illustration15_1, LowerPageIsFittedWhole) {
+    for (const auto& [width, height] : {std::pair{1000, 750}, std::pair{1008, 756}, std::pair{1200, 900}}) {
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.1", "press 10"});
+                                        },
+                                        [] {
+                                            headless::TakeTexts();
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            std::vector<int> body, letters, indices;
+                                            for (const headless::TextRecord& t : headless::TakeTexts()) {
+                                                if (!t.page || t.face != "Times New Roman") continue;
+                                                if (t.text == "1") indices.push_back(t.height);
+                                                else (t.style == 3 ? letters : body).push_back(t.height);
+                                            }
+                                            ASSERT_FALSE(body.empty());
+                                            ASSERT_FALSE(letters.empty());
+                                            ASSERT_FALSE(indices.empty());
+                                            for (int h : letters) EXPECT_EQ(h, body.front()) << "a letter's height";
+                                            for (int h : body) EXPECT_EQ(h, body.front()) << "the body's height";
+                                            for (int h : indices) EXPECT_LT(h, body.front()) << "an index's height";
+                                        }},
+                                       bt::Size(width, height));
+        EXPECT_TRUE(ran) << width << "x" << height;
+    }
+}
+
 // Step 5 of 15.2 replaces scene 2 left of k's right end and leaves the page
 // of step 4 to the right of it whole.
 TEST(Illustration15_2, HorizontalLineKeepsThePageBeside) {

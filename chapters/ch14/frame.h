@@ -27,6 +27,13 @@ constexpr Banded Ch14Index = FixedHeight(15);
 // unit truncates to no pixel on the 800x600 client and to none in some
 // places above it, where a comma then touches an italic letter's foot).
 constexpr RunStyle Ch14Runs = {.space = RunSpace::OneBlank};
+// How far an index stands below the baseline of its line after Π, the
+// Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
+// PlaneIndexDrop a unit higher than a letter's index (IndexDrop: the Π
+// stands raised in the line), PlaneIndexDropClose a unit closer still
+// under the Π.
+constexpr double PlaneIndexDrop = IndexDrop - 1;
+constexpr double PlaneIndexDropClose = IndexDrop - 2;
 
 // The form of most pages of the chapter: the black body at `height`, no
 // text lines, its lines set by their gaps, the body height left in
