@@ -56,9 +56,8 @@
 // grid of chapter C as a click on its row draws it, grid-C-scroll-S the
 // grid at every further scroll S that the walk reaches, as the line down
 // that `open` scrolls to reach a card's row draws it (the pointer where the
-// click on the contents left it).  A screen met
-// again on the way is one line (drawn otherwise, the run fails).
-// tools/record.sh keeps these lines
+// click on the contents left it).  A screen met again on the way is one
+// line (drawn otherwise, the run fails).  tools/record.sh keeps these lines
 // as the picture record.  The walk fails (and names the text) where a
 // recorded picture prints a text, a page's or a drawing's, in a font that
 // start-up did not make ready (PrepareFonts).
