@@ -2,10 +2,11 @@
 # lines and scripts take and refuse, how they fail when an output cannot be
 # written, a seeded deal repeated, a seeded storm of random input at window
 # shapes from 1x1 to 4000x3000 (each shape its own case, so that they run in
-# parallel), and walks of every reachable item at three shapes (a case for
-# each chapter).
+# parallel), walks of every reachable item at three shapes (a case for each
+# chapter), and the bench's walk the same with and without its record.
 if(TARGET morlin-headless AND TARGET hallor-headless AND TARGET morlin-bench)
   add_executable(drivers_tests
+    ${CMAKE_CURRENT_LIST_DIR}/drivers_bench_walk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drivers_input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drivers_outputs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drivers_shapes.cpp)

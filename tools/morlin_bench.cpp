@@ -16,7 +16,13 @@
 // brings back the step and picture they opened with.  Exercises are walked by
 // keys, which draw their questions one after another up to the grade; the
 // three games by routes of their own (tools/game_routes.h), played to their
-// ends, each input a picture.
+// ends, each input a picture, then pressed on as the rest.  An item that
+// still changes after 500 presses (counted from a game's route's end) is
+// left there with a note on stderr.  The items whose cards the grid never
+// brings into view are opened straight on from the illustration before
+// them.  The walk goes by the same evidence whatever the run writes: every
+// picture of a step is hashed, its pixels and the texts its own command
+// drew, so that a walk with no output takes the steps of one that records.
 //
 // Absolute times differ between machines and from one day to the next on
 // the same one, so the run also measures the floor of its size: clearing a
@@ -50,10 +56,8 @@
 // grid of chapter C as a click on its row draws it, grid-C-scroll-S the
 // grid at every further scroll S that the walk reaches, as the line down
 // that `open` scrolls to reach a card's row draws it (the pointer where the
-// click on the contents left it).  A screen met
-// again on the way is one line (drawn otherwise, the run fails).  This walk
-// also opens the items whose cards the grid never brings into view, straight
-// on from the illustration before them.  tools/record.sh keeps these lines
+// click on the contents left it).  A screen met again on the way is one
+// line (drawn otherwise, the run fails).  tools/record.sh keeps these lines
 // as the picture record.  The walk fails (and names the text) where a
 // recorded picture prints a text, a page's or a drawing's, in a font that
 // start-up did not make ready (PrepareFonts).
@@ -118,7 +122,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Presses after which an illustration that keeps changing is left.
+// Presses after which an illustration that keeps changing is left, counted
+// from its opening or, for a game, from the end of its route (a route has a
+// limit of its own, and a long chase is no press that fails to settle).
 constexpr int MaxPresses = 500;
 
 // Stages of the driver's `open` command (morlin_driver.cpp) that draw a
@@ -161,6 +167,7 @@ struct Bench {
     std::vector<Sample> steps, contents, grids, hovers, scrolls, returns;
     std::vector<bool> gridTried = std::vector<bool>(ChapterCount + 1, false);
     int presses = 0;                        // presses since the open illustration opened
+    int routeInputs = 0;                    // of them, the inputs of its game's route
     short stepBeforePress = 0;              // StepIndex when the last press was posted
     std::string lastPixels, prevPixels;     // pixel hashes after the last press and before it
     std::string opening;                    // the open illustration's step and picture when it opened
@@ -562,8 +569,11 @@ bool OutputFailed() {
 void Post(Kind kind, const std::string& what) {
     B().kind = kind;
     B().posted = what;
-    // A recorded picture's texts are those its own command draws.
-    if (B().record.IsOpen()) headless::TakeTexts();
+    // A picture's texts are those its own command draws, whether or not
+    // the walk records them: their hash is part of the state that tells a
+    // page that cycles back to its opening (the texts of the grid before
+    // an item's first picture would keep it from ever matching).
+    headless::TakeTexts();
 }
 
 // The device point of the centre of card `item` in the first rows of a grid.
@@ -590,7 +600,7 @@ bool Hook(const std::vector<std::string>& words) {
             SampleFloor();
             Post(StepKind, words[1] + "-0");
             b.current = words[1];
-            b.presses = 0;
+            b.presses = b.routeInputs = 0;
         } else if (stage == StageBack && ScreenLevel == 1 && ChapterView != 2) {
             // The contents as ESC from chapter C's grid draws it: C's row red.
             Post(ContentsKind, "contents-row-" + std::to_string(CurrentChapter));
@@ -639,7 +649,7 @@ bool Hook(const std::vector<std::string>& words) {
         CurrentItem = static_cast<short>(item);
         IllustrationOpen = 0;
         b.current = words[1];
-        b.presses = 0;
+        b.presses = b.routeInputs = 0;
         Post(StepKind, words[1] + "-0");
         headless::PostInput(WM_CHAR, ' ', 1);
     } else if (words[0] == "bench-route") {
@@ -661,6 +671,7 @@ bool Hook(const std::vector<std::string>& words) {
             headless::PushFrontCommands({"bench-route"});
         } else {
             b.stepBeforePress = -1;  // the first press after the route is walked
+            b.routeInputs = b.presses;
             RandomState = b.generatorBeforeRoute;
             headless::PutClockBack(b.clockBeforeRoute);
         }
@@ -674,7 +685,7 @@ bool Hook(const std::vector<std::string>& words) {
         // the step and the picture the illustration opened with.
         const bool changed = b.presses == 0 ||
                              ((StepIndex != b.stepBeforePress || b.lastPixels != b.prevPixels) && !b.cycled);
-        if (changed && b.presses < MaxPresses) {
+        if (changed && b.presses - b.routeInputs < MaxPresses) {
             b.stepBeforePress = StepIndex;
             ++b.presses;
             Post(StepKind, b.current + "-" + std::to_string(b.presses));
@@ -910,7 +921,7 @@ int main(int argc, char** argv) {
             if (morlin_driver::CardReachable(c, i)) {
                 lastReachable = i;
                 script.push_back("open " + item);
-            } else if (!options.record.empty() && lastReachable > 0) {
+            } else if (lastReachable > 0) {
                 // Straight on from the illustration before it, still open.
                 script.push_back("bench-alone " + item);
             } else {
