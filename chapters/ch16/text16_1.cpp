@@ -215,7 +215,7 @@ const SetLine Page8Runs[] = {
                           WithinBlanks(RunFont::Body, "  перпендикулярна  плоскости")}},
     {440, 30, BlackText, {{RunFont::Symbol, 0, "P"}, {RunFont::Index, 1, "2", 10},
                           {RunFont::Body, 1, ".  Лучевая плоскость, проходящая"}}},
-    {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально проецирующая"}}},
     {440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::Symbol, "P"),
                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
                           RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},
