@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The typing check (tools/typing.pl says its rules: no blank before "?" or
 # "!", no hyphen with blanks between two words, numbers or names, no blank
-# inside a name, no continuation line that opens with a blank, no blank
-# just inside a bracket) over what a reader sees:
+# inside a name, no index typed as a digit, no hyphen as a dash at a line's
+# end, no minus set apart from what it negates, a chain's dash between
+# single blanks, a dash between two adjectives in relation, a term's adverb
+# in -о written apart from its participle, no continuation line that opens
+# with a blank, no blank just inside a bracket) over what a reader sees:
 #
 #   bash tools/typing.sh BUILD_DIR       every text the record's walk still
 #                                        shows at the end of each of its

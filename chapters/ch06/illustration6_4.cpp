@@ -132,15 +132,15 @@ const TextLine Page4Lines[] = {
     {490, 534, "имеет  4!/2!/2!  =  6  решений."},
 };
 // clang-format on
-// The third line: the points A'2, C'2 and D'2 and the words after them, each
-// a word space of the line's two blanks after the subscript before it, a
-// subscript touching its point.
+// The third line: the triangle A'2C'2D'2, each point close after the
+// subscript before it, a subscript touching its point, and the words after
+// it a word space of the line's two blanks after its last subscript.
 constexpr SetFont Page4Sub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page4SetLines[] = {
     {490, 470, BlackText, {{RunFont::Body, 0, "A'"}, {Page4Sub, 1, "2", 9},
-                           {RunFont::Body, 10, "C'"}, {Page4Sub, 1, "2", 9},
-                           {RunFont::Body, 10, "D'"}, {Page4Sub, 1, "2", 9},
+                           {RunFont::Body, 1, "C'"}, {Page4Sub, 1, "2", 9},
+                           {RunFont::Body, 1, "D'"}, {Page4Sub, 1, "2", 9},
                            {RunFont::Body, 10, "и  параллельна  AB."}}},
 };
 // clang-format on

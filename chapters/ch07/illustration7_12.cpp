@@ -88,7 +88,7 @@ const TextLine PageLines[] = {
     {490, 247, "Засечки – точки строфоиды."},
     {465, 270, "Строфоида симметрична относи-"},
     {465, 293, "тельно оси  X.  Её асимптота парал-"},
-    {465, 316, "лельна оси  Y  и удалена от неё на  − d."},
+    {465, 316, "лельна оси  Y  и удалена от неё на  −d."},
     {490, 339, "Уравнение  строфоиды:"},
 };
 
@@ -108,7 +108,7 @@ const SetLine Equation[] = {
     {560, 377, BlueText, {{Italic23, 0, "y"}, {Exponent, 1, "2"}, {Italic23, 7, "= x"}, {Exponent, 1, "2"},
                           OwnX(637, Italic23, 4, "d  −  x", -10), UnderRun(1, Italic23, "d + x", 15),
                           BarOverRuns(2, 13)}},
-    {565, 415, BlueText, {{Bracket, 0, "("}, {Italic23, 1, "− d  <  x  <  d"}, {Bracket, 1, ")"}}},
+    {565, 415, BlueText, {{Bracket, 0, "("}, {Italic23, 1, "−d  <  x  <  d"}, {Bracket, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(24),
@@ -203,7 +203,7 @@ void Asymptote() {
     Select(ThickPen(Red));
     UprightAcross(O.x - DistanceD);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{{O.x - DistanceD / 2, O.y}, -5, 3, "− d"}});
+    d.Labels(20, Times, Italic, {{{O.x - DistanceD / 2, O.y}, -5, 3, "−d"}});
 }
 
 const StepRoutine Steps[] = {GivenPoleAndLine, CirclesOnTheLines, StrophoidBranches, FinishedStrophoid, Asymptote};

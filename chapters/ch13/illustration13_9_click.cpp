@@ -145,20 +145,20 @@ constexpr Stage StagesQ2[] = {
 };
 
 // The stages of question 3, the principal directions: the perpendicular
-// bisector of A A', its meeting with the axis, the circle about O through A
+// bisector of AA', its meeting with the axis, the circle about O through A
 // and A' and the directions it gives.  Its words are N19.  The bisector's
-// name n stands a unit above its row, clear of the segment's name A A'
+// name n stands a unit above its row, clear of the segment's name AA'
 // after it.
 constexpr double BisectorNameLift = 1;
 // clang-format off
 constexpr StageRow Q3Stage1[] = {
-    {UpperRow, {{N19, 0, "делим отрезок"}, {I20, 109, "A A'"}, {N19, 143, "пополам:"}}},
+    {UpperRow, {{N19, 0, "делим отрезок"}, {I20, 109, "AA'"}, {N19, 138, "пополам:"}}},
     {LowerRow, {{I20, 125, "|AM| = |A'M|"}}},
 };
 constexpr StageRow Q3Stage2[] = {
     {UpperRow, {{N19, 0, "из срединной точки"}, {I20, 146, "M"}, {N19, 168, "восстанавливаем"}}},
     {LowerRow, {{N19, 0, "перпендикуляр"}, {I20, ShiftedOnLargest(110, 2), "n", BisectorNameLift},
-                {N19, 127, "к отрезку"}, {I20, 199, "A A'"}}},
+                {N19, 127, "к отрезку"}, {I20, 199, "AA'"}}},
 };
 constexpr StageRow Q3Stage3[] = {
     {UpperRow, {{N19, 0, "находим пересечение срединного перпен-"}}},
@@ -175,8 +175,8 @@ constexpr StageRow Q3Stage5[] = {
 };
 constexpr StageRow Q3Stage6[] = {
     {UpperRow, {{N19, 0, "получаем главные направления"}}},
-    {LowerRow, {{I20, 0, "A B"}, {S20, 31, "^"}, {I20, 50, "A C"}, {I20, 81, ",  A'B'"}, {S20, 133, "^"},
-                {I20, 152, "A'C'"}}},
+    {LowerRow, {{I20, 0, "AB"}, {S20, 26, "^"}, {I20, 45, "AC"}, {I20, 71, ",  A'B'"}, {S20, 123, "^"},
+                {I20, 142, "A'C'"}}},
 };
 // clang-format on
 constexpr Stage StagesQ3[] = {{Q3Stage1}, {Q3Stage2}, {Q3Stage3}, {Q3Stage4}, {Q3Stage5}, {Q3Stage6}};

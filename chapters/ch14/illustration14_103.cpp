@@ -362,7 +362,7 @@ const SetLine Page2Lines[] = {
                                   {RunFont::Italic, 1, "n,"},
                                   {RunFont::Symbol, 3, "P", -2},
                                   {RunFont::Index, 0, "2", 10},
-                                  {RunFont::Symbol, 1, ") = 90  - b", -2},
+                                  {RunFont::Symbol, 1, ") = 90   - b", -2},
                                   RingAfterNumber(RingFill::White, 4, 5, LineColour, 6),
                                   CellAfter(RunFont::Italic, 6, "=>  n"),
                                   {RunFont::Symbol, 5, "^ Q", -2}}},

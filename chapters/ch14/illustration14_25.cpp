@@ -357,7 +357,7 @@ void HeightDifference() {
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
     BlueRingsK();
     h.Labels(21, Times, Italic, {{Pt{P[A].x + 10, AxisY - 55}, 0, 0, "z"}});
-    h.Labels(21, Times, Italic, {{Pt{P[A].x + 30, AxisY - 55}, 0, 0, "− z"}});
+    h.Labels(21, Times, Italic, {{Pt{P[A].x + 30, AxisY - 55}, 0, 0, "−z"}});
     h.Labels(15, Times, Italic, {{Pt{P[A].x + 19, AxisY - 44}, 0, 0, "A"}});
     h.Labels(15, Times, Italic, {{Pt{P[A].x + 49, AxisY - 44}, 0, 0, "B"}});
 }

@@ -117,11 +117,11 @@ const SetLine Page3Runs[] = {
     {460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Small, 1, "4", PlaneIndexDropClose},
                            WithinBlanks(RunFont::Symbol, " || G", -2), WithinBlanks(RunFont::Italic, " =>"),
                            WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0),
-                           WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                           {RunFont::Italic, 3, "C''"}, BarOverRuns(1, 0, 0),
                            WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " O''"),
                            BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " =>"),
                            WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
-                           WithinBlanks(RunFont::Italic, " D''"), BarOverRuns(1, 0, 0)}},
+                           {RunFont::Italic, 3, "D''"}, BarOverRuns(1, 0, 0)}},
     {530, 195, BlackText, {{RunFont::Italic, 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
 // clang-format on

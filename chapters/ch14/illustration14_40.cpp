@@ -206,7 +206,7 @@ const SetLine Page4[] = {
 // clang-format off
 const SetLine Page5[] = {
     {440, 390, BlackText, {{RunFont::Body, 0, "4)  Ось  конуса  "}, WithinBlanks(RunFont::Italic, "k"),
-                           WithinBlanks(RunFont::Body, "  –  горизонтально-")}},
+                           WithinBlanks(RunFont::Body, "  –  горизонтально")}},
     {440, 410, BlackText, {{RunFont::Body, 0, "проецирующая  прямая,  поэтому  и"}}},
     {440, 430, BlackText, {{RunFont::Body, 0, "ось  "}, WithinBlanks(RunFont::Italic, "p"),
                            WithinBlanks(RunFont::Body, "  цилиндра,  касающегося  дан-")}},

@@ -300,7 +300,7 @@ const SetLine Page1Lines[] = {
                           {RunFont::Italic, 5, "ABC", 0, GivenBlue},
                           {RunFont::Body, 1, ",  если"},
                           {RunFont::Italic, 5, "O'", 0, GivenBlue},
-                          {RunFont::Body, 5, "-"}}},
+                          {RunFont::Body, 5, "–"}}},
     {468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
 };
 // clang-format on

@@ -60,7 +60,7 @@ const SetLine Page2Flow[] = {
                            {RunFont::Italic, 1, "O,  R"},
                            {RunFont::Body, 1, "),  где"},
                            {RunFont::Italic, 5, "O"},
-                           {RunFont::Body, 5, "-"}}},
+                           {RunFont::Body, 5, "–"}}},
     {460, 200, BlackText, {{RunFont::Body, 0, "середина"},
                            {RunFont::Italic, 5, "AB,  R = |AB| /"},
                            {RunFont::Body, 5, "2."}}},

@@ -626,11 +626,11 @@ void SegmentParallelToPicture() {
     d.SetLabelAbout(Pt{50, 450}, 0, 0,
                     {{letters, 0, "AT : TB = A'T' : T'B' = A'"},
                      {index, 0.5, "1", 10},
-                     {letters, 5, "T'"},
+                     {letters, 1, "T'"},
                      {index, 0.5, "1", 10},
                      {letters, 1, ": T'"},
                      {index, 0.5, "1", 10},
-                     {letters, 5, "B'"},
+                     {letters, 1, "B'"},
                      {index, 0.5, "1", 10}});
     Text15_2Page8();
 }

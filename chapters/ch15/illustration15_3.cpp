@@ -151,7 +151,7 @@ void VanishingRay() {
     d.Line(ThickPen(Red), S, LImage);
     d.Dot(S, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage});
-    d.Labels(19, Times, Italic, {{LImage, -3, -22, "L'"}, {S, -30, -90, "S L' || a, b"}});
+    d.Labels(19, Times, Italic, {{LImage, -3, -22, "L'"}, {S, -30, -90, "SL' || a, b"}});
 }
 
 void PerspectivesMeetAtL() {

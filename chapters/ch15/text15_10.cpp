@@ -127,9 +127,9 @@ MORLIN_PAGE("15.10", Page5);
 const SetLine Page6Runs[] = {
     {413, 135, BlueText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Body, " прямые", 0, BlackText),
                           WithinBlanks(RunFont::Letter, " A", 0, BlackText), {RunFont::Index, 1, "1", 9, BlackText},
-                          WithinBlanks(RunFont::Letter, "  M", 0, BlackText),
+                          {RunFont::Letter, 1, "M", 0, BlackText},
                           {RunFont::Letter, 1, ",  A", 0, BlackText}, {RunFont::Index, 1, "1", 9, BlackText},
-                          WithinBlanks(RunFont::Letter, "  N", 0, BlackText),
+                          {RunFont::Letter, 1, "N", 0, BlackText},
                           WithinBlanks(RunFont::Body, " представляют собой  пред-", 0, BlackText)}},
     {420, 155, BlackText, {{RunFont::Body, 0, "метные следы  пересекающихся  плоскостей.  От-"}}},
     {420, 175, BlackText, {{RunFont::Body, 0, "метим точки  1,  2  пересечения этих следов с  ос-"}}},

@@ -32,9 +32,9 @@ MORLIN_PAGE("15.17", Page1);
 const SetLine Page2Runs[] = {
     {36, 80, BlackText, {{RunFont::Body, 0, "Способом архитекторов (15.12) построим перспекти-"}}},
     {15, 100, BlackText, {{RunFont::Body, 0, "ву  прямоугольника"}, WithinBlanks(RunFont::Letter, " A"),
-                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  B"),
-                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  C"),
-                          {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Letter, "  E"),
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "B"},
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "C"},
+                          {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "E"},
                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " –  вторичную  проекцию")}},
     {15, 120, BlackText, {{RunFont::Body, 0, "заданного прямоугольника.  Высоту перспективы  точек"}}},
     {15, 140, BlackText, {{RunFont::Letter, 0, "B"}, WithinBlanks(RunFont::Body, " и"),

@@ -101,13 +101,13 @@ const char* const Ratio[] = {
     "С помощью произвольной точки", " K", " горизонта найдём",
     "отношение", " |BC| : |C1|", " в натуре.  Отложим его от", " B'",
     "в любом направлении и получим точку", " 1',", " так как", " C'",
-    "делит отрезок", " B'1'", " в том же отношении.",
+    "делит отрезок", " B' – 1'", " в том же отношении.",
 };
 // clang-format on
-const char* const OnE1[] = {"Прямая", " E'1'", " параллельна основанию картины в плане,", "так как",
-                            " E1  ||  h  ||  k."};
+const char* const OnE1[] = {"Прямая", " E' – 1'", " параллельна основанию картины в плане,", "так как",
+                            " E – 1  ||  h  ||  k."};
 // clang-format off
-const char* const ToS1[] = {"Отметив на", " E'1'", " точки 4' и 5' в том же отношении, в",
+const char* const ToS1[] = {"Отметив на", " E' – 1'", " точки 4' и 5' в том же отношении, в",
                             "каком делятся их перспективы, найдём точку", " S", "1", "."};
 // clang-format on
 
@@ -192,14 +192,14 @@ const SetLine Page7Runs[] = {
                           WithinBlanks(RunFont::Body, OnE1[2])}},
     {363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
     {379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Letter, " A"),
-                          {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Letter, " C"),
-                          {RunFont::Body, 2, "4 примем за перспективы прямых"}}},
+                          {RunFont::Body, 5, "– 5 и"}, WithinBlanks(RunFont::Letter, " C"),
+                          {RunFont::Body, 5, "– 4 примем за перспективы прямых"}}},
     {363, 70, BlackText, {{RunFont::Letter, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
                           WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " C'S"),
                           {RunFont::Index, 1, "1", 9},
                           WithinBlanks(RunFont::Body, " плана, проходящих через точку"),
                           WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
-                          WithinBlanks(RunFont::Body, " -")}},
+                          WithinBlanks(RunFont::Body, " –")}},
     {363, 90, BlackText, {{RunFont::Body, 0, "план центра проекций."}}},
     {379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
                            WithinBlanks(RunFont::Body, ToS1[2])}},
@@ -229,7 +229,7 @@ const SetLine Page8Runs[] = {
                           WithinBlanks(RunFont::SymbolLetter, " Р", -1), {RunFont::Letter, 1, "5'S"},
                           {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "4'."},
                           WithinBlanks(RunFont::Body, " Отложим на")}},
-    {363, 90, BlackText, {{RunFont::Letter, 0, "E'1'"},
+    {363, 90, BlackText, {{RunFont::Letter, 0, "E' – 1'"},
                           WithinBlanks(RunFont::Body, " отрезок 5' – 6' этой длины и проведём из 6' пря-")}},
     {363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Letter, " A'S"),
                            {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
@@ -254,7 +254,7 @@ const SetLine Page9Runs[] = {
     {363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' – 7' отложим от точки 4"}}},
     {363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 – 5 и получим точку 9.  Вертикаль"}}},
     {363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Letter, " S"),
-                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "9'"},
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 5, "– 9'"},
                           WithinBlanks(RunFont::Body, " – пересекает")}},
     {363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Letter, " AE"),
                           WithinBlanks(RunFont::Body, " в точке 8, через которую")}},

@@ -105,7 +105,7 @@ const SetLine Page4Runs[] = {
                            WithinBlanks(RunFont::Body, " проведём произвольную")}},
     {445, 135, BlackText, {{RunFont::Body, 0, "горизонтальную прямую и отметим её точку"}}},
     {445, 155, BlackText, {{RunFont::Body, 0, "схода; на основании картины отложим отре-"}}},
-    {445, 175, BlackText, {{RunFont::Body, 0, "зок 23 заданной длины и проведём прямую"}}},
+    {445, 175, BlackText, {{RunFont::Body, 0, "зок 2 – 3 заданной длины и проведём прямую"}}},
     {445, 195, BlackText, {{RunFont::Letter, 0, "3 – L,"}, WithinBlanks(RunFont::Body, " параллельную прямой"),
                            WithinBlanks(RunFont::Letter, " 2 – L;"), WithinBlanks(RunFont::Body, " она опреде-")}},
     {445, 215, BlackText, {{RunFont::Body, 0, "лит искомый отрезок на прямой"},

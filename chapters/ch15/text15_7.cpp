@@ -75,7 +75,7 @@ const SetLine Page3Runs[] = {
     {455, 30, BlackText, {{RunFont::Body, 0, "Отложив от точки"}, WithinBlanks(RunFont::Letter, " L"),
                           {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " вдоль основания картины")}},
     {455, 50, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::Letter, " |L"),
-                          {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Letter, "  S"),
+                          {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "S"},
                           {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "|"},
                           {RunFont::Body, 1, ", проведём линию связи"}}},
     {455, 70, BlackText, {{RunFont::Body, 0, "и найдём на линии горизонта точку схода"}}},

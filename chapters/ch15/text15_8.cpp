@@ -66,7 +66,7 @@ const SetLine Page3Runs[] = {
     {500, 265, BlackText, {{RunFont::Letter, 0, "L'"}, {RunFont::Index, 1, "1", 9},
                            WithinBlanks(RunFont::Letter, "  => L"), {RunFont::Index, 1, "1", 9},
                            WithinBlanks(RunFont::Letter, "  => R =|L"), {RunFont::Index, 1, "1", 9},
-                           WithinBlanks(RunFont::Letter, "  S"), {RunFont::Index, 1, "1", 9},
+                           {RunFont::Letter, 1, "S"}, {RunFont::Index, 1, "1", 9},
                            {RunFont::Letter, 1, "| => N"}, {RunFont::Index, 1, "1", 9},
                            WithinBlanks(RunFont::Letter, "  => N")}},
 };

@@ -134,8 +134,8 @@ const SetLine BreakRuns[] = {
                            WithinBlanks(RunFont::Symbol, " З "), WithinBlanks(RunFont::Italic, "X"),
                            {RunFont::Body, 1, ",  тень"}}},
     {385, 275, BlackText, {{RunFont::Body, 0, "отрезка — ломаная  "}, WithinBlanks(RunFont::Italic, "A*"),
-                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – 1 – "),
-                           WithinBlanks(RunFont::Italic, "B*"), {RunFont::Index, 1, "2", 10},
+                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – 1 –"),
+                           {RunFont::Italic, 5, "B*"}, {RunFont::Index, 1, "2", 10},
                            {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -196,7 +196,7 @@ const SetLine Page7Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, 0, "ходит на  П"}, {RunFont::Index, 1, "2", 10},
                          WithinBlanks(RunFont::Body, "  и идёт по ней вертикальным")}},
     {15, 90, BlackText, {{RunFont::Body, 0, "отрезком  "}, WithinBlanks(RunFont::Italic, "A*"),
-                         {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " A*"),
+                         {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, "A*"},
                          {RunFont::Index, 1, "2", 10}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -215,7 +215,7 @@ const SetLine Page8Runs[] = {
                           WithinBlanks(RunFont::Body, "  перпендикулярна  плоскости")}},
     {440, 30, BlackText, {{RunFont::Symbol, 0, "P"}, {RunFont::Index, 1, "2", 10},
                           {RunFont::Body, 1, ".  Лучевая плоскость, проходящая"}}},
-    {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
+    {440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально проецирующая"}}},
     {440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::Symbol, "P"),
                           {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
                           RingAfterInk(RingFill::White, 1, 4), {RunFont::Body, 1, "."}}},

@@ -28,17 +28,17 @@ MORLIN_PAGE("16.10", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {485, 70, BlackText, {{RunFont::Body, 0, "Рассмотрим направление  1' –  "},
-                          WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+    {485, 70, BlackText, {{RunFont::Body, 0, "Рассмотрим направление  1' –"},
+                          {RunFont::Italic, 5, "C*"}, {RunFont::Index, 1, "1", 9},
                           {RunFont::Body, 1, ".  В точке"}}},
     {471, 90, BlackText, {{RunFont::Body, 0, "3'  тень переходит на нижнюю грань приз-"}}},
     {471, 110, BlackText, {{RunFont::Body, 0, "мы. Горизонтальные плоскости, проведён-"}}},
     {471, 130, BlackText, {{RunFont::Body, 0, "ные через рёбра призмы, рассекают конус"}}},
     {471, 150, BlackText, {{RunFont::Body, 0, "по окружностям; в каждой из них контур"}}},
-    {471, 170, BlackText, {{RunFont::Body, 0, "тени идёт параллельно  1' –  "},
-                           WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+    {471, 170, BlackText, {{RunFont::Body, 0, "тени идёт параллельно  1' –"},
+                           {RunFont::Italic, 5, "C*"}, {RunFont::Index, 1, "1", 9},
                            WithinBlanks(RunFont::Body, "  и")}},
-    {471, 190, BlackText, {{RunFont::Body, 0, "2' –  "}, WithinBlanks(RunFont::Italic, "C*"),
+    {471, 190, BlackText, {{RunFont::Body, 0, "2' –"}, {RunFont::Italic, 5, "C*"},
                            {RunFont::Index, 1, "1", 9},
                            WithinBlanks(RunFont::Body, "  и отмечает на рёбрах точки излома")}},
     {471, 210, BlackText, {{RunFont::Body, 0, "контура падающей тени."}}},

@@ -62,7 +62,7 @@ const SetLine Page4Runs[] = {
     {477, 10, BlackText, {{RunFont::Body, 0, "В цилиндрической нише падающая тень ог-"}}},
     {453, 30, BlackText, {{RunFont::Body, 0, "раничена вертикальной прямой,  делящей"}}},
     {453, 50, BlackText, {{RunFont::Body, 0, "нишу пополам,  и четвертью окружности."}}},
-    {477, 70, BlackText, {{RunFont::Body, 0, "Профильно-проецирующая лучевая плос-"}}},
+    {477, 70, BlackText, {{RunFont::Body, 0, "Профильно проецирующая лучевая плос-"}}},
     {454, 90, BlackText, {{RunFont::Body, 0, "кость,  проведённая через верхнее ребро"}}},
     {453, 110, BlackText, {{RunFont::Body, 0, "ниши  "}, WithinBlanks(RunFont::Italic, "AB"),
                            {RunFont::Body, 1, ",  пересекает цилиндр по эллип-"}}},

@@ -26,7 +26,7 @@ MORLIN_PAGE("16.15", Page2);
 const TextLine Page3Lines[] = {
     {470, 10, "Точки на границе собственной тени"},
     {455, 30, "цилиндра дают его тень на конусе. Для"},
-    {455, 50, "построения служит горизонтально-про-"},
+    {455, 50, "построения служит горизонтально про-"},
     {455, 70, "ецирующая  лучевая  плоскость."},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines, .shift = SolidShift};

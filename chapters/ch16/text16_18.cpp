@@ -123,11 +123,11 @@ const SetLine Page6Runs[] = {
                          {RunFont::Body, 1, ",  а тень точки  "}, WithinBlanks(RunFont::Italic, "B"),
                          WithinBlanks(RunFont::Body, "  удалена от картины так же, как и точка  "),
                          WithinBlanks(RunFont::Italic, "B.")}},
-    {15, 110, BlackText, {{RunFont::Body, 0, "Иначе говоря, луч"}, WithinBlanks(RunFont::Italic, " L A"),
+    {15, 110, BlackText, {{RunFont::Body, 0, "Иначе говоря, луч"}, WithinBlanks(RunFont::Italic, " LA"),
                           WithinBlanks(RunFont::Body, "  лежит на восходящей прямой, луч"),
-                          WithinBlanks(RunFont::Italic, " L C"),
+                          WithinBlanks(RunFont::Italic, " LC"),
                           WithinBlanks(RunFont::Body, "  — на нисходящей, а луч"),
-                          WithinBlanks(RunFont::Italic, " L B")}},
+                          WithinBlanks(RunFont::Italic, " LB")}},
     {15, 130, BlackText, {{RunFont::Body, 0, "параллелен картинной плоскости."}}},
 };
 // clang-format on

@@ -70,7 +70,7 @@ const SetLine Page3Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, 0, "пересечения плоскостей, а с лучом — точку  "},
                          WithinBlanks(RunFont::Italic, "A*"), {RunFont::Body, 1, ".  Тень отрезка  "},
                          WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на фигуре — отрезок")}},
-    {15, 90, BlackText, {{RunFont::Body, 0, "1 – "}, WithinBlanks(RunFont::Italic, "A*"),
+    {15, 90, BlackText, {{RunFont::Body, 0, "1 –"}, {RunFont::Italic, 5, "A*"},
                          {RunFont::Body, 1, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
                          WithinBlanks(RunFont::Italic, "AC"), {RunFont::Body, 1, ";"}}},
     {15, 110, BlackText, {{RunFont::Body, 0, "тень отрезка  "}, WithinBlanks(RunFont::Italic, "AN"),

@@ -53,7 +53,7 @@ const SetLine Page3Runs[] = {
     {490, 200, K, {{RunFont::Body, 0, "Луч света,  инцидентный точке  "}, WithinBlanks(RunFont::Italic, "E"),
                    {RunFont::Body, 1, ","}}},
     {475, 220, K, {{RunFont::Body, 0, "заключим во вспомогательную фрон-"}}},
-    {475, 240, K, {{RunFont::Body, 0, "тально-проецирующую плоскость  "}, WithinBlanks(RunFont::Symbol, "W"),
+    {475, 240, K, {{RunFont::Body, 0, "тально проецирующую плоскость  "}, WithinBlanks(RunFont::Symbol, "W"),
                    {RunFont::Body, 1, "."}}},
     {475, 260, K, {{RunFont::Body, 0, "Она пересекает отсек по прямой  1 – 2,"}}},
     {475, 280, K, {{RunFont::Body, 0, "на которой лежит тень  "}, WithinBlanks(RunFont::Italic, "E*"),

@@ -77,7 +77,7 @@ MORLIN_PAGE("16.20", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {15, 30, BlackText, {{RunFont::Body, 0, "Продолжим прямую 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
+    {15, 30, BlackText, {{RunFont::Body, 0, "Продолжим прямую 6 –"}, {RunFont::Italic, 5, "A*"},
                          WithinBlanks(RunFont::Body, "  до пересечения с  "), WithinBlanks(RunFont::Italic, "AB"),
                          WithinBlanks(RunFont::Body, "  в точке 7; с помощью точки схода  "),
                          WithinBlanks(RunFont::Italic, "F")}},
@@ -85,7 +85,7 @@ const SetLine Page4Runs[] = {
                          {RunFont::Body, 1, ".  Точка 8 удалена от  П"}, {RunFont::Index, 1, "1", 9},
                          WithinBlanks(RunFont::Body, "  так же, как верхняя ступень,")}},
     {15, 70, BlackText, {{RunFont::Body, 0, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"}}},
-    {15, 90, BlackText, {{RunFont::Body, 0, "8 –"}, {RunFont::Italic, 1, "C*"},
+    {15, 90, BlackText, {{RunFont::Body, 0, "8 –"}, {RunFont::Italic, 5, "C*"},
                          WithinBlanks(RunFont::Body, "  с ребром ступени и точку пересечения прямой с горизонтом  "),
                          WithinBlanks(RunFont::Italic, "F"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, "."}}},
     {15, 110, BlackText, {{RunFont::Body, 0, "Так же, с помощью точки  "}, WithinBlanks(RunFont::Italic, "F"),
@@ -123,7 +123,7 @@ const SetLine Page6Runs[] = {
                          {RunFont::Index, 1, "1", 9},
                          WithinBlanks(RunFont::Body, "  проведём лучевую плоскость и найдём линию 1 – 2 её пересечения")}},
     {15, 50, BlackText, {{RunFont::Body, 0, "с вертикальной гранью верхней ступени. Через точку 3, где 1 – 2 пересекает ребро,"}}},
-    {15, 70, BlackText, {{RunFont::Body, 0, "прямая 3 –"}, WithinBlanks(RunFont::Italic, " L"), {RunFont::Index, 1, "1", 9},
+    {15, 70, BlackText, {{RunFont::Body, 0, "прямая 3 –"}, {RunFont::Italic, 5, "L"}, {RunFont::Index, 1, "1", 9},
                          WithinBlanks(RunFont::Body, "  пересекается с лучом, проведённым через точку  "),
                          WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  в точке тени"}}},
     {15, 90, BlackText, {{RunFont::Body, 0, "на верхней площадке  "}, WithinBlanks(RunFont::Italic, "A*.")}},
@@ -144,12 +144,12 @@ const SetLine Page7Runs[] = {
                          {RunFont::Index, 1, "1", 9},
                          WithinBlanks(RunFont::Body, "  и отметим точку пересечения этой прямой с горизонтом  "),
                          WithinBlanks(RunFont::Italic, "U"), {RunFont::Body, 1, "."}}},
-    {15, 30, BlackText, {{RunFont::Body, 0, "Прямая 4 –"}, WithinBlanks(RunFont::Italic, " U"),
+    {15, 30, BlackText, {{RunFont::Body, 0, "Прямая 4 –"}, {RunFont::Italic, 5, "U"},
                          WithinBlanks(RunFont::Body, "  даёт точку 5 на  "), WithinBlanks(RunFont::Italic, "AB"),
                          {RunFont::Body, 1, ".  Точка 5 лежит на высоте площадки,"}}},
     {15, 50, BlackText, {{RunFont::Body, 0, "поэтому она сама себе тень на её плоскости, и тень отрезка на площадке"}}},
-    {15, 70, BlackText, {{RunFont::Body, 0, "лежит на прямой 5 –"}, WithinBlanks(RunFont::Italic, " A*"),
-                         {RunFont::Body, 1, ":  это отрезок 6 –"}, WithinBlanks(RunFont::Italic, " A*"),
+    {15, 70, BlackText, {{RunFont::Body, 0, "лежит на прямой 5 –"}, {RunFont::Italic, 5, "A*"},
+                         {RunFont::Body, 1, ":  это отрезок 6 –"}, {RunFont::Italic, 5, "A*"},
                          {RunFont::Body, 1, "."}}},
     {15, 90, BlackText, {{RunFont::Body, 0, "Отметим их точку схода  "}, WithinBlanks(RunFont::Italic, "V"),
                          {RunFont::Body, 1, ".  Прямая 2 – 6 — линия пересечения лучевой"}}},
@@ -168,7 +168,7 @@ MORLIN_PAGE("16.20", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезки 5 –"}, WithinBlanks(RunFont::Italic, " B"),
+    {30, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезки 5 –"}, {RunFont::Italic, 5, "B"},
                          WithinBlanks(RunFont::Body, "  и 6 – 8 на три равные части с помощью точек схода  "),
                          WithinBlanks(RunFont::Italic, "U"), WithinBlanks(RunFont::Body, "  и  "),
                          WithinBlanks(RunFont::Italic, "F,")}},

@@ -65,7 +65,7 @@ const SetLine Page3Runs[] = {
     {10, 30, BlackText, {{RunFont::Body, 0, "Отметим её пересечение с  "}, WithinBlanks(RunFont::Italic, "2 – F"),
                          {RunFont::Index, 1, "1 ", 9}, WithinBlanks(RunFont::Body, "–  точку  7"),
                          {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ",  задающую направление  "},
-                         WithinBlanks(RunFont::Italic, "B – "), WithinBlanks(RunFont::Body, "7  тени  отрезка  "),
+                         WithinBlanks(RunFont::Italic, "B –"), {RunFont::Body, 5, "7  тени  отрезка  "},
                          WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на")}},
     {10, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости.  Луч  "}, WithinBlanks(RunFont::Italic, "A – L"),
                          WithinBlanks(RunFont::Body, "  даёт на ней тень отрезка  "),

@@ -65,7 +65,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
 const SetLine Page3Runs[] = {
     {30, 10, K, {{RunFont::Body, 0, "Закругление арки построено вписыванием окружности в квадрат (см. 15.13, 15.15, 15.31)."}}},
     {15, 30, K, {{RunFont::Body, 0, "Закругление внутри арки получено с помощью точки схода "},
-                 WithinBlanks(RunFont::Italic, "F1.")}},
+                 WithinBlanks(RunFont::Italic, "F"), {RunFont::Index, 1, "1", 7}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),

@@ -32,7 +32,7 @@ const SetLine Page1Runs[] = {
                  {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
                  {RunFont::Italic, 1, ")"}, {RunFont::Body, 1, ", заднюю стену – по вертикали 3"},
                  {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Body, " – 3, а потолок –")}},
-    {10, 90, K, {{RunFont::Body, 0, "по прямой 3 – "}, WithinBlanks(RunFont::Italic, "A"),
+    {10, 90, K, {{RunFont::Body, 0, "по прямой 3 –"}, {RunFont::Italic, 5, "A"},
                  {RunFont::Body, 1, ". Световой луч "}, WithinBlanks(RunFont::Italic, "(L) – B"),
                  WithinBlanks(RunFont::Body, " даёт конец тени – точку "), WithinBlanks(RunFont::Italic, "B*."),
                  WithinBlanks(RunFont::Body, " Тень – ломаная "), WithinBlanks(RunFont::Italic, "A – 3 – B*.")}},

@@ -33,9 +33,9 @@ const SetLine Page2Runs[] = {
     {25, 30, BlackText, {{RunFont::Body, 0, "Излом тени при переходе на плоскость  П"}, {RunFont::Index, 1, "2", 9},
                          WithinBlanks(RunFont::Body, "  фиксируют точки  3,  4  и действительная")}},
     {25, 50, BlackText, {{RunFont::Body, 0, "тень вершины  "}, WithinBlanks(RunFont::Italic, "S*."),
-                         WithinBlanks(RunFont::Body, "  Контур собственной тени – образующие  1 –  "),
-                         WithinBlanks(RunFont::Italic, "S"), WithinBlanks(RunFont::Body, "  и  2 –  "),
-                         WithinBlanks(RunFont::Italic, "S.")}},
+                         WithinBlanks(RunFont::Body, "  Контур собственной тени – образующие  1 –"),
+                         {RunFont::Italic, 5, "S"}, WithinBlanks(RunFont::Body, "  и  2 –"),
+                         {RunFont::Italic, 5, "S."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
