@@ -368,7 +368,7 @@ void FrontalInNewPlan() {
     const Pt fNew = newPlan.Stored(F);
     const Pt q = fNew + Pt{-50, -20};
     sheet.Path(ThinPen(Black), {fNew, q, q - Pt{28, 0}});
-    // The bar over the name: 15 device pixels long at every size.
+    // The bar over the name: of one length on screen at every size.
     const Pt bar = fNew + Pt{-67, -44};
     LineBetweenViews(sheet, bar, MovedOnScreen(sheet, {15, 0}), bar);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);

@@ -934,8 +934,7 @@ void BasePage() {
     WhiteToBottomRight(390, 0);
     WhiteToRightEdge(350, 0, AxisY() - 10);
     RadiusSegment();
-    // The problem statement moves up by whole device pixels, as the pages
-    // take their shift.
+    // The problem statement moves up, as the pages take their shift.
     ShiftTextPages(-StatementRise);
     Text8_13Page1();
     Text8_13Page7();
