@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11,
                                          Ending{"open 11.7", 11, 8}, Ending{"open 11.8", 30, 30},
                                          Ending{"open 11.9", 16, 16}, Ending{"open 11.10", 9, 9},
                                          Ending{"open 11.11", 9, 9}, Ending{"open 11.12", 15, 15},
-                                         Ending{"open 11.13", 16, 16}, Ending{"open 11.14", 35, 14}),
+                                         Ending{"open 11.13", 16, 16}, Ending{"open 11.14", 35, 35}),
                          [](const testing::TestParamInfo<Ending>& info) {
                              std::string name = info.param.open + 5;
                              name[2] = '_';

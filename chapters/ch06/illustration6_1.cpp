@@ -187,7 +187,6 @@ MORLIN_PAGE("6.1", Page3);
 MORLIN_PAGE("6.1", Page4);
 MORLIN_PAGE("6.1", Page5);
 
-// The left edge of the text panel, device pixels; set by the first step.
 // The left edge of the text panel, design units.
 constexpr double PanelLeft = 400;
 

@@ -397,7 +397,7 @@ void BisectorInNewPlan() {
     newPlan.Line(ThickPen(Red), N1, N2);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
-    // The arc radius is in device pixels, as the angle mark of a figure.
+    // The arc's radius is fixed on screen, as the angle mark of a figure.
     ArcFixedOnScreen(sheet, newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
     sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
     Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);

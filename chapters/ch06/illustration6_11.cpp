@@ -13,8 +13,8 @@ namespace {
 // ---------------------------------------------------------------- givens
 // The ends of the given lines in space: A, B on m, C, D on n, in design
 // units (x, y in the plan, z in the front view); the plane Σ by its traces,
-// which meet the axis at O: the frontal trace f0 through SFront, the
-// horizontal one h0 through SPlan.
+// which meet the axis at O: the frontal trace f0 through its point OnF0, the
+// horizontal one h0 through OnH0.
 constexpr Pt3 GivenA = {55, 364, 221};
 constexpr Pt3 GivenB = {273, 442, 294};
 constexpr Pt3 GivenC = {208, 533, 227};
@@ -22,13 +22,13 @@ constexpr Pt3 GivenD = {351, 468, 297};
 constexpr double AxisY = 312;
 constexpr double AxisEndX = 400;
 constexpr Pt3 GivenO = {65, AxisY, AxisY};
-constexpr Pt3 GivenSFront = {286, 0, 130};
-constexpr Pt3 GivenSPlan = {195, 546, 0};
-// The new axis X1, square to f0 at SFront, runs this far to either side.
-constexpr double NewAxisBeforeSFront = 150;
-constexpr double NewAxisAfterSFront = 185;
+constexpr Pt3 GivenOnF0 = {286, 0, 130};
+constexpr Pt3 GivenOnH0 = {195, 546, 0};
+// The new axis X1, square to f0 at OnF0, runs this far to either side.
+constexpr double NewAxisBeforeOnF0 = 150;
+constexpr double NewAxisAfterOnF0 = 185;
 // The point 1 of h0 is taken this far right of O; the new trace h0 is drawn
-// this long from SFront.
+// this long from OnF0.
 constexpr double Point1RightOfO = 73;
 constexpr double NewTraceLength = 300;
 // The bisector of m'1 and n'1 through the middle of two points this far from
@@ -47,8 +47,8 @@ enum : int {
     C,
     D,
     O,
-    SFront,
-    SPlan,
+    OnF0,
+    OnH0,
     Point1,
     Point2,
     BisectorEnd,
@@ -71,7 +71,7 @@ const View sheet(DesignUnits);
 
 // The slope of the frontal trace f0'' (the direction of every link into the
 // new system).
-double FrontTraceSlope() { return front.Slope(O, SFront); }
+double FrontTraceSlope() { return front.Slope(O, OnF0); }
 
 void Construct() {
     P[A] = GivenA;
@@ -79,25 +79,25 @@ void Construct() {
     P[C] = GivenC;
     P[D] = GivenD;
     P[O] = GivenO;
-    P[SFront] = GivenSFront;
-    P[SPlan] = GivenSPlan;
+    P[OnF0] = GivenOnF0;
+    P[OnH0] = GivenOnH0;
     const double fTrace = FrontTraceSlope();
-    const Pt sFront = front.Stored(SFront), o = front.Stored(O);
-    footOnX1.Set(NewAxisStart, LineCircleCrossing(sFront, NewAxisBeforeSFront, sFront, -1 / fTrace, false));
-    footOnX1.Set(NewAxisEnd, LineCircleCrossing(sFront, NewAxisAfterSFront, sFront, -1 / fTrace, true));
-    // The new trace of Σ through SFront and the new view of the point 1.
-    const double hTrace = plan.Slope(O, SPlan);
+    const Pt onF0 = front.Stored(OnF0), o = front.Stored(O);
+    footOnX1.Set(NewAxisStart, LineCircleCrossing(onF0, NewAxisBeforeOnF0, onF0, -1 / fTrace, false));
+    footOnX1.Set(NewAxisEnd, LineCircleCrossing(onF0, NewAxisAfterOnF0, onF0, -1 / fTrace, true));
+    // The new trace of Σ through OnF0 and the new view of the point 1.
+    const double hTrace = plan.Slope(O, OnH0);
     plan.Set(Point1, o + Pt{Point1RightOfO, Point1RightOfO * hTrace});
     P[Point1].z = AxisY;
     const Pt point1Plan = plan.Stored(Point1);
-    footOnX1.Set(Point1, Meet(OnLevel(point1Plan, AxisY), fTrace, sFront, -1 / fTrace));
+    footOnX1.Set(Point1, Meet(OnLevel(point1Plan, AxisY), fTrace, onF0, -1 / fTrace));
     newPlan.Set(Point1, LineCircleCrossing(footOnX1.Stored(Point1), point1Plan.y - AxisY, footOnX1.Stored(Point1),
                                            fTrace, true));
-    const double newTrace = Slope(sFront, newPlan.Stored(Point1));
-    newPlan.Set(NewTraceEnd, LineCircleCrossing(sFront, NewTraceLength, sFront, newTrace, true));
+    const double newTrace = Slope(onF0, newPlan.Stored(Point1));
+    newPlan.Set(NewTraceEnd, LineCircleCrossing(onF0, NewTraceLength, onF0, newTrace, true));
     // m'1 and n'1.
     for (int i : {A, B, C, D}) {
-        footOnX1.Set(i, Meet(sFront, -1 / fTrace, front.Stored(i), fTrace));
+        footOnX1.Set(i, Meet(onF0, -1 / fTrace, front.Stored(i), fTrace));
         newPlan.Set(i, LineCircleCrossing(footOnX1.Stored(i), P[i].y - AxisY, footOnX1.Stored(i), fTrace, true));
     }
     // Their crossing 2'1 and the bisector of their angle there.
@@ -107,9 +107,9 @@ void Construct() {
     newPlan.Set(BisectorEnd, Midpoint(LineCircleCrossing(point2, BisectorAidRadius, point2, mNew, false),
                                       LineCircleCrossing(point2, BisectorAidRadius, point2, nNew, false)));
     // The frontal F: a point of the new trace, carried back to both views.
-    newPlan.Set(F, Meet(point2, Slope(point2, newPlan.Stored(BisectorEnd)), sFront, newTrace));
+    newPlan.Set(F, Meet(point2, Slope(point2, newPlan.Stored(BisectorEnd)), onF0, newTrace));
     const Pt fNew = newPlan.Stored(F);
-    footOnX1.Set(F, Meet(fNew, fTrace, sFront, -1 / fTrace));
+    footOnX1.Set(F, Meet(fNew, fTrace, onF0, -1 / fTrace));
     const Pt point3Front = Meet(fNew, fTrace, {0, AxisY}, 0);
     P[Point3] = {point3Front.x, AxisY + Distance(fNew, footOnX1.Stored(F)), AxisY};
 }
@@ -204,19 +204,19 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-void HorizontalTrace() { plan.Line(ThickPen(DarkBlue), SPlan, O); }
+void HorizontalTrace() { plan.Line(ThickPen(DarkBlue), OnH0, O); }
 void LabelsOfPlaneSMN() {
     SelectTextColour(BlackText);
-    const Pt sFront = front.Stored(SFront), sPlan = plan.Stored(SPlan);
-    sheet.Labels(24, Symbol, Regular, {{sFront, -46, -8, "(S)"}, {sPlan, -40, -20, "(S)"}});
+    const Pt onF0 = front.Stored(OnF0), onH0 = plan.Stored(OnH0);
+    sheet.Labels(24, Symbol, Regular, {{onF0, -46, -8, "(S)"}, {onH0, -40, -20, "(S)"}});
     sheet.Labels(21, Times, Italic,
-                 {{sFront, -66, -5, "f''"},
-                  {sPlan, -60, -16, "h'"},
+                 {{onF0, -66, -5, "f''"},
+                  {onH0, -60, -16, "h'"},
                   {front.Stored(A), 25, -10, "m''"},
                   {plan.Stored(B), -50, -10, "m'"},
                   {front.Stored(C), 60, 5, "n''"},
                   {plan.Stored(D), -30, 12, "n'"}});
-    sheet.Labels(15, Times, Regular, {{sFront, -58, 5, "0"}, {sPlan, -49, -6, "0"}});
+    sheet.Labels(15, Times, Regular, {{onF0, -58, 5, "0"}, {onH0, -49, -6, "0"}});
 }
 void NewTraceLabel() {
     SelectTextColour(BlackText);
@@ -263,7 +263,7 @@ void GivenPlaneAndLines() {
     SetCaption("    6.11  Эквидистантная  фронталь");
     Construct();
     front.Line(ThinPen(Black), {0, AxisY}, {AxisEndX, AxisY});
-    sheet.Path(ThickPen(DarkBlue), {front.Stored(SFront), front.Stored(O), plan.Stored(SPlan)});
+    sheet.Path(ThickPen(DarkBlue), {front.Stored(OnF0), front.Stored(O), plan.Stored(OnH0)});
     front.Line(A, B);
     front.Line(C, D);
     plan.Line(A, B);
@@ -275,11 +275,11 @@ void GivenPlaneAndLines() {
 void Method() { Text6_11Page2(); }
 
 void NewAxisAcrossTheTrace() {
-    // The right-angle sign at SFront, its sides 13 long.
+    // The right-angle sign at OnF0, its sides 13 long.
     const double s = 13, k = FrontTraceSlope();
-    const Pt sFront = front.Stored(SFront);
-    const Pt r1 = LineCircleCrossing(sFront, s, sFront, -1 / k, true);
-    const Pt r2 = LineCircleCrossing(sFront, s, sFront, k, false);
+    const Pt onF0 = front.Stored(OnF0);
+    const Pt r1 = LineCircleCrossing(onF0, s, onF0, -1 / k, true);
+    const Pt r2 = LineCircleCrossing(onF0, s, onF0, k, false);
     const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / k, true);
     footOnX1.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     sheet.Path({r1, r3, r2});
@@ -305,8 +305,8 @@ void Point1InNewPlan() {
     newPlan.Labels(19, Times, Regular, {{Point1, -5, -24, "1'"}});
 }
 
-// The new trace h0 of Σ, from SFront.
-void NewTraceLine() { sheet.Line(ThickPen(DarkBlue), front.Stored(SFront), newPlan.Stored(NewTraceEnd)); }
+// The new trace h0 of Σ, from OnF0.
+void NewTraceLine() { sheet.Line(ThickPen(DarkBlue), front.Stored(OnF0), newPlan.Stored(NewTraceEnd)); }
 
 void NewPlanTrace() {
     NewTraceLine();
@@ -368,7 +368,7 @@ void FrontalInNewPlan() {
     const Pt fNew = newPlan.Stored(F);
     const Pt q = fNew + Pt{-50, -20};
     sheet.Path(ThinPen(Black), {fNew, q, q - Pt{28, 0}});
-    // The bar over the name: 15 device pixels long at every size.
+    // The bar over the name: of one length on screen at every size.
     const Pt bar = fNew + Pt{-67, -44};
     LineBetweenViews(sheet, bar, MovedOnScreen(sheet, {15, 0}), bar);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);

@@ -202,8 +202,8 @@ constexpr Pt UpFromCorner1 = {-80, -80};
 constexpr Pt UpFromCorner2 = {-60, -60};
 constexpr Pt UpFromCorner2Far = {-100, -100};
 
-// One of the sketch's sections about `centre`, drawn: its corners in whole
-// device pixels, which the sketch's lines start from.
+// One of the sketch's sections about `centre`, drawn: its corners as
+// drawn, which the sketch's lines start from.
 std::vector<SampledPoint> SketchSection(Pt centre) {
     sheet.TiltedEllipse(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);
     return sheet.TiltedEllipseCorners(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);

@@ -52,7 +52,7 @@ constexpr Pt OFrontMarkShift = {0, 1};
 // (the given and end points are the kit's full dots).
 constexpr double OpenMarkRadius = 2;
 // From EqualSegmentsSummed on, the pages of the task and of item "1)" stand 85 units
-// higher (moved as whole pixels by the page printer).
+// higher (the page printer moves them).
 constexpr double SummaryPageShift = -85;
 
 // ---------------------------------------------------------- the points

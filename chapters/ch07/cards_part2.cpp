@@ -1,7 +1,7 @@
 // The cards of items 11 to 18 of chapter 7 in the chapter grid.  The
 // sketches of the conchoid and the strophoid are their constructions at a
-// third and a fifth of their size, drawn at the whole pixels of their grid
-// places (CardPixel); the others are tables of strokes drawn by the
+// third and a fifth of their size, drawn at their grid places
+// (CardPixel); the others are tables of strokes drawn by the
 // browser's card routine.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"

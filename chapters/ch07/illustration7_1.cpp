@@ -15,8 +15,7 @@
 namespace {
 
 // The drawing is kept in design units and drawn through its view; the
-// curves are polylines through their design points, each point at its
-// whole device pixel.
+// curves are polylines through their design points.
 const View d(DesignUnits);
 
 // The polyline through `count` points of a curve from `first` on.

@@ -12,12 +12,12 @@
 namespace {
 
 // The circle, design units; the involute's points of the unwinding, one a
-// press, drawn at their whole device pixels.
+// press.
 constexpr Pt Centre = {300, 190};
 constexpr double RadiusOfCircle = 57;
 const View Involute(DesignUnits);
-// The same points drawn at their whole device pixels: the dot at the fine
-// curve's first pixel.
+// The same points with their marks centred on them as drawn: the dot at
+// the fine curve's first point.
 const View InvolutePixels(CentredMarks);
 
 // A point of the involute and the point T of the circle its rolling line

@@ -46,8 +46,8 @@ constexpr PointFamily OnCircle{0, 40}, OnConchoid{OnCircle.End(), 81}, HalfStepO
 PointTable<HalfStepOnConchoid.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 
-// The same points drawn at their whole device pixels: the marks on the
-// branches.
+// The same points with their marks centred on them as drawn: the marks on
+// the branches.
 const View OnPixels(CentredMarks);
 
 // The inner and outer points of ray n, point n of `inner` and `outer`: the
@@ -70,8 +70,8 @@ void StoreAxisPoints(const LineConchoid& c, Branch& inner, Branch& outer) {
 }
 
 // The branches of the conchoid of the steps up to ConchoidOfTheLine: the inner and outer points of
-// the rays 0 (on the axis) to 14 above the axis, drawn at their whole
-// device pixels, and their mirror images below it pixel for pixel, the
+// the rays 0 (on the axis) to 14 above the axis, and their mirror images
+// below it as drawn, the
 // inner one run on to the bottom of the screen under its last point; the
 // rays 1 to 13 are drawn one a press, the 14th with the branches.
 constexpr int NicomedesRays = 14, RaysOneAPress = 13;

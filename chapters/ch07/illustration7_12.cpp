@@ -28,7 +28,7 @@ Crossings LineMarks(double qy) {
     return PointsAlong({O.x, qy}, r / DistanceD, r);
 }
 
-// The strophoid's runs, drawn at their whole device pixels: the asymptotic
+// The strophoid's runs as drawn: the asymptotic
 // branch (O, A_1 .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as
 // the loop's construction lines reach above the window: past B_18 Q rises
 // 20 pixels a line, to 2400 pixels above the window's top.

@@ -3,8 +3,7 @@
 // the ray.  Rays one a press until the points leave the top of the screen,
 // then the two branches, one ray's two equal segments, the clean picture
 // and the asymptote p.  The construction is kept in design units and drawn
-// through its view; the branches are kept as design points, drawn at their
-// whole device pixels.
+// through its view; the branches are kept as design points.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

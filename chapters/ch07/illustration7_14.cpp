@@ -83,8 +83,8 @@ PointTable<PointCount> P;
 }  // namespace ByDivisions
 
 // The constructions are drawn through Parabola; the names, numerals and the
-// boxes that wipe them stand at the whole device pixels of their design
-// places (Letters).
+// boxes that wipe them stand centred on their design places as drawn
+// (Letters).
 const View Parabola(DesignUnits, ByFocus::P, Projection::Plan);
 const View Letters(CentredMarks, ByFocus::P, Projection::Plan);
 const View Vertexed(DesignUnits, FromVertex::P, Projection::Plan);

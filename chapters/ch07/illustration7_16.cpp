@@ -42,8 +42,8 @@ enum : int { A, B, C, M, N, K, PointCount };
 PointTable<PointCount> P;
 }  // namespace GoldenSection
 // The figures' points are drawn through their views, free points through
-// Figure; their letters and numerals stand at the whole device pixels of
-// their design places (Letters).
+// Figure; their letters and numerals stand centred on their design places
+// as drawn (Letters).
 const View Internal(DesignUnits, InternalDivision::P, Projection::Plan);
 const View External(DesignUnits, ExternalDivision::P, Projection::Plan);
 const View Golden(DesignUnits, GoldenSection::P, Projection::Plan);

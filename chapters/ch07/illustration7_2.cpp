@@ -3,7 +3,7 @@
 // hyperbola; then each section is built in a three-view drawing of one cone,
 // the cutting plane perpendicular to the front view, and shown shaded in the
 // cut cone.  Design units, drawn through the file's view; the sections'
-// outlines are drawn and shaded at the whole pixels of their points.
+// outlines are drawn and shaded through their points.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -182,7 +182,7 @@ Pt Point5Top(const ConicCut& c) { return {ConeAxisX, TopCentreLineY - c.radiusOf
 
 // Each section's outline in the top and the profile view, in two halves
 // from the vertex 1 to the ends 2 and 3 on the base, design points drawn
-// and shaded at their whole device pixels: the curve's points up to the
+// and shaded: the curve's points up to the
 // end, then the points that close the half for shading (across the base to
 // the axis and back to the vertex for the parabola, a point past the axis
 // for the hyperbola).

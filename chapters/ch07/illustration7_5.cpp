@@ -44,8 +44,8 @@ constexpr double HypoGuideRadius = 220, HypoRollingRadius = HypoGuideRadius / 4;
 // The epicycloid's construction, found by the first step from its givens
 // (its guiding radius is the band's of that moment): the division points
 // D_j of the rolling circle and G_j of the guiding one, the angle about O
-// of one arc of the guide, and the continuous trace through its whole
-// device pixels; the hypocycloid's divisions D'_k and G'_j and trace.
+// of one arc of the guide, and the continuous trace through its drawn
+// points; the hypocycloid's divisions D'_k and G'_j and trace.
 struct RollingFigures {
     double epiGuideRadius, deltaPsi;
     std::array<Pt, 10> epiRollingDivisions;
@@ -99,9 +99,10 @@ void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
     for (std::size_t j = first; j < N; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {points[j]});
 }
 
-// The same points at their whole device pixels: the curve points' marks.
+// The same points with their marks centred on them as drawn: the curve
+// points' marks.
 const View OnPixels(CentredMarks);
-// A red mark about the whole device pixel of a curve point.
+// A red mark about a curve point as drawn.
 void CurveMark(Pt p) { OnPixels.Dot(p, Red); }
 
 // The drawing's left part, where the figures roll, whitened from the top

@@ -93,12 +93,11 @@ void Construct() {
 
 // A name of a point in one of the views, with the subscript "1" of a twin
 // (or NAN).
-enum class Seen { InFront, InPlan, InProfile };
-Pt SeenAt(Seen seen, int k) {
-    return seen == Seen::InFront ? Front.Stored(k) : seen == Seen::InPlan ? Plan.Stored(k) : Profile(k);
+Pt SeenAt(Projection seen, int k) {
+    return seen == Projection::Front ? Front.Stored(k) : seen == Projection::Plan ? Plan.Stored(k) : Profile(k);
 }
 struct Labelled {
-    Seen seen;
+    Projection seen;
     int k;
     double dx, dy;
     const char* text;
@@ -115,7 +114,7 @@ void PointNumberLabels(std::initializer_list<Labelled> labels) {
     ReleaseFont();
 }
 
-constexpr Seen InFront = Seen::InFront, InPlan = Seen::InPlan, InProfile = Seen::InProfile;
+constexpr Projection InFront = Projection::Front, InPlan = Projection::Plan, InProfile = Projection::Profile;
 const Labelled Point1FrontLabel = {InFront, Point1, -5, -22, "1''", NAN, 0},
                Point2FrontLabel = {InFront, Point2, -19, -19, "2''", NAN, 0},
                Point3FrontLabel = {InFront, Point3, -15, -17, "3''", NAN, 0},

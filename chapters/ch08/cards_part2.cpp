@@ -270,7 +270,7 @@ namespace {
 // ellipse are the generating curve, turned about the upright x = HelixAxisX
 // and lowered in Positions positions; the path of the curve's end runs from
 // the ellipse through them.  The first position is filled up to its
-// FirstCurveFilled-th sample, the last whole.  Whole device pixels.
+// FirstCurveFilled-th sample, the last whole.
 constexpr int EllipseSteps = 100;
 constexpr int CurveFirst = 25;
 constexpr int CurveLast = 75;

@@ -148,9 +148,6 @@ void Text8_11Page5();
 void Text8_11Page6();
 void Text8_12Page1();
 void Text8_12Page2();
-// How far 8.13's problem statement moves up when the longer page 7 needs
-// the room (design units, taken in whole device pixels).
-constexpr double StatementRise = 80;
 void Text8_13Page1();
 void Text8_13Page2();
 void Text8_13Page3();

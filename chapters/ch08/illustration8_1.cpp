@@ -175,8 +175,6 @@ void TorusDrawing() {
 
 void ShadedSpheres() {
     WhiteToBottomRight(400, 0);
-    // The shading routines take whole pixels: the centres and the radius
-    // each truncated to its pixel.
     ShadeDiskLines({600, 150}, 120, 255, 255, 160);
     d.ShadedDisc({600, 420}, 120, Tint{255, 255, 160});
     Select(ThinPen(Black));

@@ -99,8 +99,8 @@ struct AnimationState {
 };
 AnimationState State;
 
-// Both views are drawn in design units; the helices' points at their whole
-// device pixels.
+// Both views are drawn in design units; the helices' marks centred on
+// their points as drawn.
 const View d(DesignUnits);
 const View helixPixels(CentredMarks);
 

@@ -530,7 +530,6 @@ void GivenPlanesAndK() {
     GivenFigures(PanelOmega);
     TriangleDots();
     LabelsOfPlaneAndK();
-    TextShiftY = 0;
     Text8_13Page1();
 }
 
@@ -934,10 +933,6 @@ void BasePage() {
     WhiteToBottomRight(390, 0);
     WhiteToRightEdge(350, 0, AxisY() - 10);
     RadiusSegment();
-    // The problem statement moves up by whole device pixels, as the pages
-    // take their shift.
-    ShiftTextPages(-StatementRise);
-    Text8_13Page1();
     Text8_13Page7();
 }
 
@@ -975,7 +970,6 @@ void BaseEllipsePlan() {
 
 void FinishedDrawing() {
     ClearScreen();
-    Text8_13Page1();
     Text8_13Page7();
     BaseAxisX();
     KDotsInBothViews();

@@ -203,6 +203,9 @@ const PageDescription Page6 = {.height = SteppedBody8,
                                .heading = Stage5Number,
                                .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page6);
+// How far the problem statement and stage 5 move up when the longer page 7
+// needs the room (design units).
+constexpr double StatementRise = 80;
 // Page 7 prints stage 5 again first, StatementRise higher, each line at its
 // own x.
 // clang-format off
@@ -240,14 +243,20 @@ MORLIN_PAGE("8.13", Page7);
 
 }  // namespace
 
-// The statement stands StatementRise higher once the illustration has set
-// TextShiftY (from the stage of page 7 on); its rule under it moves with it.
-void Text8_13Page1() {
-    const double lower = TextShiftY ? -StatementRise : 0;
-    if (!PrintPage(Page1, PageMove::Lower(PageMove::SetLinesAlone, lower))) return;
+namespace {
+
+// The statement `lower` below its place (negative: higher), its rule under
+// it moved with it; false when the pages are hidden.
+bool StatementLowered(double lower) {
+    if (!PrintPage(Page1, PageMove::Lower(PageMove::SetLinesAlone, lower))) return false;
     SelectTextColour(BlackText);
     RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, lower);
+    return true;
 }
+
+}  // namespace
+
+void Text8_13Page1() { StatementLowered(0); }
 
 void Text8_13Page2() { PrintPage(Page2); }
 
@@ -276,7 +285,10 @@ void Text8_13Page6() {
     PrintPage(Page6);
 }
 
+// From the base's ellipse on, the statement and stage 5 stand StatementRise
+// higher, stage 6 under them.
 void Text8_13Page7() {
+    if (!StatementLowered(-StatementRise)) return;
     if (!PrintPage(RaisedStage5, PageMove::Lower(PageMove::SetLinesAlone, -StatementRise))) return;
     PrintPage(Page7);
 }

@@ -37,7 +37,8 @@ constexpr double TopEdgeAboveNeckShare = 0.8;
 constexpr double ShareOf5From4 = 0.35;
 // m' is named near 1', a tenth of the way to 4'.
 constexpr double ShareOfMNameFrom1 = 0.1;
-// m'' bends one unit left of 3'' below the neck.
+// The figure bends m'' one unit left of 3'' below the neck, where the
+// meridian passes through 3'' itself: the drawn curve keeps that bend.
 constexpr double BendLeftOf3Below = 1;
 // The centre lines' overhangs: the plan's level one beyond the equator's
 // circle, the axis below the base and above the top edge, the plan's

@@ -138,8 +138,7 @@ MORLIN_PAGE("8.5", Page1);
 
 void Illustration8_5() { RunStep(Steps); }
 
-// The title "Тор" in an upright 24 (its height truncated to whole pixels),
-// not fitted as the body is; then the body.
+// The title "Тор" in an upright 24, not fitted as the body is; then the body.
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);

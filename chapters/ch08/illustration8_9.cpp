@@ -72,8 +72,8 @@ void Construct() {
     d.Set(X2, PointsAlong(d.Stored(Z2), SlopeOfAxisX(), RadiusOfM1).a);
 }
 
-// m1 in the picture: points 125 to 175 of the ellipse drawn about O, in
-// whole device pixels.
+// m1 in the picture: points 125 to 175 of the ellipse drawn about O, as
+// drawn.
 std::vector<SampledPoint> DirectrixM1Points() {
     const std::vector<SampledPoint> ellipse = d.TiltedEllipseCorners(d.Stored(O), 1.06 * RadiusOfM1, 0.94 * RadiusOfM1,
                                                                      -1 / SlopeOfAxisY(), 100);

@@ -88,7 +88,7 @@ const View upper(DesignUnits, P, Projection::Plan), lower(DesignUnits, P, Projec
 const View& d = upper;
 
 // The hyperbola's branches above and below the axis, from 1'' to 2'' and to
-// 3'', design units, drawn through their whole device pixels.
+// 3'', design units.
 struct Hyperbola {
     Pt upper[BranchSamples + 2], lower[BranchSamples + 2];
 };

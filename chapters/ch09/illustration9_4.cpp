@@ -136,7 +136,7 @@ const View& d = plan;
 Pt Far2() { return {P[P2].x, 2 * PlanCentreY - P[P2].y}; }
 
 // The section's curve on the cap in the horizontal view, from 2' (its far
-// view) to 4', drawn through its points at their whole device pixels.
+// view) to 4', drawn through its points.
 using CapCurve = std::array<Pt, CapSamples + 1>;
 [[gnu::cold]] CapCurve TraceCapCurve() {
     CapCurve c{};

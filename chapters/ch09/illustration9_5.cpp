@@ -107,8 +107,7 @@ void Construct() {
 }
 
 // The curve where the cylinder through k meets the cylindroid, in the
-// horizontal view: the points Cut(0) to Cut(10), drawn at their whole
-// device pixels.
+// horizontal view: the points Cut(0) to Cut(10).
 void CutCurvePath() {
     Pt curve[GeneratorCount];
     for (int i = 0; i < GeneratorCount; ++i) curve[i] = d.Stored(Cut(i));

@@ -87,8 +87,8 @@ enum : int { A, B, PointCount };
 }
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The section's points, each at its whole device pixel with its dot and
-// labels about that pixel.
+// The section's points, each with its dot and labels centred on it as
+// drawn.
 const View onPixels(CentredMarks, P, Projection::Plan);
 
 // The parameter on the base curve of a point of it.

@@ -100,7 +100,7 @@ double SphereParallelRadius(double h) { return HalfChordAt(SurfaceRadius, P[Surf
 
 // The three points of each shown plane (the plan point, its mirror image,
 // the front point), and the dense line's samples 1..DenseCount, design
-// units drawn at their whole device pixels: plan of the first point, plan
+// units: plan of the first point, plan
 // of its mirror image, front projection.
 struct Construction {
     std::array<Pt, 3 * ShownPlanes> shownPoints;

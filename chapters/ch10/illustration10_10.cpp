@@ -32,7 +32,7 @@ constexpr double GuideShare = 0.15;
 enum : int { Apex, TorusCentre, PointCount };
 PointTable<PointCount> P = {{AxisX, 0, BaseLineY - 420}, {515, BaseLineY, 0}};
 const View d(DesignUnits, P, Projection::Plan);
-// The branches' marks stand about the whole device pixels of their points.
+// The branches' marks stand centred on their points as drawn.
 const View OnPixels(CentredMarks);
 
 // ---------------------------------------------------------- construction

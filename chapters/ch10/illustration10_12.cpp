@@ -122,8 +122,7 @@ namespace {
 
 void LinkLine(double x, double y1, double y2) { d.Line(ThinPen(DarkGreen), Pt{x, y1}, Pt{x, y2}); }
 
-// A branch of the line through its points, each at its whole device pixel,
-// in the pen in force.
+// A branch of the line through its points, in the pen in force.
 void BranchPath(const std::array<Pt, cone_and_elliptic_cylinder::BranchRoom>& branch) {
     d.PointPath(branch.data(), Built.curvePoints);
 }

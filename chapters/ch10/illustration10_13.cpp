@@ -31,13 +31,13 @@ constexpr int SweepLines = 99;
 
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
-// The branches' marks stand about the whole device pixels of their points.
+// The branches' marks stand centred on their points as drawn.
 const View OnPixels(CentredMarks);
 
 // ---------------------------------------------------------- construction
 // The line's two branches (A and B, on the generators of S1 through the
 // trace's two points on its base), each in the plan and in the front view,
-// design points drawn at their whole device pixels.
+// design points.
 constexpr int BranchRoom = SweepLines + 2;
 using Branch = std::array<Pt, BranchRoom>;
 struct Branches {

@@ -44,8 +44,8 @@ constexpr int LeftSeenTo = 96, CSample = 112;
 // the outlines, the cone's axis above the apex.
 constexpr double TraceBeyondCylinder = 20, ShortOverhang = 5, MidOverhang = 8, LongOverhang = 10;
 
-// The section points of the shown planes are marked and named at their
-// whole device pixels, and the plan's outlines end at those pixels.
+// The section points of the shown planes are marked and named centred on
+// them as drawn, and the plan's outlines end at those drawn points.
 const View OnPixels(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
@@ -95,8 +95,7 @@ double CylinderHalfWidth(double h) {
 
 // The points of the planes shown (two a plane, the left generator's, then
 // the right generator's pair of the last plane), and the dense line's
-// plan, design units drawn at their whole device pixels: each branch and
-// its mirror.
+// plan, design units: each branch and its mirror.
 struct Construction {
     std::array<Pt, 2 * ShownPlanes + 2> shownPoints;
     std::array<Pt, LeftCount> leftFirst, leftSecond;

@@ -98,7 +98,7 @@ void SectionSegments() {
     front.Line(Point3, Point2);
 }
 
-// Labels at design positions, some moved up by whole pixels (`up`).
+// Labels at design positions, some moved up on screen (`up`).
 struct PlacedLabel {
     double x, y, up;
     const char* text;

@@ -165,7 +165,7 @@ struct Strip {
     double x1, y1, x2, y2;
 };
 
-// The strip of the net under (x, y), device pixels: rows of the centre
+// The strip of the net under the window point (x, y): rows of the centre
 // square (axis 2), columns of the square below it (axis 1), columns of the
 // square right of it (axis 3); none when no strip holds the point.
 std::optional<Strip> FindStrip(double x, double y) {

@@ -9,8 +9,7 @@
 // only with the mouse, and keys and clicks change nothing.
 //
 // Positions are design units, drawn through a view of design units; each
-// arrow is drawn about the whole device pixel of its button's top right
-// corner.
+// arrow is drawn about its button's top right corner as drawn.
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
@@ -47,7 +46,7 @@ constexpr double ButtonTop[4] = {190, 220, 250, 280};
 constexpr const char* Title = "10.23  Поймай  меня";
 
 const View Field(DesignUnits);
-// The arrows stand about the whole device pixels of their buttons' corners.
+// The arrows stand centred on their buttons' corners as drawn.
 const View OnPixels(CentredMarks);
 
 // The arrow of each button as three lines, offsets from the button's top

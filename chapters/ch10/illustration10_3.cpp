@@ -69,7 +69,7 @@ using namespace cone_and_cylinder;
 
 namespace {
 
-// The pass's dots stand about the whole device pixels of their points.
+// The pass's dots stand centred on their points as drawn.
 const View OnPixels(CentredMarks);
 
 // ----------------------------------------------------------- construction
@@ -418,8 +418,8 @@ void HighestPointFront() {
     Front.Dots({HighestPoint}, 2);
 }
 
-// Dots of radius 2 at the coarse pass's points from the first, about their
-// whole pixels.
+// Dots of radius 2 at the coarse pass's points from the first, centred on
+// them as drawn.
 void PassDots(int first) {
     const Pass& pass = Built.coarse;
     for (int i = first; i <= pass.last; ++i) {

@@ -60,7 +60,7 @@ using namespace pyramid_and_cylinder;
 
 namespace {
 
-// The stretches' dots stand about the whole device pixels of their points.
+// The stretches' dots stand centred on their points as drawn.
 const View OnPixels(CentredMarks);
 
 // One stretch of the line: the piercing point it starts from and the point

@@ -55,7 +55,7 @@ enum : int { Base1, Base2, SingleCount };
 constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
 PointTable<CoarsePoint.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
-// The line's marks stand about the whole device pixels of its points.
+// The line's marks stand centred on its points as drawn.
 const View OnPixels(CentredMarks);
 
 void DrawFigure(bool given);

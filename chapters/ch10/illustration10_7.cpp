@@ -42,9 +42,10 @@ constexpr double CentreLineEndOverhang = 5;
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 
-// The drawing lays the mirrored half of the line's plan off about an
-// upright line this far left of the sphere's centre line (its marks, and
-// the line's front view, are mirrored about the centre line itself).
+// The figure lays the mirrored half of the line's plan off about an
+// upright line this far left of the sphere's centre line, where the
+// construction gives the centre line itself (as for its marks and the
+// line's front view): the drawn plan keeps that place.
 constexpr double PlanMirrorLeft = 1;
 // Branch B's plan touches the cylinder's far outline where it crosses the
 // level outline and then runs within a unit of it; the drawing shows it

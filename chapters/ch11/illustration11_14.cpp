@@ -4,12 +4,14 @@
 // place; the straight segment AB on the development is cut with the
 // developed generators and the cut points are rolled back onto the
 // generators of both views.  The steps from GeneratorAtDivision to
-// NextDivision run once a division; the last step repeats the construction with sixteen divisions.
+// NextDivision run once a division (EachDivision); the last step repeats
+// the construction with sixteen divisions.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -107,19 +109,27 @@ void Construct(const Rolling& r) {
     }
 }
 
-// ----------------------------------------------------------------- state
-// The division whose generator the rolling steps draw, 1 to 8.
-struct State {
-    int division = 1;
-};
-State Current;
-
 // ------------------------------------------------------------------- steps
 // Both views and the development are drawn through the coarse rolling's
 // views, but for the finer geodesic at the end.
 const View &plan = coarsePlan, &front = coarseFront;
 // Division point j of the base in the plan.
 Pt DivisionInPlan(int j) { return plan.Stored(Division(j)); }
+// The division whose generator a step of the repeated group draws, 1 to
+// CoarseDivisions: one more than the times the group has run before.
+int RolledDivision() { return StepRepeat() + 1; }
+
+// The names of A and B in each view, and of B on the development; once
+// the rolling has come round to A's generator, A'' is named as A on the
+// development too.
+constexpr TableLabel PlanNames[] = {{A, -2, -20, "A'"}, {B, 4, -20, "B'"}};
+constexpr TableLabel FrontNames[] = {{A, 2, -20, "A''"}, {B, -29, -8, "B''"}};
+constexpr TableLabel FrontNamesRolledRound[] = {{A, 8, -10, "A''= A"}, {B, -29, -8, "B''"}};
+constexpr TableLabel DevelopedBName[] = {{BDeveloped, 12, -12, "B"}};
+void Names(const View& v, std::span<const TableLabel> names) {
+    SelectTextColour(BlackText);
+    v.Labels(18, Times, Italic, names);
+}
 
 // The generator from a point of the base (in a view or on the development)
 // to the top.
@@ -167,27 +177,25 @@ void DrawGeodesic(const Rolling& r) {
     r.plan.PointPath(inPlan.data() + half, static_cast<int>(inPlan.size()) - half);
 }
 
-void RedrawRotation() {
+// The drawing as it stands after `division` divisions have been rolled.
+void RedrawRotation(int division) {
     ClearScreen();
     GeodesicViews();
-    for (int j = 0; j <= Current.division; ++j) {
+    for (int j = 0; j <= division; ++j) {
         Select(ThickPen(Teal));
         front.Line(front.Stored(DevelopedBase(j)), TopOfGenerator(front.Stored(DevelopedBase(j))));
         plan.Line(plan.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, DivisionInPlan(j).y});
         front.Line(front.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, TopFrontY});
     }
     Select(ThickPen(DarkBlue));
-    for (int j = 1; j <= Current.division; ++j) front.Line(DevelopedBase(j - 1), DevelopedBase(j));
+    for (int j = 1; j <= division; ++j) front.Line(DevelopedBase(j - 1), DevelopedBase(j));
     RedDotsOfAB();
     for (int j = 0; j <= CoarseDivisions; ++j) plan.Dots(ThinPen(Red), ColorBrush(White), {Division(j)}, 2);
-    for (int j = 0; j <= Current.division; ++j) {
+    for (int j = 0; j <= division; ++j) {
         front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedBase(j), Division(j)}, 2);
     }
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic,
-                 {{front.Stored(B), -29, -8, "B''"}, {plan.Stored(A), -2, -20, "A'"}, {plan.Stored(B), 4, -20, "B'"}});
-    if (Current.division < CoarseDivisions) front.Labels(18, Times, Italic, {{front.Stored(A), 2, -20, "A''"}});
-    else front.Labels(18, Times, Italic, {{front.Stored(A), 8, -10, "A''= A"}});
+    Names(front, division < CoarseDivisions ? FrontNames : FrontNamesRolledRound);
+    Names(plan, PlanNames);
 }
 
 void Given() {
@@ -196,8 +204,7 @@ void Given() {
     Construct(Fine);
     GeodesicViews();
     front.Dots(ThinPen(Red), ColorBrush(Red), {B, A}, 3);
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{front.Stored(A), 2, -20, "A''"}, {front.Stored(B), -28, -8, "B''"}});
+    Names(front, FrontNames);
     Text11_14Page1();
 }
 
@@ -206,19 +213,14 @@ void ProjectionsOfAB() {
     front.Line(front.Stored(B), plan.Stored(B));
     front.Line(front.Stored(A), {plan.Stored(A).x, BasePlanCentreY - 20});
     RedDotsOfAB();
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{plan.Stored(A), -2, -20, "A'"}, {plan.Stored(B), 4, -20, "B'"}});
+    Names(plan, PlanNames);
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
     RedDotsOfAB();
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic,
-                 {{front.Stored(A), 2, -20, "A''"},
-                  {front.Stored(B), -29, -8, "B''"},
-                  {plan.Stored(A), -2, -20, "A'"},
-                  {plan.Stored(B), 4, -20, "B'"}});
+    Names(front, FrontNames);
+    Names(plan, PlanNames);
 }
 
 void GeodesicProblem() {
@@ -230,23 +232,21 @@ void GeodesicProblem() {
 
 void Divisions() {
     for (int i = 0; i <= CoarseDivisions; ++i) plan.Dots(ThinPen(Red), ColorBrush(White), {Division(i)}, 3);
-    Current.division = 1;
 }
 
 void GeneratorAtDivision() {
-    const int i = Division(Current.division);
+    const int k = RolledDivision(), i = Division(k);
     Select(EmeraldPen);
     TwoViewLink(plan, front, i);
     Select(ThickPen(Teal));
-    plan.Line(plan.Stored(i),
-              {DivisionInPlan(Current.division).x + GeneratorShift.x, DivisionInPlan(Current.division).y});
-    front.Line(front.Stored(i), {DivisionInPlan(Current.division).x + GeneratorShift.x, TopFrontY});
+    plan.Line(plan.Stored(i), {DivisionInPlan(k).x + GeneratorShift.x, DivisionInPlan(k).y});
+    front.Line(front.Stored(i), {DivisionInPlan(k).x + GeneratorShift.x, TopFrontY});
     plan.Dots(ThinPen(Red), ColorBrush(White), {i}, 3);
     front.Dots(ThinPen(Red), ColorBrush(White), {i}, 2);
 }
 
 void DevelopedDivision() {
-    const int k = Current.division;
+    const int k = RolledDivision();
     Select(ThinPen(DarkGreen));
     front.Line(Division(k), DevelopedBase(k));
     front.Circle(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
@@ -256,20 +256,15 @@ void DevelopedDivision() {
 }
 
 void NextDivision() {
-    RedrawRotation();
+    RedrawRotation(RolledDivision());
     Text11_14Page1();
     Text11_14Page2();
-    if (Current.division < CoarseDivisions) {
-        ++Current.division;
-        GoToStep(GeneratorAtDivision);
-    }
 }
 
 void DevelopedB() {
     front.Line(ThinPen(DarkGreen), B, BDeveloped);
     front.Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{front.Stored(BDeveloped), 12, -12, "B"}});
+    Names(front, DevelopedBName);
 }
 
 void StraightAB() { front.Line(ThickPen(Red), A, BDeveloped); }
@@ -305,22 +300,12 @@ void FinerGeodesic() {
     Text11_14Page2();
 }
 
-const StepRoutine Steps[] = {
-    Given,
-    ProjectionsOfAB,
-    GeodesicProblem,
-    Divisions,
-    GeneratorAtDivision,
-    DevelopedDivision,
-    NextDivision,
-    DevelopedB,
-    StraightAB,
-    DevelopedGeodesicPoints,
-    GeodesicInFront,
-    GeodesicInPlan,
-    GeodesicDrawn,
-    FinerGeodesic,
+constexpr StepRoutine Opening[] = {Given, ProjectionsOfAB, GeodesicProblem, Divisions};
+constexpr StepRoutine EachDivision[] = {GeneratorAtDivision, DevelopedDivision, NextDivision};
+constexpr StepRoutine Closing[] = {
+    DevelopedB, StraightAB, DevelopedGeodesicPoints, GeodesicInFront, GeodesicInPlan, GeodesicDrawn, FinerGeodesic,
 };
+constexpr auto Steps = StepsWithRepeatedGroup<CoarseDivisions>(Opening, EachDivision, Closing);
 
 }  // namespace
 

@@ -7,8 +7,7 @@
 // triangulation, the true lengths of its generators found by rotation about
 // the cone's height; the last press shows the three developments together.
 // Every point, length and offset is in design units, drawn through one
-// Drawing; the developments' outlines take each point's whole pixel when
-// drawn.  The plan's outline, the rolling and the triangulation are built
+// Drawing.  The plan's outline, the rolling and the triangulation are built
 // once from the givens; the steps draw them.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"

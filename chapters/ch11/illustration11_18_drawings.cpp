@@ -300,8 +300,8 @@ void TruncatedCylinder() {
     d.Line(LinkPen, g10Plan, g10);
     d.Line(FinePen, d10Foot, d10);
     d.Dots(FinePen, ColorBrush(White), {g10Top, g10, g10Plan, d10, d10Foot}, 3);
-    // The arc's length πR: R moved right by whole pixels where the π's
-    // ink would come within a unit of it, so that they keep a pixel clear.
+    // The arc's length πR: R moved right where the π's ink would come
+    // within a unit of it, so that the two stay apart.
     SelectTextColour(BlackText);
     const FontLabel arcLength[] = {{{50, 5}, Symbol, Regular, 18, "p"}, {{60, 5}, Times, Italic, 18, "R"}};
     d.LabelsClearOfInk(Pt{x0, b0.y}, arcLength, TermGap);

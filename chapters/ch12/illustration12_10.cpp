@@ -1,8 +1,7 @@
 // Illustration 12.10: the parallelepiped ABCDEFGH projected onto the plane
 // П along its diagonal BH, given the projection B' of B and the face ABCD
 // parallel to П.  B and H share one projection; both faces project into
-// translates of themselves.  Design units, each point drawn at its whole
-// device pixel.
+// translates of themselves.  Design units.
 #include "chapters/ch12/ch12.h"
 #include "kit/space.h"
 

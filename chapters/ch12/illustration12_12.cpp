@@ -124,7 +124,7 @@ constexpr int NotchCentres[] = {NotchCentreY20, NotchCentreY50, NotchCentreY90, 
 void TToU(int n, int m) { views.Line(T.Stored(n), U.Stored(m)); }
 
 
-// The notch ellipse of the centre Un (257 points, whole device pixels).
+// The notch ellipse of the centre Un (257 points as drawn).
 std::vector<SampledPoint> NotchEllipse(int n) {
     return U.TiltedEllipseCorners(U.Stored(n), 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
 }

@@ -40,7 +40,7 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
-// The views' circles sit about the whole pixel of their centres.
+// The views' circles sit centred on their centres as drawn.
 const View views(CentredMarks, P, Projection::Plan);
 constexpr double K = 1.6;
 

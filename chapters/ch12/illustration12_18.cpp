@@ -15,8 +15,8 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-// The naming pictures' free design points: lines, knots and labels at the
-// whole pixels of their points; the ellipses boxed about their design
+// The naming pictures' free design points: lines, knots and labels centred
+// on their points as drawn; the ellipses boxed about their design
 // centres.
 const View view(CentredMarks);
 const View arcs(DesignUnits);

@@ -13,8 +13,8 @@
 namespace {
 
 
-// The pictures' free design points: lines, circles, dots and labels about
-// the whole pixel of their point; the arcs boxed about their design centre.
+// The pictures' free design points: lines, circles, dots and labels centred
+// on their point as drawn; the arcs boxed about their design centre.
 const View view(CentredMarks);
 const View arcs(DesignUnits);
 

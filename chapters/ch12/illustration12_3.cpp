@@ -20,7 +20,7 @@ using namespace axonometric_circle;
 namespace {
 
 const View d(DesignUnits, P, Projection::Plan);
-// The dots sit about the whole pixel of their point.
+// The dots sit centred on their point as drawn.
 const View marks(CentredMarks, P, Projection::Plan);
 
 // The three scenes, design units: each one's origin O, the length of its
@@ -116,7 +116,7 @@ std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
     EllipsePoints(centre.x, centre.y, a, b, k, 200, rim.data());
     return rim;
 }
-// The outline drawn through the whole pixels of its points.
+// The outline drawn through its points.
 void DrawRim(const std::vector<Pt>& rim) { d.PointPath(rim); }
 // The ends of the ellipse's axes: its outline's points at a quarter turn
 // apart from the major axis's end.

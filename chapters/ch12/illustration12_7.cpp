@@ -31,47 +31,45 @@ constexpr Pt OAt = {200, 150};
 constexpr double CentreLineOverhang = 10;
 
 // ---------------------------------------------------------- construction
-// The axes' origin; the sphere's centre in the frontal view (O''), in the
-// plan (O') and in the axonometry (O); the ends 1, 2 of the diameter the
-// sections' centres run along, in the axonometry and in the plan (1', 2').
-enum : int { AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Plan, PointCount };
-PointTable<PointCount> P;
-const View d(DesignUnits, P, Projection::Plan);
+// The sphere in space, seen in the plan (x, depth y) and the frontal view
+// (x, height z): its centre and the ends 1 and 2 of the diameter along y
+// that the sections' centres run along.
+enum : int { Centre, End1, End2, SpacePoints };
+PointTable<SpacePoints> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The axonometry's free points: the axes' origin, the sphere's centre O
+// and the images of 1 and 2.
+enum : int { AxesOrigin, O, Point1, Point2, AxonometryPoints };
+PointTable<AxonometryPoints> A;
+const View d(DesignUnits, A, Projection::Plan);
 
 void Construct() {
+    P[Centre] = {ViewsAxisX, ViewsDivide + RadiusOfSphere + PlanGap, ViewsDivide - RadiusOfSphere - FrontGap};
+    P[End1] = P[Centre] - Pt3{0, RadiusOfSphere, 0};
+    P[End2] = P[Centre] + Pt3{0, RadiusOfSphere, 0};
     d.Set(AxesOrigin, AxesOriginAt);
-    d.Set(OFront, ViewsAxisX, ViewsDivide - RadiusOfSphere - FrontGap);
-    d.Set(OPlan, ViewsAxisX, ViewsDivide + RadiusOfSphere + PlanGap);
     d.Set(O, OAt);
     // The diameter along the y axis, drawn at half its length.
     const double half = RadiusOfSphere / std::sqrt(2.0) * 0.5;
     d.Set(Point1, d.Stored(O) - Pt{half, half});
     d.Set(Point2, d.Stored(O) + Pt{half, half});
-    d.Set(Point1Plan, ViewsAxisX, P[OPlan].y - RadiusOfSphere);
-    d.Set(Point2Plan, ViewsAxisX, P[OPlan].y + RadiusOfSphere);
 }
 
 // The plan ordinate of section plane k (from 0): a spacing past 1', each
 // next a spacing further, added on plane by plane.
 double SectionPlanY(int k) {
-    double y = P[OPlan].y - RadiusOfSphere + SectionSpacing;
+    double y = P[End1].y + SectionSpacing;
     for (int i = 0; i < k; ++i) y += SectionSpacing;
     return y;
 }
 
-// What the presses change: the section the next press draws.
-struct State {
-    int section = 0;
-};
-State Presses;
-
 // ----------------------------------------------------------------- steps
-// The centre lines through a centre, past the sphere's outline.
-void CentreLinesAbout(int centre) {
-    const Pt c = d.Stored(centre), across{RadiusOfSphere + CentreLineOverhang, 0},
+// The centre lines through the sphere's centre in a view, past its outline.
+void CentreLinesIn(const View& v) {
+    const Pt c = v.Stored(Centre), across{RadiusOfSphere + CentreLineOverhang, 0},
              down{0, RadiusOfSphere + CentreLineOverhang};
-    d.Line(c - across, c + across);
-    d.Line(c - down, c + down);
+    v.Line(c - across, c + across);
+    v.Line(c - down, c + down);
 }
 
 void Given() {
@@ -82,44 +80,44 @@ void Given() {
     d.Line(d.Stored(AxesOrigin), Pt{AxesOriginAt.x, ZAxisEndY});
     d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{YAxisRun, YAxisRun});
     Select(ThickPen(DarkBlue));
-    d.Circle(d.Stored(OFront), RadiusOfSphere);
-    d.Circle(d.Stored(OPlan), RadiusOfSphere);
+    front.Circle(front.Stored(Centre), RadiusOfSphere);
+    plan.Circle(plan.Stored(Centre), RadiusOfSphere);
     Select(AxisPen);
-    CentreLinesAbout(OFront);
-    CentreLinesAbout(OPlan);
+    CentreLinesIn(front);
+    CentreLinesIn(plan);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{OFront, 5, -19, "O''"}, {OPlan, 5, 2, "O'"}});
+    front.Labels(21, Times, Italic, {{Centre, 5, -19, "O''"}});
+    plan.Labels(21, Times, Italic, {{Centre, 5, 2, "O'"}});
     Text12_7Page1();
 }
 
 void DiameterOfSections() {
     Select(ThickPen(Red));
-    d.Line(Point1Plan, Point2Plan);
+    plan.Line(End1, End2);
     d.Line(Point1, Point2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OFront}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}, 3);
-    Presses.section = 0;
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Centre}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {End1, End2, Centre}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, O}, 3);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular,
-             {{Point1Plan, 5, -18, "1'"}, {Point2Plan, 5, 3, "2'"}, {Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
+    plan.Labels(16, Times, Regular, {{End1, 5, -18, "1'"}, {End2, 5, 3, "2'"}});
+    d.Labels(16, Times, Regular, {{Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
     d.Labels(21, Times, Italic, {{O, 5, -15, "O"}});
 }
 
-// One frontal section: its trace in the plan, its circle in the frontal
-// view and in the axonometry, its centre slid along the y axis's image.
+// One frontal section a press (the StepRepeat()-th): its trace in the
+// plan, its circle in the frontal view and in the axonometry, its centre
+// slid along the y axis's image.
 void SectionCircles() {
-    const double planY = SectionPlanY(Presses.section);
-    const double t = planY - P[OPlan].y;
+    const double planY = SectionPlanY(StepRepeat());
+    const double t = planY - P[Centre].y;
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const double slide = 0.5 * t / std::sqrt(2.0);
     const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, planY};
     Select(ThinPen(Red));
-    d.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
-    d.Circle(d.Stored(OFront), r);
+    plan.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
+    front.Circle(front.Stored(Centre), r);
     d.Circle(sectionCentre, r);
     d.Dots({sectionCentre, onTrace}, 2);
-    Presses.section++;
-    if (Presses.section < SectionCount) HoldStep();
 }
 
 // The envelope: the ellipse about O of semi-axes R 0.5 5^0.5 (along the
@@ -127,7 +125,7 @@ void SectionCircles() {
 constexpr int OutlineHalf = 200;
 void Outline() {
     std::array<Pt, 2 * OutlineHalf + 1> outline;
-    EllipsePoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
+    EllipsePoints(A[O].x, A[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
                   outline.data());
     Select(ThickPen(DarkBlue));
     d.PointPath(outline);
@@ -182,7 +180,10 @@ const SetLine Page2SemiAxes[] = {
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SemiAxes};
 MORLIN_PAGE("12.7", Page2);
 
-const StepRoutine Steps[] = {Given, DiameterOfSections, SectionCircles, Outline};
+constexpr StepRoutine Opening[] = {Given, DiameterOfSections};
+constexpr StepRoutine EachSection[] = {SectionCircles};
+constexpr StepRoutine Closing[] = {Outline};
+constexpr auto Steps = StepsWithRepeatedGroup<SectionCount>(Opening, EachSection, Closing);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 
 // The torus's views and its isometry, in design units.
 const View d(DesignUnits);
-// The sphere centres sit at whole device pixels, their circles about them.
+// The spheres' circles stand centred on their centres as drawn.
 const View onPixels(CentredMarks);
 
 const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);

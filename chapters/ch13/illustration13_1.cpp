@@ -57,8 +57,8 @@ enum : int { P0, P1, P2, P3, S0, S1, ArrowTail, ArrowTip, ArrowBase, Barb1, Barb
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
-// The same points at their whole pixels: the names of the planes, of the
-// axis and of s stand about the pixels of the corners they name.
+// The same points with marks centred on them as drawn: the names of the
+// planes, of the axis and of s stand about the corners they name.
 const View onPixels(CentredMarks, P, Projection::Plan);
 // The same figure as the thumbnail beside figure 2.
 PointTable<PointCount> Thumb;

@@ -172,9 +172,7 @@ void CylinderSection() {
     d.Arc(c1, R, R, 0, 0, FirstToFirst);
     d.Path({Pt{256, axisY}, Pt{256, top}, Pt{400, top}, Pt{400, axisY}, Pt{256, axisY}});
     d.Path({f, p, h});
-    // The section, sampled in device pixels about the scaled centre (the
-    // same ellipse as in design units on every 4:3 window, without their
-    // whole-unit steps).
+    // The section: the ellipse about c2, its half axes reaching 4 and 5.
     d.TiltedEllipse(c2, Distance(c2, four2), Distance(c2, five2), kb2, 500);
     Select(AxisPen);
     d.Line(Pt{328, top - 10}, Pt{328, c1.y + R + 10});
