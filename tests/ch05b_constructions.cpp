@@ -126,6 +126,16 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
 // its front view.
 Pt Plan5_21(int i) { return {isosceles_triangle_by_rabatment::P[i].x, isosceles_triangle_by_rabatment::P[i].y}; }
 Pt Front5_21(int i) { return {isosceles_triangle_by_rabatment::P[i].x, isosceles_triangle_by_rabatment::P[i].z}; }
+// The slope of 5.21's frontal trace f0'' and the radius XB' of B's
+// rabatment about it, from its points.
+double SlopeF0Of5_21() {
+    return Slope(Front5_21(isosceles_triangle_by_rabatment::TracesMeet),
+                 Front5_21(isosceles_triangle_by_rabatment::FTraceEnd));
+}
+double RadiusBOf5_21() {
+    return Distance(Plan5_21(isosceles_triangle_by_rabatment::B),
+                    Plan5_21(isosceles_triangle_by_rabatment::TracesMeet));
+}
 // Entry i of 5.22's front view.
 Pt Front5_22(int i) { return {angle_between_traced_planes::P[i].x, angle_between_traced_planes::P[i].z}; }
 // Entry i of 5.24's plan (and of the new views drawn over it).
@@ -149,8 +159,7 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
              // C'' lies on the frontal line through 1'' parallel to f0.
              const Pt cFront = Front5_21(isosceles_triangle_by_rabatment::C),
                       oneOnX = Front5_21(isosceles_triangle_by_rabatment::One);
-             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * isosceles_triangle_by_rabatment::SlopeF0(), 0,
-                         1e-6);
+             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * SlopeF0Of5_21(), 0, 1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
@@ -196,8 +205,7 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                                  h = Plan5_21(isosceles_triangle_by_rabatment::HTraceRabattedEnd);
                                         const Pt b = Plan5_21(isosceles_triangle_by_rabatment::BRabatted);
                                         EXPECT_GT((h.x - x.x) * (b.x - x.x), 0);
-                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y),
-                                                  isosceles_triangle_by_rabatment::RadiusB());
+                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y), RadiusBOf5_21());
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

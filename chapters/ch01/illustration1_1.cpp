@@ -336,7 +336,7 @@ void TwoLines() {
     Text1_1Page4();
 }
 
-// A purple mark one device pixel right of entry i: the mark of a point
+// A purple mark one screen step right of entry i: the mark of a point
 // that lies on a line of the drawing.
 void PurpleMark(int i) {
     using namespace ParallelsScene;

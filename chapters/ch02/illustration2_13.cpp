@@ -24,23 +24,26 @@ constexpr double AxisY = 260, DrawingRight = 400;
 // the axis) and the triangle's corners.
 constexpr Pt3 GivenM = {200, 420, 25}, GivenA = {80, 390, 230}, GivenB = {220, 520, 50}, GivenC = {320, 310, 190};
 
-// The construction: 1 and 2 where the frontal f through M' meets A'B' and
-// C'B' in the plan, carried onto A''B'' and C''B''; M'' where f'' = 1''2''
-// crosses m''; and where m'' crosses A''B'', the end of its hidden part.
+// The point of the line through `from` and `to` at the depth y (its plan's y):
+// each coordinate moves from `from` in proportion to the depth, y - from.y
+// of the whole from.y - to.y.
+Pt3 PointAtDepth(Pt3 from, Pt3 to, double y) {
+    const double dy = from.y - to.y;
+    return {from.x + (y - from.y) * (from.x - to.x) / dy, y, from.z + (y - from.y) * (from.z - to.z) / dy};
+}
+
+// The construction: 1 and 2 where the frontal f through M' meets AB and CB
+// (their plans on f', at M's depth); M'' where f'' = 1''2'' crosses m''; and
+// where m'' crosses A''B'', the end of its hidden part.
 void Construct() {
     P[M] = GivenM;
     P[A] = GivenA;
     P[B] = GivenB;
     P[C] = GivenC;
-    plan.Set(P1, PointAtY(plan.Stored(B), plan.Slope(A, B), P[M].y));
-    plan.Set(P2, PointAtY(plan.Stored(B), plan.Slope(C, B), P[M].y));
-    const double abFront = front.Slope(A, B);
-    front.PointAtX(P1, B, abFront, P[P1].x);
-    // 2'' in proportion to 2' along C'B': the slope through the plan's x
-    // lands a rounding short of the whole pixel 2'' falls on at some sizes.
-    P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
+    P[P1] = PointAtDepth(P[B], P[A], P[M].y);
+    P[P2] = PointAtDepth(P[B], P[C], P[M].y);
     front.PointAtX(MFront, P1, front.Slope(P1, P2), P[M].x);
-    front.PointAtX(MOnAB, P1, abFront, P[M].x);
+    front.PointAtX(MOnAB, P1, front.Slope(A, B), P[M].x);
 }
 
 constexpr Brush TriangleBrush = KhakiBrush;

@@ -12,21 +12,24 @@ namespace {
 // The construction in design units: the four points, and the crossing of
 // A'D' and B'C' in the plan.  X is an entry's x in both views, Y its y in
 // the plan, Z its y in the front view.
-enum : int { Crossing, A, B, C, D };
-PointTable<200> P;
+enum : int { Crossing, A, B, C, D, PointCount };
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 280, AxisRight = 380;
 
-void GivenPoints() {
-    plan.Set(A, 90, 320);
-    front.Set(A, 90, 180);
-    plan.Set(B, 140, 480);
-    front.Set(B, 140, 220);
-    plan.Set(C, 220, 330);
-    front.Set(C, 220, 40);
-    plan.Set(D, 330, 500);
-    front.Set(D, 330, 150);
+// The givens: the four points.
+constexpr Pt3 GivenA = {90, 320, 180}, GivenB = {140, 480, 220}, GivenC = {220, 330, 40}, GivenD = {330, 500, 150};
+
+// The points, and the crossing of A'D' and B'C' through which the link is
+// drawn (its height in the front view that of C, the highest point).
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    plan.Set(Crossing, Meet(plan.Stored(A), plan.Slope(A, D), plan.Stored(B), plan.Slope(B, C)));
+    P[Crossing].z = P[C].z;
 }
 
 void DrawMarks() {
@@ -108,7 +111,7 @@ namespace {
 void Given() {
     SetCaption("    2.15  Неплоский  отсек");
     SelectTextColour(BlackText);
-    GivenPoints();
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawMarks();
     LabelsABCD();
@@ -116,8 +119,6 @@ void Given() {
 }
 
 void LinesADAndBC() {
-    const Pt crossing = Meet(plan.Stored(A), plan.Slope(A, D), plan.Stored(B), plan.Slope(B, C));
-    plan.Set(Crossing, crossing);
     Select(LinePen);
     plan.Line(A, D);
     plan.Line(B, C);
@@ -126,7 +127,8 @@ void LinesADAndBC() {
     DrawMarks();
 }
 
-void CompetingLink() { plan.Line(ThickLinkPen, plan.Stored(Crossing), Pt{P[Crossing].x, P[C].z}); }
+// The link through the crossing of the plans, up through both front views.
+void CompetingLink() { TwoViewLink(ThickLinkPen, plan, front, Crossing); }
 
 void NonPlanarPatch() {
     ClearScreen();

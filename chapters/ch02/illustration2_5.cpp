@@ -42,8 +42,8 @@ constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen HatchPen = ThinPen(DarkBlue);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 
-// A plane's triangle of corners p, q, r in each of the views, as the views
-// draw its corners in whole pixels.
+// A plane's triangle of corners p, q, r, entries of the table drawn in each
+// of the views.
 struct Triangle {
     int p, q, r;
 };

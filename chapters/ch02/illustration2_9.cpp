@@ -6,16 +6,53 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The axis, at one design height in all three examples.
 constexpr double AxisY = 235;
 
-// Each example's points in design units, in a table of its own: X an
-// entry's x in both views, Y its y in the plan, Z in the front view.  The
-// triangle ABC comes first in each.
+// The given triangles: each corner's x, its depth in front of the frontal
+// plane (drawn below the axis in the plan) and its height above the
+// horizontal plane (drawn above it in the front view); then the offsets of
+// the labels A'', B'', C'', A', B', C', the triangle's brush, the right end
+// of the axis and the labels' height.
+struct Example {
+    double corner[3][3];
+    double labels[6][2];
+    Brush brush;
+    double axisEnd;
+    double labelHeight;
+};
+// clang-format off
+const Example Examples[3] = {
+    {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
+     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, PlaneQuadBrush, 470, 20},
+    {{{60, 70, 160}, {160, 200, 190}, {260, 110, 70}},
+     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, CreamBrush, 470, 20},
+    {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
+     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
+};
+// clang-format on
+
+// Where the traces drawn past their points end: example 1's h' at x 70 and
+// f'' at x 160; example 2's h' 40 beyond 1', its f'' 260 long and its
+// frontal 20 left of A; example 3's f'' 75 beyond 1'' and its h' 50 left of
+// 3'.  The leader of example 2's h' leaves the trace 0.05 of the way from
+// its end to K.
+constexpr double FirstHTraceEndX = 70, FirstFTraceEndX = 160;
+constexpr double SecondHTraceBeyond = 40, SecondFTraceLength = 260, SecondFrontalBeyondA = 20;
+constexpr double SecondLeaderShare = 0.05;
+constexpr double ThirdFTraceBeyond = 75, ThirdHTraceBeyond = 50;
+
+// ------------------------------------------------------------------ points
+// Each example's points in a table of its own: x an entry's x in both
+// views, y its y in the plan (the axis plus its depth), z its y in the
+// front view (the axis less its height).  The triangle ABC comes first.
 // Example 1: the point 1 where BC meets the horizontal plane, the point K
 // of the axis where the horizontal trace h' ends, and the far ends of h'
 // and of the frontal trace f''.
@@ -41,46 +78,82 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ThirdExample
 
-// The slope of B''C'' of the first example, which its frontal trace takes
-// again; the slope of the second example's frontal through C in the front
-// view, to which its frontal trace is parallel.
-double SlopeOfBCFront() { return FirstExample::front.Slope(FirstExample::B, FirstExample::C); }
-double FrontalSlope() { return SecondExample::front.Slope(SecondExample::C, SecondExample::FrontalOnAB); }
+// The corners of example e, as the entries a, b and c of its table.
+template <std::size_t N>
+void SetTriangle(PointTable<N>& p, int e, int a, int b, int c) {
+    const int corners[3] = {a, b, c};
+    for (int k = 0; k < 3; k++) {
+        const double(&given)[3] = Examples[e].corner[k];
+        p[corners[k]] = Pt3{given[0], AxisY + given[1], AxisY - given[2]};
+    }
+}
+// The point of the axis where the trace through `from` of the given slope in
+// `seen` ends (the plane's traces meet there), as an entry of the table.
+Pt3 TracesMeet(Pt from, double slope, Projection seen) {
+    return FromProjection(PointAtY(from, slope, AxisY), seen, AxisY);
+}
+
+// Every point of the three examples from the triangles: where a side meets
+// a plane of projection (its front view reaches the axis for the horizontal
+// plane, its plan for the frontal one), the traces through those points and
+// the point K where they meet on the axis.
+void Construct() {
+    {
+        using namespace FirstExample;
+        SetTriangle(P, 0, A, B, C);
+        P[BCTrace] = PointAtZ(P[B], P[C], AxisY);
+        // h' runs through 1 parallel to the horizontal AC, f'' from K
+        // parallel to B''C''.
+        const double acPlan = plan.Slope(A, C);
+        P[K] = TracesMeet(plan.Stored(BCTrace), acPlan, Projection::Plan);
+        P[HTraceEnd] = FromProjection(PointAtX(plan.Stored(BCTrace), acPlan, FirstHTraceEndX), Projection::Plan, AxisY);
+        P[FTraceEnd] = FromProjection(PointAtX(front.Stored(K), front.Slope(B, C), FirstFTraceEndX), Projection::Front,
+                                      AxisY);
+    }
+    {
+        using namespace SecondExample;
+        SetTriangle(P, 1, A, B, C);
+        P[ACTrace] = PointAtZ(P[A], P[C], AxisY);
+        P[BCTrace] = PointAtZ(P[B], P[C], AxisY);
+        const double tracePlan = plan.Slope(ACTrace, BCTrace);
+        P[K] = TracesMeet(plan.Stored(ACTrace), tracePlan, Projection::Plan);
+        P[HTraceEnd] = FromProjection(plan.Stored(ACTrace) + SlopeVector(tracePlan, SecondHTraceBeyond),
+                                      Projection::Plan, AxisY);
+        P[HLeaderStart] = PointAt(P[HTraceEnd], P[K], SecondLeaderShare);
+        // The frontal through C (its plan parallel to the axis) meets AB at 3;
+        // f'' runs from K parallel to its front view.
+        P[FrontalOnAB] = PointAtX(P[A], P[B], PointAtY(plan.Stored(A), plan.Slope(A, B), P[C].y).x);
+        P[FrontalEnd] = PointAtX(P[C], P[FrontalOnAB], P[A].x - SecondFrontalBeyondA);
+        P[FTraceEnd] = FromProjection(PointsAlong(front.Stored(K), front.Slope(C, FrontalOnAB), SecondFTraceLength).a,
+                                      Projection::Front, AxisY);
+    }
+    {
+        using namespace ThirdExample;
+        SetTriangle(P, 2, A, B, C);
+        // 1 and 2 stand above the points where the plans of AC and BC reach
+        // the axis.
+        P[ACTrace] = PointAtX(P[A], P[C], PointAtY(plan.Stored(C), plan.Slope(A, C), AxisY).x);
+        P[BCTrace] = PointAtX(P[B], P[C], PointAtY(plan.Stored(C), plan.Slope(B, C), AxisY).x);
+        P[ABTrace] = PointAtZ(P[B], P[A], AxisY);
+        const double traceFront = front.Slope(ACTrace, BCTrace);
+        P[K] = TracesMeet(front.Stored(ACTrace), traceFront, Projection::Front);
+        P[FTraceEnd] = FromProjection(front.Stored(ACTrace) + SlopeVector(traceFront, ThirdFTraceBeyond),
+                                      Projection::Front, AxisY);
+        P[HTraceEnd] = FromProjection(
+            PointAtX(plan.Stored(K), plan.Slope(K, ABTrace), P[ABTrace].x - ThirdHTraceBeyond), Projection::Plan,
+            AxisY);
+    }
+}
 
 constexpr Pen FrontalPen = ThickPen(Purple);
 constexpr Pen ProlongPen = ThickPen(Magenta);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush PointBrush = ColorBrush(White);
 
-// The given triangles: x, offsets of the horizontal and frontal projections
-// from the axis, and the label offsets A'', B'', C'', A', B', C'.
-struct Example {
-    double v[3][3];
-    double labels[6][2];
-    Brush brush;
-    double axisEnd;
-    double labelHeight;
-};
-// clang-format off
-const Example Examples[3] = {
-    {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
-     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, PlaneQuadBrush, 470, 20},
-    {{{60, 70, 160}, {160, 200, 190}, {260, 110, 70}},
-     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, CreamBrush, 470, 20},
-    {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
-     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
-};
-// clang-format on
-
 // The axis and the triangle of example e, whose corners are the entries a,
 // b and c of the views.
 void DrawExample(int e, const View& plan, const View& front, int a, int b, int c) {
     const Example& ex = Examples[e];
-    const int corners[3] = {a, b, c};
-    for (int k = 0; k < 3; k++) {
-        front.Set(corners[k], ex.v[k][0], AxisY - ex.v[k][2]);
-        plan.Set(corners[k], ex.v[k][0], AxisY + ex.v[k][1]);
-    }
     plan.ProjectionAxis(AxisY, ex.axisEnd, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
@@ -138,6 +211,7 @@ namespace {
 // ------------------------- example 1: a trace point and level lines
 void FromOneTracePoint() {
     using namespace FirstExample;
+    Construct();
     SetCaption("    2.9  Построение  следа  плоскости");
     DrawExample(0, plan, front, A, B, C);
     Text2_9Page1();
@@ -145,7 +219,6 @@ void FromOneTracePoint() {
 
 void TracePointOfBCInFront() {
     using namespace FirstExample;
-    front.Set(BCTrace, P[C].x + (AxisY - P[C].z) / SlopeOfBCFront(), AxisY);
     front.Line(ProlongPen, C, BCTrace);
     front.Dot(BCTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
@@ -155,7 +228,6 @@ void TracePointOfBCInFront() {
 
 void TracePointOfBCInPlan() {
     using namespace FirstExample;
-    P[BCTrace].y = P[C].y;
     plan.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, front, plan, BCTrace);
     plan.Dots(PointPen, PointBrush, {C});
@@ -166,9 +238,6 @@ void TracePointOfBCInPlan() {
 
 void HorizontalTrace() {
     using namespace FirstExample;
-    const double acPlan = plan.Slope(A, C);
-    P[K] = {P[BCTrace].x + (AxisY - P[BCTrace].y) / acPlan, AxisY, AxisY};
-    plan.Set(HTraceEnd, 70, P[BCTrace].y + (70 - P[BCTrace].x) * acPlan);
     plan.Line(OutlinePen, HTraceEnd, K);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     const Pt end = plan.Stored(HTraceEnd), k = plan.Stored(K);
@@ -189,7 +258,6 @@ void TracesMeetK() {
 
 void FrontalTraceByFrontal() {
     using namespace FirstExample;
-    front.Set(FTraceEnd, 160, AxisY + (160 - P[K].x) * SlopeOfBCFront());
     front.Line(OutlinePen, K, FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     const Pt k = front.Stored(K), end = front.Stored(FTraceEnd);
@@ -209,29 +277,8 @@ void FromTwoTracePoints() {
     Text2_9Page3();
 }
 
-// Entry `into` := where the line through p and q meets the horizontal
-// plane (its front view meets the axis), in both views.
-void HorizontalTracePoint(const View& plan, const View& front, int into, int p, int q) {
-    const double kFront = front.Slope(p, q), kPlan = plan.Slope(p, q);
-    const Pt at = front.Stored(q);
-    const double x = at.x + (AxisY - at.y) / kFront;
-    front.Set(into, x, AxisY);
-    plan.Set(into, x, plan.Stored(q).y + (x - at.x) * kPlan);
-}
-
-// Entry `into` := where the line through p and q meets the frontal plane
-// (its plan meets the axis), in both views.
-void FrontalTracePoint(const View& plan, const View& front, int into, int p, int q) {
-    const double kPlan = plan.Slope(p, q), kFront = front.Slope(p, q);
-    const Pt at = plan.Stored(q);
-    const double x = at.x + (AxisY - at.y) / kPlan;
-    plan.Set(into, x, AxisY);
-    front.Set(into, x, front.Stored(q).y + (x - at.x) * kFront);
-}
-
 void TracePointOfACInFront() {
     using namespace SecondExample;
-    HorizontalTracePoint(plan, front, ACTrace, A, C);
     front.Line(ProlongPen, C, ACTrace);
     front.Dot(ACTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
@@ -251,7 +298,6 @@ void TracePointOfACInPlan() {
 
 void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
-    HorizontalTracePoint(plan, front, BCTrace, B, C);
     front.Line(ProlongPen, C, BCTrace);
     front.Dot(BCTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
@@ -269,11 +315,7 @@ void SecondTracePointOfBCInPlan() {
 
 void HorizontalTraceThroughTwoPoints() {
     using namespace SecondExample;
-    const double tracePlan = plan.Slope(ACTrace, BCTrace);
-    P[K] = {P[ACTrace].x + (AxisY - P[ACTrace].y) / tracePlan, AxisY, AxisY};
-    plan.Set(HTraceEnd, plan.Stored(ACTrace) + SlopeVector(tracePlan, 40));
-    const Pt leader = PointAt(plan.Stored(HTraceEnd), plan.Stored(K), 0.05);
-    plan.Set(HLeaderStart, leader);
+    const Pt leader = plan.Stored(HLeaderStart);
     plan.Line(OutlinePen, HTraceEnd, K);
     plan.Dot(K, Red);
     plan.Dot(BCTrace, Red);
@@ -291,13 +333,6 @@ void SecondTracesMeetK() {
 
 void FrontalInPlan() {
     using namespace SecondExample;
-    const double abPlan = plan.Slope(A, B), abFront = front.Slope(A, B);
-    const double x = P[A].x + (P[C].y - P[A].y) / abPlan;
-    plan.Set(FrontalOnAB, x, P[C].y);
-    front.Set(FrontalOnAB, x, P[A].z + (x - P[A].x) * abFront);
-    const double endX = P[A].x - 20;
-    plan.Set(FrontalEnd, endX, P[C].y);
-    front.Set(FrontalEnd, endX, P[C].z + (endX - P[C].x) * FrontalSlope());
     plan.Line(FrontalPen, C, FrontalEnd);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Dots(PointPen, PointBrush, {FrontalOnAB});
@@ -326,7 +361,6 @@ void FrontalInFront() {
 void FrontalTraceParallelToFrontal() {
     using namespace SecondExample;
     const Pt k = front.Stored(K);
-    front.Set(FTraceEnd, PointsAlong(k, FrontalSlope(), 260).a);
     const Pt end = front.Stored(FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(front, PointAt(k, end, 0.5), PointAt(k, end, 0.58),
@@ -346,7 +380,6 @@ void FromThreeTracePoints() {
 
 void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
-    FrontalTracePoint(plan, front, ACTrace, A, C);
     plan.Line(ProlongPen, C, ACTrace);
     plan.Dot(ACTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
@@ -366,7 +399,6 @@ void ThirdTracePointOfACInFront() {
 
 void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
-    FrontalTracePoint(plan, front, BCTrace, B, C);
     plan.Line(ProlongPen, C, BCTrace);
     plan.Dot(BCTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
@@ -384,7 +416,6 @@ void ThirdTracePointOfBCInFront() {
 
 void TracePointOfABInFront() {
     using namespace ThirdExample;
-    HorizontalTracePoint(plan, front, ABTrace, B, A);
     front.Line(ProlongPen, A, ABTrace);
     front.Dot(ABTrace, Red);
     front.Dots(PointPen, PointBrush, {A});
@@ -403,9 +434,6 @@ void TracePointOfABInPlan() {
 
 void FrontalTraceThroughPoints() {
     using namespace ThirdExample;
-    const double traceFront = front.Slope(ACTrace, BCTrace);
-    P[K] = {P[ACTrace].x + (AxisY - P[ACTrace].z) / traceFront, AxisY, AxisY};
-    front.Set(FTraceEnd, front.Stored(ACTrace) + SlopeVector(traceFront, 75));
     front.Line(OutlinePen, FTraceEnd, K);
     front.Dot(K, Red);
     front.Dot(BCTrace, Red);
@@ -422,9 +450,6 @@ void ThirdTracesMeetK() {
 
 void HorizontalTraceThroughK() {
     using namespace ThirdExample;
-    const double tracePlan = plan.Slope(K, ABTrace);
-    const double endX = P[ABTrace].x - 50;
-    plan.Set(HTraceEnd, endX, AxisY + (endX - P[K].x) * tracePlan);
     plan.Line(OutlinePen, K, HTraceEnd);
     plan.Dot(ABTrace, Red);
     plan.Dot(K, Red);

@@ -184,7 +184,7 @@ void SectionPointsInFront() {
 void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Sections[StepRepeat()];
-    // The link stands one device pixel right of the section point.
+    // The link stands one screen step right of the section point.
     TwoViewLink(LinkPen, MovedOnScreen(front, {1, 0}), MovedOnScreen(plan, {1, 0}), k);
     Select(PointPen);
     MarkRight(plan, k);

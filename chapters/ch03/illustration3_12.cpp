@@ -230,7 +230,7 @@ void PlanOfK() {
     const double saPlan = plan.Slope(A, S);
     plan.Meet(K, P2, line2Plan, A, saPlan);
     P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
-    // The line 2'1' ends a device pixel short of 1'.
+    // The line 2'1' ends one screen step short of 1'.
     LineBetweenViews(CommonPen, plan, P2, MovedOnScreen(plan, {-1, 0}), P1);
     KLeader(plan, 30);
     Select(PointPen);

@@ -237,7 +237,7 @@ void FinishedSquare() {
     front.Polygon({A, B, C, D});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, B, C, A});
-    // The names of B'' and C'' stand 10 and 20 device pixels left of their
+    // The names of B'' and C'' stand 10 and 20 screen steps left of their
     // places of the steps before, clear of the square's filled side.
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic,

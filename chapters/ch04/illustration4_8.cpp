@@ -19,14 +19,6 @@ enum : int { O, E1, E2, E3, E4, XAxisEnd, YAxisEnd, ZAxisEnd, A, B, AProjected, 
 PointTable<PictorialCount> PictorialPoints;
 const View pictorial(DesignUnits, PictorialPoints, Projection::Plan);
 
-// A two-view drawing, design units: the traces meet on the axis at
-// TracesMeet and end at HEnd and FEnd; AB in both views, and the right
-// triangle on AB with its leg (the difference of heights or depths) from B
-// to LegEnd.
-enum : int { TracesMeet, HEnd, FEnd, APlan, AFront, BPlan, BFront, LegEnd, ViewCount };
-PointTable<ViewCount> ViewPoints;
-const View views(DesignUnits, ViewPoints, Projection::Plan);
-constexpr double AxisY = 410;
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
     Labels(24, Times, Regular, {{0, 0, x, y, "П"}});
@@ -56,27 +48,6 @@ void PictorialView() {
     pictorial.Line(YAxisEnd, E1);
     pictorial.Path(DottedPen(Blue), {XAxisEnd, O, YAxisEnd});
     pictorial.Line(O, ZAxisEnd);
-}
-
-// The plan's and the frontal trace's slopes.
-double SlopeH() { return views.Slope(TracesMeet, HEnd); }
-double SlopeF() { return views.Slope(TracesMeet, FEnd); }
-
-// The axis and traces of a two-view drawing.
-void TracesDrawing(double tracesMeetX, Pt hEnd, Pt fEnd) {
-    views.Set(TracesMeet, tracesMeetX, AxisY);
-    views.Set(HEnd, hEnd);
-    views.Set(FEnd, fEnd);
-    views.Line(ThickPen(Black), Pt{510, AxisY}, Pt{770, AxisY});
-    views.Path(ThickPen(DarkBlue), {HEnd, TracesMeet, FEnd});
-}
-
-// A stroke across the middle of the segment pq, its ends (dx1, dy1) and
-// (dx2, dy2) whole pixels from the middle: the marks of equal segments keep
-// their pixel size at every scale.
-void EqualSegmentMark(int p, int q, double dx1, double dy1, double dx2, double dy2) {
-    const Pt middle = Midpoint(views.Stored(p), views.Stored(q));
-    LineBetweenViews(MovedOnScreen(views, {dx1, dy1}), middle, MovedOnScreen(views, {dx2, dy2}), middle);
 }
 
 // clang-format off
@@ -180,41 +151,6 @@ void AngleAlpha() {
     pictorial.Labels(23, Symbol, Italic, {{A, 20, -45, "a"}});
 }
 
-// ------------------------------------------- the line of fall, two views
-void TracesAndPlanOfAB() {
-    TracesDrawing(550, {680, 550}, {750, 330});
-    views.Set(APlan, ViewPoints[TracesMeet].x + 70, AxisY + 70 * SlopeH());
-    views.Set(AFront, ViewPoints[APlan].x, AxisY);
-    views.Set(BPlan, ViewPoints[APlan].x - SlopeH() * (AxisY - ViewPoints[APlan].y), AxisY);
-    views.Set(BFront, ViewPoints[BPlan].x, AxisY + (ViewPoints[BPlan].x - ViewPoints[TracesMeet].x) * SlopeF());
-    views.Set(LegEnd, views.Stored(BPlan) + SlopeVector(SlopeH(), AxisY - ViewPoints[BFront].y));
-    views.Line(ThickPen(Red), APlan, BPlan);
-    SelectTextColour(BlackText);
-    views.Labels(17, Times, Italic, {{APlan, -20, 0, "A'"}, {BPlan, 5, -20, "B'"}});
-}
-
-void FrontalOfAB() {
-    Select(EmeraldPen);
-    views.Line(APlan, AFront);
-    views.Line(BPlan, BFront);
-    views.Line(ThickPen(Red), BFront, AFront);
-    SelectTextColour(BlackText);
-    views.Labels(17, Times, Italic, {{AFront, -7, -20, "A''"}, {BFront, -5, -20, "B''"}});
-}
-
-void AlphaByTheRightTriangle() {
-    Select(ThinPen(Magenta));
-    views.Line(BPlan, LegEnd);
-    views.Line(BPlan, BFront);
-    Select(ThickPen(Black));
-    EqualSegmentMark(BPlan, LegEnd, -6, 2, 6, -2);
-    EqualSegmentMark(BPlan, BFront, -6, -2, 6, 2);
-    views.Line(ThickPen(Red), APlan, LegEnd);
-    Select(ThinPen(Black));
-    views.Arc(views.Stored(APlan), 30, views.Slope(APlan, LegEnd), -1 / SlopeH(), FirstToFirst);
-    views.Labels(20, Symbol, Italic, {{APlan, 30, -30, "a"}});
-}
-
 void LineOfGreatestSlopeToFrontal() {
     WhiteToBottomRight(510, 325);
     PictorialView();
@@ -256,44 +192,145 @@ void AngleBeta() {
     pictorial.Labels(19, Symbol, Italic, {{A, 80, 27, "b"}});
 }
 
+// ---------------------------------------------------- the two-view drawings
+// Each two-view drawing in design units: x in both views, y in the plan, z
+// in the front view.  The traces meet on the axis at TracesMeet and end at
+// HEnd (h0 in the plan) and FEnd (f0 in the front view); AB, and the end of
+// the right triangle's leg on AB (the difference of heights or depths) laid
+// off from B.
+namespace TwoViews {
+enum : int { TracesMeet, HEnd, FEnd, A, B, LegEnd, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+constexpr double AxisY = 410, AxisLeft = 510, AxisRight = 770;
+
+// The givens of each drawing: where the traces meet on the axis, the ends
+// of h0' and f0'', and how far right of the traces' meeting A lies (on h0
+// for the line of fall, on f0 for the line to the frontal plane).
+struct TracesGiven {
+    double tracesMeetX;
+    Pt hEnd, fEnd;
+    double aRightOfMeet;
+};
+constexpr TracesGiven LineOfFallGiven = {550, {680, 550}, {750, 330}, 70};
+constexpr TracesGiven LineToFrontalGiven = {540, {670, 550}, {740, 320}, 100};
+
+// The slopes of the plan of h0 and of the front view of f0.
+double SlopeH() { return plan.Slope(TracesMeet, HEnd); }
+double SlopeF() { return front.Slope(TracesMeet, FEnd); }
+
+void SetTraces(const TracesGiven& given) {
+    P[TracesMeet] = {given.tracesMeetX, AxisY, AxisY};
+    P[HEnd] = FromProjection(given.hEnd, Projection::Plan, AxisY);
+    P[FEnd] = FromProjection(given.fEnd, Projection::Front, AxisY);
+}
+// The line of fall: A on h0; AB perpendicular to h0 in the plan, so B' where
+// that perpendicular reaches the axis and B'' on f0''; the leg B'B'' laid
+// off from B' along h0'.
+void ConstructLineOfFall() {
+    SetTraces(LineOfFallGiven);
+    const double h = SlopeH();
+    P[A] = FromProjection(PointAtX(plan.Stored(TracesMeet), h, P[TracesMeet].x + LineOfFallGiven.aRightOfMeet),
+                          Projection::Plan, AxisY);
+    P[B].x = P[A].x - h * (AxisY - P[A].y);
+    P[B].y = AxisY;
+    P[B].z = PointAtX(front.Stored(TracesMeet), SlopeF(), P[B].x).y;
+    plan.Set(LegEnd, plan.Stored(B) + SlopeVector(h, AxisY - P[B].z));
+}
+// The line to the frontal plane: A on f0; AB perpendicular to f0 in the
+// front view, so B'' where that perpendicular reaches the axis and B' on
+// h0'; the leg B''B' laid off from B'' along f0''.
+void ConstructLineToFrontal() {
+    SetTraces(LineToFrontalGiven);
+    const double f = SlopeF();
+    P[A] = FromProjection(PointAtX(front.Stored(TracesMeet), f, P[TracesMeet].x + LineToFrontalGiven.aRightOfMeet),
+                          Projection::Front, AxisY);
+    P[B].x = P[A].x - f * (AxisY - P[A].z);
+    P[B].z = AxisY;
+    P[B].y = PointAtX(plan.Stored(TracesMeet), SlopeH(), P[B].x).y;
+    front.Set(LegEnd, front.Stored(B) + SlopeVector(f, P[B].y - AxisY));
+}
+
+// The axis and the traces.
+void Traces() {
+    plan.Line(ThickPen(Black), Pt{AxisLeft, AxisY}, Pt{AxisRight, AxisY});
+    plan.Path(ThickPen(DarkBlue), {plan.Stored(HEnd), plan.Stored(TracesMeet), front.Stored(FEnd)});
+}
+
+// A stroke across the middle of the segment pq, its ends (dx1, dy1) and
+// (dx2, dy2) from the middle fixed on the screen (MovedOnScreen): the marks
+// of equal segments keep their size at every scale.
+void EqualSegmentMark(Pt p, Pt q, double dx1, double dy1, double dx2, double dy2) {
+    const Pt middle = Midpoint(p, q);
+    LineBetweenViews(MovedOnScreen(plan, {dx1, dy1}), middle, MovedOnScreen(plan, {dx2, dy2}), middle);
+}
+
+// ------------------------------------------- the line of fall, two views
+void TracesAndPlanOfAB() {
+    ConstructLineOfFall();
+    Traces();
+    plan.Line(ThickPen(Red), A, B);
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Italic, {{A, -20, 0, "A'"}, {B, 5, -20, "B'"}});
+}
+
+void FrontalOfAB() {
+    Select(EmeraldPen);
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, B);
+    front.Line(ThickPen(Red), B, A);
+    SelectTextColour(BlackText);
+    front.Labels(17, Times, Italic, {{A, -7, -20, "A''"}, {B, -5, -20, "B''"}});
+}
+
+void AlphaByTheRightTriangle() {
+    Select(ThinPen(Magenta));
+    plan.Line(B, LegEnd);
+    TwoViewLink(plan, front, B);
+    Select(ThickPen(Black));
+    EqualSegmentMark(plan.Stored(B), plan.Stored(LegEnd), -6, 2, 6, -2);
+    EqualSegmentMark(plan.Stored(B), front.Stored(B), -6, -2, 6, 2);
+    plan.Line(ThickPen(Red), A, LegEnd);
+    Select(ThinPen(Black));
+    plan.Arc(plan.Stored(A), 30, plan.Slope(A, LegEnd), -1 / SlopeH(), FirstToFirst);
+    plan.Labels(20, Symbol, Italic, {{A, 30, -30, "a"}});
+}
+
 // --------------------- the line to the frontal plane on two views
 void TracesAndFrontalOfAB() {
-    TracesDrawing(540, {670, 550}, {740, 320});
-    views.Set(AFront, ViewPoints[TracesMeet].x + 100, AxisY + 100 * SlopeF());
-    views.Set(APlan, ViewPoints[AFront].x, AxisY);
-    views.Set(BFront, ViewPoints[AFront].x - SlopeF() * (AxisY - ViewPoints[AFront].y), AxisY);
-    views.Set(BPlan, ViewPoints[BFront].x, AxisY + (ViewPoints[BFront].x - ViewPoints[TracesMeet].x) * SlopeH());
-    views.Set(LegEnd, views.Stored(BFront) + SlopeVector(SlopeF(), ViewPoints[BPlan].y - AxisY));
-    views.Line(ThickPen(Red), AFront, BFront);
+    ConstructLineToFrontal();
+    Traces();
+    front.Line(ThickPen(Red), A, B);
     SelectTextColour(BlackText);
-    views.Labels(17, Times, Italic, {{AFront, -15, -18, "A''"}, {BFront, 7, 3, "B''"}});
+    front.Labels(17, Times, Italic, {{A, -15, -18, "A''"}, {B, 7, 3, "B''"}});
 }
 
 void PlanOfAB() {
     Select(EmeraldPen);
-    views.Line(AFront, APlan);
-    views.Line(BFront, BPlan);
-    views.Line(ThickPen(Red), BPlan, APlan);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
+    plan.Line(ThickPen(Red), B, A);
     SelectTextColour(BlackText);
-    views.Labels(17, Times, Italic, {{APlan, -17, 3, "A'"}, {BPlan, 8, -10, "B'"}});
+    plan.Labels(17, Times, Italic, {{A, -17, 3, "A'"}, {B, 8, -10, "B'"}});
 }
 
 void BetaByTheRightTriangle() {
     Select(ThinPen(Magenta));
-    views.Line(BFront, LegEnd);
-    views.Line(BFront, BPlan);
+    front.Line(B, LegEnd);
+    TwoViewLink(front, plan, B);
     Select(ThickPen(Black));
-    EqualSegmentMark(BFront, LegEnd, -6, -4, 6, 4);
-    EqualSegmentMark(BFront, BPlan, -6, -2, 6, 2);
-    views.Line(ThickPen(Red), AFront, LegEnd);
+    EqualSegmentMark(front.Stored(B), front.Stored(LegEnd), -6, -4, 6, 4);
+    EqualSegmentMark(front.Stored(B), plan.Stored(B), -6, -2, 6, 2);
+    front.Line(ThickPen(Red), A, LegEnd);
     Select(ThinPen(Black));
-    views.Arc(views.Stored(AFront), 20, -1 / SlopeF(), views.Slope(AFront, LegEnd), FirstToFirst);
-    views.Labels(20, Symbol, Italic, {{AFront, 20, 5, "b"}});
+    front.Arc(front.Stored(A), 20, -1 / SlopeF(), front.Slope(A, LegEnd), FirstToFirst);
+    front.Labels(20, Symbol, Italic, {{A, 20, 5, "b"}});
 }
+}  // namespace TwoViews
 
 // clang-format off
-const StepRoutine Steps[] = {Given, LineOfFall, ProjectionOfB, RightAngleOnPlan, ProjectionOfA, AngleAlpha, TracesAndPlanOfAB, FrontalOfAB, AlphaByTheRightTriangle, LineOfGreatestSlopeToFrontal, ProjectionOfBOnFrontal,
-                              RightAngleOnFrontal, ProjectionOfAOnFrontal, AngleBeta, TracesAndFrontalOfAB, PlanOfAB, BetaByTheRightTriangle};
+const StepRoutine Steps[] = {Given, LineOfFall, ProjectionOfB, RightAngleOnPlan, ProjectionOfA, AngleAlpha, TwoViews::TracesAndPlanOfAB, TwoViews::FrontalOfAB, TwoViews::AlphaByTheRightTriangle, LineOfGreatestSlopeToFrontal, ProjectionOfBOnFrontal,
+                              RightAngleOnFrontal, ProjectionOfAOnFrontal, AngleBeta, TwoViews::TracesAndFrontalOfAB, TwoViews::PlanOfAB, TwoViews::BetaByTheRightTriangle};
 // clang-format on
 
 }  // namespace

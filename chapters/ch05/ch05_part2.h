@@ -68,14 +68,13 @@ extern PointTable<PointCount> P;
 inline double TurnRadiusOfM() { return std::hypot(P[ZLegEnd].x - P[O].x, P[ZLegEnd].y - P[O].y); }
 }  // namespace line_to_plane_inclination
 void Illustration5_21();
-// 5.21: its points in design units (X in both views, Y in the plan and the
-// rabatted plane, Z in the front view): the top of the frontal trace f0, the
-// point of X where the traces meet, the end of the horizontal trace h0; A on
-// f0 (A' on X) and B on h0 (B'' on X); the rabatted B, end of h0 and C; the
-// point 1 where the rabatted frontal through C meets the rabatted h0, and 1
-// itself on h0 (1'' on X); the end of the frontal through C and 1 (f' at 1's
-// y); C (C' at 1's y).  Then the slope of the frontal trace f0 (the axis of
-// the rabatment) and the radius of B's rabatment.
+// 5.21: its points, which its test reads, in design units (X in both views,
+// Y in the plan and the rabatted plane, Z in the front view): the top of the
+// frontal trace f0, the point of X where the traces meet, the end of the
+// horizontal trace h0; A on f0 (A' on X) and B on h0 (B'' on X); the
+// rabatted B, end of h0 and C; the point 1 where the rabatted frontal
+// through C meets the rabatted h0, and 1 itself on h0 (1'' on X); the end of
+// the frontal through C and 1 (f' at 1's y); C (C' at 1's y).
 namespace isosceles_triangle_by_rabatment {
 // clang-format off
 enum : int {
@@ -84,10 +83,6 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-// The slope of the frontal trace f0'', and the radius of B's rabatment
-// about it (the distance XB').
-inline double SlopeF0() { return Slope({P[TracesMeet].x, P[TracesMeet].z}, {P[FTraceEnd].x, P[FTraceEnd].z}); }
-inline double RadiusB() { return std::hypot(P[B].x - P[TracesMeet].x, P[B].y - P[TracesMeet].y); }
 }  // namespace isosceles_triangle_by_rabatment
 void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in

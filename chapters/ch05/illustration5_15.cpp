@@ -169,7 +169,7 @@ void NewAxis() {
 
 void PointLOfS() {
     TwoViewLink(ThinPen(Green), front, plan, L);
-    // L'' is marked a device pixel below its point.
+    // L'' is marked one screen step below its point.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     MovedOnScreen(front, {0, 1}).Dot(L, 3);

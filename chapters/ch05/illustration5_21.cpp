@@ -22,6 +22,24 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 357;
 constexpr double AxisRight = 460;
 
+// The givens: the point of X where the traces meet, the top of the frontal
+// trace f0 (its x and its height above X) and the end of the horizontal
+// trace h0 (its x and its depth below X); A the share 0.2 of the way up f0,
+// B the share 0.78 along h0.
+constexpr double TracesMeetX = 150;
+constexpr double FTraceTopX = 450, FTraceHeight = 280;
+constexpr double HTraceEndX = 400, HTraceDepth = 190;
+constexpr double AShareOfF0 = 0.2, BShareOfH0 = 0.78;
+// The rabatted h0 drawn 60 past B-bar; the leg BC laid off 5 longer than
+// AB, as the figure has it; the frontal through C drawn to 50 right of f0's
+// top.
+constexpr double RabattedTraceBeyondB = 60, LegBCLonger = 5, FrontalBeyondF0 = 50;
+
+// The slope of the frontal trace f0'' (the axis of the rabatment), and the
+// radius of B's rabatment about it (the distance XB').
+double SlopeF0() { return front.Slope(TracesMeet, FTraceEnd); }
+double RadiusB() { return Distance(plan.Stored(B), plan.Stored(TracesMeet)); }
+
 // The slopes of the horizontal trace h0 and of its rabatted position.
 double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
 double SlopeH0Rabatted() { return plan.Slope(TracesMeet, BRabatted); }
@@ -166,29 +184,27 @@ namespace {
 // The plane by its traces, A on the frontal trace and B on the horizontal
 // one; B rabatted about the frontal trace: on the perpendicular from B'' to
 // the trace, at the distance XB' from X, on the far side of the trace; the
-// right isosceles triangle there (the leg BC laid off 5 longer than AB, as
-// the figure has it); C raised back by the frontal through it, whose
+// right isosceles triangle there; C raised back by the frontal through it, whose
 // rabatted position meets the rabatted horizontal trace at 1.
 void Construct() {
-    P[FTraceEnd].x = 450;
-    P[FTraceEnd].z = AxisY - 280;
-    plan.Set(TracesMeet, 150, AxisY);
-    front.Set(TracesMeet, 150, AxisY);
-    plan.Set(HTraceEnd, 400, AxisY + 190);
-    front.Set(A, front.Stored(TracesMeet) + (front.Stored(FTraceEnd) - front.Stored(TracesMeet)) * 0.2);
+    P[FTraceEnd].x = FTraceTopX;
+    P[FTraceEnd].z = AxisY - FTraceHeight;
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    plan.Set(HTraceEnd, HTraceEndX, AxisY + HTraceDepth);
+    front.Set(A, PointAt(front.Stored(TracesMeet), front.Stored(FTraceEnd), AShareOfF0));
     P[A].y = AxisY;
-    plan.Set(B, plan.Stored(TracesMeet) + (plan.Stored(HTraceEnd) - plan.Stored(TracesMeet)) * 0.78);
+    plan.Set(B, PointAt(plan.Stored(TracesMeet), plan.Stored(HTraceEnd), BShareOfH0));
     P[B].z = AxisY;
     const double slopeF0 = SlopeF0(), radiusB = RadiusB();
     plan.Set(BRabatted, LineMeetsCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
     const double slopeH0Rabatted = SlopeH0Rabatted();
-    plan.PointAlong(HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
-    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
+    plan.PointAlong(HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + RabattedTraceBeyondB, !RabattedLeft());
+    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + LegBCLonger;
     plan.PointAlong(CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     plan.Meet(OneRabatted, CRabatted, slopeF0, TracesMeet, slopeH0Rabatted);
     plan.PointAlong(One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
     P[One].z = AxisY;
-    front.PointAtX(FEnd, One, slopeF0, P[FTraceEnd].x + 50);
+    front.PointAtX(FEnd, One, slopeF0, P[FTraceEnd].x + FrontalBeyondF0);
     P[FEnd].y = P[One].y;
     front.Set(C, Meet(plan.Stored(CRabatted), -1 / slopeF0, front.Stored(One), slopeF0));
     P[C].y = P[One].y;

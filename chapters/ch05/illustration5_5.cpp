@@ -119,7 +119,7 @@ Pt SecF(int k) { return pyramidFront.Stored(Sections[k - 1]); }
 Pt SecH(int k) { return pyramidPlan.Stored(Sections[k - 1]); }
 Pt RotH(int k) { return {Pyramid::P[Turned[k - 1]].x, SecH(k).y}; }
 
-// The polygon of the corners, each at its whole device pixel.
+// The polygon through the corners, on the sheet.
 template <std::size_t N>
 void PolygonOf(const Pt (&corners)[N]) {
     sheet.Polygon(corners, static_cast<int>(N));

@@ -19,9 +19,9 @@ using namespace coincidence_backwards;
 namespace {
 
 // Plans and the coincided plane in X/Y, front views in X/Z; the restored
-// points' marks sit about the whole pixels of their points.
+// points' marks centred on their points as drawn (CentredMarks).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-const View planOnPixels(CentredMarks, P, Projection::Plan);
+const View planCentred(CentredMarks, P, Projection::Plan);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 210, AxisRight = 420;
@@ -252,7 +252,7 @@ void CyclePhase(int cycle, int phase) {
         FrontalBarTrace();
         for (int k = 0; k < RestoredBefore(cycle + 1); ++k) {
             const RestoredPoint& r = Restored().points[k];
-            planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
+            planCentred.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
         }
         FrontalBarLabel();
         break;
@@ -398,7 +398,7 @@ void CycleStep() {
 void Ellipses() {
     DrawEllipses();
     for (const RestoredPoint& r : Restored().points)
-        planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
+        planCentred.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
 }
 
 void Answer() {
