@@ -2525,7 +2525,7 @@ TEST_F(KitSurface, LineSparingItsEndLeavesThatPointAsItWas) {
             const int x = Trunc(Sx(c.to.x)), y = Trunc(Sy(c.to.y));
             const COLORREF endBefore = Pixel(x, y);
             EXPECT_NE(endBefore, 16777215u) << scale;
-            v.Line(ThinPen(White), c.from, c.to, LineEnd::Spared);
+            v.WhiteLine(c.from, c.to);
             EXPECT_EQ(Pixel(x, y), endBefore) << scale;
             EXPECT_EQ(InkBox(dc), (std::array<int, 4>{x, y, x, y})) << scale;
         }

@@ -276,7 +276,7 @@ void HalfRectangleOnGH() {
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    for (const auto& l : lines) d.Line(ThinPen(White), l.first, l.second, LineEnd::Spared);
+    for (const auto& l : lines) d.WhiteLine(l.first, l.second);
 }
 void EraseDot(Pt p) {
     Select(ThinPen(White));
