@@ -192,12 +192,12 @@ void Drawing::Ellipse(Pt centre, double rx, double ry) const {
     ::EllipseOutline(At(centre), radii.x, radii.y);
 }
 
-void Drawing::CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+void Drawing::Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre);
     DrawCircleArcBetweenSlopes(c.x, c.y, CurveRadii(r, r).y, k1, k2, ends);
 }
 
-void Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+void Drawing::Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre), radii = CurveRadii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
@@ -207,7 +207,7 @@ void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), At(from), At(to));
 }
 
-void Drawing::CircleArc(Pt centre, double r, Pt from, Pt to) const {
+void Drawing::Arc(Pt centre, double r, Pt from, Pt to) const {
     const Pt c = At(centre), p = At(from), q = At(to);
     ::CircleArcFromTo(c.x, c.y, CurveRadii(r, r).y, p.x, p.y, q.x, q.y);
 }

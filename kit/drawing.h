@@ -214,17 +214,19 @@ public:
     void Circle(Pt centre, double r) const;
     void Ellipse(int i, double rx, double ry) const;
     void Ellipse(Pt centre, double rx, double ry) const;
-    // An arc of a circle or of an ellipse between two slopes from its centre
-    // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
-    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of the ellipse boxed about a centre (CurveBox::AboutDevice of
-    // the centre and radii on the device) from the ray to `from` to the ray
-    // to `to` (DrawArc).
+    // An arc is one word, Arc, its radii and its bounds telling its rule:
+    // - of a circle (one radius r) or of an ellipse (rx, ry) between two
+    //  slopes from its centre (DrawCircleArcBetweenSlopes,
+    //  DrawEllipseArcBetweenSlopes);
+    // - of the ellipse boxed about a centre (CurveBox::AboutDevice of the
+    //  centre and radii on the device) from the ray to `from` to the ray to
+    //  `to` (DrawArc);
+    // - of the circle of radius r about centre, counterclockwise from the
+    //  direction of `from` to the direction of `to` (::CircleArcFromTo).
+    void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    void Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    // The arc of the circle of radius r about centre, counterclockwise from
-    // the direction of `from` to the direction of `to` (::CircleArcFromTo).
-    void CircleArc(Pt centre, double r, Pt from, Pt to) const;
+    void Arc(Pt centre, double r, Pt from, Pt to) const;
     // The chord of that ellipse between the same rays, its inside in the brush
     // in force (DrawChord).
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;

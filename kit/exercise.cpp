@@ -21,11 +21,10 @@
 int QuestionDue() { return StepIndex + 1; }
 int QuestionOnScreen() { return StepIndex; }
 
-ExerciseLayout Answers{};
-
 Pt SlotOrigin(SlotBoardOf board, int k) {
-    if (board == SlotBoardOf::Four) return {Answers.board4.left[k], Answers.board4.midY[k]};
-    return {Answers.board6.left[k], Answers.board6.midY[k]};
+    const ExerciseLayout& layout = AnswerLayout();
+    if (board == SlotBoardOf::Four) return {layout.board4.left[k], layout.board4.midY[k]};
+    return {layout.board6.left[k], layout.board6.midY[k]};
 }
 
 namespace {
@@ -185,21 +184,22 @@ void ToggleAnswer(int entry, Pt at) {
     }
 }
 
-void DrawStatementBand(CheckedSpan<double> rowTop, int count) {
+void DrawStatementBand(PlacesSpan rowTop, int count) {
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        Rectangle(ScreenDC, DevX(60), DevY(top), DevX(60 + Answers.tickWidth), DevY(top + Answers.tickHeight));
+        Rectangle(ScreenDC, DevX(60), DevY(top), DevX(60 + AnswerLayout().tickWidth),
+                  DevY(top + AnswerLayout().tickHeight));
     }
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
-void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry) {
+void ClickStatementRows(Pt at, PlacesSpan rowTop, int count, int firstEntry) {
     const double left = 60;
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        if (InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) {
+        if (InsideStrict(at, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight})) {
             ToggleAnswer(firstEntry + k - 1, {65, top + 9});
         }
     }
@@ -209,8 +209,8 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1]
                      void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
-        const double top = Answers.rowTop8[k];
-        if (!InsideStrict(at, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
+        const double top = AnswerLayout().rowTop8[k];
+        if (!InsideStrict(at, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight})) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = DevY(top + 9);
         if (AnswerFlags[entry] == 0) {
@@ -238,7 +238,8 @@ void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
         const double tickLeft = four ? left + board.width + 15 : left + 15;
         const double tickTop = four ? top + 5 : top + board.height + 10;
         if (InsideStrict(at, {left, top, left + board.width, top + board.height}) ||
-            InsideStrict(at, {tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight})) {
+            InsideStrict(
+                at, {tickLeft, tickTop, tickLeft + AnswerLayout().tickWidth, tickTop + AnswerLayout().tickHeight})) {
             const Pt tick = four ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
             ToggleAnswer(firstEntry + k - 1, tick);
         }
@@ -247,8 +248,8 @@ void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
 }  // namespace
 
 void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry) {
-    if (board == SlotBoardOf::Four) ClickSlotBoard(Answers.board4, at, firstEntry);
-    else ClickSlotBoard(Answers.board6, at, firstEntry);
+    if (board == SlotBoardOf::Four) ClickSlotBoard(AnswerLayout().board4, at, firstEntry);
+    else ClickSlotBoard(AnswerLayout().board6, at, firstEntry);
 }
 
 void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pen); }
@@ -258,10 +259,11 @@ void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 Pt WrongMarkPlaceAtRow(double rowTop) { return {35, rowTop - 2}; }
 
 Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k) {
-    const SlotBoard<4>& four = Answers.board4;
-    const SlotBoard<6>& six = Answers.board6;
-    if (board == SlotBoardOf::Four) return {four.left[k] + four.width + 21, four.top[k] + Answers.tickHeight + 3};
-    return {six.left[k] + Answers.tickWidth + 25, six.top[k] + six.height + 8};
+    const SlotBoard<4>& four = AnswerLayout().board4;
+    const SlotBoard<6>& six = AnswerLayout().board6;
+    if (board == SlotBoardOf::Four)
+        return {four.left[k] + four.width + 21, four.top[k] + AnswerLayout().tickHeight + 3};
+    return {six.left[k] + AnswerLayout().tickWidth + 25, six.top[k] + six.height + 8};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {
@@ -285,39 +287,44 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
     return (double)(*right - *wrong) / divisor;
 }
 
-ScoreTexts ShownScore;
+namespace {
+// What the last score line or summary printed.
+ScoreTexts LastScore;
+}  // namespace
+
+const ScoreTexts& ShownScore() { return LastScore; }
 
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, DoneButtonCorner buttonCorner) {
-    ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
+    LastScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
     LabelFont(20, Times, Regular);
     const int y = DevY(65);
     SelectTextColour(RedText);
-    TextAt(DevX(220), y, ShownScore.right.c_str());
-    TextAt(DevX(335), y, ShownScore.wrong.c_str());
-    TextAt(DevX(510), y, ShownScore.points.c_str());
+    TextAt(DevX(220), y, LastScore.right.c_str());
+    TextAt(DevX(335), y, LastScore.wrong.c_str());
+    TextAt(DevX(510), y, LastScore.points.c_str());
     SelectTextColour(DeepBlueText);
     TextAt(DevX(50), y, "правильных ответов");
     TextAt(DevX(260), y, "ошибок");
     TextAt(DevX(375), y, "набрано баллов");
     ReleaseFont();
     DrawDoneButton(buttonCorner);
-    return ShownScore;
+    return LastScore;
 }
 
 ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark) {
     Select(outlinePen);
     Select(AnswerBandBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-    ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points),
-                  FormatString("%i", mark)};
+    LastScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points),
+                 FormatString("%i", mark)};
 
     // clang-format off
     static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок", "набрано баллов",
                                           "общая оценка"};
     // clang-format on
     // clang-format off
-    const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
-                                   ShownScore.points.c_str(), ShownScore.mark.c_str()};
+    const char* const values[4] = {LastScore.right.c_str(), LastScore.wrong.c_str(),
+                                   LastScore.points.c_str(), LastScore.mark.c_str()};
     // clang-format on
     LabelFont(25, Times, Regular);
     SelectTextColour(SlateBlueText);
@@ -325,7 +332,7 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
     SelectTextColour(ScarletText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(335), DevY(250 + 50 * i), values[i]);
     ReleaseFont();
-    return ShownScore;
+    return LastScore;
 }
 
 int MarkOf(double points, const MarkScale& scale) {

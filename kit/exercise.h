@@ -1,9 +1,12 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
 // summaries share, in groups in this order: the question shown; the layout
-// of the answer boxes and rows (Answers) and the boards drawn on it; the
+// of the answer boxes and rows (AnswerLayout) and the boards drawn on it; the
 // statement rows' texts; the pointer and the hit tests; the "готово"
 // button; ticking answers; the wrong answers; scoring; the score lines and
-// the summary; the marks; last, what the tests read.  The layout, the
+// the summary; the marks; last, what the tests read.  The layout and the
+// score last shown are read through words (AnswerLayout, ShownScore), the
+// layout written only by PrepareAnswerSlots and the words that set a part
+// of it (SetNamingBoard, SetRowTop8, SwapRowTop8).  The layout, the
 // positions and the pointer of the hit tests are design units; the routines
 // here scale them once, when they draw.  The one platform type is the
 // LPARAM of a button message, which PointerInDesign turns into a design
@@ -44,10 +47,32 @@ int QuestionOnScreen();
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
 // units.  Every board counts its places from 1, as the exercises number
-// their rows, boxes and frames: an array of a board's N places is [1..N].
-// All but the naming frames are written by PrepareAnswerSlots
-// (kit/random_layout.h), which shuffles the answer rows and boxes afresh for
-// each run of the test.
+// their rows, boxes and frames: a board's N places are Places<N>, read and
+// written as [1..N] and holding those N alone.  All but the naming frames
+// are written by PrepareAnswerSlots (kit/random_layout.h), which shuffles
+// the answer rows and boxes afresh for each run of the test.
+
+// N places of a board, numbered 1 to N: place k is entry k - 1 of its
+// storage, and a number outside 1..N is caught as CheckedArray catches an
+// index past its end.
+template <int N>
+struct Places {
+    CheckedArray<double, N> items;
+    double& operator[](int k) { return items[k - 1]; }
+    const double& operator[](int k) const { return items[k - 1]; }
+};
+// A view of a board's places of any count, numbered as they are: what a
+// word keeps that reads a column of rows it does not own.
+class PlacesSpan {
+public:
+    template <int N>
+    constexpr PlacesSpan(const Places<N>& places) : items_(places.items.data()), count_(N) {}
+    const double& operator[](int k) const { return kitdetail::CheckedAt(items_, count_, k - 1); }
+
+private:
+    const double* items_;
+    std::size_t count_;
+};
 
 // A board of N answer boxes (slots): the size of its boxes, and each box's
 // left edge, top and middle line.  The board of four has its tick squares
@@ -55,21 +80,21 @@ int QuestionOnScreen();
 template <int N>
 struct SlotBoard {
     double width, height;
-    CheckedArray<double, N + 1> left, top, midY;  // [1..N]
+    Places<N> left, top, midY;
 };
 // The naming board: three frames side by side, their tick squares under
 // them.
 struct NamingBoard {
-    CheckedArray<double, 4> left;  // [1..3] each frame's left edge
+    Places<3> left;                // each frame's left edge
     double width, height, bottom;  // a frame's size and the frames' bottom
 };
-// The tops of a column of N statement rows, [1..N], in this run's order.
+// The tops of a column of N statement rows in this run's order.
 template <int N>
-using RowTops = CheckedArray<double, N + 1>;
+using RowTops = Places<N>;
 struct ExerciseLayout {
-    double top;                                       // the top of the answer column
-    double tickWidth, tickHeight;                     // a tick box
-    CheckedArray<double, 5> pictureLeft, pictureTop;  // [1..4] the pictures' boxes
+    double top;                         // the top of the answer column
+    double tickWidth, tickHeight;       // a tick box
+    Places<4> pictureLeft, pictureTop;  // the pictures' boxes
     // The statement rows in three layouts, each in an order of its own:
     RowTops<8> rowTop8;   // at uneven steps, for a page of up to eight: rows
                           // 1-6 shuffled, 7 and 8 trading places at random
@@ -78,9 +103,16 @@ struct ExerciseLayout {
     RowTops<6> rowTop6;   // 60 apart, for a page of six: all shuffled
     SlotBoard<4> board4;  // the board of four slots
     SlotBoard<6> board6;  // the board of six slots
-    NamingBoard naming;   // set by the exercise that draws it
+    NamingBoard naming;   // set by the exercise that draws it (SetNamingBoard)
 };
-extern ExerciseLayout Answers;
+// The layout of this run of the test.
+const ExerciseLayout& AnswerLayout();
+// The naming board of the question about to draw it (DrawNamingBoard).
+void SetNamingBoard(const NamingBoard& naming);
+// The rows of rowTop8 as an exercise lays and deals them itself: row k's
+// top set, rows i and j exchanged.
+void SetRowTop8(int k, double top);
+void SwapRowTop8(int i, int j);
 // Which of the layout's two boards of answer boxes a word takes: board4 or
 // board6.
 enum class SlotBoardOf : unsigned char { Four, Six };
@@ -89,17 +121,16 @@ constexpr SlotBoardOf SlotBoardFor(std::size_t boxes) { return boxes == 4 ? Slot
 // Where a drawing in box k (from 1) of `board` has its origin: the box's
 // left edge on its middle line.
 Pt SlotOrigin(SlotBoardOf board, int k);
-// The answer band (DrawAnswerBand) with a board's boxes and tick squares,
-// and the "готово" button at the bottom right: the board of four, the board
-// of six; the naming board's, the button at the top right.
-void DrawAnswerSlots4();
-void DrawAnswerSlots6();
+// The answer band (DrawAnswerBand) with the boxes and tick squares of
+// `board`, and the "готово" button at the bottom right; the naming board's,
+// the button at the top right.
+void DrawAnswerSlots(SlotBoardOf board);
 void DrawNamingBoard();
 // The answer band with the tick square of each statement row at design
-// x 60, rows rowTop[1..count] of one of the layout's statement rows (an
-// index past its rows is caught as CheckedArray catches it), and the
-// "готово" button at the bottom right.
-void DrawStatementBand(CheckedSpan<double> rowTop, int count);
+// x 60, rows rowTop[1..count] of one of the layout's statement rows (a
+// number past its rows is caught as Places catches it), and the "готово"
+// button at the bottom right.
+void DrawStatementBand(PlacesSpan rowTop, int count);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page takes one of two forms:
@@ -111,10 +142,10 @@ void DrawStatementBand(CheckedSpan<double> rowTop, int count);
 //  before it, wherever that one's ink ends.
 // A piece moves off its x only where the fonts at some size would bring it
 // onto the ink before it (PiecePlace::ClearOfBefore below), and only right.
-// The forms differ there: a label's run at its own x (OwnX) also moves left
-// on a screen smaller than the design and keeps its gap where a piece keeps
-// a word space beside a sign, and a label has no index places such as
-// PiecePlace's.  The pieces are set in one of these fonts:
+// The forms differ there: a label's run at its own x (OwnX) moves right
+// only as far as keeps its own gap clear of the ink before, where a piece
+// keeps a word space beside a sign, and a label has no index places such
+// as PiecePlace's.  The pieces are set in one of these fonts:
 enum class PieceFont {
     Plain,   // Times 25 upright
     Italic,  // Times 25 italic
@@ -148,7 +179,7 @@ struct StatementPiece {
     const char* text;
     PiecePlace place = PiecePlace::AtX;
 };
-// A formula row set as a label of runs (PrintSetLabel of kit/text_page.h):
+// A formula row set as a label of runs (PrintSetLabel of kit/set_label.h):
 // its first run at design x, dy below the row top, each later one after the
 // ink of the run before by its gap, so that its signs, indices and brackets
 // keep to the letters beside them at every size.
@@ -214,14 +245,14 @@ void ToggleAnswer(int entry, Pt at);
 // A click at the design point `at` on the tick square of statement row k
 // (rowTop[1..count], as DrawStatementBand takes them) toggles entry
 // firstEntry + k - 1.
-void ClickStatementRows(Pt at, CheckedSpan<double> rowTop, int count, int firstEntry);
+void ClickStatementRows(Pt at, PlacesSpan rowTop, int count, int firstEntry);
 
 // A line that strikes out a statement row: design offset dy below the row
 // top, from design x1 to x2 (x2 0: no line).
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A strike-out question has six statement rows, Answers.rowTop8[1..6].
+// A strike-out question has six statement rows, AnswerLayout().rowTop8[1..6].
 constexpr int StrikeRowCount = 6;
 // A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the
@@ -231,8 +262,8 @@ constexpr int StrikeRowCount = 6;
 void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
                      void (*reprint)(int));
 
-// A click in answer box k of `board` (that of DrawAnswerSlots4 or
-// DrawAnswerSlots6) or in its tick square toggles entry firstEntry + k - 1.
+// A click in answer box k of `board` (as DrawAnswerSlots draws it) or in
+// its tick square toggles entry firstEntry + k - 1.
 void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry);
 
 // A tick at the design point `at` in pen (DrawCheckMark where the point
@@ -246,8 +277,8 @@ void WrongMarkAt(Pt at);
 
 // The place, in design units, where the red "?" of a wrong answer stands
 // (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
-// of the board of four (DrawAnswerSlots4), under it on the board of six
-// (DrawAnswerSlots6).
+// of the board of four, under it on the board of six (as DrawAnswerSlots
+// draws them).
 Pt WrongMarkPlaceAtRow(double rowTop);
 Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
 
@@ -298,4 +329,4 @@ int MarkOf(double points, const MarkScale& scale);
 // ------------------------------------------------------- what tests read
 // What the last score line or summary printed, kept for the tests that
 // play an exercise through; no exercise reads it.
-extern ScoreTexts ShownScore;
+const ScoreTexts& ShownScore();

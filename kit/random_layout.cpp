@@ -30,6 +30,10 @@ double SeedRandomFromClock() {
 
 namespace {
 
+// The exercise layout of this run of the test, written here and by
+// SetNamingBoard, read through AnswerLayout.
+ExerciseLayout Layout{};
+
 // The sort keys of one layout, from 1: each shuffle draws fresh keys for
 // its entries and sorts them, and a key it does not draw stays as the shuffle
 // before left it.
@@ -61,18 +65,26 @@ void SwapDoubles(A& a, int i, int j) {
 
 }  // namespace
 
+const ExerciseLayout& AnswerLayout() { return Layout; }
+
+void SetNamingBoard(const NamingBoard& naming) { Layout.naming = naming; }
+
+void SetRowTop8(int k, double top) { Layout.rowTop8[k] = top; }
+
+void SwapRowTop8(int i, int j) { std::swap(Layout.rowTop8[i], Layout.rowTop8[j]); }
+
 void PrepareAnswerSlots() {
     SortKeys keys{};
 
     // 1. Answer area, tick square, picture cells.
-    Answers.top = 115;
-    Answers.tickWidth = 25;
-    Answers.tickHeight = 25;
+    Layout.top = 115;
+    Layout.tickWidth = 25;
+    Layout.tickHeight = 25;
     static const double pictureLeft[4] = {25, 365, 25, 365};
     static const double pictureTop[4] = {105, 105, 330, 330};
     for (int k = 1; k <= 4; ++k) {
-        Answers.pictureLeft[k] = pictureLeft[k - 1];
-        Answers.pictureTop[k] = pictureTop[k - 1];
+        Layout.pictureLeft[k] = pictureLeft[k - 1];
+        Layout.pictureTop[k] = pictureTop[k - 1];
     }
 
     // 2.
@@ -80,53 +92,53 @@ void PrepareAnswerSlots() {
 
     // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
     static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
-    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + rows8[k - 1];
+    for (int k = 1; k <= 8; ++k) Layout.rowTop8[k] = Layout.top + rows8[k - 1];
     keys[1] = RandomKey();
-    if (keys[1] < 0.5) SwapDoubles(Answers.rowTop8, 7, 8);
+    if (keys[1] < 0.5) SwapDoubles(Layout.rowTop8, 7, 8);
     DrawKeys(keys, 1, 6);
-    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop8, i, j); });
+    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Layout.rowTop8, i, j); });
 
     // 4. Seven rows: row 1 stays first.
-    for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1);
+    for (int k = 1; k <= 7; ++k) Layout.rowTop7[k] = Layout.top + 60.0 * (k - 1);
     DrawKeys(keys, 2, 7);
-    SortByKeys(keys, 2, 7, false, [](int i, int j) { SwapDoubles(Answers.rowTop7, i, j); });
+    SortByKeys(keys, 2, 7, false, [](int i, int j) { SwapDoubles(Layout.rowTop7, i, j); });
 
     // 5. Six rows: key 1 keeps the largest key of step 3.
-    for (int k = 1; k <= 6; ++k) Answers.rowTop6[k] = Answers.top + 60.0 * (k - 1);
+    for (int k = 1; k <= 6; ++k) Layout.rowTop6[k] = Layout.top + 60.0 * (k - 1);
     DrawKeys(keys, 2, 6);
-    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
+    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Layout.rowTop6, i, j); });
 
     // 6. Four boxes.
-    Answers.board4.width = 240;
-    Answers.board4.height = 195;
+    Layout.board4.width = 240;
+    Layout.board4.height = 195;
     static const double left4[4] = {30, 350, 30, 350};
     static const double top4[4] = {115, 115, 340, 340};
     for (int k = 1; k <= 4; ++k) {
-        Answers.board4.left[k] = left4[k - 1];
-        Answers.board4.top[k] = top4[k - 1];
+        Layout.board4.left[k] = left4[k - 1];
+        Layout.board4.top[k] = top4[k - 1];
     }
     DrawKeys(keys, 1, 4);
     SortByKeys(keys, 1, 4, false, [](int i, int j) {
-        SwapDoubles(Answers.board4.left, i, j);
-        SwapDoubles(Answers.board4.top, i, j);
+        SwapDoubles(Layout.board4.left, i, j);
+        SwapDoubles(Layout.board4.top, i, j);
     });
-    for (int k = 1; k <= 4; ++k) Answers.board4.midY[k] = Answers.board4.top[k] + 0.5 * Answers.board4.height;
+    for (int k = 1; k <= 4; ++k) Layout.board4.midY[k] = Layout.board4.top[k] + 0.5 * Layout.board4.height;
 
     // 7. Six boxes.
-    Answers.board6.width = 0.85 * Answers.board4.width;
-    Answers.board6.height = 0.8 * Answers.board4.height;
+    Layout.board6.width = 0.85 * Layout.board4.width;
+    Layout.board6.height = 0.8 * Layout.board4.height;
     static const double left6[6] = {30, 275, 520, 30, 275, 520};
     static const double top6[6] = {115, 115, 115, 330, 330, 330};
     for (int k = 1; k <= 6; ++k) {
-        Answers.board6.left[k] = left6[k - 1];
-        Answers.board6.top[k] = top6[k - 1];
+        Layout.board6.left[k] = left6[k - 1];
+        Layout.board6.top[k] = top6[k - 1];
     }
     DrawKeys(keys, 1, 6);
     SortByKeys(keys, 1, 6, true, [](int i, int j) {
-        SwapDoubles(Answers.board6.left, i, j);
-        SwapDoubles(Answers.board6.top, i, j);
+        SwapDoubles(Layout.board6.left, i, j);
+        SwapDoubles(Layout.board6.top, i, j);
     });
-    for (int k = 1; k <= 6; ++k) Answers.board6.midY[k] = Answers.board6.top[k] + 0.5 * Answers.board6.height;
+    for (int k = 1; k <= 6; ++k) Layout.board6.midY[k] = Layout.board6.top[k] + 0.5 * Layout.board6.height;
 
     // 8.
     for (int i = 0; i < 300; ++i) AnswerFlags[i] = 0;

@@ -1,5 +1,6 @@
 #include "kit/solvers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -256,6 +257,29 @@ EllipseExtents TiltedEllipseExtents(double a, double b, double k) {
     double tall = b * b + a * a * k * k;
     return {{std::sqrt(wide / (k * k + 1)), std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)))},
             {std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1))), std::sqrt(tall / (k * k + 1))}};
+}
+
+Crossings TiltedEllipseMeetsLine(Pt centre, double a, double b, double k, Pt through, double slope) {
+    // The ellipse's point of parameter t is centre + a cos t u + b sin t v,
+    // u the unit vector along slope k and v the one across it; across the
+    // line, by its normal (-slope, 1), that point stands off by
+    // off + A cos t + B sin t = off + R cos(t - phase), which is 0 where
+    // cos(t - phase) = -off / R.
+    const double cosine = 1 / std::sqrt(k * k + 1);
+    const double A = a * (k - slope) * cosine;
+    const double B = b * (1 + slope * k) * cosine;
+    const double off = (centre.y - through.y) - slope * (centre.x - through.x);
+    const double R = std::hypot(A, B);
+    if (!(R > 0) || std::fabs(off) > R) return NotFound();
+    const double phase = std::atan2(B, A);
+    const double turn = std::acos(std::clamp(-off / R, -1.0, 1.0));
+    const auto at = [&](double t) {
+        const double x = a * std::cos(t), y = b * std::sin(t);
+        return Pt{(x - y * k) * cosine + centre.x, (x * k + y) * cosine + centre.y};
+    };
+    Crossings found{std::fabs(off) == R ? 1 : 2, at(phase + turn), at(phase - turn)};
+    if (found.b.x < found.a.x) std::swap(found.a, found.b);
+    return found;
 }
 
 void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt* into) {

@@ -137,6 +137,11 @@ struct EllipseExtents {
     Pt rightmost, highest;
 };
 EllipseExtents TiltedEllipseExtents(double a, double b, double k);
+// The line through `through` of slope `slope` and that tilted ellipse about
+// `centre`: count 0, 1 (a touching line, a and b the one point) or 2, its
+// points on the curve that EllipsePoints samples (where a run of its
+// samples is cut at a line, the cut's end).  a: the smaller x.
+Crossings TiltedEllipseMeetsLine(Pt centre, double a, double b, double k, Pt through, double slope);
 // 2n + 1 points of that tilted ellipse about (cx, cy), evenly in its
 // parameter from the end of its semi-axis a round to that end again,
 // written into the caller's array of at least 2n + 1 entries, in the units

@@ -860,8 +860,8 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
 }
 
 
-void View::Line(Pen pen, Pt from, Pt to, LineEnd) const {
-    Select(pen);
+void View::WhiteLine(Pt from, Pt to) const {
+    Select(ThinPen(White));
     ::LineSparingEnd(Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 

@@ -23,7 +23,7 @@
 //  writes it (by its ink or its advances); curves as the screen holds
 //  their samples.
 // A design word may have forms that keep to the screen: such a form has
-// the word's name, is told by an argument's type (WindowEdge, LineEnd,
+// the word's name, is told by an argument's type (WindowEdge,
 // MarkOnCurve, SymmetricHalf, ...) and stands in the last groups.  The
 // types this header gives the words are declared before the class, the
 // screen's under the headings of their groups.  Marks whose size or offset
@@ -389,11 +389,6 @@ struct WindowPoint {
     Pt offset;
 };
 
-// ------------------------------------------- places between points as drawn
-// A line whose far end is spared (View::Line): the point it runs into
-// left as it was, not drawn over.
-enum class LineEnd { Spared };
-
 // ------------- labels set by their font as the screen writes it: ink, advances
 // A label in a font of its own: its place (the text's top-left corner),
 // the font's face, style and height in design units, the text.
@@ -491,8 +486,7 @@ public:
     // lines and paths (Line, Path, ProjectionAxis, LineAcross), dots and
     // labels (Dot, Dots, Labels, Label), polygons and rectangles (Polygon,
     // Rectangle, RoundRectangle, RectangleAbout), curves (Circle, Ellipse,
-    // Arc, Chord, Pie, FilledEllipse; its CircleArc and EllipseArc are forms
-    // of Arc here) and arrowheads (ArrowHead).  A word the view adds forms
+    // Arc, Chord, Pie, FilledEllipse) and arrowheads (ArrowHead).  A word the view adds forms
     // of its own to would hide the Drawing's forms, which are declared again
     // for it: these five here, the rest in their groups below.
     using Drawing::Dot;
@@ -585,15 +579,8 @@ public:
     void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void Circle(Pen pen, Pt centre, double r) const;
     void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
-    void Arc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
-        Drawing::CircleArc(centre, r, k1, k2, ends);
-    }
     void Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    void Arc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
-    }
     void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    void Arc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
     using Drawing::Arc;
     using Drawing::Chord;
@@ -766,6 +753,11 @@ public:
     void WhiteBox(int i, const BoxSides& sides) const;
     void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
     void WhiteBox(Pt p, const BoxSides& sides) const;
+    // A white line in ThinPen(White) from the free point `from` up to the
+    // free point `to`, the point `to` itself left as it was drawn: a line
+    // painted over from the end it was drawn from, sparing the point or the
+    // kept line it runs into.
+    void WhiteLine(Pt from, Pt to) const;
 
     // ===================================== the words that keep to the screen
     // Each word below places or measures something where the screen holds
@@ -822,11 +814,6 @@ public:
     void PrintText(const PageFont& font, Pt at, const char* text) const;
 
     // ---------------------------------------- places between points as drawn
-    // The segment from the free point `from` up to the free point `to`
-    // after selecting pen, the point `to` itself left as it was drawn
-    // (LineEnd::Spared): a line painted over in white from the end it was
-    // drawn from, sparing the point or the kept line it runs into.
-    void Line(Pen pen, Pt from, Pt to, LineEnd spared) const;
     // Hatch lines parallel to the segment from a to b (free points) as
     // drawn, the first on it and each next moved the way of sense (+1 right,
     // -1 left) by `spacing` design units as the view shows them (cut down
@@ -966,9 +953,6 @@ private:
     // The same view with every place it gives on the device moved by (dx,
     // dy) device pixels (MovedOnScreen, ShiftedWithPage).
     View MovedOnDevice(double dx, double dy) const;
-    // An arc is the view's one word Arc, whatever its ends.
-    using Drawing::CircleArc;
-    using Drawing::EllipseArc;
     // Where this view places an entry, a free point or an OffsetPoint on
     // the device (kit/device_point.h), for its own words.
     DevicePoint OnDevice(int i) const;

@@ -25,11 +25,11 @@ void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y),
 void DrawAnswerBand(Colour ruleColour) {
     Select(PlaneQuadPen);
     Select(AnswerBandBrush);
-    Rectangle(ScreenDC, 0, DevY(Answers.top - 20), ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, 0, DevY(AnswerLayout().top - 20), ScreenWidth, ScreenHeight);
     Select(EmptyPen);  // empty: the band's outline pen stays
-    DrawLine(0, Sy(Answers.top - 16), ScreenWidth, Sy(Answers.top - 16));
+    DrawLine(0, Sy(AnswerLayout().top - 16), ScreenWidth, Sy(AnswerLayout().top - 16));
     Select(ThinPen(ruleColour));
-    DrawLine(0, Sy(Answers.top - 23), ScreenWidth, Sy(Answers.top - 23));
+    DrawLine(0, Sy(AnswerLayout().top - 23), ScreenWidth, Sy(AnswerLayout().top - 23));
 }
 
 void DrawHintStartButton(int state) {
@@ -77,37 +77,34 @@ void DrawHintStartButton(int state) {
     ReleaseFont();
 }
 
-void DrawAnswerSlots4() {
-    DrawAnswerBand(DarkRed);
-    Select(ColorBrush(White));
-    Select(ThinPen(DarkRed));
-    for (int k = 1; k <= 4; ++k) {
-        DesignRect(Answers.board4.left[k], Answers.board4.top[k], Answers.board4.left[k] + Answers.board4.width,
-                   Answers.board4.top[k] + Answers.board4.height);
-        const double left = Answers.board4.left[k] + Answers.board4.width + 15;
-        const double top = Answers.board4.top[k] + 5;
-        DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
+namespace {
+// The boxes of `board` with the tick square of each: right of a box of
+// four, under a box of six.
+template <int N>
+void DrawSlotBoard(const SlotBoard<N>& board) {
+    constexpr bool four = N == 4;
+    const ExerciseLayout& layout = AnswerLayout();
+    for (int k = 1; k <= N; ++k) {
+        DesignRect(board.left[k], board.top[k], board.left[k] + board.width, board.top[k] + board.height);
+        const double left = four ? board.left[k] + board.width + 15 : board.left[k] + 15;
+        const double top = four ? board.top[k] + 5 : board.top[k] + board.height + 10;
+        DesignRect(left, top, left + layout.tickWidth, top + layout.tickHeight);
     }
-    DrawDoneButton(DoneButtonCorner::BottomRight);
 }
+}  // namespace
 
-void DrawAnswerSlots6() {
+void DrawAnswerSlots(SlotBoardOf board) {
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
-    for (int k = 1; k <= 6; ++k) {
-        DesignRect(Answers.board6.left[k], Answers.board6.top[k], Answers.board6.left[k] + Answers.board6.width,
-                   Answers.board6.top[k] + Answers.board6.height);
-        const double left = Answers.board6.left[k] + 15;
-        const double top = Answers.board6.top[k] + Answers.board6.height + 10;
-        DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
-    }
+    if (board == SlotBoardOf::Four) DrawSlotBoard(AnswerLayout().board4);
+    else DrawSlotBoard(AnswerLayout().board6);
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 void StrikeAnswerRow(int k, double dy, double x1, double x2) {
     Select(ThickPen(Red));
-    DesignLine(x1, Answers.rowTop8[k] + dy, x2, Answers.rowTop8[k] + dy);
+    DesignLine(x1, AnswerLayout().rowTop8[k] + dy, x2, AnswerLayout().rowTop8[k] + dy);
 }
 
 void DrawNamingBoard() {
@@ -118,18 +115,18 @@ void DrawNamingBoard() {
     Select(ColorBrush(White));
     static const double tickRows[3] = {30, 95, 160};
     for (int f = 1; f <= 3; ++f) {
-        const double left = Answers.naming.left[f];
-        DesignRect(left, Answers.top, left + Answers.naming.width, Answers.naming.bottom);
+        const double left = AnswerLayout().naming.left[f];
+        DesignRect(left, AnswerLayout().top, left + AnswerLayout().naming.width, AnswerLayout().naming.bottom);
         for (double d : tickRows) {
-            const double top = Answers.naming.bottom + d;
-            DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
+            const double top = AnswerLayout().naming.bottom + d;
+            DesignRect(left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight);
         }
     }
     DrawDoneButton(DoneButtonCorner::TopRight);
 }
 
 void DrawPictureFrame(double left, double right, double bottomGap) {
-    Rectangle(ScreenDC, DevX(left), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - Sy(bottomGap)));
+    Rectangle(ScreenDC, DevX(left), DevY(AnswerLayout().top), DevX(right), Trunc(ScreenHeight - Sy(bottomGap)));
 }
 
 void DrawSectionAnswerCard(int highlight, int card) {

@@ -26,13 +26,13 @@ using namespace exercise_test;
 // tick square of statement k, box k, or picture place k of question 10.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(Answers.rowTop8[k]);
+        ClickRow(AnswerLayout().rowTop8[k]);
     } else if (question <= 3) {
         ClickSlot4(k);
     } else if (question <= 9) {
         ClickSlot6(k);
     } else {
-        bt::Click(Answers.pictureLeft[k] + 160, Answers.pictureTop[k] + 75);
+        bt::Click(AnswerLayout().pictureLeft[k] + 160, AnswerLayout().pictureTop[k] + 75);
     }
 }
 
@@ -219,8 +219,8 @@ TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode1_14, 2);
-        EXPECT_EQ(ShownScore.right, "2");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "2");
+        EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     // The same after the last question's panel: the summary follows.
@@ -266,9 +266,9 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ShownScore.right, "2");
-        EXPECT_EQ(ShownScore.wrong, "2");
-        EXPECT_EQ(ShownScore.points, "0.5");
+        EXPECT_EQ(ShownScore().right, "2");
+        EXPECT_EQ(ShownScore().wrong, "2");
+        EXPECT_EQ(ShownScore().points, "0.5");
         EXPECT_EQ(projection_quiz::Selected, 0);
         EXPECT_EQ(projection_quiz::Partner, 0);
         EXPECT_EQ(RedMarks(), 2);

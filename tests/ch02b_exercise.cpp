@@ -21,9 +21,9 @@ using namespace exercise_test;
 // tick square of statement k (questions 1, 2) or drawing k's box.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(Answers.rowTop8[k]);
+        ClickRow(AnswerLayout().rowTop8[k]);
     } else if (question == 2) {
-        ClickRow(Answers.rowTop7[k]);
+        ClickRow(AnswerLayout().rowTop7[k]);
     } else if (question == 3) {
         ClickSlot4(k);
     } else {
@@ -121,9 +121,9 @@ TEST(Exercise2_18, EveryBoxTicked) {
         steps.push_back([] { ClickDone(); });
     }
     steps.push_back([] {
-        EXPECT_EQ(ShownScore.right, "17");
-        EXPECT_EQ(ShownScore.wrong, "14");
-        EXPECT_EQ(ShownScore.mark, "0");
+        EXPECT_EQ(ShownScore().right, "17");
+        EXPECT_EQ(ShownScore().wrong, "14");
+        EXPECT_EQ(ShownScore().mark, "0");
         EXPECT_NEAR(incidence_quiz::ShownPoints, 0.65, 1e-9);
         bt::Key(27);
     });
@@ -148,7 +148,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
-        EXPECT_EQ(ShownScore.right, "1");
+        EXPECT_EQ(ShownScore().right, "1");
         ClickBox(1, 2);
     });
     steps.push_back([] {
@@ -158,7 +158,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
-        EXPECT_EQ(ShownScore.right, "0") << "question 1's tick is not question 2's";
+        EXPECT_EQ(ShownScore().right, "0") << "question 1's tick is not question 2's";
         ClickDone();
     });
     steps.push_back([] {
@@ -172,7 +172,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().points, "1.0");
         ClickDone();
     });
     steps.push_back([] { ClickTickSquare(4, 3); });
@@ -206,8 +206,8 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
-        EXPECT_EQ(ShownScore.right, "4");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "4");
+        EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
@@ -230,15 +230,15 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().points, "1.0");
         ClickDone();
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
         EXPECT_EQ(ExerciseMode2_18, Mode2_18Off);
-        EXPECT_EQ(ShownScore.right, "9");
-        EXPECT_EQ(ShownScore.points, "3.0");
-        EXPECT_EQ(ShownScore.mark, "3");
+        EXPECT_EQ(ShownScore().right, "9");
+        EXPECT_EQ(ShownScore().points, "3.0");
+        EXPECT_EQ(ShownScore().mark, "3");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -27,7 +27,7 @@ using namespace exercise_test;
 // tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(Answers.rowTop6[k]);
+        ClickRow(AnswerLayout().rowTop6[k]);
     } else if (question <= 3) {
         ClickSlot6(k);
     } else {
@@ -122,7 +122,7 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode3_17, 2);
-        EXPECT_EQ(ShownScore.right, "1");
+        EXPECT_EQ(ShownScore().right, "1");
         ClickBox(1, 5);
     });
     steps.push_back([] {
@@ -140,8 +140,8 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ShownScore.right, "2") << "question 1's tick is not question 2's";
-        EXPECT_EQ(ShownScore.points, "0.7");
+        EXPECT_EQ(ShownScore().right, "2") << "question 1's tick is not question 2's";
+        EXPECT_EQ(ShownScore().points, "0.7");
         ClickDone();
     });
     steps.push_back([] { ClickDone(); });
@@ -180,8 +180,8 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode3_17, 2);
-        EXPECT_EQ(ShownScore.right, "3");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "3");
+        EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
@@ -209,9 +209,9 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
         EXPECT_EQ(ExerciseMode3_17, 0);
-        EXPECT_EQ(ShownScore.right, "8");
-        EXPECT_EQ(ShownScore.points, "3.0");
-        EXPECT_EQ(ShownScore.mark, "3");
+        EXPECT_EQ(ShownScore().right, "8");
+        EXPECT_EQ(ShownScore().points, "3.0");
+        EXPECT_EQ(ShownScore().mark, "3");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -252,7 +252,7 @@ TEST_P(QuestionPieces, StandsClearOfThePi) {
                                         const double place = 209 * (double)ScaleX +
                                                              (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
                                         EXPECT_GE(digit->x, Trunc(place));
-                                        EXPECT_EQ(digit->y, DevY(Answers.rowTop6[6] + 11));
+                                        EXPECT_EQ(digit->y, DevY(AnswerLayout().rowTop6[6] + 11));
                                         bt::Key(27);
                                     }},
                                    options);

@@ -19,7 +19,7 @@ const std::vector<int> WrongBoxes[9] = {{}, {1, 3, 6}, {3, 4}, {3, 4}, {3}, {3, 
 // A click in the middle of answer k of the question on the screen: the
 // tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(Answers.rowTop8[k]);
+    if (question == 1) ClickRow(AnswerLayout().rowTop8[k]);
     else ClickSlot4(k);
 }
 
@@ -93,7 +93,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         ClickBox(1, 2);
         ClickBox(1, 2);
-        bt::Click(200, Answers.rowTop8[4] + Answers.tickHeight / 2);
+        bt::Click(200, AnswerLayout().rowTop8[4] + AnswerLayout().tickHeight / 2);
     });
     steps.push_back([] {
         for (int e = 0; e < 7; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
@@ -116,8 +116,8 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode4_30, 2);
-        EXPECT_EQ(ShownScore.right, "2");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "2");
+        EXPECT_EQ(ShownScore().points, "1.0");
         ClickBox(2, 3);  // a panel is shown: no tick
     });
     steps.push_back([] {

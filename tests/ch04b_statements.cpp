@@ -131,21 +131,22 @@ namespace {
 TEST(Drawings4_30, TheFourthDrawingOfQuestionFiveKeepsItsLabelInsideItsBox) {
     for (const auto& size : std::vector<std::pair<int, int>>{{800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}}) {
         SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
-        EXPECT_TRUE(bt::RunMorlin({[] {
-                                       bt::Driver({"open 4.30", "press 4"});
-                                   },
-                                   [] {
-                                       ASSERT_EQ(StepIndex, 5);  // question 5 on the screen
-                                       const int k = 4;
-                                       const int left = DevX(Answers.board4.left[k]), top = DevY(Answers.board4.top[k]);
-                                       const int right = DevX(Answers.board4.left[k] + Answers.board4.width) - 1;
-                                       const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
-                                       int other = 0;
-                                       for (int x = left; x <= right; ++x)
-                                           if ((GetPixel(ScreenDC, x, top) & 0xFFFFFF) != outline) ++other;
-                                       EXPECT_EQ(other, 0) << "pixels of the top border drawn over";
-                                   }},
-                                  bt::Size(size.first, size.second)));
+        EXPECT_TRUE(bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 4.30", "press 4"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 5);  // question 5 on the screen
+                 const int k = 4;
+                 const int left = DevX(AnswerLayout().board4.left[k]), top = DevY(AnswerLayout().board4.top[k]);
+                 const int right = DevX(AnswerLayout().board4.left[k] + AnswerLayout().board4.width) - 1;
+                 const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
+                 int other = 0;
+                 for (int x = left; x <= right; ++x)
+                     if ((GetPixel(ScreenDC, x, top) & 0xFFFFFF) != outline) ++other;
+                 EXPECT_EQ(other, 0) << "pixels of the top border drawn over";
+             }},
+            bt::Size(size.first, size.second)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chapters/ch05/ch05.h"
+#include "platform/headless.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -367,6 +368,44 @@ TEST_P(WideWindows, LastStepOf5_9ClearsTheConstruction) {
                                     }},
                                    options);
     EXPECT_TRUE(ran);
+}
+
+// 5.2's third page stands in its column at every size, below 800x600
+// too: its second line, at the x of the second page's lines, starts where
+// they start; its last line, whose first letters pass the corner of the
+// lower green plane, keeps its ink two pixels right of the plane's edge
+// (the page once moved whole by 2 pixels below 800x600 to clear it).
+TEST(Pages5_2, ThirdPageKeepsItsColumnAndClearsTheGreenPlane) {
+    const COLORREF PaleGreen = RGB(235, 245, 225);
+    const auto written = [](const std::string& text) {
+        for (const headless::TextRecord& t : headless::DrawnTexts())
+            if (t.text == text) return t;
+        ADD_FAILURE() << "not written: " << text;
+        return headless::TextRecord{};
+    };
+    for (const auto& size : {bt::Size(640, 480), bt::Size(720, 540), bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        int secondPageX = 0;
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 5.2", "press 3"});
+             },
+             [&] {
+                 secondPageX = written("параллельном  перемещении").x;
+                 headless::TakeTexts();
+                 bt::Driver({"press 1"});
+             },
+             [&] {
+                 EXPECT_EQ(written("можно  представить  как  мно-").x, secondPageX);
+                 const headless::TextRecord last = written("храняется  форма  проекции  тела.");
+                 int green = -1;
+                 for (int y = last.inkTop; y < last.inkBottom; ++y)
+                     for (int x = last.inkLeft - 1; x > last.inkLeft - 40 && x > green; --x)
+                         if (GetPixel(ScreenDC, x, y) == PaleGreen) green = x;
+                 EXPECT_GE(last.inkLeft - green, 2) << "the last line's ink at " << last.inkLeft;
+             }},
+            size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WideWindows,

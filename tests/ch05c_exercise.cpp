@@ -20,8 +20,8 @@ const std::vector<int> WrongBoxes[7] = {{}, {3, 5, 7}, {1, 4}, {1, 3}, {1, 3}, {
 // square of option k (questions 1 and 2, whose squares stand at x 60 and
 // 415) or picture box k.
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(Answers.rowTop8[k]);
-    else if (question == 2) bt::Click(415 + 12.5, Answers.rowTop8[k] + Answers.tickHeight / 2);
+    if (question == 1) ClickRow(AnswerLayout().rowTop8[k]);
+    else if (question == 2) bt::Click(415 + 12.5, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight / 2);
     else ClickSlot4(k);
 }
 
@@ -84,7 +84,7 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
         ClickBox(1, 2);
         ClickBox(1, 2);
         // The left border of option 4's tick square.
-        bt::Click(60, Answers.rowTop8[4] + Answers.tickHeight / 2);
+        bt::Click(60, AnswerLayout().rowTop8[4] + AnswerLayout().tickHeight / 2);
     });
     steps.push_back([] {
         for (int s = 1; s <= 8; ++s) EXPECT_EQ(AnswerFlags[s], 0) << "slot " << s;
@@ -111,8 +111,8 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode5_33, 2);
-        EXPECT_EQ(ShownScore.right, "2");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "2");
+        EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     steps.push_back([] {

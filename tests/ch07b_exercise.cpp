@@ -20,12 +20,12 @@ const std::vector<int> RightBoxes[5] = {{}, {2, 3, 6}, {12, 21, 33}, {3, 4}, {2,
 const double NameBoxDy[4] = {0, 30, 95, 160};
 
 void ClickNameBox(int f, int r) {
-    bt::Click(Answers.naming.left[f] + Answers.tickWidth / 2,
-              Answers.naming.bottom + NameBoxDy[r] + Answers.tickHeight / 2);
+    bt::Click(AnswerLayout().naming.left[f] + AnswerLayout().tickWidth / 2,
+              AnswerLayout().naming.bottom + NameBoxDy[r] + AnswerLayout().tickHeight / 2);
 }
 
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(Answers.rowTop8[k]);
+    if (question == 1) ClickRow(AnswerLayout().rowTop8[k]);
     else if (question == 2) ClickNameBox(k / 10, k % 10);
     else ClickSlot4(k);
 }
@@ -145,7 +145,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
     EXPECT_TRUE(bt::RunMorlin({
         [] { bt::Driver({"open 7.18"}); },
         [] {
-            const double top = Answers.rowTop8[1];
+            const double top = AnswerLayout().rowTop8[1];
             bt::Click(60, top + 10);  // the left border
             bt::Click(70, top);       // the top border
         },
@@ -157,7 +157,8 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
         [] {
             ASSERT_EQ(StepIndex, 3);
             // Between box 1 and its tick square, 15 units wide.
-            bt::Click(Answers.board4.left[1] + Answers.board4.width + 7, Answers.board4.top[1] + 15);
+            bt::Click(AnswerLayout().board4.left[1] + AnswerLayout().board4.width + 7,
+                      AnswerLayout().board4.top[1] + 15);
         },
         [] {
             for (int e = 15; e <= 18; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;

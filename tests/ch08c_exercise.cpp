@@ -15,14 +15,16 @@ namespace {
 using namespace exercise_test;
 
 // The middle of the tick square of row k at design x `tickX`.
-void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, Answers.rowTop8[k] + Answers.tickHeight / 2); }
+void ClickRowAt(double tickX, int k) {
+    bt::Click(tickX + 12.5, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight / 2);
+}
 
 // Option k of the question on the screen: the tick square of statement k
 // (question 1) or of name k (questions 3 and 6), the box of drawing k
 // (questions 2, 4 and 5).
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(Answers.rowTop8[k]); break;
+    case 1: ClickRow(AnswerLayout().rowTop8[k]); break;
     case 3: ClickRowAt(460, k); break;
     case 6: ClickRowAt(500, k); break;
     default: ClickSlot4(k); break;
@@ -103,29 +105,30 @@ TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
 // A click on the edge of a box, of a tick square or of "готово" is outside
 // it (clicks in the layout's own design units).
 TEST(Exercise8_18, EdgesAreOutside) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 8.18", "press 1"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 2);
-             bt::Click(Answers.board4.left[1], Answers.board4.midY[1]);
-             bt::Click(Answers.board4.left[1] + Answers.board4.width / 2,
-                       Answers.board4.top[1] + Answers.board4.height);
-             bt::Click(Answers.board4.left[1] + Answers.board4.width + 15, Answers.board4.top[1] + 15);
-             bt::Click(Answers.board4.left[1] + Answers.board4.width + 27, Answers.board4.top[1] + 5);
-             bt::Click(708, 535);
-             bt::Click(745, 550);
-         },
-         [] {
-             for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
-             EXPECT_EQ(ExerciseMode8_18, 1);
-             bt::Click(Answers.board4.left[1] + 1, Answers.board4.midY[1]);
-         },
-         [] {
-             EXPECT_EQ(AnswerFlags[6], 1);
-             bt::Key(27);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 8.18", "press 1"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        bt::Click(AnswerLayout().board4.left[1], AnswerLayout().board4.midY[1]);
+                                        bt::Click(AnswerLayout().board4.left[1] + AnswerLayout().board4.width / 2,
+                                                  AnswerLayout().board4.top[1] + AnswerLayout().board4.height);
+                                        bt::Click(AnswerLayout().board4.left[1] + AnswerLayout().board4.width + 15,
+                                                  AnswerLayout().board4.top[1] + 15);
+                                        bt::Click(AnswerLayout().board4.left[1] + AnswerLayout().board4.width + 27,
+                                                  AnswerLayout().board4.top[1] + 5);
+                                        bt::Click(708, 535);
+                                        bt::Click(745, 550);
+                                    },
+                                    [] {
+                                        for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
+                                        EXPECT_EQ(ExerciseMode8_18, 1);
+                                        bt::Click(AnswerLayout().board4.left[1] + 1, AnswerLayout().board4.midY[1]);
+                                    },
+                                    [] {
+                                        EXPECT_EQ(AnswerFlags[6], 1);
+                                        bt::Key(27);
+                                    }});
     EXPECT_TRUE(ran);
 }
 

@@ -18,7 +18,7 @@ void ClickCard(int p) { bt::Click(540, 59 + 105 * p); }
 
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: bt::Click(415 + Answers.tickWidth / 2, 140 + 60 * (k - 1) + Answers.tickHeight / 2); break;
+    case 1: bt::Click(415 + AnswerLayout().tickWidth / 2, 140 + 60 * (k - 1) + AnswerLayout().tickHeight / 2); break;
     case 2: ClickSlot6(k); break;
     case 3:
         if (AnswerFlags[11] == 2) {  // dealt 2, 3, 1
@@ -33,7 +33,9 @@ void ClickBox(int question, int k) {
             ClickCard(2);  // 1, 2, 3
         }
         break;
-    case 4: bt::Click(400 + Answers.tickWidth / 2, Answers.rowTop8[k] + Answers.tickHeight / 2); break;
+    case 4:
+        bt::Click(400 + AnswerLayout().tickWidth / 2, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight / 2);
+        break;
     default: break;
     }
 }

@@ -24,16 +24,16 @@ const std::vector<int> WrongBoxes[9] = {{},     {2, 4, 6}, {1, 3, 4, 5}, {1, 4},
 // clang-format on
 
 // The tick square of a row whose tick squares stand at design x `left`.
-void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, rowTop + Answers.tickHeight / 2); }
+void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, rowTop + AnswerLayout().tickHeight / 2); }
 
 // A click on answer k of the question on the screen: the tick square of
 // its row (questions 1, 2, 5, 6) or the middle of its drawing's box.
 void ClickBox(int question, int k) {
     switch (question) {
     case 1:
-    case 6: ClickRowAt(60, Answers.rowTop8[k]); break;
+    case 6: ClickRowAt(60, AnswerLayout().rowTop8[k]); break;
     case 2:
-    case 5: ClickRowAt(415, Answers.rowTop8[k]); break;
+    case 5: ClickRowAt(415, AnswerLayout().rowTop8[k]); break;
     case 7: ClickSlot6(k); break;
     default: ClickSlot4(k); break;
     }
@@ -139,7 +139,7 @@ TEST(Exercise10_24, ChoicesMoveAndStrikesComeBack) {
         EXPECT_EQ(AnswerFlags[2], 1);
         EXPECT_NE(bt::ScreenBytes(), before);
         ClickBox(1, 2);
-        bt::Click(300, Answers.rowTop8[4] + Answers.tickHeight / 2);
+        bt::Click(300, AnswerLayout().rowTop8[4] + AnswerLayout().tickHeight / 2);
     });
     steps.push_back([&before] {
         for (int s = 1; s <= 6; ++s) EXPECT_EQ(AnswerFlags[s], 0) << "statement " << s;
@@ -196,8 +196,8 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 4);
         EXPECT_EQ(ExerciseMode10_24, 2);
-        EXPECT_EQ(ShownScore.right, "2");
-        EXPECT_EQ(ShownScore.points, "1.0");
+        EXPECT_EQ(ShownScore().right, "2");
+        EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -42,8 +42,8 @@ void SortStages() {
 // k = 3f + o is name o under drawing f; question 5: picture k.
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(Answers.rowTop8[k]); break;
-    case 2: bt::Click(470 + 12.5, Answers.rowTop8[k] + Answers.tickHeight / 2); break;
+    case 1: ClickRow(AnswerLayout().rowTop8[k]); break;
+    case 2: bt::Click(470 + 12.5, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight / 2); break;
     case 3:
         SortStages();
         if (k == 1) {
@@ -55,8 +55,8 @@ void ClickBox(int question, int k) {
     case 4: {
         static const double Dy[3] = {30, 95, 160};
         const int f = (k - 1) / 3, o = (k - 1) % 3;
-        bt::Click(Answers.naming.left[f + 1] + Answers.tickWidth / 2,
-                  Answers.naming.bottom + Dy[o] + Answers.tickHeight / 2);
+        bt::Click(AnswerLayout().naming.left[f + 1] + AnswerLayout().tickWidth / 2,
+                  AnswerLayout().naming.bottom + Dy[o] + AnswerLayout().tickHeight / 2);
         break;
     }
     case 5: ClickSlot4(k); break;
@@ -178,8 +178,8 @@ TEST(Exercise11_18, BordersAndPanelsIgnoreClicks) {
                                     [] {
                                         bt::Click(708, 535);
                                         bt::Click(745, 550);
-                                        bt::Click(60, Answers.rowTop8[1] + 10);
-                                        bt::Click(70, Answers.rowTop8[1]);
+                                        bt::Click(60, AnswerLayout().rowTop8[1] + 10);
+                                        bt::Click(70, AnswerLayout().rowTop8[1]);
                                     },
                                     [] {
                                         EXPECT_EQ(ExerciseMode11_18, 1);
@@ -215,7 +215,8 @@ TEST(Exercise11_18, EveryOpeningDealsAfresh) {
             EXPECT_EQ(StepIndex, 1);
             for (int e = 1; e <= 30; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
             std::set<int> rows;
-            for (int k = 1; k <= 8; ++k) rows.insert(static_cast<int>(std::lround(Answers.rowTop8[k] - Answers.top)));
+            for (int k = 1; k <= 8; ++k)
+                rows.insert(static_cast<int>(std::lround(AnswerLayout().rowTop8[k] - AnswerLayout().top)));
             EXPECT_EQ(rows, (std::set<int>{0, 50, 100, 150, 200, 250, 300, 350}));
             bt::Key(' ');
             bt::Key(' ');

@@ -15,15 +15,15 @@ namespace {
 using namespace exercise_test;
 
 // The tick square of statement k (1-8, 1-4 true) where the shuffle put it.
-void ClickStatement(int k) { ClickRow(Answers.rowTop8[k]); }
+void ClickStatement(int k) { ClickRow(AnswerLayout().rowTop8[k]); }
 // The option box of frame f (0-2), row r (0-2) of question 2.
 void ClickOption(int f, int r) {
     static const double Top[3] = {30, 95, 160};
-    bt::Click(Answers.naming.left[f + 1] + 12.5, Answers.naming.bottom + Top[r] + 12.5);
+    bt::Click(AnswerLayout().naming.left[f + 1] + 12.5, AnswerLayout().naming.bottom + Top[r] + 12.5);
 }
 // The middle of picture cell c of question q (3 or 4).
 void ClickCell(int q, int c) {
-    bt::Click(Answers.pictureLeft[c] + (q == 3 ? 150 : 160), Answers.pictureTop[c] + (q == 3 ? 97 : 75));
+    bt::Click(AnswerLayout().pictureLeft[c] + (q == 3 ? 150 : 160), AnswerLayout().pictureTop[c] + (q == 3 ? 97 : 75));
 }
 int Base(int q) { return q == 3 ? 16 : 20; }
 int CellOf(int q, int picture) {
@@ -185,7 +185,7 @@ TEST(Exercise12_18, KeyOverAPanelLeavesThePictureCellsLive) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode12_18, 2);
-        EXPECT_EQ(ShownScore.right, "1");
+        EXPECT_EQ(ShownScore().right, "1");
         bt::Key(' ');
     });
     steps.push_back([] {

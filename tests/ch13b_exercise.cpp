@@ -42,7 +42,7 @@ void SortStages(int q) {
 // Statement k of question 1 is ticked by its square; on questions 2-4 the
 // option 1 puts every stage in its place.
 void ClickBox(int q, int k) {
-    if (q == 1) ClickRow(Answers.rowTop8[k]);
+    if (q == 1) ClickRow(AnswerLayout().rowTop8[k]);
     else if (k == 1) SortStages(q);
 }
 
@@ -181,7 +181,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                     [] {
                                         EXPECT_EQ(ExerciseMode13_9, 2);
                                         EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ShownScore.wrong, "5");
+                                        EXPECT_EQ(ShownScore().wrong, "5");
                                         ClickStageBox(2, 4);
                                     },
                                     [] {

@@ -116,6 +116,44 @@ TEST(Illustration16_15, BallShadowLineMeetsTheOutline) {
     }
 }
 
+// In the outline views (after 14 and 15 presses) the ball's own-shadow
+// line ends on the neck's top edge at every size: no pixel of it lies
+// below the edge between the neck's left side and the axis, and the row
+// just above the edge holds its last pixels there (a line drawn to a fixed
+// count of its points ran 5 pixels into the neck at 2880x2160).
+TEST(Illustration16_15, BallShadowLineEndsOnTheNecksTopEdge) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(1384, 1038), bt::Size(2880, 2160)})
+        for (int presses : {14, 15}) {
+            SCOPED_TRACE(testing::Message() << presses << " presses");
+            const bool ran = bt::RunMorlin(
+                {[presses] {
+                     bt::Driver({"open 16.15", "press " + std::to_string(presses)});
+                 },
+                 [] {
+                     using namespace solid_of_revolution;
+                     const COLORREF DarkBlueInk = 12451840;  // the outline's and the shadow line's pen
+                     // The edge's rows in a column a little inside the neck's
+                     // left side, and the columns from there to the axis.
+                     const int left = Trunc(Sx(P[NeckTopLeft].x + 2)), axis = Trunc(Sx(P[BallCentre].x)) - 2;
+                     int top = Trunc(Sy(P[NeckTopLeft].y)) - 4;
+                     while (top < Trunc(Sy(P[NeckTopLeft].y)) + 4 && GetPixel(ScreenDC, left, top) != DarkBlueInk)
+                         ++top;
+                     ASSERT_EQ(GetPixel(ScreenDC, left, top), DarkBlueInk) << "no neck edge";
+                     int bottom = top;
+                     while (GetPixel(ScreenDC, left, bottom + 1) == DarkBlueInk) ++bottom;
+                     bool reaches = false;
+                     for (int x = left; x < axis; ++x) {
+                         if (GetPixel(ScreenDC, x, top - 1) == DarkBlueInk) reaches = true;
+                         for (int y = bottom + 1; y <= bottom + 12; ++y)
+                             EXPECT_NE(GetPixel(ScreenDC, x, y), DarkBlueInk) << "below the edge at " << x << ", " << y;
+                     }
+                     EXPECT_TRUE(reaches) << "the line ends short of the edge";
+                 }},
+                size);
+            EXPECT_TRUE(ran);
+        }
+}
+
 // The cast shadows on the neck and the cone are filled up to the neck's top
 // and bottom edges; the steps that fill them draw those edges again, so
 // the outline keeps no notch where a fill reached it.

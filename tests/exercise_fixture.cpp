@@ -88,9 +88,9 @@ void CheckPanels(const Exercise& exercise, Route route) {
         steps.push_back([e, c] {
             EXPECT_EQ(*e->mode, 2);
             EXPECT_EQ(StepIndex, c->question);
-            EXPECT_EQ(ShownScore.right, c->right);
-            EXPECT_EQ(ShownScore.wrong, c->wrong);
-            EXPECT_EQ(ShownScore.points, c->points);
+            EXPECT_EQ(ShownScore().right, c->right);
+            EXPECT_EQ(ShownScore().wrong, c->wrong);
+            EXPECT_EQ(ShownScore().points, c->points);
             EXPECT_EQ(std::to_string(RedMarks()), c->wrong) << "question " << c->question;
         });
         if (route == Route::Toggles) {

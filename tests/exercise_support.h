@@ -16,25 +16,28 @@
 namespace exercise_test {
 
 // The middle of the tick square of the statement row whose top is `rowTop`.
-inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, rowTop + Answers.tickHeight / 2); }
+inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, rowTop + AnswerLayout().tickHeight / 2); }
 
-// The middle of answer box k of DrawAnswerSlots4 (DrawAnswerSlots6).
+// The middle of answer box k of the board of four (of six), as
+// DrawAnswerSlots draws it.
 inline void ClickSlot4(int k) {
-    bt::Click(Answers.board4.left[k] + Answers.board4.width / 2, Answers.board4.top[k] + Answers.board4.height / 2);
+    bt::Click(AnswerLayout().board4.left[k] + AnswerLayout().board4.width / 2,
+              AnswerLayout().board4.top[k] + AnswerLayout().board4.height / 2);
 }
 inline void ClickSlot6(int k) {
-    bt::Click(Answers.board6.left[k] + Answers.board6.width / 2, Answers.board6.top[k] + Answers.board6.height / 2);
+    bt::Click(AnswerLayout().board6.left[k] + AnswerLayout().board6.width / 2,
+              AnswerLayout().board6.top[k] + AnswerLayout().board6.height / 2);
 }
 
-// The middle of the tick square beside box k of DrawAnswerSlots4, under
-// box k of DrawAnswerSlots6.
+// The middle of the tick square beside box k of the board of four, under
+// box k of the board of six.
 inline void ClickSlot4Tick(int k) {
-    bt::Click(Answers.board4.left[k] + Answers.board4.width + 15 + Answers.tickWidth / 2,
-              Answers.board4.top[k] + 5 + Answers.tickHeight / 2);
+    bt::Click(AnswerLayout().board4.left[k] + AnswerLayout().board4.width + 15 + AnswerLayout().tickWidth / 2,
+              AnswerLayout().board4.top[k] + 5 + AnswerLayout().tickHeight / 2);
 }
 inline void ClickSlot6Tick(int k) {
-    bt::Click(Answers.board6.left[k] + 15 + Answers.tickWidth / 2,
-              Answers.board6.top[k] + Answers.board6.height + 10 + Answers.tickHeight / 2);
+    bt::Click(AnswerLayout().board6.left[k] + 15 + AnswerLayout().tickWidth / 2,
+              AnswerLayout().board6.top[k] + AnswerLayout().board6.height + 10 + AnswerLayout().tickHeight / 2);
 }
 
 inline void ClickDone() { bt::Click(745, 535); }
@@ -58,10 +61,10 @@ inline int RedMarks() {
 
 // The four values the summary printed: right answers, errors, points, mark.
 inline void ExpectSummary(const char* right, const char* wrong, const char* points, const char* mark) {
-    EXPECT_EQ(ShownScore.right, right);
-    EXPECT_EQ(ShownScore.wrong, wrong);
-    EXPECT_EQ(ShownScore.points, points);
-    EXPECT_EQ(ShownScore.mark, mark);
+    EXPECT_EQ(ShownScore().right, right);
+    EXPECT_EQ(ShownScore().wrong, wrong);
+    EXPECT_EQ(ShownScore().points, points);
+    EXPECT_EQ(ShownScore().mark, mark);
 }
 
 // One score panel: the question, the boxes ticked on it and what the panel

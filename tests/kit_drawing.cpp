@@ -558,14 +558,16 @@ TEST_F(KitPictures, ArrowsAndSigns) {
 
 TEST_F(KitPictures, AnswerWidgets) {
     PrepareAnswerSlots();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     EXPECT_EQ(Pixel(5, 300), 8247255u);  // the band
-    EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at Answers.top - 16
-    EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at Answers.top - 23
+    EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at AnswerLayout().top - 16
+    EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at AnswerLayout().top - 23
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(Pixel(Trunc(Answers.board4.left[k] + 100), Trunc(Answers.board4.top[k] + 100)), 16777215u);
-        EXPECT_EQ(Pixel(Trunc(Answers.board4.left[k] + 240 + 15 + 12), Trunc(Answers.board4.top[k] + 5 + 12)),
+        EXPECT_EQ(Pixel(Trunc(AnswerLayout().board4.left[k] + 100), Trunc(AnswerLayout().board4.top[k] + 100)),
                   16777215u);
+        EXPECT_EQ(
+            Pixel(Trunc(AnswerLayout().board4.left[k] + 240 + 15 + 12), Trunc(AnswerLayout().board4.top[k] + 5 + 12)),
+            16777215u);
     }
     EXPECT_EQ(Pixel(745, 535), 16514035u);  // the done button
     EXPECT_EQ(Pixel(745, 550), 0u);         //   and its dark lower edge
@@ -574,15 +576,14 @@ TEST_F(KitPictures, AnswerWidgets) {
     SavePicture("answer_slots4");
 
     ClearScreen();
-    DrawAnswerSlots6();
+    DrawAnswerSlots(SlotBoardOf::Six);
     for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(Pixel(Trunc(Answers.board6.left[k] + 100), Trunc(Answers.board6.top[k] + 80)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(AnswerLayout().board6.left[k] + 100), Trunc(AnswerLayout().board6.top[k] + 80)),
+                  16777215u);
     SavePicture("answer_slots6");
 
     ClearScreen();
-    for (int f = 1; f <= 3; ++f) Answers.naming.left[f] = 30 + 190 * (f - 1);
-    Answers.naming.width = 170;
-    Answers.naming.bottom = 300;
+    SetNamingBoard({.left = {{{30, 220, 410}}}, .width = 170, .height = 185, .bottom = 300});
     DrawNamingBoard();
     EXPECT_EQ(Pixel(700, 20), 8247255u);    // the strip down the right-hand side
     EXPECT_EQ(Pixel(100, 200), 16777215u);  // a frame
@@ -675,36 +676,37 @@ TEST_F(KitSurface, ExerciseMechanics) {
 
     PrepareAnswerSlots();
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     const int white = Count(0, 0, 800, 600, 16777215u);
-    const double midX = Answers.board4.left[2] + Answers.board4.width / 2,
-                 midY = Answers.board4.top[2] + Answers.board4.height / 2;
-    ClickAnswerSlots(SlotBoardOf::Four, {Answers.board4.left[2], midY}, 10);  // on the border: outside
+    const double midX = AnswerLayout().board4.left[2] + AnswerLayout().board4.width / 2,
+                 midY = AnswerLayout().board4.top[2] + AnswerLayout().board4.height / 2;
+    ClickAnswerSlots(SlotBoardOf::Four, {AnswerLayout().board4.left[2], midY}, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
     ClickAnswerSlots(SlotBoardOf::Four, {midX, midY}, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
     ClickAnswerSlots(SlotBoardOf::Four,
-                     {Answers.board4.left[2] + Answers.board4.width + 15 + Answers.tickWidth / 2,
-                      Answers.board4.top[2] + 5 + Answers.tickHeight / 2},
+                     {AnswerLayout().board4.left[2] + AnswerLayout().board4.width + 15 + AnswerLayout().tickWidth / 2,
+                      AnswerLayout().board4.top[2] + 5 + AnswerLayout().tickHeight / 2},
                      10);
     EXPECT_EQ(AnswerFlags[11], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
 
     // The six-slot board's tick square lies under its box.
     ClearScreen();
-    DrawAnswerSlots6();
+    DrawAnswerSlots(SlotBoardOf::Six);
     AnswerFlags[32] = 0;
     const int white6 = Count(0, 0, 800, 600, 16777215u);
     ClickAnswerSlots(SlotBoardOf::Six,
-                     {Answers.board6.left[3] + 15 + Answers.tickWidth / 2,
-                      Answers.board6.top[3] + Answers.board6.height + 10 + Answers.tickHeight / 2},
+                     {AnswerLayout().board6.left[3] + 15 + AnswerLayout().tickWidth / 2,
+                      AnswerLayout().board6.top[3] + AnswerLayout().board6.height + 10 + AnswerLayout().tickHeight / 2},
                      30);
     EXPECT_EQ(AnswerFlags[32], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white6);
-    ClickAnswerSlots(
-        SlotBoardOf::Six,
-        {Answers.board6.left[3] + Answers.board6.width / 2, Answers.board6.top[3] + Answers.board6.height / 2}, 30);
+    ClickAnswerSlots(SlotBoardOf::Six,
+                     {AnswerLayout().board6.left[3] + AnswerLayout().board6.width / 2,
+                      AnswerLayout().board6.top[3] + AnswerLayout().board6.height / 2},
+                     30);
     EXPECT_EQ(AnswerFlags[32], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white6);
 
@@ -2523,7 +2525,7 @@ TEST_F(KitSurface, LineSparingItsEndLeavesThatPointAsItWas) {
             const int x = Trunc(Sx(c.to.x)), y = Trunc(Sy(c.to.y));
             const COLORREF endBefore = Pixel(x, y);
             EXPECT_NE(endBefore, 16777215u) << scale;
-            v.Line(ThinPen(White), c.from, c.to, LineEnd::Spared);
+            v.WhiteLine(c.from, c.to);
             EXPECT_EQ(Pixel(x, y), endBefore) << scale;
             EXPECT_EQ(InkBox(dc), (std::array<int, 4>{x, y, x, y})) << scale;
         }

@@ -84,28 +84,29 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     for (int round = 0; round < 300; ++round) {
         for (int i = 0; i < 300; ++i) AnswerFlags[i] = 1;
         PrepareAnswerSlots();
-        EXPECT_DOUBLE_EQ(Answers.top, 115);
-        EXPECT_DOUBLE_EQ(Answers.tickWidth, 25);
-        EXPECT_DOUBLE_EQ(Answers.tickHeight, 25);
-        EXPECT_DOUBLE_EQ(Answers.pictureLeft[2], 365);
-        EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330);
+        EXPECT_DOUBLE_EQ(AnswerLayout().top, 115);
+        EXPECT_DOUBLE_EQ(AnswerLayout().tickWidth, 25);
+        EXPECT_DOUBLE_EQ(AnswerLayout().tickHeight, 25);
+        EXPECT_DOUBLE_EQ(AnswerLayout().pictureLeft[2], 365);
+        EXPECT_DOUBLE_EQ(AnswerLayout().pictureTop[3], 330);
 
         // Rows 1-6 take the six positions in some order; 7 and 8 the other two.
-        ExpectPermutation(Answers.rowTop8, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
-        ExpectPermutation(Answers.rowTop8, 7, 8, Below({100, 160}, Answers.top));
-        if (Answers.rowTop8[7] == Answers.top + 160) ++row7Swapped;
-        EXPECT_EQ(Answers.rowTop7[1], Answers.top);
-        ExpectPermutation(Answers.rowTop7, 2, 7, Below({60, 120, 180, 240, 300, 360}, Answers.top));
-        ExpectPermutation(Answers.rowTop6, 1, 6, Below({0, 60, 120, 180, 240, 300}, Answers.top));
+        ExpectPermutation(AnswerLayout().rowTop8, 1, 6, Below({0, 50, 225, 275, 325, 375}, AnswerLayout().top));
+        ExpectPermutation(AnswerLayout().rowTop8, 7, 8, Below({100, 160}, AnswerLayout().top));
+        if (AnswerLayout().rowTop8[7] == AnswerLayout().top + 160) ++row7Swapped;
+        EXPECT_EQ(AnswerLayout().rowTop7[1], AnswerLayout().top);
+        ExpectPermutation(AnswerLayout().rowTop7, 2, 7, Below({60, 120, 180, 240, 300, 360}, AnswerLayout().top));
+        ExpectPermutation(AnswerLayout().rowTop6, 1, 6, Below({0, 60, 120, 180, 240, 300}, AnswerLayout().top));
 
         // Boxes keep their left and top together.
         std::vector<std::pair<double, double>> boxes4, want4 = {{30, 115}, {350, 115}, {30, 340}, {350, 340}};
         for (int k = 1; k <= 4; ++k) {
-            boxes4.push_back({Answers.board4.left[k], Answers.board4.top[k]});
-            EXPECT_DOUBLE_EQ(Answers.board4.midY[k], Answers.board4.top[k] + 0.5 * Answers.board4.height);
+            boxes4.push_back({AnswerLayout().board4.left[k], AnswerLayout().board4.top[k]});
+            EXPECT_DOUBLE_EQ(AnswerLayout().board4.midY[k],
+                             AnswerLayout().board4.top[k] + 0.5 * AnswerLayout().board4.height);
             // A drawing's origin in box k, counted from 1 as the board is.
-            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).x, Answers.board4.left[k]);
-            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).y, Answers.board4.midY[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).x, AnswerLayout().board4.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Four, k).y, AnswerLayout().board4.midY[k]);
         }
         std::sort(boxes4.begin(), boxes4.end());
         std::sort(want4.begin(), want4.end());
@@ -113,18 +114,19 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         std::vector<std::pair<double, double>> boxes6, want6;
         const double left6[] = {30, 275, 520, 30, 275, 520}, top6[] = {115, 115, 115, 330, 330, 330};
         for (int k = 1; k <= 6; ++k) {
-            boxes6.push_back({Answers.board6.left[k], Answers.board6.top[k]});
+            boxes6.push_back({AnswerLayout().board6.left[k], AnswerLayout().board6.top[k]});
             want6.push_back({left6[k - 1], top6[k - 1]});
-            EXPECT_DOUBLE_EQ(Answers.board6.midY[k], Answers.board6.top[k] + 0.5 * Answers.board6.height);
+            EXPECT_DOUBLE_EQ(AnswerLayout().board6.midY[k],
+                             AnswerLayout().board6.top[k] + 0.5 * AnswerLayout().board6.height);
             // A drawing's origin in box k, counted from 1 as the board is.
-            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).x, Answers.board6.left[k]);
-            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).y, Answers.board6.midY[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).x, AnswerLayout().board6.left[k]);
+            EXPECT_DOUBLE_EQ(SlotOrigin(SlotBoardOf::Six, k).y, AnswerLayout().board6.midY[k]);
         }
         std::sort(boxes6.begin(), boxes6.end());
         std::sort(want6.begin(), want6.end());
         EXPECT_EQ(boxes6, want6);
-        EXPECT_DOUBLE_EQ(Answers.board6.width, 0.85 * 240);
-        EXPECT_DOUBLE_EQ(Answers.board6.height, 0.8 * 195);
+        EXPECT_DOUBLE_EQ(AnswerLayout().board6.width, 0.85 * 240);
+        EXPECT_DOUBLE_EQ(AnswerLayout().board6.height, 0.8 * 195);
 
         // Every answer word cleared but the picture order, a derangement.
         for (int i = 0; i < 300; ++i)

@@ -476,6 +476,54 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
     }
 }
 
+// A line and a tilted ellipse: the ends of a diameter it runs along, a
+// touching line, a line that misses, a level line through the lower half of
+// an ellipse tilted up to the right; every point found lies on the line and
+// on the ellipse (as its own axes measure it), the one of smaller x first.
+TEST(KitConics, TiltedEllipseMeetsLine) {
+    const double h = 4 / std::sqrt(2.0), q = std::sqrt(2.0);
+    struct Case {
+        double a, b, k, px, py, slope;
+        int result;
+        bool placed;  // whether first and second are the points expected
+        Point first, second;
+        // clang-format off
+    } cases[] = {
+        {4, 2, 0, 0, 0, 0, 2, true, {-4, 0}, {4, 0}},          // untilted, along the axis a
+        {4, 2, 0, 0, 2, 0, 1, true, {0, 2}, {0, 2}},           // touching at the end of b
+        {4, 2, 0, 0, 3, 0, 0, true, None, None},               // missing
+        {4, 2, 1, 0, 0, 1, 2, true, {-h, -h}, {h, h}},         // tilted, along its axis a
+        {4, 2, 1, 0, 0, -1, 2, true, {-q, q}, {q, -q}},        // tilted, along its axis b
+        {70, 40, -1, 0, 53, 0, 2, false, None, None},          // level, through the lower half
+    };
+    // clang-format on
+    const Pt centre = {3, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.k << " " << c.slope);
+        SolveElsewhere();
+        const Pt through = {centre.x + c.px, centre.y + c.py};
+        const Crossings found = TiltedEllipseMeetsLine(centre, c.a, c.b, c.k, through, c.slope);
+        EXPECT_EQ(found.count, c.result);
+        if (c.result == 0) {
+            ExpectPoint(found.a, None);
+            ExpectPoint(found.b, None);
+            continue;
+        }
+        if (c.placed) {
+            ExpectPoint(found.a, {centre.x + c.first.x, centre.y + c.first.y}, 1e-12);
+            ExpectPoint(found.b, {centre.x + c.second.x, centre.y + c.second.y}, 1e-12);
+        }
+        EXPECT_LE(found.a.x, found.b.x);
+        const double cosine = 1 / std::sqrt(c.k * c.k + 1);
+        for (const Pt& p : {found.a, found.b}) {
+            EXPECT_NEAR(p.y - through.y, c.slope * (p.x - through.x), 1e-9);
+            const double along = (p.x - centre.x + c.k * (p.y - centre.y)) * cosine;
+            const double across = (p.y - centre.y - c.k * (p.x - centre.x)) * cosine;
+            EXPECT_NEAR(along * along / (c.a * c.a) + across * across / (c.b * c.b), 1, 1e-9);
+        }
+    }
+}
+
 TEST(KitConics, EllipsePointsTruncateEachPoint) {
     // cos(3 Pi / 2) is a hair below zero, so the fourth point's x truncates
     // to 99, not 100.

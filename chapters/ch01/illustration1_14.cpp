@@ -116,14 +116,14 @@ void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
-    DrawStatementBand(Answers.rowTop8, 8);
+    DrawStatementBand(AnswerLayout().rowTop8, 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
     // Each statement 100 units in from the client's left edge at its row's
     // top, its second line 25 units lower.
     LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
-        const Pt row = {0, Answers.rowTop8[k]};
+        const Pt row = {0, AnswerLayout().rowTop8[k]};
         HeaderView.Label(row, 100, 0, Statements1[k][0]);
         if (Statements1[k][1]) HeaderView.Label(row, SecondLineX[k], 25, Statements1[k][1]);
     }
@@ -134,9 +134,9 @@ void DrawStatementsQuestion() {
 void DrawBoxQuestion(int question) {
     ClearScreen();
     if (question <= 3) {
-        DrawAnswerSlots4();
+        DrawAnswerSlots(SlotBoardOf::Four);
     } else {
-        DrawAnswerSlots6();
+        DrawAnswerSlots(SlotBoardOf::Six);
     }
     projection_quiz::DrawDrawings(question);
     DrawHeader(question);
@@ -152,7 +152,7 @@ void DrawAxesQuestion() {
     LabelFont(23, Times, Regular);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& caption = Captions[k];
-        const Pt cell = {Answers.pictureLeft[k], Answers.pictureTop[k]};
+        const Pt cell = {AnswerLayout().pictureLeft[k], AnswerLayout().pictureTop[k]};
         HeaderView.Label(cell, caption.dx1, caption.dy1, caption.first);
         if (caption.second) HeaderView.Label(cell, caption.dx2, caption.dy2, caption.second);
     }

@@ -188,7 +188,7 @@ void DrawThreeViews(Pt cell) {
 
 void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
-    const Pt cell = {Answers.pictureLeft[position], Answers.pictureTop[position]};
+    const Pt cell = {AnswerLayout().pictureLeft[position], AnswerLayout().pictureTop[position]};
     Select(ThinPen(DarkRed));
     if (highlight == 0) {
         Select(ColorBrush(White));

@@ -16,7 +16,7 @@ namespace {
 void ClickBoxes(double x, double y) {
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows({x, y}, Answers.rowTop8, 8, 0);
+        ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, 0);
     } else if (q == 2 || q == 3) {
         ClickAnswerSlots(SlotBoardOf::Four, {x, y}, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
@@ -39,7 +39,7 @@ void ClickPictures(double x, double y) {
     for (short p = 1; p <= 4; ++p) {
         // The picture's place: 320 by 150 design units from its top-left
         // corner.
-        const Pt corner{Answers.pictureLeft[p], Answers.pictureTop[p]};
+        const Pt corner{AnswerLayout().pictureLeft[p], AnswerLayout().pictureTop[p]};
         const Pt farCorner = corner + Pt{320, 150};
         if (!InsideStrict({x, y}, {corner.x, corner.y, farCorner.x, farCorner.y})) continue;
         short& k = projection_quiz::Selected;

@@ -17,7 +17,7 @@ const View Layout(DesignUnits);
 
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkPlaceAtRow(Answers.rowTop8[k]);
+    if (question == 1) return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
     if (question <= 3) return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
     return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k);
 }
@@ -52,7 +52,7 @@ void projection_quiz::Score() {
         LabelFont(28, Times, Regular);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {
-                Layout.Label({Answers.pictureLeft[p], Answers.pictureTop[p]}, 20, 5, "?");
+                Layout.Label({AnswerLayout().pictureLeft[p], AnswerLayout().pictureTop[p]}, 20, 5, "?");
             }
         }
         ReleaseFont();

@@ -115,15 +115,15 @@ void DrawFirstQuestion() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = Mode2_18Answering;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop8, 8);
+    DrawStatementBand(AnswerLayout().rowTop8, 8);
     SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными?");
-    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
+    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], AnswerLayout().rowTop8[k]);
 
     // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
     // sign and the sign of skew lines.  The rows in the layout's design units.
     const View layout(DesignUnits);
-    const Pt row4 = {0, Answers.rowTop8[4]}, row5 = {0, Answers.rowTop8[5]};
+    const Pt row4 = {0, AnswerLayout().rowTop8[4]}, row5 = {0, AnswerLayout().rowTop8[5]};
     layout.Dots(ThinPen(Black), AnswerBandBrush, {row4 + Pt{301, 6}}, 4);
     Select(ColorBrush(Black));
     layout.Line(row5 + Pt{177, 19}, row5 + Pt{203, 8});
@@ -133,10 +133,10 @@ void DrawFirstQuestion() {
 
 void DrawSecondQuestion() {
     ClearScreen();
-    DrawStatementBand(Answers.rowTop7, 7);
+    DrawStatementBand(AnswerLayout().rowTop7, 7);
     SelectTextColour(BlackText);
     DrawHeading("2. Какие  из  утверждений  являются  правильными?");
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], Answers.rowTop7[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerLayout().rowTop7[k]);
 }
 
 void DrawSummary() {
@@ -183,17 +183,17 @@ void Illustration2_18() {
     case 2: DrawSecondQuestion(); break;
     case 3:
         ClearScreen();
-        DrawAnswerSlots4();
+        DrawAnswerSlots(SlotBoardOf::Four);
         incidence_quiz::DrawDrawings(3);
         break;
     case 4:
         ClearScreen();
-        DrawAnswerSlots6();
+        DrawAnswerSlots(SlotBoardOf::Six);
         incidence_quiz::DrawDrawings(4);
         break;
     case 5:
         ClearScreen();
-        DrawAnswerSlots6();
+        DrawAnswerSlots(SlotBoardOf::Six);
         incidence_quiz::DrawDrawings(5);
         break;
     case 6: DrawSummary(); break;

@@ -29,8 +29,8 @@ void Quiz2_18Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows({x, y}, Answers.rowTop8, 8, incidence_quiz::First[1]); break;
-    case 2: ClickStatementRows({x, y}, Answers.rowTop7, 7, incidence_quiz::First[2]); break;
+    case 1: ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, incidence_quiz::First[1]); break;
+    case 2: ClickStatementRows({x, y}, AnswerLayout().rowTop7, 7, incidence_quiz::First[2]); break;
     case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, incidence_quiz::First[3]); break;
     case 4:
     case 5: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, incidence_quiz::First[q]); break;

@@ -85,12 +85,12 @@ void Heading(const char* first, Pt secondAt, const char* second, double letterY,
 
 // The box's left edge and middle: the layout's design values.
 void UseBox4(int k) {
-    BoxLeft = Answers.board4.left[k];
-    BoxMiddleY = Answers.board4.top[k] + Answers.board4.height / 2;
+    BoxLeft = AnswerLayout().board4.left[k];
+    BoxMiddleY = AnswerLayout().board4.top[k] + AnswerLayout().board4.height / 2;
 }
 void UseBox6(int k) {
-    BoxLeft = Answers.board6.left[k];
-    BoxMiddleY = Answers.board6.midY[k];
+    BoxLeft = AnswerLayout().board6.left[k];
+    BoxMiddleY = AnswerLayout().board6.midY[k];
 }
 
 // ------------------------------------------------------------ question 3

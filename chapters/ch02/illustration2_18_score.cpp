@@ -22,8 +22,8 @@ constexpr double WrongMarkHeight = 28;
 // of its question: questions 1 and 2 are statement rows (1 on the eight rows
 // of rowTop, 2 on the seven of rowTop7), 3 a four-box board, 4 and 5 six-box
 // boards.  The table is by question number, from 1 as the key's Count is.
-Pt OnQuestion1Row(int k) { return WrongMarkPlaceAtRow(Answers.rowTop8[k]); }
-Pt OnQuestion2Row(int k) { return WrongMarkPlaceAtRow(Answers.rowTop7[k]); }
+Pt OnQuestion1Row(int k) { return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]); }
+Pt OnQuestion2Row(int k) { return WrongMarkPlaceAtRow(AnswerLayout().rowTop7[k]); }
 Pt OnFourSlots(int k) { return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k); }
 Pt OnSixSlots(int k) { return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k); }
 using MarkPlace = Pt (*)(int k);

@@ -64,11 +64,11 @@ void DrawQuestion1() {
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
     ClearScreen();
-    DrawStatementBand(Answers.rowTop6, 6);
+    DrawStatementBand(AnswerLayout().rowTop6, 6);
     SelectTextColour(BlackText);
     View(DesignUnits)
         .Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, "1. Какие  из  утверждений  являются  правильными?"}});
-    for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], Answers.rowTop6[k]);
+    for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerLayout().rowTop6[k]);
 }
 
 void DrawSummary() {
@@ -107,22 +107,22 @@ void Illustration3_17() {
     case 1: DrawQuestion1(); break;
     case 2:
         ClearScreen();
-        DrawAnswerSlots6();
+        DrawAnswerSlots(SlotBoardOf::Six);
         positional_quiz::DrawQuestion2();
         break;
     case 3:
         ClearScreen();
-        DrawAnswerSlots6();
+        DrawAnswerSlots(SlotBoardOf::Six);
         positional_quiz::DrawQuestion3();
         break;
     case 4:
         ClearScreen();
-        DrawAnswerSlots4();
+        DrawAnswerSlots(SlotBoardOf::Four);
         positional_quiz::DrawQuestion4();
         break;
     case 5:
         ClearScreen();
-        DrawAnswerSlots4();
+        DrawAnswerSlots(SlotBoardOf::Four);
         positional_quiz::DrawQuestion5();
         break;
     case 6: DrawSummary(); break;

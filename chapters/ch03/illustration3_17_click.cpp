@@ -27,7 +27,7 @@ void Quiz3_17Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows({x, y}, Answers.rowTop6, 6, positional_quiz::First[1]); break;
+    case 1: ClickStatementRows({x, y}, AnswerLayout().rowTop6, 6, positional_quiz::First[1]); break;
     case 2:
     case 3: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, positional_quiz::First[q]); break;
     case 4:

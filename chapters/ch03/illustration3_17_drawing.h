@@ -26,12 +26,12 @@ inline double BoxLeft = 0, BoxMiddleY = 0;
 inline const View box(DesignUnits);
 
 inline void UseBox6(int k) {
-    BoxLeft = Answers.board6.left[k];
-    BoxMiddleY = Answers.board6.midY[k];
+    BoxLeft = AnswerLayout().board6.left[k];
+    BoxMiddleY = AnswerLayout().board6.midY[k];
 }
 inline void UseBox4(int k) {
-    BoxLeft = Answers.board4.left[k];
-    BoxMiddleY = Answers.board4.midY[k];
+    BoxLeft = AnswerLayout().board4.left[k];
+    BoxMiddleY = AnswerLayout().board4.midY[k];
 }
 
 inline Pt BoxPt(double x, double y) { return {BoxLeft + x, BoxMiddleY + y}; }

@@ -12,7 +12,7 @@ namespace {
 
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkPlaceAtRow(Answers.rowTop6[k]);
+    if (question == 1) return WrongMarkPlaceAtRow(AnswerLayout().rowTop6[k]);
     if (question == 2 || question == 3) return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k);
     return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
 }

@@ -127,7 +127,7 @@ void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) Answers.rowTop8[k] = Answers.top + 60 * (k - 1);
+    for (int k = 1; k <= 7; ++k) SetRowTop8(k, AnswerLayout().top + 60 * (k - 1));
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double keys[8] = {};
@@ -138,22 +138,20 @@ void DrawStatementsQuestion() {
                 const double key = keys[i];
                 keys[i] = keys[j];
                 keys[j] = key;
-                const double row = Answers.rowTop8[i];
-                Answers.rowTop8[i] = Answers.rowTop8[j];
-                Answers.rowTop8[j] = row;
+                SwapRowTop8(i, j);
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop8, 7);
+    DrawStatementBand(AnswerLayout().rowTop8, 7);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop8[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], AnswerLayout().rowTop8[k]);
 }
 
 void DrawQuestion(int q) {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     for (int k = 1; k <= 4; ++k) metric_quiz::DrawDrawing(q, k);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular,

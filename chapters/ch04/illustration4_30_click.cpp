@@ -25,7 +25,7 @@ void Quiz4_30Click(LPARAM lParam) {
     }
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows({x, y}, Answers.rowTop8, 7, metric_quiz::First[1]);
+    if (q == 1) ClickStatementRows({x, y}, AnswerLayout().rowTop8, 7, metric_quiz::First[1]);
     else if (q >= 2 && q <= 8) ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::First[q]);
 }
 
@@ -43,7 +43,7 @@ void metric_quiz::Score() {
         for (int k = 1; k <= metric_quiz::Count[question]; ++k) {
             const int entry = metric_quiz::First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !metric_quiz::IsRight(entry)) {
-                const Pt at = question == 1 ? WrongMarkPlaceAtRow(Answers.rowTop8[k])
+                const Pt at = question == 1 ? WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k])
                                             : WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
                 WrongMarkAt(at);
             }

@@ -25,8 +25,8 @@ constexpr Pen ObjectPen = ThickPen(Black);
 double BoxLeft = 0, AxisY = 0;  // the box's left edge and middle, design units
 
 void UseSlot(int k) {
-    BoxLeft = Answers.board4.left[k];
-    AxisY = Answers.board4.midY[k];
+    BoxLeft = AnswerLayout().board4.left[k];
+    AxisY = AnswerLayout().board4.midY[k];
 }
 // A free point of the box's drawing: x units from its left edge, h above the
 // axis or d below it.
@@ -42,7 +42,7 @@ void PlacePoint(const View& plan, const View& front, int i, double x, double h, 
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    Box.Line(ThinPen(Black), Up(from, 0), Up(to < 0 ? Answers.board4.width + to : to, 0));
+    Box.Line(ThinPen(Black), Up(from, 0), Up(to < 0 ? AnswerLayout().board4.width + to : to, 0));
 }
 void ShortAxis() { SlotAxis(15, 225); }
 

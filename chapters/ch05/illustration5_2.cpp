@@ -58,11 +58,17 @@ struct PlanePolygon {
     Pen pen;
     Brush brush;
 };
+// The lower green plane, whose edge from its first corner to its last
+// runs at 45 degrees beside the third page.
+constexpr PlanePolygon LowerGreenPlane = {4,
+                                          {{370, 350}, {370, 400}, {460, 490}, {510, 490}},
+                                          PaleGreenPen,
+                                          PaleGreenBrush};
 const PlanePolygon Planes[] = {
     {4, {{370, 400}, {510, 540}, {140, 540}, {20, 400}}, PlaneQuadPen, PlaneQuadBrush},
     {4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}}, ThickCreamPen, CreamBrush},
     {3, {{370, 200}, {370, 340}, {510, 340}}, PaleGreenPen, PaleGreenBrush},
-    {4, {{370, 350}, {370, 400}, {460, 490}, {510, 490}}, PaleGreenPen, PaleGreenBrush},
+    LowerGreenPlane,
     {4, {{370, 200}, {370, 340}, {140, 340}, {20, 200}}, KhakiPen, KhakiBrush},
     {4, {{370, 350}, {370, 400}, {70, 400}, {20, 350}}, KhakiPen, KhakiBrush},
     {4, {{370, 400}, {460, 490}, {140, 490}, {70, 400}}, TanPen, TanBrush},
@@ -148,14 +154,15 @@ const PageDescription Page1 = {.height = Body522,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
-// Its last lines begin two units right of the corner of the lower green
-// plane: below 800x600 the page stands 2 pixels further right, clear of it.
-constexpr Banded ClearOfCorner = Bands1(InPixelsBelow800(2), InPixels(0), InPixels(0));
+// Its last lines begin two units right of the lower green plane's corner,
+// whose edge at 45 degrees runs up past their first letters: each keeps
+// clear of that edge at every size (the page's links).
+const PageLink Page3Links[] = {{LowerGreenPlane.corners[0], LowerGreenPlane.corners[3], LowerGreenPlane.pen}};
 const PageDescription Page3 = {.height = Body522,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = ClearOfCorner,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .links = Page3Links};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);
 const PageDescription Page4 = {.height = Body522,

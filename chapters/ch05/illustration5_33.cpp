@@ -48,7 +48,7 @@ const char* const Options2[5] = {
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
 void ShuffleRows(int n) {
-    decltype(Answers.rowTop8) keys{};
+    RowTops<8> keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -56,21 +56,19 @@ void ShuffleRows(int n) {
                 const double key = keys[i];
                 keys[i] = keys[j];
                 keys[j] = key;
-                const double top = Answers.rowTop8[i];
-                Answers.rowTop8[i] = Answers.rowTop8[j];
-                Answers.rowTop8[j] = top;
+                SwapRowTop8(i, j);
             }
 }
 
 void DrawQuestion1() {
-    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
     ShuffleRows(8);
     ClearScreen();
-    DrawStatementBand(Answers.rowTop8, 8);
+    DrawStatementBand(AnswerLayout().rowTop8, 8);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     Page.Label({40, 10}, 0, 0, Question1);
-    for (int k = 1; k <= 8; ++k) Page.Label({100, Answers.rowTop8[k]}, 0, 0, Options1[k]);
+    for (int k = 1; k <= 8; ++k) Page.Label({100, AnswerLayout().rowTop8[k]}, 0, 0, Options1[k]);
     ReleaseFont();
 }
 
@@ -120,7 +118,7 @@ double TurnRadius(const Edge& e) { return Distance(InPlan(X1OnH), InPlan(e.secti
 void ComputeQuestion2() {
     using namespace Question2;
     P[TracesMeet].x = 45;
-    P[TracesMeet].z = Answers.top + 170;
+    P[TracesMeet].z = AnswerLayout().top + 170;
     P[FTraceTop].x = 350;
     P[FTraceTop].z = P[TracesMeet].z - 150;
     P[HTraceEnd].x = 300;
@@ -197,7 +195,7 @@ void DrawQuestion2Picture() {
 
 void DrawQuestion2() {
     const double tops[5] = {0, 140, 200, 260, 320};
-    for (int k = 1; k <= 4; ++k) Answers.rowTop8[k] = tops[k];
+    for (int k = 1; k <= 4; ++k) SetRowTop8(k, tops[k]);
     ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
@@ -205,14 +203,15 @@ void DrawQuestion2() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k)
-        Page.Rectangle({415, Answers.rowTop8[k]}, {415 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
+        Page.Rectangle({415, AnswerLayout().rowTop8[k]},
+                       {415 + AnswerLayout().tickWidth, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight});
     DrawPictureFrame(30, 385);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды?"}});
     LabelFont(21, Times, Regular);
-    for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop8[k]}, 0, 0, Options2[k]);
+    for (int k = 1; k <= 4; ++k) Page.Label({450, AnswerLayout().rowTop8[k]}, 0, 0, Options2[k]);
     ReleaseFont();
 }
 

@@ -26,13 +26,13 @@ void Quiz5_33Click(LPARAM lParam) {
     if (ExerciseMode5_33 != 1) return;
     const int q = QuestionOnScreen();
     if (q == 1) {
-        ClickStatementRows({x, y}, Answers.rowTop8, 8, 1);
+        ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, 1);
     } else if (q == 2) {
         // The tick squares of question 2 stand at design x 415.
         const double left = 415;
         for (int k = 1; k <= 4; ++k) {
-            const double top = Answers.rowTop8[k];
-            if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
+            const double top = AnswerLayout().rowTop8[k];
+            if (InsideStrict({x, y}, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
                 ToggleAnswer(8 + k, {420, top + 9});
         }
     } else if (q >= 3 && q <= 6) {
@@ -56,8 +56,8 @@ void transformations_quiz::Score() {
             const int slot = first + k - 1;
             if (AnswerFlags[slot] == 0 || transformations_quiz::IsRight(slot)) continue;
             Pt at;
-            if (question == 1) at = WrongMarkPlaceAtRow(Answers.rowTop8[k]);
-            else if (question == 2) at = {398, Answers.rowTop8[k] - 2};
+            if (question == 1) at = WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
+            else if (question == 2) at = {398, AnswerLayout().rowTop8[k] - 2};
             else at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
             WrongMarkAt(at);
         }

@@ -7,7 +7,7 @@
 
 namespace transformations_quiz {
 
-BoxFrame FrameOfBox(int b) { return {Answers.board4.left[b], Answers.board4.midY[b]}; }
+BoxFrame FrameOfBox(int b) { return {AnswerLayout().board4.left[b], AnswerLayout().board4.midY[b]}; }
 
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
     const Crossings crossings = LineMeetsCircle(centre, r, p, k);

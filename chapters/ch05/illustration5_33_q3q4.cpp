@@ -397,7 +397,7 @@ void Q4Displacements() {
 
 void transformations_quiz::DrawQuestion3() {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     Q3Sphere();
     Q3Rabatment();
     Q3Cylinder();
@@ -408,7 +408,7 @@ void transformations_quiz::DrawQuestion3() {
 
 void transformations_quiz::DrawQuestion4() {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     Q4Changes();
     Q4Segment();
     Q4Parallelogram();

@@ -457,7 +457,7 @@ void Q6Skew() {
 
 void transformations_quiz::DrawQuestion5() {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     SelectTextColour(BlackText);
     Q5Prism();
     Q5Move();
@@ -468,7 +468,7 @@ void transformations_quiz::DrawQuestion5() {
 
 void transformations_quiz::DrawQuestion6() {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     SelectTextColour(BlackText);
     Q6Point();
     Q6Triangle();

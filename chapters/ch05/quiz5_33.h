@@ -1,7 +1,7 @@
 // Exercise 5.33: what its step function, its picture questions and its
 // click handler share: the answer key and the drawing frame of a picture
-// box, in which a point (u, v) is the design point (Answers.board4.left[b] + u,
-// Answers.board4.midY[b] + v) (u from the box's left edge, v from its middle,
+// box, in which a point (u, v) is the design point (AnswerLayout().board4.left[b] + u,
+// AnswerLayout().board4.midY[b] + v) (u from the box's left edge, v from its middle,
 // downwards), drawn through a View in design units.  Each drawing takes the
 // frame of its own box.
 #pragma once

@@ -13,7 +13,7 @@
 #include <utility>
 
 short ExerciseMode6_18 = 0;
-double MatchRowTop(int k) { return Answers.top + 65 * (k - 1); }
+double MatchRowTop(int k) { return AnswerLayout().top + 65 * (k - 1); }
 short MatchSelectedRow, MatchSelectedAnswer;
 
 namespace {

@@ -73,7 +73,7 @@ void Quiz6_18Click(LPARAM position) {
             MatchSelectedAnswer = static_cast<short>(loci_quiz::RightRow(task, 1, s));
             return;
         }
-        if (x > 780 || y < Answers.top || y > bottomN) {
+        if (x > 780 || y < AnswerLayout().top || y > bottomN) {
             ClearSelection(task);
             return;
         }

@@ -61,7 +61,7 @@ void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
-    for (int k = 1; k <= 6; ++k) Answers.rowTop8[k] = Answers.top + 10 + 60 * (k - 1);
+    for (int k = 1; k <= 6; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 60 * (k - 1));
     // The statements over the six rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double key[7];
@@ -70,14 +70,12 @@ void Question1() {
         for (int j = i + 1; j <= 6; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                const double row = Answers.rowTop8[i];
-                Answers.rowTop8[i] = Answers.rowTop8[j];
-                Answers.rowTop8[j] = row;
+                SwapRowTop8(i, j);
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop8, 6);
+    DrawStatementBand(AnswerLayout().rowTop8, 6);
     SelectTextColour(BlackText);
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");
@@ -91,7 +89,7 @@ struct Cone {
     double vx, vy, b1x, b2x, by;
 };
 Cone ConeOf(int f) {
-    const double vx = Answers.naming.left[f + 1] + 115, vy = Answers.top + 20;
+    const double vx = AnswerLayout().naming.left[f + 1] + 115, vy = AnswerLayout().top + 20;
     return {vx, vy, vx - 90, vx + 90, vy + 190};
 }
 
@@ -118,11 +116,7 @@ void ShadeCones() {
 }
 
 void Question2() {
-    Answers.naming.width = 230;
-    Answers.naming.left[1] = 20;
-    Answers.naming.left[2] = 280;
-    Answers.naming.left[3] = 540;
-    Answers.naming.bottom = 345;
+    SetNamingBoard({.left = {{{20, 280, 540}}}, .width = 230, .height = 230, .bottom = 345});
     ClearScreen();
     DrawNamingBoard();
     ShadeCones();
@@ -160,7 +154,7 @@ void Question2() {
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
-        const double x = Answers.naming.left[f + 1] + 35;
+        const double x = AnswerLayout().naming.left[f + 1] + 35;
         Page.Label({x, 372}, 0, 0, "парабола");
         Page.Label({x, 437}, 0, 0, "эллипс");
         Page.Label({x, 502}, 0, 0, "гипербола");
@@ -171,7 +165,7 @@ void Question2() {
 // ---------------------------------------------------- questions 3 and 4
 void DrawPictureQuestion(int q) {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     for (int k = 1; k <= 4; ++k) curves_quiz::DrawPicture(q, k);
     SelectTextColour(BlackText);
     TitleFont();
@@ -198,7 +192,7 @@ void Summary() {
 void curves_quiz::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
-    const double r = Answers.rowTop8[k];
+    const double r = AnswerLayout().rowTop8[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     Page.Rectangle({95, r + s.bandTop}, {740, r + s.bandBottom});

@@ -24,22 +24,23 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
     {{14, 97, 735}, {0, 0, 0}},
 };
 
-constexpr double NameBoxDy[3] = {30, 95, 160};    // below Answers.naming.bottom
+constexpr double NameBoxDy[3] = {30, 95, 160};    // below AnswerLayout().naming.bottom
 constexpr double NameTickY[3] = {384, 449, 514};  // design y of the ticks
 constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
-void NameTick(int f, int r, Pen pen) { CheckMarkAt({Answers.naming.left[f + 1] + 5, NameTickY[r]}, pen); }
+void NameTick(int f, int r, Pen pen) { CheckMarkAt({AnswerLayout().naming.left[f + 1] + 5, NameTickY[r]}, pen); }
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
 void ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
-            const double left = Answers.naming.left[f + 1];
-            const double top = Answers.naming.bottom + NameBoxDy[r];
-            if (!InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
+            const double left = AnswerLayout().naming.left[f + 1];
+            const double top = AnswerLayout().naming.bottom + NameBoxDy[r];
+            if (!InsideStrict({x, y}, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
+                continue;
             NameTick(f, r, ThickPen(DarkBlue));
             for (int other = 0; other < 3; ++other) {
                 if (other == r) continue;
@@ -107,7 +108,7 @@ void curves_quiz::Score() {
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || curves_quiz::IsRight(k - 1)) continue;
-            const Pt at = WrongMarkPlaceAtRow(Answers.rowTop8[k]);
+            const Pt at = WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
             WrongMarkAt(at);
         }
     } else if (question == 2) {
@@ -115,7 +116,7 @@ void curves_quiz::Score() {
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
-                WrongMarkAt({Answers.naming.left[f + 1] + 180, Answers.naming.bottom + WrongNameDy[r]});
+                WrongMarkAt({AnswerLayout().naming.left[f + 1] + 180, AnswerLayout().naming.bottom + WrongNameDy[r]});
             }
     } else {
         const int first = question == 3 ? 15 : 19;

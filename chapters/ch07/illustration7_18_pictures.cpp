@@ -286,7 +286,7 @@ void ConeCut(double L, double M) {
 
 void curves_quiz::DrawPicture(int question, int k) {
     if (k < 1 || k > 4) return;
-    const double L = Answers.board4.left[k], M = Answers.board4.midY[k];  // the box, design units
+    const double L = AnswerLayout().board4.left[k], M = AnswerLayout().board4.midY[k];  // the box, design units
     if (question == 3) {
         switch (k) {
         case 1: CircleInVerticalPlane(L, M); break;

@@ -439,7 +439,9 @@ const char* const FoundAlike[5] = {
     "как показано на рисунке.",
 };
 // The parabola's page: its two first lines stand right of the link of 2,
-// which runs up past the first letter to the profile view.
+// which runs up past the first letter to the profile view: each keeps
+// clear of it at every size (the page's links).
+const PageLink Page3Links[] = {LinkToProfile(HalfChordAt(ConeAxisX - RadiusOfBase + ParabolaBaseInset))};
 const TextLine Page3Lines[] = {
     {420, 390, "В данном случае сечение конуса – парабола."},
     {420, 410, "Вершина параболы и точки её пересече-"},
@@ -477,7 +479,8 @@ MORLIN_PAGE("7.2", Page2);
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .links = Page3Links};
 MORLIN_PAGE("7.2", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,

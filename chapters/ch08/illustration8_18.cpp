@@ -88,16 +88,16 @@ void DrawTitle(int question) {
     ReleaseFont();
 }
 
-// The rows Answers.rowTop8[1..n] in a random order: a key per row, the rows
+// The rows AnswerLayout().rowTop8[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
 void ShuffleRows(int n) {
-    decltype(Answers.rowTop8) keys{};
+    RowTops<8> keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
+                SwapRowTop8(i, j);
             }
         }
     }
@@ -110,13 +110,13 @@ void DrawRowsBand(double tickX, int n) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop8[k];
-        Page.Rectangle({tickX, top}, {tickX + Answers.tickWidth, top + Answers.tickHeight});
+        const double top = AnswerLayout().rowTop8[k];
+        Page.Rectangle({tickX, top}, {tickX + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight});
     }
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
-// The white frame of a question's picture, from (30, Answers.top) to x 450
+// The white frame of a question's picture, from (30, AnswerLayout().top) to x 450
 // and `bottomGap` above the bottom of the screen.
 void PictureFrame(double bottomGap) {
     Select(ThinPen(DarkRed));
@@ -127,14 +127,14 @@ void PictureFrame(double bottomGap) {
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
     LabelFont(height, Times, Regular);
-    for (int k = 1; k <= n; ++k) Page.Label({x, Answers.rowTop8[k]}, 0, 0, names[k]);
+    for (int k = 1; k <= n; ++k) Page.Label({x, AnswerLayout().rowTop8[k]}, 0, 0, names[k]);
     ReleaseFont();
 }
 
 void Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 6; ++k) Answers.rowTop8[k] = Answers.top + 10 + 60 * (k - 1);
+    for (int k = 1; k <= 6; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 60 * (k - 1));
     ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
@@ -143,7 +143,7 @@ void Question1() {
 
 void DrawBoxesQuestion(int question) {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     for (int k = 1; k <= 4; ++k) surfaces_quiz::DrawDrawing(question, k);
     DrawTitle(question);
 }
@@ -159,7 +159,7 @@ void Question3() {
 }
 
 void Question6() {
-    for (int k = 1; k <= 7; ++k) Answers.rowTop8[k] = Answers.top + 10 + 50 * (k - 1);
+    for (int k = 1; k <= 7; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 50 * (k - 1));
     ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
@@ -184,7 +184,7 @@ void Summary() {
 void surfaces_quiz::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
-    const double top = Answers.rowTop8[k];
+    const double top = AnswerLayout().rowTop8[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     LabelFont(25, Times, Regular);

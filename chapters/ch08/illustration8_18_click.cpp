@@ -26,15 +26,15 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
 };
 
 bool InRowTick(double x, double y, double tickX, int k) {
-    const double left = tickX, top = Answers.rowTop8[k];
-    return InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight});
+    const double left = tickX, top = AnswerLayout().rowTop8[k];
+    return InsideStrict({x, y}, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight});
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
 void ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, Answers.rowTop8[k] + 9});
+        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, AnswerLayout().rowTop8[k] + 9});
         return;
     }
 }
@@ -42,9 +42,9 @@ void ClickNames(double x, double y, int question, double tickX) {
 // Where the red "?" of a wrong answer k of the question stands.
 Pt WrongMark(int question, int k) {
     switch (question) {
-    case 1: return WrongMarkPlaceAtRow(Answers.rowTop8[k]);
-    case 3: return {475, Answers.rowTop8[k] - 2};
-    case 6: return {490, Answers.rowTop8[k] - 2};
+    case 1: return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
+    case 3: return {475, AnswerLayout().rowTop8[k] - 2};
+    case 6: return {490, AnswerLayout().rowTop8[k] - 2};
     default: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
     }
 }

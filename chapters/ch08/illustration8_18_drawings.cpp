@@ -992,7 +992,7 @@ const View picture(DesignUnits, P, Projection::Plan);
 
 void Construct() {
     const double depth = CubeEdge / 2 / DrawnRootOfTwo;
-    const Pt3 lowerLeft = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop, 0};
+    const Pt3 lowerLeft = {CubeFrontLeft, AnswerLayout().top + CubeFrontBottomBelowTop, 0};
     P[Front(LowerLeft)] = lowerLeft;
     P[Front(LowerRight)] = lowerLeft + Pt3{CubeEdge, 0, 0};
     P[Front(TopRight)] = P[Front(LowerRight)] - Pt3{0, CubeEdge, 0};
@@ -1087,7 +1087,7 @@ PointTable<RightFace.End()> P;
 const View front(DesignUnits, P, Projection::Front), end(DesignUnits, P, Projection::Profile);
 
 void Construct() {
-    const Pt3 axis = {0, AxisDepth, Answers.top + AxisBelowTop};
+    const Pt3 axis = {0, AxisDepth, AnswerLayout().top + AxisBelowTop};
     auto onOutline = [&](double x, double r) { return axis + Pt3{x, 0, r}; };
     const double chamferedEnd = ShankLeft - Chamfer;
     P[EndTop] = onOutline(chamferedEnd, -ChamferedRadius);

@@ -47,7 +47,7 @@ void AnswerBand() {
 
 // A tick square with its top-left corner at the design point (x, top).
 void TickSquare(double x, double top) {
-    Page.Rectangle(Pt{x, top}, Pt{x + Answers.tickWidth, top + Answers.tickHeight});
+    Page.Rectangle(Pt{x, top}, Pt{x + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight});
 }
 
 void PictureFrame(double x1, double x2) {
@@ -261,14 +261,14 @@ void ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
-        Answers.rowTop8[k] = 150 + 70 * (k - 1);
+        SetRowTop8(k, 150 + 70 * (k - 1));
         keys[k] = RandomKey();
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
+                SwapRowTop8(i, j);
             }
 }
 
@@ -280,7 +280,7 @@ void Question4Figure() {
     const Pt t1 = centre + r * Pt{std::cos(145 * deg), std::sin(145 * deg)};
     const Pt t2 = centre + r * Pt{std::cos(-65 * deg), std::sin(-65 * deg)};
     const double yb = t2.y - 50;
-    P[Apex] = {290, 520, Answers.top + 15};
+    P[Apex] = {290, 520, AnswerLayout().top + 15};
     P[Point3] = {70, yb + 45, yb};
     P[Point4] = {340, yb + 65, yb};
     const Crossings point5Crossings = LineMeetsCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
@@ -377,7 +377,7 @@ void Question4() {
     ClearScreen();
     AnswerBand();
     ShuffleRows();
-    for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop8[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(400, AnswerLayout().rowTop8[k]);
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Question4Figure();
@@ -388,7 +388,7 @@ void Question4() {
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) DText(s.x, Answers.rowTop8[k] + s.dy, s.text);
+                if (s.letter == (letter == 1)) DText(s.x, AnswerLayout().rowTop8[k] + s.dy, s.text);
             }
         ReleaseFont();
     }
@@ -448,7 +448,7 @@ void SecondQuestion() {
     // clicks again.
     ExerciseMode9_15 = 1;
     ClearScreen();
-    DrawAnswerSlots6();
+    DrawAnswerSlots(SlotBoardOf::Six);
     for (int k = 1; k <= 6; ++k) generalised_positional_quiz::DrawOption(k);
     Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
           "горизонтальная проекция геометрического тела с вырезом");

@@ -21,7 +21,8 @@ short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double top = 140 + 60 * (k - 1);
-        if (!InsideStrict({x, y}, {415, top, 415 + Answers.tickWidth, top + Answers.tickHeight})) continue;
+        if (!InsideStrict({x, y}, {415, top, 415 + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
+            continue;
         for (int j = 1; j <= 5; ++j)
             CheckMarkAt({420, 140.0 + 60 * (j - 1) + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
@@ -34,12 +35,12 @@ void ClickQuestion1(double x, double y) {
 // drawing out, or takes the strike back.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
-        const double l = Answers.board6.left[k], t = Answers.board6.top[k];
-        const double tickX = l + 15, tickY = t + Answers.board6.height + 10;
-        if (!InsideStrict({x, y}, {l, t, l + Answers.board6.width, t + Answers.board6.height}) &&
-            !InsideStrict({x, y}, {tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight}))
+        const double l = AnswerLayout().board6.left[k], t = AnswerLayout().board6.top[k];
+        const double tickX = l + 15, tickY = t + AnswerLayout().board6.height + 10;
+        if (!InsideStrict({x, y}, {l, t, l + AnswerLayout().board6.width, t + AnswerLayout().board6.height}) &&
+            !InsideStrict({x, y}, {tickX, tickY, tickX + AnswerLayout().tickWidth, tickY + AnswerLayout().tickHeight}))
             continue;
-        const double tickAtX = l + 20, tickAtY = t + Answers.board6.height + 20;
+        const double tickAtX = l + 20, tickAtY = t + AnswerLayout().board6.height + 20;
         if (AnswerSlot(5 + k) == 0) {
             CheckMarkAt({tickAtX, tickAtY}, ThickPen(Red));
             generalised_positional_quiz::MarkOption(ThickPen(Red), k);
@@ -100,8 +101,8 @@ void ClickQuestion3(double x, double y) {
 // Question 4: the tick of a statement toggled.
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double t = Answers.rowTop8[k];
-        if (InsideStrict({x, y}, {400, t, 400 + Answers.tickWidth, t + Answers.tickHeight})) {
+        const double t = AnswerLayout().rowTop8[k];
+        if (InsideStrict({x, y}, {400, t, 400 + AnswerLayout().tickWidth, t + AnswerLayout().tickHeight})) {
             ToggleAnswer(14 + k - 1, {405, t + 9});
             return;
         }
@@ -203,11 +204,11 @@ void CylinderOption(int k, double l, double m) {
 
 void generalised_positional_quiz::DrawOption(int k) {
     if (k < 1 || k > 6) return;
-    const double left = Answers.board6.left[k], top = Answers.board6.top[k];
+    const double left = AnswerLayout().board6.left[k], top = AnswerLayout().board6.top[k];
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    Option.Rectangle(Pt{left, top}, Pt{left + Answers.board6.width, top + Answers.board6.height});
-    const double m = Answers.board6.midY[k];
+    Option.Rectangle(Pt{left, top}, Pt{left + AnswerLayout().board6.width, top + AnswerLayout().board6.height});
+    const double m = AnswerLayout().board6.midY[k];
     const double axisX = left + 100;
     if (k <= 2) SphereOption(k, axisX, m);
     else if (k <= 4) ConeOption(k, axisX, m);
@@ -216,8 +217,8 @@ void generalised_positional_quiz::DrawOption(int k) {
 
 void generalised_positional_quiz::MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
-    const double l = Answers.board6.left[k], t = Answers.board6.top[k];
-    const double r = l + Answers.board6.width, b = t + Answers.board6.height;
+    const double l = AnswerLayout().board6.left[k], t = AnswerLayout().board6.top[k];
+    const double r = l + AnswerLayout().board6.width, b = t + AnswerLayout().board6.height;
     Select(pen);
     Option.Line(Pt{l, t}, Pt{r, b});
     Option.Line(Pt{l, b}, Pt{r, t});
@@ -235,16 +236,16 @@ void generalised_positional_quiz::Score() {
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                WrongMarkAt({Answers.board6.left[k] + Answers.tickWidth + 25,
-                             Answers.board6.top[k] + Answers.board6.height + 8});
+                WrongMarkAt({AnswerLayout().board6.left[k] + AnswerLayout().tickWidth + 25,
+                             AnswerLayout().board6.top[k] + AnswerLayout().board6.height + 8});
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
             if (AnswerSlot(11 + p) != p) WrongMarkAt({700, 180.0 + 105 * (p - 1)});
         break;
     case 4:
-        if (AnswerSlot(16) != 0) WrongMarkAt({410, Answers.rowTop8[2]});
-        if (AnswerSlot(18) != 0) WrongMarkAt({410, Answers.rowTop8[4]});
+        if (AnswerSlot(16) != 0) WrongMarkAt({410, AnswerLayout().rowTop8[2]});
+        if (AnswerSlot(18) != 0) WrongMarkAt({410, AnswerLayout().rowTop8[4]});
         break;
     default: break;
     }

@@ -53,6 +53,6 @@ void ShuffleRowsByKeys(int n, int drawn) {
         for (int j = i + 1; j <= n; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
+                SwapRowTop8(i, j);
             }
 }

@@ -48,6 +48,6 @@ void WipeEndLinks(const View& plan, const View& front);
 
 // The answer rows 1 to n (at most 8) dealt in a random order: `drawn`
 // fresh keys (at least n, at most 8) drawn for the rows 1, 2, ..., and the
-// rows 1 to n sorted by their keys, the largest first (Answers.rowTop8
+// rows 1 to n sorted by their keys, the largest first (AnswerLayout().rowTop8
 // swapped pairwise with the keys).
 void ShuffleRowsByKeys(int n, int drawn);

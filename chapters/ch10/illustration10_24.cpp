@@ -89,21 +89,22 @@ const StatementLine Question6[8][2] = {
 };
 
 void PrintLine(const StatementLine& line, int k) {
-    if (line.text) Page.Label({line.x, Answers.rowTop8[k] + line.dy}, 0, 0, line.text);
+    if (line.text) Page.Label({line.x, AnswerLayout().rowTop8[k] + line.dy}, 0, 0, line.text);
 }
 
 // The row page of the statement questions: n rows from `first` design
 // units below the top of the answer area, 60 apart, dealt to the rows in
 // a random order, with their tick squares at design x 60.
 void StatementPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) Answers.rowTop8[k] = Answers.top + first + 60 * (k - 1);
+    for (int k = 1; k <= n; ++k) SetRowTop8(k, AnswerLayout().top + first + 60 * (k - 1));
     ShuffleRowsByKeys(n, n);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k)
-        Page.Rectangle({60, Answers.rowTop8[k]}, {60 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
+        Page.Rectangle({60, AnswerLayout().rowTop8[k]},
+                       {60 + AnswerLayout().tickWidth, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight});
 }
 
 void DrawQuestion1() {
@@ -153,8 +154,8 @@ const DrawingPage DrawingPages[9] = {
 void DrawPictureQuestion(int q) {
     const DrawingPage& page = DrawingPages[q];
     ClearScreen();
-    if (page.boxes == 4) DrawAnswerSlots4();
-    else DrawAnswerSlots6();
+    if (page.boxes == 4) DrawAnswerSlots(SlotBoardOf::Four);
+    else DrawAnswerSlots(SlotBoardOf::Six);
     for (int k = 1; k <= page.boxes; ++k) page.drawing(k);
     QuestionLines(page.first, page.secondX, page.second);
 }
@@ -198,7 +199,7 @@ void surfaces_meet_quiz::DrawStatement(int k) {
     LabelFont(25, Times, Regular);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        Page.Rectangle({95, Answers.rowTop8[k] + s.frameTop}, {700, Answers.rowTop8[k] + s.frameBottom});
+        Page.Rectangle({95, AnswerLayout().rowTop8[k] + s.frameTop}, {700, AnswerLayout().rowTop8[k] + s.frameBottom});
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();

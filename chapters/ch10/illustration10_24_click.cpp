@@ -25,8 +25,8 @@ const StatementStrike Strikes[StrikeRowCount + 1][2] = {
 };
 
 bool InTickSquare(double x, double y, double left, int k) {
-    return InsideStrict({x, y},
-                        {left, Answers.rowTop8[k], left + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
+    return InsideStrict({x, y}, {left, AnswerLayout().rowTop8[k], left + AnswerLayout().tickWidth,
+                                 AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight});
 }
 
 // Question 2: one option of five; a click moves the choice.
@@ -34,7 +34,7 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, 415, k)) continue;
         for (int j = 1; j <= 5; ++j)
-            CheckMarkAt({420, Answers.rowTop8[j] + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt({420, AnswerLayout().rowTop8[j] + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }
@@ -43,7 +43,7 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, {left + 5, Answers.rowTop8[k] + 9});
+        if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, {left + 5, AnswerLayout().rowTop8[k] + 9});
 }
 
 
@@ -93,7 +93,7 @@ void surfaces_meet_quiz::Score() {
     for (int k = 1; k <= surfaces_meet_quiz::Count[q]; ++k) {
         const int slot = surfaces_meet_quiz::First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], Answers.rowTop8[k] - 2});
+        if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], AnswerLayout().rowTop8[k] - 2});
         else if (q == 7) WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Six, k));
         else WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Four, k));
     }

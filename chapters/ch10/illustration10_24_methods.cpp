@@ -733,7 +733,7 @@ void RevolutionSphere8(const AnswerBox& box) {
 
 void surfaces_meet_quiz::DrawQuestion7(int k) {
     if (k < 1 || k > 6) return;
-    const AnswerBox box = {Answers.board6.left[k], Answers.board6.midY[k]};
+    const AnswerBox box = {AnswerLayout().board6.left[k], AnswerLayout().board6.midY[k]};
     switch (k) {
     case 1: TwoCones7(box); break;
     case 2: ConeEllipsoid7(box); break;
@@ -746,7 +746,7 @@ void surfaces_meet_quiz::DrawQuestion7(int k) {
 
 void surfaces_meet_quiz::DrawQuestion8(int k) {
     if (k < 1 || k > 4) return;
-    const AnswerBox box = {Answers.board4.left[k], Answers.board4.midY[k]};
+    const AnswerBox box = {AnswerLayout().board4.left[k], AnswerLayout().board4.midY[k]};
     switch (k) {
     case 1: ConeTorus8(box); break;
     case 2: Cylinders8(box); break;

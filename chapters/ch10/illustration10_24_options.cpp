@@ -1,7 +1,7 @@
 // Exercise 10.24, questions 2 and 5: one drawing in two views in a frame at
 // the left, and a list of options at the right, each with its tick square
 // at design x 415; the options are dealt to the rows in a random order
-// every time the page is drawn (Answers.rowTop8[k] is the row of option k).
+// every time the page is drawn (AnswerLayout().rowTop8[k] is the row of option k).
 //
 // Question 2: a cylinder and a hemisphere on one vertical axis; which curve
 // do they meet in?  Question 5: a cone and a sphere with their line of
@@ -35,21 +35,22 @@ const char* const Options5[7] = {nullptr,
 // top of the answer area, 60 apart, shuffled by six fresh keys (question 2
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) Answers.rowTop8[k] = Answers.top + first + 60 * (k - 1);
+    for (int k = 1; k <= n; ++k) SetRowTop8(k, AnswerLayout().top + first + 60 * (k - 1));
     ShuffleRowsByKeys(n, 6);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k)
-        view.Rectangle({415, Answers.rowTop8[k]}, {415 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
+        view.Rectangle({415, AnswerLayout().rowTop8[k]},
+                       {415 + AnswerLayout().tickWidth, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight});
     DrawPictureFrame(30, 380);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
     SelectTextColour(BlackText);
     LabelFont(height, Times, Regular);
-    for (int k = 1; k <= n; ++k) view.Label({450, Answers.rowTop8[k] + dy}, 0, 0, options[k]);
+    for (int k = 1; k <= n; ++k) view.Label({450, AnswerLayout().rowTop8[k] + dy}, 0, 0, options[k]);
     ReleaseFont();
 }
 

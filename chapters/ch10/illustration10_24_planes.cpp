@@ -380,7 +380,7 @@ void SphereCylinder4(const AnswerBox& box) {
 
 void surfaces_meet_quiz::DrawQuestion3(int k) {
     if (k < 1 || k > 4) return;
-    const AnswerBox box = {Answers.board4.left[k], Answers.board4.midY[k]};
+    const AnswerBox box = {AnswerLayout().board4.left[k], AnswerLayout().board4.midY[k]};
     switch (k) {
     case 1: Segment3(box); break;
     case 2: Cones3(box); break;
@@ -391,7 +391,7 @@ void surfaces_meet_quiz::DrawQuestion3(int k) {
 
 void surfaces_meet_quiz::DrawQuestion4(int k) {
     if (k < 1 || k > 4) return;
-    const AnswerBox box = {Answers.board4.left[k], Answers.board4.midY[k]};
+    const AnswerBox box = {AnswerLayout().board4.left[k], AnswerLayout().board4.midY[k]};
     switch (k) {
     case 1: ConeCylinder4(box); break;
     case 2: Prism4(box); break;

@@ -81,7 +81,7 @@ void ShuffleAnswerRows(int n) {
         for (int j = i + 1; j <= n; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
+                SwapRowTop8(i, j);
             }
         }
     }
@@ -111,7 +111,7 @@ void DealStages() {
 }
 
 // A white frame for a question's drawing, from design x left to right and
-// from Answers.top to 30 units above the bottom edge.
+// from AnswerLayout().top to 30 units above the bottom edge.
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
@@ -123,8 +123,8 @@ void TickSquares(double x, int n) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop8[k];
-        Page.Rectangle({x, top}, {x + Answers.tickWidth, top + Answers.tickHeight});
+        const double top = AnswerLayout().rowTop8[k];
+        Page.Rectangle({x, top}, {x + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight});
     }
 }
 
@@ -139,7 +139,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
     ShuffleAnswerRows(8);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -150,14 +150,14 @@ void Question1() {
     LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        Page.Label({100, Answers.rowTop8[k]}, 0, 0, s.first);
-        if (s.second) Page.Label({s.secondX, Answers.rowTop8[k] + 20}, 0, 0, s.second);
+        Page.Label({100, AnswerLayout().rowTop8[k]}, 0, 0, s.first);
+        if (s.second) Page.Label({s.secondX, AnswerLayout().rowTop8[k] + 20}, 0, 0, s.second);
     }
     ReleaseFont();
 }
 
 void Question2() {
-    for (int k = 1; k <= 4; ++k) Answers.rowTop8[k] = 140 + 60 * (k - 1);
+    for (int k = 1; k <= 4; ++k) SetRowTop8(k, 140 + 60 * (k - 1));
     ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -168,7 +168,7 @@ void Question2() {
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
     LabelFont(21, Times, Regular);
-    for (int k = 1; k <= 4; ++k) Page.Label({505, Answers.rowTop8[k]}, 0, 0, Options[k]);
+    for (int k = 1; k <= 4; ++k) Page.Label({505, AnswerLayout().rowTop8[k]}, 0, 0, Options[k]);
     ReleaseFont();
 }
 
@@ -188,11 +188,7 @@ void Question3() {
 }
 
 void Question4() {
-    Answers.naming.width = 230;
-    Answers.naming.left[1] = 25;
-    Answers.naming.left[2] = 285;
-    Answers.naming.left[3] = 545;
-    Answers.naming.bottom = 345;
+    SetNamingBoard({.left = {{{25, 285, 545}}}, .width = 230, .height = 230, .bottom = 345});
     ClearScreen();
     DrawNamingBoard();
     developments_quiz::DrawMethodDrawings();
@@ -201,13 +197,14 @@ void Question4() {
     LabelFont(25, Times, Regular);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o) Page.Label({Answers.naming.left[f + 1] + 35, NameY[o]}, 0, 0, MethodNames[o]);
+        for (int o = 0; o < 3; ++o)
+            Page.Label({AnswerLayout().naming.left[f + 1] + 35, NameY[o]}, 0, 0, MethodNames[o]);
     ReleaseFont();
 }
 
 void Question5() {
     ClearScreen();
-    DrawAnswerSlots4();
+    DrawAnswerSlots(SlotBoardOf::Four);
     developments_quiz::DrawSpherePictures();
     Title(40, "5. Укажите рисунки, на которых представлен", 250, 33, "фрагмент условной развёртки сферы");
 }

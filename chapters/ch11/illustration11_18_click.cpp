@@ -40,8 +40,8 @@ void PressDone(int question) {
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
-        const double top = Answers.rowTop8[k];
-        if (InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight}))
+        const double top = AnswerLayout().rowTop8[k];
+        if (InsideStrict({x, y}, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
             ToggleAnswer(firstEntry + k - 1, {left + 5, top + 9});
     }
 }
@@ -95,8 +95,9 @@ void ClickStages(double x, double y) {
 void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = Answers.naming.left[f + 1], top = Answers.naming.bottom + NameBoxDy[o];
-            if (!InsideStrict({x, y}, {left, top, left + Answers.tickWidth, top + Answers.tickHeight})) continue;
+            const double left = AnswerLayout().naming.left[f + 1], top = AnswerLayout().naming.bottom + NameBoxDy[o];
+            if (!InsideStrict({x, y}, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
+                continue;
             const double tickX = left + 5;
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
@@ -105,7 +106,7 @@ void ClickNameBox(double x, double y) {
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                CheckMarkAt({Answers.naming.left[g + 1] + 5, NameTickY[o]}, ThickPen(White));
+                CheckMarkAt({AnswerLayout().naming.left[g + 1] + 5, NameTickY[o]}, ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
             CheckMarkAt({tickX, NameTickY[o]}, ThickPen(DarkBlue));
@@ -184,11 +185,11 @@ void developments_quiz::Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMarkAt({35, Answers.rowTop8[k] - 2});
+            if (AnswerFlags[k] != 0) WrongMarkAt({35, AnswerLayout().rowTop8[k] - 2});
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, Answers.rowTop8[k] - 2});
+            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, AnswerLayout().rowTop8[k] - 2});
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
@@ -199,7 +200,8 @@ void developments_quiz::Score() {
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + NameBoxDy[o] - 2});
+                    WrongMarkAt(
+                        {AnswerLayout().naming.left[f + 1] - 15, AnswerLayout().naming.bottom + NameBoxDy[o] - 2});
             }
         break;
     case 5:

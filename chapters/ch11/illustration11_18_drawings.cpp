@@ -1,6 +1,6 @@
 // Exercise 11.18: the drawings of questions 2 to 5.  Every point is kept in
 // design units (800 x 600) and drawn through one Drawing, which scales it
-// when it reaches the device; the layout values (Answers.top, the four
+// when it reaches the device; the layout values (AnswerLayout().top, the four
 // answer boxes, the naming frames) are design units too.  Nothing here is
 // clicked.
 #include <cmath>
@@ -263,7 +263,7 @@ namespace {
 // development.
 void TruncatedCylinder() {
     const double k = 1.77, r = 20 * k;
-    const Pt b0 = {Answers.naming.left[1] + 15, Answers.top + 120};
+    const Pt b0 = {AnswerLayout().naming.left[1] + 15, AnswerLayout().top + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
     const double planeSlope = (top1.y - top0.y) / (top1.x - top0.x);
@@ -310,7 +310,7 @@ void TruncatedCylinder() {
 // Frame 1: a pyramid SABC developed into its faces and its base.
 void PyramidFaces() {
     const double k = 1.45;
-    const Pt S = {Answers.naming.left[2] + 25, Answers.top + 50};
+    const Pt S = {AnswerLayout().naming.left[2] + 25, AnswerLayout().top + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
@@ -331,7 +331,7 @@ void InclinedCylinder() {
     const double k = 0.9, r = 24 * k;
     const double shiftX = 85 * k, shiftY = -60 * k;
     const double g = -60.0 / 85.0;
-    const Pt P = {Answers.naming.left[3] + 65, Answers.top + 150};
+    const Pt P = {AnswerLayout().naming.left[3] + 65, AnswerLayout().top + 150};
     const Pt P2 = Add(P, 2 * r, 0);
     const Pt U = Add(P, shiftX, shiftY), U2 = Add(U, 2 * r, 0);
     const Pt lc = {P.x + r, P.y + 25 + r}, uc = Add(lc, shiftX, 0);
@@ -517,7 +517,7 @@ void developments_quiz::DrawMethodDrawings() {
 
 void developments_quiz::DrawSpherePictures() {
     for (int k = 1; k <= 4; ++k) {
-        const double L = Answers.board4.left[k], Ym = Answers.board4.midY[k];
+        const double L = AnswerLayout().board4.left[k], Ym = AnswerLayout().board4.midY[k];
         switch (k) {
         case 1: SphereByCones(L, Ym); break;
         case 2: SphereByGores(L, Ym); break;

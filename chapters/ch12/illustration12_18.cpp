@@ -70,21 +70,22 @@ void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop8[k] = Answers.top + 50 * (k - 1);
+    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
     double keys[9] = {};
     for (int k = 1; k <= 8; ++k) keys[k] = RandomKey();
     for (int i = 1; i <= 7; ++i)
         for (int j = i + 1; j <= 8; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop8[i], Answers.rowTop8[j]);
+                SwapRowTop8(i, j);
             }
     ClearScreen();
     DrawAnswerBand(Grey);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
-        arcs.Rectangle({60, Answers.rowTop8[k]}, {60 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight});
+        arcs.Rectangle({60, AnswerLayout().rowTop8[k]},
+                       {60 + AnswerLayout().tickWidth, AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight});
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -93,13 +94,13 @@ void Question1() {
     LabelFont(24, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
-        const double row = Answers.rowTop8[k];
+        const double row = AnswerLayout().rowTop8[k];
         arcs.Label({100, row}, 0, 0, st.first);
         if (k == 1) arcs.Label({422, row}, 0, 0, "масштабные отрезки");
         if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
-    PrintPage(Formula, PageMove::SetLinesBy(0, Answers.rowTop8[1]));
+    PrintPage(Formula, PageMove::SetLinesBy(0, AnswerLayout().rowTop8[1]));
 }
 
 // ------------------------------------------------------------ question 2
@@ -117,7 +118,7 @@ void AxisWithKnots(double x1, double y1, double x2, double y2) {
 }
 
 void NamedEllipse(int f) {
-    const double cx = Answers.naming.left[f + 1] + 115, cy = Answers.top + 120;
+    const double cx = AnswerLayout().naming.left[f + 1] + 115, cy = AnswerLayout().top + 120;
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
@@ -190,12 +191,7 @@ void NamedEllipse(int f) {
 }
 
 void Question2() {
-    Answers.naming.width = 230;
-    Answers.naming.height = 230;
-    Answers.naming.left[1] = 25;
-    Answers.naming.left[2] = 285;
-    Answers.naming.left[3] = 545;
-    Answers.naming.bottom = 345;
+    SetNamingBoard({.left = {{{25, 285, 545}}}, .width = 230, .height = 230, .bottom = 345});
     ClearScreen();
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
@@ -210,7 +206,7 @@ void Question2() {
     };
     // clang-format on
     for (int f = 0; f < 3; ++f) {
-        const double l = Answers.naming.left[f + 1];
+        const double l = AnswerLayout().naming.left[f + 1];
         for (const TextLine& o : Options) arcs.Label({l + o.x, o.y}, 0, 0, o.text);
     }
     ReleaseFont();
@@ -236,8 +232,8 @@ void Deal(int base) {
     }
 }
 
-double CellX(int cell) { return Answers.pictureLeft[cell]; }
-double CellY(int cell) { return Answers.pictureTop[cell]; }
+double CellX(int cell) { return AnswerLayout().pictureLeft[cell]; }
+double CellY(int cell) { return AnswerLayout().pictureTop[cell]; }
 
 void Question3() {
     Deal(16);

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The option rows under the naming frames, below Answers.naming.bottom.
+// The option rows under the naming frames, below AnswerLayout().naming.bottom.
 constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
@@ -30,14 +30,15 @@ void PressButton(int q) {
     else PressDoneButton();
 }
 
-void OptionTick(int f, int r, Pen pen) { CheckMarkAt({Answers.naming.left[f + 1] + 5, OptionTickY[r]}, pen); }
+void OptionTick(int f, int r, Pen pen) { CheckMarkAt({AnswerLayout().naming.left[f + 1] + 5, OptionTickY[r]}, pen); }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
         for (int r = 0; r < 3; ++r) {
-            const double top = Answers.naming.bottom + OptionTop[r];
-            if (!InsideStrict({x, y}, {Answers.naming.left[f + 1], top, Answers.naming.left[f + 1] + Answers.tickWidth,
-                                       top + Answers.tickHeight}))
+            const double top = AnswerLayout().naming.bottom + OptionTop[r];
+            if (!InsideStrict({x, y}, {AnswerLayout().naming.left[f + 1], top,
+                                       AnswerLayout().naming.left[f + 1] + AnswerLayout().tickWidth,
+                                       top + AnswerLayout().tickHeight}))
                 continue;
             OptionTick(f, r, ThickPen(DarkBlue));
             for (int g = 0; g < 3; ++g)
@@ -60,8 +61,8 @@ void ClickPictures(int q, double x, double y) {
     const double w = q == 3 ? 300 : 320, h = q == 3 ? 195 : 150;
     const int base = q == 3 ? 16 : 20;
     for (int c = 1; c <= 4; ++c) {
-        if (!InsideStrict({x, y}, {Answers.pictureLeft[c], Answers.pictureTop[c], Answers.pictureLeft[c] + w,
-                                   Answers.pictureTop[c] + h}))
+        if (!InsideStrict({x, y}, {AnswerLayout().pictureLeft[c], AnswerLayout().pictureTop[c],
+                                   AnswerLayout().pictureLeft[c] + w, AnswerLayout().pictureTop[c] + h}))
             continue;
         const int s = SelectedCell, p = PartnerCell;
         auto swapBoth = [&] {
@@ -113,9 +114,9 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 != 1) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
-            if (InsideStrict({x, y},
-                             {60, Answers.rowTop8[k], 60 + Answers.tickWidth, Answers.rowTop8[k] + Answers.tickHeight}))
-                ToggleAnswer(k - 1, {65, Answers.rowTop8[k] + 9});
+            if (InsideStrict({x, y}, {60, AnswerLayout().rowTop8[k], 60 + AnswerLayout().tickWidth,
+                                      AnswerLayout().rowTop8[k] + AnswerLayout().tickHeight}))
+                ToggleAnswer(k - 1, {65, AnswerLayout().rowTop8[k] + 9});
     } else if (q == 2) {
         ClickOptions(x, y);
     } else {
@@ -156,12 +157,13 @@ void axonometry_quiz::Score() {
     LabelFont(28, Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) WrongMarkAt({35, Answers.rowTop8[k] - 2});
+            if (AnswerFlags[k - 1] != 0) WrongMarkAt({35, AnswerLayout().rowTop8[k] - 2});
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    WrongMarkAt({Answers.naming.left[f + 1] - 15, Answers.naming.bottom + WrongMarkDy[r]});
+                    WrongMarkAt(
+                        {AnswerLayout().naming.left[f + 1] - 15, AnswerLayout().naming.bottom + WrongMarkDy[r]});
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -173,7 +175,8 @@ void axonometry_quiz::Score() {
         SelectTextColour(RedText);
         LabelFont(28, Times, Regular);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c) WrongMarkAt({Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5});
+            if (AnswerFlags[base + c] != c)
+                WrongMarkAt({AnswerLayout().pictureLeft[c] + 20, AnswerLayout().pictureTop[c] + 5});
     }
     ReleaseFont();
     int right = 0, wrong = 0;

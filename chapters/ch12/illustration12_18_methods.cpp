@@ -180,7 +180,7 @@ void axonometry_quiz::MethodPicture(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
-    const double l = Answers.pictureLeft[cell], t = Answers.pictureTop[cell];
+    const double l = AnswerLayout().pictureLeft[cell], t = AnswerLayout().pictureTop[cell];
     arcs.Rectangle({l, t}, {l + 320, t + 150});
     SelectTextColour(BlackText);
     switch (AnswerFlags[20 + cell]) {

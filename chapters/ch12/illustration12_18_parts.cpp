@@ -340,7 +340,7 @@ void axonometry_quiz::PartView(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
-    const double l = Answers.pictureLeft[cell], t = Answers.pictureTop[cell];
+    const double l = AnswerLayout().pictureLeft[cell], t = AnswerLayout().pictureTop[cell];
     arcs.Rectangle({l, t}, {l + 300, t + 195});
     SelectTextColour(BlackText);
     switch (AnswerFlags[16 + cell]) {

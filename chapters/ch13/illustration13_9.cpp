@@ -105,16 +105,16 @@ constexpr MarkScale Marks = {8, 10, 12, 16};
 // Whether SortFallingByKeys exchanges two entries of equal keys: the rows of
 // question 1 keep theirs, the stages of an ordering question exchange them.
 enum TiesOfKeys { KeepTies, ExchangeTies };
-// Sorts keys[0..n) falling by exchanging pairs, each exchange moving
-// items[i] and items[j] along: the random order of entries under RandomKey()
-// keys.
-template <TiesOfKeys ties, class Item>
-void SortFallingByKeys(double* keys, Item* items, int n) {
+// Sorts keys[0..n) falling by exchanging pairs, each exchange of keys i
+// and j exchanging the entries i and j through swap: the random order of
+// entries under RandomKey() keys.
+template <TiesOfKeys ties, class Swap>
+void SortFallingByKeys(double* keys, int n, Swap swap) {
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             if (ties == ExchangeTies ? keys[i] <= keys[j] : keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(items[i], items[j]);
+                swap(i, j);
             }
         }
     }
@@ -125,21 +125,21 @@ void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     // The rows in a random order: a key per row, the rows following their
-    // keys sorted falling.  Answers.rowTop8 counts its rows from 1.
+    // keys sorted falling.  AnswerLayout().rowTop8 counts its rows from 1.
     double keys[StatementCount] = {};
     for (int k = 0; k < StatementCount; ++k) {
-        Answers.rowTop8[k + 1] = Answers.top + RowSpacing * k;
+        SetRowTop8(k + 1, AnswerLayout().top + RowSpacing * k);
         keys[k] = RandomKey();
     }
-    SortFallingByKeys<KeepTies>(keys, &Answers.rowTop8[1], StatementCount);
+    SortFallingByKeys<KeepTies>(keys, StatementCount, [](int i, int j) { SwapRowTop8(i + 1, j + 1); });
     ClearScreen();
-    DrawStatementBand(Answers.rowTop8, StatementCount);
+    DrawStatementBand(AnswerLayout().rowTop8, StatementCount);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, "1. Укажите свойства отображения родства");
     for (int k = 0; k < StatementCount; ++k) {
         const Statement& s = Statements[k];
-        const double top = Answers.rowTop8[k + 1];
+        const double top = AnswerLayout().rowTop8[k + 1];
         Page.Label({StatementX, top}, 0, 0, s.text);
         if (s.second) Page.Label({s.secondX, top + SecondLineBelow}, 0, 0, s.second);
     }
@@ -238,7 +238,7 @@ int affinity_quiz::Deal(int question, int maxTries) {
             stage[i] = static_cast<short>(i + 1);
             key[i] = RandomKey();
         }
-        SortFallingByKeys<ExchangeTies>(key, stage, n);
+        SortFallingByKeys<ExchangeTies>(key, n, [stage](int i, int j) { std::swap(stage[i], stage[j]); });
         bool anyRight = false;
         for (int i = 0; i < n; ++i)
             if (affinity_quiz::IsAcceptable(question, i + 1, stage[i])) anyRight = true;

@@ -402,7 +402,7 @@ void Quiz13_9Click(LPARAM lParam) {
     }
     if (ExerciseMode13_9 != Mode13_9Answering) return;
     if (question == StatementQuestion)
-        ClickStatementRows({x, y}, Answers.rowTop8, affinity_quiz::StatementsAsked(),
+        ClickStatementRows({x, y}, AnswerLayout().rowTop8, affinity_quiz::StatementsAsked(),
                            affinity_quiz::First(StatementQuestion));
     else ClickBoxes(question, x, y);
 }
@@ -423,7 +423,7 @@ void affinity_quiz::Score() {
         // A tick at a false statement.
         for (int k = 1; k <= affinity_quiz::StatementsAsked(); ++k)
             if (AnswerFlags[first + k - 1] != 0 && !affinity_quiz::IsTrueStatement(k))
-                WrongMarkAt(WrongMarkPlaceAtRow(Answers.rowTop8[k]));
+                WrongMarkAt(WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]));
     } else {
         const BoxGeometry& boxes = StageQuestionOf(question)->boxes;
         for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {

@@ -274,7 +274,7 @@ void HalfRectangleOnGH() {
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on stay whole.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    for (const auto& l : lines) d.Line(ThinPen(White), l.first, l.second, LineEnd::Spared);
+    for (const auto& l : lines) d.WhiteLine(l.first, l.second);
 }
 void EraseDot(Pt p) {
     Select(ThinPen(White));

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -64,12 +65,11 @@ double BaseRadius() { return BaseShare * BallRadius(); }
 // outline at every size), its minor r / sqrt 3; 2 OwnShadowHalf + 1 points
 // from the upper right end of its major axis through the front half to the
 // lower left end and back (design units, each drawn at its whole device
-// pixel).  Traced, it is drawn from that end down to the neck's top; over
-// the shaded ball, down to where the neck's lit side takes it.  The points
-// after FirstCastingSample, behind the neck's top, cast the ball's shadow
-// on the cylinder.
+// pixel).  Traced, it is drawn from that end down to where it meets the
+// neck's top edge; over the shaded ball, down to where the neck's lit side
+// takes it.  The points after FirstCastingSample, behind the neck's top,
+// cast the ball's shadow on the cylinder.
 constexpr int OwnShadowHalf = 500;
-constexpr int TracedOwnShadowSamples = 372;
 constexpr int ShadedOwnShadowSamples = 359;
 constexpr int FirstCastingSample = 304;
 using OwnShadowLine = std::array<Pt, 2 * OwnShadowHalf + 1>;
@@ -166,12 +166,36 @@ Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
 // up to the neck's foot.
 double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x); }
 
+// The own-shadow ellipse's semi-axes, and the slope of its major axis.
+double OwnShadowMajor() { return BallRadius() - DesignLengthOf(d, ScreenLength{1}); }
+double OwnShadowMinor() { return BallRadius() / std::sqrt(3.0); }
+constexpr double OwnShadowAxisSlope = -1;
+
 OwnShadowLine BallOwnShadowLine() {
     OwnShadowLine line;
-    const double r = BallRadius();
-    EllipsePoints(Laid().x0, Laid().y0, r - DesignLengthOf(d, ScreenLength{1}), r / std::sqrt(3.0), -1, OwnShadowHalf,
+    EllipsePoints(Laid().x0, Laid().y0, OwnShadowMajor(), OwnShadowMinor(), OwnShadowAxisSlope, OwnShadowHalf,
                   line.data());
     return line;
+}
+
+// The own-shadow line as the outline view traces it: its points from the
+// upper right end of its major axis down to the neck's top edge, and the
+// point where it meets that edge (of the two where the edge's level cuts
+// the ellipse, the one nearer the axis).  On a window so small that the
+// major semi-axis, a pixel short of the radius, keeps the whole ellipse
+// above the edge, the front half to the lower left end.
+std::vector<Pt> TracedOwnShadowLine() {
+    const OwnShadowLine line = BallOwnShadowLine();
+    const Crossings edge = TiltedEllipseMeetsLine(d.Stored(BallCentre), OwnShadowMajor(), OwnShadowMinor(),
+                                                  OwnShadowAxisSlope, d.Stored(NeckTopLeft), 0);
+    if (edge.count == 0) return {line.begin(), line.begin() + OwnShadowHalf + 1};
+    std::vector<Pt> traced;
+    for (const Pt& p : line) {
+        if (p.y >= edge.b.y) break;
+        traced.push_back(p);
+    }
+    traced.push_back(edge.b);
+    return traced;
 }
 
 // The own-shadow triangle of the inverted cone and quadrilateral of the
@@ -320,7 +344,7 @@ void OutlineView(bool ownShadows) {
     ConesOutline();
     if (ownShadows) {
         OwnShadowGenerators();
-        d.PointPath(BallOwnShadowLine().data(), TracedOwnShadowSamples);
+        d.PointPath(TracedOwnShadowLine());
     }
     AxisAndBallCentreLine();
 }
@@ -437,7 +461,7 @@ void NeckShadowLine() {
 }
 void BallShadowLine() {
     Select(ShadowLinePen);
-    d.PointPath(BallOwnShadowLine().data(), TracedOwnShadowSamples);
+    d.PointPath(TracedOwnShadowLine());
 }
 void OutlineWithOwnShadows() {
     ClearScreen();
