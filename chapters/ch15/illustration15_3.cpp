@@ -189,33 +189,48 @@ void BaseAndHorizon(double h) {
     d.Labels(h, Times, Italic, {{BaseLeft, 10, -20, "k"}, {HorizonLeft, 10, -20, "h"}});
 }
 
-void GeneralParallels() {
+// The parallels' givens: k at y 510 and h at y 330, both from x 40 to 410;
+// a' from (120, 315) to (215, 235), b' from (200, 310) to (280, 210); A'
+// on a' 12 below h, B' on b' 30 below h.
+namespace ParallelLines {
+constexpr double FrameLeft = 40, FrameRight = 410, BaseY = 510, HorizonY = 330;
+constexpr Pt AFrom = {120, 315}, ATo = {215, 235}, BFrom = {200, 310}, BTo = {280, 210};
+constexpr double ABelowH = 12, BBelowH = 30;
+}  // namespace ParallelLines
+
+// L' where a' and b' meet, A' and B' on them, their secondary projections
+// on k and L'1 under L' on h; a'1 and b'1 from L'1 through A'1 and B'1
+// over the lengths of a' and b'.
+void ComputeGeneralParallels() {
     using namespace ParallelLines;
-    d.Set(BaseLeft, 40, 510);
-    d.Set(BaseRight, 410, 510);
-    d.Set(HorizonLeft, 40, 330);
-    d.Set(HorizonRight, 410, 330);
-    d.Set(AImageLineStart, 120, 315);
-    d.Set(AImageLineEnd, 215, 235);
-    d.Set(BImageLineStart, 200, 310);
-    d.Set(BImageLineEnd, 280, 210);
+    d.Set(BaseLeft, FrameLeft, BaseY);
+    d.Set(BaseRight, FrameRight, BaseY);
+    d.Set(HorizonLeft, FrameLeft, HorizonY);
+    d.Set(HorizonRight, FrameRight, HorizonY);
+    d.Set(AImageLineStart, AFrom);
+    d.Set(AImageLineEnd, ATo);
+    d.Set(BImageLineStart, BFrom);
+    d.Set(BImageLineEnd, BTo);
     const double aSlope = (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
                           (Points[AImageLineEnd].x - Points[AImageLineStart].x);
     const double bSlope = (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
                           (Points[BImageLineEnd].x - Points[BImageLineStart].x);
-    const Pt lImage = Meet({Points[AImageLineStart].x, Points[AImageLineStart].y}, aSlope,
-                           {Points[BImageLineStart].x, Points[BImageLineStart].y}, bSlope);
-    d.Set(LImage, lImage.x, lImage.y);                                        // L'
-    MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + 12);  // A'
-    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                     // A'1
-    MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + 30);  // B'
-    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                     // B'1
-    d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                  // L'1
+    d.Meet(LImage, AImageLineStart, aSlope, BImageLineStart, bSlope);              // L'
+    MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + ABelowH);  // A'
+    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                          // A'1
+    MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + BBelowH);  // B'
+    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                          // B'1
+    d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                       // L'1
     d.PointAtX(AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineStart].x);
     d.PointAtX(AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineEnd].x);
     d.PointAtX(BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineStart].x);
     d.PointAtX(BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineEnd].x);
-    const Pt l1{Points[LImage].x, Points[HorizonLeft].y};
+}
+
+void GeneralParallels() {
+    using namespace ParallelLines;
+    ComputeGeneralParallels();
+    const Pt l1 = d.Stored(LImage1);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
