@@ -577,18 +577,23 @@ void Case6Angle() {
 // ------------------- case 7: sides vanishing beside the vertical distance points
 constexpr double DimensionX = 700;
 
-// The ends 1 and 2 of the angle's sides on the lines through U and Ū and
-// its vertex M, in case 6's table.
-void Case7Points() {
+// Case 7's givens: the end 1 of the angle's side at x 320 on the line
+// through U, the end 2 at x 600 on the line through Ū, the vertex M at x
+// 450, 80 below the horizon.
+constexpr double OneX7 = 320, TwoX7 = 600;
+constexpr Pt MFromH7 = {450, 80};
+
+// The ends 1 and 2 and the vertex M, in case 6's table.
+void ComputeCase7() {
     using namespace Case6;
-    d.Set(One, 320, Table[U].y);
-    d.Set(M, 450, Table[P].y + 80);
-    d.Set(Two, 600, Table[UBar].y);
+    d.Set(One, OneX7, Table[U].y);
+    d.Set(M, MFromH7.x, Table[P].y + MFromH7.y);
+    d.Set(Two, TwoX7, Table[UBar].y);
 }
 
 void Case7Given() {
     using namespace Case6;
-    Case7Points();
+    ComputeCase7();
     ClearScreen();
     d.LineAcross(ThickPen(Black), Table[P].y);
     d.LabelBar(DBar, 2, 15, -22);
@@ -619,7 +624,6 @@ void Case7Given() {
 
 void Case7Angle() {
     using namespace Case6;
-    Case7Points();
     PlaneFill(d, PlaneBrush22, {d.Stored(One), d.Stored(M), d.Stored(Two)});
     d.Line(ThickPen(Teal), One, Two);
     d.Path(ThickPen(DarkBlue), {One, M, Two});
