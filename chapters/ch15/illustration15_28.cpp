@@ -43,20 +43,29 @@ const View d(CentredMarks, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
-// The wall, the opening and the triangle at the scale s, the wall's lower
-// left corner E'' 370 (times the scale) below A'.
+// The facade's givens, in units of the scale: the wall's lower left corner
+// E'' 370 below A', the wall 250 wide and 300 high; the opening's lower left
+// corner 30 right of and 30 above E'', the opening 90 wide and 100 high; the
+// triangle's base 20 above the opening and as wide, its apex 45 right of
+// its left end and 110 above it.
+constexpr double WallBelowA1 = 370, WallWidth = 250, WallHeight = 300;
+constexpr Pt OpeningFromE = {30, -30};
+constexpr double OpeningWidth = 90, OpeningHeight = 100;
+constexpr double TriangleAboveOpening = 20, ApexAlong = 45, ApexHeight = 110;
+
+// The wall, the opening and the triangle at the scale s.
 void LayOut(Pt a1, double s) {
-    d.Set(FacadeE, a1.x, a1.y + 370 * s);
-    d.Set(FacadeC, Table[FacadeE].x + 250 * s, Table[FacadeE].y);
-    d.Set(FacadeTop, Table[FacadeC].x, Table[FacadeC].y - 300 * s);
+    d.Set(FacadeE, a1.x, a1.y + WallBelowA1 * s);
+    d.Set(FacadeC, Table[FacadeE].x + WallWidth * s, Table[FacadeE].y);
+    d.Set(FacadeTop, Table[FacadeC].x, Table[FacadeC].y - WallHeight * s);
     d.Set(FacadeH, Table[FacadeE].x, Table[FacadeTop].y);
-    d.Set(OpeningBottomLeft, Table[FacadeE].x + 30 * s, Table[FacadeE].y - 30 * s);
-    d.Set(OpeningBottomRight, Table[OpeningBottomLeft].x + 90 * s, Table[OpeningBottomLeft].y);
-    d.Set(OpeningTopRight, Table[OpeningBottomRight].x, Table[OpeningBottomRight].y - 100 * s);
+    d.Set(OpeningBottomLeft, Table[FacadeE].x + OpeningFromE.x * s, Table[FacadeE].y + OpeningFromE.y * s);
+    d.Set(OpeningBottomRight, Table[OpeningBottomLeft].x + OpeningWidth * s, Table[OpeningBottomLeft].y);
+    d.Set(OpeningTopRight, Table[OpeningBottomRight].x, Table[OpeningBottomRight].y - OpeningHeight * s);
     d.Set(OpeningTopLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y);
-    d.Set(TriangleLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y - 20 * s);
+    d.Set(TriangleLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y - TriangleAboveOpening * s);
     d.Set(TriangleRight, Table[OpeningBottomRight].x, Table[TriangleLeft].y);
-    d.Set(TriangleApex, Table[OpeningBottomLeft].x + 45 * s, Table[TriangleLeft].y - 110 * s);
+    d.Set(TriangleApex, Table[OpeningBottomLeft].x + ApexAlong * s, Table[TriangleLeft].y - ApexHeight * s);
 }
 }  // namespace Elevation
 
@@ -68,6 +77,23 @@ ReconstructionLengths LayoutLengths() {
     return {std::hypot(Table[VanishF].x - Table[P1].x, Table[VanishF].y - Table[Dist].y), principalDistance};
 }
 
+// The layout's givens: h at y 40 from O at x 30; L 30 and F 720 (times the
+// scale) along h, E 150 along and 160 below it; C a quarter of the way from
+// E to F, A 0.22 of the way from E to L; K 50 left of B on h.  The plan: A'
+// 220 right of C and 20 below E, the plan's rectangle 250 by 100, the
+// lengths carried from B' at the slope 1.5; the frontal line 40 beyond its
+// foot and 20 beyond 1'; the auxiliary frame at W (70, 395); the trace of
+// the picture plane 180 either side of 7'; the tick of S1 P1 0.4 of the way.
+constexpr Pt LayoutOrigin = {30, 40};
+constexpr double LAlongH = 30, FAlongH = 720;
+constexpr Pt EFromO = {150, 160};
+constexpr double CShare = 0.25, AShare = 0.22, KLeftOfB = 50;
+constexpr Pt A1FromCAndE = {220, 20};
+constexpr double PlanWidth = 250, PlanDepth = 100, CarrySlope = 1.5;
+constexpr double FrontalBeyondFoot = 40, FrontalBeyondOne = 20;
+constexpr Pt FrameW = {70, 395};
+constexpr double TraceHalf = 180, TickShare = 0.4;
+
 // The left edge of the window at the height of a point.
 Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
@@ -75,34 +101,33 @@ Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
 ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     using namespace Layout;
-    d.Set(O, 30, 40);
-    d.Set(VanishL, 30 + 30 * s, 40);
-    d.Set(VanishF, 30 + 720 * s, 40);
-    d.Set(E, 30 + 150 * s, 40 + 160 * s);
-    d.PointAt(C, E, VanishF, 0.25);
-    d.PointAt(A, E, VanishL, 0.22);
+    d.Set(O, LayoutOrigin);
+    d.Set(VanishL, LayoutOrigin.x + LAlongH * s, LayoutOrigin.y);
+    d.Set(VanishF, LayoutOrigin.x + FAlongH * s, LayoutOrigin.y);
+    d.Set(E, LayoutOrigin.x + EFromO.x * s, LayoutOrigin.y + EFromO.y * s);
+    d.PointAt(C, E, VanishF, CShare);
+    d.PointAt(A, E, VanishL, AShare);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     // Point 1 on C-B at the height of E; B and C projected from K onto the
     // frontal line through E (points 2 and 3).
     MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Table[E].y);
-    d.Set(K, Table[B].x - 50 * s, 40);
+    d.Set(K, Table[B].x - KLeftOfB * s, LayoutOrigin.y);
     MeetLevel(d, Two, K, d.Slope(K, B), Table[One].y);
     MeetLevel(d, Three, K, d.Slope(K, C), Table[One].y);
     // The plan, true lengths: E'C' of E-C, E'A' of E-A.
-    d.Set(A1, Table[C].x + 220 * s, Table[E].y + 20 * s);
-    d.Set(B1, Table[A1].x + 250 * s, Table[A1].y);
-    d.Set(C1, Table[B1].x, Table[B1].y + 100 * s);
+    d.Set(A1, Table[C].x + A1FromCAndE.x * s, Table[E].y + A1FromCAndE.y * s);
+    d.Set(B1, Table[A1].x + PlanWidth * s, Table[A1].y);
+    d.Set(C1, Table[B1].x, Table[B1].y + PlanDepth * s);
     d.Set(E1, Table[A1].x, Table[C1].y);
-    const double carrySlope = 1.5;
-    d.PointAlong(PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    d.PointAlong(PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
+    d.PointAlong(PlanThree, B1, CarrySlope, Table[Three].x - Table[Two].x, LargerX);
+    d.PointAlong(PlanOne, PlanThree, CarrySlope, Table[One].x - Table[Three].x, LargerX);
     d.Set(PlanOnePrime, Table[C1].x, PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), Table[C1].x).y);
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    d.PointAlong(FrontalStart, FrontalFoot, m, 40, SmallerX);
-    d.PointAlong(FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    d.PointAlong(FrontalStart, FrontalFoot, m, FrontalBeyondFoot, SmallerX);
+    d.PointAlong(FrontalEnd, PlanOnePrime, m, FrontalBeyondOne, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
-    d.Set(W, 70, 395);
+    d.Set(W, FrameW);
     d.Set(CopyOnePrime, Table[W].x + Table[PlanOnePrime].x - Table[E1].x,
           Table[W].y + Table[PlanOnePrime].y - Table[E1].y);
     d.Set(CopyOne, Table[W].x + Table[One].x - Table[E].x, Table[W].y);
@@ -121,8 +146,8 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     // 6', 7' and the trace of the picture plane through 7'.
     d.PointAlong(Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
-    d.PointAlong(Trace1, Seven, m, 180, SmallerX);
-    d.PointAlong(Trace2, Seven, m, 180, LargerX);
+    d.PointAlong(Trace1, Seven, m, TraceHalf, SmallerX);
+    d.PointAlong(Trace2, Seven, m, TraceHalf, LargerX);
     d.PointAtX(Eight1, Seven, m, Table[E1].x);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     const double carried = Distance(d, Seven, Eight1);
@@ -137,7 +162,7 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     const double measureRadius = LayoutLengths().measureRadius;
     d.Set(N, Table[VanishF].x - measureRadius, Table[O].y);
     Table[TickD].x = Table[P1].x + principalDistance / 2;
-    d.PointAt(TickS, P1Plan, S1, 0.4);
+    d.PointAt(TickS, P1Plan, S1, TickShare);
     // The facade below the plan: the wall, the opening, the triangle.
     Elevation::LayOut(d.Stored(A1), s);
     return LayoutLengths();

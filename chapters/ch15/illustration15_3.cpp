@@ -88,29 +88,47 @@ enum : int {
 PointTable<CrossingLines::End> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
+// The sketch's givens, in units of u from the picture's top left corner:
+// the picture 150 high, its lower edge 70 long rising 40; the horizon 0.47
+// of the way down the picture's edges (the figure's blend, 0.53 of the top
+// and 0.47 of the bottom); S 80 from P across the ground line's slope; a
+// from 30 left of and 25 above the corner to 5 left of and 20 below it, b
+// from 15 right of and 25 above a's start, 45 long; A' 55 beyond a's end,
+// B' 100 beyond b's end, L' 120 from S, all along a's slope.
+namespace Sketch {
+constexpr double Unit = 2.5, PictureHeight = 150, LowerEdgeLength = 70, LowerEdgeRise = 40;
+constexpr double HorizonTopShare = 0.53, HorizonBottomShare = 0.47, SFromP = 80;
+constexpr Pt AStartFromCorner = {-30, -25}, AEndFromCorner = {-5, 20}, BStartFromA = {15, -25};
+constexpr double BLength = 45, ABeyondA = 55, BBeyondB = 100, LFromS = 120;
+}  // namespace Sketch
+
 void BuildSketch() {
     using namespace Sketch;
-    const double u = 2.5;
+    const double u = Unit;
     d.Set(PictureTopLeft, PictureLeft, PictureTop);
-    d.Set(PictureBottomLeft, Points[PictureTopLeft].x, Points[PictureTopLeft].y + 150 * u);
-    d.Set(PictureBottomRight, Points[PictureTopLeft].x + 70 * u, Points[PictureBottomLeft].y - 40 * u);
-    d.Set(PictureTopRight, Points[PictureBottomRight].x, Points[PictureBottomRight].y - 150 * u);  // 0-3: the picture
-    d.Set(HorizonLeft, Points[PictureTopLeft].x, 0.53 * Points[PictureTopLeft].y + 0.47 * Points[PictureBottomLeft].y);
+    d.Set(PictureBottomLeft, Points[PictureTopLeft].x, Points[PictureTopLeft].y + PictureHeight * u);
+    d.Set(PictureBottomRight, Points[PictureTopLeft].x + LowerEdgeLength * u,
+          Points[PictureBottomLeft].y - LowerEdgeRise * u);
+    d.Set(PictureTopRight, Points[PictureBottomRight].x,
+          Points[PictureBottomRight].y - PictureHeight * u);  // 0-3: the picture
+    d.Set(HorizonLeft, Points[PictureTopLeft].x,
+          HorizonTopShare * Points[PictureTopLeft].y + HorizonBottomShare * Points[PictureBottomLeft].y);
     d.Set(HorizonRight, Points[PictureBottomRight].x,
-          0.53 * Points[PictureTopRight].y + 0.47 * Points[PictureBottomRight].y);  // the horizon
+          HorizonTopShare * Points[PictureTopRight].y +
+              HorizonBottomShare * Points[PictureBottomRight].y);  // the horizon
     d.Set(P, (Points[HorizonLeft].x + Points[HorizonRight].x) / 2,
           (Points[HorizonLeft].y + Points[HorizonRight].y) / 2);  // P
     const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
                                    (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
-    d.PointAlong(S, P, -groundLineSlope, 80 * u, LargerX);  // S
-    d.Set(AStart, Points[PictureTopLeft].x - 30 * u, Points[PictureTopLeft].y - 25 * u);
-    d.Set(AEnd, Points[PictureTopLeft].x - 5 * u, Points[PictureTopLeft].y + 20 * u);
+    d.PointAlong(S, P, -groundLineSlope, SFromP * u, LargerX);  // S
+    d.Set(AStart, Points[PictureTopLeft].x + AStartFromCorner.x * u, Points[PictureTopLeft].y + AStartFromCorner.y * u);
+    d.Set(AEnd, Points[PictureTopLeft].x + AEndFromCorner.x * u, Points[PictureTopLeft].y + AEndFromCorner.y * u);
     const double abSlope = (Points[AEnd].y - Points[AStart].y) / (Points[AEnd].x - Points[AStart].x);  // of a and b
-    d.Set(BStart, Points[AStart].x + 15 * u, Points[AStart].y - 25 * u);
-    d.PointAlong(BEnd, BStart, abSlope, 45 * u, LargerX);
-    d.PointAlong(AImage, AEnd, abSlope, 55 * u, LargerX);   // A'
-    d.PointAlong(BImage, BEnd, abSlope, 100 * u, LargerX);  // B'
-    d.PointAlong(LImage, S, abSlope, 120 * u, SmallerX);    // L'
+    d.Set(BStart, Points[AStart].x + BStartFromA.x * u, Points[AStart].y + BStartFromA.y * u);
+    d.PointAlong(BEnd, BStart, abSlope, BLength * u, LargerX);
+    d.PointAlong(AImage, AEnd, abSlope, ABeyondA * u, LargerX);  // A'
+    d.PointAlong(BImage, BEnd, abSlope, BBeyondB * u, LargerX);  // B'
+    d.PointAlong(LImage, S, abSlope, LFromS * u, SmallerX);      // L'
 }
 
 void TwoParallelLinesInSpace() {
@@ -171,33 +189,48 @@ void BaseAndHorizon(double h) {
     d.Labels(h, Times, Italic, {{BaseLeft, 10, -20, "k"}, {HorizonLeft, 10, -20, "h"}});
 }
 
-void GeneralParallels() {
+// The parallels' givens: k at y 510 and h at y 330, both from x 40 to 410;
+// a' from (120, 315) to (215, 235), b' from (200, 310) to (280, 210); A'
+// on a' 12 below h, B' on b' 30 below h.
+namespace ParallelLines {
+constexpr double FrameLeft = 40, FrameRight = 410, BaseY = 510, HorizonY = 330;
+constexpr Pt AFrom = {120, 315}, ATo = {215, 235}, BFrom = {200, 310}, BTo = {280, 210};
+constexpr double ABelowH = 12, BBelowH = 30;
+}  // namespace ParallelLines
+
+// L' where a' and b' meet, A' and B' on them, their secondary projections
+// on k and L'1 under L' on h; a'1 and b'1 from L'1 through A'1 and B'1
+// over the lengths of a' and b'.
+void ComputeGeneralParallels() {
     using namespace ParallelLines;
-    d.Set(BaseLeft, 40, 510);
-    d.Set(BaseRight, 410, 510);
-    d.Set(HorizonLeft, 40, 330);
-    d.Set(HorizonRight, 410, 330);
-    d.Set(AImageLineStart, 120, 315);
-    d.Set(AImageLineEnd, 215, 235);
-    d.Set(BImageLineStart, 200, 310);
-    d.Set(BImageLineEnd, 280, 210);
+    d.Set(BaseLeft, FrameLeft, BaseY);
+    d.Set(BaseRight, FrameRight, BaseY);
+    d.Set(HorizonLeft, FrameLeft, HorizonY);
+    d.Set(HorizonRight, FrameRight, HorizonY);
+    d.Set(AImageLineStart, AFrom);
+    d.Set(AImageLineEnd, ATo);
+    d.Set(BImageLineStart, BFrom);
+    d.Set(BImageLineEnd, BTo);
     const double aSlope = (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
                           (Points[AImageLineEnd].x - Points[AImageLineStart].x);
     const double bSlope = (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
                           (Points[BImageLineEnd].x - Points[BImageLineStart].x);
-    const Pt lImage = Meet({Points[AImageLineStart].x, Points[AImageLineStart].y}, aSlope,
-                           {Points[BImageLineStart].x, Points[BImageLineStart].y}, bSlope);
-    d.Set(LImage, lImage.x, lImage.y);                                        // L'
-    MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + 12);  // A'
-    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                     // A'1
-    MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + 30);  // B'
-    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                     // B'1
-    d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                  // L'1
+    d.Meet(LImage, AImageLineStart, aSlope, BImageLineStart, bSlope);              // L'
+    MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + ABelowH);  // A'
+    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                          // A'1
+    MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + BBelowH);  // B'
+    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                          // B'1
+    d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                       // L'1
     d.PointAtX(AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineStart].x);
     d.PointAtX(AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineEnd].x);
     d.PointAtX(BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineStart].x);
     d.PointAtX(BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineEnd].x);
-    const Pt l1{Points[LImage].x, Points[HorizonLeft].y};
+}
+
+void GeneralParallels() {
+    using namespace ParallelLines;
+    ComputeGeneralParallels();
+    const Pt l1 = d.Stored(LImage1);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);

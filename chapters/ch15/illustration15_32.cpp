@@ -322,17 +322,34 @@ void Case3Perpendiculars() {
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
-void Case4Given() {
+// Cases 4 and 5's givens: P as in case 3, D and D̄ 150 either side of it;
+// A 30 right of P at the height of case 3's first perpendicular's start, B
+// 20 left of and 80 above P; case 5's A5 10 left of and 60 above A, its
+// plane from D̄'s vertical to 70 left of A, 140 above and 220 below h.
+constexpr double DistanceFromP4 = 150, ARightOfP4 = 30;
+constexpr Pt BFromP4 = {-20, -80}, A5FromA = {-10, -60};
+constexpr double PlaneLeftOfA = 70, PlaneAboveH = 140, PlaneBelowH = 220;
+
+void ComputeCase4() {
     using namespace Case4;
-    // P as in case 3; A keeps the height of case 3's first perpendicular's
-    // start, the labels a, b, m are set from its end.
     ComputeCase3();
     const Pt p = Case3::d.Stored(Case3::P);
     d.Set(P, p);
-    d.Set(D, p.x - 150, p.y);
-    d.Set(DBar, p.x + 150, p.y);
-    d.Set(A, p.x + 30, Case3::Table[Case3::Perp1Start].y);
-    d.Set(B, p.x - 20, p.y - 80);
+    d.Set(D, p.x - DistanceFromP4, p.y);
+    d.Set(DBar, p.x + DistanceFromP4, p.y);
+    d.Set(A, p.x + ARightOfP4, Case3::Table[Case3::Perp1Start].y);
+    d.Set(B, p.x + BFromP4.x, p.y + BFromP4.y);
+    d.Set(A5, Table[A].x + A5FromA.x, Table[A].y + A5FromA.y);
+    d.Set(Plane0, Table[DBar].x, Table[P].y - PlaneAboveH);
+    d.Set(Plane1, Table[DBar].x, Table[P].y + PlaneBelowH);
+    d.Set(Plane2, Table[A].x - PlaneLeftOfA, Table[P].y + PlaneBelowH);
+    d.Set(Plane3, Table[A].x - PlaneLeftOfA, Table[P].y - PlaneAboveH);
+}
+
+void Case4Given() {
+    using namespace Case4;
+    // The labels a, b, m are set from case 3's first perpendicular's end.
+    ComputeCase4();
     ClearScreen();
     d.LineAcross(ThickPen(Black), Table[P].y);
     d.LabelBar(DBar, 5, 18, -22);
@@ -383,11 +400,6 @@ void Case5Labels() {
 
 void Case4AngleAtA() {
     using namespace Case4;
-    d.Set(A5, Table[A].x - 10, Table[A].y - 60);
-    d.Set(Plane0, Table[DBar].x, Table[P].y - 140);
-    d.Set(Plane1, Table[DBar].x, Table[P].y + 220);
-    d.Set(Plane2, Table[A].x - 70, Table[P].y + 220);
-    d.Set(Plane3, Table[A].x - 70, Table[P].y - 140);
     ClearScreen();
     Select(PlaneBrush22);
     d.Polygon({Plane0, Plane1, Plane2, Plane3});
@@ -565,18 +577,23 @@ void Case6Angle() {
 // ------------------- case 7: sides vanishing beside the vertical distance points
 constexpr double DimensionX = 700;
 
-// The ends 1 and 2 of the angle's sides on the lines through U and Ū and
-// its vertex M, in case 6's table.
-void Case7Points() {
+// Case 7's givens: the end 1 of the angle's side at x 320 on the line
+// through U, the end 2 at x 600 on the line through Ū, the vertex M at x
+// 450, 80 below the horizon.
+constexpr double OneX7 = 320, TwoX7 = 600;
+constexpr Pt MFromH7 = {450, 80};
+
+// The ends 1 and 2 and the vertex M, in case 6's table.
+void ComputeCase7() {
     using namespace Case6;
-    d.Set(One, 320, Table[U].y);
-    d.Set(M, 450, Table[P].y + 80);
-    d.Set(Two, 600, Table[UBar].y);
+    d.Set(One, OneX7, Table[U].y);
+    d.Set(M, MFromH7.x, Table[P].y + MFromH7.y);
+    d.Set(Two, TwoX7, Table[UBar].y);
 }
 
 void Case7Given() {
     using namespace Case6;
-    Case7Points();
+    ComputeCase7();
     ClearScreen();
     d.LineAcross(ThickPen(Black), Table[P].y);
     d.LabelBar(DBar, 2, 15, -22);
@@ -607,7 +624,6 @@ void Case7Given() {
 
 void Case7Angle() {
     using namespace Case6;
-    Case7Points();
     PlaneFill(d, PlaneBrush22, {d.Stored(One), d.Stored(M), d.Stored(Two)});
     d.Line(ThickPen(Teal), One, Two);
     d.Path(ThickPen(DarkBlue), {One, M, Two});

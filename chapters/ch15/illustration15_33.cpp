@@ -85,12 +85,6 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 const View* Shown = &Problem1::d;
 
 // ===================================== problem 1: the perspective of AB
-// Entries: 0 the origin O; 1, 2 the axis's ends (X, Y); 3 the field's top
-// left, 4 its bottom right; 5 the end of the Z axis; 6-9 A2, A1, B2, B1;
-// 10-13 S2, S1, P2, P1; 14 S'1, 15 P'1 (the foot of the principal vertical
-// on k), 16 the left end of k, 17 P on the horizon; 18-21 the plan points
-// 1-4 on the plan trace k; 22-25 the picture points 1-4; 26, 27 the tops of
-// the true heights; 28 A'1, 29 B'1, 30 A', 31 B'; 32 N1, 33 F1, 34 N, 35 F.
 constexpr double M1 = 1.9;  // the picture's magnification
 
 // The givens, in units of the views' scale from O at (205, 285) on the
@@ -322,12 +316,6 @@ void Problem1TraceAndVanishingPoint() {
 }
 
 // ================================ problem 2: a 60-degree angle in a plane
-// Entries: 0 P, 1 D, 2-7 A, B, A1, B1, T, T1; 8 E (E1 below it on h), 9 F
-// (F1 below it); 10 M, 11 S̄, 12 S̿, 13 the point 1; 14 the arrow's tip on
-// the arc D S̄; 15-17 and 18-20 the corner marks at M and at P; 21, 22 the
-// ends of the 60-degree arc; 23 C, 24 C1.
-double Distance2;  // the principal distance PD (PS̄)
-
 // The givens, in units of the figure's scale from P at (270, 390): the
 // principal distance 150; A 200 right of and 60 above P, B 100 left of and
 // 10 below A; A1 120 below P, B1 40 above A1; T 40 left of and 50 above A,
@@ -339,6 +327,7 @@ double Distance2;  // the principal distance PD (PS̄)
 constexpr double Scale2 = 1.2, AngleDegrees = 60;
 constexpr Pt PrincipalPoint2 = {270, 390};
 constexpr double Distance2Given = 150;
+constexpr double Distance2 = Distance2Given * Scale2;  // the principal distance PD (PS̄) as drawn
 constexpr Pt AFromP2 = {200, -60}, BFromA2 = {-100, 10}, TFromA2 = {-40, -50};
 constexpr double A1BelowP2 = 120, B1AboveA1 = 40, T1AboveA1 = 40;
 constexpr double RabatmentShort = 27, CornerSide = 13, PCornerAlongM = 17, ArrowDegrees = 155, AngleArcR = 50;
@@ -349,7 +338,6 @@ void ComputeProblem2() {
     Shown = &d;
     const double s = Scale2;
     d.Set(P, PrincipalPoint2);
-    Distance2 = Distance2Given * s;
     d.Set(D, Table[P].x - Distance2, Table[P].y);
     d.Set(A, Table[P].x + AFromP2.x * s, Table[P].y + AFromP2.y * s);
     d.Set(B, Table[A].x + BFromA2.x * s, Table[A].y + BFromA2.y * s);
@@ -453,7 +441,7 @@ void Problem2PrincipalDistanceArc() {
     Select(ThinPen(Red));
     d.Arc({Pt{d.Stored(D).x, d.Stored(P).y}, 0, -Distance2}, {d.Stored(P), Distance2, Distance2}, d.Stored(D),
           d.Stored(SBar));
-    DrawCircleNeedle(Table[ArrowTip].x, Table[ArrowTip].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+    DrawCircleNeedle(Table[ArrowTip].x, Table[ArrowTip].y, 13, -1 / std::tan(Radians(ArrowDegrees)) + 0.46, 0);
 }
 
 void Problem2RadiusToSBar() {

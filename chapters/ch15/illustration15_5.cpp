@@ -81,6 +81,22 @@ void StoreGivenPoints(const DesignPoint (&points)[N]) {
     }
 }
 
+// Problem 1's points: the given ones, and N' = N'1 where e'1, level, meets
+// e', at 45 degrees (the figure's α).
+void ComputeProblem1() {
+    using namespace GivenPoints;
+    StoreGivenPoints(Problem1);
+    d.Meet(NImage, EImage1, 0, EImage, 1);
+}
+
+// Problem 2's points, all given.
+void ComputeProblem2() { StoreGivenPoints(Problem2); }
+
+// Problem 1's steps that add lines and names, each once (Lines1 and
+// PointNamesOfStep by their number); FigureWithoutPrimes, after them,
+// draws them all again.
+constexpr int Problem1Steps = 8;
+
 // The labels of problem 1 by the step that adds them: the primed form and
 // the form without primes of FigureWithoutPrimes, at one design place, with the place of
 // the subscript "1" (none where sx is 0) and of the unprimed one.
@@ -118,7 +134,7 @@ const PointName Names1[] = {
 // The names a step adds (FigureWithoutPrimes: all of them, without primes,
 // in 19).
 void PointNamesOfStep(int step) {
-    const bool plain = step == 8;
+    const bool plain = step == Problem1Steps;
     for (const PointName& n : Names1) {
         if (!plain && n.step != step) continue;
         d.Labels(plain ? 19 : n.h, Times, Italic, {FreeLabel{{n.x, n.y}, 0, 0, plain ? n.plain : n.primed}});
@@ -181,10 +197,7 @@ void AlphaLabel() { d.Labels(19, Symbol, Regular, {FreeLabel{{273, 405}, 0, 0, "
 void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
-    StoreGivenPoints(Problem1);
-    const Pt nImage = Meet({P[EImage1].x, P[EImage1].y}, 0, {P[EImage].x, P[EImage].y}, 1);
-    P[NImage].x = nImage.x;
-    P[NImage].y = nImage.y;
+    ComputeProblem1();
     Lines1(0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
     SelectTextColour(BlackText);
@@ -249,11 +262,11 @@ void ObjectPlaneTrace() {
 void FigureWithoutPrimes() {
     using namespace GivenPoints;
     ClearScreen();
-    for (int step = 0; step <= 7; ++step) Lines1(step);
+    for (int step = 0; step < Problem1Steps; ++step) Lines1(step);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AImage1, AImage, LImage, BImage1, BImage, CImage, EImage1, EImage, NImage});
     SelectTextColour(BlackText);
-    PointNamesOfStep(8);
+    PointNamesOfStep(Problem1Steps);
     AlphaLabel();
     Text15_5Page1();
     Text15_5Page2();
@@ -264,7 +277,7 @@ void FigureWithoutPrimes() {
 
 void GivenAscendingLine() {
     using namespace GivenLine;
-    StoreGivenPoints(Problem2);
+    ComputeProblem2();
     ClearScreen();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));

@@ -56,31 +56,50 @@ void Dimension(int i, int j) {
     d.Line({d.Stored(i), 0, 55}, {d.Stored(j), 0, 55});
 }
 
+// Problem 1's givens: h 440 long, k 300 below it; B 90 along k and 60
+// above it, A 80 above B; C 140 right of B and 50 above it; D 120 left of
+// h's right end and 10 above C; the point 1 60 along k; the given length
+// 3-4 standing 250 above 3, 60 left of k's right end.
+namespace VerticalSegments {
+constexpr double HorizonLength = 440, BaseBelowHorizon = 300;
+constexpr double BAlongK = 90, BAboveK = 60, AAboveB = 80;
+constexpr Pt CFromB = {140, -50};
+constexpr double DLeftOfEnd = 120, DAboveC = 10, Point1AlongK = 60;
+constexpr double Point3LeftOfEnd = 60, GivenLength = 250;
+}  // namespace VerticalSegments
+
+// L where the line from 1 through B meets h, the point 2 on the parallel
+// through A above 1, E at C's height on the same pair of lines; N where
+// the line from 3 through D meets h, F on the line from N to 4 above D.
+void ComputeVerticalSegments() {
+    using namespace VerticalSegments;
+    d.Set(HorizonLeft, LeftX, HorizonY);
+    d.Set(HorizonRight, Points[HorizonLeft].x + HorizonLength, Points[HorizonLeft].y);  // h
+    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + BaseBelowHorizon);
+    d.Set(BaseRight, Points[HorizonRight].x, Points[BaseLeft].y);  // k
+    d.Set(B, Points[BaseLeft].x + BAlongK, Points[BaseLeft].y - BAboveK);
+    d.Set(A, Points[B].x, Points[B].y - AAboveB);
+    d.Set(C, Points[B].x + CFromB.x, Points[B].y + CFromB.y);
+    d.Set(D, Points[HorizonRight].x - DLeftOfEnd, Points[C].y - DAboveC);
+    d.Set(Point1, Points[BaseLeft].x + Point1AlongK, Points[BaseLeft].y);
+    const double slopeThroughB = d.Slope(Point1, B);
+    d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);
+    const double slopeThroughA = d.Slope(L, A);
+    d.PointAtX(Point2, A, slopeThroughA, Points[Point1].x);
+    MeetLevel(d, BLineAtC, Point1, slopeThroughB, Points[C].y);
+    d.PointAtX(ALineAtC, A, slopeThroughA, Points[BLineAtC].x);
+    d.Set(E, Points[C].x, Points[ALineAtC].y);
+    d.Set(Point3, Points[HorizonRight].x - Point3LeftOfEnd, Points[BaseLeft].y);
+    d.Set(Point4, Points[Point3].x, Points[Point3].y - GivenLength);
+    const double slopeThroughD = d.Slope(Point3, D);
+    d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);
+    d.PointAtX(F, N, d.Slope(N, Point4), Points[D].x);
+}
+
 void VerticalSegmentAB() {
     using namespace VerticalSegments;
     SetCaption("    15.6  Отрезки  заданной  длины");
-    d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, Points[HorizonLeft].x + 440, Points[HorizonLeft].y);  // h
-    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + 300);
-    d.Set(BaseRight, Points[HorizonRight].x, Points[BaseLeft].y);  // k
-    d.Set(B, Points[BaseLeft].x + 90, Points[BaseLeft].y - 60);    // B
-    d.Set(A, Points[B].x, Points[B].y - 80);                       // A
-    d.Set(C, Points[B].x + 140, Points[B].y - 50);                 // C
-    d.Set(D, Points[HorizonRight].x - 120, Points[C].y - 10);      // D
-    d.Set(Point1, Points[BaseLeft].x + 60, Points[BaseLeft].y);    // 1
-    const double slopeThroughB = d.Slope(Point1, B);
-    d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);  // L
-    const double slopeThroughA = d.Slope(L, A);
-    d.Set(Point2, Points[Point1].x, Points[A].y + slopeThroughA * (Points[Point1].x - Points[A].x));  // 2
-    MeetLevel(d, BLineAtC, Point1, slopeThroughB, Points[C].y);
-    d.Set(ALineAtC, Points[BLineAtC].x, Points[A].y + slopeThroughA * (Points[BLineAtC].x - Points[A].x));
-    d.Set(E, Points[C].x, Points[ALineAtC].y);                       // E
-    d.Set(Point3, Points[HorizonRight].x - 60, Points[BaseLeft].y);  // 3
-    d.Set(Point4, Points[Point3].x, Points[Point3].y - 250);         // 4
-    const double slopeThroughD = d.Slope(Point3, D);
-    d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);  // N
-    const double slopeThrough4 = d.Slope(N, Point4);
-    d.Set(F, Points[D].x, Points[N].y + slopeThrough4 * (Points[D].x - Points[N].x));  // F
+    ComputeVerticalSegments();
     ClearScreen();
     BaseLineAndHorizon(d);
     d.Line(ThickPen(DarkBlue), A, B);
@@ -157,31 +176,49 @@ void SegmentDF() {
     d.Labels(20, Times, Italic, {FreeLabel{{327, 207}, 0, 0, "F"}});
 }
 
-void TwoLinesGiven() {
+// Problem 2's givens: h 400 long, k 290 below it and 500 long; A 80 along
+// k, P 140 right of A on h; b 200 long from 50 right of P and 100 above k;
+// D 40 along h; the length |AB| from A to 1, 180; E 30 along b; L 250 left
+// of k's right end on h; the length |EF| from 2 to 3, 120; C taking a third
+// of AB (|AC| : |BC| = 1 : 2); the links below P and above P1 35 long.
+namespace GivenLengths {
+constexpr double HorizonLength = 400, BaseBelowHorizon = 290, BaseLength = 500;
+constexpr double AAlongK = 80, PRightOfA = 140;
+constexpr double BRightOfP = 50, BAboveK = 100, BLength = 200;
+constexpr double DAlongH = 40, LengthAB = 180, EAlongB = 30, LLeftOfEnd = 250, LengthEF = 120;
+constexpr double ABParts = 3, LinkLength = 35;
+}  // namespace GivenLengths
+
+// B where the line from D through 1 meets a; 2 on k from E through L, F
+// on b from 3 through L; C on a from 4 by a line parallel to D 1.
+void ComputeGivenLengths() {
     using namespace GivenLengths;
     d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, Points[HorizonLeft].x + 400, Points[HorizonLeft].y);  // h
-    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + 290);
-    d.Set(BaseRight, Points[HorizonLeft].x + 500, Points[BaseLeft].y);  // k
-    d.Set(A, Points[BaseLeft].x + 80, Points[BaseLeft].y);              // A
-    d.Set(P, Points[A].x + 140, Points[HorizonLeft].y);                 // P
-    d.Set(BLineStart, Points[P].x + 50, Points[BaseLeft].y - 100);
-    d.Set(BLineEnd, Points[BLineStart].x + 200, Points[BLineStart].y);  // b
-    d.Set(D, Points[HorizonLeft].x + 40, Points[HorizonLeft].y);        // D
-    d.Set(Point1, Points[A].x + 180, Points[A].y);                      // 1
-    d.Set(E, Points[BLineStart].x + 30, Points[BLineStart].y);          // E
-    d.Meet(B, D, LineDSlope(), A, LineASlope());                        // B
-    d.Set(L, Points[BaseRight].x - 250, Points[HorizonLeft].y);         // L
-    const double slopeFromE = d.Slope(E, L);
-    MeetLevel(d, Point2, L, slopeFromE, Points[BaseLeft].y);    // 2
-    d.Set(Point3, Points[Point2].x + 120, Points[BaseLeft].y);  // 3
-    const double slopeFrom3 = d.Slope(L, Point3);
-    MeetLevel(d, F, Point3, slopeFrom3, Points[BLineStart].y);                              // F
-    d.Set(Point4, Points[A].x + (Points[Point1].x - Points[A].x) / 3, Points[BaseLeft].y);  // 4
-    d.Meet(C, A, LineASlope(), Point4, LineDSlope());                                       // C
-    d.Set(P1, Points[P].x, Points[BaseLeft].y);                                             // P1
-    d.Set(BelowP, Points[P].x, Points[P].y + 35);
-    d.Set(AboveP1, Points[P1].x, Points[P1].y - 35);
+    d.Set(HorizonRight, Points[HorizonLeft].x + HorizonLength, Points[HorizonLeft].y);  // h
+    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + BaseBelowHorizon);
+    d.Set(BaseRight, Points[HorizonLeft].x + BaseLength, Points[BaseLeft].y);  // k
+    d.Set(A, Points[BaseLeft].x + AAlongK, Points[BaseLeft].y);
+    d.Set(P, Points[A].x + PRightOfA, Points[HorizonLeft].y);
+    d.Set(BLineStart, Points[P].x + BRightOfP, Points[BaseLeft].y - BAboveK);
+    d.Set(BLineEnd, Points[BLineStart].x + BLength, Points[BLineStart].y);  // b
+    d.Set(D, Points[HorizonLeft].x + DAlongH, Points[HorizonLeft].y);
+    d.Set(Point1, Points[A].x + LengthAB, Points[A].y);
+    d.Set(E, Points[BLineStart].x + EAlongB, Points[BLineStart].y);
+    d.Meet(B, D, LineDSlope(), A, LineASlope());
+    d.Set(L, Points[BaseRight].x - LLeftOfEnd, Points[HorizonLeft].y);
+    MeetLevel(d, Point2, L, d.Slope(E, L), Points[BaseLeft].y);
+    d.Set(Point3, Points[Point2].x + LengthEF, Points[BaseLeft].y);
+    MeetLevel(d, F, Point3, d.Slope(L, Point3), Points[BLineStart].y);
+    d.Set(Point4, Points[A].x + (Points[Point1].x - Points[A].x) / ABParts, Points[BaseLeft].y);
+    d.Meet(C, A, LineASlope(), Point4, LineDSlope());
+    d.Set(P1, Points[P].x, Points[BaseLeft].y);
+    d.Set(BelowP, Points[P].x, Points[P].y + LinkLength);
+    d.Set(AboveP1, Points[P1].x, Points[P1].y - LinkLength);
+}
+
+void TwoLinesGiven() {
+    using namespace GivenLengths;
+    ComputeGivenLengths();
     ClearScreen();
     BaseLineAndHorizon(d);
     Select(ThickPen(DarkBlue));
