@@ -56,16 +56,33 @@ void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
     d.Set(into, sx, yPlan - (sx - x));
 }
 
+// The givens (the figure's measures at the scale ConeScale): the axis X
+// from P0, the light's sign from P0 to its tip P1 and its end P2; the
+// cone's base centre P3 clear of P0 by a radius and this much, this many
+// radii before the axis in plan, its apex this many radii high.  The
+// hexagonal prism lying on the plane: its hexagon's side this share of
+// the cone's radius, its axis this far right of the cone's; in plan its
+// near base's P15 before the axis, its far base's P16 further, and P19
+// on its edges' line left of the cone's centre (half way from the axis to
+// the centre in plan).
+constexpr Pt AxisStartPoint = {15, 225};
+constexpr double SignTipRight = 35, SignTipAbove = 30, SignEndBelow = 30;
+constexpr double ConeClearOfStart = 45 * ConeScale, ConeBeforeAxis = 4.25, ConeHeight = 3.5;
+constexpr double HexSideShare = 0.8, PrismRightOfCone = 170 * ConeScale;
+constexpr double NearBaseBeforeAxis = 200 * ConeScale, FarBaseFurther = 10 * ConeScale;
+constexpr double P19LeftOfCone = 15 * ConeScale;
+
 void ComputeConeAndPrism() {
-    const double s = ConeScale;
-    const double hex = 0.8 * Radius;
-    d.Set(P0, 15, 225);
-    d.Set(P1, P[P0].x + 35, P[P0].y - 30);
-    d.Set(P2, P[P0].x, P[P0].y + 30);
-    d.Set(P3, P[P0].x + Radius + 45 * s, P[P0].y + 4.25 * Radius);
-    d.Set(P4, P[P3].x - Radius, P[P0].y - 3.5 * Radius);
+    const double hex = HexSideShare * Radius;
+    d.Set(P0, AxisStartPoint);
+    d.Set(P1, P[P0].x + SignTipRight, P[P0].y - SignTipAbove);
+    d.Set(P2, P[P0].x, P[P0].y + SignEndBelow);
+    d.Set(P3, P[P0].x + Radius + ConeClearOfStart, P[P0].y + ConeBeforeAxis * Radius);
+    d.Set(P4, P[P3].x - Radius, P[P0].y - ConeHeight * Radius);
     d.Set(P5, P[P3].x + Radius, P[P0].y);
-    d.Set(P6, P[P3].x + 170 * s, P[P0].y - hex * std::cos(Radians(30)));
+    // the hexagon's corners: its half-height is the side times cos 30°,
+    // its slanted sides reach out by the side times cos 60°
+    d.Set(P6, P[P3].x + PrismRightOfCone, P[P0].y - hex * std::cos(Radians(30)));
     d.Set(P7, P[P6].x + hex, P[P6].y);
     d.Set(P8, P[P6].x + hex * std::cos(Radians(60)), P[P0].y);
     d.Set(P9, 2 * P[P6].x - P[P8].x, P[P0].y);
@@ -75,14 +92,14 @@ void ComputeConeAndPrism() {
     const double contour = (P[P4].y - P[P0].y) / (P[P3].x - P[P5].x);
     d.Meet(P13, P5, contour, P10, 0);
     d.Meet(P14, P5, contour, P11, 0);
-    d.Set(P15, P[P7].x, P[P0].y + 200 * s);
-    d.Set(P16, P[P8].x, P[P15].y + 10 * s);
+    d.Set(P15, P[P7].x, P[P0].y + NearBaseBeforeAxis);
+    d.Set(P16, P[P8].x, P[P15].y + FarBaseFurther);
     // The slopes in plan of the prism's base and of its edges, and of the
     // shadow's contours 2'-C*1 and 1'-C*1.
     const double baseSlope = d.Slope(P16, P15);
     d.PointAtX(P17, P15, baseSlope, P[P9].x);
     d.PointAtX(P18, P15, baseSlope, P[P10].x);
-    d.Set(P19, P[P3].x - 15 * s, (P[P3].y + P[P0].y) / 2);
+    d.Set(P19, P[P3].x - P19LeftOfCone, (P[P3].y + P[P0].y) / 2);
     const double edgeSlope = d.Slope(P19, P18);
     d.Meet(P22, P15, edgeSlope, P19, baseSlope);
     d.Meet(P21, P16, edgeSlope, P19, baseSlope);

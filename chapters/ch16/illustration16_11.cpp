@@ -94,25 +94,44 @@ void ShadowOnPlan(int into, Pt f, Pt h) {
     d.Set(into, x.x, h.y - (x.x - h.x));
 }
 
+// The givens (design units; the figure's measures at the scale
+// FigureScale): the axis X from its start; the light's sign; the cone's
+// base clear of the sign by this much to the right and of the axis by this
+// much in plan, the apex this high.  The pyramid: its apex P left of the
+// base's centre by this share of the radius, and in plan between the axis
+// and the centre with these weights; E' this many radii right of the
+// centre; B' this many radii from E' at this angle (the figure takes both
+// of B''s coordinates from the x of E'); the corners F', A', C', D' as the
+// figure places them, the heights of B'' and C''.  The figure places the
+// first tangency of the shadow a unit left of the computed point.
+constexpr double FigureScale = 1.1;
+constexpr double AxisStartX = 20;
+constexpr Pt SignHigh = {60, 190}, SignLow = {20, 270};
+constexpr double ConeRightOfSign = 30, BaseClearOfAxis = 140 * FigureScale, ApexHeight = 190 * FigureScale;
+constexpr double PyramidApexLeft = 0.4, AxisWeight = 0.66, CentreWeight = 0.34;
+constexpr double ERightOfCentre = 2.4, BFromE = 1.5, BAngleDegrees = 120;
+constexpr Pt CornerF = {365, 368}, CornerA = {338, 430}, CornerC = {279, 409}, CornerD = {309, 340};
+constexpr double BHeight = 89.6, CHeight = 147.2;
+constexpr double FirstTouchLeft = 1;
+
 void ComputePoints() {
-    const double s = 1.1;
-    d.Set(AxisStart, 20, AxisY);
-    d.Set(Sign1, 60, 190);
-    d.Set(Sign2, 20, 270);
-    d.Set(K1, P[Sign1].x + R + 30, AxisY + R + 140 * s);
+    d.Set(AxisStart, AxisStartX, AxisY);
+    d.Set(Sign1, SignHigh);
+    d.Set(Sign2, SignLow);
+    d.Set(K1, P[Sign1].x + R + ConeRightOfSign, AxisY + R + BaseClearOfAxis);
     d.Set(BaseLeft, P[K1].x - R, AxisY);
-    P[K1].z = AxisY - 190 * s;
+    P[K1].z = AxisY - ApexHeight;
     d.Set(BaseRight, P[K1].x + R, AxisY);
-    d.Set(P1, P[K1].x - 0.4 * R, 0.66 * AxisY + 0.34 * P[K1].y);
-    d.Set(E1, P[K1].x + 2.4 * R, P[P1].y);
-    // Both coordinates of B' are taken from the x of E'.
-    d.Set(B1, P[E1].x + 1.5 * R * std::cos(Radians(120)), P[E1].x + 1.5 * R * std::sin(Radians(120)));
-    d.Set(F1, 365, 368);
-    d.Set(A1, 338, 430);
-    d.Set(C1, 279, 409);
-    d.Set(D1, 309, 340);
-    d.Set(B2, P[B1].x, AxisY - 89.6);
-    d.Set(C2, P[C1].x, AxisY - 147.2);
+    d.Set(P1, P[K1].x - PyramidApexLeft * R, AxisWeight * AxisY + CentreWeight * P[K1].y);
+    d.Set(E1, P[K1].x + ERightOfCentre * R, P[P1].y);
+    d.Set(B1, P[E1].x + BFromE * R * std::cos(Radians(BAngleDegrees)),
+          P[E1].x + BFromE * R * std::sin(Radians(BAngleDegrees)));
+    d.Set(F1, CornerF);
+    d.Set(A1, CornerA);
+    d.Set(C1, CornerC);
+    d.Set(D1, CornerD);
+    d.Set(B2, P[B1].x, AxisY - BHeight);
+    d.Set(C2, P[C1].x, AxisY - CHeight);
 
     const Pt k2 = K2(), p2 = AxisFoot(P1), c2 = d.Stored(C2), b2 = d.Stored(B2), d2 = {P[D1].x, P[C2].y};
     const double outline = Slope(k2, AxisFoot(BaseRight));
@@ -120,7 +139,7 @@ void ComputePoints() {
     d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
     ShadowOnPlan(KStar, k2, d.Stored(K1));
     const Crossings shadowTouches = CircleTangentsFromPoint(d.Stored(K1), R, d.Stored(KStar));
-    d.Set(Touch1, shadowTouches.a.x - 1, shadowTouches.a.y);
+    d.Set(Touch1, shadowTouches.a.x - FirstTouchLeft, shadowTouches.a.y);
     d.Set(Touch2, shadowTouches.b);
     ShadowOnPlan(DImag, d2, d.Stored(D1));
     d.Set(DStar2, P[DImag].x - (AxisY - P[DImag].y), P[DImag].y);

@@ -20,6 +20,16 @@ namespace {
 // cylinder is 60 at their scale, the sphere's too (design units).
 constexpr double ConeScale = 1.3, SphereScale = 1.6;
 constexpr double ConeRadius = 60 * ConeScale, CylinderRadius = 60 * ConeScale, SphereRadius = 60 * SphereScale;
+// The base line's start and the light's sign; each solid's axis stands
+// this many units of its scale right of the sign's tip or of the solid
+// before it; the cone's and the cylinder's heights, the sphere's centre
+// above the base line.  The figure takes the root of three as 1.73 where
+// it finds the sphere's points 3 and 4.
+constexpr double BaseStartX = 20;
+constexpr Pt SignHigh = {60, 420}, SignLow = {30, 480};
+constexpr double SolidGap = 100;
+constexpr double ConeHeight = 200 * ConeScale, CylinderHeight = 200 * ConeScale, SphereHeight = 80 * SphereScale;
+constexpr double RootThreeAsDrawn = 1.73;
 
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -65,10 +75,10 @@ void Semicircle(double r) {
 // ------------------------------------------------------------ the cone
 void ComputeConeOfRevolution() {
     const double s = ConeScale, r = ConeRadius;
-    d.Set(Start, 20, Base);
-    d.Set(Sign1, 60, 420);
-    d.Set(Sign2, 30, 480);
-    d.Set(Top, P[Sign1].x + 100 * s, Base - 200 * s);
+    d.Set(Start, BaseStartX, Base);
+    d.Set(Sign1, SignHigh);
+    d.Set(Sign2, SignLow);
+    d.Set(Top, P[Sign1].x + SolidGap * s, Base - ConeHeight);
     d.Set(Low, P[Top].x - r, Base + r);
     d.Set(Right, P[Top].x + r, Base);
     const double k = (P[Top].y - Base) / (P[Top].x - P[Low].x);
@@ -170,7 +180,7 @@ void Cone8() {
 // -------------------------------------------------------- the cylinder
 void ComputeCylinderOfRevolution() {
     const double s = ConeScale, r = CylinderRadius;
-    d.Set(Top, P[Right].x + 100 * s, Base - 200 * s);
+    d.Set(Top, P[Right].x + SolidGap * s, Base - CylinderHeight);
     d.Set(Low, P[Top].x - r, Base + r);
     d.Set(Right, P[Top].x + r, Base);
     d.Set(Two, P[Top].x, Base);
@@ -249,15 +259,15 @@ Pt SpherePoint8() { return Plumb(Top, Low); }
 
 void ComputeSphere() {
     const double s = SphereScale, r = SphereRadius;
-    d.Set(Top, P[Right].x + 100 * s, Base - 80 * s);
+    d.Set(Top, P[Right].x + SolidGap * s, Base - SphereHeight);
     const Crossings lowAndRight = PointsAlong({P[Top].x, P[Top].y}, -1, r);
     d.Set(Low, lowAndRight.a);
     d.Set(Right, lowAndRight.b);
     const Crossings twoAndThree = PointsAlong({P[Top].x, P[Top].y}, 1, r);
     d.Set(Two, twoAndThree.a);
     d.Set(Three, twoAndThree.b);
-    const Crossings fiveAndFour = LineMeetsCircle({P[Right].x, P[Right].y}, 2 * r / 1.73, {P[Two].x, P[Two].y},
-                                                  d.Slope(Two, Three));
+    const Crossings fiveAndFour = LineMeetsCircle({P[Right].x, P[Right].y}, 2 * r / RootThreeAsDrawn,
+                                                  {P[Two].x, P[Two].y}, d.Slope(Two, Three));
     d.Set(Five, fiveAndFour.a);
     d.Set(Four, fiveAndFour.b);
 }

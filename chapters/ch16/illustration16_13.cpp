@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 using namespace sphere_and_prism;
@@ -89,31 +90,48 @@ Pt AtHeightE(int k) { return {P[k].x, P[E2].y}; }
 // units): from the centre's shadow to N's.
 double ShadowMinorAxis() { return Distance(d, OStar, NStar); }
 
+// The givens (design units, measures at the chapter's Scale): the axis X
+// from its start; the light's sign; the sphere's centre at its x, above
+// the axis in the front and before it in plan.  The prism: D right of the
+// centre, E right of D and above the axis, its lateral edges of one
+// length, C right of A; in plan D before the axis, E behind D and C before
+// E.  The terminator's ends N and L at these angles of the plan's and the
+// front's ellipse.  The figure places 1' and 2', where the shadow's
+// ellipse passes onto the prism, on D'B' at these shares of the way from
+// B' to D'.
+constexpr double AxisStartX = 15;
+constexpr Pt SignHigh = {50, 180}, SignLow = {20, 240};
+constexpr double CentreX = 110, CentreAboveAxis = 115 * Scale, CentreBeforeAxis = 230 * Scale;
+constexpr double DRightOfCentre = 18 * Scale, ERightOfD = 35 * Scale, EAboveAxis = 80 * Scale;
+constexpr double EdgeLength = 135 * Scale, CRightOfA = 18 * Scale;
+constexpr double DBeforeAxis = 135 * Scale, EBehindD = 50 * Scale, CBeforeE = 15 * Scale;
+constexpr double NPlanDegrees = 90, LFrontDegrees = -30;
+constexpr double OneFromB = 0.756, TwoFromB = 0.23;
+
 void ComputePoints() {
-    const double s = Scale;
     const double r = SphereRadius;
-    d.Set(Start, 15, Axis);
-    d.Set(Sign1, 50, 180);
-    d.Set(Sign2, 20, 240);
-    d.Set(O2, 110, Axis - 115 * s);
-    d.Set(O1, 110, Axis + 230 * s);
+    d.Set(Start, AxisStartX, Axis);
+    d.Set(Sign1, SignHigh);
+    d.Set(Sign2, SignLow);
+    d.Set(O2, CentreX, Axis - CentreAboveAxis);
+    d.Set(O1, CentreX, Axis + CentreBeforeAxis);
     const Crossings pointsF5And6 = PointsAlong(d.Stored(O2), -1, r);
     d.Set(F5, pointsF5And6.a);
     d.Set(F6, pointsF5And6.b);
     const Crossings pointsH7And8 = PointsAlong(d.Stored(O1), 1, r);
     d.Set(H7, pointsH7And8.a);
     d.Set(H8, pointsH7And8.b);
-    d.Set(D2, P[O2].x + 18 * s, Axis);
-    d.Set(E2, P[D2].x + 35 * s, Axis - 80 * s);
-    d.Set(A2, P[E2].x + 135 * s, P[E2].y);
-    d.Set(B2, P[D2].x + 135 * s, Axis);
-    d.Set(C2, P[A2].x + 18 * s, Axis);
-    d.Set(F2x, P[C2].x - 135 * s, Axis);
-    d.Set(D1, P[D2].x, Axis + 135 * s);
-    d.Set(E1, P[E2].x, P[D1].y - 50 * s);
+    d.Set(D2, P[O2].x + DRightOfCentre, Axis);
+    d.Set(E2, P[D2].x + ERightOfD, Axis - EAboveAxis);
+    d.Set(A2, P[E2].x + EdgeLength, P[E2].y);
+    d.Set(B2, P[D2].x + EdgeLength, Axis);
+    d.Set(C2, P[A2].x + CRightOfA, Axis);
+    d.Set(F2x, P[C2].x - EdgeLength, Axis);
+    d.Set(D1, P[D2].x, Axis + DBeforeAxis);
+    d.Set(E1, P[E2].x, P[D1].y - EBehindD);
     const double k2 = d.Slope(D1, E1);
     d.Set(F1, P[F2x].x, P[D1].y + (P[F2x].x - P[D1].x) * k2);
-    d.Set(C1, P[C2].x, P[E1].y + 15 * s);
+    d.Set(C1, P[C2].x, P[E1].y + CBeforeE);
     const double k3 = EdgeSlope();
     d.Set(A1, P[A2].x, P[C1].y + (P[A2].x - P[C1].x) * k2);
     d.Set(B1, P[B2].x, P[C1].y + (P[B2].x - P[C1].x) * k2);
@@ -123,10 +141,10 @@ void ComputePoints() {
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
     d.Set(OStar, o.x, P[O1].y - (o.x - P[O1].x));
     const double b = TerminatorMinorAxis;
-    const Crossings pointsN1AndL1 = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(90));
+    const Crossings pointsN1AndL1 = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(NPlanDegrees));
     d.Set(N1, pointsN1AndL1.a);
     d.Set(L1, pointsN1AndL1.b);
-    const Crossings pointsL2AndN2 = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(-30));
+    const Crossings pointsL2AndN2 = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(LFrontDegrees));
     d.Set(L2, pointsL2AndN2.a);
     d.Set(N2, pointsL2AndN2.b);
     for (int k : {L2, N2}) {
@@ -136,8 +154,8 @@ void ComputePoints() {
     const Crossings minor1And2 = PointsAlong(d.Stored(OStar), 1, r);
     d.Set(Minor1, minor1And2.a);
     d.Set(Minor2, minor1And2.b);
-    d.Set(One1, 0.756 * P[D1].x + 0.244 * P[B1].x, 0.756 * P[D1].y + 0.244 * P[B1].y);
-    d.Set(Two1, 0.23 * P[D1].x + 0.77 * P[B1].x, 0.23 * P[D1].y + 0.77 * P[B1].y);
+    for (const auto& [into, fromB] : {std::pair{One1, OneFromB}, std::pair{Two1, TwoFromB}})
+        d.Set(into, fromB * P[D1].x + (1 - fromB) * P[B1].x, fromB * P[D1].y + (1 - fromB) * P[B1].y);
     d.Meet(Three1, O1, -1, D1, k3);
     d.Meet(Four1, O1, -1, E1, k3);
     const double k4 = (P[E2].y - Axis) / (P[Four1].x - P[Three1].x);

@@ -37,6 +37,26 @@ constexpr Brush CastBrush = ColorBrush(Grey);
 
 const View d(CentredMarks, P, Projection::Plan);
 
+// ------------------------------------------------------------ the givens
+// The drawing's directions: width u at this angle down to the right, depth
+// v at this angle up to the right, and the vertical.  The stairs, measured
+// at the scale FigureScale: the cheek's width and height, the stairs' unit,
+// a tread two units deep, the landing seven, the flight nine units wide, a
+// riser 1.3 units high; the cheek's outer foot; the ground line three
+// risers below the landing's right back corner.  The light cube: its near
+// foot and its top, its edges along v and u, its height.  The wall's line
+// runs on past P12 by this share of its length from the ground corner.
+constexpr double WidthDegrees = 15, DepthDegrees = 20;
+constexpr double FigureScale = 1.9;
+constexpr double CheekWidth = 50 * FigureScale, CheekHeight = 35 * FigureScale;
+constexpr double Unit = 15 * FigureScale;
+constexpr double TreadDepth = 2 * Unit, LandingDepth = 7 * Unit, FlightWidth = 9 * Unit, Riser = 1.3 * Unit;
+constexpr Pt CheekOutFoot = {50, 460};
+constexpr double GroundBelowLanding = 3;
+constexpr Pt CubeFoot = {640, 240}, CubeTopPoint = {640, 180};
+constexpr double CubeDepth = 60, CubeWidth = 35, CubeHeight = 60;
+constexpr double WallOvershoot = 0.2;
+
 // Design point with the x of entry i and the y of entry j.
 Pt StoredXY(int i, int j) { return {P[i].x, P[j].y}; }
 // The named points that sit on a vertical through another entry.
@@ -46,53 +66,46 @@ Pt StairC() { return StoredXY(Riser2, Clevel); }
 
 // The drawing directions: width u (15 degrees down to the right), depth v
 // (20 degrees up to the right), and the vertical.
-Pt WidthStep(double t) { return {t * std::cos(Radians(15)), t * std::sin(Radians(15))}; }
-Pt DepthStep(double t) { return {t * std::cos(Radians(20)), -t * std::sin(Radians(20))}; }
+Pt WidthStep(double t) { return {t * std::cos(Radians(WidthDegrees)), t * std::sin(Radians(WidthDegrees))}; }
+Pt DepthStep(double t) { return {t * std::cos(Radians(DepthDegrees)), -t * std::sin(Radians(DepthDegrees))}; }
 void SetAt(int i, Pt from, Pt by) { d.Set(i, from.x + by.x, from.y + by.y); }
 
 // ------------------------------------------------------- the construction
 void ComputeStairs() {
-    const double k = 1.9;
-    const double cheekWidth = 50 * k;
-    const double unit = 15 * k;
-    const double treadDepth = 2 * unit;
-    const double landingDepth = 7 * unit;
-    const double flightWidth = 9 * unit;
-    const double riser = 1.3 * unit, cheek = 35 * k;
     // the stairs and the cheek
-    d.Set(CheekOut, 50, 460);
-    SetAt(Afoot, d.Stored(CheekOut), WidthStep(cheekWidth));
-    d.Set(Atop, P[Afoot].x, P[Afoot].y - cheekWidth);
-    d.Set(CheekOutTop, P[CheekOut].x, P[CheekOut].y - cheekWidth);
-    SetAt(Riser1, d.Stored(Afoot), DepthStep(unit));
-    d.Set(Riser1Top, P[Riser1].x, P[Riser1].y - riser);
-    SetAt(Riser2, StoredXY(Riser1, Riser1Top), DepthStep(treadDepth));
-    d.Set(Riser2Top, P[Riser2].x, P[Riser2].y - riser);
-    SetAt(Riser3, StoredXY(Riser2, Riser2Top), DepthStep(treadDepth));
-    d.Set(Landing, P[Riser3].x, P[Riser3].y - riser);
-    SetAt(LandingBack, StoredXY(Riser3, Landing), DepthStep(landingDepth));
-    d.Set(CheekBackTop, P[LandingBack].x, P[LandingBack].y - cheek);
-    SetAt(UnderD, StoredXY(Riser3, Landing), DepthStep(15 * k));
-    d.Set(Dtop, P[UnderD].x, P[UnderD].y - cheek);
-    SetAt(CheekOutD, StoredXY(UnderD, Dtop), WidthStep(-cheekWidth));
-    SetAt(CheekOutBack, StoredXY(LandingBack, CheekBackTop), WidthStep(-cheekWidth));
-    SetAt(Right1, d.Stored(Riser1), WidthStep(flightWidth));
-    SetAt(Right2, d.Stored(Riser2), WidthStep(flightWidth));
-    SetAt(Right3, d.Stored(Riser3), WidthStep(flightWidth));
-    SetAt(RightBack, d.Stored(LandingBack), WidthStep(flightWidth));
-    d.Set(RightTop1, P[Right1].x, P[Right1].y - riser);
-    d.Set(RightTop2, P[Right2].x, P[Right2].y - riser);
-    d.Set(RightTop3, P[Right3].x, P[Right3].y - riser);
-    d.Set(RightGround, P[RightBack].x, P[RightBack].y + 3 * riser);
+    d.Set(CheekOut, CheekOutFoot);
+    SetAt(Afoot, d.Stored(CheekOut), WidthStep(CheekWidth));
+    d.Set(Atop, P[Afoot].x, P[Afoot].y - CheekWidth);
+    d.Set(CheekOutTop, P[CheekOut].x, P[CheekOut].y - CheekWidth);
+    SetAt(Riser1, d.Stored(Afoot), DepthStep(Unit));
+    d.Set(Riser1Top, P[Riser1].x, P[Riser1].y - Riser);
+    SetAt(Riser2, StoredXY(Riser1, Riser1Top), DepthStep(TreadDepth));
+    d.Set(Riser2Top, P[Riser2].x, P[Riser2].y - Riser);
+    SetAt(Riser3, StoredXY(Riser2, Riser2Top), DepthStep(TreadDepth));
+    d.Set(Landing, P[Riser3].x, P[Riser3].y - Riser);
+    SetAt(LandingBack, StoredXY(Riser3, Landing), DepthStep(LandingDepth));
+    d.Set(CheekBackTop, P[LandingBack].x, P[LandingBack].y - CheekHeight);
+    SetAt(UnderD, StoredXY(Riser3, Landing), DepthStep(Unit));
+    d.Set(Dtop, P[UnderD].x, P[UnderD].y - CheekHeight);
+    SetAt(CheekOutD, StoredXY(UnderD, Dtop), WidthStep(-CheekWidth));
+    SetAt(CheekOutBack, StoredXY(LandingBack, CheekBackTop), WidthStep(-CheekWidth));
+    SetAt(Right1, d.Stored(Riser1), WidthStep(FlightWidth));
+    SetAt(Right2, d.Stored(Riser2), WidthStep(FlightWidth));
+    SetAt(Right3, d.Stored(Riser3), WidthStep(FlightWidth));
+    SetAt(RightBack, d.Stored(LandingBack), WidthStep(FlightWidth));
+    d.Set(RightTop1, P[Right1].x, P[Right1].y - Riser);
+    d.Set(RightTop2, P[Right2].x, P[Right2].y - Riser);
+    d.Set(RightTop3, P[Right3].x, P[Right3].y - Riser);
+    d.Set(RightGround, P[RightBack].x, P[RightBack].y + GroundBelowLanding * Riser);
     // the light cube
-    d.Set(Cube, 640, 240);
-    SetAt(CubeLeft, d.Stored(Cube), DepthStep(-60));
-    SetAt(CubeRight, d.Stored(Cube), WidthStep(35));
-    d.Set(CubeTop, 640, 180);
-    SetAt(CubeFront, d.Stored(CubeRight), DepthStep(-60));
-    d.Set(CubeRightTop, P[CubeRight].x, P[CubeRight].y - 60);
-    SetAt(CubeFrontTop, d.Stored(CubeRightTop), DepthStep(-60));
-    d.Set(CubeLeftTop, P[CubeLeft].x, P[CubeLeft].y - 60);
+    d.Set(Cube, CubeFoot);
+    SetAt(CubeLeft, d.Stored(Cube), DepthStep(-CubeDepth));
+    SetAt(CubeRight, d.Stored(Cube), WidthStep(CubeWidth));
+    d.Set(CubeTop, CubeTopPoint);
+    SetAt(CubeFront, d.Stored(CubeRight), DepthStep(-CubeDepth));
+    d.Set(CubeRightTop, P[CubeRight].x, P[CubeRight].y - CubeHeight);
+    SetAt(CubeFrontTop, d.Stored(CubeRightTop), DepthStep(-CubeDepth));
+    d.Set(CubeLeftTop, P[CubeLeft].x, P[CubeLeft].y - CubeHeight);
     // the directions: the ray s, its plan s', u, v and the cheek's edge a
     const double raySlope = d.Slope(CubeRight, CubeLeftTop);
     const double rayPlanSlope = d.Slope(CubeRight, CubeLeft);
@@ -101,7 +114,7 @@ void ComputeStairs() {
     const double edgeASlope = Slope(StoredXY(Afoot, Atop), StoredXY(UnderD, Dtop));
     // the shadow of the edge A-A' and of the line a
     d.Set(P1, Meet(d.Stored(Afoot), rayPlanSlope, d.Stored(Riser1), uSlope));
-    d.Set(P2, P[P1].x, P[P1].y - riser);
+    d.Set(P2, P[P1].x, P[P1].y - Riser);
     d.Set(B, Meet(StoredXY(Afoot, Atop), edgeASlope, StoredXY(Riser1, Riser1Top), vSlope));
     d.Set(Astar, Meet(StoredXY(Afoot, Atop), raySlope, StoredXY(P1, P2), rayPlanSlope));
     const double edgeAShadowSlope = d.Slope(B, Astar);
@@ -121,7 +134,8 @@ void ComputeStairs() {
     d.Set(P10, Meet(d.Stored(P9), vSlope, d.Stored(Right3), raySlope));
     d.Set(P11, Meet(d.Stored(P10), rayPlanSlope, StoredXY(Right3, RightTop3), raySlope));
     d.Set(P12, Meet(d.Stored(P11), vSlope, StoredXY(RightBack, RightGround), uSlope));
-    d.Set(WallEnd, 1.2 * P[P12].x - 0.2 * P[RightBack].x, 1.2 * P[P12].y - 0.2 * P[RightGround].y);
+    d.Set(WallEnd, (1 + WallOvershoot) * P[P12].x - WallOvershoot * P[RightBack].x,
+          (1 + WallOvershoot) * P[P12].y - WallOvershoot * P[RightGround].y);
 }
 
 // ------------------------------------------------------------- drawing

@@ -37,25 +37,36 @@ void LinkTick(Point i, int dir) {
     d.Tick(i, 0, 0, 0, 15 * dir);
 }
 
+// The givens (the figure's measures at the scale FigureScale): the
+// horizon's height and its named point H; the light L below the horizon;
+// the triangle's corners, A right of H and above the horizon, B right of A
+// and above the horizon, C right of B and below A, each the corner shift
+// left of its measure; the secondary projections A1 (B1 level with it) and
+// C1 below the horizon.
+constexpr double FigureScale = 1.25;
+constexpr double HorizonY = 335, HX = 30, LX = 665, LBelowHorizon = 200;
+constexpr double ARightOfH = 200 * FigureScale, AAboveHorizon = 150 * FigureScale;
+constexpr double BRightOfA = 70 * FigureScale, BAboveHorizon = 40 * FigureScale;
+constexpr double CRightOfB = 150 * FigureScale, CBelowA = 40 * FigureScale, CornerShiftLeft = 25;
+constexpr double A1BelowHorizon = 80 * FigureScale, C1BelowHorizon = 140 * FigureScale;
+
 void ComputeTriangle() {
-    const double s = 1.25;
-    const double horizon = 335;
-    d.Set(H, 30, horizon);
-    d.Set(L, 665, horizon + 200);
-    d.Set(L1, P[L].x, horizon);
-    d.Set(A, P[H].x + 200 * s - 25, horizon - 150 * s);
-    d.Set(B, P[A].x + 70 * s - 25, horizon - 40 * s);
-    d.Set(C, P[B].x + 150 * s - 25, P[A].y + 40 * s);
-    d.Set(A1, P[A].x, horizon + 80 * s);
+    d.Set(H, HX, HorizonY);
+    d.Set(L, LX, HorizonY + LBelowHorizon);
+    d.Set(L1, P[L].x, HorizonY);
+    d.Set(A, P[H].x + ARightOfH - CornerShiftLeft, HorizonY - AAboveHorizon);
+    d.Set(B, P[A].x + BRightOfA - CornerShiftLeft, HorizonY - BAboveHorizon);
+    d.Set(C, P[B].x + CRightOfB - CornerShiftLeft, P[A].y + CBelowA);
+    d.Set(A1, P[A].x, HorizonY + A1BelowHorizon);
     d.Set(B1, P[B].x, P[A1].y);
-    d.Set(C1, P[C].x, horizon + 140 * s);
+    d.Set(C1, P[C].x, HorizonY + C1BelowHorizon);
     PointShadow(As, A, A1);
     PointShadow(Bs, B, B1);
     PointShadow(Cs, C, C1);
     // The competing points: the ray L-B crossed with the side AC; their
     // secondary projections on the vertical through them.
     d.Meet(P12, L, d.Slope(L, B), A, d.Slope(A, C));
-    d.Set(P1_1, P[P12].x, horizon + d.Slope(L1, B1) * (P[P12].x - P[L1].x));
+    d.Set(P1_1, P[P12].x, HorizonY + d.Slope(L1, B1) * (P[P12].x - P[L1].x));
     d.Set(P2_1, P[P12].x, P[A1].y + d.Slope(A1, C1) * (P[P12].x - P[A1].x));
 }
 

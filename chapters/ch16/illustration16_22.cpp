@@ -52,21 +52,33 @@ namespace sun {
 using namespace sun_behind;
 const View d(CentredMarks, Points, Projection::Plan);
 
+// The givens, measured at the scene's scale: the horizon's named point H;
+// L right of H and below the horizon (L1 above it on the horizon); F1 left
+// of H and F left of L1; the solid's near foot right of H and above L, its
+// height; the left and the right foot this share of the way from F1 and
+// from F to the near foot.
+constexpr double SceneScale = 1.1;
+constexpr Pt HorizonPoint = {10, 300};
+constexpr double LRightOfH = 310 * SceneScale, LBelowHorizon = 210 * SceneScale;
+constexpr double F1LeftOfH = 40 * SceneScale, FLeftOfL1 = 50 * SceneScale;
+constexpr double NearRightOfH = 150 * SceneScale, NearAboveL = 50 * SceneScale;
+constexpr double SolidHeight = 120 * SceneScale;
+constexpr double LeftFootShare = 0.7, RightFootShare = 0.65;
+
 // The solid, its vanishing points and the shadows of its top corners.
 void Compute() {
-    const double s = 1.1;
-    d.Set(H, 10, 300);
-    d.Set(L, Points[H].x + 310 * s, Points[H].y + 210 * s);
+    d.Set(H, HorizonPoint);
+    d.Set(L, Points[H].x + LRightOfH, Points[H].y + LBelowHorizon);
     d.Set(L1, Points[L].x, Points[H].y);
-    d.Set(F1, Points[H].x - 40 * s, Points[H].y);
-    d.Set(F, Points[L].x - 50 * s, Points[H].y);
-    d.Set(Near, Points[H].x + 150 * s, Points[L].y - 50 * s);
-    d.PointAt(LeftBase, F1, Near, 0.7);
-    d.PointAt(RightBase, F, Near, 0.65);
+    d.Set(F1, Points[H].x - F1LeftOfH, Points[H].y);
+    d.Set(F, Points[L].x - FLeftOfL1, Points[H].y);
+    d.Set(Near, Points[H].x + NearRightOfH, Points[L].y - NearAboveL);
+    d.PointAt(LeftBase, F1, Near, LeftFootShare);
+    d.PointAt(RightBase, F, Near, RightFootShare);
     d.Meet(BackBase, F1, d.Slope(F1, RightBase), F, d.Slope(F, LeftBase));
-    d.Set(NearTop, Points[Near].x, Points[Near].y - 120 * s);
-    d.PointAt(LeftTop, F1, NearTop, 0.7);
-    d.PointAt(RightTop, F, NearTop, 0.65);
+    d.Set(NearTop, Points[Near].x, Points[Near].y - SolidHeight);
+    d.PointAt(LeftTop, F1, NearTop, LeftFootShare);
+    d.PointAt(RightTop, F, NearTop, RightFootShare);
     d.Meet(BackTop, F1, d.Slope(F1, RightTop), F, d.Slope(F, LeftTop));
     PointShadow(d, NearShadow, L, NearTop, L1, Near);
     PointShadow(d, RightShadow, L, RightTop, L1, RightBase);
@@ -154,6 +166,15 @@ double RaySlope() { return d.Slope(SignHigh, SignLow); }
 // entry base.
 void ParallelShadow(int into, int i, int base) { d.Set(into, Meet(d.Stored(i), RaySlope(), {0, Points[base].y}, 0)); }
 
+// The givens: scene 1's solid moved this far to the right; the sign of the
+// light's direction, a line at 45 degrees of this run from its low end,
+// that end this far above L; its arrow this share of the way from the low
+// end to the high, the figure placing the arrow's tip half a unit left of
+// the sign's line.
+constexpr double SideShift = 460;
+constexpr double SignLowX = 510, SignLowAboveL = 20, SignRun = 50;
+constexpr double ArrowShare = 0.35, ArrowTipLeft = 0.5;
+
 // Scene 1's solid moved 460 units to the right, the sign, the shadows.
 void Compute() {
     sun::Compute();
@@ -166,13 +187,13 @@ void Compute() {
                            Moved{sun_behind::BackBase, BackBase}, Moved{sun_behind::RightBase, RightBase},
                            Moved{sun_behind::NearTop, NearTop}, Moved{sun_behind::LeftTop, LeftTop},
                            Moved{sun_behind::BackTop, BackTop}, Moved{sun_behind::RightTop, RightTop}})
-        d.Set(m.to, given.Stored(m.from) + Pt{460, 0});
-    d.Set(SignLow, 510, Points[L].y - 20);
-    d.Set(SignHigh, 460, Points[SignLow].y - 50);
+        d.Set(m.to, given.Stored(m.from) + Pt{SideShift, 0});
+    d.Set(SignLow, SignLowX, Points[L].y - SignLowAboveL);
+    d.Set(SignHigh, SignLowX - SignRun, Points[SignLow].y - SignRun);
     d.Set(SignFoot, Points[SignHigh].x, Points[SignLow].y);
-    d.Set(SignArrow1, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x, Points[SignLow].y);
-    d.Set(SignArrow, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x - 0.5,
-          0.65 * Points[SignLow].y + 0.35 * Points[SignHigh].y);
+    const double arrowX = (1 - ArrowShare) * Points[SignLow].x + ArrowShare * Points[SignHigh].x;
+    d.Set(SignArrow1, arrowX, Points[SignLow].y);
+    d.Set(SignArrow, arrowX - ArrowTipLeft, (1 - ArrowShare) * Points[SignLow].y + ArrowShare * Points[SignHigh].y);
     ParallelShadow(NearShadow, NearTop, Near);
     ParallelShadow(RightShadow, RightTop, RightBase);
     ParallelShadow(BackShadow, BackTop, BackBase);
@@ -249,8 +270,18 @@ namespace cylinder {
 using namespace cylinder_about_p;
 const View d(CentredMarks, Points, Projection::Plan);
 
-// The semi-axes of the base's ellipse.
+// The givens: the semi-axes of the base's ellipse; the horizon's named
+// point H; L right of H and below the horizon; the base's centre O right
+// of H and below the horizon; the prism's height; the angle of the third
+// traced point of the top circle.  The figure places T1 a unit above its
+// tangency and the right contour generator 0.6 inside the base's rim.
 constexpr double BaseA = 80, BaseB = 60;
+constexpr Pt HorizonPoint = {10, 250};
+constexpr double LRightOfH = 600, LBelowHorizon = 280;
+constexpr double ORightOfH = 200, OBelowHorizon = 200;
+constexpr double PrismHeight = 350;
+constexpr double ThirdPointDegrees = 58;
+constexpr double T1AboveTangency = 1, RightContourInside = 0.6;
 
 // The half-height of the ellipse of semi-axes BaseA, b about the upright
 // through O at abscissa x, its radicand clamped at 0 so that a point just
@@ -268,10 +299,10 @@ Pt Plumb(int i, int level) { return {Points[i].x, Points[level].y}; }
 
 void Compute() {
     const double a = BaseA, b = BaseB;
-    d.Set(H, 10, 250);
-    d.Set(L, Points[H].x + 600, Points[H].y + 280);
+    d.Set(H, HorizonPoint);
+    d.Set(L, Points[H].x + LRightOfH, Points[H].y + LBelowHorizon);
     d.Set(L1, Points[L].x, Points[H].y);
-    d.Set(O, Points[H].x + 200, Points[H].y + 200);
+    d.Set(O, Points[H].x + ORightOfH, Points[H].y + OBelowHorizon);
     d.Set(P, Points[O].x, Points[H].y);
     const Crossings baseTangents = EllipseTangentsFromPoint({Points[O].x, Points[O].y}, a, b,
                                                             {Points[P].x, Points[P].y});
@@ -285,8 +316,8 @@ void Compute() {
     level(SquareFront2, BaseTangent2, Points[O].y + b);
     level(SquareBack1, BaseTangent1, Points[O].y - b);
     level(SquareBack2, BaseTangent2, Points[O].y - b);
-    d.Set(PrismFront1, Points[SquareFront1].x, Points[SquareFront1].y - 350);
-    d.Set(PrismFront2, Points[SquareFront2].x, Points[SquareFront1].y - 350);
+    d.Set(PrismFront1, Points[SquareFront1].x, Points[SquareFront1].y - PrismHeight);
+    d.Set(PrismFront2, Points[SquareFront2].x, Points[SquareFront1].y - PrismHeight);
     d.Set(PrismBack1, PointAtX(d.Stored(P), d.Slope(P, PrismFront1), Points[SquareBack1].x));
     d.Set(PrismBack2, PointAtX(d.Stored(P), d.Slope(P, PrismFront2), Points[SquareBack2].x));
     d.Set(TopCentre, Points[O].x, (Points[PrismBack1].y + Points[PrismFront2].y) / 2);
@@ -294,19 +325,19 @@ void Compute() {
     // The tangents from L1 to the base: the generators of the shadow contour.
     const Crossings contourFeet = EllipseTangentsFromPoint({Points[O].x, Points[O].y}, a, b,
                                                            {Points[L1].x, Points[L1].y});
-    d.Set(T1, contourFeet.a.x, contourFeet.a.y - 1);
+    d.Set(T1, contourFeet.a.x, contourFeet.a.y - T1AboveTangency);
     d.Set(T2, contourFeet.b);
     d.Set(Top1, Points[T1].x, TopEllipseY(Points[T1].x, true));
     d.Set(Top2, Points[T2].x, TopEllipseY(Points[T2].x, false));
     PointShadow(d, Shadow1, L, Top1, L1, T1);
     PointShadow(d, Shadow2, L, Top2, L1, T2);
-    const double t = Radians(58);
+    const double t = Radians(ThirdPointDegrees);
     d.Set(Base3, Points[O].x + a * std::cos(t), Points[O].y - b * std::sin(t));
     d.Set(Top3, Points[Base3].x, TopEllipseY(Points[Base3].x, false));
     PointShadow(d, Shadow3, L, Top3, L1, Base3);
     // The right contour generator, a little inside the base's rim, at the
     // height where the line from L1 through 2* crosses it.
-    d.Set(RightContour, PointAtX(d.Stored(L1), d.Slope(L1, Shadow2), Points[O].x + a - 0.6));
+    d.Set(RightContour, PointAtX(d.Stored(L1), d.Slope(L1, Shadow2), Points[O].x + a - RightContourInside));
     d.Set(BaseFrontAtT1, Points[T1].x, Points[O].y + Half(Points[T1].x, b));
     d.Set(BaseBackAtT1, Points[T1].x, Points[O].y - Half(Points[T1].x, b));
     d.Set(TopFrontAtT1, Points[T1].x, TopEllipseY(Points[T1].x, true));

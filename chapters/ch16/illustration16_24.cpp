@@ -28,28 +28,43 @@ Pt L1() { return {P[L].x, P[Left].y}; }
 // TraceOfRayPlane draws its arrowhead.
 double TraceSlope() { return Slope({P[L].x, P[Left].y}, {P[A1].x, P[A1].y}); }
 
+// The givens (the figure's measures at the scale FigureScale): the
+// horizon's height and its vanishing points, Left and Right; the wall's
+// near foot, its far foot's x, its height, the wall's end right of its
+// near edge.  The balcony: K1 this share of the wall's foot from the near
+// end, K this high above it, N this far left of K, the balcony's height
+// over N, B this far left of C.  The light L, left of the drawing and
+// above the horizon; the arrowhead on the trace of the ray plane at this x.
+constexpr double FigureScale = 1.03;
+constexpr double HorizonY = 300, LeftX = -100, RightX = 900;
+constexpr double WallNearX = 350 * FigureScale, WallFootBelowHorizon = 200 * FigureScale;
+constexpr double WallFarX = 100 * FigureScale, WallHeight = 200 * FigureScale, WallEndRight = 40 * FigureScale;
+constexpr double K1Share = 0.3, KHeight = 130 * FigureScale, NLeftOfK = 110 * FigureScale;
+constexpr double BalconyHeight = 80 * FigureScale, BLeftOfC = 55 * FigureScale;
+constexpr double LX = -1600, LAboveHorizon = 1000;
+constexpr double TraceArrowX = 80;
+
 void ComputeBalcony() {
-    const double s = 1.03;
-    d.Set(Left, -100, 300);
-    d.Set(Right, 900, 300);
-    d.Set(WallNearLow, 350 * s, 300 + 200 * s);
-    d.PointAtX(WallFarLow, Left, d.Slope(Left, WallNearLow), 100 * s);
-    d.Set(WallFarHigh, P[WallFarLow].x, P[WallFarLow].y - 200 * s);
+    d.Set(Left, LeftX, HorizonY);
+    d.Set(Right, RightX, HorizonY);
+    d.Set(WallNearLow, WallNearX, HorizonY + WallFootBelowHorizon);
+    d.PointAtX(WallFarLow, Left, d.Slope(Left, WallNearLow), WallFarX);
+    d.Set(WallFarHigh, P[WallFarLow].x, P[WallFarLow].y - WallHeight);
     d.PointAtX(WallNearHigh, Left, d.Slope(Left, WallFarHigh), P[WallNearLow].x);
-    d.PointAtX(EndLow, Right, d.Slope(Right, WallNearLow), P[WallNearLow].x + 40 * s);
+    d.PointAtX(EndLow, Right, d.Slope(Right, WallNearLow), P[WallNearLow].x + WallEndRight);
     d.PointAtX(EndHigh, Right, d.Slope(Right, WallNearHigh), P[EndLow].x);
 
-    d.PointAt(K1, WallNearLow, WallFarLow, 0.3);
-    d.Set(K, P[K1].x, P[K1].y - 130 * s);
-    d.PointAtX(N, Left, d.Slope(Left, K), P[K].x - 110 * s);
-    d.Set(AboveN, P[N].x, P[N].y - 80 * s);
+    d.PointAt(K1, WallNearLow, WallFarLow, K1Share);
+    d.Set(K, P[K1].x, P[K1].y - KHeight);
+    d.PointAtX(N, Left, d.Slope(Left, K), P[K].x - NLeftOfK);
+    d.Set(AboveN, P[N].x, P[N].y - BalconyHeight);
     d.PointAtX(C, Left, d.Slope(Left, AboveN), P[K].x);
-    d.PointAtX(B, Right, d.Slope(Right, C), P[C].x - 55 * s);
+    d.PointAtX(B, Right, d.Slope(Right, C), P[C].x - BLeftOfC);
     d.PointAtX(A, Right, d.Slope(Right, K), P[B].x);
     d.Meet(H, A, d.Slope(Left, A), N, d.Slope(Right, N));
     d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
 
-    d.Set(L, -1600, 300 - 1000);
+    d.Set(L, LX, HorizonY - LAboveHorizon);
     d.PointAtX(A1, Right, d.Slope(Right, K1), P[A].x);
     // L1 stands on the horizon under L.
     const double l1x = P[L].x, l1y = P[Left].y;
@@ -60,7 +75,7 @@ void ComputeBalcony() {
     d.PointAtX(BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
-    d.Set(Arrow1, 80, l1y + trace * (80 - l1x));
+    d.Set(Arrow1, TraceArrowX, l1y + trace * (TraceArrowX - l1x));
 }
 
 // ------------------------------------------------------------ marks, labels

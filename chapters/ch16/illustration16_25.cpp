@@ -33,33 +33,49 @@ double HorizonX(int i, int j) { return P[i].x + (P[Horizon].y - P[i].y) / d.Slop
 double SecondaryArrowSlope() { return d.Slope(A, Point1); }
 double RayArrowSlope() { return d.Slope(L, A); }
 
+// The givens (the figure's measures at the scale FigureScale): the
+// horizon's start and height, the light's height above it; the abacus's
+// corner A right of the start and above the horizon, B right of A and
+// above it, the right corner right of B and below A, the abacus's
+// thickness.  The column: its left edge this share of the way from A to
+// the centre, its height below the abacus.  Point 1 this share along the
+// top's left edge from its left corner; the secondary ray's arrow this
+// many times Point1-A from Point 1.
+constexpr double FigureScale = 3.2;
+constexpr double HorizonStartX = 20, HorizonY = 420, LAboveHorizon = 2100;
+constexpr double ARightOfStart = 50 * FigureScale, AAboveHorizon = 50 * FigureScale;
+constexpr double BRightOfA = 50 * FigureScale, BAboveA = 10 * FigureScale;
+constexpr double RightRightOfB = 30 * FigureScale, RightBelowA = 10 * FigureScale;
+constexpr double AbacusThickness = 15 * FigureScale;
+constexpr double ColumnShare = 0.28, ColumnHeight = 80 * FigureScale;
+constexpr double Point1Share = 0.75, SecondaryArrowAlong = 2.1;
+
 void ComputeAbacus() {
-    const double s = 3.2;
-    d.Set(Horizon, 20, 420);
-    P[Height].y = 420 - 2100;
-    d.Set(A, 20 + 50 * s, 420 - 50 * s);
-    d.Set(B, P[A].x + 50 * s, P[A].y - 10 * s);
-    d.Set(RightLow, P[B].x + 30 * s, P[A].y + 10 * s);
-    d.Set(F, HorizonX(A, B), 420);
-    d.Set(E, HorizonX(B, RightLow), 420);
-    d.Set(NearHigh, P[B].x, P[B].y - 15 * s);
+    d.Set(Horizon, HorizonStartX, HorizonY);
+    P[Height].y = HorizonY - LAboveHorizon;
+    d.Set(A, HorizonStartX + ARightOfStart, HorizonY - AAboveHorizon);
+    d.Set(B, P[A].x + BRightOfA, P[A].y - BAboveA);
+    d.Set(RightLow, P[B].x + RightRightOfB, P[A].y + RightBelowA);
+    d.Set(F, HorizonX(A, B), HorizonY);
+    d.Set(E, HorizonX(B, RightLow), HorizonY);
+    d.Set(NearHigh, P[B].x, P[B].y - AbacusThickness);
     d.PointAtX(LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
     d.PointAtX(RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
     d.Meet(FarLow, RightLow, d.Slope(RightLow, F), A, d.Slope(A, E));
     d.Meet(Centre, A, d.Slope(A, RightLow), B, d.Slope(B, FarLow));
-    d.PointAt(TopLeft, A, Centre, 0.28);
+    d.PointAt(TopLeft, A, Centre, ColumnShare);
     d.Meet(TopNear, TopLeft, d.Slope(TopLeft, F), B, d.Slope(B, FarLow));
     d.Meet(TopFar, TopLeft, d.Slope(TopLeft, E), B, d.Slope(B, FarLow));
     d.Meet(TopRight, TopNear, d.Slope(TopNear, E), A, d.Slope(A, RightLow));
-    d.Set(FootLeft, P[TopLeft].x, P[TopLeft].y + 80 * s);
+    d.Set(FootLeft, P[TopLeft].x, P[TopLeft].y + ColumnHeight);
     d.PointAtX(FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
     d.PointAtX(FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
-    d.PointAt(Point1, TopLeft, TopNear, 0.75);
+    d.PointAt(Point1, TopLeft, TopNear, Point1Share);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
     d.Set(L, HorizonX(Point1, A), P[Height].y);
     // The seat of the secondary ray's arrow, beyond A.
-    d.PointAt(SecondaryArrow, Point1, A, 2.1);
+    d.PointAt(SecondaryArrow, Point1, A, SecondaryArrowAlong);
     d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
     d.PointAtX(RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
     d.PointAtX(Point2, F, d.Slope(F, AStar), P[TopNear].x);

@@ -19,6 +19,37 @@ using namespace arch_in_block;
 
 namespace {
 
+// ------------------------------------------------------------ the givens
+// The block's measures are drawn at this scale of the picture.
+constexpr double BlockScale = 0.84;
+// The horizon's height and its right end; F2 far to the left of that end,
+// F1 just left of it.
+constexpr double HorizonY = 340, HorizonRightX = 550;
+constexpr double F2LeftOfRightEnd = 1400 * BlockScale, F1LeftOfRightEnd = 20;
+// The block's front corner C3, left of the horizon's right end and below
+// the horizon; the base line below C3; the corner C4 on C3-F1 to the
+// right of C3, C5 on C3-F2 to its left.
+constexpr double C3LeftOfRightEnd = 200 * BlockScale, C3BelowHorizon = 205 * BlockScale;
+constexpr double BaseBelowC3 = 20 * BlockScale;
+constexpr double C4RightOfC3 = 45 * BlockScale, C5LeftOfC3 = 240 * BlockScale;
+// The station point S on the arc over F1 F2, right of C4; the distance
+// point D left of S by this share of S's distance below the horizon.
+constexpr double SRightOfC4 = 20 * BlockScale;
+constexpr double DistanceShare = 0.95;
+// The niche on the front face, measured on the base line between the
+// measures of C5 and C3 from N2: each jamb this share of that width from
+// its end; its depth this share of the way from the trace of C3-F2 to that
+// of C3-F1.
+constexpr double JambShare = 0.22, DepthShare = 0.1;
+// The block's true height on the trace of C3-F1; the wall over the niche
+// is this much thicker than the wall beside it.
+constexpr double BlockHeight = 500 * BlockScale, WallOverNicheThicker = 6;
+// Where the horizon and the base line are cut short, where their names
+// and F2's name stand.
+constexpr double LinesCutX = 600, LineNamesX = 10, F2NameX = 35;
+// The light: L1 on the horizon, L this far below it.
+constexpr double L1X = 650, LBelowL1 = 400;
+
 // The named points: x and y in design units.  (Named Points: P is a
 // point of the drawing.)
 PointTable<PointCount> Points;
@@ -57,36 +88,35 @@ double SwingRadius(int f) {
 }
 
 void ComputeBlock() {
-    const double s = 0.84;
-    d.Set(Right, 550, 340);
-    d.Set(F2, 550 - 1400 * s, 340);
-    d.Set(F1, 550 - 20, 340);
-    d.Set(C3, 550 - 200 * s, 340 + 205 * s);
-    d.Set(Base, 0, Points[C3].y + 20 * s);
-    d.PointAtX(C4, C3, d.Slope(C3, F1), Points[C3].x + 45 * s);
-    d.PointAtX(C5, C3, d.Slope(C3, F2), Points[C3].x - 240 * s);
+    d.Set(Right, HorizonRightX, HorizonY);
+    d.Set(F2, HorizonRightX - F2LeftOfRightEnd, HorizonY);
+    d.Set(F1, HorizonRightX - F1LeftOfRightEnd, HorizonY);
+    d.Set(C3, HorizonRightX - C3LeftOfRightEnd, HorizonY + C3BelowHorizon);
+    d.Set(Base, 0, Points[C3].y + BaseBelowC3);
+    d.PointAtX(C4, C3, d.Slope(C3, F1), Points[C3].x + C4RightOfC3);
+    d.PointAtX(C5, C3, d.Slope(C3, F2), Points[C3].x - C5LeftOfC3);
     const double base = Points[Base].y;
     CrossLevel(TraceC3F1, C3, F1, base);
     CrossLevel(TraceC3F2, C3, F2, base);
     d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
     const double arcRadius = ArcRadius();
-    d.Set(ArcCentre, Points[F1].x - arcRadius, 340);
-    const double dx = Points[C4].x + 20 * s - Points[ArcCentre].x;
-    d.Set(S, Points[C4].x + 20 * s, 340 - ClampedRoot(arcRadius * arcRadius - dx * dx));
-    d.Set(D, Points[S].x - 0.95 * (Points[Right].y - Points[S].y), 340);
-    d.Set(N1, Points[F1].x - SwingRadius(F1), 340);
-    d.Set(N2, Points[F2].x + SwingRadius(F2), 340);
+    d.Set(ArcCentre, Points[F1].x - arcRadius, HorizonY);
+    const double dx = Points[C4].x + SRightOfC4 - Points[ArcCentre].x;
+    d.Set(S, Points[C4].x + SRightOfC4, HorizonY - ClampedRoot(arcRadius * arcRadius - dx * dx));
+    d.Set(D, Points[S].x - DistanceShare * (Points[Right].y - Points[S].y), HorizonY);
+    d.Set(N1, Points[F1].x - SwingRadius(F1), HorizonY);
+    d.Set(N2, Points[F2].x + SwingRadius(F2), HorizonY);
     CrossLevel(MeasureC4, N1, C4, base);
     CrossLevel(MeasureC3ByN1, N1, C3, base);
     CrossLevel(MeasureC5, N2, C5, base);
     CrossLevel(MeasureC3ByN2, N2, C3, base);
     d.Set(MeasureCentre, (Points[MeasureC5].x + Points[MeasureC3ByN2].x) / 2, base);
-    d.Set(MeasureRightJamb, 0.22 * Points[MeasureC5].x + 0.78 * Points[MeasureC3ByN2].x, base);
-    d.Set(MeasureLeftJamb, 0.78 * Points[MeasureC5].x + 0.22 * Points[MeasureC3ByN2].x, base);
+    d.Set(MeasureRightJamb, JambShare * Points[MeasureC5].x + (1 - JambShare) * Points[MeasureC3ByN2].x, base);
+    d.Set(MeasureLeftJamb, (1 - JambShare) * Points[MeasureC5].x + JambShare * Points[MeasureC3ByN2].x, base);
     d.Meet(NicheCentre, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureCentre));
     d.Meet(RightJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureRightJamb));
     d.Meet(LeftJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureLeftJamb));
-    d.Set(MeasureDepth, 0.1 * Points[TraceC3F1].x + 0.9 * Points[TraceC3F2].x, base);
+    d.Set(MeasureDepth, DepthShare * Points[TraceC3F1].x + (1 - DepthShare) * Points[TraceC3F2].x, base);
     d.Meet(DepthRight, C3, d.Slope(C3, F1), N1, d.Slope(N1, MeasureDepth));
     d.Meet(DepthLeft, C5, d.Slope(C5, F1), DepthRight, d.Slope(DepthRight, F2));
     d.Meet(BackCentre, NicheCentre, d.Slope(NicheCentre, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
@@ -94,7 +124,7 @@ void ComputeBlock() {
     d.Meet(BackLeftJamb, LeftJamb, d.Slope(LeftJamb, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
     CrossLevel(TraceC5F1, C5, F1, base);
 
-    d.Set(HeightTop, Points[TraceC3F1].x, Points[TraceC3F1].y - 500 * s);
+    d.Set(HeightTop, Points[TraceC3F1].x, Points[TraceC3F1].y - BlockHeight);
     d.PointAtX(C3Top, F1, d.Slope(F1, HeightTop), Points[C3].x);
     d.PointAtX(C4Top, F1, d.Slope(F1, HeightTop), Points[C4].x);
     d.PointAtX(C5Top, F2, d.Slope(F2, C3Top), Points[C5].x);
@@ -102,7 +132,7 @@ void ComputeBlock() {
     d.PointAtX(DepthRightTop, F1, d.Slope(F1, C3Top), Points[DepthRight].x);
     d.PointAtX(DepthLeftTop, F1, d.Slope(F1, C5Top), Points[DepthLeft].x);
     d.PointAtX(AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), Points[BackRightJamb].x);
-    const double lift = std::abs(Points[MeasureRightJamb].x - Points[MeasureC3ByN2].x) + 6;
+    const double lift = std::abs(Points[MeasureRightJamb].x - Points[MeasureC3ByN2].x) + WallOverNicheThicker;
     d.Set(NicheHeight, Points[TraceC5F1].x, Points[HeightTop].y + lift);
     d.PointAtX(NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), Points[C5].x);
     d.PointAtX(NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), Points[C3].x);
@@ -120,11 +150,11 @@ void ComputeBlock() {
     d.Set(BaseRight, Points[Right].x, base);
     d.Set(HorizonLeft, 0, horizon);
     d.Set(BaseLeft, 0, base);
-    d.Set(HorizonCut, 600, horizon);
-    d.Set(BaseCut, 600, base);
-    d.Set(HorizonName, 10, horizon);
-    d.Set(BaseName, 10, base);
-    d.Set(F2Name, 35, horizon);
+    d.Set(HorizonCut, LinesCutX, horizon);
+    d.Set(BaseCut, LinesCutX, base);
+    d.Set(HorizonName, LineNamesX, horizon);
+    d.Set(BaseName, LineNamesX, base);
+    d.Set(F2Name, F2NameX, horizon);
 }
 
 }  // namespace
@@ -288,8 +318,8 @@ Arch TracedArch() {
 }
 
 void ComputeShadows() {
-    d.Set(L1, 650, Points[Right].y);
-    d.Set(L, Points[L1].x, Points[L1].y + 400);
+    d.Set(L1, L1X, Points[Right].y);
+    d.Set(L, Points[L1].x, Points[L1].y + LBelowL1);
     d.Meet(ShadowFoot3, L1, d.Slope(L1, LeftJamb), F2, d.Slope(F2, BackLeftJamb));
     d.PointAtX(Shadow3, L, d.Slope(L, LeftSpringing), Points[ShadowFoot3].x);
     d.Meet(Shadow1, L, d.Slope(L, C3Top), L1, d.Slope(L1, C3));

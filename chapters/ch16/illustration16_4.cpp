@@ -23,19 +23,32 @@ constexpr double RaySlope = 1, GroundSlope = -0.5;
 // The shadow on П1 of the point i with secondary projection i1.
 void GroundShadow(Point into, Point i, Point i1) { d.Meet(into, i, RaySlope, i1, GroundSlope); }
 
+// The givens (the figure's measures at the scale FigureScale): the
+// triangle ABC, A where it stands, B right of A and below it, C right of B
+// and above A, C's secondary projection C1 below A's level; the line DE, E
+// left of A and below C, D left of B and below it, E's secondary
+// projection E1 below E.  The sign of the light: the start of s, its tip
+// and the end of s'.
+constexpr double FigureScale = 1.85;
+constexpr Pt AGiven = {90, 380};
+constexpr double BRightOfA = 100 * FigureScale, BBelowA = 70 * FigureScale;
+constexpr double CRightOfB = 50 * FigureScale, CAboveA = 130 * FigureScale, C1BelowA = 15 * FigureScale;
+constexpr double ELeftOfA = 15 * FigureScale, EBelowC = 20 * FigureScale;
+constexpr double DLeftOfB = 50 * FigureScale, DBelowB = 5 * FigureScale, E1BelowE = 160 * FigureScale;
+constexpr Pt SignTip = {70, 100}, SignGroundEnd = {30, 120}, SignStartPoint = {30, 60};
+
 void BuildAxonometry() {
-    const double s = 1.85;
-    d.Set(A, 90, 380);
-    d.Set(B, P[A].x + 100 * s, P[A].y + 70 * s);
-    d.Set(C, P[B].x + 50 * s, P[A].y - 130 * s);
-    d.Set(C1, P[C].x, P[A].y + 15 * s);
+    d.Set(A, AGiven);
+    d.Set(B, P[A].x + BRightOfA, P[A].y + BBelowA);
+    d.Set(C, P[B].x + CRightOfB, P[A].y - CAboveA);
+    d.Set(C1, P[C].x, P[A].y + C1BelowA);
     d.Meet(Under, A, d.Slope(A, C1), B, d.Slope(B, C));
-    d.Set(E, P[A].x - 15 * s, P[C].y + 20 * s);
-    d.Set(D, P[B].x - 50 * s, P[B].y + 5 * s);
-    d.Set(E1, P[E].x, P[E].y + 160 * s);
-    d.Set(SignS, 70, 100);
-    d.Set(SignS1, 30, 120);
-    d.Set(SignStart, 30, 60);
+    d.Set(E, P[A].x - ELeftOfA, P[C].y + EBelowC);
+    d.Set(D, P[B].x - DLeftOfB, P[B].y + DBelowB);
+    d.Set(E1, P[E].x, P[E].y + E1BelowE);
+    d.Set(SignS, SignTip);
+    d.Set(SignS1, SignGroundEnd);
+    d.Set(SignStart, SignStartPoint);
     GroundShadow(Cs, C, C1);
     d.Meet(EdgeUnder, A, d.Slope(A, Cs), B, d.Slope(B, C));
     d.Set(BCopy, P[B].x, P[B].y);

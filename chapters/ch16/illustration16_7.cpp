@@ -83,18 +83,30 @@ void BaseArc(bool chord, int from, int to) {
           : d.Arc(centre, Radius, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
 }
 
+// The givens (the figure's measures at the scale FigureScale): the axis X
+// from its left end, the light's sign; the base's centre right of that end
+// and before the axis in plan; the apex's plan right of the centre and
+// before it, its height above the axis.  The figure places the second rim
+// point of the outline two units above the tangency, 2' a unit and 1' two
+// units above theirs.
+constexpr double FigureScale = 1.25;
+constexpr Pt AxisLeftEnd = {20, 360}, SignStartPoint = {60, 330}, SignEndPoint = {30, 390};
+constexpr double CentreRightOfAxisEnd = 130 * FigureScale, CentreBeforeAxis = 75 * FigureScale;
+constexpr double ApexRightOfCentre = 120 * FigureScale, ApexBeforeCentre = 55 * FigureScale;
+constexpr double ApexHeight = 180 * FigureScale;
+constexpr double RimSecondAbove = 2, Tangent2Above = 1, Tangent1Above = 2;
+
 void ComputeObliqueCone() {
-    const double s = 1.25;
-    given.Set(AxisLeft, 20, 360);
-    given.Set(SignStart, 60, 330);
-    given.Set(SignEnd, 30, 390);
-    d.Set(KBaseCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 75 * s);
-    d.Set(KApex, P[KBaseCentre].x + 120 * s, P[KBaseCentre].y + 55 * s);
+    given.Set(AxisLeft, AxisLeftEnd);
+    given.Set(SignStart, SignStartPoint);
+    given.Set(SignEnd, SignEndPoint);
+    d.Set(KBaseCentre, Given[AxisLeft].x + CentreRightOfAxisEnd, Given[AxisLeft].y + CentreBeforeAxis);
+    d.Set(KApex, P[KBaseCentre].x + ApexRightOfCentre, P[KBaseCentre].y + ApexBeforeCentre);
     const Crossings tangentsFromKApex = CircleTangentsFromPoint(d.Stored(KBaseCentre), Radius, d.Stored(KApex));
     d.Set(KRimFirst, tangentsFromKApex.a);
     d.Set(KRimSecond, tangentsFromKApex.b);
-    P[KRimSecond].y -= 2;
-    d.Set(KBaseLeft, P[KBaseCentre].x - Radius, Given[AxisLeft].y - 180 * s);
+    P[KRimSecond].y -= RimSecondAbove;
+    d.Set(KBaseLeft, P[KBaseCentre].x - Radius, Given[AxisLeft].y - ApexHeight);
     d.Set(KBaseRight, P[KBaseCentre].x + Radius, Given[AxisLeft].y);
     const double kx = P[KApex].x + (Given[AxisLeft].y - P[KBaseLeft].y);
     d.Set(KShadowImaginary, kx, P[KApex].y - (kx - P[KApex].x));
@@ -102,8 +114,8 @@ void ComputeObliqueCone() {
                                                                            d.Stored(KShadowImaginary));
     d.Set(KTangent1, tangentsFromKShadowImaginary.a);
     d.Set(KTangent2, tangentsFromKShadowImaginary.b);
-    P[KTangent2].y -= 1;
-    P[KTangent1].y -= 2;
+    P[KTangent2].y -= Tangent2Above;
+    P[KTangent1].y -= Tangent1Above;
     const double rx = P[KApex].x + (P[KApex].y - Given[AxisLeft].y);
     d.Set(KShadowFront, rx, rx - P[KApex].x + P[KBaseLeft].y);
     d.Set(KBreak4, AxisCrossingX(d.Stored(KShadowImaginary), d.Stored(KTangent2)), Given[AxisLeft].y);
@@ -265,13 +277,22 @@ const View d(CentredMarks, P, Projection::Plan);
 // The point of the axis X plumb with entry i.
 Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 
+// The givens (the figure's measures at the scale FigureScale): the axis X
+// from its left end, the light's sign; the base's centre right of that end
+// and before the axis in plan, the apex's height.  The figure places 2' a
+// unit left of its tangency.
+constexpr double FigureScale = 1.3;
+constexpr Pt AxisLeftEnd = {20, 340}, SignStartPoint = {60, 310}, SignEndPoint = {30, 370};
+constexpr double CentreRightOfAxisEnd = 130 * FigureScale, CentreBeforeAxis = 100 * FigureScale;
+constexpr double ApexHeight = 150 * FigureScale;
+constexpr double Tangent2Left = 1;
+
 void ComputeRightCone() {
-    const double s = 1.3;
-    given.Set(AxisLeft, 20, 340);
-    given.Set(SignStart, 60, 310);
-    given.Set(SignEnd, 30, 370);
-    d.Set(SCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 100 * s);
-    d.Set(SBaseLeft, P[SCentre].x - Radius, Given[AxisLeft].y - 150 * s);
+    given.Set(AxisLeft, AxisLeftEnd);
+    given.Set(SignStart, SignStartPoint);
+    given.Set(SignEnd, SignEndPoint);
+    d.Set(SCentre, Given[AxisLeft].x + CentreRightOfAxisEnd, Given[AxisLeft].y + CentreBeforeAxis);
+    d.Set(SBaseLeft, P[SCentre].x - Radius, Given[AxisLeft].y - ApexHeight);
     d.Set(SBaseRight, P[SCentre].x + Radius, Given[AxisLeft].y);
     const double sStarX = P[SCentre].x + (Given[AxisLeft].y - P[SBaseLeft].y);
     d.Set(SShadowImaginary, sStarX, P[SCentre].y - (sStarX - P[SCentre].x));
@@ -279,7 +300,7 @@ void ComputeRightCone() {
                                                                            d.Stored(SShadowImaginary));
     d.Set(STangent2, tangentsFromSShadowImaginary.a);
     d.Set(STangent1, tangentsFromSShadowImaginary.b);
-    P[STangent2].x -= 1;
+    P[STangent2].x -= Tangent2Left;
     d.Set(SShadowFront, P[SCentre].x + (P[SShadowImaginary].y - P[SBaseLeft].y), P[SShadowImaginary].y);
     d.Set(SBreak4, AxisCrossingX(d.Stored(SShadowImaginary), d.Stored(STangent2)), Given[AxisLeft].y);
     d.Set(SBreak3, AxisCrossingX(d.Stored(SShadowImaginary), d.Stored(STangent1)), Given[AxisLeft].y);
@@ -443,21 +464,33 @@ State S;
 // The point of the axis X plumb with entry i.
 Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 
+// The givens (the figure's measures at the scale FigureScale): the base's
+// centre right of the axis's left end and before the axis in plan, the
+// cylinder's height.  The figure places the first contact point of the
+// rays' slope (E, and the first of the shadow's) half a unit, the second
+// (B, and the second of the shadow's) a unit up and to the left of the
+// computed points, and D* a unit to the right.
+constexpr double FigureScale = 1.25;
+constexpr double CentreRightOfAxisEnd = 400 * FigureScale, CentreBeforeAxis = 90 * FigureScale;
+constexpr double CylinderHeight = 150 * FigureScale;
+constexpr double FirstContactOff = 0.5, SecondContactOff = 1, DStarRight = 1;
+
 void ComputeCylinder() {
-    const double s = 1.25;
-    d.Set(CCentre, Given[AxisLeft].x + 400 * s, Given[AxisLeft].y + 90 * s);
-    d.Set(CLeft, P[CCentre].x - Radius, Given[AxisLeft].y - 150 * s);
+    d.Set(CCentre, Given[AxisLeft].x + CentreRightOfAxisEnd, Given[AxisLeft].y + CentreBeforeAxis);
+    d.Set(CLeft, P[CCentre].x - Radius, Given[AxisLeft].y - CylinderHeight);
     d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
     const double cStarX = P[CCentre].x + (Given[AxisLeft].y - P[CLeft].y);
     d.Set(CShadowImaginary, cStarX, P[CCentre].y - (cStarX - P[CCentre].x));
     const Crossings tangentsAlongRay = EllipsePointsWithSlope({P[CCentre].x, P[CCentre].y}, Radius, Radius, -1);
-    d.Set(CTangentE, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
-    d.Set(CTangentB, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
+    d.Set(CTangentE, tangentsAlongRay.a.x - FirstContactOff, tangentsAlongRay.a.y - FirstContactOff);
+    d.Set(CTangentB, tangentsAlongRay.b.x - SecondContactOff, tangentsAlongRay.b.y - SecondContactOff);
     const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope({P[CShadowImaginary].x, P[CShadowImaginary].y},
                                                                     Radius, Radius, -1);
-    d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
-    d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);
-    const double dStarX = 1 + P[CTangentB].x + (P[CTangentB].y - Given[AxisLeft].y);
+    d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - FirstContactOff,
+          shadowTangentsAlongRay.a.y - FirstContactOff);
+    d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - SecondContactOff,
+          shadowTangentsAlongRay.b.y - SecondContactOff);
+    const double dStarX = DStarRight + P[CTangentB].x + (P[CTangentB].y - Given[AxisLeft].y);
     d.Set(DStar, dStarX, dStarX - P[CTangentB].x + P[CLeft].y);
     d.Set(CRayFootOfE, P[CTangentE].x + (P[CTangentE].y - Given[AxisLeft].y), Given[AxisLeft].y);
 }
