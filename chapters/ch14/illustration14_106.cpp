@@ -26,8 +26,8 @@ using namespace horizontal_segment_of_length;
 // to a little left of the end of a.  The length d.
 constexpr double Unit = 2.3, AX = 80, AxisY = 210;
 constexpr double AFrontHeight = 85, AFrontRun = 105, AFrontDrop = 70, APlanLeft = 23, APlanDepth = 3, APlanDrop = 100;
-constexpr double BFrontLeft = 20, BFrontHeight = 5, BFrontRun = 90, BFrontRise = 80, BPlanDepth = 50,
-                 BPlanEndLeftOfA = 5, BPlanRise = 40;
+constexpr double BFrontLeft = 20, BFrontHeight = 5, BFrontRun = 90, BFrontRise = 80;
+constexpr double BPlanDepth = 50, BPlanEndLeftOfA = 5, BPlanRise = 40;
 constexpr double D = 30 * Unit;
 // The callout of d at DCalloutAngle degrees, reaching DCalloutReach past
 // the circle and DCalloutShelf across; its arrowhead's length.  2 lies

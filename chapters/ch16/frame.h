@@ -81,6 +81,23 @@ void DrawPatchGiven(const View& plan, const View& front, bool marks);
 // + (2, sy); the text colour black.
 void PatchGivenLabels(const View& plan, const View& front, Pt cp, Pt cpp, double sy);
 
+// The shadows both illustrations find first, the next entries of their
+// tables: A* and C* on П1, B* on П2 and B's imaginary shadow on П1, the
+// breaks K1 and K2 where the patch's shadow on П1 reaches the axis along
+// its sides to (B*), D* and E's imaginary shadow on П1.
+enum PatchShadow : int { AStar = PatchGiven, BStar, BImaginary, CStar, K1, K2, DStar, EImaginary, PatchShadows };
+template <std::size_t N>
+void BuildPatchShadows(PointTable<N>& P, const View& plan) {
+    P[AStar] = ShadowOnHorizontal(P[A], AxisY);
+    P[BStar] = ShadowOnFrontal(P[B], AxisY);
+    P[BImaginary] = ShadowOnHorizontal(P[B], AxisY);
+    P[CStar] = ShadowOnHorizontal(P[C], AxisY);
+    plan.Meet(K1, AStar, plan.Slope(AStar, BImaginary), AxisStart, 0);
+    plan.Meet(K2, CStar, plan.Slope(CStar, BImaginary), AxisStart, 0);
+    P[DStar] = ShadowOnHorizontal(P[D], AxisY);
+    P[EImaginary] = ShadowOnHorizontal(P[E], AxisY);
+}
+
 }  // namespace patch
 
 // ============================================ illustration 16.14

@@ -28,7 +28,7 @@ constexpr double OmegaPast2 = 0.2, OmegaPastE = 1.5, SigmaPast4 = 0.5;
 // in the front view only.
 // clang-format off
 enum : int {
-    AStar = PatchGiven, BStar, BImaginary, CStar, K1, K2, DStar, EImaginary, M, P1, P2, EStar, P3, P4,
+    M = PatchShadows, P1, P2, EStar, P3, P4,
     DImaginary, FStar, OmegaEnd1, OmegaEnd2, SigmaEnd, PointCount,
 };
 // clang-format on
@@ -44,16 +44,7 @@ Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 // ------------------------------------------------------------ construction
 void Construct() {
     BuildPatchGiven(plan, front, ELift);
-    P[AStar] = ShadowOnHorizontal(P[A], AxisY);
-    P[BStar] = ShadowOnFrontal(P[B], AxisY);
-    P[BImaginary] = ShadowOnHorizontal(P[B], AxisY);
-    P[CStar] = ShadowOnHorizontal(P[C], AxisY);
-    // The patch's shadow on П1 breaks where its sides to (B*) reach the
-    // axis.
-    plan.Meet(K1, AStar, plan.Slope(AStar, BImaginary), AxisStart, 0);
-    plan.Meet(K2, CStar, plan.Slope(CStar, BImaginary), AxisStart, 0);
-    P[DStar] = ShadowOnHorizontal(P[D], AxisY);
-    P[EImaginary] = ShadowOnHorizontal(P[E], AxisY);
+    BuildPatchShadows(P, plan);
     plan.Meet(M, DStar, plan.Slope(DStar, EImaginary), AStar, plan.Slope(AStar, CStar));
     // Ω, through E's ray and projecting to the front, cuts A''B'' at 1''
     // and B''C'' at 2''; the plans 1', 2' lie on A'B' and B'C'.  E* is

@@ -29,7 +29,7 @@ constexpr double PlanRayShare = 0.9, FrontRayShare = 0.7;
 // in the plan.
 // clang-format off
 enum : int {
-    AStar = PatchGiven, BStar, BImaginary, CStar, K1, K2, DStar, EImaginary, Star1, P1, Star2, P2, DImaginary,
+    Star1 = PatchShadows, P1, Star2, P2, DImaginary,
     EStar, PlanRayEnd, FrontRayEnd, LOnRay, NOnPatch, POnPatch, TOnRay, PointCount,
 };
 // clang-format on
@@ -45,14 +45,7 @@ Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 // ------------------------------------------------------------ construction
 void Construct() {
     BuildPatchGiven(plan, front, ELift);
-    P[AStar] = ShadowOnHorizontal(P[A], AxisY);
-    P[BStar] = ShadowOnFrontal(P[B], AxisY);
-    P[BImaginary] = ShadowOnHorizontal(P[B], AxisY);
-    P[CStar] = ShadowOnHorizontal(P[C], AxisY);
-    plan.Meet(K1, AStar, plan.Slope(AStar, BImaginary), AxisStart, 0);
-    plan.Meet(K2, CStar, plan.Slope(CStar, BImaginary), AxisStart, 0);
-    P[DStar] = ShadowOnHorizontal(P[D], AxisY);
-    P[EImaginary] = ShadowOnHorizontal(P[E], AxisY);
+    BuildPatchShadows(P, plan);
     // 1* and 2* lie on П1 (their fronts on the axis); the reverse rays
     // through them, of slope -1 in the plan, meet A'C' at 1' and B'C' at 2'.
     plan.Meet(Star1, DStar, plan.Slope(DStar, EImaginary), AStar, plan.Slope(AStar, CStar));
