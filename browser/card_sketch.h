@@ -211,11 +211,14 @@ void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox =
 // The whole card: frame, title and sketch; true when it was drawn.
 bool DrawCard(const CardSpec& card);
 
+// The three forms of a card below each take its sketch as its strokes'
+// array; each hands the array and its count to its form out of line.
+bool DrawCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
+              const CardStroke* strokes, int count);
 template <int N>
 bool DrawCard(int item, double x, double y, const char* title, double x2, double y2, const char* title2,
               const CardStroke (&strokes)[N]) {
-    CardSpec spec{item, x, y, title, x2, y2, title2, strokes, N};
-    return DrawCard(spec);
+    return DrawCard(item, x, y, title, x2, y2, title2, strokes, N);
 }
 
 // Where a card stands by the grid's rule, in design units of the unscrolled
@@ -230,18 +233,18 @@ constexpr Pt CardTitlePlace(int item) {
 // A card of one title line at its title place, its sketch's strokes given
 // from its face's top left corner, so that the sketch does not depend on the
 // card's place in the grid.
+bool DrawCard(int item, const char* title, const CardStroke* strokes, int count);
 template <int N>
 bool DrawCard(int item, const char* title, const CardStroke (&strokes)[N]) {
-    const Pt face = CardFaceCorner(item), titleAt = CardTitlePlace(item);
-    return DrawCard(
-        CardSpec{item, titleAt.x - face.x, titleAt.y - face.y, title, 0, 0, nullptr, strokes, N, face.x, face.y});
+    return DrawCard(item, title, strokes, N);
 }
 
 // A card whose coordinates, titles included, are taken from the origin
 // (ox, oy), in pens of its own.
+bool DrawCard(int item, double ox, double oy, double x, double y, const char* title, double x2, double y2,
+              const char* title2, const CardPens& pens, const CardStroke* strokes, int count);
 template <int N>
 bool DrawCard(int item, double ox, double oy, double x, double y, const char* title, double x2, double y2,
               const char* title2, const CardPens& pens, const CardStroke (&strokes)[N]) {
-    CardSpec spec{item, x, y, title, x2, y2, title2, strokes, N, ox, oy, pens};
-    return DrawCard(spec);
+    return DrawCard(item, ox, oy, x, y, title, x2, y2, title2, pens, strokes, N);
 }

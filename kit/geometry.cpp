@@ -4,7 +4,12 @@
 
 #include "kit/solvers.h"
 
+// ------------------------------------------- roots, quotients, angles in degrees
+double ClampedRoot(double q) { return std::sqrt(std::fmax(0.0, q)); }
+
 // ------------------------------------------ slopes, where two lines meet
+double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
+
 Pt SlopeVector(double k, double r) {
     double n = std::sqrt(k * k + 1);
     return {r / n, r * k / n};

@@ -18,7 +18,7 @@
 // The square root of q, or 0 where rounding has left q a little below zero
 // (or q is not a number): the half chord of a circle that a line only just
 // touches.
-inline double ClampedRoot(double q) { return std::sqrt(std::fmax(0.0, q)); }
+double ClampedRoot(double q);
 // The half chord of a circle of radius r cut by a line at distance d from
 // its centre: ClampedRoot(r * r - d * d).
 inline double HalfChordAt(double r, double d) { return ClampedRoot(r * r - d * d); }
@@ -34,7 +34,7 @@ inline double Radians(double degrees) { return degrees * std::numbers::pi / 180;
 // dy/dx from the first point to the second, in whatever units both are.  An
 // upright line has an infinite slope (signed as dy is; NaN for two equal
 // points), which Meet takes as the upright line.
-inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
+double Slope(Pt a, Pt b);
 // The vector of length r along slope k, pointing toward larger x.
 Pt SlopeVector(double k, double r);
 // Where the line through a of slope ka meets the line through b of slope

@@ -596,6 +596,9 @@ std::vector<RegisteredPage>& PageRegistry() {
 }  // namespace
 
 void RegisterPage(const RegisteredPage& page) { PageRegistry().push_back(page); }
+PageRegistrar::PageRegistrar(const char* illustration, const char* name, const PageDescription* page) {
+    RegisterPage({illustration, name, page});
+}
 
 const RegisteredPage* RegisteredPages(int* count) {
     *count = static_cast<int>(PageRegistry().size());

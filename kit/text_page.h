@@ -633,10 +633,10 @@ const RegisteredPage* RegisteredPages(int* count);
 // PrepareTextFonts makes ready, with the drawings' usual sizes.
 std::vector<PageFont> RegisteredPageFonts();
 
+// What MORLIN_PAGE leaves in a chapter file: one call of RegisterPage at
+// start-up, its three pointers in the call.
 struct PageRegistrar {
-    PageRegistrar(const char* illustration, const char* name, const PageDescription* page) {
-        RegisterPage({illustration, name, page});
-    }
+    PageRegistrar(const char* illustration, const char* name, const PageDescription* page);
 };
 #define MORLIN_PAGE_CAT2(a, b) a##b
 #define MORLIN_PAGE_CAT(a, b) MORLIN_PAGE_CAT2(a, b)
