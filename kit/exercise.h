@@ -6,9 +6,9 @@
 // the summary; the marks; last, what the tests read.  The layout and the
 // score last shown are read through words (AnswerLayout, ShownScore), the
 // layout written only by PrepareAnswerSlots and the words that set a part
-// of it (SetNamingBoard, LayStatementRows, DealStatementRows).  The layout, the
-// positions and the pointer of the hit tests are design units; the routines
-// here scale them once, when they draw.  The one platform type is the
+// of it (SetNamingBoard, LayStatementRows, DealStatementRows).  The layout,
+// the positions and the pointer of the hit tests are design units; the
+// routines here scale them once, when they draw.  The one platform type is the
 // LPARAM of a button message, which PointerInDesign turns into a design
 // point.
 // One rule keeps to the screen, and its name says so: an index placed
@@ -50,7 +50,9 @@ int QuestionOnScreen();
 // their rows, boxes and frames: a board's N places are Places<N>, read and
 // written as [1..N] and holding those N alone.  All but the naming frames
 // are written by PrepareAnswerSlots (kit/random_layout.h), which shuffles
-// the answer rows and boxes afresh for each run of the test.
+// the answer rows and boxes afresh for each run of the test; a question
+// that lays and deals its statement rows itself writes rowTop8 again
+// (LayStatementRows, DealStatementRows).
 
 // N places of a board, numbered 1 to N: place k is entry k - 1 of its
 // storage, and a number outside 1..N is caught as CheckedArray catches an
