@@ -205,8 +205,7 @@ void ClickStatementRows(Pt at, PlacesSpan rowTop, int count, int firstEntry) {
     }
 }
 
-void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
-                     void (*reprint)(int)) {
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount][2], int firstEntry, void (*reprint)(int)) {
     const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = AnswerLayout().rowTop8[k];
@@ -215,7 +214,7 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1]
         const int tickX = DevX(65), tickY = DevY(top + 9);
         if (AnswerFlags[entry] == 0) {
             DrawCheckMark(tickX, tickY, 1.0, ThickPen(Red));
-            for (const StatementStrike& s : strikes[k])
+            for (const StatementStrike& s : strikes[k - 1])
                 if (s.x2 != 0) StrikeAnswerRow(k, s.dy, s.x1, s.x2);
             AnswerFlags[entry] = 1;
         } else {

@@ -6,9 +6,9 @@
 // the summary; the marks; last, what the tests read.  The layout and the
 // score last shown are read through words (AnswerLayout, ShownScore), the
 // layout written only by PrepareAnswerSlots and the words that set a part
-// of it (SetNamingBoard, SetRowTop8, SwapRowTop8).  The layout, the
-// positions and the pointer of the hit tests are design units; the routines
-// here scale them once, when they draw.  The one platform type is the
+// of it (SetNamingBoard, LayStatementRows, DealStatementRows).  The layout,
+// the positions and the pointer of the hit tests are design units; the
+// routines here scale them once, when they draw.  The one platform type is the
 // LPARAM of a button message, which PointerInDesign turns into a design
 // point.
 // One rule keeps to the screen, and its name says so: an index placed
@@ -50,7 +50,9 @@ int QuestionOnScreen();
 // their rows, boxes and frames: a board's N places are Places<N>, read and
 // written as [1..N] and holding those N alone.  All but the naming frames
 // are written by PrepareAnswerSlots (kit/random_layout.h), which shuffles
-// the answer rows and boxes afresh for each run of the test.
+// the answer rows and boxes afresh for each run of the test; a question
+// that lays and deals its statement rows itself writes rowTop8 again
+// (LayStatementRows, DealStatementRows).
 
 // N places of a board, numbered 1 to N: place k is entry k - 1 of its
 // storage, and a number outside 1..N is caught as CheckedArray catches an
@@ -97,7 +99,9 @@ struct ExerciseLayout {
     Places<4> pictureLeft, pictureTop;  // the pictures' boxes
     // The statement rows in three layouts, each in an order of its own:
     RowTops<8> rowTop8;   // at uneven steps, for a page of up to eight: rows
-                          // 1-6 shuffled, 7 and 8 trading places at random
+                          // 1-6 shuffled, 7 and 8 trading places at random;
+                          // or as a question lays and deals them
+                          // (LayStatementRows, DealStatementRows)
     RowTops<7> rowTop7;   // 60 apart, for a page of seven: row 1 first, the
                           // rest shuffled
     RowTops<6> rowTop6;   // 60 apart, for a page of six: all shuffled
@@ -109,10 +113,16 @@ struct ExerciseLayout {
 const ExerciseLayout& AnswerLayout();
 // The naming board of the question about to draw it (DrawNamingBoard).
 void SetNamingBoard(const NamingBoard& naming);
-// The rows of rowTop8 as an exercise lays and deals them itself: row k's
-// top set, rows i and j exchanged.
-void SetRowTop8(int k, double top);
-void SwapRowTop8(int i, int j);
+// The rows 1 to count of rowTop8 as a question lays and deals them itself
+// (count at most 8): laid `spacing` design units apart, row 1 at design y
+// `top`; dealt into a random order, `keys` fresh keys drawn (RandomKey, row
+// 1's first; at least count, a question that draws more leaves the rest
+// unused) and the rows exchanged pairwise as the first count keys sort
+// falling (row i before row j exchanged where its key is the smaller), so
+// that equal keys keep their rows' order.
+void LayStatementRows(int count, double top, double spacing);
+void DealStatementRows(int count, int keys);
+inline void DealStatementRows(int count) { DealStatementRows(count, count); }
 // Which of the layout's two boards of answer boxes a word takes: board4 or
 // board6.
 enum class SlotBoardOf : unsigned char { Four, Six };
@@ -256,11 +266,11 @@ struct StatementStrike {
 constexpr int StrikeRowCount = 6;
 // A click at the design point `at` on the tick square of statement row k
 // (at design x 60) of a strike-out question: an unstruck statement gets the
-// red tick and its strike lines (strikes[k], one line or one under each of
-// two lines), a struck one the white tick and is printed again by
-// reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount + 1][2], int firstEntry,
-                     void (*reprint)(int));
+// red tick and its strike lines (strikes[k - 1]: the rows' lines in their
+// order, one line or one under each of two lines), a struck one the white
+// tick and is printed again by reprint(k); entry firstEntry + k - 1 becomes
+// 1 or 0.
+void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount][2], int firstEntry, void (*reprint)(int));
 
 // A click in answer box k of `board` (as DrawAnswerSlots draws it) or in
 // its tick square toggles entry firstEntry + k - 1.

@@ -34,10 +34,10 @@ namespace {
 // SetNamingBoard, read through AnswerLayout.
 ExerciseLayout Layout{};
 
-// The sort keys of one layout, from 1: each shuffle draws fresh keys for
-// its entries and sorts them, and a key it does not draw stays as the shuffle
-// before left it.
-using SortKeys = CheckedArray<double, 8>;
+// The sort keys of one layout, numbered 1 to 8 as the rows they deal: each
+// shuffle draws fresh keys for its entries and sorts them, and a key it does
+// not draw stays as the shuffle before left it.
+using SortKeys = Places<8>;
 
 // Exchange sort on keys[first..last] into descending order; every exchange
 // of two keys also exchanges the entries i and j through swap.  With orEqual
@@ -69,9 +69,15 @@ const ExerciseLayout& AnswerLayout() { return Layout; }
 
 void SetNamingBoard(const NamingBoard& naming) { Layout.naming = naming; }
 
-void SetRowTop8(int k, double top) { Layout.rowTop8[k] = top; }
+void LayStatementRows(int count, double top, double spacing) {
+    for (int k = 1; k <= count; ++k) Layout.rowTop8[k] = top + spacing * (k - 1);
+}
 
-void SwapRowTop8(int i, int j) { std::swap(Layout.rowTop8[i], Layout.rowTop8[j]); }
+void DealStatementRows(int count, int keys) {
+    SortKeys drawn{};
+    DrawKeys(drawn, 1, keys);
+    SortByKeys(drawn, 1, count, false, [](int i, int j) { SwapDoubles(Layout.rowTop8, i, j); });
+}
 
 void PrepareAnswerSlots() {
     SortKeys keys{};

@@ -54,10 +54,7 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 double RowX(PageRows rows, double x, double y, double columnX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
-}  // namespace
 
-
-namespace {
 // The rightmost device column the pixels of a link reach in the device rows
 // top to bottom (both included), or nothing where it has none there.  The
 // one-pixel line between the link's whole-pixel ends has one pixel a row
@@ -106,9 +103,6 @@ double ClearOfLinks(const PageDescription& page, const PageFont& font, double x,
     }
     return x + move;
 }
-}  // namespace
-
-namespace {
 
 
 // The heights of a page at the present size: its body's banded height and
@@ -135,9 +129,6 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
-}  // namespace
-
-namespace {
 
 // A title: the text colour set, the text in Times bold at design (x, y).
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
@@ -147,9 +138,7 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
     ReleaseFont();
 }
 
-}  // namespace
 
-namespace {
 // A blank's advance in a font: what it adds between two letters.
 double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
 
@@ -210,7 +199,6 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
         if (f->face != Symbol) blank = std::max(blank, Blank(*f));
     return blank;
 }
-}  // namespace
 
 // ------------------------------------------------ where a page line stands
 // The rules by which a line stands ("Where a line stands", kit/text_page.h),
@@ -257,7 +245,6 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 //
 // A body line then moves right as far as it needs to keep clear of the
 // page's links (PageLink).
-namespace {
 // Whether any text of the page but its heading and the body line `own`
 // stands on the row of design y (within a few design units, where a letter
 // of another font sits): another body line, a piece, a block's line, a run
@@ -468,9 +455,7 @@ void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock&
     SetTextColor(ScreenDC, block.colour);
     for (int i = 0; i < block.lines.count; ++i) PrintTextLine(rows, page, block, block.lines.items[i], body, fit);
 }
-}  // namespace
 
-namespace {
 // Whether every line of the page (its body, heading, blocks and set
 // lines) keeps its ink left of its margin at the heights of `fit`: its
 // rightmost inked column lies left of the margin's device x (the margin
@@ -536,7 +521,7 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
         Select(page.box.brush);
         Rectangle(ScreenDC, Trunc(page.box.x1 * Sx()), Trunc(page.box.y1 * Sy()), Trunc(page.box.x2 * Sx()),
                   Trunc(page.box.y2 * Sy()));
-        if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
+        Select(ColorBrush(White));
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const PageHeights heights = HeightsOf(page, &owner);
@@ -585,10 +570,8 @@ bool PrintPageLower(const PageDescription& page, double shiftY) {
     moved.box.y2 += dy;
     return PrintPageAs(moved, page, down);
 }
-}  // namespace
 
 // ------------------------------------------------------- the page registry
-namespace {
 std::vector<RegisteredPage>& PageRegistry() {
     static std::vector<RegisteredPage> pages;
     return pages;
@@ -693,10 +676,8 @@ double RowX(PageRows rows, double x, double y, double columnX) {
     return PageX(start, x);
 }
 
-}  // namespace
 
 // ------------------------------------------------------- the runs' fonts
-namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font (fitted) and its run fonts, each of these taking the body's
 // fit `fit` (none for a label's runs).
@@ -734,9 +715,7 @@ struct RunFontSet {
         }
     }
 };
-}  // namespace
 
-namespace {
 // Sorts the fonts by height, face and style and keeps each once.
 void KeepEachOnce(std::vector<PageFont>* fonts) {
     const auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
@@ -1418,9 +1397,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     SetTextColor(ScreenDC, colourBefore);
 }
 
-}  // namespace
 
-namespace {
 bool PrintSetLinesMoved(const PageDescription& page, double dx, double dy, double shift, int down) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);

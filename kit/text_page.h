@@ -97,9 +97,9 @@
 // its body height, the body a drawing's labels of runs take their fonts'
 // kinds from (kit/label_runs.h).  Like every drawing word of the kit it
 // leaves the pen and brush of the last mark it draws (a box, a ring, a bar,
-// a rule) selected; a step that draws after it in another pen or brush
-// selects its own, and a box names the brush it leaves where the marks drawn
-// after the page keep a fill of their own (PageBox::brushAfter).
+// a rule) selected, but for a box's brush: after its box a page selects the
+// white brush again (PageBox); a step that draws after it in another pen or
+// brush selects its own.
 #pragma once
 
 #include <cstddef>
@@ -211,15 +211,14 @@ struct PageBlock {
 };
 
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
-// brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
-// brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep a fill of their own (chapter 14's yellow
-// source boxes, SourceBox in chapters/ch14/frame.h, leave white for the
-// marks after them).  No box when pen is NoPen.
+// brush given, drawn before the page's text.  Its fill is the box's alone:
+// once it is drawn the page selects the white brush of the page's ground
+// again, so that the marks a step draws after the page are filled as beside
+// a page without a box.  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
-    Brush brush = NoBrush, brushAfter = NoBrush;
+    Brush brush = NoBrush;
 };
 
 // A link of the drawing beside a page that runs up past the first letters

@@ -872,7 +872,7 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
     const PageDescription page = {.height = FixedHeight(20),
                                   .colour = 0,
                                   .lines = lines,
-                                  .box = {410, 20, 480, 40, ThinPen(Yellow), ColorBrush(Yellow), ColorBrush(White)},
+                                  .box = {410, 20, 480, 40, ThinPen(Yellow), ColorBrush(Yellow)},
                                   .rule = {450, 100, ThinPen(DarkBlue)}};
     const COLORREF boxColour = Pixel(0, 0);
     SelectSlot(82);

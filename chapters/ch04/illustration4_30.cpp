@@ -127,21 +127,9 @@ void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) SetRowTop8(k, AnswerLayout().top + 60 * (k - 1));
-    // The statements over the seven rows in a random order: each gets a key,
-    // and the rows follow their keys sorted falling.
-    double keys[8] = {};
-    for (int k = 1; k <= 7; ++k) keys[k] = RandomKey();
-    for (int i = 1; i <= 6; ++i) {
-        for (int j = i + 1; j <= 7; ++j) {
-            if (keys[i] < keys[j]) {
-                const double key = keys[i];
-                keys[i] = keys[j];
-                keys[j] = key;
-                SwapRowTop8(i, j);
-            }
-        }
-    }
+    // The statements over the seven rows in a random order.
+    LayStatementRows(7, AnswerLayout().top, 60);
+    DealStatementRows(7);
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop8, 7);
     SelectTextColour(BlackText);

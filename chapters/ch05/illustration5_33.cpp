@@ -45,24 +45,9 @@ const char* const Options2[5] = {
     "Поворот вокруг фронтали",
 };
 
-// Draws n keys and sorts them downwards, carrying the row tops along: the
-// rows come in a random order while option k keeps its slot.
-void ShuffleRows(int n) {
-    RowTops<8> keys{};
-    for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (keys[i] < keys[j]) {
-                const double key = keys[i];
-                keys[i] = keys[j];
-                keys[j] = key;
-                SwapRowTop8(i, j);
-            }
-}
-
 void DrawQuestion1() {
-    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
-    ShuffleRows(8);
+    LayStatementRows(8, AnswerLayout().top, 50);
+    DealStatementRows(8);
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop8, 8);
     SelectTextColour(BlackText);
@@ -194,9 +179,8 @@ void DrawQuestion2Picture() {
 }
 
 void DrawQuestion2() {
-    const double tops[5] = {0, 140, 200, 260, 320};
-    for (int k = 1; k <= 4; ++k) SetRowTop8(k, tops[k]);
-    ShuffleRows(4);
+    LayStatementRows(4, 140, 60);
+    DealStatementRows(4);
     ComputeQuestion2();
     ClearScreen();
     DrawAnswerBand(DarkRed);

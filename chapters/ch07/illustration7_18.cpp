@@ -61,19 +61,9 @@ void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
-    for (int k = 1; k <= 6; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 60 * (k - 1));
-    // The statements over the six rows in a random order: each gets a key,
-    // and the rows follow their keys sorted falling.
-    double key[7];
-    for (int k = 1; k <= 6; ++k) key[k] = RandomKey();
-    for (int i = 1; i <= 5; ++i) {
-        for (int j = i + 1; j <= 6; ++j) {
-            if (key[i] < key[j]) {
-                std::swap(key[i], key[j]);
-                SwapRowTop8(i, j);
-            }
-        }
-    }
+    // The statements over the six rows in a random order.
+    LayStatementRows(6, AnswerLayout().top + 10, 60);
+    DealStatementRows(6);
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop8, 6);
     SelectTextColour(BlackText);

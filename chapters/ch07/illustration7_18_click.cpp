@@ -14,14 +14,9 @@
 namespace {
 
 // The strike lines of the statements: (dy; x1 to x2), design units.
-const StatementStrike Strikes[StrikeRowCount + 1][2] = {
-    {},
-    {{14, 97, 620}, {0, 0, 0}},
-    {{14, 97, 620}, {0, 0, 0}},
-    {{14, 97, 435}, {0, 0, 0}},
-    {{4, 97, 520}, {29, 342, 735}},
-    {{4, 97, 595}, {29, 315, 735}},
-    {{14, 97, 735}, {0, 0, 0}},
+const StatementStrike Strikes[StrikeRowCount][2] = {
+    {{14, 97, 620}, {0, 0, 0}},     {{14, 97, 620}, {0, 0, 0}},     {{14, 97, 435}, {0, 0, 0}},
+    {{4, 97, 520}, {29, 342, 735}}, {{4, 97, 595}, {29, 315, 735}}, {{14, 97, 735}, {0, 0, 0}},
 };
 
 constexpr double NameBoxDy[3] = {30, 95, 160};    // below AnswerLayout().naming.bottom

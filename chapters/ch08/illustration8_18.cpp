@@ -88,21 +88,6 @@ void DrawTitle(int question) {
     ReleaseFont();
 }
 
-// The rows AnswerLayout().rowTop8[1..n] in a random order: a key per row, the rows
-// following their keys sorted falling.
-void ShuffleRows(int n) {
-    RowTops<8> keys{};
-    for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
-    for (int i = 1; i < n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (keys[i] < keys[j]) {
-                std::swap(keys[i], keys[j]);
-                SwapRowTop8(i, j);
-            }
-        }
-    }
-}
-
 // The band with a tick square at design x `tickX` on each of the rows 1..n
 // and the "готово" button.
 void DrawRowsBand(double tickX, int n) {
@@ -134,8 +119,8 @@ void DrawNames(const char* const* names, int n, double x, double height) {
 void Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 6; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 60 * (k - 1));
-    ShuffleRows(6);
+    LayStatementRows(6, AnswerLayout().top + 10, 60);
+    DealStatementRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
     for (int k = 1; k <= 6; ++k) surfaces_quiz::DrawStatement(k);
@@ -149,7 +134,7 @@ void DrawBoxesQuestion(int question) {
 }
 
 void Question3() {
-    ShuffleRows(6);
+    DealStatementRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
     PictureFrame(40);
@@ -159,8 +144,8 @@ void Question3() {
 }
 
 void Question6() {
-    for (int k = 1; k <= 7; ++k) SetRowTop8(k, AnswerLayout().top + 10 + 50 * (k - 1));
-    ShuffleRows(7);
+    LayStatementRows(7, AnswerLayout().top + 10, 50);
+    DealStatementRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
     PictureFrame(60);

@@ -15,14 +15,9 @@ namespace {
 
 // The strike lines of the statements: (dy; x1 to x2), design units; the
 // fourth statement, of two lines, gets one under each.
-const StatementStrike Strikes[StrikeRowCount + 1][2] = {
-    {},
-    {{14, 97, 620}, {0, 0, 0}},
-    {{14, 97, 535}, {0, 0, 0}},
-    {{14, 97, 690}, {0, 0, 0}},
-    {{4, 97, 510}, {29, 200, 690}},
-    {{14, 97, 665}, {0, 0, 0}},
-    {{14, 97, 630}, {0, 0, 0}},
+const StatementStrike Strikes[StrikeRowCount][2] = {
+    {{14, 97, 620}, {0, 0, 0}},     {{14, 97, 535}, {0, 0, 0}}, {{14, 97, 690}, {0, 0, 0}},
+    {{4, 97, 510}, {29, 200, 690}}, {{14, 97, 665}, {0, 0, 0}}, {{14, 97, 630}, {0, 0, 0}},
 };
 
 bool InRowTick(double x, double y, double tickX, int k) {

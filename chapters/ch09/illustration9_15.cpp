@@ -257,21 +257,6 @@ const Statement Statements[5] = {
 };
 // clang-format on
 
-void ShuffleRows() {
-    // The rows' sort keys, from 1 as the rows are.
-    double keys[6] = {};
-    for (int k = 1; k <= 5; ++k) {
-        SetRowTop8(k, 150 + 70 * (k - 1));
-        keys[k] = RandomKey();
-    }
-    for (int i = 1; i <= 4; ++i)
-        for (int j = i + 1; j <= 5; ++j)
-            if (keys[i] < keys[j]) {
-                std::swap(keys[i], keys[j]);
-                SwapRowTop8(i, j);
-            }
-}
-
 void Question4Figure() {
     using namespace PlaneFigure;
     constexpr double r = 90;
@@ -376,7 +361,8 @@ void Question4Figure() {
 void Question4() {
     ClearScreen();
     AnswerBand();
-    ShuffleRows();
+    LayStatementRows(5, 150, 70);
+    DealStatementRows(5);
     for (int k = 1; k <= 5; ++k) TickSquare(400, AnswerLayout().rowTop8[k]);
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);

@@ -43,16 +43,3 @@ void WipeEndLinks(const View& plan, const View& front) {
     TwoViewLink(ThinPen(White), front, plan, ContourA);
     TwoViewLink(ThinPen(White), front, plan, ContourB);
 }
-
-void ShuffleRowsByKeys(int n, int drawn) {
-    std::array<double, 9> keys{};
-    n = std::clamp(n, 0, 8);
-    drawn = std::clamp(drawn, 0, 8);
-    for (int k = 1; k <= drawn; ++k) keys[k] = RandomKey();
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (keys[i] < keys[j]) {
-                std::swap(keys[i], keys[j]);
-                SwapRowTop8(i, j);
-            }
-}

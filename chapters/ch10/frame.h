@@ -45,9 +45,3 @@ void SectionPointDots(const View& d, std::span<const Pt> points);
 // The link lines of A and B taken away (ThinPen(White)) from their frontal
 // views down to the plan.
 void WipeEndLinks(const View& plan, const View& front);
-
-// The answer rows 1 to n (at most 8) dealt in a random order: `drawn`
-// fresh keys (at least n, at most 8) drawn for the rows 1, 2, ..., and the
-// rows 1 to n sorted by their keys, the largest first (AnswerLayout().rowTop8
-// swapped pairwise with the keys).
-void ShuffleRowsByKeys(int n, int drawn);

@@ -96,8 +96,8 @@ void PrintLine(const StatementLine& line, int k) {
 // units below the top of the answer area, 60 apart, dealt to the rows in
 // a random order, with their tick squares at design x 60.
 void StatementPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) SetRowTop8(k, AnswerLayout().top + first + 60 * (k - 1));
-    ShuffleRowsByKeys(n, n);
+    LayStatementRows(n, AnswerLayout().top + first, 60);
+    DealStatementRows(n);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));

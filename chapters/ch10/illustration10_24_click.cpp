@@ -14,8 +14,7 @@ namespace {
 
 // The strike lines of the statements of question 1: design offset below
 // the row top and the line's ends; a one-line statement has one.
-const StatementStrike Strikes[StrikeRowCount + 1][2] = {
-    {},
+const StatementStrike Strikes[StrikeRowCount][2] = {
     {{14, 97, 690}, {}},
     {{4, 97, 555}, {29, 350, 690}},
     {{14, 97, 595}, {}},

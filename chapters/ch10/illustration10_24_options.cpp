@@ -35,8 +35,8 @@ const char* const Options5[7] = {nullptr,
 // top of the answer area, 60 apart, shuffled by six fresh keys (question 2
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) SetRowTop8(k, AnswerLayout().top + first + 60 * (k - 1));
-    ShuffleRowsByKeys(n, 6);
+    LayStatementRows(n, AnswerLayout().top + first, 60);
+    DealStatementRows(n, 6);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));

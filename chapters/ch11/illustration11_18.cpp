@@ -72,20 +72,6 @@ const Stage Stages[6] = {
 };
 // clang-format on
 
-// Exchanges the rows of n random keys sorted falling: rowTop[1..n] end in
-// a random order.
-void ShuffleAnswerRows(int n) {
-    double key[9];
-    for (int i = 1; i <= n; ++i) key[i] = RandomKey();
-    for (int i = 1; i < n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (key[i] < key[j]) {
-                std::swap(key[i], key[j]);
-                SwapRowTop8(i, j);
-            }
-        }
-    }
-}
 
 // Deals the stages of question 3 so that none starts in its own place.
 void DealStages() {
@@ -139,8 +125,8 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
-    ShuffleAnswerRows(8);
+    LayStatementRows(8, AnswerLayout().top, 50);
+    DealStatementRows(8);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     TickSquares(60, 8);
@@ -157,8 +143,8 @@ void Question1() {
 }
 
 void Question2() {
-    for (int k = 1; k <= 4; ++k) SetRowTop8(k, 140 + 60 * (k - 1));
-    ShuffleAnswerRows(4);
+    LayStatementRows(4, 140, 60);
+    DealStatementRows(4);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     TickSquares(470, 4);

@@ -70,15 +70,8 @@ void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) SetRowTop8(k, AnswerLayout().top + 50 * (k - 1));
-    double keys[9] = {};
-    for (int k = 1; k <= 8; ++k) keys[k] = RandomKey();
-    for (int i = 1; i <= 7; ++i)
-        for (int j = i + 1; j <= 8; ++j)
-            if (keys[i] < keys[j]) {
-                std::swap(keys[i], keys[j]);
-                SwapRowTop8(i, j);
-            }
+    LayStatementRows(8, AnswerLayout().top, 50);
+    DealStatementRows(8);
     ClearScreen();
     DrawAnswerBand(Grey);
     Select(ThinPen(DarkRed));

@@ -102,17 +102,15 @@ std::span<const affinity_quiz::StageSet> BoxSetsOf(const OrderingQuestion& shown
 constexpr MarkScale Marks = {8, 10, 12, 16};
 
 // ------------------------------------------------------- random orders
-// Whether SortFallingByKeys exchanges two entries of equal keys: the rows of
-// question 1 keep theirs, the stages of an ordering question exchange them.
-enum TiesOfKeys { KeepTies, ExchangeTies };
-// Sorts keys[0..n) falling by exchanging pairs, each exchange of keys i
-// and j exchanging the entries i and j through swap: the random order of
-// entries under RandomKey() keys.
-template <TiesOfKeys ties, class Swap>
+// Sorts keys[0..n) falling by exchanging pairs, two equal keys exchanged
+// too, each exchange of keys i and j exchanging the entries i and j through
+// swap: the stages of an ordering question in a random order under
+// RandomKey() keys.
+template <class Swap>
 void SortFallingByKeys(double* keys, int n, Swap swap) {
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            if (ties == ExchangeTies ? keys[i] <= keys[j] : keys[i] < keys[j]) {
+            if (keys[i] <= keys[j]) {
                 std::swap(keys[i], keys[j]);
                 swap(i, j);
             }
@@ -124,14 +122,9 @@ void SortFallingByKeys(double* keys, int n, Swap swap) {
 void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    // The rows in a random order: a key per row, the rows following their
-    // keys sorted falling.  AnswerLayout().rowTop8 counts its rows from 1.
-    double keys[StatementCount] = {};
-    for (int k = 0; k < StatementCount; ++k) {
-        SetRowTop8(k + 1, AnswerLayout().top + RowSpacing * k);
-        keys[k] = RandomKey();
-    }
-    SortFallingByKeys<KeepTies>(keys, StatementCount, [](int i, int j) { SwapRowTop8(i + 1, j + 1); });
+    // The rows in a random order.
+    LayStatementRows(StatementCount, AnswerLayout().top, RowSpacing);
+    DealStatementRows(StatementCount);
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop8, StatementCount);
     SelectTextColour(BlackText);
@@ -238,7 +231,7 @@ int affinity_quiz::Deal(int question, int maxTries) {
             stage[i] = static_cast<short>(i + 1);
             key[i] = RandomKey();
         }
-        SortFallingByKeys<ExchangeTies>(key, n, [stage](int i, int j) { std::swap(stage[i], stage[j]); });
+        SortFallingByKeys(key, n, [stage](int i, int j) { std::swap(stage[i], stage[j]); });
         bool anyRight = false;
         for (int i = 0; i < n; ++i)
             if (affinity_quiz::IsAcceptable(question, i + 1, stage[i])) anyRight = true;

@@ -82,11 +82,10 @@ constexpr PageDescription NumberedStepPage(PageItems<TextLine> numbers, PageItem
 constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(DarkBlue)}; }
 
 // The yellow source box (ThinPen(Yellow) and ColorBrush(Yellow))
-// over a statement, for a description's `box`.  After it the page selects
-// ColorBrush(White) again, so that the marks the step draws
-// next are white as every step of these problems expects, not yellow.
+// over a statement, for a description's `box` (after it the page selects
+// the white brush again, as every step of these problems expects).
 constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
-    return {x1, y1, x2, y2, ThinPen(Yellow), ColorBrush(Yellow), ColorBrush(White)};
+    return {x1, y1, x2, y2, ThinPen(Yellow), ColorBrush(Yellow)};
 }
 // The box of the statements of 14.107 to 14.112, at the column's top right.
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
