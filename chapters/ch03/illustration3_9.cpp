@@ -4,6 +4,7 @@
 // pentagon; the frontal projection of each section vertex is found with a
 // frontal line of the plane.  The last step shows the truncated prism.
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "chapters/ch03/ch03.h"
@@ -75,7 +76,7 @@ const SectionVertex Section[5] = {
 // line of the plane through its lateral edge: the frontal line leaves h0'
 // at the vertex's depth and runs parallel to f0''.
 void Construct() {
-    for (int k = 0; k < 5; ++k) P[Vertex[k]] = {BaseVertex[k].x, BaseVertex[k].y, AxisY};
+    for (std::size_t k = 0; k < std::size(Vertex); ++k) P[Vertex[k]] = {BaseVertex[k].x, BaseVertex[k].y, AxisY};
     P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
     Front.Set(F0End, P[Vertex1].x - F0EndBeforeVertex1, PrismTopY);
     Plan.Set(H0End, H0End0);
