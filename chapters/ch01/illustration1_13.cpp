@@ -969,8 +969,8 @@ const SetLine Page5Plane[] = {{405, 260, BlackText, {{RunFont::Body, 0, "ней 
                                                      {PlaneIndex, 1, "2", 8}, {RunFont::Body, 8, "в  виде"}}}};
 // clang-format on
 
-// Every page's body in one height, 10 units left on very tall screens
-// (whole pixels), but pages 3 and 6, which are never shifted.
+// Every page's body in one height, 10 units left on very tall screens, but
+// pages 3 and 6, which are never shifted.
 constexpr Banded Body = FixedHeight(20);
 constexpr Banded Shift = Shift15(0, 0, 0, 0, -10).Truncated();
 

@@ -48,8 +48,8 @@ void SectionOnEdges(const View& plan, const View& front, int s, const int (&base
 // The points in design units (x, the plan's y and the frontal view's): the
 // base corners A to E, the apex S10, the traces' ends (H0End stands below
 // the point where the traces meet the axis, F0End ends f0'') and Section1
-// to Section5 where the plane cuts the edges SA to SE.  The faces' corners
-// are kept in whole pixels, three to a face.
+// to Section5 where the plane cuts the edges SA to SE.  The faces are
+// filled three corners to a face.
 namespace PentagonScene {
 using namespace pentagonal_pyramid_cut;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -256,8 +256,7 @@ namespace {
 // TraceEnd where the frontal trace of the plane through m meets the axis
 // (its plan the end of the plan trace), Section1 to Section3 where that
 // plane cuts the edges SA to SC, and PM, PN the points M and N where m
-// meets the faces.  The faces' corners are kept in whole pixels, three to a
-// face.
+// meets the faces.  The faces are filled three corners to a face.
 namespace TriangleScene {
 using namespace line_meets_pyramid;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
