@@ -58,8 +58,11 @@ const View d(DesignUnits, P, Projection::Plan);
 constexpr Pen MarkPen = ThinPen(Red);
 constexpr Brush MarkBrush = ColorBrush(Red);
 
-// The x of the plane's right corners on its near edge (y 480) and its far
-// edge (y 350): the whole plane, or the plane cut at the left margin of the
+// The plane's near and far edges.
+constexpr double PlaneNearY = 480, PlaneFarY = 350;
+
+// The x of the plane's right corners on its near edge and its far edge:
+// the whole plane, or the plane cut at the left margin of the
 // pages of the parallels, whose lines from y 330 down fill
 // the column right of x 420.
 struct PlaneRight {
@@ -71,7 +74,8 @@ constexpr PlaneRight WholePlane = {570, 435}, PlaneBesidePages = {410, 410};
 // (30, 315).
 void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
     const View& d = PointScene::d;
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, 480}, {right.nearX, 480}, {right.farX, 350}, {10, 350}});
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush,
+              {{100, PlaneNearY}, {right.nearX, PlaneNearY}, {right.farX, PlaneFarY}, {10, PlaneFarY}});
     if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
@@ -82,20 +86,28 @@ void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
 // The x of the point of line S-P at the height y.
 double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / (p.y - s.y); }
 
+// Scene 1's givens: the centre S, the image A' on П, A at AOnRay of the way
+// from S to A', the projecting line of A drawn on to RayOfAReach times its
+// length up to the plane's near edge, B and C, and the competing point A3
+// between the edge and that end by the weights A3WeightOfEdge and
+// A3WeightOfEnd.
+constexpr Pt PointSceneS = {190, 150}, GivenAImage = {360, 420}, GivenB = {120, 520}, GivenC = {250, 430};
+constexpr double AOnRay = 0.6, RayOfAReach = 1.2, A3WeightOfEdge = 0.2, A3WeightOfEnd = 0.8;
+
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
 // projecting line of A, and the competing point A3.
 void ComputePointScene() {
     using namespace PointScene;
-    d.Set(S, 190, 150);
-    d.Set(AImage, 360, 420);
+    d.Set(S, PointSceneS);
+    d.Set(AImage, GivenAImage);
     const Pt s = d.Stored(S), aImage = d.Stored(AImage);
-    d.Set(A, s + 0.6 * (aImage - s));
+    d.Set(A, s + AOnRay * (aImage - s));
     const double rayOfA = d.Slope(S, AImage);
-    d.Set(RayOfAAtPlaneEdge, s.x + (480 - s.y) / rayOfA, 480);
-    d.Set(RayOfAEnd, s + 1.2 * (d.Stored(RayOfAAtPlaneEdge) - s));
-    d.Set(B, 120, 520);
-    d.Set(C, 250, 430);
-    d.Set(A3, 0.2 * d.Stored(RayOfAAtPlaneEdge) + 0.8 * d.Stored(RayOfAEnd));
+    d.Set(RayOfAAtPlaneEdge, s.x + (PlaneNearY - s.y) / rayOfA, PlaneNearY);
+    d.Set(RayOfAEnd, s + RayOfAReach * (d.Stored(RayOfAAtPlaneEdge) - s));
+    d.Set(B, GivenB);
+    d.Set(C, GivenC);
+    d.Set(A3, A3WeightOfEdge * d.Stored(RayOfAAtPlaneEdge) + A3WeightOfEnd * d.Stored(RayOfAEnd));
 }
 
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
@@ -111,33 +123,41 @@ void LabelsSAndAPrime() {
     d.Labels(23, Times, Italic, {{S, 15, -20, "S"}, {AImage, 15, -15, "A'"}});
 }
 
-// Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
-// K' and the ends of m' and n'.
+// Scene 3's givens: the centre S, the line m through M0 and M, the
+// parallel n through N0, its point N at the height NHeight; m ends at MEndY
+// below П, n at NEndY; K' at the horizon's height HorizonY; m' drawn from x
+// MImageFromX to MImageToX, n' from NImageFromX to NImageToX.
+constexpr Pt ParallelsS = {320, 100}, GivenM0 = {230, 50}, GivenM = {130, 420}, GivenN0 = {410, 60};
+constexpr double NHeight = 390, MEndY = 530, NEndY = 520, HorizonY = 445;
+constexpr double MImageFromX = 75, MImageToX = 320, NImageFromX = 360, NImageToX = 185;
+
+// Scene 3: S, M0, M, N0, N, the crossings with the plane's near edge, the
+// ends below П, K' and the ends of m' and n'.
 void ComputeLineScene() {
     using namespace ParallelsScene;
-    d.Set(S, 320, 100);
-    d.Set(M0, 230, 50);
-    d.Set(M, 130, 420);
+    d.Set(S, ParallelsS);
+    d.Set(M0, GivenM0);
+    d.Set(M, GivenM);
     const double mSlope = d.Slope(M, M0);
     // The points of m and n at the height y.
     const auto onM = [&](int i, double y) { d.Set(i, P[M0].x + (y - P[M0].y) / mSlope, y); };
     const auto onN = [&](int i, double y) { d.Set(i, P[N0].x + (y - P[N0].y) / mSlope, y); };
-    d.Set(N0, 410, 60);
-    onN(N, 390);
-    onM(MAtPlaneEdge, 480);
-    onN(NAtPlaneEdge, 480);
-    onM(MEnd, 530);
-    onN(NEnd, 520);
-    d.Set(KImage, P[S].x + (445 - P[S].y) / mSlope, 445);
-    // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
+    d.Set(N0, GivenN0);
+    onN(N, NHeight);
+    onM(MAtPlaneEdge, PlaneNearY);
+    onN(NAtPlaneEdge, PlaneNearY);
+    onM(MEnd, MEndY);
+    onN(NEnd, NEndY);
+    d.Set(KImage, P[S].x + (HorizonY - P[S].y) / mSlope, HorizonY);
+    // m' = line M K', n' = line N K'.
     const double km = d.Slope(M, KImage);
     const auto onMImage = [&](int i, double x) { d.Set(i, x, P[M].y + (x - P[M].x) * km); };
-    onMImage(MImageStart, 75);
-    onMImage(MImageEnd, 320);
+    onMImage(MImageStart, MImageFromX);
+    onMImage(MImageEnd, MImageToX);
     const double kn = d.Slope(N, KImage);
     const auto onNImage = [&](int i, double x) { d.Set(i, x, P[N].y + (x - P[N].x) * kn); };
-    onNImage(NImageStart, 360);
-    onNImage(NImageEnd, 185);
+    onNImage(NImageStart, NImageFromX);
+    onNImage(NImageEnd, NImageToX);
 }
 
 void DrawScene4() {
@@ -201,7 +221,7 @@ void PointB() {
     // The red pen and brush of the dots are still selected.
     d.Dots({B});
     d.Set(BImage, 0.35 * s + 0.65 * b);
-    d.Set(RayOfBAtPlaneEdge, XAtHeight(s, b, 480), 480);
+    d.Set(RayOfBAtPlaneEdge, XAtHeight(s, b, PlaneNearY), PlaneNearY);
     d.Set(SBLabel, 0.7 * s + 0.3 * b);
     d.Labels(23, Times, Italic, {{B, 12, -12, "B"}});
 }
@@ -233,7 +253,7 @@ void PointOfThePlane() {
 void PointIsItsImage() {
     using namespace PointScene;
     const Pt s = d.Stored(S), c = d.Stored(C);
-    d.Set(RayOfCAtPlaneEdge, XAtHeight(s, c, 480), 480);
+    d.Set(RayOfCAtPlaneEdge, XAtHeight(s, c, PlaneNearY), PlaneNearY);
     d.Set(RayOfCEnd, s + 1.4 * (c - s));
     Select(ThinPen(Blue));
     d.Line(S, C);
@@ -297,7 +317,7 @@ void ProjectingPlaneOfSegment() {
     const Pt s = d.Stored(S);
     const double dx = 0.013 * (P[BImage].x - P[AImage].x);
     const double k = d.Slope(AImage, BImage);
-    constexpr double far = 350;
+    constexpr double far = PlaneFarY;
     for (double x = P[AImage].x + dx; x < P[BImage].x; x += dx) {
         const Pt p{x, P[AImage].y + (x - P[AImage].x) * k};
         const Pt q{XAtHeight(s, p, far), far};

@@ -21,16 +21,33 @@
 
 namespace {
 
+// ----------------------------------------------------------------- givens
+// The first two steps: the origin O and the ends of its axes z, y, x; the
+// same for the projection O'; the unit vectors UnitLength and
+// UnitImageLength long on them; the centres of Ф and Ф'; the direction s
+// drawn SLength long from the point SFromWeightOfO O + SFromWeightOfOImage
+// O'; A's coordinates in unit vectors along x, z and y.
+constexpr Pt GivenO = {170, 150}, GivenZEnd = {70, 50}, GivenYEnd = {110, 230}, GivenXEnd = {300, 100};
+constexpr Pt GivenOImage = {630, 380}, GivenYImageEnd = {520, 350}, GivenZImageEnd = {530, 490},
+             GivenXImageEnd = {750, 330};
+constexpr double UnitLength = 27, UnitImageLength = 30;
+constexpr Pt GivenPhi = {80, 120}, GivenPhiImage = {515, 430};
+constexpr double SFromWeightOfO = 0.7, SFromWeightOfOImage = 0.3, SLength = 70;
+constexpr double AUnitsX = 3, AUnitsZ = 5, AUnitsY = 4;
+// The cube views: the axes' origin at the height CubeOriginY, each axis
+// CubeAxisLength long before the view shortens it.
+constexpr double CubeOriginY = 300, CubeAxisLength = 250;
+
 // The first two steps: the origin O with the ends of its axes z, y, x and the
 // tips of their unit vectors, and the same for its parallel projection O';
-// the centres of the figure Ф and of its projection Ф'; the coordinate
-// polylines from O and from O' (along x, then z, then y to the point A or
-// A').
+// the centres of the figure Ф and of its projection Ф'; the start and tip
+// of the direction s; the coordinate polylines from O and from O' (along
+// x, then z, then y to the point A or A').
 namespace AxonometryScene {
 // clang-format off
 enum : int { O, ZEnd, YEnd, XEnd, UnitZ, UnitY, UnitX, OImage, YImageEnd, ZImageEnd, XImageEnd, UnitYImage,
              UnitZImage, UnitXImage, Phi, PhiImage, AlongXFromO, AlongZFromO, A, AlongXFromOImage,
-             AlongZFromOImage, AImage, PointCount };
+             AlongZFromOImage, AImage, SFrom, STip, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
@@ -53,6 +70,43 @@ void OriginMark(const View& d, int e) {
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
     d.Dot(e);
+}
+
+// The coordinate polyline from origin o: AUnitsX unit vectors along x,
+// AUnitsZ along z, AUnitsY along y, through the points alongX and alongZ
+// to the point.
+void CoordinatePolyline(const View& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
+    const Pt origin = d.Stored(o);
+    d.Set(alongX, origin + AUnitsX * (d.Stored(tipX) - origin));
+    d.Set(alongZ, d.Stored(alongX) + AUnitsZ * (d.Stored(tipZ) - origin));
+    d.Set(point, d.Stored(alongZ) + AUnitsY * (d.Stored(tipY) - origin));
+}
+
+// The axes at O and O' with their unit vectors, the centres of Ф and Ф',
+// the direction s, and A and A' by their coordinate polylines.
+void Construct() {
+    using namespace AxonometryScene;
+    d.Set(O, GivenO);
+    d.Set(ZEnd, GivenZEnd);
+    d.Set(YEnd, GivenYEnd);
+    d.Set(XEnd, GivenXEnd);
+    d.Set(OImage, GivenOImage);
+    d.Set(YImageEnd, GivenYImageEnd);
+    d.Set(ZImageEnd, GivenZImageEnd);
+    d.Set(XImageEnd, GivenXImageEnd);
+    // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
+    TowardsEnd(d, O, ZEnd, UnitLength, UnitZ);
+    TowardsEnd(d, O, YEnd, UnitLength, UnitY);
+    TowardsEnd(d, O, XEnd, UnitLength, UnitX);
+    TowardsEnd(d, OImage, YImageEnd, UnitImageLength, UnitYImage);
+    TowardsEnd(d, OImage, ZImageEnd, UnitImageLength, UnitZImage);
+    TowardsEnd(d, OImage, XImageEnd, UnitImageLength, UnitXImage);
+    d.Set(Phi, GivenPhi);
+    d.Set(PhiImage, GivenPhiImage);
+    d.Set(SFrom, SFromWeightOfO * d.Stored(O) + SFromWeightOfOImage * d.Stored(OImage));
+    d.Set(STip, PointAlong(d.Stored(SFrom), d.Slope(O, OImage), SLength, LargerX));
+    CoordinatePolyline(d, O, UnitX, UnitZ, UnitY, AlongXFromO, AlongZFromO, A);
+    CoordinatePolyline(d, OImage, UnitXImage, UnitZImage, UnitYImage, AlongXFromOImage, AlongZFromOImage, AImage);
 }
 
 // ------------------------------------------- FigureProjectedOntoPlane
@@ -78,28 +132,10 @@ void FillEllipse(const View& d, int centre, double a, double b, double k) {
 
 void FigureProjectedOntoPlane() {
     using namespace AxonometryScene;
+    Construct();
     SetCaption("   1.11  Аксонометрия");
-    d.Set(O, 170, 150);
-    d.Set(ZEnd, 70, 50);
-    d.Set(YEnd, 110, 230);
-    d.Set(XEnd, 300, 100);
-    d.Set(OImage, 630, 380);
-    d.Set(YImageEnd, 520, 350);
-    d.Set(ZImageEnd, 530, 490);
-    d.Set(XImageEnd, 750, 330);
-    // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
-    TowardsEnd(d, O, ZEnd, 27, UnitZ);
-    TowardsEnd(d, O, YEnd, 27, UnitY);
-    TowardsEnd(d, O, XEnd, 27, UnitX);
-    TowardsEnd(d, OImage, YImageEnd, 30, UnitYImage);
-    TowardsEnd(d, OImage, ZImageEnd, 30, UnitZImage);
-    TowardsEnd(d, OImage, XImageEnd, 30, UnitXImage);
-    d.Set(Phi, 80, 120);
-    d.Set(PhiImage, 515, 430);
-    // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
-    const Pt sFrom = 0.7 * d.Stored(O) + 0.3 * d.Stored(OImage);
+    const Pt sFrom = d.Stored(SFrom), sTip = d.Stored(STip);
     const double slope = d.Slope(O, OImage);
-    const Pt sTip = PointAlong(sFrom, slope, 70, LargerX);
 
     Select(ThinPen(Black));
     Select(BlushBrush);
@@ -145,20 +181,10 @@ void FigureProjectedOntoPlane() {
 }
 
 // ----------------------------------------- PointByCoordinatePolylines
-// The polyline from origin o: 3 unit vectors along x, 5 along z, 4 along y,
-// through the points alongX and alongZ to the point.
-void CoordinatePolyline(const View& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
-    const Pt origin = d.Stored(o);
-    d.Set(alongX, origin + 3 * (d.Stored(tipX) - origin));
-    d.Set(alongZ, d.Stored(alongX) + 5 * (d.Stored(tipZ) - origin));
-    d.Set(point, d.Stored(alongZ) + 4 * (d.Stored(tipY) - origin));
-    d.Path(ThickPen(Blue), {o, alongX, alongZ, point});
-}
-
 void PointByCoordinatePolylines() {
     using namespace AxonometryScene;
-    CoordinatePolyline(d, O, UnitX, UnitZ, UnitY, AlongXFromO, AlongZFromO, A);
-    CoordinatePolyline(d, OImage, UnitXImage, UnitZImage, UnitYImage, AlongXFromOImage, AlongZFromOImage, AImage);
+    d.Path(ThickPen(Blue), {O, AlongXFromO, AlongZFromO, A});
+    d.Path(ThickPen(Blue), {OImage, AlongXFromOImage, AlongZFromOImage, AImage});
     d.Dots(ThinPen(Blue), ColorBrush(Blue), {A, AImage});
     OriginMark(d, O);
     OriginMark(d, OImage);
@@ -168,7 +194,7 @@ void PointByCoordinatePolylines() {
 
 // ---------------------------------------------------------- the cubes
 struct CubeView {
-    double ox;             // axis origin x (y is 300)
+    double ox;             // axis origin x (y is CubeOriginY)
     double xDeg, yDeg;     // directions of the X and Y axes (degrees)
     double yLength;        // length factor of the Y axis
     bool axesFromEnds;     // slopes of X and Y from the axis ends
@@ -214,17 +240,23 @@ void DrawCube(const View& d, const CubeView& v) {
     }
 }
 
-void DrawCubeView(int n) {
+// A cube view's axes: the origin and the ends of X, Y and Z.
+void BuildCubeView(const CubeView& v) {
     using namespace CubeScene;
-    const CubeView& v = Views[n];
-    ClearScreen();
-    // The axes' length before the view shortens them, design units.
-    const double L = 250;
-    const Pt o{v.ox, 300};
+    const double L = CubeAxisLength;
+    const Pt o{v.ox, CubeOriginY};
     d.Set(Origin, o);
     d.Set(XEnd, o + L * Pt{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))});
     d.Set(YEnd, o + L * v.yLength * Pt{std::cos(Radians(v.yDeg)), std::sin(Radians(v.yDeg))});
     d.Set(ZEnd, o + Pt{0, -L});
+}
+
+void DrawCubeView(int n) {
+    using namespace CubeScene;
+    const CubeView& v = Views[n];
+    BuildCubeView(v);
+    ClearScreen();
+    const Pt o = d.Stored(Origin);
     const double slopeX = v.axesFromEnds ? d.Slope(Origin, XEnd) : 0;
     const double slopeY = v.axesFromEnds ? d.Slope(Origin, YEnd) : 1;
     Select(ThickPen(Blue));

@@ -74,14 +74,13 @@ const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection
 }  // namespace FigureC
 
 // ------------------------------------------------------------- figure A
+// The triangle ABC: x, the plan's depth below the axis, the front's height
+// above it.
+constexpr Pt3 TriangleABC[] = {{80, 90, 120}, {200, 250, 170}, {270, 120, 60}};
+
 void ComputeFigureA() {
     using namespace FigureA;
-    const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
-    for (int k = 0; k < 3; ++k) {
-        P[k].x = x[k];
-        P[k].y = AxisY + h[k];
-        P[k].z = AxisY + f[k];
-    }
+    for (int k = A; k <= C; ++k) P[k] = {TriangleABC[k].x, AxisY + TriangleABC[k].y, AxisY - TriangleABC[k].z};
 }
 
 void AxisA() { FigureA::plan.ProjectionAxis(FigureA::AxisY, 380); }
@@ -236,30 +235,38 @@ void SketchTriangle() {
     d.Polygon({SigmaOnX, SigmaOnZ, SigmaOnY});
 }
 
+// Σ cuts the sketch's axes X, Z and Y at SigmaOnX, SigmaOnZ and SigmaOnY of
+// their lengths; each of its traces runs TraceOverhang of its length past
+// both ends.  On the drawing X and Z take the sketch's lengths DrawingScale
+// times, Y (on the plan) PlanYScale times and on the profile ProfileYScale
+// times.
+constexpr double SigmaOnXAxis = 0.6, SigmaOnZAxis = 0.7, SigmaOnYAxis = 0.5, TraceOverhang = 0.25;
+constexpr double DrawingScale = 2.5, PlanYScale = 4, ProfileYScale = 4.15;
+
 void ComputeSigma() {
     using namespace FigureB;
     SetFrame(d);
-    d.PointAt(SigmaOnX, SketchO, SketchX, 0.6);
-    d.PointAt(SigmaOnZ, SketchO, SketchZ, 0.7);
-    d.PointAt(SigmaOnY, SketchO, SketchY, 0.5);
-    d.PointAt(SketchBeyondXFromZ, SigmaOnX, SigmaOnZ, -0.25);
-    d.PointAt(SketchBeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
-    d.PointAt(SketchBeyondZFromX, SigmaOnZ, SigmaOnX, -0.25);
-    d.PointAt(SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -0.25);
-    d.PointAt(SketchBeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
-    d.PointAt(SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -0.25);
+    d.PointAt(SigmaOnX, SketchO, SketchX, SigmaOnXAxis);
+    d.PointAt(SigmaOnZ, SketchO, SketchZ, SigmaOnZAxis);
+    d.PointAt(SigmaOnY, SketchO, SketchY, SigmaOnYAxis);
+    d.PointAt(SketchBeyondXFromZ, SigmaOnX, SigmaOnZ, -TraceOverhang);
+    d.PointAt(SketchBeyondXFromY, SigmaOnX, SigmaOnY, -TraceOverhang);
+    d.PointAt(SketchBeyondZFromX, SigmaOnZ, SigmaOnX, -TraceOverhang);
+    d.PointAt(SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -TraceOverhang);
+    d.PointAt(SketchBeyondYFromX, SigmaOnY, SigmaOnX, -TraceOverhang);
+    d.PointAt(SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -TraceOverhang);
     const double reachY = FromO(d, SigmaOnY);
     const Pt o = d.Stored(SketchO);
-    d.Set(TraceOnY, DrawingOrigin + Pt{0, 4 * reachY});
-    d.Set(TraceOnX, DrawingOrigin + Pt{2.5 * (P[SigmaOnX].x - o.x), 0});
-    d.Set(TraceOnZ, DrawingOrigin + Pt{0, 2.5 * (P[SigmaOnZ].y - o.y)});
-    d.Set(TraceOnProfileY, DrawingOrigin + Pt{4.15 * reachY, 0});
-    d.PointAt(BeyondYFromX, TraceOnY, TraceOnX, -0.25);
-    d.PointAt(BeyondXFromY, TraceOnX, TraceOnY, -0.25);
-    d.PointAt(BeyondXFromZ, TraceOnX, TraceOnZ, -0.25);
-    d.PointAt(BeyondZFromX, TraceOnZ, TraceOnX, -0.25);
-    d.PointAt(BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -0.25);
-    d.PointAt(BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -0.25);
+    d.Set(TraceOnY, DrawingOrigin + Pt{0, PlanYScale * reachY});
+    d.Set(TraceOnX, DrawingOrigin + Pt{DrawingScale * (P[SigmaOnX].x - o.x), 0});
+    d.Set(TraceOnZ, DrawingOrigin + Pt{0, DrawingScale * (P[SigmaOnZ].y - o.y)});
+    d.Set(TraceOnProfileY, DrawingOrigin + Pt{ProfileYScale * reachY, 0});
+    d.PointAt(BeyondYFromX, TraceOnY, TraceOnX, -TraceOverhang);
+    d.PointAt(BeyondXFromY, TraceOnX, TraceOnY, -TraceOverhang);
+    d.PointAt(BeyondXFromZ, TraceOnX, TraceOnZ, -TraceOverhang);
+    d.PointAt(BeyondZFromX, TraceOnZ, TraceOnX, -TraceOverhang);
+    d.PointAt(BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -TraceOverhang);
+    d.PointAt(BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -TraceOverhang);
 }
 
 void SigmaInSketchAndThreeViews() {

@@ -255,22 +255,30 @@ void TraceName(const View& view, int e, Pt baseOffset, const char* base, Pt zero
 }
 
 // ----------------------------------------------------------------- Σ
+// Σ in the sketch crosses the axes X and Y SigmaOnAxes of their length from
+// the origin and stands SigmaSketchHeight high; its horizontal trace runs
+// SigmaTraceOverhang of its length past each axis, and BelowX, BelowY stand
+// SigmaEdgeDrop under its points on the axes.  On the drawing h' reaches HTraceReach times the sketch's
+// depth of Σ (scaled), f'' stands FTraceHeight above the axis.
+constexpr double SigmaOnAxes = 0.6, SigmaSketchHeight = 80, SigmaTraceOverhang = 0.25, SigmaEdgeDrop = 20;
+constexpr double HTraceReach = 1.8, FTraceHeight = 150;
+
 // Σ's sketch, and its traces on a drawing f times the sketch's size, the
 // horizontal trace `shift` units right of the drawing's origin.
 void ComputeSigma(double f, double shift) {
     using namespace SigmaScene;
-    d.Set(SigmaOnX, PointAt(SketchOrigin, SketchXEnd, 0.6));
-    d.Set(SigmaOnY, PointAt(SketchOrigin, SketchYEnd, 0.6));
-    OffsetEntry(d, SigmaTopY, SigmaOnY, 0, -80);
-    OffsetEntry(d, SigmaTopX, SigmaOnX, 0, -80);
-    d.PointAt(BeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
-    d.PointAt(BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
-    OffsetEntry(d, BelowX, SigmaOnX, 0, 20);
-    OffsetEntry(d, BelowY, SigmaOnY, 0, 20);
+    d.Set(SigmaOnX, PointAt(SketchOrigin, SketchXEnd, SigmaOnAxes));
+    d.Set(SigmaOnY, PointAt(SketchOrigin, SketchYEnd, SigmaOnAxes));
+    OffsetEntry(d, SigmaTopY, SigmaOnY, 0, -SigmaSketchHeight);
+    OffsetEntry(d, SigmaTopX, SigmaOnX, 0, -SigmaSketchHeight);
+    d.PointAt(BeyondXFromY, SigmaOnX, SigmaOnY, -SigmaTraceOverhang);
+    d.PointAt(BeyondYFromX, SigmaOnY, SigmaOnX, -SigmaTraceOverhang);
+    OffsetEntry(d, BelowX, SigmaOnX, 0, SigmaEdgeDrop);
+    OffsetEntry(d, BelowY, SigmaOnY, 0, SigmaEdgeDrop);
     const double reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
-    d.Set(HTraceEnd, DrawingOrigin.x + shift, AxisY + 1.8 * f * reach);
+    d.Set(HTraceEnd, DrawingOrigin.x + shift, AxisY + HTraceReach * f * reach);
     d.Set(TraceOnX, DrawingOrigin.x + f * (P[SigmaOnX].x - SketchOrigin.x) + shift, AxisY);
-    d.Set(FTraceTop, P[TraceOnX].x, AxisY - 150);
+    d.Set(FTraceTop, P[TraceOnX].x, AxisY - FTraceHeight);
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * f * reach, AxisY);
     d.Set(PTraceTop, P[TraceOnProfileY].x, P[FTraceTop].y);
 }
@@ -969,8 +977,8 @@ const SetLine Page5Plane[] = {{405, 260, BlackText, {{RunFont::Body, 0, "ней 
                                                      {PlaneIndex, 1, "2", 8}, {RunFont::Body, 8, "в  виде"}}}};
 // clang-format on
 
-// Every page's body in one height, 10 units left on very tall screens
-// (whole pixels), but pages 3 and 6, which are never shifted.
+// Every page's body in one height, 10 units left on very tall screens, but
+// pages 3 and 6, which are never shifted.
 constexpr Banded Body = FixedHeight(20);
 constexpr Banded Shift = Shift15(0, 0, 0, 0, -10).Truncated();
 

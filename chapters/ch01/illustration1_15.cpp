@@ -142,16 +142,30 @@ void PrintPageLines(const Page& page) {
     }
 }
 
-// The page's own points: the corners of the "Далее" button and where its
-// word stands.
+// The "Далее" button: its top-left corner, its size, and where its word
+// stands inside it; the double red bars left and right of the payment
+// details, each pair BarGap apart, from PaymentTop to PaymentBottom.
+constexpr Pt ButtonTopLeft = {630, 500};
+constexpr Pt ButtonSize = {68, 30};
+constexpr Pt ButtonWordInset = {10, 5};
+constexpr double LeftBarsX = 75, RightBarsX = 580, BarGap = 5;
+constexpr double PaymentTop = 400, PaymentBottom = 540;
+
+// The page's own points: the corners of the button and its word's place.
 enum : int { ButtonCorner, ButtonFarCorner, ButtonWord, PointCount };
-PointTable<PointCount> P{{630, 500}, {698, 530}, {640, 505}};
+PointTable<PointCount> P;
 const View PageView(DesignUnits, P, Projection::Plan);
 
-// The double red bars left and right of the payment details.
+void ConstructButton() {
+    PageView.Set(ButtonCorner, ButtonTopLeft);
+    PageView.Set(ButtonFarCorner, ButtonTopLeft + ButtonSize);
+    PageView.Set(ButtonWord, ButtonTopLeft + ButtonWordInset);
+}
+
 void DrawPaymentBars() {
     Select(ThickPen(Red));
-    for (double x : {75.0, 80.0, 580.0, 585.0}) PageView.Line({x, 400}, {x, 540});
+    for (double x : {LeftBarsX, LeftBarsX + BarGap, RightBarsX, RightBarsX + BarGap})
+        PageView.Line({x, PaymentTop}, {x, PaymentBottom});
 }
 
 // "Далее" is only a picture: any key or click moves on.
@@ -164,6 +178,7 @@ void DrawNextButton() {
 // The first page, with the caption and the payment details between their
 // bars, and the four after it.
 void FirstPage() {
+    ConstructButton();
     ClearScreen();
     SetCaption("   1.15   О  программе");
     PrintPageLines(Pages[0]);

@@ -202,8 +202,8 @@ void ConstructFigure() {
                                       {left, 0, slotFloor},
                                       {notch, 0, slotRoof},
                                       PointAtZ(slantFootC, slantTopD, slotRoof)};
-    const std::array<std::pair<PointFamily, double>, 4> depths{
-        {{FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}}};
+    const std::pair<PointFamily, double> depths[] = {
+        {FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}};
     for (const auto& [face, y] : depths)
         for (int vertex = 0; vertex < VertexCount; ++vertex)
             Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].z};

@@ -12,56 +12,119 @@
 
 namespace {
 
-// The drawing's points: A and B (x, the horizontal projection's y as y, the
-// frontal one's as z); the axis's left end, where its name stands; the
-// Monge line from its foot on the axis to its end (drawn by MongeLine, on
-// the plan); the profile projections of A and B (at the y of their points
-// in both views).
-enum : int { A, B, AxisStart, MongeFoot, MongeEnd, AProfile, BProfile };
-PointTable<200> P;
+// ----------------------------------------------------------------- givens
+// The drawing goes through six stages, each a press or more: the given
+// views of AB on the axis at FirstAxisY; the views moved ViewsShiftX right
+// for their links; the axis raised by AxisRaise, then lowered by AxisDrop;
+// the frontal view moved ViewsApart further up; and a new segment drawn
+// without an axis (its points measured from LastAxisY).  A and B are sheet
+// points: x, the plan's y below the axis, the front's z above it.
+enum class Stage { Given, ViewsShifted, AxisRaised, AxisLowered, ViewsApart, WithoutAxis };
+constexpr double FirstAxisY = 300, LastAxisY = 320;
+constexpr Pt3 FirstA = {60, FirstAxisY + 50, FirstAxisY - 70};
+constexpr Pt3 FirstB = {160, FirstAxisY + 80, FirstAxisY - 140};
+constexpr Pt3 LastA = {160, LastAxisY + 70, LastAxisY - 80};
+constexpr Pt3 LastB = {260, LastAxisY + 100, LastAxisY - 150};
+constexpr double ViewsShiftX = 70, AxisRaise = 30, AxisDrop = 50, ViewsApart = 100;
+// Monge's line runs at 45 degrees from its foot on the axis at MongeFootX,
+// MongeRun across and as far down.
+constexpr double MongeFootX = 200, MongeRun = 120;
+// The axis X reaches design x AxisRight; its name is wiped with a box
+// AxisNameBox wide and high.
+constexpr double AxisRight = 390, AxisNameBox = 50;
+// The spatial sketches: their origins, the length of their axes, the
+// receding axis Y at SketchDepth of it, and the segment AB in the first
+// one at its offsets from the origin.
+constexpr Pt FirstSketchOrigin = {510, 445}, SecondSketchOrigin = {675, 505};
+constexpr double SketchAxisLength = 90, SketchDepth = 0.6;
+constexpr Pt SketchAOffset = {-40, -20}, SketchBOffset = {20, -55};
+
+// ------------------------------------------------------------------ points
+// The drawing's points: A and B; the axis's left end, where its name
+// stands (its y the axis's height); the Monge line from its foot on the
+// axis to its end (drawn on the plan); the profile projections of A and B
+// (at the y of their points in both views).
+enum : int { A, B, AxisStart, MongeFoot, MongeEnd, AProfile, BProfile, PointCount };
+PointTable<PointCount> P;
 const View PlanView(DesignUnits, P, Projection::Plan);
 const View FrontView(DesignUnits, P, Projection::Front);
-
-// What the presses change: the design y of the axis X, set by the first
-// step of each drawing and moved by AxisRaised and AxisLowered.
-struct State {
-    double axisY = 0;
-};
-State state;
 
 // A spatial sketch of the trihedral: its origin, the ends of its axes X, Y
 // and Z, the far corners of its frontal (X-Z) and horizontal (X-Y) planes,
 // and the segment AB drawn in the first one.
 namespace SketchPoints {
-enum : int { Origin, XEnd, YEnd, ZEnd, FrontalCorner, HorizontalCorner, SketchA, SketchB };
-PointTable<200> P;
+enum : int { Origin, XEnd, YEnd, ZEnd, FrontalCorner, HorizontalCorner, SketchA, SketchB, PointCount };
+PointTable<PointCount> P;
 }  // namespace SketchPoints
 const View SketchView(DesignUnits, SketchPoints::P, Projection::Plan);
 
-// The length of a sketch's axes.
-constexpr double SketchAxisLength = 90;
-
-void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
-    P[A].x = xa;
-    P[B].x = xb;
-    P[A].y = state.axisY + ha;
-    P[A].z = state.axisY + fa;
-    P[B].y = state.axisY + hb;
-    P[B].z = state.axisY + fb;
+// The axis's height at a stage.
+double AxisYOf(Stage stage) {
+    switch (stage) {
+    case Stage::Given:
+    case Stage::ViewsShifted: return FirstAxisY;
+    case Stage::AxisRaised: return FirstAxisY - AxisRaise;
+    case Stage::AxisLowered:
+    case Stage::ViewsApart: return FirstAxisY - AxisRaise + AxisDrop;
+    case Stage::WithoutAxis: return LastAxisY;
+    }
+    return FirstAxisY;
 }
 
-// The axis X reaches design x 390.
-constexpr double AxisRight = 390;
+// The drawing at a stage: the axis, A and B, and at the given stage the
+// Monge line with the profile projections where the plans' links meet it.
+void BuildDrawing(Stage stage) {
+    const double axisY = AxisYOf(stage);
+    PlanView.Set(AxisStart, 0, axisY);
+    if (stage == Stage::WithoutAxis) {
+        P[A] = LastA;
+        P[B] = LastB;
+        return;
+    }
+    P[A] = FirstA;
+    P[B] = FirstB;
+    PlanView.Set(MongeFoot, MongeFootX, axisY);
+    PlanView.Set(MongeEnd, MongeFootX + MongeRun, axisY + MongeRun);
+    const double mongeSlope = PlanView.Slope(MongeFoot, MongeEnd);
+    for (int i : {A, B}) {
+        const int profile = i == A ? AProfile : BProfile;
+        P[profile].x = P[MongeFoot].x + (P[i].y - axisY) / mongeSlope;
+        P[profile].y = P[i].y;
+        P[profile].z = P[i].z;
+    }
+    if (stage >= Stage::ViewsShifted) {
+        P[A].x += ViewsShiftX;
+        P[B].x += ViewsShiftX;
+    }
+    if (stage >= Stage::ViewsApart) {
+        P[A].z -= ViewsApart;
+        P[B].z -= ViewsApart;
+    }
+}
+
+// A spatial sketch of the trihedral about its origin, and the segment AB
+// in it.
+void BuildSketch(Pt origin) {
+    using namespace SketchPoints;
+    const double L = SketchAxisLength;
+    SketchView.Set(Origin, origin);
+    SketchView.Set(XEnd, origin.x - L, origin.y);
+    SketchView.Set(YEnd, origin.x + SketchDepth * L, origin.y + SketchDepth * L);
+    SketchView.Set(ZEnd, origin.x, origin.y - L);
+    SketchView.Set(FrontalCorner, origin.x - L, origin.y - L);
+    SketchView.Set(HorizontalCorner, origin.x - L + SketchDepth * L, origin.y + SketchDepth * L);
+    SketchView.Set(SketchA, origin + SketchAOffset);
+    SketchView.Set(SketchB, origin + SketchBOffset);
+}
+
+double AxisY() { return P[AxisStart].y; }
 
 // The axis's name X at its left end.
-void AxisName() {
-    PlanView.Set(AxisStart, 0, state.axisY);
-    PlanView.Labels(18, Times, Regular, {{AxisStart, 10, -20, "X"}});
-}
+void AxisName() { PlanView.Labels(18, Times, Regular, {{AxisStart, 10, -20, "X"}}); }
 
 // The axis in black with its name.
 void LabelledAxis() {
-    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(Black));
+    PlanView.ProjectionAxis(AxisY(), AxisRight, ThinPen(Black));
     AxisName();
 }
 
@@ -81,7 +144,6 @@ void HollowMarksAB() {
     }
 }
 
-
 void LinksAB() {
     Select(ThinPen(Green));
     TwoViewLink(FrontView, PlanView, A);
@@ -96,34 +158,30 @@ void LabelsAB() {
     }
 }
 
-void AxisRightAngle() {
-    PlanView.RightAngleSign(SignOnAxes{{P[A].x, state.axisY}, -1, -1, 12, -6, -6}, 2, NoPen, NoBrush);
+void AxisRightAngle(double axisY) {
+    PlanView.RightAngleSign(SignOnAxes{{P[A].x, axisY}, -1, -1, 12, -6, -6}, 2, NoPen, NoBrush);
 }
 
-// Erases the axis and its name (and the right-angle sign when asked),
-// moves the axis by dy and draws it again in black with its sign.
-void MoveAxis(double dy, bool eraseSign) {
-    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(White));
-    PlanView.WhiteBox({0, state.axisY}, {50, state.axisY - 50});
-    if (eraseSign) AxisRightAngle();
-    state.axisY += dy;
+// Erases the axis of the stage `from` and its name (and the right-angle
+// sign when asked) and draws the axis of the stage `to` in black with its
+// sign.
+void MoveAxis(Stage from, Stage to, bool eraseSign) {
+    const double fromY = AxisYOf(from);
+    PlanView.ProjectionAxis(fromY, AxisRight, ThinPen(White));
+    PlanView.WhiteBox({0, fromY}, {AxisNameBox, fromY - AxisNameBox});
+    if (eraseSign) AxisRightAngle(fromY);
+    BuildDrawing(to);
     SelectTextColour(BlackText);
     Select(ColorBrush(Black));
-    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(Black));
-    AxisRightAngle();
+    PlanView.ProjectionAxis(AxisY(), AxisRight, ThinPen(Black));
+    AxisRightAngle(AxisY());
     AxisName();
 }
 
 // A spatial sketch of the trihedral about its origin (design units).
 void Sketch(Pt origin, bool withSegment) {
     using namespace SketchPoints;
-    const double L = SketchAxisLength;
-    SketchView.Set(Origin, origin);
-    SketchView.Set(XEnd, origin.x - L, origin.y);
-    SketchView.Set(YEnd, origin.x + 0.6 * L, origin.y + 0.6 * L);
-    SketchView.Set(ZEnd, origin.x, origin.y - L);
-    SketchView.Set(FrontalCorner, origin.x - L, origin.y - L);
-    SketchView.Set(HorizontalCorner, origin.x - L + 0.6 * L, origin.y + 0.6 * L);
+    BuildSketch(origin);
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
     SketchView.Polygon({Origin, XEnd, FrontalCorner, ZEnd});
@@ -132,8 +190,6 @@ void Sketch(Pt origin, bool withSegment) {
     Select(ThinPen(Black));
     for (int i : {XEnd, YEnd, ZEnd}) SketchView.Line(Origin, i);
     if (withSegment) {
-        SketchView.Set(SketchA, origin.x - 40, origin.y - 20);
-        SketchView.Set(SketchB, origin.x + 20, origin.y - 55);
         Select(ThickPen(DarkBlue));
         SketchView.Line(SketchA, SketchB);
     }
@@ -145,9 +201,8 @@ void Sketch(Pt origin, bool withSegment) {
 namespace {
 
 void TwoViewsOfAB() {
+    BuildDrawing(Stage::Given);
     SetCaption("   1.5  Эпюр  Монжа ");
-    state.axisY = 300;
-    SetPoints(60, 160, 50, -70, 80, -140);
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
     LabelledAxis();
@@ -159,19 +214,7 @@ void TwoViewsOfAB() {
 
 // Monge's line at 45 degrees from its foot on the axis; the profile
 // projections of A and B lie where their plans' links meet it.
-void MongeLine() {
-    PlanView.Set(MongeFoot, 200, state.axisY);
-    P[MongeEnd].x = 320;
-    P[MongeEnd].y = state.axisY + 120;
-    const double mongeSlope = 120.0 / 120.0;
-    for (int i : {A, B}) {
-        const int profile = i == A ? AProfile : BProfile;
-        P[profile].x = P[MongeFoot].x + (P[i].y - state.axisY) / mongeSlope;
-        P[profile].y = P[i].y;
-        P[profile].z = P[i].z;
-    }
-    PlanView.Line(ThinPen(Black), MongeFoot, MongeEnd);
-}
+void MongeLine() { PlanView.Line(ThinPen(Black), MongeFoot, MongeEnd); }
 
 void ProfileView() {
     Select(ThinPen(Green));
@@ -189,8 +232,7 @@ void ProfileView() {
 }
 
 void ViewsWithLinks() {
-    P[A].x += 70;
-    P[B].x += 70;
+    BuildDrawing(Stage::ViewsShifted);
     ClearScreen();
     LabelledAxis();
     LinksAB();
@@ -200,13 +242,12 @@ void ViewsWithLinks() {
     Text1_5Page2();
 }
 
-void AxisRaised() { MoveAxis(-30, false); }
+void AxisRaised() { MoveAxis(Stage::ViewsShifted, Stage::AxisRaised, false); }
 
-void AxisLowered() { MoveAxis(50, true); }
+void AxisLowered() { MoveAxis(Stage::AxisRaised, Stage::AxisLowered, true); }
 
 void ViewsMovedApart() {
-    P[A].z -= 100;
-    P[B].z -= 100;
+    BuildDrawing(Stage::ViewsApart);
     // The drawing area, up to the page (which stands further left on tall
     // screens).
     ClearUpToPage(400, -5);
@@ -220,7 +261,7 @@ void ViewsMovedApart() {
 
 void SketchOfTheViews() {
     using namespace SketchPoints;
-    Sketch({510, 445}, true);
+    Sketch(FirstSketchOrigin, true);
     SketchView.Labels(14, Times, Regular, {{XEnd, -12, -5, "X"}, {YEnd, -3, 4, "Y"}, {ZEnd, 4, 2, "Z"}});
     SketchView.Labels(14, Times, Italic, {{SketchA, -15, -5, "A"}, {SketchB, 5, -5, "B"}});
 }
@@ -228,18 +269,14 @@ void SketchOfTheViews() {
 // The second sketch beside the first, and the arrow of the shift from the
 // first one's origin to the second's.
 void SketchOfTheShift() {
-    using namespace SketchPoints;
-    const Pt first = SketchView.Stored(Origin);
-    Sketch({675, 505}, false);
-    const Pt second = SketchView.Stored(Origin);
-    SketchView.Line(second, first);
-    ArrowHeadFixedOnScreen(SketchView, first, second, ScreenLength{16}, View::BackTowardsSmallerX,
-                           View::SecondHalfHead);
+    Sketch(SecondSketchOrigin, false);
+    SketchView.Line(SecondSketchOrigin, FirstSketchOrigin);
+    ArrowHeadFixedOnScreen(SketchView, FirstSketchOrigin, SecondSketchOrigin, ScreenLength{16},
+                           View::BackTowardsSmallerX, View::SecondHalfHead);
 }
 
 void DrawingWithoutAxis() {
-    state.axisY = 320;
-    SetPoints(160, 260, 70, -80, 100, -150);
+    BuildDrawing(Stage::WithoutAxis);
     ClearScreen();
     LinksAB();
     Segments();
@@ -334,4 +371,4 @@ void Text1_5Page1() { PrintPage(Page1); }
 void Text1_5Page2() { PrintPage(Page2); }
 void Text1_5Page3() { PrintPage(Page3); }
 void Text1_5Page4() { PrintPage(Page4); }
-segment_on_two_views::Findings segment_on_two_views::Found() { return {state.axisY}; }
+segment_on_two_views::Findings segment_on_two_views::Found() { return {AxisY()}; }

@@ -15,6 +15,29 @@ namespace {
 // The drawing's axis X, a design y.
 constexpr double AxisY = 300;
 
+// ----------------------------------------------------------------- givens
+// The first scene: the segment AB, M off it, N with its plan on A'B' at
+// NX and its front NHeight above the axis, C on AB by the weights of A and
+// B; the profile segment DE and the point F.  Each point is x, its depth
+// below the axis on the plan, its height above it on the front.
+constexpr Pt3 DivisionA = {35, 40, 70}, DivisionB = {190, 160, 150}, DivisionM = {150, 60, 170};
+constexpr double NX = 110, NHeight = 130;
+constexpr double CWeightOfA = 0.8, CWeightOfB = 0.2;
+constexpr Pt3 DivisionD = {280, 80, 60}, DivisionE = {280, 180, 230}, DivisionF = {280, 110, 128};
+// The plan of DE is turned about E to the slope TurnedSlope, TurnOverhang
+// longer than the true length it carries.
+constexpr double TurnedSlope = 0.2, TurnOverhang = 10;
+// The second scene: the profile segment AB, C off it, D its middle, E on it
+// by the weights of A and B; Monge's line starts MongeStartOffset from A'
+// and B' (right of A', above B') and runs MongeLength at 45 degrees.
+constexpr Pt3 ProfileA = {120, 190, 60}, ProfileB = {120, 70, 230}, ProfileC = {120, 100, 100};
+constexpr double EWeightOfA = 0.65, EWeightOfB = 0.35;
+constexpr Pt MongeStartOffset = {30, -20};
+constexpr double MongeLength = 230;
+
+// PlaceXYZ at a point given whole.
+void PlaceXYZ(const TwoViews& v, int i, Pt3 p) { ::PlaceXYZ(v, i, p.x, p.y, p.z); }
+
 enum DotStyle { Open, Filled, RedDots };
 void UseDotStyle(DotStyle d) {
     if (d == RedDots) {
@@ -93,12 +116,65 @@ PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
 }  // namespace ProfileScene
 
+// The first scene: AB with M, N and C; DE with F; DE's plan turned about E
+// and F carried onto it by the ratio of its heights, the ticks of the
+// division between them, and F carried back onto D's link.
+void BuildDivisionScene() {
+    using namespace DivisionScene;
+    PlaceXYZ(V, A, DivisionA);
+    PlaceXYZ(V, B, DivisionB);
+    PlaceXYZ(V, M, DivisionM);
+    P[N].x = NX;
+    P[N].y = P[A].y + (P[N].x - P[A].x) * V.planView.Slope(A, B);
+    P[N].z = AxisY - NHeight;
+    Weighted(V, C, A, CWeightOfA, B, CWeightOfB);
+    PlaceXYZ(V, D, DivisionD);
+    PlaceXYZ(V, E, DivisionE);
+    PlaceXYZ(V, F, DivisionF);
+    const double r = (P[D].z - P[E].z) + TurnOverhang;
+    V.planView.Set(DTurned, PointsAlong(V.planView.Stored(E), TurnedSlope, r).b);
+    V.planView.Set(TrueLengthMid, Midpoint(V.planView.Stored(E), V.planView.Stored(DTurned)));
+    // F divides DE as its heights do.
+    const double k = (P[D].z - P[F].z) / (P[D].z - P[E].z);
+    P[FTurned].x = k * P[E].x + (1 - k) * P[DTurned].x;
+    P[FTurned].y = k * P[E].y + (1 - k) * P[DTurned].y;
+    V.planView.Set(TickNearE, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(E)));
+    V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
+    P[TickNearE].z = 0.5 * (P[F].z + P[E].z);
+    P[TickNearD].z = 0.5 * (P[F].z + P[D].z);
+    P[FBack].x = P[D].x;
+    P[FBack].y = P[FTurned].y + (P[D].x - P[FTurned].x) * V.planView.Slope(DTurned, D);
+}
+
+// The profile projection of point i: Monge's line at 45 degrees carries the
+// plan's distance below the line's start across to x; its y is the front's.
+void ProfileProjection(int profile, int i) {
+    using namespace ProfileScene;
+    P[profile].x = P[MongeStart].x + (P[i].y - P[MongeStart].y);
+    P[profile].z = P[i].z;
+}
+
+// The second scene: AB with C, D and E; Monge's line and the profile
+// projections of A, B and E.
+void BuildProfileScene() {
+    using namespace ProfileScene;
+    PlaceXYZ(V, A, ProfileA);
+    PlaceXYZ(V, B, ProfileB);
+    PlaceXYZ(V, C, ProfileC);
+    Weighted(V, D, A, 0.5, B, 0.5);
+    Weighted(V, E, A, EWeightOfA, B, EWeightOfB);
+    P[MongeStart].x = P[A].x + MongeStartOffset.x;
+    P[MongeStart].y = P[B].y + MongeStartOffset.y;
+    V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), 1, MongeLength).b);
+    ProfileProjection(AProfile, A);
+    ProfileProjection(BProfile, B);
+    ProfileProjection(EProfile, E);
+}
+
 void PointMOffSegment() {
     using namespace DivisionScene;
+    BuildDivisionScene();
     SetCaption("   1.6  Точка  и  отрезок");
-    PlaceXYZ(V, A, 35, 40, 70);
-    PlaceXYZ(V, B, 190, 160, 150);
-    PlaceXYZ(V, M, 150, 60, 170);
     ThickLinks(V, {A, B, M});
     TwoViewSegment(V, A, B);
     ProjectionDots(V, Open, {A, B});
@@ -111,10 +187,6 @@ void PointMOffSegment() {
 
 void PointNWithOneProjectionOn() {
     using namespace DivisionScene;
-    const double abSlope = V.planView.Slope(A, B);
-    P[N].x = 110;
-    P[N].y = P[A].y + (P[N].x - P[A].x) * abSlope;
-    P[N].z = AxisY - 130;
     ThickLinks(V, {N});
     ProjectionDots(V, Filled, {N});
     ProjectionLabels(V, {{N, "N'", -14, 6, "N''", -10, -24}});
@@ -122,7 +194,6 @@ void PointNWithOneProjectionOn() {
 
 void PointCOnSegment() {
     using namespace DivisionScene;
-    Weighted(V, C, A, 0.8, B, 0.2);
     ThickLinks(V, {C});
     ProjectionDots(V, Open, {C});
     ProjectionLabels(V, {{C, "C'", 6, -20, "C''", -10, -24}});
@@ -130,8 +201,6 @@ void PointCOnSegment() {
 
 void ProfileSegmentDE() {
     using namespace DivisionScene;
-    PlaceXYZ(V, D, 280, 80, 60);
-    PlaceXYZ(V, E, 280, 180, 230);
     TwoViewSegment(V, D, E);
     ProjectionDots(V, Open, {D, E});
     ProjectionLabels(V, {{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}});
@@ -140,19 +209,13 @@ void ProfileSegmentDE() {
 
 void PointF() {
     using namespace DivisionScene;
-    PlaceXYZ(V, F, 280, 110, 128);
     ProjectionDots(V, Filled, {F});
     ProjectionLabels(V, {{F, "F'", -23, -12, "F''", -27, -10}});
 }
 
 void PlanOfDETurned() {
     using namespace DivisionScene;
-    // The plan of DE turned about E to the slope 0.2, a little longer than
-    // the true length it carries.
-    const double turnedSlope = 0.2;
-    const double r = (P[D].z - P[E].z) + 10;
-    V.planView.Set(DTurned, PointsAlong(V.planView.Stored(E), turnedSlope, r).b);
-    V.planView.Set(TrueLengthMid, Midpoint(V.planView.Stored(E), V.planView.Stored(DTurned)));
+    // The plan of DE turned about E, its true length named at its middle.
     Select(ThickPen(DarkGreen));
     V.planView.Line(E, DTurned);
     UseDotStyle(Open);
@@ -173,14 +236,7 @@ void TurnedPlanFromD() {
 
 void FDividesTheTurnedPlan() {
     using namespace DivisionScene;
-    // F divides DE as its heights do.
-    const double k = (P[D].z - P[F].z) / (P[D].z - P[E].z);
-    P[FTurned].x = k * P[E].x + (1 - k) * P[DTurned].x;
-    P[FTurned].y = k * P[E].y + (1 - k) * P[DTurned].y;
-    V.planView.Set(TickNearE, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(E)));
-    V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
-    P[TickNearE].z = 0.5 * (P[F].z + P[E].z);
-    P[TickNearD].z = 0.5 * (P[F].z + P[D].z);
+    // F on the turned plan and the ticks of the equal parts.
     UseDotStyle(Filled);
     V.planView.Dot(FTurned);
     ThickStroke(V.planView, V.planView.Stored(TickNearD), -2, -7, 2, 7);
@@ -193,9 +249,6 @@ void FDividesTheTurnedPlan() {
 
 void FBackOnThePlan() {
     using namespace DivisionScene;
-    const double turnedSlope = V.planView.Slope(DTurned, D);
-    P[FBack].x = P[D].x;
-    P[FBack].y = P[FTurned].y + (P[D].x - P[FTurned].x) * turnedSlope;
     Select(ThickPen(Green));
     V.planView.Line(FTurned, FBack);
     UseDotStyle(RedDots);
@@ -206,11 +259,8 @@ void FBackOnThePlan() {
 
 void ProfileSegmentAB() {
     using namespace ProfileScene;
+    BuildProfileScene();
     ClearScreen();
-    PlaceXYZ(V, A, 120, 190, 60);
-    PlaceXYZ(V, B, 120, 70, 230);
-    PlaceXYZ(V, C, 120, 100, 100);
-    Weighted(V, D, A, 0.5, B, 0.5);
     TwoViewSegment(V, A, B);
     ProjectionDots(V, Open, {A, B, D});
     ProjectionDots(V, RedDots, {C});
@@ -223,7 +273,6 @@ void ProfileSegmentAB() {
 
 void PointE() {
     using namespace ProfileScene;
-    Weighted(V, E, A, 0.65, B, 0.35);
     ProjectionDots(V, Filled, {E});
     ProjectionLabels(V, {{E, "E'", -24, -12, "E''", -28, -12}});
     Text1_6Page4();
@@ -231,25 +280,12 @@ void PointE() {
 
 void MongeLine() {
     using namespace ProfileScene;
-    P[MongeStart].x = P[A].x + 30;
-    P[MongeStart].y = P[B].y - 20;
-    V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), 1, 230).b);
     Select(ThinPen(Black));
     V.planView.Line(MongeStart, MongeEnd);
 }
 
-// The profile projection of point i: Monge's line at 45 degrees carries the
-// plan's distance below the line's start across to x; its y is the front's.
-void ProfileProjection(int profile, int i) {
-    using namespace ProfileScene;
-    P[profile].x = P[MongeStart].x + (P[i].y - P[MongeStart].y);
-    P[profile].z = P[i].z;
-}
-
 void ProfileProjectionOfAB() {
     using namespace ProfileScene;
-    ProfileProjection(AProfile, A);
-    ProfileProjection(BProfile, B);
     Select(ThickPen(Green));
     MongeLink(V.planView, V.frontView, A, P[AProfile].x);
     MongeLink(V.planView, V.frontView, B, P[BProfile].x);
@@ -266,7 +302,6 @@ void ProfileProjectionOfAB() {
 
 void ProfileProjectionOfE() {
     using namespace ProfileScene;
-    ProfileProjection(EProfile, E);
     Select(ThickPen(Green));
     MongeLink(V.planView, V.frontView, E, P[EProfile].x);
     UseDotStyle(Filled);

@@ -14,108 +14,115 @@
 
 namespace {
 
-// The segment's ends: x, depth y and height z in design units.
-enum : int { SegmentStart, SegmentEnd, PointCount };
+// The segment's ends and its middle, where the line's names stand: x, depth
+// y and height z in design units.
+enum : int { SegmentStart, SegmentEnd, SegmentMiddle, PointCount };
 PointTable<PointCount> P;
 const ThreeViewDrawing Views(P);
 const View& d = Views.Design();
-constexpr Pt Origin = ThreeViewDrawing::Origin, SketchOrigin = ThreeViewDrawing::SketchOrigin;
+constexpr Pt SketchOrigin = ThreeViewDrawing::SketchOrigin;
 
+// Where a name of the line stands: at the segment's middle in one of the
+// three views or at the sketch's origin, plus a design offset.
+enum class NameAt { Front, Top, Side, Sketch };
+struct LineName {
+    NameAt at;
+    Pt offset;
+    const char* text;
+};
+
+// One press: the segment's ends, the sketch's depth factor, the height of
+// the names; the plane of level in the sketch, its corners where the plane
+// stands through the origin and the coordinate of the start that lifts it
+// from there (the frontal plane, as the figure draws it, twice the start's
+// depth, its right edge kept at FrontalPlaneRightX); the names of the line.
 struct Level {
-    double p1[3], p2[3];  // the two points (x, y, z), design units
-    double depth;         // depth factor of the sketch
-    double labelH;        // label height
+    Pt3 start, end;
+    double depth;
+    double labelH;
+    Pt planeCorners[4];
+    Pt3 planeLift;
+    bool keepsRightEdge;
+    LineName names[4];
 };
-const Level Levels[3] = {
-    {{70, 100, 66}, {200, 170, 66}, 1.0, 22},
-    {{80, 100, 50}, {210, 100, 120}, 0.7, 20},
-    {{140, 70, 160}, {140, 140, 80}, 1.1, 22},
+constexpr double ox = SketchOrigin.x, oy = SketchOrigin.y;
+constexpr double FrontalPlaneRightX = 570;
+// clang-format off
+const Level Levels[] = {
+    {{70, 100, 66}, {200, 170, 66}, 1.0, 22, {{ox, oy}, {550, oy}, {1290 - ox, 210}, {740, 210}}, {0, 0, 1}, false,
+     {{NameAt::Front, {0, -25}, "h''"}, {NameAt::Side, {0, -25}, "h'''"}, {NameAt::Top, {0, -27}, "h'"},
+      {NameAt::Sketch, {-50, -31}, "h"}}},
+    {{80, 100, 50}, {210, 100, 120}, 0.7, 20, {{ox, oy}, {ox, 20}, {FrontalPlaneRightX, 20}, {FrontalPlaneRightX, oy}}, {0, 2, 0}, true,
+     {{NameAt::Front, {10, -22}, "f''"}, {NameAt::Side, {11, -15}, "f'''"}, {NameAt::Top, {0, -27}, "f'"},
+      {NameAt::Sketch, {-50, -53}, "f"}}},
+    {{140, 70, 160}, {140, 140, 80}, 1.1, 22, {{ox, oy}, {740, 210}, {740, 70}, {ox, oy - 140}}, {1, 0, 0}, false,
+     {{NameAt::Front, {10, -10}, "w''"}, {NameAt::Side, {10, -14}, "w'''"}, {NameAt::Top, {10, -10}, "w'"},
+      {NameAt::Sketch, {-42, -50}, "w"}}},
 };
+// clang-format on
 
-// Point i in the spatial sketch, `depth` the depth factor.
-Pt SketchPoint(int i, double depth) {
-    const double f = 1.41 * 0.25 * depth * P[i].y;
-    return {SketchOrigin.x + 0.5 * (f - P[i].x), SketchOrigin.y + 0.5 * (f - P[i].z)};
+// A point in space in the spatial sketch, `depth` the depth factor.
+Pt SketchOf(Pt3 p, double depth) {
+    const double f = 1.41 * 0.25 * depth * p.y;
+    return {SketchOrigin.x + 0.5 * (f - p.x), SketchOrigin.y + 0.5 * (f - p.z)};
 }
 
-// The sketch's plane of level of the step, its corners in design units.
-std::array<Pt, 4> LevelPlane(int step) {
-    const double ox = SketchOrigin.x, oy = SketchOrigin.y;
-    std::array<Pt, 4> q;
-    if (step == 0) {
-        const double y1 = oy - 0.5 * P[SegmentStart].z, y2 = 210 - 0.5 * P[SegmentStart].z;
-        q = {{{ox, y1}, {550, y1}, {1290 - ox, y2}, {740, y2}}};
-    } else if (step == 1) {
-        const double e = 0.7 * 1.41 * 0.25 * P[SegmentStart].y;
-        q = {{{ox + e, oy + e}, {ox + e, 20 + e}, {570, 20 + e}, {570, oy + e}}};
-    } else {
-        const double x1 = ox - 0.5 * P[SegmentStart].x, x2 = 740 - 0.5 * P[SegmentStart].x;
-        q = {{{x1, oy}, {x2, 210}, {x2, 70}, {x1, oy - 140}}};
-    }
-    return q;
+// The level's segment and its middle.
+void ConstructLevel(const Level& level) {
+    P[SegmentStart] = level.start;
+    P[SegmentEnd] = level.end;
+    P[SegmentMiddle] = PointAt(level.start, level.end, 0.5);
 }
 
-// The names of the line in its three views and in the sketch, each at a
-// design offset from a point of its view: the frontal and horizontal views'
-// at the heights of the segment's start and middle, the profile's right of
-// the origin by the middle's depth.
-void LineNames(int step) {
-    const double mx = 0.5 * (P[SegmentStart].x + P[SegmentEnd].x), my = 0.5 * (P[SegmentStart].y + P[SegmentEnd].y),
-                 mz = 0.5 * (P[SegmentStart].z + P[SegmentEnd].z);
-    const double frontY = Origin.y - P[SegmentStart].z, middleY = Origin.y - mz, topY = Origin.y + my;
-    const Pt side{Origin.x + my, frontY}, sideMiddle{Origin.x + my, middleY};
+// The sketch's plane of level: its corners through the origin, lifted by
+// the sketch's image of the start's coordinate across the plane (the
+// frontal plane's right edge where it stays).
+void DrawLevelPlane(const Level& level) {
+    const Pt3 across = {level.planeLift.x * level.start.x, level.planeLift.y * level.start.y,
+                        level.planeLift.z * level.start.z};
+    const Pt lift = SketchOf(across, level.depth) - SketchOrigin;
+    Pt c[4];
+    for (int i = 0; i < 4; ++i) c[i] = level.planeCorners[i] + lift;
+    if (level.keepsRightEdge) c[2].x = c[3].x = FrontalPlaneRightX;
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {c[0], c[1], c[2], c[3]});
+}
+
+// The names of the line in its three views and in the sketch.
+void DrawLineNames(const Level& level) {
     SelectTextColour(RedText);
-    const double h = Levels[step].labelH;
-    if (step == 0) {
-        d.Labels(h, Times, Italic,
-                 {{{Origin.x - mx, frontY}, 0, -25, "h''"},
-                  {side, 0, -25, "h'''"},
-                  {{Origin.x - mx, topY}, 0, -27, "h'"},
-                  {SketchOrigin, -50, -31, "h"}});
-    } else if (step == 1) {
-        d.Labels(h, Times, Italic,
-                 {{{Origin.x - mx, frontY}, 10, -57, "f''"},
-                  {side, 11, -50, "f'''"},
-                  {{Origin.x - mx, topY}, 0, -27, "f'"},
-                  {SketchOrigin, -50, -53, "f"}});
-    } else {
-        const double x = Origin.x - P[SegmentStart].x;
-        d.Labels(h, Times, Italic,
-                 {{{x, middleY}, 10, -10, "w''"},
-                  {sideMiddle, 10, -14, "w'''"},
-                  {{x, topY}, 10, -10, "w'"},
-                  {SketchOrigin, -42, -50, "w"}});
+    LabelFont(level.labelH, Times, Italic);
+    for (const LineName& name : level.names) {
+        const Pt at = name.at == NameAt::Front  ? Views.Front(SegmentMiddle)
+                      : name.at == NameAt::Top  ? Views.Top(SegmentMiddle)
+                      : name.at == NameAt::Side ? Views.Side(SegmentMiddle)
+                                                : SketchOrigin;
+        d.Label(at, name.offset.x, name.offset.y, name.text);
     }
+    ReleaseFont();
 }
 
-// One step a plane of level (Levels[step], step the repeat of this step):
-// the caption at the first, the screen cleared before the others.
+// One press a plane of level (the step's repeat picks it): the caption at
+// the first, the screen cleared before the others; the level's page.
 void DrawLevelLine() {
     const int step = StepRepeat();
+    const Level& level = Levels[step];
+    ConstructLevel(level);
     if (step == 0) SetCaption("   1.8  Отрезки  частного  положения");
     else ClearScreen();
-    const Level& lv = Levels[step];
-    for (int i : {SegmentStart, SegmentEnd}) {
-        const double* p = i == SegmentStart ? lv.p1 : lv.p2;
-        P[i].x = p[0];
-        P[i].y = p[1];
-        P[i].z = p[2];
-    }
 
     Views.Axes();
     Views.Links(SegmentStart, SegmentEnd);
-    const std::array<Pt, 4> plane = LevelPlane(step);
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {plane[0], plane[1], plane[2], plane[3]});
+    DrawLevelPlane(level);
     Select(ThickPen(Red));
     Views.Segment(SegmentStart, SegmentEnd);
-    d.Line(SketchPoint(SegmentStart, lv.depth), SketchPoint(SegmentEnd, lv.depth));
+    d.Line(SketchOf(level.start, level.depth), SketchOf(level.end, level.depth));
 
     // The sketch axes that the plane covers, dashed over it.
-    SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
+    Select(DashedPen(Black));
     Views.SketchAxes(step < 2);
-    ReleaseTempPen(TemporaryPen, ThickPen(Red));
+    Select(ThickPen(Red));
 
-    LineNames(step);
+    DrawLineNames(level);
     if (step == 0) Text1_8Page1();
     if (step == 1) Text1_8Page2();
     if (step == 2) Text1_8Page3();

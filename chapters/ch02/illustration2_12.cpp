@@ -4,6 +4,9 @@
 // projecting one, and a horizontal level plane for a horizontal
 // segment.  In each variant the segment then moves step by
 // step and stays in the same plane.
+#include <algorithm>
+#include <iterator>
+
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
@@ -28,6 +31,64 @@ constexpr double AxisY = 260, DrawingRight = 400;
 double SlopeOfABFront() { return front.Slope(A, B); }
 
 
+// ----------------------------------------------------------------- givens
+// The segment AB of the first two variants and the level segment of the
+// third, as sheet points (x, the plan's y, the front's z).  The trace drawn
+// along a projection of AB ends TraceOverhang right of B; the trace across
+// the axis runs down to PerpendicularTraceBottom (frontally projecting
+// plane) or up to PerpendicularTraceTop (horizontally projecting plane);
+// the names of the level plane's trace stand at LevelTraceNameX and its
+// subscript at LevelTraceIndexX.
+constexpr Pt3 GivenA = {100, 360, 210};
+constexpr Pt3 GivenB = {200, 410, 80};
+constexpr Pt3 GivenLevelA = {100, 330, 180};
+constexpr Pt3 GivenLevelB = {280, 440, 180};
+constexpr double TraceOverhang = 50;
+constexpr double PerpendicularTraceBottom = AxisY + 250, PerpendicularTraceTop = 30;
+constexpr double LevelTraceNameX = 355, LevelTraceIndexX = 362;
+// Each press moves the segment within its plane: in the frontally
+// projecting plane A' and B' move apart in depth; in the horizontally
+// projecting one (which starts from the last frontal turn) A'' and B''
+// apart in height; in the level plane A moves along it.
+constexpr Pt3 FrontalTurnOfA = {0, -10, 0}, FrontalTurnOfB = {0, 10, 0};
+constexpr Pt3 HorizontalTurnOfA = {0, 0, -10}, HorizontalTurnOfB = {0, 0, 5};
+constexpr Pt3 LevelMoveOfA = {10, -3, 0};
+// How many presses turn the segment in the frontally projecting plane (the
+// step table below holds as many).
+constexpr int FrontalTurns = 5;
+
+// The x where the line through points a and b of a view crosses the axis,
+// as one quotient of cross products.
+double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - AxisY)) / (b.y - a.y); }
+
+// The frontally projecting plane through AB after `turns` presses: the
+// segment, where its traces meet the axis, and the end of f'' along A''B''.
+void BuildFrontalScene(int turns) {
+    P[A] = GivenA + turns * FrontalTurnOfA;
+    P[B] = GivenB + turns * FrontalTurnOfB;
+    P[TracesMeet].x = AxisCrossingX(front.Stored(A), front.Stored(B));
+    P[TraceEnd].x = P[B].x + TraceOverhang;
+    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront();
+}
+
+// The horizontally projecting plane through AB after `turns` presses, the
+// segment as the last frontal turn left it: the segment, where the traces
+// meet the axis, and the end of h' along A'B'.
+void BuildHorizontalScene(int turns) {
+    BuildFrontalScene(FrontalTurns);
+    P[A] = P[A] + turns * HorizontalTurnOfA;
+    P[B] = P[B] + turns * HorizontalTurnOfB;
+    P[TracesMeet].x = AxisCrossingX(plan.Stored(A), plan.Stored(B));
+    P[TraceEnd].x = P[B].x + TraceOverhang;
+    P[TraceEnd].y = P[A].y + (P[TraceEnd].x - P[A].x) * plan.Slope(A, B);
+}
+
+// The level segment after `moves` presses.
+void BuildLevelScene(int moves) {
+    P[A] = GivenLevelA + moves * LevelMoveOfA;
+    P[B] = GivenLevelB;
+}
+
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 
 // Markers of the projections in the thin dark blue pen and the brush in
@@ -41,12 +102,6 @@ void MarksH() {
     plan.Dots({A, B});
 }
 
-// The x where the line through points a and b of a view crosses the axis,
-// as one quotient of cross products: where the crossing falls on a whole
-// pixel, it is found there exactly, not a rounding short of it.
-double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - AxisY)) / (b.y - a.y); }
-
-
 // The drawing's half of the screen whitened, the page beside it kept.
 void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
 
@@ -54,11 +109,11 @@ void TraceLines(TraceSet set) {
     Select(ThickPen(Red));
     switch (set) {
     case FrontalSet:
-        front.Path({front.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, AxisY + 250}});
+        front.Path({front.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, PerpendicularTraceBottom}});
         front.Line(B, TraceEnd);
         break;
     case HorizontalSet:
-        plan.Path({plan.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, 30}});
+        plan.Path({plan.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, PerpendicularTraceTop}});
         plan.Line(B, TraceEnd);
         break;
     case LevelSet:
@@ -81,8 +136,8 @@ void LabelTraceSet(TraceSet set) {
         plan.Labels(15, Times, Regular, {{TraceEnd, 23, 0, "0"}});
         break;
     case LevelSet:
-        front.Labels(22, Times, Italic, {{Pt{355, P[A].z}, 0, -27, "f''"}});
-        front.Labels(15, Times, Regular, {{Pt{362, P[A].z}, 0, -17, "0"}});
+        front.Labels(22, Times, Italic, {{Pt{LevelTraceNameX, P[A].z}, 0, -27, "f''"}});
+        front.Labels(15, Times, Regular, {{Pt{LevelTraceIndexX, P[A].z}, 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -151,11 +206,8 @@ MORLIN_PAGE("2.12", Page2);
 
 // The segment AB in both views, no traces yet.
 void GivenSegment() {
+    BuildFrontalScene(0);
     SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
-    plan.Set(A, 100, 360);
-    front.Set(A, 100, 210);
-    plan.Set(B, 200, 410);
-    front.Set(B, 200, 80);
     SelectTextColour(BlackText);
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -163,9 +215,6 @@ void GivenSegment() {
 
 // The frontally projecting plane through AB: its traces.
 void FrontalPlaneTraces() {
-    P[TracesMeet].x = AxisCrossingX(front.Stored(A), front.Stored(B));
-    P[TraceEnd].x = P[B].x + 50;
-    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront();
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();
@@ -174,14 +223,14 @@ void FrontalPlaneTraces() {
 // A press of TurnInFrontalPlane: AB turned within that plane, redrawn
 // with its traces.
 void TurnInFrontalPlane() {
-    P[A].y -= 10;
-    P[B].y += 10;
+    BuildFrontalScene(StepRepeat() + 1);
     ClearDrawing();
     BasePicture(FrontalSet, false);
 }
 
 // The given segment again, for the horizontally projecting plane.
 void GivenSegmentAgain() {
+    BuildHorizontalScene(0);
     ClearScreen();
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -189,10 +238,6 @@ void GivenSegmentAgain() {
 
 // The horizontally projecting plane through AB: its traces.
 void HorizontalPlaneTraces() {
-    const double abPlan = plan.Slope(A, B);
-    P[TracesMeet].x = AxisCrossingX(plan.Stored(A), plan.Stored(B));
-    P[TraceEnd].x = P[B].x + 50;
-    P[TraceEnd].y = P[A].y + (P[TraceEnd].x - P[A].x) * abPlan;
     TraceLines(HorizontalSet);
     LabelTraceSet(HorizontalSet);
     MarksH();
@@ -202,18 +247,14 @@ void HorizontalPlaneTraces() {
 // A press of TurnInHorizontalPlane: AB turned within that plane, redrawn
 // with its traces.
 void TurnInHorizontalPlane() {
-    P[A].z -= 10;
-    P[B].z += 5;
+    BuildHorizontalScene(StepRepeat() + 1);
     ClearDrawing();
     BasePicture(HorizontalSet, false);
 }
 
 // A level segment (a horizontal line) in its plane of level.
 void LevelSegment() {
-    plan.Set(A, 100, 330);
-    front.Set(A, 100, 180);
-    plan.Set(B, 280, 440);
-    front.Set(B, 280, 180);
+    BuildLevelScene(0);
     ClearDrawing();
     BasePicture(NoTraces, true);
     Text2_12Page2();
@@ -228,14 +269,13 @@ void LevelPlaneTraces() {
 
 // A press of MoveInLevelPlane: the level segment moved within its plane.
 void MoveInLevelPlane() {
-    P[A].x += 10;
-    P[A].y -= 3;
+    BuildLevelScene(StepRepeat() + 1);
     ClearDrawing();
     BasePicture(LevelSet, true);
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Steps[] = {
     GivenSegment, FrontalPlaneTraces, TurnInFrontalPlane, TurnInFrontalPlane, TurnInFrontalPlane,
     TurnInFrontalPlane, TurnInFrontalPlane, GivenSegmentAgain, HorizontalPlaneTraces,
     TurnInHorizontalPlane, TurnInHorizontalPlane, TurnInHorizontalPlane, TurnInHorizontalPlane,
@@ -243,6 +283,7 @@ const StepRoutine Steps[] = {
     MoveInLevelPlane, MoveInLevelPlane,
 };
 // clang-format on
+static_assert(std::count(std::begin(Steps), std::end(Steps), TurnInFrontalPlane) == FrontalTurns);
 
 }  // namespace
 

@@ -76,6 +76,75 @@ constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(Red);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 
+// ----------------------------------------------------------------- givens
+// The line m of problems 1 and 2, of problem 3 and of problem 4, from MStart
+// to MEnd, as sheet points (x, the plan's y, the front's z).
+constexpr Pt3 LineOfProblems1And2[] = {{80, 360, 210}, {280, 410, 80}};
+constexpr Pt3 LineOfProblem3[] = {{80, 310, 210}, {310, 510, 50}};
+constexpr Pt3 LineOfProblem4[] = {{80, 310, 80}, {310, 510, 180}};
+// Problem 1's frontally projecting plane: f'' up to FrontalFTraceEnd, h'
+// down to FrontalHTraceEnd.  Problem 2's horizontally projecting plane: h'
+// down to HorizontalHTraceEnd, f'' up to HorizontalFTraceEnd.
+constexpr Pt FrontalFTraceEnd = {120, 40}, FrontalHTraceEnd = {310, 540};
+constexpr Pt HorizontalHTraceEnd = {270, 510}, HorizontalFTraceEnd = {50, 30};
+// Problem 3's level plane, LevelPlaneHeight above the axis; its trace's name
+// at LevelTraceNameX, the subscript at LevelTraceIndexX.
+constexpr double LevelPlaneHeight = 120, LevelTraceNameX = 362, LevelTraceIndexX = 372;
+// Problem 4's triangle: A and B, and C, whose front lies on A''B'', at
+// TriangleC's x and plan depth.
+constexpr Pt3 TriangleA = {60, 380, 140}, TriangleB = {250, 510, 110};
+constexpr Pt TriangleC = {340, 340};
+// The drawing's right edge, where the axis and the planes end.
+constexpr double DrawingRight = 400;
+
+// A problem's line m from its two ends.
+template <std::size_t N>
+void SetLineM(PointTable<N>& P, const Pt3 (&m)[2]) {
+    P[MStart] = m[0];
+    P[MEnd] = m[1];
+}
+
+// Problem 1: m, the traces, and M'' where m'' meets f'', M' below it on m'.
+void BuildFrontalPlaneScene() {
+    using namespace FrontalPlaneScene;
+    SetLineM(P, LineOfProblems1And2);
+    front.Set(FTraceEnd, FrontalFTraceEnd);
+    plan.Set(HTraceEnd, FrontalHTraceEnd);
+    front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
+}
+// Problem 2: m, the traces, and M' where m' meets h', M'' above it on m''.
+void BuildHorizontalPlaneScene() {
+    using namespace HorizontalPlaneScene;
+    SetLineM(P, LineOfProblems1And2);
+    plan.Set(HTraceEnd, HorizontalHTraceEnd);
+    front.Set(FTraceEnd, HorizontalFTraceEnd);
+    plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
+    front.PointAtX(M, MStart, SlopeOfMFront(front), P[M].x);
+}
+// Problem 3: m, and M'' where m'' reaches the level plane, M' below it on
+// m'.
+void BuildLevelPlaneScene() {
+    using namespace LevelPlaneScene;
+    SetLineM(P, LineOfProblem3);
+    P[M].z = AxisY - LevelPlaneHeight;
+    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
+}
+// Problem 4: m and the triangle; M'' where m'' meets the triangle's front
+// A''C'', M' below it on m', and the competing point of m' on B'C'.
+void BuildTriangleScene() {
+    using namespace TriangleScene;
+    SetLineM(P, LineOfProblem4);
+    P[A] = TriangleA;
+    P[B] = TriangleB;
+    front.PointAtX(C, A, front.Slope(A, B), TriangleC.x);
+    P[C].y = TriangleC.y;
+    front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
+    plan.Meet(MOnBC, B, plan.Slope(C, B), MStart, SlopeOfMPlan(plan));
+}
+
 void DrawLineM(const View& plan, const View& front) {
     plan.Line(LinePen, MStart, MEnd);
     front.Line(LinePen, MStart, MEnd);
@@ -84,15 +153,9 @@ void SelectRegion() {
     Select(ThinPen(White));
     Select(RegionBrush);
 }
-// The window white from its left edge to x 400, from top to bottom.
-void BlankDrawing() { WhiteToBottomEdge(0, 0, 400); }
-void SetLineM(const View& plan, const View& front, double x1, double y1, double z1, double x2, double y2, double z2) {
-    plan.Set(MStart, x1, y1);
-    front.Set(MStart, x1, z1);
-    plan.Set(MEnd, x2, y2);
-    front.Set(MEnd, x2, z2);
-}
-
+// The window white from its left edge to the drawing's right edge, from
+// top to bottom.
+void BlankDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
 // Labels in black.
 void Label20(const View& view, int k, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
@@ -149,14 +212,12 @@ const TextLine PageLines[] = {
 // ------------------------------------------------------------ problem 1
 void FirstProblem() {
     using namespace FrontalPlaneScene;
+    BuildFrontalPlaneScene();
     SetCaption("    2.14  Простейшие позиционные задачи");
-    SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
-    front.Set(FTraceEnd, 120, 40);
-    plan.Set(HTraceEnd, 310, 540);
     const Pt tracesMeet = TracesMeet();
     SelectRegion();
     plan.Rectangle(tracesMeet, Pt{0, P[HTraceEnd].y});
-    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    plan.ProjectionAxis(AxisY, DrawingRight, AxisPen);
     DrawLineM(plan, front);
     plan.Path({front.Stored(FTraceEnd), tracesMeet, plan.Stored(HTraceEnd)});
     SelectTextColour(BlackText);
@@ -171,9 +232,6 @@ void FirstProblem() {
 
 void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
-    // M'' where m'' meets the frontal trace, the plane's line in the front view.
-    front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
-    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dot(M, Red);
     Label20(front, M, 15, -7, "M''");
 }
@@ -209,15 +267,12 @@ void FirstProblemAnswer() {
 // ------------------------------------------------------------ problem 2
 void SecondProblem() {
     using namespace HorizontalPlaneScene;
-    // The line m of problem 1.
-    SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
-    plan.Set(HTraceEnd, 270, 510);
-    front.Set(FTraceEnd, 50, 30);
+    BuildHorizontalPlaneScene();
     const Pt tracesMeet = TracesMeet();
     BlankDrawing();
     SelectRegion();
-    front.Rectangle(tracesMeet, Pt{400, P[FTraceEnd].z});
-    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    front.Rectangle(tracesMeet, Pt{DrawingRight, P[FTraceEnd].z});
+    plan.ProjectionAxis(AxisY, DrawingRight, AxisPen);
     DrawLineM(plan, front);
     plan.Path({plan.Stored(HTraceEnd), tracesMeet, front.Stored(FTraceEnd)});
     SelectTextColour(BlackText);
@@ -231,9 +286,6 @@ void SecondProblem() {
 
 void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
-    // M' where m' meets the horizontal trace, the plane's line in the plan.
-    plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
-    front.PointAtX(M, MStart, SlopeOfMFront(front), P[M].x);
     plan.Dot(M, Red);
     Label20(plan, M, 9, -18, "M'");
 }
@@ -273,26 +325,22 @@ void SecondProblemAnswer() {
 // ------------------------------------------------------------ problem 3
 void ThirdProblem() {
     using namespace LevelPlaneScene;
-    SetLineM(plan, front, 80, 310, 210, 310, 510, 50);
-    // The level plane, 120 units above the axis.
-    P[M].z = AxisY - 120;
+    BuildLevelPlaneScene();
     BlankDrawing();
     SelectRegion();
-    plan.Rectangle(Pt{0, AxisY}, AtWindowEdge(Pt{400, 0}, WindowEdge::Bottom));
-    plan.ProjectionAxis(AxisY, 400, AxisPen);
-    front.Line(LinePen, Pt{0, P[M].z}, Pt{400, P[M].z});
+    plan.Rectangle(Pt{0, AxisY}, AtWindowEdge(Pt{DrawingRight, 0}, WindowEdge::Bottom));
+    plan.ProjectionAxis(AxisY, DrawingRight, AxisPen);
+    front.Line(LinePen, Pt{0, P[M].z}, Pt{DrawingRight, P[M].z});
     DrawLineM(plan, front);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MEnd, -5, -27, "m'"}});
     front.Labels(20, Times, Italic, {{MEnd, 4, -2, "m''"}});
-    front.Labels(22, Times, Italic, {{Pt{362, P[M].z}, 0, -27, "f''"}});
-    front.Labels(14, Times, Regular, {{Pt{372, P[M].z}, 0, -17, "0"}});
+    front.Labels(22, Times, Italic, {{Pt{LevelTraceNameX, P[M].z}, 0, -27, "f''"}});
+    front.Labels(14, Times, Regular, {{Pt{LevelTraceIndexX, P[M].z}, 0, -17, "0"}});
 }
 
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
-    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
-    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dot(M, Red);
     Label20(front, M, -20, -22, "M''");
 }
@@ -323,12 +371,7 @@ void ThirdProblemAnswer() {
 // ------------------------------------------------------------ problem 4
 void FourthProblem() {
     using namespace TriangleScene;
-    SetLineM(plan, front, 80, 310, 80, 310, 510, 180);
-    P[A] = {60, 380, 140};
-    P[B] = {250, 510, 110};
-    // C'' on A''B'': the triangle projects into that line in the front view.
-    front.PointAtX(C, A, front.Slope(A, B), 340);
-    P[C].y = 340;
+    BuildTriangleScene();
     ClearScreen();
     Select(LinePen);
     Select(RegionBrush);
@@ -347,8 +390,6 @@ void FourthProblem() {
 
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
-    front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
-    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dot(M, Red);
     Label20(front, M, -2, -24, "M''");
 }
@@ -367,8 +408,7 @@ void SightOnTriangle() {
 
 void VisibilityUnderTriangle() {
     using namespace TriangleScene;
-    // The competing point of m' on B'C'.
-    plan.Meet(MOnBC, B, plan.Slope(C, B), MStart, SlopeOfMPlan(plan));
+    // The competing point of m' on B'C' bounds the hidden part.
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, MStart, M);
     plan.Line(LinePen, MEnd, MOnBC);

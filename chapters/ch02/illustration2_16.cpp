@@ -410,9 +410,11 @@ constexpr double BaseHalfWidth = 122;
 constexpr double BaseHalfDepth = 71;
 constexpr double LastBaseCornerAngle = 45;
 constexpr double TopScale = 0.6;
+// The corners divide their ellipses' whole turn in equal angles.
+constexpr double FullTurnDegrees = 360;
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
-    const double cornerStep = 360.0 / std::size(BaseCorners);
+    const double cornerStep = FullTurnDegrees / std::size(BaseCorners);
     const double firstAngle = LastBaseCornerAngle - static_cast<double>(std::size(BaseCorners) - 1) * cornerStep;
     const Pt baseCentre = {CentreX, PictureGround - BaseAboveGround}, topCentre = {CentreX, TopCentreY};
     for (std::size_t i = 0; i < std::size(BaseCorners); ++i) {
@@ -422,7 +424,7 @@ PointTable<PointCount> Construct() {
     }
     for (std::size_t i = 0; i < std::size(TopCorners); ++i) {
         const Pt c = PointOnEllipse(topCentre, TopScale * BaseHalfWidth, TopScale * BaseHalfDepth,
-                                    static_cast<double>(i) * (360.0 / std::size(TopCorners)));
+                                    static_cast<double>(i) * (FullTurnDegrees / std::size(TopCorners)));
         p[TopCorners[i]] = {c.x, c.y};
     }
     return p;

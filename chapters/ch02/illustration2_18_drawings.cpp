@@ -70,8 +70,7 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
 
 // A heading at design positions: two lines in Times 25 and, at design y
 // letterY, the italic letter the first line ends with, a blank after its
-// last word's ink (measured from the whole pixel the first line is written
-// at).
+// last word's ink (measured from where the first line is written).
 void Heading(const char* first, Pt secondAt, const char* second, double letterY, double lh, const char* letter) {
     const Pt firstAt = {40, first[0] == '3' ? 10.0 : 9.0};
     SelectTextColour(BlackText);

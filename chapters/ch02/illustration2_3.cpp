@@ -34,7 +34,7 @@ enum : int {
     MFrontMiddle,
     PointCount
 };
-PointTable<PointCount> P{{50, 300, 300}, {250, 0, 100}, {300, 490, 0}, {0, 0, 300}, {220, 300, 0}};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SigmaScene
 // The picture in space, one view: the corner of Σ on the axis,
@@ -42,7 +42,7 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // and the middle of m, where m's leader starts.
 namespace SpaceScene {
 enum : int { SigmaCorner, FTraceEnd, HTraceEnd, B, A, AOnAxis, BOnAxis, MMiddle, PointCount };
-PointTable<PointCount> P{{460, 190}, {610, 65}, {660, 270}};
+PointTable<PointCount> P;
 const View space(DesignUnits, P, Projection::Plan);
 // The axis from its left end at AxisLeft, at the height AxisY.
 constexpr double AxisLeft = 410, SpaceAxisY = 190;
@@ -53,7 +53,7 @@ constexpr double AxisLeft = 410, SpaceAxisY = 190;
 // horizontal trace up to HTracePastB.
 namespace OmegaScene {
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, A, MEnd, MPastA, MMiddle, B, HTracePastB, PointCount };
-PointTable<PointCount> P{{170, 300, 300}, {50, 0, 80}, {370, 450, 0}, {0, 300, 0}, {320, 0, 30}};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace OmegaScene
 // Problem 3: the point M, the ends of the traces and the points 1 and 2
@@ -61,12 +61,116 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // traces.
 namespace PointScene {
 enum : int { TracesMeet, M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace, PointCount };
-PointTable<PointCount> P{{370, 300, 300}, {170, 0, 240}, {100, 0, 100}, {50, 520, 0}, {0, 300, 0}, {0, 0, 300}};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace PointScene
 
 // The axis of the three two-view drawings.
 constexpr double AxisY = 300;
+
+// ----------------------------------------------------------------- givens
+// Each problem's plane by its traces: where they meet the axis, the end of
+// f'' on the front and the end of h' on the plan.
+// Problem 1 (Σ): m' through A' on h', SigmaAOnH of the way from the axis,
+// and B' on the axis at SigmaBX; m' drawn from SigmaMPlanFrom to
+// SigmaMPlanTo of A'B', m'' from SigmaMFrontFrom to SigmaMFrontTo of A''B''.
+constexpr double SigmaTracesMeetX = 50;
+constexpr Pt SigmaFTraceEnd = {250, 100}, SigmaHTraceEnd = {300, 490};
+constexpr double SigmaAOnH = 0.35, SigmaBX = 220;
+constexpr double SigmaMPlanFrom = -0.5, SigmaMPlanTo = 1.4, SigmaMFrontFrom = -0.4, SigmaMFrontTo = 1.5;
+// The picture in space: the corner of Σ on the axis and its traces' ends;
+// B on the frontal trace and A on the horizontal one at their fractions;
+// the frontal and horizontal planes as drawn; m's leader from its middle.
+constexpr Pt SpaceSigmaCorner = {460, 190}, SpaceFTraceEnd = {610, 65}, SpaceHTraceEnd = {660, 270};
+constexpr double SpaceBOnF = 0.85, SpaceAOnH = 0.4;
+constexpr Pt FrontalPlaneCorners[] = {{410, 190}, {690, 30}};
+constexpr Pt HorizontalPlaneCorners[] = {{410, 190}, {500, 280}, {780, 280}, {690, 190}};
+constexpr Pt SpaceLeaderBend = {70, -40}, SpaceLeaderEnd = {90, -40};
+// Problem 2 (Ω): m'' from A'' on f'', OmegaAOnF of the way from the axis,
+// to OmegaMEnd, drawn back past A'' to OmegaMFrom of A''M''.
+constexpr double OmegaTracesMeetX = 170;
+constexpr Pt OmegaFTraceEnd = {50, 80}, OmegaHTraceEnd = {370, 450};
+constexpr double OmegaAOnF = 0.35;
+constexpr Pt OmegaMEnd = {320, 30};
+constexpr double OmegaMFrom = -0.6, OmegaHTracePastB = 1.2;
+// Problem 3: the plane and M'' given; the auxiliary line through M'' starts
+// at the middle of f''.
+constexpr double PointTracesMeetX = 370;
+constexpr Pt PointFTraceEnd = {100, 100}, PointHTraceEnd = {50, 520};
+constexpr Pt GivenMFront = {170, 240};
+
+// A plane's traces: their meet on the axis, f'' and h' ending at their ends.
+template <std::size_t N>
+void SetTraces(PointTable<N>& P, int meet, int fEnd, int hEnd, double meetX, Pt fTraceEnd, Pt hTraceEnd) {
+    P[meet] = {meetX, AxisY, AxisY};
+    P[fEnd] = {fTraceEnd.x, 0, fTraceEnd.y};
+    P[hEnd] = {hTraceEnd.x, hTraceEnd.y, 0};
+}
+
+// Problem 1: m' given by A' on h' and B' on the axis; A'' on the axis, B''
+// on f''; the ends and middles of both views of m.
+void BuildSigmaScene() {
+    using namespace SigmaScene;
+    SetTraces(P, TracesMeet, FTraceEnd, HTraceEnd, SigmaTracesMeetX, SigmaFTraceEnd, SigmaHTraceEnd);
+    P[A].z = AxisY;
+    plan.PointAt(A, TracesMeet, HTraceEnd, SigmaAOnH);
+    P[B] = {SigmaBX, AxisY, 0};
+    plan.PointAt(MPlanPastA, A, B, SigmaMPlanFrom);
+    plan.PointAt(MPlanPastB, A, B, SigmaMPlanTo);
+    plan.Midpoint(MPlanMiddle, A, B);
+    P[B].z = P[FTraceEnd].z + (P[B].x - P[FTraceEnd].x) * front.Slope(TracesMeet, FTraceEnd);
+    front.PointAt(MFrontPastA, A, B, SigmaMFrontFrom);
+    front.PointAt(MFrontPastB, A, B, SigmaMFrontTo);
+    front.Midpoint(MFrontMiddle, A, B);
+}
+
+// The same line m in space: B and A on the traces of Σ, their feet on the
+// axis (the depth runs at 45 degrees) and m's middle.
+void BuildSpaceScene() {
+    using namespace SpaceScene;
+    space.Set(SigmaCorner, SpaceSigmaCorner);
+    space.Set(FTraceEnd, SpaceFTraceEnd);
+    space.Set(HTraceEnd, SpaceHTraceEnd);
+    space.PointAt(B, SigmaCorner, FTraceEnd, SpaceBOnF);
+    space.PointAt(A, SigmaCorner, HTraceEnd, SpaceAOnH);
+    space.Meet(AOnAxis, SigmaCorner, 0, A, 1);
+    space.Set(BOnAxis, P[B].x, SpaceAxisY);
+    space.Midpoint(MMiddle, B, A);
+}
+
+// Problem 2: m'' given by A'' on f'' and its end; B'' where it crosses the
+// axis, B' on h'; m' from B' through A', its ends under those of m''; the
+// hidden part of h' past B'.
+void BuildOmegaScene() {
+    using namespace OmegaScene;
+    SetTraces(P, TracesMeet, FTraceEnd, HTraceEnd, OmegaTracesMeetX, OmegaFTraceEnd, OmegaHTraceEnd);
+    P[A].y = AxisY;
+    front.PointAt(A, TracesMeet, FTraceEnd, OmegaAOnF);
+    P[MEnd] = {OmegaMEnd.x, 0, OmegaMEnd.y};
+    P[B].x = P[MEnd].x + (AxisY - P[MEnd].z) / front.Slope(MEnd, A);
+    P[B].z = AxisY;
+    P[B].y = AxisY + (P[B].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
+    front.PointAt(MPastA, A, MEnd, OmegaMFrom);
+    front.Midpoint(MMiddle, A, MEnd);
+    plan.PointAt(HTracePastB, TracesMeet, B, OmegaHTracePastB);
+    const double mPlan = plan.Slope(B, A);
+    for (int end : {MPastA, MEnd}) P[end].y = P[A].y + (P[end].x - P[A].x) * mPlan;
+}
+
+// Problem 3: M'' given; the auxiliary line of the plane through it from
+// the middle 1 of f'' to the point 2 where it reaches the axis (on h'),
+// and M' on the line's plan.
+void BuildPointScene() {
+    using namespace PointScene;
+    SetTraces(P, TracesMeet, FTraceEnd, HTraceEnd, PointTracesMeetX, PointFTraceEnd, PointHTraceEnd);
+    P[M] = {GivenMFront.x, 0, GivenMFront.y};
+    P[AuxOnFTrace].y = AxisY;
+    front.Midpoint(AuxOnFTrace, FTraceEnd, TracesMeet);
+    P[AuxOnHTrace].z = AxisY;
+    P[AuxOnHTrace].x = P[M].x + (AxisY - P[M].z) / front.Slope(M, AuxOnFTrace);
+    P[AuxOnHTrace].y = AxisY + (P[AuxOnHTrace].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
+    P[M].y = AxisY + (P[M].x - P[AuxOnFTrace].x) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
+}
 
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
@@ -125,12 +229,9 @@ namespace {
 // ------------------------------------------- problem 1: plane Σ
 void FirstProblem() {
     using namespace SigmaScene;
+    BuildSigmaScene();
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SelectTextColour(BlackText);
-    plan.PointAt(A, TracesMeet, HTraceEnd, 0.35);
-    plan.PointAt(MPlanPastA, A, B, -0.5);
-    plan.PointAt(MPlanPastB, A, B, 1.4);
-    plan.Midpoint(MPlanMiddle, A, B);
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     plan.Line(LinePen, MPlanPastA, MPlanPastB);
@@ -175,10 +276,6 @@ void PointsOnTracesInPlan() {
 
 void PointsOnTracesInFront() {
     using namespace SigmaScene;
-    P[B].z = P[FTraceEnd].z + (P[B].x - P[FTraceEnd].x) * front.Slope(TracesMeet, FTraceEnd);
-    front.PointAt(MFrontPastA, A, B, -0.4);
-    front.PointAt(MFrontPastB, A, B, 1.5);
-    front.Midpoint(MFrontMiddle, A, B);
     Select(ThickLinkPen);
     for (int k : {A, B}) plan.Line(plan.Stored(k), front.Stored(k));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -200,20 +297,16 @@ void SpatialPicture() {
     // The same line m in space: the frontal and horizontal planes, the
     // plane Σ by its traces, and m with its two projections; the depth
     // runs at 45 degrees.
-    space.PointAt(B, SigmaCorner, FTraceEnd, 0.85);
-    space.PointAt(A, SigmaCorner, HTraceEnd, 0.4);
-    space.Meet(AOnAxis, SigmaCorner, 0, A, 1);
-    space.Set(BOnAxis, P[B].x, SpaceAxisY);
-    space.Midpoint(MMiddle, B, A);
+    BuildSpaceScene();
     Select(ThinPen(White));
     Select(PlanesBrush);
-    space.Rectangle(Pt{410, 190}, Pt{690, 30});
-    space.Polygon({Pt{410, 190}, Pt{500, 280}, Pt{780, 280}, Pt{690, 190}});
+    space.Rectangle(FrontalPlaneCorners[0], FrontalPlaneCorners[1]);
+    space.Polygon(HorizontalPlaneCorners, PolygonOutline::Drawn);
     Select(SigmaBrush);
     space.Polygon({SigmaCorner, FTraceEnd, HTraceEnd});
-    space.Line(AxisPen, Pt{AxisLeft, SpaceAxisY}, Pt{690, SpaceAxisY});
+    space.Line(AxisPen, Pt{AxisLeft, SpaceAxisY}, Pt{FrontalPlaneCorners[1].x, SpaceAxisY});
     const Pt middle = space.Stored(MMiddle);
-    space.Path({middle, middle + Pt{70, -40}, middle + Pt{90, -40}});
+    space.Path({middle, middle + SpaceLeaderBend, middle + SpaceLeaderEnd});
     space.Path(LinePen, {FTraceEnd, SigmaCorner, HTraceEnd});
     space.Line(AOnAxis, B);
     space.Line(BOnAxis, A);
@@ -228,12 +321,7 @@ void SpatialPicture() {
 // ------------------------------------------- problem 2: plane Ω
 void SecondProblem() {
     using namespace OmegaScene;
-    front.PointAt(A, TracesMeet, FTraceEnd, 0.35);
-    P[B].x = P[MEnd].x + (AxisY - P[MEnd].z) / front.Slope(MEnd, A);
-    P[B].z = AxisY;
-    P[B].y = AxisY + (P[B].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
-    front.PointAt(MPastA, A, MEnd, -0.6);
-    front.Midpoint(MMiddle, A, MEnd);
+    BuildOmegaScene();
     ClearScreen();
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
@@ -280,7 +368,6 @@ void FrontOfB() {
 
 void PlanOfB() {
     using namespace OmegaScene;
-    plan.PointAt(HTracePastB, TracesMeet, B, 1.2);
     plan.Line(ThickLinkPen, front.Stored(B), plan.Stored(B));
     plan.Line(HiddenPen, TracesMeet, HTracePastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -291,8 +378,6 @@ void PlanOfB() {
 void PlanOfM() {
     using namespace OmegaScene;
     // m' runs from B' through A', its ends under those of m''.
-    const double mPlan = plan.Slope(B, A);
-    for (int end : {MPastA, MEnd}) P[end].y = P[A].y + (P[end].x - P[A].x) * mPlan;
     plan.Line(LinePen, A, MEnd);
     plan.Line(HiddenPen, A, MPastA);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
@@ -302,10 +387,7 @@ void PlanOfM() {
 // -------------------------------- problem 3: point of a plane
 void ThirdProblem() {
     using namespace PointScene;
-    front.Midpoint(AuxOnFTrace, FTraceEnd, TracesMeet);
-    P[AuxOnHTrace].x = P[M].x + (AxisY - P[M].z) / front.Slope(M, AuxOnFTrace);
-    P[AuxOnHTrace].y = AxisY + (P[AuxOnHTrace].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
-    P[M].y = AxisY + (P[M].x - P[AuxOnFTrace].x) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
+    BuildPointScene();
     ClearScreen();
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});

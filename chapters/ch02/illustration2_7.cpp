@@ -5,7 +5,9 @@
 // a triangle given by its horizontal projection, through a frontal;
 // problem 3: a circle, whose frontal projection is plotted one
 // point per press and then drawn as an ellipse.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 #include "browser/card_sketch.h"
@@ -24,35 +26,31 @@ namespace {
 // carried over and that frontal's end on f'', and the plotted points.  X is
 // an entry's x in both views, Y its y in the plan, Z its y in the front view.
 constexpr double AxisY = 250;
-enum : int {
-    TracesMeet,
-    FTraceEnd,
-    HTraceEnd,
-    CircleCentre,
-    FrontalFoot,
-    FrontalEnd,
-    A,
-    B,
-    C,
-    Aux1,
-    Aux2,
-    Aux3,
-    SingleCount
-};
-// The plotted points of the circle, CirclePoint(k) its point k.
-constexpr PointFamily CirclePoint{SingleCount, 19};
-PointTable<CirclePoint.End()> P;
+// ----------------------------------------------------------------- givens
+// The traces meet the axis at TracesMeetX; each problem gives the ends of
+// f'' (on the front) and h' (on the plan).  Problem 1 gives the triangle's
+// front, problem 2 its plan: A' on the axis, B' on h' at BPlanX, C' free.
+// Problem 3's circle lies in the plane of problem 1, about its plan's
+// centre.
+constexpr double TracesMeetX = 70;
+constexpr Pt FirstFTraceEnd = {410, 60}, FirstHTraceEnd = {290, 540};
+constexpr Pt SecondFTraceEnd = {290, 30}, SecondHTraceEnd = {320, 520};
+constexpr Pt FirstAFront = {220, 230}, FirstBFront = {300, 150}, FirstCFront = {350, 190};
+constexpr double SecondAPlanX = 170, SecondBPlanX = 270;
+constexpr Pt SecondCPlan = {350, 320};
+constexpr Pt CircleCentrePlan = {270, AxisY + 100};
+
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, A, B, C, Aux1, Aux2, Aux3, SingleCount };
+// The plotted points of the circle, CirclePoint(k) its point k, one a press;
+// the foot on h' of the frontal through each and its end on f''.
+constexpr int CirclePoints = 18;
+constexpr PointFamily CirclePoint{SingleCount, CirclePoints}, FrontalFoot{CirclePoint.End(), CirclePoints},
+    FrontalEnd{FrontalFoot.End(), CirclePoints};
+PointTable<FrontalEnd.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
-
-// What the presses of problem 3 change: the number k of the latest plotted
-// point of the circle.
-struct State {
-    int pointK = 0;
-};
-State state;
 
 // The slopes of the plane's frontal and horizontal traces.
 double FrontalTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
@@ -68,11 +66,59 @@ void OnAxis(int i, double x) {
     P[i].z = AxisY;
 }
 
-void SetTraces(double fx, double fz, double hx, double hy) {
-    OnAxis(TracesMeet, 70);
-    front.Set(FTraceEnd, fx, fz);
-    plan.Set(HTraceEnd, hx, hy);
+// The plane's traces, meeting the axis at TracesMeetX.
+void SetTraces(Pt fEnd, Pt hEnd) {
+    OnAxis(TracesMeet, TracesMeetX);
+    front.Set(FTraceEnd, fEnd);
+    plan.Set(HTraceEnd, hEnd);
 }
+
+// Problem 1: the traces and the triangle's front; each vertex's plan on the
+// horizontal through it, which meets f'' at the auxiliary point 1-3.
+void BuildFirstProblem() {
+    SetTraces(FirstFTraceEnd, FirstHTraceEnd);
+    front.Set(A, FirstAFront);
+    front.Set(B, FirstBFront);
+    front.Set(C, FirstCFront);
+    for (int i = 0; A + i <= C; i++) {
+        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope());
+        P[Aux1 + i].z = P[A + i].z;
+        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope();
+    }
+}
+
+// Problem 2: the traces and the triangle's plan; A'' on f'' above A' on the
+// axis, B'' on the axis below B' on h', C'' on the frontal through C',
+// which leaves h' at the auxiliary point 1.
+void BuildSecondProblem() {
+    SetTraces(SecondFTraceEnd, SecondHTraceEnd);
+    plan.Set(A, SecondAPlanX, AxisY);
+    plan.Set(B, SecondBPlanX, AxisY + (SecondBPlanX - P[TracesMeet].x) * HorizontalTraceSlope());
+    plan.Set(C, SecondCPlan);
+    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope();
+    P[B].z = AxisY;
+    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope(), P[C].y);
+    P[Aux1].z = AxisY;
+    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope();
+}
+
+// Problem 3: the traces, the circle's centre, and each plotted point with
+// the frontal through it: its foot on h' and its end on f''.
+void BuildThirdProblem() {
+    SetTraces(FirstFTraceEnd, FirstHTraceEnd);
+    plan.Set(CircleCentre, CircleCentrePlan);
+    for (int i = 0; i < CirclePoints; ++i) {
+        const int k = CirclePoint(i), foot = FrontalFoot(i);
+        const double theta = i * AngleStep;
+        plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
+        plan.Set(foot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope(), P[k].y);
+        P[foot].z = AxisY;
+        front.Set(FrontalEnd(i),
+                  Meet(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(foot), FrontalTraceSlope()));
+        P[k].z = AxisY + (P[k].x - P[foot].x) * FrontalTraceSlope();
+    }
+}
+
 
 // The traces, with the figure's brush selected for what follows.
 void TracesOverFigure() {
@@ -113,25 +159,25 @@ const char* const Numbers2[3] = {"1''", "2''", "3''"};
 const char* const Numbers1[3] = {"1'", "2'", "3'"};
 const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C'"}};
 
-// Problem 3: one point of the circle's frontal projection (entry k),
-// through the frontal line of the plane that passes through it.
-void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
-    plan.Line(linePen, k, FrontalFoot);
-    front.Line(FrontalFoot, FrontalEnd);
-    TwoViewLink(linkPen, plan, front, FrontalFoot);
-    TwoViewLink(plan, front, k);
+// Problem 3: point i of the circle's frontal projection, through the
+// frontal line of the plane that passes through it.
+void DrawCirclePoint(int i, Pen linePen, Pen linkPen) {
+    plan.Line(linePen, CirclePoint(i), FrontalFoot(i));
+    front.Line(FrontalFoot(i), FrontalEnd(i));
+    TwoViewLink(linkPen, plan, front, FrontalFoot(i));
+    TwoViewLink(plan, front, CirclePoint(i));
 }
 
-// Paints the previous point's construction over in white and redraws the
-// plotted markers, the traces, the circle and the axis.
-void ErasePreviousPoint() {
+// Paints point i's construction over in white and redraws the plotted
+// markers up to it, the traces, the circle and the axis.
+void ErasePoint(int i) {
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawCirclePoint(CirclePoint(state.pointK), ErasePen, ErasePen);
-    plan.Dots({CirclePoint(state.pointK), FrontalFoot});
-    front.Dot(FrontalFoot);
+    DrawCirclePoint(i, ErasePen, ErasePen);
+    plan.Dots({CirclePoint(i), FrontalFoot(i)});
+    front.Dot(FrontalFoot(i));
     Select(MarkPen);
-    for (int k = 0; k <= state.pointK; k++) front.Dot(CirclePoint(k));
+    for (int k = 0; k <= i; k++) front.Dot(CirclePoint(k));
     TracesOverFigure();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     plan.LineAcross(AxisPen, AxisY);
@@ -170,37 +216,23 @@ void VertexOnHorizontal() {
 // Problem 3: one point of the circle a press, the previous construction
 // painted over first (ErasePreviousPoint alone paints over the last one).
 void PointOfCircle() {
-    if (StepRepeat() > 0) {
-        ErasePreviousPoint();
-        state.pointK++;
-    }
-    const int k = CirclePoint(state.pointK);
-    const double theta = StepRepeat() * AngleStep;
-    plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
-    plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope(), P[k].y);
-    P[FrontalFoot].z = AxisY;
-    front.Set(FrontalEnd,
-              Meet(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(FrontalFoot), FrontalTraceSlope()));
-    P[k].z = AxisY + (P[k].x - P[FrontalFoot].x) * FrontalTraceSlope();
-    DrawCirclePoint(k, LevelPen, LinkPen);
+    const int i = StepRepeat();
+    if (i > 0) ErasePoint(i - 1);
+    const int k = CirclePoint(i), foot = FrontalFoot(i);
+    DrawCirclePoint(i, LevelPen, LinkPen);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {foot});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {foot});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
 }
 
+// The last point's construction painted over.
+void LastPointErased() { ErasePoint(CirclePoints - 1); }
+
 // --------------------------------------------------- problem 1
 void FirstProblem() {
+    BuildFirstProblem();
     SetCaption("    2.7  Фигура  в  плоскости");
-    SetTraces(410, 60, 290, 540);
-    front.Set(A, 220, 230);
-    front.Set(B, 300, 150);
-    front.Set(C, 350, 190);
-    for (int i = 0; i < 3; i++) {
-        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope());
-        P[Aux1 + i].z = P[A + i].z;
-        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope();
-    }
     SelectTextColour(BlackText);
     DrawPlane();
     front.Polygon({A, B, C});
@@ -219,16 +251,8 @@ void FirstTriangleInPlan() {
 
 // --------------------------------------------------- problem 2
 void SecondProblem() {
+    BuildSecondProblem();
     ClearScreen();
-    SetTraces(290, 30, 320, 520);
-    plan.Set(A, 170, AxisY);
-    plan.Set(B, 270, AxisY + (270 - P[TracesMeet].x) * HorizontalTraceSlope());
-    plan.Set(C, 350, 320);
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope();
-    P[B].z = AxisY;
-    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope(), P[C].y);
-    P[Aux1].z = AxisY;
-    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope();
     DrawPlane();
     plan.Polygon({A, B, C});
     for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
@@ -283,14 +307,12 @@ void SecondTriangleInFront() {
 
 // --------------------------------------------------- problem 3
 void ThirdProblem() {
+    BuildThirdProblem();
     ClearScreen();
-    SetTraces(410, 60, 290, 540);
-    plan.Set(CircleCentre, 270, AxisY + 100);
     DrawPlane();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     LabelPlane(-50);
     Text2_7Page1();
-    state.pointK = 0;
 }
 
 void EllipseOfCircle() {
@@ -312,15 +334,16 @@ void EllipseOfCircle() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Steps[] = {
     FirstProblem, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
     LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal,
     FirstTriangleInPlan, SecondProblem, FrontOfA, FrontOfB, FrontalThroughCInPlan, FrontalTracePoint, FrontOfC, SecondTriangleInFront, ThirdProblem, PointOfCircle, PointOfCircle,
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
-    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, ErasePreviousPoint, EllipseOfCircle,
+    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, LastPointErased, EllipseOfCircle,
 };
 // clang-format on
+static_assert(std::count(std::begin(Steps), std::end(Steps), PointOfCircle) == CirclePoints);
 
 }  // namespace
 

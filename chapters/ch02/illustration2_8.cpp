@@ -14,6 +14,26 @@ namespace {
 
 // The axis, at one design height in both parts.
 constexpr double AxisY = 250;
+// ----------------------------------------------------------------- givens
+// Part one: where the traces meet the axis and h' ends; the square's front
+// A''B''C''D''.  The frontal trace takes five places, a press each: through
+// C'' out to FirstTraceRun left of the meet; moved by SecondTraceMove;
+// upright, UprightTraceDrop lower; ThirdTraceRight right of the meet,
+// ThirdTraceDrop lower; and in one line with h', OneLineTraceDrop lower.
+constexpr double TracesMeetX = 330;
+constexpr Pt HTraceEnd0 = {50, 530};
+constexpr Pt SquareA = {120, 230}, SquareB = {120, 160}, SquareC = {190, 160}, SquareD = {190, 230};
+constexpr double FirstTraceRun = 300;
+constexpr Pt SecondTraceMove = {120, -30};
+constexpr double UprightTraceDrop = -20, ThirdTraceRight = 125, ThirdTraceDrop = 5, OneLineTraceDrop = 5;
+enum class TracePlace { ThroughC, Moved, Upright, Right, InOneLine };
+// Part two: A with the ends of its frontal f and horizontal h in both
+// views; K'' KBeforeF left of f'''s end and KBelowA under A'', L'' under K''
+// LBelowA under A'', N'' on the frontal through K'' at L's height.
+constexpr Pt3 GivenA = {70, 330, 220};
+constexpr Pt FFrontEnd0 = {295, 15}, HFrontEnd0 = {390, 220}, FPlanEnd0 = {315, 330}, HPlanEnd0 = {360, 510};
+constexpr double KBeforeF = 60, KBelowA = 30, LBelowA = 110;
+
 
 // Each part keeps its points in design units, in a table of its own (an
 // entry's x in both views, its y in the plan, its z in the front view).
@@ -35,13 +55,6 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 
-// What the presses of part one change: the plane the square is drawn in,
-// by the slopes of its frontal and horizontal traces, each step that gives
-// a new plane setting them.
-struct State {
-    double frontalTraceSlope = 0, horizontalTraceSlope = 0;
-};
-State state;
 // The slopes of part two's plan of h and front view of f.
 double SlopeOfHPlan() { return TriangleScene::plan.Slope(TriangleScene::A, TriangleScene::HPlanEnd); }
 double SlopeOfFFront() { return TriangleScene::front.Slope(TriangleScene::A, TriangleScene::FFrontEnd); }
@@ -98,27 +111,92 @@ const Offsets ConstructionLabels[4] = {
     {{{-20, 1}, {-23, -8}, {5, -1}, {5, -5}, {-10, -19}, {-2, 4}, {-10, -19}, {-2, 4}}},
 };
 
+// The slopes of part one's traces in the front view and the plan.
+struct TraceSlopes {
+    double frontal, horizontal;
+};
+
 // Entry `into` := where the horizontal of the plane at the level of entry
 // `level` meets the frontal trace: in the front view at that level, in the
 // plan on the axis.
-void LevelOnFrontalTrace(int into, int level) {
+void LevelOnFrontalTrace(int into, int level, double frontalSlope) {
     using namespace SquareScene;
-    front.Set(into, P[TracesMeet].x + (P[level].z - AxisY) / state.frontalTraceSlope, P[level].z);
+    front.Set(into, P[TracesMeet].x + (P[level].z - AxisY) / frontalSlope, P[level].z);
     P[into].y = AxisY;
+}
+
+// Part one with the frontal trace at `place`: the traces, the square, and
+// its plan through the horizontals of D (point 1) and, unless C'' lies on
+// the frontal trace, of C (point 2); with the trace upright, the square's
+// plan on h'.  Each place of the trace is found from the one before.
+void BuildSquareScene(TracePlace place) {
+    using namespace SquareScene;
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    plan.Set(HTraceEnd, HTraceEnd0);
+    front.Set(A, SquareA);
+    front.Set(B, SquareB);
+    front.Set(C, SquareC);
+    front.Set(D, SquareD);
+    const double horizontal = plan.Slope(TracesMeet, HTraceEnd);
+    double frontal = front.Slope(TracesMeet, C);
+    front.PointAtX(FTraceEnd, TracesMeet, frontal, P[TracesMeet].x - FirstTraceRun);
+    if (place >= TracePlace::Moved) {
+        front.Set(FTraceEnd, front.Stored(FTraceEnd) + SecondTraceMove);
+        frontal = front.Slope(TracesMeet, FTraceEnd);
+    }
+    if (place >= TracePlace::Upright) front.Set(FTraceEnd, P[TracesMeet].x, P[FTraceEnd].z + UprightTraceDrop);
+    if (place >= TracePlace::Right) {
+        front.Set(FTraceEnd, P[TracesMeet].x + ThirdTraceRight, P[FTraceEnd].z + ThirdTraceDrop);
+        frontal = front.Slope(TracesMeet, FTraceEnd);
+    }
+    if (place >= TracePlace::InOneLine) {
+        P[FTraceEnd].z += OneLineTraceDrop;
+        frontal = horizontal;
+        P[FTraceEnd].x = P[TracesMeet].x + (P[FTraceEnd].z - AxisY) / horizontal;
+    }
+    if (place == TracePlace::Upright) {
+        plan.PointAtX(A, TracesMeet, horizontal, P[A].x);
+        plan.PointAtX(D, TracesMeet, horizontal, P[D].x);
+        return;
+    }
+    LevelOnFrontalTrace(DLevelOnTrace, D, frontal);
+    if (place == TracePlace::ThroughC) P[CLevelOnTrace] = Pt3{P[C].x, AxisY, P[C].z};
+    else LevelOnFrontalTrace(CLevelOnTrace, C, frontal);
+    plan.PointAtX(A, DLevelOnTrace, horizontal, P[A].x);
+    plan.PointAtX(D, DLevelOnTrace, horizontal, P[D].x);
+    plan.PointAtX(B, CLevelOnTrace, horizontal, P[B].x);
+    plan.PointAtX(C, CLevelOnTrace, horizontal, P[C].x);
+}
+
+// Part two: A with its frontal and horizontal; the triangle KLN, whose side
+// KN is a frontal (K and N on one level line of the plane through the
+// point 1 of h), KL a profile segment and LN a horizontal.
+void BuildTriangleScene() {
+    using namespace TriangleScene;
+    P[A] = GivenA;
+    front.Set(FFrontEnd, FFrontEnd0);
+    front.Set(HFrontEnd, HFrontEnd0);
+    plan.Set(FPlanEnd, FPlanEnd0);
+    plan.Set(HPlanEnd, HPlanEnd0);
+    const double slopeOfFFront = SlopeOfFFront();
+    const double slopeOfHPlan = SlopeOfHPlan();
+    front.Set(K, P[FFrontEnd].x - KBeforeF, P[A].z - KBelowA);
+    front.Set(L, P[K].x, P[A].z - LBelowA);
+    front.Set(N, P[K].x + (P[L].z - P[K].z) / slopeOfFFront, P[L].z);
+    front.Meet(KNOnH, K, slopeOfFFront, A, 0);
+    plan.PointAtX(KNOnH, A, slopeOfHPlan, P[KNOnH].x);
+    P[K].y = P[KNOnH].y;
+    P[N].y = P[KNOnH].y;
+    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;
 }
 
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
 // and, unless C lies on the frontal trace, of C (point 2).
-void Construct(int which) {
+// `which` counts the four places of the trace that draw it (all but the
+// upright one).
+void SquareThroughHorizontals(int which) {
     using namespace SquareScene;
     const bool throughC = which == 0;
-    LevelOnFrontalTrace(DLevelOnTrace, D);
-    if (throughC) P[CLevelOnTrace] = Pt3{P[C].x, AxisY, P[C].z};
-    else LevelOnFrontalTrace(CLevelOnTrace, C);
-    plan.PointAtX(A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
-    plan.PointAtX(D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
-    plan.PointAtX(B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
-    plan.PointAtX(C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
     Select(LevelPen);
     front.Line(D, DLevelOnTrace);
     plan.Line(DLevelOnTrace, D);
@@ -164,10 +242,6 @@ void Construct(int which) {
     }
 }
 
-void SetFrontalSlope() {
-    using namespace SquareScene;
-    state.frontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
-}
 
 }  // namespace
 
@@ -190,43 +264,29 @@ namespace {
 
 void GivenSquareAndTraces() {
     using namespace SquareScene;
+    BuildSquareScene(TracePlace::ThroughC);
     SetCaption("    2.8  Фигуры  в  плоскости");
-    P[TracesMeet] = {330, AxisY, AxisY};
-    plan.Set(HTraceEnd, 50, 530);
-    state.horizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
-    front.Set(A, 120, 230);
-    front.Set(B, 120, 160);
-    front.Set(C, 190, 160);
-    front.Set(D, 190, 230);
-    // The frontal trace passes through C''.
-    state.frontalTraceSlope = front.Slope(TracesMeet, C);
-    front.PointAtX(FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
     DrawBase(0);
     Text2_8Page1();
 }
 
-void SquareInPlan() { Construct(0); }
+void SquareInPlan() { SquareThroughHorizontals(0); }
 
 void SecondFrontalTrace() {
-    using namespace SquareScene;
-    front.Set(FTraceEnd, front.Stored(FTraceEnd) + Pt{120, -30});
-    SetFrontalSlope();
+    BuildSquareScene(TracePlace::Moved);
     NewCase(1);
 }
 
-void SquareInPlanAgain() { Construct(1); }
+void SquareInPlanAgain() { SquareThroughHorizontals(1); }
 
 void FrontalTraceUpright() {
-    using namespace SquareScene;
     // The frontal trace perpendicular to the axis.
-    front.Set(FTraceEnd, P[TracesMeet].x, P[FTraceEnd].z - 20);
+    BuildSquareScene(TracePlace::Upright);
     NewCase(2);
 }
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    plan.PointAtX(A, TracesMeet, state.horizontalTraceSlope, P[A].x);
-    plan.PointAtX(D, TracesMeet, state.horizontalTraceSlope, P[D].x);
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
@@ -236,34 +296,25 @@ void SquareOnEdgeInPlan() {
 }
 
 void ThirdFrontalTrace() {
-    using namespace SquareScene;
-    front.Set(FTraceEnd, P[TracesMeet].x + 125, P[FTraceEnd].z + 5);
-    SetFrontalSlope();
+    BuildSquareScene(TracePlace::Right);
     NewCase(3);
 }
 
-void SquareInThirdPlane() { Construct(2); }
+void SquareInThirdPlane() { SquareThroughHorizontals(2); }
 
 void TracesInOneLine() {
-    using namespace SquareScene;
     // The two traces on one straight line.
-    P[FTraceEnd].z += 5;
-    state.frontalTraceSlope = state.horizontalTraceSlope;
-    P[FTraceEnd].x = P[TracesMeet].x + (P[FTraceEnd].z - AxisY) / state.horizontalTraceSlope;
+    BuildSquareScene(TracePlace::InOneLine);
     NewCase(4);
 }
 
-void SquareInFourthPlane() { Construct(3); }
+void SquareInFourthPlane() { SquareThroughHorizontals(3); }
 
 // ------------------------------- part two: a plane by h and f
 void PlaneByHorizontalAndFrontal() {
     using namespace TriangleScene;
+    BuildTriangleScene();
     ClearScreen();
-    P[A] = {70, 330, 220};
-    front.Set(FFrontEnd, 295, 15);
-    front.Set(HFrontEnd, 390, 220);
-    plan.Set(FPlanEnd, 315, 330);
-    plan.Set(HPlanEnd, 360, 510);
     Select(ThinPen(White));
     Select(FigureBrush);
     plan.Polygon({A, FPlanEnd, HPlanEnd});
@@ -288,10 +339,6 @@ void PlaneByHorizontalAndFrontal() {
 
 void TriangleKLNInFront() {
     using namespace TriangleScene;
-    const double slopeOfFFront = SlopeOfFFront();
-    front.Set(K, P[FFrontEnd].x - 60, P[A].z - 30);
-    front.Set(L, P[K].x, P[A].z - 110);
-    front.Set(N, P[K].x + (P[L].z - P[K].z) / slopeOfFFront, P[L].z);
     Select(TracePen);
     Select(ColorBrush(White));
     front.Polygon({K, L, N});
@@ -301,12 +348,6 @@ void TriangleKLNInFront() {
 
 void TriangleKLNInPlan() {
     using namespace TriangleScene;
-    const double slopeOfHPlan = SlopeOfHPlan();
-    front.Meet(KNOnH, K, SlopeOfFFront(), A, 0);
-    plan.PointAtX(KNOnH, A, slopeOfHPlan, P[KNOnH].x);
-    P[K].y = P[KNOnH].y;
-    P[N].y = P[KNOnH].y;
-    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;
     front.Line(LevelPen, K, KNOnH);
     plan.Line(KNOnH, K);
     Select(LinkPen);

@@ -48,8 +48,8 @@ void SectionOnEdges(const View& plan, const View& front, int s, const int (&base
 // The points in design units (x, the plan's y and the frontal view's): the
 // base corners A to E, the apex S10, the traces' ends (H0End stands below
 // the point where the traces meet the axis, F0End ends f0'') and Section1
-// to Section5 where the plane cuts the edges SA to SE.  The faces' corners
-// are kept in whole pixels, three to a face.
+// to Section5 where the plane cuts the edges SA to SE.  The faces are
+// filled three corners to a face.
 namespace PentagonScene {
 using namespace pentagonal_pyramid_cut;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -57,6 +57,31 @@ constexpr double AxisY = 245;
 constexpr double AxisRight = 410;
 constexpr int Bases[] = {A, B, C, D, E};
 constexpr int Sections[] = {Section1, Section2, Section3, Section4, Section5};
+// The pyramid's base A-E and apex S10, and the traces' ends: h0 runs down
+// to H0End below where the traces meet the axis, f0'' up to F0EndZ over E,
+// as sheet points (x, the plan's y below the axis, the front's z above it).
+constexpr Pt3 GivenA = {90, AxisY + 170, AxisY};
+constexpr Pt3 GivenB = {175, AxisY + 290, AxisY};
+constexpr Pt3 GivenC = {250, AxisY + 50, AxisY};
+constexpr Pt3 GivenD = {325, AxisY + 240, AxisY};
+constexpr Pt3 GivenE = {375, AxisY + 130, AxisY};
+constexpr Pt3 GivenS10 = {225, AxisY + 195, AxisY - 220};
+constexpr Pt3 GivenH0End = {60, AxisY + 300, AxisY};
+constexpr double F0EndZ = AxisY - 230;
+
+// The pyramid, the traces, and the section points 1-5 where f0'' cuts the
+// edges' front views, carried down their plans.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    P[E] = GivenE;
+    P[S10] = GivenS10;
+    P[H0End] = GivenH0End;
+    front.Set(F0End, P[E].x, F0EndZ);
+    SectionOnEdges(plan, front, S10, Bases, Sections, H0End, front.Slope(H0End, F0End));
+}
 }  // namespace PentagonScene
 
 }  // namespace
@@ -125,21 +150,6 @@ void PentagonSectionLabels(int first, int last) {
     ReleaseFont();
 }
 
-void StartPentagonalPyramid() {
-    using namespace PentagonScene;
-    SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
-    P[A] = {90, AxisY + 170, AxisY};
-    P[B] = {175, AxisY + 290, AxisY};
-    P[C] = {250, AxisY + 50, AxisY};
-    P[D] = {325, AxisY + 240, AxisY};
-    P[E] = {375, AxisY + 130, AxisY};
-    P[S10] = {225, AxisY + 195, AxisY - 220};
-    P[H0End] = {60, AxisY + 300, AxisY};
-    front.Set(F0End, P[E].x, AxisY - 230);
-    const double frontalTrace = front.Slope(H0End, F0End);
-    SectionOnEdges(plan, front, S10, Bases, Sections, H0End, frontalTrace);
-}
-
 void DrawF0Whole() {
     using namespace PentagonScene;
     front.Line(ContourPen, F0End, H0End);
@@ -154,7 +164,8 @@ namespace {
 
 void Given() {
     using namespace PentagonScene;
-    StartPentagonalPyramid();
+    Construct();
+    SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
     FillPentagonalFaces();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     front.Path(ContourPen, {front.Stored(Section1), front.Stored(H0End), plan.Stored(H0End)});
@@ -256,8 +267,7 @@ namespace {
 // TraceEnd where the frontal trace of the plane through m meets the axis
 // (its plan the end of the plan trace), Section1 to Section3 where that
 // plane cuts the edges SA to SC, and PM, PN the points M and N where m
-// meets the faces.  The faces' corners are kept in whole pixels, three to a
-// face.
+// meets the faces.  The faces are filled three corners to a face.
 namespace TriangleScene {
 using namespace line_meets_pyramid;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -270,6 +280,35 @@ constexpr FillColour MiddleFace = {238, 235, 235};
 // faces lie, in the two views.
 double FrontSlopeOfM() { return front.Slope(M1, M2); }
 double PlanSlopeOfM() { return plan.Slope(M1, M2); }
+// The pyramid's base A-C and apex S11 and the line m through M1 and M2, as
+// sheet points (x, the plan's y below the axis, the front's z above it);
+// the plan trace of the plane through m ends at the plan's depth
+// TraceEndY.
+constexpr Pt3 GivenA = {70, AxisY + 100, AxisY};
+constexpr Pt3 GivenB = {260, AxisY + 270, AxisY};
+constexpr Pt3 GivenC = {360, AxisY + 50, AxisY};
+constexpr Pt3 GivenS11 = {210, AxisY + 150, AxisY - 210};
+constexpr Pt3 GivenM1 = {80, AxisY + 240, AxisY - 180};
+constexpr Pt3 GivenM2 = {360, AxisY + 110, AxisY - 30};
+constexpr double TraceEndY = 550;
+
+// The pyramid and m; the frontally projecting plane through m, its section
+// 1-2-3 of the pyramid, and M and N where m crosses the section's sides
+// 1-2 and 2-3.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[S11] = GivenS11;
+    P[M1] = GivenM1;
+    P[M2] = GivenM2;
+    SectionOnEdges(plan, front, S11, Bases, Sections, M1, FrontSlopeOfM());
+    P[TraceEnd] = {P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), TraceEndY, AxisY};
+    MeetInBothViews(plan, front, PM, {M1, PlanSlopeOfM()}, {Section2, plan.Slope(Section1, Section2)},
+                    {M1, FrontSlopeOfM()});
+    MeetInBothViews(plan, front, PN, {M1, PlanSlopeOfM()}, {Section2, plan.Slope(Section2, Section3)},
+                    {M1, FrontSlopeOfM()});
+}
 }  // namespace TriangleScene
 
 }  // namespace
@@ -332,18 +371,6 @@ void MeetMarks() {
     plan.Dots({PM, PN});
 }
 
-void StartTriangularPyramid() {
-    using namespace TriangleScene;
-    SetCaption("    3.11  Многогранник  и  прямая");
-    P[A] = {70, AxisY + 100, AxisY};
-    P[B] = {260, AxisY + 270, AxisY};
-    P[C] = {360, AxisY + 50, AxisY};
-    P[S11] = {210, AxisY + 150, AxisY - 210};
-    P[M1] = {80, AxisY + 240, AxisY - 180};
-    P[M2] = {360, AxisY + 110, AxisY - 30};
-    SectionOnEdges(plan, front, S11, Bases, Sections, M1, FrontSlopeOfM());
-}
-
 void SectionTriangle() {
     using namespace TriangleScene;
     Select(AuxPen);
@@ -382,7 +409,8 @@ namespace {
 
 void Given() {
     using namespace TriangleScene;
-    StartTriangularPyramid();
+    Construct();
+    SetCaption("    3.11  Многогранник  и  прямая");
     FillTriangularFaces();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(ContourPen);
@@ -395,7 +423,6 @@ void Given() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    P[TraceEnd] = {P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), 550, AxisY};
     front.Path(AuxPen, {front.Stored(M2), front.Stored(TraceEnd), plan.Stored(TraceEnd)});
 }
 
@@ -420,12 +447,6 @@ void SectionPointsInPlan() {
 
 void MeetingPointsInPlan() {
     using namespace TriangleScene;
-    const double frontSlopeOfM = FrontSlopeOfM();
-    const double planSlopeOfM = PlanSlopeOfM();
-    MeetInBothViews(plan, front, PM, {M1, planSlopeOfM}, {Section2, plan.Slope(Section1, Section2)},
-                    {M1, frontSlopeOfM});
-    MeetInBothViews(plan, front, PN, {M1, planSlopeOfM}, {Section2, plan.Slope(Section2, Section3)},
-                    {M1, frontSlopeOfM});
     plan.Dots(SoughtPen, ColorBrush(White), {PM, PN});
     HorizontalMeetLabels();
 }

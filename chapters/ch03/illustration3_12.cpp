@@ -28,6 +28,23 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // it.
 constexpr double AxisY = 250;
 constexpr double TracesMeetX = 30;
+// The pyramid SABC and the plane's traces: h ends at HEnd, f at FEnd, as
+// sheet points (x, the plan's y below the axis, the front's z above it).
+constexpr Pt3 GivenA = {110, AxisY + 80, AxisY};
+constexpr Pt3 GivenB = {300, AxisY + 270, AxisY};
+constexpr Pt3 GivenC = {400, AxisY + 30, AxisY};
+constexpr Pt3 GivenS = {255, AxisY + 140, AxisY - 220};
+constexpr Pt3 GivenHEnd = {215, AxisY + 280, AxisY};
+constexpr Pt3 GivenFEnd = {390, AxisY, AxisY - 230};
+// The second projecting plane runs through the apex and crosses A'B' at
+// ApexPlaneOnAB of the way from A'.
+constexpr double ApexPlaneOnAB = 0.4;
+// The axis runs to AxisEndX; a projecting plane's trace runs down the plan
+// to ProjectingTraceEndY; K's leader rises KLeaderRise from K over
+// KLeaderRun and runs on to KLeaderEnd.
+constexpr double AxisEndX = 450, ProjectingTraceEndY = 530;
+constexpr double KLeaderRise = 30, KLeaderRun = 50, KLeaderEnd = 75;
+
 
 // The slopes of the plane's traces and of the front view of the edge SA.
 double TraceSlopeInPlan() { return (P[HEnd].y - AxisY) / (P[HEnd].x - TracesMeetX); }
@@ -81,22 +98,43 @@ void BaseLabelsOfPyramid(double aDx, double aDy) {
 // The leader of a label from entry K of the view, down (plan) or up.
 void KLeader(const View& view, double dy) {
     const Pt k = view.Stored(K);
-    view.Path(AxisPen, {k, k + Pt{-50, dy}, k + Pt{-75, dy}});
+    view.Path(AxisPen, {k, k + Pt{-KLeaderRun, dy}, k + Pt{-KLeaderEnd, dy}});
 }
 
-void StartPyramid() {
-    SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
-    P[A] = {110, AxisY + 80, AxisY};
-    P[B] = {300, AxisY + 270, AxisY};
-    P[C] = {400, AxisY + 30, AxisY};
-    P[S] = {255, AxisY + 140, AxisY - 220};
-    P[HEnd] = {215, AxisY + 280, AxisY};
-    P[FEnd] = {390, AxisY, AxisY - 230};
-    const double scFront = front.Slope(C, S);
+// The pyramid and the traces; K where SA meets the plane, through the
+// frontally projecting plane of SA (points 1 and 2); L on SC and M on SB,
+// through the second projecting plane by the apex, which cuts the faces in
+// S-4 and S-3 and the plane (Σ) in 5-6 (points 7 and 8).
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[S] = GivenS;
+    P[HEnd] = GivenHEnd;
+    P[FEnd] = GivenFEnd;
     const double traceSlopeInFront = TraceSlopeInFront();
     front.Meet(P1, FEnd, traceSlopeInFront, S, FrontSlopeOfSA());
     P[P1].y = AxisY;
-    front.Meet(FC, FEnd, traceSlopeInFront, S, scFront);
+    front.Meet(FC, FEnd, traceSlopeInFront, S, front.Slope(C, S));
+    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * TraceSlopeInPlan());
+    const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
+    plan.Meet(K, P2, line2Plan, A, plan.Slope(A, S));
+    P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
+
+    P[P4].x = (1 - ApexPlaneOnAB) * P[A].x + ApexPlaneOnAB * P[B].x;
+    P[P4].y = P[A].y + (P[P4].x - P[A].x) * plan.Slope(A, B);
+    plan.Set(P3, P[P4].x, P[A].y + (P[P4].x - P[A].x) * plan.Slope(A, C));
+    const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
+    front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
+    P[P6].y = AxisY;
+    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * TraceSlopeInPlan());
+    const double line6Plan = (P[P5].y - AxisY) / (P[P4].x - P[P6].x);
+    plan.Meet(P7, P6, line6Plan, S, plan.Slope(S, P4));
+    plan.Meet(P8, P6, line6Plan, S, plan.Slope(S, P3));
+    plan.Meet(L, S, plan.Slope(S, C), K, plan.Slope(K, P8));
+    plan.Meet(M, S, plan.Slope(S, B), K, plan.Slope(K, P7));
+    P[L].z = P[S].z + (P[L].x - P[S].x) * front.Slope(S, C);
+    P[M].z = P[S].z + (P[M].x - P[S].x) * front.Slope(S, B);
 }
 
 // Text pages: body lines, the blue item numbers and the lines with Σ.
@@ -182,9 +220,10 @@ void Text3_12Page3() { PrintPage(Page3); }
 namespace {
 
 void Given() {
-    StartPyramid();
+    Construct();
+    SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
     FillFaces();
-    front.ProjectionAxis(AxisY, 450, AxisPen);
+    front.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(P1)});
     front.Line(FC, FEnd);
     front.Line(HiddenPen, FC, P1);
@@ -199,11 +238,12 @@ void Given() {
 }
 
 // The trace of a frontally projecting plane: from S'' down to the axis at
-// x and on down the plan to y 530.
-void ProjectingPlane(double x) { front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, 530}}); }
+// x and on down the plan.
+void ProjectingPlane(double x) {
+    front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, ProjectingTraceEndY}});
+}
 
 void ProjectingPlaneThroughSA() {
-    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * TraceSlopeInPlan());
     ProjectingPlane(P[A].x);
     Text3_12Page2();
 }
@@ -226,13 +266,9 @@ void PlanOfPointOne() {
 }
 
 void PlanOfK() {
-    const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
-    const double saPlan = plan.Slope(A, S);
-    plan.Meet(K, P2, line2Plan, A, saPlan);
-    P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
     // The line 2'1' ends one screen step short of 1'.
     LineBetweenViews(CommonPen, plan, P2, MovedOnScreen(plan, {-1, 0}), P1);
-    KLeader(plan, 30);
+    KLeader(plan, KLeaderRise);
     Select(PointPen);
     plan.Dots({P2, P1});
     Select(SoughtPen);
@@ -244,7 +280,7 @@ void PlanOfK() {
 
 void FrontOfK() {
     TwoViewLink(LinkPen, plan, front, K);
-    KLeader(front, -30);
+    KLeader(front, -KLeaderRise);
     Select(SoughtPen);
     front.Dots({K});
     MarkLow(plan, K);
@@ -252,20 +288,9 @@ void FrontOfK() {
     Text3_12Page3();
 }
 
-void ProjectingPlaneThroughApex() {
-    P[P4].x = 0.6 * P[A].x + 0.4 * P[B].x;
-    ProjectingPlane(P[P4].x);
-}
+void ProjectingPlaneThroughApex() { ProjectingPlane(P[P4].x); }
 
 void FacesAndPlaneCutInPlan() {
-    const double abPlan = plan.Slope(A, B);
-    const double acPlan = plan.Slope(A, C);
-    P[P4].y = P[A].y + (P[P4].x - P[A].x) * abPlan;
-    plan.Set(P3, P[P4].x, P[A].y + (P[P4].x - P[A].x) * acPlan);
-    const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
-    front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
-    P[P6].y = AxisY;
-    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * TraceSlopeInPlan());
     plan.Dots(PointPen, ColorBrush(Red), {P4});
     MarkLow(plan, P3);
     plan.Dots({P5});
@@ -301,11 +326,6 @@ void MarksSevenAndEight() {
 }
 
 void PointsSevenAndEight() {
-    const double line6Plan = (P[P5].y - AxisY) / (P[P4].x - P[P6].x);
-    const double line34Plan = plan.Slope(S, P4);
-    const double line34Back = plan.Slope(S, P3);
-    plan.Meet(P7, P6, line6Plan, S, line34Plan);
-    plan.Meet(P8, P6, line6Plan, S, line34Back);
     plan.Line(CommonPen, P5, P6);
     Select(PointPen);
     MarksSevenAndEight();
@@ -314,12 +334,6 @@ void PointsSevenAndEight() {
 }
 
 void PlanOfLAndM() {
-    const double scPlan = plan.Slope(S, C);
-    const double sbPlan = plan.Slope(S, B);
-    const double line8Plan = plan.Slope(K, P8);
-    const double line7Plan = plan.Slope(K, P7);
-    plan.Meet(L, S, scPlan, K, line8Plan);
-    plan.Meet(M, S, sbPlan, K, line7Plan);
     Select(ContourPen);
     plan.Line(K, L);
     plan.Line(K, M);
@@ -337,10 +351,6 @@ void SectionSideLM() {
 }
 
 void FrontOfLAndM() {
-    const double scFront = front.Slope(S, C);
-    const double sbFront = front.Slope(S, B);
-    P[L].z = P[S].z + (P[L].x - P[S].x) * scFront;
-    P[M].z = P[S].z + (P[M].x - P[S].x) * sbFront;
     Select(LinkPen);
     TwoViewLink(plan, front, L);
     TwoViewLink(plan, front, M);
@@ -367,9 +377,9 @@ void CutPyramid() {
     Select(SectionBrush);
     plan.Polygon({K, L, M});
     front.Polygon({K, L, M});
-    front.ProjectionAxis(AxisY, 450, AxisPen);
+    front.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(FEnd)});
-    KLeader(plan, 30);
+    KLeader(plan, KLeaderRise);
     front.Dots(SoughtPen, ColorBrush(White), {L, M, K});
     MarkLow(plan, K);
     plan.Dots({L, M});

@@ -5,6 +5,8 @@
 // ACC1A1 come from a projecting plane through EE1 parallel to the oblique
 // edges.  The six points are joined face by face, then the edges are split
 // and the pieces inside the other solid removed.
+#include <iterator>
+
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -95,21 +97,58 @@ void LabelsOfBothPolyhedra() {
                  });
 }
 
-void StartIntersection() {
-    SetCaption("    3.13  Пересечение  многогранников");
-    P[D] = {120, 340, AxisY};
-    P[E] = {220, 480, AxisY};
-    P[F] = {300, 380, AxisY};
-    const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
-    for (int k = 0; k < 3; ++k) {
-        P[Base[k]].x = base[k][0];
-        P[Base[k]].z = base[k][1];
-        P[Base[k]].y = base[k][2];
-        // The second base is the first moved by one shift.
-        P[Top[k]].x = P[Base[k]].x + 290;
-        P[Top[k]].z = P[Base[k]].z - 50;
-        P[Top[k]].y = P[Base[k]].y + 65;
+// The right prism's base DEF on the axis, the oblique prism's base ABC and
+// the shift that carries it to the second base A1B1C1, as sheet points (x,
+// the plan's y, the front's z).
+constexpr Pt3 GivenD = {120, 340, AxisY};
+constexpr Pt3 GivenE = {220, 480, AxisY};
+constexpr Pt3 GivenF = {300, 380, AxisY};
+constexpr Pt3 GivenBase[] = {{30, 462, 180}, {70, 362, 130}, {105, 422, 230}};
+constexpr Pt3 TopShift = {290, 65, -50};
+
+// The prisms; the points 1-4 where the edges BB1 and CC1 pierce the faces
+// DE and EF (read off the plan, then carried up their edges), with the
+// edges' crossings of the vertical edges D and F in the front; L, L1 and N,
+// N1 where the projecting plane through EE1 parallel to the oblique edges
+// cuts the faces ABB1A1 and ACC1A1, and 5 and 6 where EE1 meets LL1 and
+// NN1.
+void Construct() {
+    P[D] = GivenD;
+    P[E] = GivenE;
+    P[F] = GivenF;
+    for (std::size_t k = 0; k < std::size(Base); ++k) {
+        P[Base[k]] = GivenBase[k];
+        P[Top[k]] = GivenBase[k] + TopShift;
     }
+    const double planSlopeOfEdges = PlanSlopeOfEdges();
+    const double frontSlopeOfEdges = FrontSlopeOfEdges();
+    plan.Meet(P1, B, planSlopeOfEdges, D, PlanSlopeOfFaceDE());
+    plan.Meet(P2, B, planSlopeOfEdges, E, PlanSlopeOfFaceEF());
+    plan.Meet(P3, C, planSlopeOfEdges, E, PlanSlopeOfFaceEF());
+    plan.Meet(P4, C, planSlopeOfEdges, D, PlanSlopeOfFaceDE());
+    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, frontSlopeOfEdges, P[k].x);
+    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, frontSlopeOfEdges, P[k].x);
+    front.PointAtX(BB1AtD, B, frontSlopeOfEdges, P[D].x);
+    front.PointAtX(CC1AtD, C, frontSlopeOfEdges, P[D].x);
+    front.PointAtX(BB1AtF, B, frontSlopeOfEdges, P[F].x);
+    front.PointAtX(CC1AtF, C, frontSlopeOfEdges, P[F].x);
+
+    const double abPlan = plan.Slope(A, B);
+    const double acPlan = plan.Slope(A, C);
+    plan.Meet(L, A, abPlan, E, planSlopeOfEdges);
+    plan.Meet(L1, A1, abPlan, E, planSlopeOfEdges);
+    plan.Meet(N, A, acPlan, E, planSlopeOfEdges);
+    plan.Meet(N1, A1, acPlan, E, planSlopeOfEdges);
+    const double abFront = front.Slope(A, B);
+    P[L].z = LineYAt(P[A].x, P[A].z, abFront, P[L].x);
+    P[L1].z = LineYAt(P[A1].x, P[A1].z, abFront, P[L1].x);
+    const double frontSlopeOfAC = FrontSlopeOfAC();
+    P[N].z = LineYAt(P[A].x, P[A].z, frontSlopeOfAC, P[N].x);
+    P[N1].z = LineYAt(P[A1].x, P[A1].z, frontSlopeOfAC, P[N1].x);
+    plan.Set(P5, plan.Stored(E));
+    P[P5].z = P[L].z + (P[E].x - P[L].x) * frontSlopeOfEdges;
+    plan.Set(P6, plan.Stored(P5));
+    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * frontSlopeOfEdges;
 }
 
 const TextLine PageLines[] = {
@@ -135,7 +174,8 @@ void Text3_13Page1() { PrintPage(Page1); }
 namespace {
 
 void GivenPrisms() {
-    StartIntersection();
+    Construct();
+    SetCaption("    3.13  Пересечение  многогранников");
     Select(EdgePen);
     Vertical(D, AxisY, RightPrismTopY);
     Vertical(E, AxisY, RightPrismTopY);
@@ -184,18 +224,6 @@ void HiddenBaseEdgesInPlan() {
 }
 
 void EdgesBAndCPierceFacesInPlan() {
-    const double planSlopeOfEdges = PlanSlopeOfEdges();
-    const double planSlopeOfFaceDE = PlanSlopeOfFaceDE();
-    plan.Meet(P1, B, planSlopeOfEdges, D, planSlopeOfFaceDE);
-    const double planSlopeOfFaceEF = PlanSlopeOfFaceEF();
-    plan.Meet(P2, B, planSlopeOfEdges, E, planSlopeOfFaceEF);
-    plan.Meet(P3, C, planSlopeOfEdges, E, planSlopeOfFaceEF);
-    plan.Meet(P4, C, planSlopeOfEdges, D, planSlopeOfFaceDE);
-    const double frontSlopeOfEdges = FrontSlopeOfEdges();
-    front.PointAtX(BB1AtD, B, frontSlopeOfEdges, P[D].x);
-    front.PointAtX(CC1AtD, C, frontSlopeOfEdges, P[D].x);
-    front.PointAtX(BB1AtF, B, frontSlopeOfEdges, P[F].x);
-    front.PointAtX(CC1AtF, C, frontSlopeOfEdges, P[F].x);
     Select(ErasePen);
     Vertical(D, RightPrismTopY, AxisY);
     Vertical(F, RightPrismTopY, AxisY);
@@ -221,9 +249,6 @@ void PiercingPointsInPlan() {
 }
 
 void PiercingPointsInFront() {
-    const double frontSlopeOfEdges = FrontSlopeOfEdges();
-    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, frontSlopeOfEdges, P[k].x);
-    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, frontSlopeOfEdges, P[k].x);
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) TwoViewLink(plan, front, k);
     Select(PointPen);
@@ -236,13 +261,6 @@ void PiercingPointsInFront() {
 void EdgeEAsPoint() { plan.Dot(E); }
 
 void PlaneThroughEdgeEInPlan() {
-    const double abPlan = plan.Slope(A, B);
-    const double acPlan = plan.Slope(A, C);
-    const double planSlopeOfEdges = PlanSlopeOfEdges();
-    plan.Meet(L, A, abPlan, E, planSlopeOfEdges);
-    plan.Meet(L1, A1, abPlan, E, planSlopeOfEdges);
-    plan.Meet(N, A, acPlan, E, planSlopeOfEdges);
-    plan.Meet(N1, A1, acPlan, E, planSlopeOfEdges);
     HorizontalIn(ThickPen(Teal), L, L1);
     Select(PointPen);
     plan.Dot(E);
@@ -253,9 +271,6 @@ void PlaneThroughEdgeEInPlan() {
 }
 
 void PlaneThroughEdgeEInFront() {
-    const double abFront = front.Slope(A, B);
-    P[L].z = LineYAt(P[A].x, P[A].z, abFront, P[L].x);
-    P[L1].z = LineYAt(P[A1].x, P[A1].z, abFront, P[L1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, L);
     FrontalIn(ThickPen(Teal), L, L1);
@@ -267,8 +282,6 @@ void PlaneThroughEdgeEInFront() {
 }
 
 void PointFiveInFront() {
-    plan.Set(P5, plan.Stored(E));
-    P[P5].z = P[L].z + (P[E].x - P[L].x) * FrontSlopeOfEdges();
     Select(ColorBrush(Red));
     front.Dot(P5);
     front.Labels(16, Times, Regular, {{P5, -17, -14, "5''"}});
@@ -310,9 +323,6 @@ void PlanOfNN1() {
 }
 
 void FrontOfNN1() {
-    const double frontSlopeOfAC = FrontSlopeOfAC();
-    P[N].z = LineYAt(P[A].x, P[A].z, frontSlopeOfAC, P[N].x);
-    P[N1].z = LineYAt(P[A1].x, P[A1].z, frontSlopeOfAC, P[N1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, N);
     FrontalIn(ThickPen(Teal), N1, N);
@@ -324,8 +334,6 @@ void FrontOfNN1() {
 }
 
 void PointSixInFront() {
-    plan.Set(P6, plan.Stored(P5));
-    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * FrontSlopeOfEdges();
     Select(ColorBrush(Red));
     front.Dot(P6);
     front.Labels(16, Times, Regular, {{P6, 5, -18, "6''"}});

@@ -37,11 +37,15 @@ double AFrontSlope() { return front.Slope(P, Q); }
 
 Pt PlanCentre() { return {CentreX, PlanCentreY}; }
 
-void SurfaceAxis() { front.Line(CentrePen, Pt{CentreX, AxisY + 10}, Pt{CentreX, SolidTopY - 10}); }
-// Centre lines reaching 10 units beyond the circle of radius `radius`
-// about (CentreX, cy).
+// The surfaces' axis and centre lines reach CentreLineOverhang beyond the
+// solid's outline.
+constexpr double CentreLineOverhang = 10;
+void SurfaceAxis() {
+    front.Line(CentrePen, Pt{CentreX, AxisY + CentreLineOverhang}, Pt{CentreX, SolidTopY - CentreLineOverhang});
+}
+// Centre lines of the circle of radius `radius` about (CentreX, cy).
 void CentreLinesAt(double cy, double radius) {
-    const double r = radius + 10;
+    const double r = radius + CentreLineOverhang;
     Select(CentrePen);
     front.Line(Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
     front.Line(Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
@@ -74,6 +78,52 @@ void CutLineWithCircle(int a, int b, double r) {
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
     StoreCuts(a, b, LineMeetsEllipse({CentreX, PlanCentreY}, r, r, {Points[P].x, Points[P].y}, APlanSlope()));
+}
+
+// ----------------------------------------------------------------- givens
+// The line a through P and Q, as sheet points (x, the plan's y, the
+// front's z); on the cone and the sphere it is made horizontal,
+// LevelLineDrop below P's height on the cylinder.
+constexpr Pt3 GivenP = {30, 310, 230};
+constexpr Pt3 GivenQ = {380, 550, 110};
+constexpr double LevelLineDrop = 20;
+
+// The cylinder's problem: the line, its points A and B on the cylinder's
+// circle, and where a'' passes behind the left contour generator.
+void BuildCylinderScene() {
+    Points[P] = GivenP;
+    Points[Q] = GivenQ;
+    CutLineWithEllipse(CylinderA, CylinderB, CylinderRadius);
+    front.PointAtX(ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
+}
+
+// The line of the cone's and the sphere's problems, horizontal at P's new
+// height.
+void LevelLine() {
+    Points[P] = GivenP - Pt3{0, 0, LevelLineDrop};
+    Points[Q] = {GivenQ.x, GivenQ.y, Points[P].z};
+}
+
+// The cone's problem: the level line, the point 1 where its level plane
+// meets the left generator of the outline, and A and B on the circle that
+// plane cuts.
+void BuildConeScene() {
+    LevelLine();
+    const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
+    Points[Point1] = {BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY + (PlanCentreY - AxisY),
+                      AxisY - (AxisY - Points[P].z)};
+    CutLineWithEllipse(A, B, SectionRadius());
+}
+
+// The sphere's problem: the level line, the point 1 where its level plane
+// meets the outline, A and B on the circle that plane cuts, and where a'
+// crosses the equator.
+void BuildSphereScene() {
+    LevelLine();
+    const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
+    Points[Point1] = {onOutline.a.x, AxisY + (PlanCentreY - AxisY), AxisY - (AxisY - Points[P].z)};
+    CutLineWithCircle(A, B, SectionRadius());
+    CutLineWithCircle(Equator1, Equator2, SphereRadius);
 }
 
 // The horizontal views of the cylinder and the cone take their widths and
@@ -176,9 +226,8 @@ namespace {
 
 // ------------------------------------------------------- the cylinder
 void GivenCylinder() {
+    BuildCylinderScene();
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
-    Points[P] = {30, 310, 230};
-    Points[Q] = {380, 550, 110};
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY, CylinderRadius);
@@ -194,7 +243,6 @@ void GivenCylinder() {
 }
 
 void PointsOnCylinderInPlan() {
-    CutLineWithEllipse(CylinderA, CylinderB, CylinderRadius);
     plan.Dots(PointPen, ColorBrush(Red), {CylinderA, CylinderB});
     plan.Labels(19, Times, Italic, {{CylinderA, -24, -4, "A'"}, {CylinderB, -7, 8, "B'"}});
 }
@@ -209,7 +257,6 @@ void PointsOnCylinderInFront() {
 }
 
 void VisibilityOnCylinderInFront() {
-    front.PointAtX(ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
     front.Line(ErasePen, P, Q);
     Select(OutlinePen);
     front.Line(P, ContourPoint);
@@ -231,8 +278,7 @@ void VisibilityOnCylinderInPlan() {
 
 // ------------------------------------------------------------ the cone
 void GivenCone() {
-    Points[P].z -= 20;
-    Points[Q].z = Points[P].z;
+    BuildConeScene();
     ClearScreen();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     ConeOutline();
@@ -245,9 +291,6 @@ void GivenCone() {
 }
 
 void ConeOutlineMeetsLevelPlane() {
-    const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
-    Points[Point1] = {BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY + (PlanCentreY - AxisY),
-                      AxisY - (AxisY - Points[P].z)};
     Select(PointPen);
     front.Dot(Point1);
     front.Labels(16, Times, Regular, {{Point1, -15, -18, "1''"}});
@@ -265,7 +308,6 @@ void PlanOfPointOne() {
 }
 
 void PointsOnConeInPlan() {
-    CutLineWithEllipse(A, B, SectionRadius());
     plan.Dots(PointPen, ColorBrush(Red), {A, B});
     plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, 10, -13, "B'"}});
 }
@@ -325,6 +367,7 @@ void ConeAnswer() {
 
 // ---------------------------------------------------------- the sphere
 void GivenSphere() {
+    BuildSphereScene();
     ClearScreen();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SphereOutline();
@@ -337,8 +380,6 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
-    Points[Point1] = {onOutline.a.x, AxisY + (PlanCentreY - AxisY), AxisY - (AxisY - Points[P].z)};
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
@@ -353,7 +394,6 @@ void SectionCircleOfSphere() {
 }
 
 void PointsOnSphereInPlan() {
-    CutLineWithCircle(A, B, SectionRadius());
     plan.Dots(PointPen, ColorBrush(Red), {A, B});
     plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -23, -4, "B'"}});
 }
@@ -368,7 +408,6 @@ void PointsOnSphereInFront() {
 }
 
 void VisibilityOnSphere() {
-    CutLineWithCircle(Equator1, Equator2, SphereRadius);
     Select(ErasePen);
     plan.Line(P, Q);
     front.Line(P, Q);

@@ -72,8 +72,8 @@ void FirstTraceLabels() {
 double HAt(double y) { return (y - P[HTraceEnd].y) / TraceSlopeInPlan() + P[HTraceEnd].x; }
 
 // The frontal projection of the section, sampled every 5 degrees from 3''
-// on, in whole device pixels: the front half (sign 1) to 80 degrees, the
-// rear half (sign -1) to 160 degrees.
+// on: the front half (sign 1) to 80 degrees, the rear half (sign -1) to 160
+// degrees.
 template <int N>
 std::array<Pt, N> SectionHalf(double sign) {
     constexpr double angleStep = 5;

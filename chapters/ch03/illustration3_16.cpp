@@ -599,8 +599,7 @@ const StepRoutine Steps[] = {
 
 // ------------------------------------------------------------- text pages
 // The four pages: the small body (20, 21 in the text scale above a scale of
-// 1.15, 20 above 1.65), shifted 10 design units left (in whole pixels) above
-// 1.65.
+// 1.15, 20 above 1.65), shifted 10 design units left above 1.65.
 constexpr Banded PageShift = Shift15(0, 0, 0, 0, -10).Truncated();
 constexpr PageDescription PageOf(const PageItems<TextLine>& lines) {
     return {.height = SmallPageBody3Tall20,

@@ -68,12 +68,14 @@ void PlaceTraces(Table& P, TracePoints entries, Pt origin, const PlaneTraces& t)
 }
 // The first entries of the tables of the drawings that give their planes
 // by traces (all but drawings 4 and 5): the ends of the axis and the points
-// of the traces of Σ, then, in the drawings of two such planes, of Ω.  Each
-// drawing's own points follow from SigmaEnd or OmegaEnd on.
-enum : int { AxisLeft, AxisRight, SigmaF, SigmaX, SigmaH, SigmaEnd };
-enum : int { OmegaF = SigmaEnd, OmegaX, OmegaH, OmegaEnd };
-constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
-constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+// of the traces of Σ (the end of its frontal trace, where its traces meet
+// the axis, the end of its horizontal trace: three points), then, in the
+// drawings of two such planes, of Ω.  Each drawing's own points follow from
+// SigmaEnd or OmegaEnd on.
+enum : int { AxisLeft, AxisRight, SigmaFTraceEnd, SigmaOnAxis, SigmaHTraceEnd, SigmaEnd };
+enum : int { OmegaFTraceEnd = SigmaEnd, OmegaOnAxis, OmegaHTraceEnd, OmegaEnd };
+constexpr TracePoints Sigma = {SigmaFTraceEnd, SigmaOnAxis, SigmaHTraceEnd};
+constexpr TracePoints Omega = {OmegaFTraceEnd, OmegaOnAxis, OmegaHTraceEnd};
 // The axis and the given planes placed in a box.
 template <class Table>
 void PlaceAxisAndTraces(Table& P, Pt origin, const PlaneTraces& sigma) {
@@ -202,8 +204,8 @@ void Construct(Pt origin) {
     P[A] = Placed(origin, GivenA);
     P[B] = Placed(origin, GivenB);
     P[C] = Placed(origin, GivenC);
-    P[K] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[B]), P[A], P[C]);
-    P[L] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[C]), P[A], P[B]);
+    P[K] = WithPlanOn(FrontsMeet(P[SigmaFTraceEnd], P[SigmaOnAxis], P[A], P[B]), P[A], P[C]);
+    P[L] = WithPlanOn(FrontsMeet(P[SigmaFTraceEnd], P[SigmaOnAxis], P[A], P[C]), P[A], P[B]);
 }
 
 // The names of B'' and B', right of B in both views.
@@ -216,9 +218,9 @@ void Draw(Pt origin) {
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
     // f0 up to K'' and on from L'' (K''L'' is the line found), then h0.
-    front.Line(OutlinePen, SigmaF, K);
-    front.Line(OutlinePen, L, SigmaX);
-    plan.Line(OutlinePen, SigmaX, SigmaH);
+    front.Line(OutlinePen, SigmaFTraceEnd, K);
+    front.Line(OutlinePen, L, SigmaOnAxis);
+    plan.Line(OutlinePen, SigmaOnAxis, SigmaHTraceEnd);
     plan.Line(Result, K, L);
     front.Line(Result, K, L);
     AxisAndLinks(front, plan, {K, L});
@@ -226,8 +228,8 @@ void Draw(Pt origin) {
     // The trace names at the places the other drawings' names take, but set
     // with the point names (in the traces' letter height): all letters,
     // then the indices, then the planes.
-    const TraceNameParts f = PartsOfTraceName(front, SigmaF, FrontTrace, {23, -10}, "(S)");
-    const TraceNameParts h = PartsOfTraceName(plan, SigmaH, PlanTrace, {-40, -18}, "(S)", 1);
+    const TraceNameParts f = PartsOfTraceName(front, SigmaFTraceEnd, FrontTrace, {23, -10}, "(S)");
+    const TraceNameParts h = PartsOfTraceName(plan, SigmaHTraceEnd, PlanTrace, {-40, -18}, "(S)", 1);
     Names({{front, A, {-20, -8}, "A''", TraceLetters},
            {front, B, RightOfB, "B''", TraceLetters},
            {front, C, {7, -9}, "C''", TraceLetters},
@@ -271,12 +273,12 @@ const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projec
 
 void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
-    P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
-    P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
+    P[M] = InFrontalPlane(FrontsMeet(P[SigmaFTraceEnd], P[SigmaOnAxis], P[OmegaFTraceEnd], P[OmegaOnAxis]), origin);
+    P[N] = InHorizontalPlane(PlansMeet(P[SigmaHTraceEnd], P[SigmaOnAxis], P[OmegaHTraceEnd], P[OmegaOnAxis]), origin);
     P[PastM] = ExtendedPast(P[M], P[N], MNPastM);
     P[PastN] = ExtendedPast(P[N], P[M], MNPastN);
-    P[FOmegaLeaderFoot] = PointAt(P[OmegaX], P[M], LeaderFootShare);
-    P[HSigmaLeaderFoot] = PointAt(P[SigmaX], P[N], LeaderFootShare);
+    P[FOmegaLeaderFoot] = PointAt(P[OmegaOnAxis], P[M], LeaderFootShare);
+    P[HSigmaLeaderFoot] = PointAt(P[SigmaOnAxis], P[N], LeaderFootShare);
 }
 
 // A leader from its foot, thin: the slant to foot + bend, then the level
@@ -304,9 +306,9 @@ void Draw(Pt origin) {
     // nearer the index than the usual place.  The name of f0(Ω) stands over
     // its leader's level run, which ends under f0(Σ)'s end: it is placed
     // from that end, as f0(Σ)'s own name is.
-    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {-39, -5}, "(S)"),
-                NameOfTrace(plan, OmegaH, PlanTrace, {5, -17}, "(W)", 1),
-                NameOfTrace(front, SigmaF, FrontTrace, {-45, 23}, "(W)"),
+    TraceNames({NameOfTrace(front, SigmaFTraceEnd, FrontTrace, {-39, -5}, "(S)"),
+                NameOfTrace(plan, OmegaHTraceEnd, PlanTrace, {5, -17}, "(W)", 1),
+                NameOfTrace(front, SigmaFTraceEnd, FrontTrace, {-45, 23}, "(W)"),
                 NameOfTrace(plan, HSigmaLeaderFoot, PlanTrace, {28, 7}, "(S)", 2)});
 }
 
@@ -350,9 +352,10 @@ Pt3 OnHorizontalAtX(Pt3 n, double planSlope, double x) { return {x, PointAtX(Pla
 
 void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
-    P[N] = InFrontalPlane(Meet(Front(P[SigmaF]), FrontSlope(P[SigmaF], P[SigmaX]), Front(P[OmegaF]), WrongLineSlope),
+    P[N] = InFrontalPlane(Meet(Front(P[SigmaFTraceEnd]), FrontSlope(P[SigmaFTraceEnd], P[SigmaOnAxis]),
+                               Front(P[OmegaFTraceEnd]), WrongLineSlope),
                           origin);
-    const double planSlope = Slope(Plan(P[SigmaX]), Plan(P[SigmaH]));
+    const double planSlope = Slope(Plan(P[SigmaOnAxis]), Plan(P[SigmaHTraceEnd]));
     P[LineEnd] = OnHorizontalAtX(P[N], planSlope, origin.x + LineToX);
     P[ExtensionEnd] = OnHorizontalAtX(P[N], planSlope, P[N].x - ExtensionBack);
 }
@@ -366,10 +369,10 @@ void Draw(Pt origin) {
     plan.Line(Extension, N, ExtensionEnd);
     AxisAndLinks(front, plan, {N});
     Marks(front, plan, {N}, FoundMark);
-    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
-                NameOfTrace(front, OmegaF, FrontTrace, {4, -3}, "(W)"),
-                NameOfTrace(plan, SigmaH, PlanTrace, {-29, -35}, "(S)"),
-                NameOfTrace(plan, OmegaH, PlanTrace, {-62, -13}, "(W)")});
+    TraceNames({NameOfTrace(front, SigmaFTraceEnd, FrontTrace, {19, -5}, "(S)"),
+                NameOfTrace(front, OmegaFTraceEnd, FrontTrace, {4, -3}, "(W)"),
+                NameOfTrace(plan, SigmaHTraceEnd, PlanTrace, {-29, -35}, "(S)"),
+                NameOfTrace(plan, OmegaHTraceEnd, PlanTrace, {-62, -13}, "(W)")});
 }
 
 }  // namespace wrong_point
@@ -635,8 +638,8 @@ const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projec
 
 void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
-    P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
-    P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
+    P[N] = InHorizontalPlane(PlansMeet(P[SigmaHTraceEnd], P[SigmaOnAxis], P[OmegaHTraceEnd], P[OmegaOnAxis]), origin);
+    P[M] = InFrontalPlane(FrontsMeet(P[SigmaFTraceEnd], P[SigmaOnAxis], P[OmegaFTraceEnd], P[OmegaOnAxis]), origin);
     P[LineEnd] = PointAtX(P[M], P[N], origin.x + LineToX);
     P[ExtensionEnd] = PointAtX(P[M], P[N], origin.x + ExtensionFromX);
 }
@@ -647,16 +650,16 @@ void Draw(Pt origin) {
     plan.Line(Result, N, LineEnd);
     front.Line(Result, N, LineEnd);
     // The frontal traces run on below the axis to M''.
-    front.Line(HiddenPen, M, OmegaX);
-    front.Line(HiddenPen, M, SigmaX);
+    front.Line(HiddenPen, M, OmegaOnAxis);
+    front.Line(HiddenPen, M, SigmaOnAxis);
     plan.Line(Extension, N, ExtensionEnd);
     front.Line(Extension, N, ExtensionEnd);
     AxisAndLinks(front, plan, {N, M});
     Marks(front, plan, {N, M}, FoundMark);
-    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
-                NameOfTrace(front, OmegaF, FrontTrace, {-46, -10}, "(W)"),
-                NameOfTrace(plan, SigmaH, PlanTrace, {-29, -32}, "(S)"),
-                NameOfTrace(plan, OmegaH, PlanTrace, {-54, -16}, "(W)")});
+    TraceNames({NameOfTrace(front, SigmaFTraceEnd, FrontTrace, {19, -5}, "(S)"),
+                NameOfTrace(front, OmegaFTraceEnd, FrontTrace, {-46, -10}, "(W)"),
+                NameOfTrace(plan, SigmaHTraceEnd, PlanTrace, {-29, -32}, "(S)"),
+                NameOfTrace(plan, OmegaHTraceEnd, PlanTrace, {-54, -16}, "(W)")});
 }
 
 }  // namespace below_axis

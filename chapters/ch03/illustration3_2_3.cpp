@@ -135,6 +135,64 @@ void FindN() {
 void Auxiliary(int from, double down) {
     front.Path(AuxPen, {front.Stored(from), front.Stored(Point2), {P[Point2].x, AxisY + down}});
 }
+
+// ----------------------------------------------------------------- givens
+// Each problem's plane by its traces (where they meet the axis, f0'''s end
+// on the front, h0''s end on the plan) and its line m from MStart to MEnd,
+// as sheet points (x, the plan's y below the axis, the front's z above it).
+// Problem 3's traces run parallel to the axis from x 0 to
+// ParallelTracesEnd's x.  Problem 1's m is drawn on, hidden, to MPastEndAt
+// of its length.
+struct TracedProblem {
+    Pt3 tracesMeet, frontalTraceEnd, horizontalTraceEnd, mStart, mEnd;
+};
+constexpr TracedProblem FirstGiven = {{80, AxisY, AxisY},
+                                      {300, AxisY, AxisY - 150},
+                                      {380, AxisY + 200, AxisY},
+                                      {60, AxisY + 80, AxisY - 120},
+                                      {280, AxisY + 100, AxisY - 10}};
+constexpr TracedProblem SecondGiven = {{230, AxisY, AxisY},
+                                       {310, AxisY, AxisY - 200},
+                                       {20, AxisY + 210, AxisY},
+                                       {370, AxisY + 120, AxisY - 180},
+                                       {100, AxisY + 80, AxisY - 30}};
+constexpr Pt3 ParallelTracesEnd = {390, AxisY + 100, AxisY - 160};
+constexpr Pt3 ThirdMStart = {320, AxisY + 40, AxisY - 30}, ThirdMEnd = {120, AxisY + 140, AxisY - 220};
+constexpr double MPastEndAt = 1.2;
+
+// Problems 1 and 2: the plane and m; the frontally projecting plane
+// through m meets the axis at 2'' (2' on h0') and f0'' at 1'' (1' on the
+// axis); N where m' crosses 1'2', on m''.
+void BuildTracedProblem(const TracedProblem& given) {
+    P[TracesMeet] = given.tracesMeet;
+    P[FrontalTraceEnd] = given.frontalTraceEnd;
+    P[HorizontalTraceEnd] = given.horizontalTraceEnd;
+    P[MStart] = given.mStart;
+    P[MEnd] = given.mEnd;
+    Point2OnAxisAndOnHorizontalTrace();
+    FindPoint1();
+    FindN();
+    front.PointAt(MPastEnd, MStart, MEnd, MPastEndAt);
+    plan.PointAt(MPastEnd, MStart, MEnd, MPastEndAt);
+}
+
+// Problem 3: the traces parallel to the axis and m; the frontally
+// projecting plane through m meets the frontal trace at 1'' (1' on the
+// axis) and the axis at 2'' (2' on the horizontal trace); N where m'
+// crosses 1'2', on m''.
+void BuildParallelTracesProblem() {
+    P[ParallelTraces] = ParallelTracesEnd;
+    P[TracesLeftEnd] = {0, ParallelTracesEnd.y, ParallelTracesEnd.z};
+    P[MStart] = ThirdMStart;
+    P[MEnd] = ThirdMEnd;
+    Point2OnAxis();
+    P[Point2].y = P[ParallelTraces].y;
+    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / FrontSlopeOfM();
+    P[Point1].z = P[ParallelTraces].z;
+    P[Point1].y = AxisY;
+    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point1, plan.Slope(Point1, Point2)},
+                    {MStart, FrontSlopeOfM()});
+}
 }  // namespace TracedPlaneScene
 
 
@@ -275,12 +333,8 @@ using namespace TracedPlaneScene;
 
 // ---------------------------------- problem 1: plane in general position
 void FirstProblem() {
+    BuildTracedProblem(FirstGiven);
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
-    P[TracesMeet] = {80, AxisY, AxisY};
-    P[FrontalTraceEnd] = {300, AxisY, AxisY - 150};
-    P[HorizontalTraceEnd] = {380, AxisY + 200, AxisY};
-    P[MStart] = {60, AxisY + 80, AxisY - 120};
-    P[MEnd] = {280, AxisY + 100, AxisY - 10};
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     DrawTraces();
     DrawLineM();
@@ -289,13 +343,9 @@ void FirstProblem() {
     Text3_2Page1();
 }
 
-void AuxiliaryPlaneThroughM() {
-    Point2OnAxisAndOnHorizontalTrace();
-    Auxiliary(MEnd, 220);
-}
+void AuxiliaryPlaneThroughM() { Auxiliary(MEnd, 220); }
 
 void PointsOneAndTwo() {
-    FindPoint1();
     front.Dot(Point1, Red);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, -5, -20, "1''"}});
@@ -310,7 +360,6 @@ void PlanOfPointOne() {
 }
 
 void PlanOfN() {
-    FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
@@ -324,8 +373,6 @@ void FrontOfN() {
 }
 
 void FirstProblemAnswer() {
-    front.PointAt(MPastEnd, MStart, MEnd, 1.2);
-    plan.PointAt(MPastEnd, MStart, MEnd, 1.2);
     ClearDrawing(430);
     DrawTraces();
     front.Line(MStart, N);
@@ -342,24 +389,16 @@ void FirstProblemAnswer() {
 
 // ------------------------ problem 2: horizontal trace to the left
 void SecondProblem() {
-    P[TracesMeet] = {230, AxisY, AxisY};
-    P[FrontalTraceEnd] = {310, AxisY, AxisY - 200};
-    P[HorizontalTraceEnd] = {20, AxisY + 210, AxisY};
-    P[MStart] = {370, AxisY + 120, AxisY - 180};
-    P[MEnd] = {100, AxisY + 80, AxisY - 30};
+    BuildTracedProblem(SecondGiven);
     ClearDrawing(450);
     DrawTraces();
     DrawLineM();
     LabelsOfProblem(2);
 }
 
-void SecondAuxiliaryPlane() {
-    Point2OnAxisAndOnHorizontalTrace();
-    Auxiliary(MEnd, 200);
-}
+void SecondAuxiliaryPlane() { Auxiliary(MEnd, 200); }
 
 void SecondPointsOneAndTwo() {
-    FindPoint1();
     front.Dot(Point1, Red);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, 7, -2, "1''"}});
@@ -373,7 +412,6 @@ void SecondPlanOfPointOne() {
 }
 
 void SecondPlanOfN() {
-    FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
@@ -403,10 +441,7 @@ void SecondProblemAnswer() {
 
 // ------------------------- problem 3: traces parallel to the axis
 void ThirdProblem() {
-    P[ParallelTraces] = {390, AxisY + 100, AxisY - 160};
-    P[TracesLeftEnd] = {0, AxisY + 100, AxisY - 160};
-    P[MStart] = {320, AxisY + 40, AxisY - 30};
-    P[MEnd] = {120, AxisY + 140, AxisY - 220};
+    BuildParallelTracesProblem();
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
@@ -415,14 +450,7 @@ void ThirdProblem() {
 
 // The frontally projecting plane through m meets the frontal trace at 1''
 // (1' on the axis) and the axis at 2'' (2' on the horizontal trace).
-void ThirdAuxiliaryPlane() {
-    Point2OnAxis();
-    P[Point2].y = P[ParallelTraces].y;
-    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / FrontSlopeOfM();
-    P[Point1].z = P[ParallelTraces].z;
-    P[Point1].y = AxisY;
-    Auxiliary(MStart, 140);
-}
+void ThirdAuxiliaryPlane() { Auxiliary(MStart, 140); }
 
 void ThirdPointsOneAndTwo() {
     front.Dot(Point1, Red);
@@ -442,8 +470,6 @@ void ThirdPlanOfPointOne() {
 void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 
 void ThirdPlanOfN() {
-    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point1, plan.Slope(Point1, Point2)},
-                    {MStart, FrontSlopeOfM()});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
@@ -504,14 +530,36 @@ double FrontSlopeOfFrontalTrace() { return front.Slope(TracesMeet, FrontalTraceE
 double PlanSlopeOfHorizontalTrace() { return plan.Slope(TracesMeet, HorizontalTraceEnd); }
 double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 
+// The plane by its traces and the horizontal m, as sheet points: m starts
+// MBeforeFrontalTrace left of the end of f0'' and ends at MEndX, at the
+// height MHeight above the axis; the plan's section line runs from 1' to
+// CutLineRun right of the traces' meet.
+constexpr Pt3 GivenTracesMeet = {250, AxisY, AxisY};
+constexpr Pt3 GivenFrontalTraceEnd = {80, AxisY, AxisY - 200};
+constexpr Pt3 GivenHorizontalTraceEnd = {550, AxisY + 200, AxisY};
+constexpr double MBeforeFrontalTrace = 10, MEndX = 630, MHeight = 100;
+constexpr double MStartDepth = 200, MEndDepth = 20, CutLineRun = 200;
+
+// The plane and m; the level plane through m cuts the frontal trace at 1''
+// (1' on the axis) and the plane in the line through 1' parallel to h0',
+// which crosses m' at A'.
+void Construct() {
+    P[TracesMeet] = GivenTracesMeet;
+    P[FrontalTraceEnd] = GivenFrontalTraceEnd;
+    P[HorizontalTraceEnd] = GivenHorizontalTraceEnd;
+    P[MStart] = {P[FrontalTraceEnd].x - MBeforeFrontalTrace, AxisY + MStartDepth, AxisY - MHeight};
+    P[MEnd] = {MEndX, AxisY + MEndDepth, AxisY - MHeight};
+    front.Meet(Point1, MStart, 0, TracesMeet, FrontSlopeOfFrontalTrace());
+    P[Point1].z = P[MStart].z;
+    P[Point1].y = AxisY;
+    plan.PointAtX(CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + CutLineRun);
+    plan.Meet(A, Point1, PlanSlopeOfHorizontalTrace(), MStart, PlanSlopeOfM());
+    P[A].z = P[MStart].z;
+}
+
 void Given() {
+    Construct();
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
-    P[TracesMeet] = {250, AxisY, AxisY};
-    P[FrontalTraceEnd] = {80, AxisY, AxisY - 200};
-    P[HorizontalTraceEnd] = {550, AxisY + 200, AxisY};
-    // m starts 10 left of the end of f0'' and ends 70 short of x 700.
-    P[MStart] = {P[FrontalTraceEnd].x - 10, AxisY + 200, AxisY - 100};
-    P[MEnd] = {700 - 70, AxisY + 20, AxisY - 100};
     plan.LineAcross(AxisPen, AxisY);
     DrawTraces();
     DrawLineM();
@@ -521,9 +569,6 @@ void Given() {
 }
 
 void LevelPlaneMeetsFrontalTrace() {
-    front.Meet(Point1, MStart, 0, TracesMeet, FrontSlopeOfFrontalTrace());
-    P[Point1].z = P[MStart].z;
-    P[Point1].y = AxisY;
     Select(PointPen);
     front.Dot(Point1);
     front.Labels(16, Times, Regular, {{Point1, 2, -20, "1''"}});
@@ -537,14 +582,11 @@ void PlanOfPointOne() {
 }
 
 void SectionLineParallelToTrace() {
-    plan.PointAtX(CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
     plan.Line(ParallelPen, Point1, CutLineEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }
 
 void PlanOfA() {
-    plan.Meet(A, Point1, PlanSlopeOfHorizontalTrace(), MStart, PlanSlopeOfM());
-    P[A].z = P[MStart].z;
     Select(ColorBrush(Red));
     plan.Dot(A);
     plan.Labels(19, Times, Italic, {{A, -11, 5, "A'"}});

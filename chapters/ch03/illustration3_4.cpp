@@ -25,8 +25,25 @@ constexpr Pen SectionPen = ThickPen(Red);
 constexpr Brush FirstBrush = PlaneQuadBrush;
 constexpr Brush SecondBrush = CreamBrush;
 
+// ----------------------------------------------------------------- givens
 // The projection axis's design y.
 constexpr double AxisY = 260;
+// The triangles ABC and DEF as sheet points: x, the plan's y below the
+// axis, the front's z above it.
+constexpr Pt3 GivenA = {70, AxisY + 180, AxisY - 50};
+constexpr Pt3 GivenB = {240, AxisY + 95, AxisY - 150};
+constexpr Pt3 GivenC = {340, AxisY + 200, AxisY - 90};
+constexpr Pt3 GivenD = {50, AxisY + 75, AxisY - 80};
+constexpr Pt3 GivenE = {200, AxisY + 240, AxisY - 160};
+constexpr Pt3 GivenF = {350, AxisY + 220, AxisY - 30};
+// The sight arrow of the points 5 looks up from SightTail below 1' to its
+// tip SightTip below it, its wings SightWingHalf either side reaching back
+// to WingLeft and WingRight; that of the points 6 looks down from the
+// heights of the same names ending in 6 above 6''.  The arrow of the points
+// 5 is wiped by a box WipeMargin wider than it all round.
+constexpr double SightTail = 120, SightTip = 95, WingLeft = 107, WingRight = 108, SightWingHalf = 4;
+constexpr double WipeMargin = 1;
+constexpr double SightTail6 = 70, SightTip6 = 45, WingLeft6 = 57, WingRight6 = 58;
 
 // The plan (x, y) and the front view (x, z) of the drawing's points.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -41,6 +58,30 @@ double FrontSlopeOfDF() { return front.Slope(D, F); }
 double PlanSlopeOfDF() { return plan.Slope(D, F); }
 double FrontSlopeOfEF() { return front.Slope(E, F); }
 double PlanSlopeOfEF() { return plan.Slope(E, F); }
+
+// The triangles; L on AB and N on AC, each where a frontally projecting
+// plane through the side cuts DF and EF (points 1, 2 and 3, 4); the
+// competing points 5 (on AB under 1) and 6 (DF over AC); and where AB and
+// AC cross the sides of DEF in the plan, for visibility.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    P[E] = GivenE;
+    P[F] = GivenF;
+    MeetInBothViews(front, plan, P1, {A, FrontSlopeOfAB()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(front, plan, P2, {A, FrontSlopeOfAB()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
+    MeetInBothViews(plan, front, L, {A, PlanSlopeOfAB()}, {P1, plan.Slope(P1, P2)}, {A, FrontSlopeOfAB()});
+    MeetInBothViews(front, plan, P3, {A, FrontSlopeOfAC()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(front, plan, P4, {A, FrontSlopeOfAC()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
+    MeetInBothViews(plan, front, N, {A, PlanSlopeOfAC()}, {P3, plan.Slope(P3, P4)}, {A, FrontSlopeOfAC()});
+    MeetInBothViews(plan, front, P6, {A, PlanSlopeOfAC()}, {D, PlanSlopeOfDF()}, {D, front.Slope(D, F)});
+    front.Set(P6OnAC, P[P6].x, LineYAt(P[A].x, P[A].z, front.Slope(A, C), P[P6].x));
+    P[P6OnAC].y = P[P6].y;
+    plan.Meet(ABMeetsDE, A, PlanSlopeOfAB(), D, plan.Slope(D, E));
+    plan.Meet(ACMeetsDE, A, PlanSlopeOfAC(), D, plan.Slope(D, E));
+}
 
 void TriangleLabels() {
     plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
@@ -101,13 +142,8 @@ void Text3_4Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
+    Construct();
     SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
-    P[A] = {70, AxisY + 180, AxisY - 50};
-    P[B] = {240, AxisY + 95, AxisY - 150};
-    P[C] = {340, AxisY + 200, AxisY - 90};
-    P[D] = {50, AxisY + 75, AxisY - 80};
-    P[E] = {200, AxisY + 240, AxisY - 160};
-    P[F] = {350, AxisY + 220, AxisY - 30};
     GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleLabels();
@@ -115,9 +151,6 @@ void Given() {
 }
 
 void FirstAuxiliaryPlaneInFront() {
-    const double frontSlopeOfAB = FrontSlopeOfAB();
-    MeetInBothViews(front, plan, P1, {A, frontSlopeOfAB}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
-    MeetInBothViews(front, plan, P2, {A, frontSlopeOfAB}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
     RedMark(front, P1);
     front.Dots({P2});
     front.Labels(16, Times, Regular, {{P1, -7, -18, "1''"}, {P2, -27, -6, "2''"}});
@@ -134,8 +167,6 @@ void PointsOneAndTwoInPlan() {
 }
 
 void PlanOfL() {
-    const double line12Plan = plan.Slope(P1, P2);
-    MeetInBothViews(plan, front, L, {A, PlanSlopeOfAB()}, {P1, line12Plan}, {A, FrontSlopeOfAB()});
     plan.Line(SectionPen, P1, P2);
     HollowMark(plan, L);
     plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
@@ -159,9 +190,6 @@ void PointLFound() {
 }
 
 void SecondAuxiliaryPlaneInFront() {
-    const double frontSlopeOfAC = FrontSlopeOfAC();
-    MeetInBothViews(front, plan, P3, {A, frontSlopeOfAC}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
-    MeetInBothViews(front, plan, P4, {A, frontSlopeOfAC}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
     RedMark(front, P3);
     front.Dots({P4});
     front.Labels(16, Times, Regular, {{P3, -2, -18, "3''"}, {P4, -2, -19, "4''"}});
@@ -178,8 +206,6 @@ void PointsThreeAndFourInPlan() {
 }
 
 void PlanOfN() {
-    const double line34Plan = plan.Slope(P3, P4);
-    MeetInBothViews(plan, front, N, {A, PlanSlopeOfAC()}, {P3, line34Plan}, {A, FrontSlopeOfAC()});
     plan.Line(SectionPen, P3, P4);
     HollowMark(plan, N);
     plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
@@ -219,7 +245,7 @@ void IntersectionLineLN() {
 void SightArrow(double x, double tail, double tip, double leftWing, double rightWing) {
     Select(PointPen);
     plan.Line(Pt{x, tail}, Pt{x, tip});
-    plan.Path({{x - 4, leftWing}, {x, tip}, {x + 4, rightWing}});
+    plan.Path({{x - SightWingHalf, leftWing}, {x, tip}, {x + SightWingHalf, rightWing}});
 }
 
 void CompetingPointsFive() {
@@ -227,7 +253,7 @@ void CompetingPointsFive() {
     plan.Set(P5OnAB, P[P1].x, LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[P1].x));
     P[P5OnAB].z = P[P1].z;
     TwoViewLink(LinkPen, front, plan, P5OnAB);
-    SightArrow(P[P1].x, P[P1].y + 120, P[P1].y + 95, P[P1].y + 107, P[P1].y + 108);
+    SightArrow(P[P1].x, P[P1].y + SightTail, P[P1].y + SightTip, P[P1].y + WingLeft, P[P1].y + WingRight);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     RedMark(front, P1);
     plan.Dots({P5OnAB});
@@ -266,18 +292,14 @@ void VisibilityOfABAndACInFront() {
 
 void CompetingPointsSix() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    const double acFront = front.Slope(A, C);
-    const double dfFront = front.Slope(D, F);
-    MeetInBothViews(plan, front, P6, {A, PlanSlopeOfAC()}, {D, PlanSlopeOfDF()}, {D, dfFront});
-    front.Set(P6OnAC, P[P6].x, LineYAt(P[A].x, P[A].z, acFront, P[P6].x));
-    P[P6OnAC].y = P[P6].y;
     // The sight arrow of the points 5 is wiped.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    plan.RectangleAbout(plan.Stored(P1), 5, 94, -5, 121);
+    plan.RectangleAbout(plan.Stored(P1), SightWingHalf + WipeMargin, SightTip - WipeMargin, -SightWingHalf - WipeMargin,
+                        SightTail + WipeMargin);
     TwoViewLink(LinkPen, plan, front, P6OnAC);
     const double z = P[P6OnAC].z;
-    SightArrow(P[P6].x, z - 70, z - 45, z - 57, z - 58);
+    SightArrow(P[P6].x, z - SightTail6, z - SightTip6, z - WingLeft6, z - WingRight6);
     front.Dots(ThinPen(Red), ColorBrush(White), {P6});
     RedMark(plan, P6);
     front.Dots({P6OnAC});
@@ -297,9 +319,6 @@ void VisibilityOfDFInPlan() {
 }
 
 void VisibilityOfABAndACInPlan() {
-    const double dePlan = plan.Slope(D, E);
-    plan.Meet(ABMeetsDE, A, PlanSlopeOfAB(), D, dePlan);
-    plan.Meet(ACMeetsDE, A, PlanSlopeOfAC(), D, dePlan);
     Select(ErasePen);
     plan.Line(A, B);
     plan.Line(A, C);

@@ -18,42 +18,72 @@ constexpr Pen LevelPen = ThickPen(Red);
 using namespace planes_meet_by_level_planes;
 // The table in its two views: the plan (X, Y) and the front view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The slopes of the lines a and b of the first plane and of the parallels m
-// and n of the second (one pair for both), in both views.
-double FrontSlopeOfMAndN() { return front.Slope(NStart, NEnd); }
-double PlanSlopeOfMAndN() { return plan.Slope(NStart, NEnd); }
-double FrontSlopeOfA() { return front.Slope(ABMeet, AEnd); }
-double PlanSlopeOfA() { return plan.Slope(ABMeet, AEnd); }
-double FrontSlopeOfB() { return front.Slope(ABMeet, BEnd); }
-double PlanSlopeOfB() { return plan.Slope(ABMeet, BEnd); }
 
+// ----------------------------------------------------------------- givens
 // The axis, and the level planes: their frontal traces run from LevelLeft
 // to LevelRight at the heights Level1 and Level2.
 constexpr double AxisY = 230, LevelLeft = 30, LevelRight = 780, Level1 = AxisY - 165, Level2 = AxisY - 80;
+// The plane of the lines a and b, which meet at ABMeet, and the plane of the
+// parallels n (NStart-NEnd) and m (from MStart to x MEndX), as sheet points:
+// x, the plan's y below the axis, the front's z above it.
+constexpr Pt3 GivenAEnd = {70, AxisY + 55, AxisY - 30};
+constexpr Pt3 GivenABMeet = {180, AxisY + 175, AxisY - 200};
+constexpr Pt3 GivenBEnd = {350, AxisY + 115, AxisY - 50};
+constexpr Pt3 GivenNStart = {520, AxisY + 135, AxisY - 200};
+constexpr Pt3 GivenNEnd = {670, AxisY + 95, AxisY - 10};
+constexpr Pt3 GivenMStart = {620, AxisY + 55, AxisY - 210};
+constexpr double MEndX = 770;
+// The line MN is drawn past M and N along its front by PastMN device
+// pixels at every size (the length is not scaled).
+constexpr double PastMN = 80;
 
-// Point k of the line through point p with the slopes slopeFront and slopePlan
-// at the level z.
-void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
-    P[k].x = P[p].x + (z - P[p].z) / slopeFront;
-    P[k].z = z;
-    P[k].y = LineYAt(P[p].x, P[p].y, slopePlan, P[k].x);
-}
+// Point k of the line through p and q at the level z.
+void AtLevel(int k, int p, int q, double z) { P[k] = PointAtZ(P[p], P[q], z); }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, ABMeet, FrontSlopeOfA(), PlanSlopeOfA(), z);
-    AtLevel(k + 1, ABMeet, FrontSlopeOfB(), PlanSlopeOfB(), z);
-    AtLevel(k + 2, NStart, FrontSlopeOfMAndN(), PlanSlopeOfMAndN(), z);
-    AtLevel(k + 3, MStart, FrontSlopeOfMAndN(), PlanSlopeOfMAndN(), z);
+    AtLevel(k, ABMeet, AEnd, z);
+    AtLevel(k + 1, ABMeet, BEnd, z);
+    AtLevel(k + 2, NStart, NEnd, z);
+    AtLevel(k + 3, MStart, MEnd, z);
 }
-void LinksOfFour(int k) {
-    Select(LinkPen);
-    for (int i = k; i < k + 4; ++i) front.Line(front.Stored(i), plan.Stored(i));
-}
-// The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
+// The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)', at
+// their level.
 void SectionMeet(int p, int k) {
     const double firstPlan = plan.Slope(k, k + 1), secondPlan = plan.Slope(k + 2, k + 3);
     plan.Set(p, Meet(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
     P[p].z = P[k].z;
+}
+
+// The given planes, the section points of both levels, their meets N and M,
+// and the ends of MN drawn past them.
+void Construct() {
+    P[AEnd] = GivenAEnd;
+    P[ABMeet] = GivenABMeet;
+    P[BEnd] = GivenBEnd;
+    P[NStart] = GivenNStart;
+    P[NEnd] = GivenNEnd;
+    P[MStart] = GivenMStart;
+    P[MEnd].x = MEndX;
+    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, front.Slope(NStart, NEnd), P[MEnd].x);
+    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, plan.Slope(NStart, NEnd), P[MEnd].x);
+    SectionPointsAtLevel(Point1, Level1);
+    SectionMeet(N, Point1);
+    SectionPointsAtLevel(Point5, Level2);
+    SectionMeet(M, Point5);
+    const Pt step = SlopeVector(front.Slope(N, M), PastMN), past{DesignX(step.x), DesignY(step.y)};
+    const double mnPlan = plan.Slope(N, M);
+    front.Set(PastM, front.Stored(M) + past);
+    front.Set(PastN, front.Stored(N) - past);
+    P[PastM].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastM].x);
+    P[PastN].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastN].x);
+}
+
+void LinksOfFour(int k) {
+    Select(LinkPen);
+    for (int i = k; i < k + 4; ++i) front.Line(front.Stored(i), plan.Stored(i));
+}
+// The section lines k'p' and (k+3)'p' that meet in p.
+void SectionLinesTo(int p, int k) {
     Select(LevelPen);
     plan.Line(k, p);
     plan.Line(k + 3, p);
@@ -87,16 +117,8 @@ void Text3_5Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
+    Construct();
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
-    P[AEnd] = {70, AxisY + 55, AxisY - 30};
-    P[ABMeet] = {180, AxisY + 175, AxisY - 200};
-    P[BEnd] = {350, AxisY + 115, AxisY - 50};
-    P[NStart] = {520, AxisY + 135, AxisY - 200};
-    P[NEnd] = {670, AxisY + 95, AxisY - 10};
-    P[MStart] = {620, AxisY + 55, AxisY - 210};
-    P[MEnd].x = 770;
-    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, FrontSlopeOfMAndN(), P[MEnd].x);
-    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, PlanSlopeOfMAndN(), P[MEnd].x);
     plan.LineAcross(AxisPen, AxisY);
     front.Path(GivenPen, {AEnd, ABMeet, BEnd});
     plan.Path({AEnd, ABMeet, BEnd});
@@ -117,7 +139,6 @@ void Given() {
 void FirstLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level1}, Pt{LevelRight, Level1}); }
 
 void FirstSectionOfPlaneAB() {
-    SectionPointsAtLevel(Point1, Level1);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     front.Labels(
@@ -134,7 +155,7 @@ void FirstSectionOfPlaneMN() {
 }
 
 void PlanOfN() {
-    SectionMeet(N, Point1);
+    SectionLinesTo(N, Point1);
     plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
     plan.Labels(20, Times, Italic, {{N, 3, 5, "N'"}});
 }
@@ -149,7 +170,6 @@ void FrontOfN() {
 void SecondLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level2}, Pt{LevelRight, Level2}); }
 
 void SecondSectionOfPlaneAB() {
-    SectionPointsAtLevel(Point5, Level2);
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Labels(
         16, Times, Regular,
@@ -165,7 +185,7 @@ void SecondSectionOfPlaneMN() {
 }
 
 void PlanOfM() {
-    SectionMeet(M, Point5);
+    SectionLinesTo(M, Point5);
     plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
     plan.Labels(20, Times, Italic, {{M, 3, 5, "M'"}});
 }
@@ -178,14 +198,6 @@ void FrontOfM() {
 }
 
 void IntersectionLineMN() {
-    // The line MN, drawn past M and N along the frontal line by 80 device
-    // pixels at every size (the length is not scaled), in both views.
-    const Pt step = SlopeVector(front.Slope(N, M), 80), past{DesignX(step.x), DesignY(step.y)};
-    const double mnPlan = plan.Slope(N, M);
-    front.Set(PastM, front.Stored(M) + past);
-    front.Set(PastN, front.Stored(N) - past);
-    P[PastM].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastM].x);
-    P[PastN].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastN].x);
     Select(ResultPen);
     front.Line(PastM, PastN);
     plan.Line(PastM, PastN);

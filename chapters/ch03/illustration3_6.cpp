@@ -30,6 +30,21 @@ constexpr Pen SecondAuxMarkPen = ThinPen(Teal);
 
 // The projection axis's design y.
 constexpr double AxisY = 276;
+// The triangles ABC and DEF as sheet points: x, the plan's y below the
+// axis, the front's z above it.
+constexpr Pt3 GivenA = {70, AxisY + 110, AxisY - 90};
+constexpr Pt3 GivenB = {190, AxisY + 74, AxisY - 210};
+constexpr Pt3 GivenC = {370, AxisY + 254, AxisY - 25};
+constexpr Pt3 GivenD = {130, AxisY + 26, AxisY - 30};
+constexpr Pt3 GivenE = {130, AxisY + 230, AxisY - 258};
+constexpr Pt3 GivenF = {346, AxisY + 150, AxisY - 150};
+// The line NM is drawn from NMStartBeforeA left of A to NMEndPastSix right
+// of 6.
+constexpr double NMStartBeforeA = 30, NMEndPastSix = 40;
+// The common segment blinks BlinkCount times: off for BlinkOffMs, on for
+// BlinkOnMs.
+constexpr short BlinkCount = 15;
+constexpr int BlinkOffMs = 70, BlinkOnMs = 180;
 
 // The two views: x with y for the horizontal projection, with z for the
 // frontal one.
@@ -82,6 +97,39 @@ void AtD(int into, int p, double k, bool frontal) {
     view.Set(into, P[D].x, LineYAt(P[p].x, view.Stored(p).y, k, P[D].x));
 }
 
+// The triangles; N (the point 3) where the frontally projecting plane
+// through BC cuts DEF (through 1 and 2), the point 6 where the one through
+// DF cuts ABC (through 4 and 5); the line 6N with M on the link line of D;
+// and for visibility the sides' points on the link line of D and the plan's
+// crossings of AC and BC with EF.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    P[E] = GivenE;
+    P[F] = GivenF;
+    MeetInBothViews(front, plan, P1, {C, FrontSlopeOfBC()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
+    MeetInBothViews(front, plan, P2, {C, FrontSlopeOfBC()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(plan, front, N, {C, PlanSlopeOfBC()}, {P1, PlanSlopeOf12()}, {C, FrontSlopeOfBC()});
+    MeetInBothViews(front, plan, P5, {F, FrontSlopeOfDF()}, {C, FrontSlopeOfBC()}, {C, PlanSlopeOfBC()});
+    MeetInBothViews(front, plan, P4, {F, FrontSlopeOfDF()}, {C, FrontSlopeOfAC()}, {C, PlanSlopeOfAC()});
+    MeetInBothViews(plan, front, P6, {P5, plan.Slope(P5, P4)}, {F, PlanSlopeOfDF()}, {F, FrontSlopeOfDF()});
+    const double nmPlan = plan.Slope(P6, N);
+    const double nmFront = front.Slope(P6, N);
+    for (const auto& [k, x] : {std::pair{M, P[D].x}, std::pair{NMStart, P[A].x - NMStartBeforeA},
+                               std::pair{NMEnd, P[P6].x + NMEndPastSix}}) {
+        P[k].x = x;
+        P[k].y = LineYAt(P[P6].x, P[P6].y, nmPlan, x);
+        P[k].z = LineYAt(P[P6].x, P[P6].z, nmFront, x);
+    }
+    AtD(ABFrontAtD, A, front.Slope(A, B), true);
+    AtD(ACFrontAtD, A, FrontSlopeOfAC(), true);
+    AtD(ACPlanAtD, A, PlanSlopeOfAC(), false);
+    plan.Meet(ACMeetsEF, A, PlanSlopeOfAC(), E, PlanSlopeOfEF());
+    plan.Meet(BCMeetsEF, C, PlanSlopeOfBC(), E, PlanSlopeOfEF());
+    AtD(ABPlanAtD, A, plan.Slope(A, B), false);
+}
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -132,13 +180,8 @@ void Text3_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Given() {
+    Construct();
     SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
-    P[A] = {70, AxisY + 110, AxisY - 90};
-    P[B] = {190, AxisY + 74, AxisY - 210};
-    P[C] = {370, AxisY + 254, AxisY - 25};
-    P[D] = {130, AxisY + 26, AxisY - 30};
-    P[E] = {130, AxisY + 230, AxisY - 258};
-    P[F] = {346, AxisY + 150, AxisY - 150};
     GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleNames();
@@ -146,9 +189,6 @@ void Given() {
 }
 
 void AuxiliaryPlaneThroughBCInFront() {
-    const double frontSlopeOfBC = FrontSlopeOfBC();
-    MeetInBothViews(front, plan, P1, {C, frontSlopeOfBC}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
-    MeetInBothViews(front, plan, P2, {C, frontSlopeOfBC}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
     front.Line(FirstAuxPen, C, P1);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     front.Labels(16, Times, Regular, {{P1, 3, -17, "1''"}, {P2, 12, -5, "2''"}});
@@ -169,7 +209,6 @@ void LineOneTwoInPlan() {
 }
 
 void PlanOfN() {
-    MeetInBothViews(plan, front, N, {C, PlanSlopeOfBC()}, {P1, PlanSlopeOf12()}, {C, FrontSlopeOfBC()});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     plan.Labels(16, Times, Regular, {{N, -6, 5, "3'"}});
@@ -184,9 +223,6 @@ void FrontOfN() {
 }
 
 void AuxiliaryPlaneThroughDFInFront() {
-    const double frontSlopeOfDF = FrontSlopeOfDF();
-    MeetInBothViews(front, plan, P5, {F, frontSlopeOfDF}, {C, FrontSlopeOfBC()}, {C, PlanSlopeOfBC()});
-    MeetInBothViews(front, plan, P4, {F, frontSlopeOfDF}, {C, FrontSlopeOfAC()}, {C, PlanSlopeOfAC()});
     front.Line(SecondAuxPen, D, F);
     Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
@@ -203,8 +239,6 @@ void PointsFourAndFiveInPlan() {
 }
 
 void PlanOfPointSix() {
-    const double line54Plan = plan.Slope(P5, P4);
-    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, PlanSlopeOfDF()}, {F, FrontSlopeOfDF()});
     plan.Line(GivenPen, F, P6);
     plan.Line(SecondAuxPen, P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
@@ -221,13 +255,6 @@ void FrontOfPointSix() {
 }
 
 void IntersectionLineNM() {
-    const double nmPlan = plan.Slope(P6, N);
-    const double nmFront = front.Slope(P6, N);
-    for (const auto& [k, x] : {std::pair{M, P[D].x}, std::pair{NMStart, P[A].x - 30}, std::pair{NMEnd, P[P6].x + 40}}) {
-        P[k].x = x;
-        P[k].y = LineYAt(P[P6].x, P[P6].y, nmPlan, x);
-        P[k].z = LineYAt(P[P6].x, P[P6].z, nmFront, x);
-    }
     Select(ThickPen(Red));
     plan.Line(NMStart, NMEnd);
     front.Line(NMStart, NMEnd);
@@ -235,16 +262,15 @@ void IntersectionLineNM() {
 }
 
 void CommonSegmentBlinks() {
-    // The common segment NM blinks fifteen times: white for 70 ms, dark
-    // blue for 180 ms.
+    // The common segment NM blinks: white, then dark blue.
     Select(ColorBrush(White));
-    for (SegmentBlinks = 0; SegmentBlinks < 15; SegmentBlinks++) {
+    for (SegmentBlinks = 0; SegmentBlinks < BlinkCount; SegmentBlinks++) {
         DrawSegment(ErasePen);
         SegmentMarks();
-        Sleep(70);
+        Sleep(BlinkOffMs);
         DrawSegment(GivenPen);
         SegmentMarks();
-        Sleep(180);
+        Sleep(BlinkOnMs);
     }
 }
 
@@ -269,7 +295,6 @@ void VisibilityOfDFInFront() {
 }
 
 void VisibilityOfABInFront() {
-    AtD(ABFrontAtD, A, front.Slope(A, B), true);
     Select(ErasePen);
     front.Line(C, B);
     front.Line(A, B);
@@ -283,7 +308,6 @@ void VisibilityOfABInFront() {
 }
 
 void VisibilityOfDEInFront() {
-    AtD(ACFrontAtD, A, FrontSlopeOfAC(), true);
     front.Line(ErasePen, D, E);
     Select(GivenPen);
     front.Line(D, ACFrontAtD);
@@ -293,11 +317,6 @@ void VisibilityOfDEInFront() {
 }
 
 void VisibilityOfBCInPlan() {
-    const double planSlopeOfAC = PlanSlopeOfAC();
-    AtD(ACPlanAtD, A, planSlopeOfAC, false);
-    const double planSlopeOfEF = PlanSlopeOfEF();
-    plan.Meet(ACMeetsEF, A, planSlopeOfAC, E, planSlopeOfEF);
-    plan.Meet(BCMeetsEF, C, PlanSlopeOfBC(), E, planSlopeOfEF);
     Select(ErasePen);
     plan.Line(B, C);
     plan.Line(A, C);
@@ -313,7 +332,6 @@ void VisibilityOfBCInPlan() {
 }
 
 void VisibilityOfDEInPlan() {
-    AtD(ABPlanAtD, A, plan.Slope(A, B), false);
     plan.Line(ErasePen, D, E);
     Select(GivenPen);
     plan.Line(E, M);

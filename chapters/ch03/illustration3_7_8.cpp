@@ -46,6 +46,33 @@ constexpr Pen LinkPen = ThinPen(DarkGreen);
 const View Plan(DesignUnits, traced_planes_meet::P, Projection::Plan);
 const View Front(DesignUnits, traced_planes_meet::P, Projection::Front);
 constexpr double AxisY = 259;
+// The traces of Σ and Ω: each meets the axis at its Meet and ends at its
+// FrontalEnd (f'') and HorizontalEnd (h'), as sheet points (x, the plan's y
+// below the axis, the front's z above it).
+constexpr Pt3 GivenSigmaMeet = {70, AxisY, AxisY};
+constexpr Pt3 GivenSigmaFrontalEnd = {290, AxisY, AxisY - 150};
+constexpr Pt3 GivenSigmaHorizontalEnd = {370, AxisY + 200, AxisY};
+constexpr Pt3 GivenOmegaMeet = {310, AxisY, AxisY};
+constexpr Pt3 GivenOmegaFrontalEnd = {170, AxisY, AxisY - 200};
+constexpr Pt3 GivenOmegaHorizontalEnd = {70, AxisY + 120, AxisY};
+
+// The traces; M where the frontal traces meet, N where the horizontal ones
+// do, each with its other projection on the axis.
+void Construct() {
+    using namespace traced_planes_meet;
+    P[SigmaMeet] = GivenSigmaMeet;
+    P[SigmaFrontalEnd] = GivenSigmaFrontalEnd;
+    P[SigmaHorizontalEnd] = GivenSigmaHorizontalEnd;
+    P[OmegaMeet] = GivenOmegaMeet;
+    P[OmegaFrontalEnd] = GivenOmegaFrontalEnd;
+    P[OmegaHorizontalEnd] = GivenOmegaHorizontalEnd;
+    Front.Meet(M, SigmaMeet, Front.Slope(SigmaMeet, SigmaFrontalEnd), OmegaMeet,
+               Front.Slope(OmegaMeet, OmegaFrontalEnd));
+    P[M].y = AxisY;
+    Plan.Meet(N, SigmaMeet, Plan.Slope(SigmaMeet, SigmaHorizontalEnd), OmegaMeet,
+              Plan.Slope(OmegaMeet, OmegaHorizontalEnd));
+    P[N].z = AxisY;
+}
 
 const TracePieces FrontalS = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
 const TracePieces HorizontalS = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
@@ -76,6 +103,45 @@ namespace {
 constexpr Pen LinkPen = EmeraldPen;
 const View d(DesignUnits, traced_planes_meet_below_axis::P, Projection::Plan);
 constexpr double AxisY = 290;
+// The traces of Σ and Ω as sheet points: each meets the axis at its Meet,
+// f'' ends at its FrontalEnd above the axis, h' at its HorizontalEnd below.
+constexpr Pt GivenSigmaFrontalEnd = {30, 80};
+constexpr double SigmaMeetX = 240;
+constexpr Pt GivenSigmaHorizontalEnd = {608, 518};
+constexpr Pt GivenOmegaFrontalEnd = {520, 115};
+constexpr double OmegaMeetX = 345;
+constexpr Pt GivenOmegaHorizontalEnd = {485, 518};
+// The found line a is drawn long: a' from 1' PlanHiddenLength to the left
+// (its dashed part) and PlanLength to the right, a'' from 1''
+// FrontHiddenLength and FrontLength.
+constexpr double PlanHiddenLength = 430, PlanLength = 230, FrontHiddenLength = 400, FrontLength = 210;
+
+// The traces; 1' where the horizontal traces meet and 2'' where the
+// frontal ones do (below the axis), each with its other projection on the
+// axis; the ends of a' through 1' and 2', of a'' through 1'' and 2''.
+void Construct() {
+    using namespace traced_planes_meet_below_axis;
+    d.Set(SigmaFrontalEnd, GivenSigmaFrontalEnd);
+    d.Set(SigmaMeet, SigmaMeetX, AxisY);
+    d.Set(SigmaHorizontalEnd, GivenSigmaHorizontalEnd);
+    d.Set(OmegaFrontalEnd, GivenOmegaFrontalEnd);
+    d.Set(OmegaMeet, OmegaMeetX, AxisY);
+    d.Set(OmegaHorizontalEnd, GivenOmegaHorizontalEnd);
+    const double sigmaFrontal = d.Slope(SigmaMeet, SigmaFrontalEnd);
+    const double sigmaHorizontal = d.Slope(SigmaMeet, SigmaHorizontalEnd);
+    const double omegaFrontal = d.Slope(OmegaMeet, OmegaFrontalEnd);
+    const double omegaHorizontal = d.Slope(OmegaMeet, OmegaHorizontalEnd);
+    d.Meet(Point2, SigmaFrontalEnd, sigmaFrontal, OmegaFrontalEnd, omegaFrontal);
+    d.Meet(Point1, SigmaHorizontalEnd, sigmaHorizontal, OmegaHorizontalEnd, omegaHorizontal);
+    d.Set(Point1Front, P[Point1].x, AxisY);
+    d.Set(Point2Plan, P[Point2].x, AxisY);
+    const double resultPlan = d.Slope(Point2Plan, Point1);
+    const double resultBack = d.Slope(Point1Front, Point2);
+    d.PointAlong(APlanHiddenEnd, Point1, resultPlan, PlanHiddenLength, SmallerX);
+    d.PointAlong(APlanEnd, Point1, resultPlan, PlanLength, LargerX);
+    d.PointAlong(AFrontHiddenEnd, Point1Front, resultBack, FrontHiddenLength, SmallerX);
+    d.PointAlong(AFrontEnd, Point1Front, resultBack, FrontLength, LargerX);
+}
 
 const TraceInBrackets FrontalS = {"f", "''", "S", 30, -27, 12, -5};
 const TraceInBrackets HorizontalS = {"h", "'", "S", 15, -7, 11, -5};
@@ -104,13 +170,8 @@ namespace {
 using namespace traced_planes_meet;
 
 void Given() {
+    Construct();
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
-    traced_planes_meet::P[SigmaMeet] = {70, AxisY, AxisY};
-    traced_planes_meet::P[SigmaFrontalEnd] = {290, AxisY, AxisY - 150};
-    traced_planes_meet::P[SigmaHorizontalEnd] = {370, AxisY + 200, AxisY};
-    traced_planes_meet::P[OmegaMeet] = {310, AxisY, AxisY};
-    traced_planes_meet::P[OmegaFrontalEnd] = {170, AxisY, AxisY - 200};
-    traced_planes_meet::P[OmegaHorizontalEnd] = {70, AxisY + 120, AxisY};
     Plan.LineAcross(AxisPen, AxisY);
     Plan.Path(TracePen, {Front.Stored(SigmaFrontalEnd), Plan.Stored(SigmaMeet), Plan.Stored(SigmaHorizontalEnd)});
     Plan.Path({Front.Stored(OmegaFrontalEnd), Plan.Stored(OmegaMeet), Plan.Stored(OmegaHorizontalEnd)});
@@ -123,14 +184,6 @@ void Given() {
 }
 
 void FrontOfM() {
-    const double frontalTraceP = Front.Slope(SigmaMeet, SigmaFrontalEnd);
-    const double horizontalTraceP = Plan.Slope(SigmaMeet, SigmaHorizontalEnd);
-    const double frontalTraceQ = Front.Slope(OmegaMeet, OmegaFrontalEnd);
-    const double horizontalTraceQ = Plan.Slope(OmegaMeet, OmegaHorizontalEnd);
-    Front.Meet(M, SigmaMeet, frontalTraceP, OmegaMeet, frontalTraceQ);
-    P[M].y = AxisY;
-    Plan.Meet(N, SigmaMeet, horizontalTraceP, OmegaMeet, horizontalTraceQ);
-    P[N].z = AxisY;
     Front.Dots(FoundPen, FoundBrush, {M});
     Front.Labels(20, Times, Italic, {{M, 14, -8, "M''"}});
 }
@@ -188,27 +241,8 @@ using namespace traced_planes_meet_below_axis;
 constexpr Brush HollowBrush = ColorBrush(White);
 
 void Given() {
+    Construct();
     SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
-    d.Set(SigmaFrontalEnd, 30, 80);
-    d.Set(SigmaMeet, 240, AxisY);
-    d.Set(SigmaHorizontalEnd, 608, 518);
-    d.Set(OmegaFrontalEnd, 520, 115);
-    d.Set(OmegaMeet, 345, AxisY);
-    d.Set(OmegaHorizontalEnd, 485, 518);
-    const double sigmaFrontal = d.Slope(SigmaMeet, SigmaFrontalEnd);
-    const double sigmaHorizontal = d.Slope(SigmaMeet, SigmaHorizontalEnd);
-    const double omegaFrontal = d.Slope(OmegaMeet, OmegaFrontalEnd);
-    const double omegaHorizontal = d.Slope(OmegaMeet, OmegaHorizontalEnd);
-    d.Meet(Point2, SigmaFrontalEnd, sigmaFrontal, OmegaFrontalEnd, omegaFrontal);
-    d.Meet(Point1, SigmaHorizontalEnd, sigmaHorizontal, OmegaHorizontalEnd, omegaHorizontal);
-    d.Set(Point1Front, P[Point1].x, AxisY);
-    d.Set(Point2Plan, P[Point2].x, AxisY);
-    const double resultPlan = d.Slope(Point2Plan, Point1);
-    const double resultBack = d.Slope(Point1Front, Point2);
-    d.PointAlong(APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
-    d.PointAlong(APlanEnd, Point1, resultPlan, 230, LargerX);
-    d.PointAlong(AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
-    d.PointAlong(AFrontEnd, Point1Front, resultBack, 210, LargerX);
     d.LineAcross(AxisPen, AxisY);
     d.Path(TracePen, {SigmaFrontalEnd, SigmaMeet, SigmaHorizontalEnd});
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});

@@ -4,6 +4,7 @@
 // pentagon; the frontal projection of each section vertex is found with a
 // frontal line of the plane.  The last step shows the truncated prism.
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "chapters/ch03/ch03.h"
@@ -30,9 +31,23 @@ using namespace prism_cut_by_traced_plane;
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);
 
+// ----------------------------------------------------------------- givens
 // The axis's design y, and the y of the prism's top base in the front view.
 constexpr double AxisY = 260;
 constexpr double PrismTopY = AxisY - 230;
+// The base pentagon's vertices in the plan (x, y), in the order 1 to 5.
+constexpr Pt BaseVertex[5] = {{40, AxisY + 150},
+                              {115, AxisY + 250},
+                              {220, AxisY + 185},
+                              {255, AxisY + 100},
+                              {160, AxisY + 50}};
+// The plane's traces: they meet the axis at TracesMeetX; f0'' ends at the
+// top base's height F0EndBeforeVertex1 left of the vertex 1, h0' at H0End.
+constexpr double TracesMeetX = 430;
+constexpr double F0EndBeforeVertex1 = 30;
+constexpr Pt H0End0 = {200, AxisY + 295};
+// The axis is drawn up to AxisEndX.
+constexpr double AxisEndX = 440;
 
 constexpr Pen FrontalLinePen = ThickPen(Magenta);
 constexpr Pen CirclePen = ThinPen(DarkBlue);
@@ -57,9 +72,32 @@ const SectionVertex Section[5] = {
     {Vertex5, FrontalOnH5, "5'", "5''", -19, -2},
 };
 
-// The prism's base in the plan and its section in the front view, in design
-// units, in the order of Vertex.
-std::array<Pt, 5> BaseCorners, SectionCorners;
+// The base on its axis, the traces, and each section vertex by the frontal
+// line of the plane through its lateral edge: the frontal line leaves h0'
+// at the vertex's depth and runs parallel to f0''.
+void Construct() {
+    for (std::size_t k = 0; k < std::size(Vertex); ++k) P[Vertex[k]] = {BaseVertex[k].x, BaseVertex[k].y, AxisY};
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    Front.Set(F0End, P[Vertex1].x - F0EndBeforeVertex1, PrismTopY);
+    Plan.Set(H0End, H0End0);
+    const double horizontalTrace = (P[H0End].y - AxisY) / (P[H0End].x - P[TracesMeet].x);
+    const double frontalTrace = (P[F0End].z - AxisY) / (P[F0End].x - P[TracesMeet].x);
+    for (const auto& [over, vertex] : {std::pair{F0AtVertex1, Vertex1}, std::pair{F0AtVertex4, Vertex4}})
+        Front.Set(over, P[vertex].x, AxisY + frontalTrace * (P[vertex].x - P[TracesMeet].x));
+    for (const SectionVertex& s : Section) {
+        const int v = s.vertex, h = s.frontalOnH;
+        P[h] = {P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, AxisY + (P[v].y - AxisY), AxisY};
+        P[v].z = AxisY + frontalTrace * (P[v].x - P[h].x);
+    }
+}
+
+// The pentagon's vertices in order as one view sees them: the base in the
+// plan, the section in the front.
+std::array<Pt, 5> Pentagon(const View& view) {
+    std::array<Pt, 5> corners;
+    for (int k = 0; k < 5; ++k) corners[k] = view.Stored(Vertex[k]);
+    return corners;
+}
 
 // The lateral edge through vertex v in the front view, from the axis up to
 // the height y.
@@ -122,33 +160,13 @@ void Text3_9Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
+    Construct();
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
-    P[Vertex1] = {40, AxisY + 150, AxisY};
-    P[Vertex2] = {115, AxisY + 250, AxisY};
-    P[Vertex5] = {160, AxisY + 50, AxisY};
-    P[Vertex3] = {220, AxisY + 185, AxisY};
-    P[Vertex4] = {255, AxisY + 100, AxisY};
-    P[TracesMeet] = {430, AxisY, AxisY};
-    Front.Set(F0End, P[Vertex1].x - 30, AxisY - 230);
-    Plan.Set(H0End, 200, AxisY + 295);
-    const double horizontalTrace = (P[H0End].y - AxisY) / (P[H0End].x - P[TracesMeet].x);
-    const double frontalTrace = (P[F0End].z - AxisY) / (P[F0End].x - P[TracesMeet].x);
-    for (const auto& [over, vertex] : {std::pair{F0AtVertex1, Vertex1}, std::pair{F0AtVertex4, Vertex4}})
-        Front.Set(over, P[vertex].x, AxisY + frontalTrace * (P[vertex].x - P[TracesMeet].x));
-    for (const SectionVertex& s : Section) {
-        const int v = s.vertex, h = s.frontalOnH;
-        P[h] = {P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, AxisY + (P[v].y - AxisY), AxisY};
-        P[v].z = AxisY + frontalTrace * (P[v].x - P[h].x);
-    }
-    for (int k = 0; k < 5; ++k) {
-        BaseCorners[k] = Plan.Stored(Vertex[k]);
-        SectionCorners[k] = Front.Stored(Vertex[k]);
-    }
     FillFaces(false);
-    Plan.ProjectionAxis(AxisY, 440, AxisPen);
+    Plan.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    Plan.Polygon(BaseCorners.data(), 5);
+    Plan.Polygon(Pentagon(Plan).data(), 5);
     Front.Line(F0End, F0AtVertex1);
     Front.Path({Front.Stored(F0AtVertex4), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
@@ -184,7 +202,7 @@ void SectionVertexByFrontal() {
 void SectionInFront() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    Front.Polygon(SectionCorners.data(), 5);
+    Front.Polygon(Pentagon(Front).data(), 5);
     Front.Line(FrontalLinePen, FrontalOnH1, Vertex1);
     Select(ContourPen);
     LateralEdge(Vertex2, PrismTopY);
@@ -200,11 +218,11 @@ void SectionInFront() {
 void TruncatedPrism() {
     ClearUpToPage(430, 0);
     FillFaces(true);
-    Plan.ProjectionAxis(AxisY, 440, AxisPen);
+    Plan.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    Plan.Polygon(BaseCorners.data(), 5);
-    Front.Polygon(SectionCorners.data(), 5);
+    Plan.Polygon(Pentagon(Plan).data(), 5);
+    Front.Polygon(Pentagon(Front).data(), 5);
     Front.Path({Front.Stored(F0End), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
     LateralEdge(Vertex5, P[Vertex5].z);
