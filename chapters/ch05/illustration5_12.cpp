@@ -32,8 +32,8 @@ const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1
 // The lines a and b; X1 parallel to a' below B1'; every point carried to
 // the first new view; X2 square to a''1 beyond its end, and a and b seen as
 // points in the second new view, at the depths of their points from X1.
-// X2 stands 100 device pixels along a''1 from its end and runs 80 and 140
-// device pixels either side of it, at every size.
+// X2 stands 100 along a''1 from its end and runs 80 and 140 either side
+// of it, lengths fixed on the screen, the same at every size.
 void Construct() {
     P[A1] = {60, 375, 175};
     P[A2] = {210, 250, 100};

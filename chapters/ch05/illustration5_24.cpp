@@ -92,10 +92,10 @@ void NewStrokes(const CornerOnX1& c) {
 }
 
 // One "~" mark of an equal distance: at the design offset (dx, dy) from its
-// place, then moved by whole pixels (each further mark of a group 4 pixels
-// left and 7 lower, at every size).
+// place, then moved by an offset fixed on the screen (each further mark of
+// a group 4 left and 7 lower, the same at every size).
 struct Tilde {
-    double pixelsX, pixelsY, dx, dy;
+    double screenX, screenY, dx, dy;
 };
 // The marks about the middle of the segment from p to q, in green, turned by
 // `degrees` anticlockwise.
@@ -103,7 +103,7 @@ void Tildes(int p, int q, double degrees, std::initializer_list<Tilde> marks) {
     const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        MovedOnScreen(plan, {t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
+        MovedOnScreen(plan, {t.screenX, t.screenY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page

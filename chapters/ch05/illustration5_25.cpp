@@ -252,8 +252,8 @@ void SegmentsAtAlphaAndBeta() {
     front.Arc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
     plan.Arc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
     plan.Arc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
-    // The length along AB1 stands ten pixels further up and right than its
-    // design place.
+    // The length along AB1 stands ten further up and right than its design
+    // place, an offset fixed on the screen.
     SelectTextColour(BlueText);
     MovedOnScreen(plan, {10, -10}).TurnedLabel(18, Times, Italic, 45.0, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);

@@ -70,16 +70,16 @@ void WhiteMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Whi
 
 // The point of the front view on the axis at the x of entry i.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
-// The axis pixel right of where an erased link crossed it, at x of entry i:
-// the axis is whole again.
-void AxisPixelAgain(int i) {
+// The axis drawn again, one step of the screen right of where an erased
+// link crossed it at x of entry i: the axis is whole again.
+void AxisAgainPastLink(int i) {
     Select(ThinPen(Black));
     LineBetweenViews(front, OnAxis(i), MovedOnScreen(front, {1, 0}), OnAxis(i));
 }
 
-// A rectangle of the front view between two free corners, each at its whole
-// device pixel, filled with a solid brush made for it, outlined in the pen in
-// force; the brush is deleted once the white one has replaced it.
+// A rectangle of the front view between two free corners, filled with a
+// solid brush made for it, outlined in the pen in force; the brush is
+// deleted once the white one has replaced it.
 void TempFilledRect(COLORREF colour, Pt a, Pt b) {
     SelectTempBrush(colour);
     front.Rectangle(a, b);
@@ -384,7 +384,7 @@ void LinkOfO() {
     TwoViewLink(ThinPen(White), front, plan, O);
     plan.Line(ThinPen(LightGrey), plan.Stored(O), plan.Stored(O) - Pt{0, 51});
     front.Line(front.Stored(O), OnAxis(O));
-    AxisPixelAgain(O);
+    AxisAgainPastLink(O);
     RedMarkAt(front, O);
     MarkAt(plan, O);
 }
@@ -461,9 +461,8 @@ void PlanOfD() {
     TwoViewLink(ThinPen(White), plan, front, Two);
     front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
     plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
-    // What the erased link crossed: the axis pixel, the pixel of f1' at
-    // its end, the red dot at 2' and the label of D' beside it.
-    AxisPixelAgain(Two);
+    // What the erased link crossed: the axis beside it, f1' at its end, the red dot at 2' and the label of D' beside it.
+    AxisAgainPastLink(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
     LineBetweenViews(MovedOnScreen(plan, {-1, 0}), onF1, MovedOnScreen(plan, {2, 0}), onF1);

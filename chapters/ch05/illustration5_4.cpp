@@ -86,7 +86,7 @@ constexpr Pen FacePen = ThickPen(DarkBlue);
 constexpr Pen AxisLinePen = ThickPen(Red);
 
 // The arcs of example 2 start upright over A'' and D'' and end where the
-// ray to 60 device pixels below B''1 leaves A''.
+// ray to the point 60 below B''1, a length fixed on the screen, leaves A''.
 constexpr double ArcStartSlope = 1000;
 double ArcEndSlope() {
     using namespace FrontalTurn;
