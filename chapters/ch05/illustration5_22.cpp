@@ -50,11 +50,11 @@ void Construct() {
     plan.Set(WHTraceEnd, 380, AxisY + 250);
     P[L] = {220, 375, 255};
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S(), slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    front.PointAlong(PerpNFront, L, -1 / slopeF0S, 200, SmallerX);
-    plan.PointAlong(PerpNPlan, L, -1 / slopeH0S, 180, SmallerX);
-    front.PointAlong(PerpMFront, L, -1 / slopeF0W, 295, LargerX);
-    plan.PointAlong(PerpMPlan, L, -1 / slopeH0W, 290, LargerX);
-    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
+    front.PointAlong(NFrontTip, L, -1 / slopeF0S, 200, SmallerX);
+    plan.PointAlong(NPlanTip, L, -1 / slopeH0S, 180, SmallerX);
+    front.PointAlong(MFrontTip, L, -1 / slopeF0W, 295, LargerX);
+    plan.PointAlong(MPlanTip, L, -1 / slopeH0W, 290, LargerX);
+    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(MPlanTip));
     // M' lies on the frontal through N: at N's y.
     plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
     P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
@@ -200,29 +200,29 @@ void PointL() {
 void PerpendicularN() {
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
     Select(ThickPen(Red));
-    front.Line(L, PerpNFront);
-    plan.Line(L, PerpNPlan);
+    front.Line(L, NFrontTip);
+    plan.Line(L, NPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
            {false, true, true, 0, -1, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
            {false, true, true, 0, 0, 1, 1});
-    front.Labels(21, Times, Italic, {{PerpNFront, 5, -19, "n''"}});
-    plan.Labels(21, Times, Italic, {{PerpNPlan, 5, -3, "n'"}});
+    front.Labels(21, Times, Italic, {{NFrontTip, 5, -19, "n''"}});
+    plan.Labels(21, Times, Italic, {{NPlanTip, 5, -3, "n'"}});
 }
 
 void PerpendicularM() {
     const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
     Select(ThickPen(Red));
-    front.Line(L, PerpMFront);
-    plan.Line(L, PerpMPlan);
+    front.Line(L, MFrontTip);
+    plan.Line(L, MPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
            {true, true, true, 1, 0, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
            {true, false, false, 0, 1, 1, 0});
-    front.Labels(21, Times, Italic, {{PerpMFront, -20, -18, "m''"}});
-    plan.Labels(21, Times, Italic, {{PerpMPlan, -20, 2, "m'"}});
+    front.Labels(21, Times, Italic, {{MFrontTip, -20, -18, "m''"}});
+    plan.Labels(21, Times, Italic, {{MPlanTip, -20, 2, "m'"}});
 }
 
 void FrontalMNInPlan() {
