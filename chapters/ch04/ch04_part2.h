@@ -94,7 +94,7 @@ void DrawDrawing(int question, int k);
 }  // namespace metric_quiz
 
 // ----------------------------------------- figures of the drawings 4.18-4.29
-// Device pixels for points; offsets and sizes in design units (scaled as
+// Points as the views place them; offsets and sizes in design units (scaled as
 // the drawing's points are) unless said.  Nothing is restored: what a routine selects
 // stays selected, as the steps rely on.
 namespace ch04b {

@@ -11,28 +11,138 @@
 
 namespace {
 
-// The drawing in design units: the triangle ABC; 1 and 2, where the horizontal
-// h and the frontal f through A cross BC; the line of greatest slope MN (to the
-// horizontal plane) and LK (to the frontal plane); the ends of the right
-// triangles' legs, on the plan for MN and on the frontal view for LK; the ends
-// of h on the plan and f on the frontal view.  Points in space: (x, y) in the
-// plan, (x, z) in the frontal view.
-enum : int { A, B, C, One, Two, M, N, L, K, HeightLegEnd, DepthLegEnd, HEnd, FEnd, PointCount };
+// ------------------------------------------------------------------ givens
+// The axis, drawn to AxisRight, and to the page's edge PageLeft when a
+// result is drawn again; the triangle ABC, each vertex by its x and its
+// depth below and height above the axis.  h is drawn to HEndBeforeC left of
+// C, f to FEndPastC right of it; M lies MOnAC of the way from A to C, L
+// LOnAC.  The height difference of MN is measured on a link
+// MeasureZPastC right of C in the front, the depth difference of LK on one
+// MeasureYPastC right of C in the plan, its tick DepthTickOnLeg of the way
+// from L's level to K's.
+constexpr double AxisY = 252, AxisRight = 410, PageLeft = 400;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenA = {60, 230, 175}, GivenB = {240, 35, 230}, GivenC = {330, 285, 35};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double HEndBeforeC = 25, FEndPastC = 20, MOnAC = 0.4, LOnAC = 0.57;
+constexpr double MeasureZPastC = 10, MeasureYPastC = 30, DepthTickOnLeg = 0.65;
+// The marks: the arcs of α at N and β at L; the triangle signs of the
+// differences (their left base corners) and their letters, from the
+// measured leg's first end; the ticks of equal legs, about the measured
+// leg's point or the leg's middle; the signs and letters of the final
+// picture, from the legs' ends.
+constexpr double AlphaArc = 37, BetaArc = 27, TriangleSide = 10;
+constexpr Pt ZSignFromM = {9, -35}, ZLetterFromM = {25, -50}, YSignFromL = {9, -80}, YLetterFromL = {25, -95};
+constexpr TickStroke ZTickOnMeasure = {-7, -48, 7, -52}, ZTickOnLeg = {-7, -3, 7, 3};
+constexpr TickStroke YTickOnMeasure = {-7, -2, 7, 2}, YTickOnLeg = {-7, 3, 7, -3};
+constexpr Pt ZSignFromLegEnd = {-42, 38}, ZLetterFromLegEnd = {-29, 23}, YSignFromLegEnd = {-100, -45};
+
+// The drawing's points in space: (x, y) in the plan, (x, z) in the frontal
+// view.  The triangle ABC; 1 and 2, where the horizontal h and the frontal
+// f through A cross BC; the ends of h and f; the line of greatest slope MN
+// (to the horizontal plane) and LK (to the frontal plane); the points where
+// their coordinate differences are measured (MN's in the front, LK's in the
+// plan); the ends and middles of the right triangles' legs, on the plan
+// for MN and on the frontal view for LK, and the tick on LK's measured
+// difference.
+enum : int {
+    A,
+    B,
+    C,
+    One,
+    Two,
+    HEnd,
+    FEnd,
+    M,
+    N,
+    L,
+    K,
+    MeasureM,
+    MeasureN,
+    MeasureL,
+    MeasureK,
+    HeightLegEnd,
+    HeightLegMiddle,
+    DepthLegEnd,
+    DepthLegMiddle,
+    DepthTick,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
-constexpr double AxisY = 252;
 
 double SlopeBCFront() { return front.Slope(B, C); }
-double SlopeBCPlan() { return plan.Slope(B, C); }
 // The slopes of h on the plan and of f on the frontal view.
 double SlopeH() { return plan.Slope(A, One); }
 double SlopeF() { return front.Slope(A, Two); }
-// Where the depth difference of LK is measured, right of C.
-double MeasureX() { return P[C].x + 30; }
+
+// -------------------------------------------------------------- construction
+// α: the horizontal h through A (1 on BC at A's height); MN in the plane,
+// M' on A'C', N' on A'B' with M'N' perpendicular to h'; the height
+// difference of M and N set off from M' along h' as the leg of the right
+// triangle on M'N'.  β: the frontal f through A (2 on BC at A's depth); LK,
+// L'' on A''C'', K'' on B''C'' with L''K'' perpendicular to f''; the depth
+// difference set off from K'' along f''.
+void Construct() {
+    P[A] = InViews(GivenA);
+    P[B] = InViews(GivenB);
+    P[C] = InViews(GivenC);
+
+    P[One] = PointAtZ(P[B], P[C], P[A].z);
+    P[HEnd] = PointAtX(P[A], P[One], P[C].x - HEndBeforeC);
+    P[M] = PointAt(P[A], P[C], MOnAC);
+    plan.Set(N, Meet(plan.Stored(M), -1 / SlopeH(), plan.Stored(A), plan.Slope(A, B)));
+    P[N].z = PointAtX(P[A], P[B], P[N].x).z;
+    front.Set(MeasureM, {P[C].x + MeasureZPastC, P[M].z});
+    front.Set(MeasureN, {P[C].x + MeasureZPastC, P[N].z});
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(SlopeH(), P[M].z - P[N].z));
+    plan.Set(HeightLegMiddle, Midpoint(plan.Stored(M), plan.Stored(HeightLegEnd)));
+
+    P[Two] = PointAt(P[B], P[C], (P[A].y - P[B].y) / (P[C].y - P[B].y));
+    P[FEnd] = PointAtX(P[A], P[Two], P[C].x + FEndPastC);
+    P[L] = PointAt(P[A], P[C], LOnAC);
+    front.Set(K, Meet(front.Stored(L), -1 / SlopeF(), front.Stored(B), SlopeBCFront()));
+    P[K].y = PointAtX(P[B], P[C], P[K].x).y;
+    plan.Set(MeasureL, {P[C].x + MeasureYPastC, P[L].y});
+    plan.Set(MeasureK, {P[C].x + MeasureYPastC, P[K].y});
+    const double depthDifference = P[L].y - P[K].y;
+    front.Set(DepthLegEnd, front.Stored(K) + SlopeVector(SlopeF(), depthDifference));
+    front.Set(DepthLegMiddle, Midpoint(front.Stored(K), front.Stored(DepthLegEnd)));
+    plan.Set(DepthTick, {P[C].x + MeasureYPastC, P[L].y - DepthTickOnLeg * depthDifference});
+}
+
+// ------------------------------------------------------------------ labels
+// A point's names in both views, drawn one after the other (the frontal
+// view's first).
+struct TwoViewNames {
+    TableLabel inFront, inPlan;
+};
+constexpr double VertexName = 20, LineName = 19, DifferenceLetter = 22, AlphaName = 20, BetaName = 19;
+// The final picture writes β and f'' a size larger than their steps did.
+constexpr double BetaNameRedrawn = 20, RedrawnName = 20;
+const TwoViewNames VertexNames[] = {{{A, -23, -12, "A''"}, {A, -22, -12, "A'"}},
+                                    {{B, 7, -15, "B''"}, {B, -10, -20, "B'"}},
+                                    {{C, 7, -5, "C''"}, {C, 7, -5, "C'"}}};
+const TableLabel MNInPlan[] = {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}};
+const TableLabel MNInFront[] = {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}};
+const TableLabel LKInPlan[] = {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}};
+const TableLabel LKInFront[] = {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}};
+const TableLabel HInPlan[] = {{HEnd, -15, 10, "h'"}}, HInFront[] = {{HEnd, -19, 3, "h''"}};
+const TableLabel FInFront[] = {{FEnd, -14, -29, "f''"}}, FInPlan[] = {{FEnd, -15, 3, "f'"}};
+const TableLabel AlphaInPlan[] = {{N, 31, 15, "a"}}, BetaInFront[] = {{L, 25, -36, "b"}};
+const TableLabel ZAtLegEnd[] = {{HeightLegEnd, ZLetterFromLegEnd.x, ZLetterFromLegEnd.y, "z"}};
+const TableLabel YAtLegEnd[] = {{DepthLegEnd, -87, -60, "y"}};
+
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(White);
+constexpr Pen TrianglePen = ThickPen(DarkBlue), HorizontalPen = ThickPen(Teal), FrontalPen = ThickPen(Olive);
+constexpr Pen SlopeLinePen = ThickPen(Red), LegPen = ThickPen(Magenta);
 
 void ViewTriangles() {
-    Select(ThickPen(DarkBlue));
+    Select(TrianglePen);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
@@ -40,8 +150,8 @@ void ViewTriangles() {
 
 // Each point's dots on both views, the plan's first.
 void PointMarks(std::initializer_list<int> points) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(PointPen);
+    Select(PointBrush);
     for (int p : points) {
         plan.Dots({p});
         front.Dots({p});
@@ -52,46 +162,43 @@ void VertexMarks() { PointMarks({A, B, C}); }
 
 void VertexLabels() {
     SelectTextColour(BlackText);
-    // Each vertex's two names in turn, the frontal view's first.
-    front.Labels(20, Times, Italic, {{A, -23, -12, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}});
-    front.Labels(20, Times, Italic, {{B, 7, -15, "B''"}});
-    plan.Labels(20, Times, Italic, {{B, -10, -20, "B'"}});
-    front.Labels(20, Times, Italic, {{C, 7, -5, "C''"}});
-    plan.Labels(20, Times, Italic, {{C, 7, -5, "C'"}});
+    for (const TwoViewNames& names : VertexNames) {
+        front.Labels(VertexName, Times, Italic, {names.inFront});
+        plan.Labels(VertexName, Times, Italic, {names.inPlan});
+    }
 }
 
 void LabelsMN() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
+    plan.Labels(LineName, Times, Italic, MNInPlan);
+    front.Labels(LineName, Times, Italic, MNInFront);
 }
 void LabelsLK() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
+    plan.Labels(LineName, Times, Italic, LKInPlan);
+    front.Labels(LineName, Times, Italic, LKInFront);
 }
 void LabelH() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[HEnd].y}, -40, 10, "h'"}});
+    plan.Labels(VertexName, Times, Italic, HInPlan);
 }
 
 // The sign of a difference at the free point sign (its left base corner),
 // the coordinate's letter at the free point letterAt.
-void DeltaLabel2(const View& view, Pt sign, Pt letterAt, const char* letter) {
+void DifferenceSign(const View& view, Pt sign, Pt letterAt, const char* letter) {
     Select(ThinPen(Black));
-    view.TriangleSign(sign, 10);
+    view.TriangleSign(sign, TriangleSide);
     SelectTextColour(BlackText);
-    view.Labels(22, Times, Italic, {FreeLabel{letterAt, 0, 0, letter}});
+    view.Labels(DifferenceLetter, Times, Italic, {FreeLabel{letterAt, 0, 0, letter}});
 }
 
 void ArcAlpha() {
     Select(ThinPen(Black));
-    plan.Arc(plan.Stored(N), 37, -1 / SlopeH(), plan.Slope(N, HeightLegEnd), FirstToFirst);
+    plan.Arc(plan.Stored(N), AlphaArc, -1 / SlopeH(), plan.Slope(N, HeightLegEnd), FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(Black));
-    front.Arc(front.Stored(L), 27, front.Slope(L, DepthLegEnd), -1 / SlopeF(), FirstToFirst);
+    front.Arc(front.Stored(L), BetaArc, front.Slope(L, DepthLegEnd), -1 / SlopeF(), FirstToFirst);
 }
 
 // A link line of point p from the plan to the frontal view.
@@ -197,10 +304,8 @@ namespace {
 
 void Given() {
     SetCaption("   4.10  Наклон  плоскости  +");
-    P[A].x = 60, P[A].z = AxisY - 175, P[A].y = AxisY + 230;
-    P[B].x = 240, P[B].z = AxisY - 230, P[B].y = AxisY + 35;
-    P[C].x = 330, P[C].z = AxisY - 35, P[C].y = AxisY + 285;
-    plan.ProjectionAxis(AxisY, 410);
+    Construct();
+    plan.ProjectionAxis(AxisY, AxisRight);
     ViewTriangles();
     VertexMarks();
     VertexLabels();
@@ -209,86 +314,76 @@ void Given() {
 
 // ------------------------------------------------------------- alpha
 void HorizontalOfABC() {
-    P[One].x = P[B].x + (P[A].z - P[B].z) / SlopeBCFront();
-    P[One].z = P[A].z;
-    P[One].y = P[B].y + (P[One].x - P[B].x) * SlopeBCPlan();
-    P[HEnd].x = P[C].x - 25;
-    P[HEnd].y = P[A].y + (P[HEnd].x - P[A].x) * SlopeH();
-    Select(ThickPen(Teal));
-    front.Line(front.Stored(A), Pt{P[HEnd].x, P[A].z});
+    Select(HorizontalPen);
+    front.Line(A, HEnd);
     plan.Line(A, HEnd);
     Select(EmeraldPen);
     TwoViewLink(plan, front, One);
     PointMarks({A, One});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[A].z}, -44, 3, "h''"}});
+    front.Labels(VertexName, Times, Italic, HInFront);
     LabelH();
     Text4_10Page2();
 }
 
 void LineOfFallOnPlan() {
-    plan.PointAt(M, A, C, 0.4);
-    plan.Set(N, Meet(plan.Stored(M), -1 / SlopeH(), plan.Stored(A), plan.Slope(A, B)));
-    plan.Line(ThickPen(Red), M, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    plan.Line(SlopeLinePen, M, N);
+    plan.Dots(PointPen, PointBrush, {M, N});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
+    plan.Labels(LineName, Times, Italic, MNInPlan);
 }
 
 void LineOfFallOnFrontal() {
-    P[M].z = P[A].z + (P[M].x - P[A].x) * front.Slope(A, C);
-    P[N].z = P[A].z + (P[N].x - P[A].x) * front.Slope(A, B);
     Select(EmeraldPen);
     Link(N);
     Link(M);
-    front.Line(ThickPen(Red), M, N);
+    front.Line(SlopeLinePen, M, N);
     PointMarks({M, N});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
+    front.Labels(LineName, Times, Italic, MNInFront);
 }
 
 void HeightDifference() {
-    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(SlopeH(), P[M].z - P[N].z));
-    const double measureX = P[C].x + 10;
     Select(EmeraldPen);
-    front.Line(front.Stored(M), Pt{measureX, P[M].z});
-    front.Line(front.Stored(N), Pt{measureX, P[N].z});
-    front.Line(ThickPen(Magenta), Pt{measureX, P[M].z}, Pt{measureX, P[N].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
-    DeltaLabel2(front, {P[C].x + 19, P[M].z - 35}, {P[C].x + 35, P[M].z - 50}, "z");
+    front.Line(M, MeasureM);
+    front.Line(N, MeasureN);
+    front.Line(LegPen, MeasureM, MeasureN);
+    front.Dots(PointPen, PointBrush, {M, N});
+    const Pt measure = front.Stored(MeasureM);
+    DifferenceSign(front, measure + ZSignFromM, measure + ZLetterFromM, "z");
 }
 
 void HeightLeg() {
-    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Line(LegPen, M, HeightLegEnd);
+    plan.Dots(PointPen, PointBrush, {M});
     Select(ThinPen(Black));
-    front.Line(Pt{P[C].x + 3, P[M].z - 48}, Pt{P[C].x + 17, P[M].z - 52});
-    const Pt middle = Midpoint(plan.Stored(M), plan.Stored(HeightLegEnd));
-    plan.Line(middle + Pt{-7, -3}, middle + Pt{7, 3});
+    front.Tick(MeasureM, ZTickOnMeasure);
+    plan.Tick(HeightLegMiddle, ZTickOnLeg);
 }
 
 void AngleAlpha() {
-    plan.Line(ThickPen(Red), N, HeightLegEnd);
+    plan.Line(SlopeLinePen, N, HeightLegEnd);
     ArcAlpha();
-    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
+    plan.Labels(AlphaName, Symbol, Italic, AlphaInPlan);
 }
 
 void AlphaAlone() {
-    ClearUpToPage(400, 0);
-    plan.ProjectionAxis(AxisY, 400);
+    ClearUpToPage(PageLeft, 0);
+    plan.ProjectionAxis(AxisY, PageLeft);
     ViewTriangles();
-    plan.Line(ThickPen(Teal), A, HEnd);
-    Select(ThickPen(Red));
+    plan.Line(HorizontalPen, A, HEnd);
+    Select(SlopeLinePen);
     plan.Line(M, N);
     front.Line(M, N);
     plan.Line(N, HeightLegEnd);
-    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
+    plan.Line(LegPen, M, HeightLegEnd);
     PointMarks({M, N});
     plan.Dots({One});
     VertexMarks();
     ArcAlpha();
-    DeltaLabel2(plan, plan.Stored(HeightLegEnd) + Pt{-42, 38}, plan.Stored(HeightLegEnd) + Pt{-29, 23}, "z");
-    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
+    const Pt legEnd = plan.Stored(HeightLegEnd);
+    DifferenceSign(plan, legEnd + ZSignFromLegEnd, legEnd + ZLetterFromLegEnd, "z");
+    plan.Labels(AlphaName, Symbol, Italic, AlphaInPlan);
     VertexLabels();
     LabelH();
     LabelsMN();
@@ -296,91 +391,79 @@ void AlphaAlone() {
 
 // -------------------------------------------------------------- beta
 void FrontalOfABC() {
-    P[Two].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
-    P[Two].y = P[A].y;
-    P[Two].z = P[B].z + (P[Two].x - P[B].x) * SlopeBCFront();
-    P[FEnd].x = P[C].x + 20;
-    P[FEnd].z = P[A].z + (P[FEnd].x - P[A].x) * SlopeF();
-    Select(ThickPen(Olive));
-    plan.Line(plan.Stored(A), Pt{P[FEnd].x, P[A].y});
+    Select(FrontalPen);
+    plan.Line(A, FEnd);
     front.Line(A, FEnd);
     Select(EmeraldPen);
     TwoViewLink(plan, front, Two);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(PointPen, PointBrush, {A});
     plan.Dots({A, Two});
     front.Dots({Two});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {FreeLabel{{P[C].x, P[FEnd].z}, 6, -29, "f''"}});
-    plan.Labels(19, Times, Italic, {FreeLabel{{P[C].x, P[A].y}, 5, 3, "f'"}});
+    front.Labels(LineName, Times, Italic, FInFront);
+    plan.Labels(LineName, Times, Italic, FInPlan);
     Text4_10Page3();
 }
 
 void LineOfSlopeToFrontalOnFrontal() {
-    front.PointAt(L, A, C, 0.57);
-    front.Set(K, Meet(front.Stored(L), -1 / SlopeF(), front.Stored(B), SlopeBCFront()));
-    front.Line(ThickPen(Red), L, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    front.Line(SlopeLinePen, L, K);
+    front.Dots(PointPen, PointBrush, {L, K});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
+    front.Labels(LineName, Times, Italic, LKInFront);
 }
 
 void LineOfSlopeToFrontalOnPlan() {
-    P[L].y = 0.43 * P[A].y + 0.57 * P[C].y;
-    P[K].y = P[B].y + (P[K].x - P[B].x) * SlopeBCPlan();
     Select(EmeraldPen);
     Link(L);
     Link(K);
-    plan.Line(ThickPen(Red), L, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    plan.Line(SlopeLinePen, L, K);
+    front.Dots(PointPen, PointBrush, {L, K});
     plan.Dots({L, K});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
+    plan.Labels(LineName, Times, Italic, LKInPlan);
 }
 
 void DepthDifference() {
     Select(EmeraldPen);
-    plan.Line(plan.Stored(L), Pt{MeasureX(), P[L].y});
-    plan.Line(plan.Stored(K), Pt{MeasureX(), P[K].y});
-    plan.Line(ThickPen(Magenta), Pt{MeasureX(), P[L].y}, Pt{MeasureX(), P[K].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
-    DeltaLabel2(plan, {MeasureX() + 9, P[L].y - 80}, {MeasureX() + 25, P[L].y - 95}, "y");
+    plan.Line(L, MeasureL);
+    plan.Line(K, MeasureK);
+    plan.Line(LegPen, MeasureL, MeasureK);
+    plan.Dots(PointPen, PointBrush, {L, K});
+    const Pt measure = plan.Stored(MeasureL);
+    DifferenceSign(plan, measure + YSignFromL, measure + YLetterFromL, "y");
 }
 
 void DepthLeg() {
-    const double depthDifference = P[L].y - P[K].y;
-    front.Set(DepthLegEnd, front.Stored(K) + SlopeVector(SlopeF(), depthDifference));
-    const double depthTickY = P[L].y - 0.65 * depthDifference;
-    front.Line(ThickPen(Magenta), K, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Line(LegPen, K, DepthLegEnd);
+    front.Dots(PointPen, PointBrush, {K});
     Select(ThinPen(Black));
-    plan.Line(Pt{MeasureX() - 7, depthTickY - 2}, Pt{MeasureX() + 7, depthTickY + 2});
-    const Pt middle = Midpoint(front.Stored(K), front.Stored(DepthLegEnd));
-    front.Line(middle + Pt{-7, 3}, middle + Pt{7, -3});
+    plan.Tick(DepthTick, YTickOnMeasure);
+    front.Tick(DepthLegMiddle, YTickOnLeg);
 }
 
 void AngleBeta() {
-    front.Line(ThickPen(Red), L, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Line(SlopeLinePen, L, DepthLegEnd);
+    front.Dots(PointPen, PointBrush, {L});
     ArcBeta();
-    front.Labels(19, Symbol, Italic, {{L, 25, -36, "b"}});
+    front.Labels(BetaName, Symbol, Italic, BetaInFront);
 }
 
 // ------------------------------------------------------ final picture
 void BothAngles() {
     ClearScreen();
-    ClearUpToPage(400, 0);
-    plan.ProjectionAxis(AxisY, 400);
+    ClearUpToPage(PageLeft, 0);
+    plan.ProjectionAxis(AxisY, PageLeft);
     ViewTriangles();
-    plan.Line(ThickPen(Teal), A, HEnd);
-    front.Line(ThickPen(Olive), A, FEnd);
-    Select(ThickPen(Red));
+    plan.Line(HorizontalPen, A, HEnd);
+    front.Line(FrontalPen, A, FEnd);
+    Select(SlopeLinePen);
     plan.Line(M, N);
     front.Line(M, N);
     plan.Line(N, HeightLegEnd);
     plan.Line(L, K);
     front.Line(L, K);
     front.Line(L, DepthLegEnd);
-    Select(ThickPen(Magenta));
+    Select(LegPen);
     plan.Line(M, HeightLegEnd);
     front.Line(K, DepthLegEnd);
     PointMarks({M, N});
@@ -391,16 +474,16 @@ void BothAngles() {
     ArcAlpha();
     ArcBeta();
     Select(ThinPen(Black));
-    plan.TriangleSign(plan.Stored(HeightLegEnd) + Pt{-42, 38}, 10);
-    front.TriangleSign(front.Stored(DepthLegEnd) + Pt{-100, -45}, 10);
-    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
-    front.Labels(20, Symbol, Italic, {{L, 25, -36, "b"}});
+    plan.TriangleSign(plan.Stored(HeightLegEnd) + ZSignFromLegEnd, TriangleSide);
+    front.TriangleSign(front.Stored(DepthLegEnd) + YSignFromLegEnd, TriangleSide);
+    plan.Labels(AlphaName, Symbol, Italic, AlphaInPlan);
+    front.Labels(BetaNameRedrawn, Symbol, Italic, BetaInFront);
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{HeightLegEnd, -29, 23, "z"}});
-    front.Labels(22, Times, Italic, {{DepthLegEnd, -87, -60, "y"}});
+    plan.Labels(DifferenceLetter, Times, Italic, ZAtLegEnd);
+    front.Labels(DifferenceLetter, Times, Italic, YAtLegEnd);
     VertexLabels();
     LabelH();
-    front.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[FEnd].z}, 6, -29, "f''"}});
+    front.Labels(RedrawnName, Times, Italic, FInFront);
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

@@ -230,8 +230,8 @@ const PageDescription Page5 = {.height = BodyHeight,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page5);
 
-// Page 3's formula stands 50 pixels left of its design places at every
-// size of the window: a move the screen keeps (its texts by the shift of
+// Page 3's formula stands 50 left of its design places, fixed on the
+// screen at every size of the window: a move the screen keeps (its texts by the shift of
 // their place, its signs through a view moved on the screen).
 constexpr double Page3FormulaMoveLeft = 50;
 constexpr Banded Page3FormulaShift = Everywhere(InPixels(-Page3FormulaMoveLeft));

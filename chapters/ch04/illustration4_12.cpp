@@ -9,18 +9,12 @@
 
 namespace {
 
-// The construction's points in design units: points in space, (x, y) in the
-// plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
-// the left end of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
-enum : int { A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K, HEnd, FEnd, PointCount };
-PointTable<PointCount> P;
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-
 // ------------------------------------------------------------------ givens
-// The axis; the triangle ABC and the line m (M1 to M2), each point by its x
-// and its distances above and below the axis; the frontal f ends at a
-// given x.
-constexpr double AxisY = 280;
+// The axis, drawn to AxisRight; the triangle ABC and the line m (M1 to M2),
+// each point by its x and its distances above and below the axis; the
+// frontal f drawn to a given x.
+constexpr double AxisY = 280, AxisRight = 400;
+enum : int { A, B, C, M1, M2, GivenCount };
 struct AxisGiven {
     int point;
     double x, above, below;
@@ -31,28 +25,100 @@ constexpr AxisGiven Givens[] = {{A, 75, 120, 60},
                                 {M1, 210, 255, 30},
                                 {M2, 360, 210, 130}};
 constexpr double FEndX = 105;
+// n has no length of its own: each view draws its projection a reach of
+// its own back from K and on past it, and its sign of the right angle at
+// its foot on f'' or h' with sides of SignSide.
+struct Reach {
+    double back, on;
+};
+constexpr Reach NFrontReach = {150, 60}, NPlanReach = {135, 60};
+constexpr double SignSide = 13;
+// The figure sets the dot of the front sign a unit right of and below its
+// corner's middle, and the marks of 1 and 2 a unit off the points where
+// they would cover the lines through them: 1' below, 1'' right and below,
+// 2' right.
+constexpr Pt FrontSignDot = {1, 1};
+constexpr Pt OneMarkInPlan = {0, 1}, OneMarkInFront = {1, 1}, TwoMarkInPlan = {1, 0};
+
+// The construction's points, each in space: (x, y) in the plan and (x, z)
+// in the front view.  One and Two are the points 1 on BC and 2 on AB of the
+// horizontal h through A and the frontal f through C, HEnd and FEnd the
+// drawn ends of h and f, OnAC1 and OnAC2 the points of AC on the links of 1
+// and 2, K the point of m that n leaves.  The feet of n on f'' and on h'
+// and n's drawn ends are places of one view each: n'' meets f'' and n'
+// meets h' at points of different x.
+enum : int {
+    One = GivenCount,
+    Two,
+    OnAC1,
+    OnAC2,
+    K,
+    HEnd,
+    FEnd,
+    FootOnFrontal,
+    FootOnHorizontal,
+    NFrontBack,
+    NFrontOn,
+    NPlanBack,
+    NPlanOn,
+    PointCount
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The slopes of h' and f''.
-double SlopeH() { return (P[One].y - P[A].y) / (P[One].x - P[A].x); }
-double SlopeF() { return (P[Two].z - P[C].z) / (P[Two].x - P[C].x); }
+double SlopeH() { return plan.Slope(A, One); }
+double SlopeF() { return front.Slope(C, Two); }
 
 // -------------------------------------------------------------- construction
 // The horizontal h of ABC through A (1 on BC at A's height) and its
 // frontal f through C (2 on AB); the points of AC on the links of 1 and 2;
-// K the midpoint of m, through which the perpendicular n runs.
+// K the midpoint of m, and n through K, n'' perpendicular to f'' and n' to
+// h', with its feet on them.
 void Construct() {
     for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    const double slopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
-    const double slopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
-    const double oneX = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    P[One] = {oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z};
-    P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH(), P[A].z};
+    P[One] = PointAtZ(P[B], P[C], P[A].z);
+    P[HEnd] = PointAtX(P[A], P[One], P[C].x);
     PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     FrontalPointOnAB(plan, front, Two, A, B, C);
-    P[FEnd] = {FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF()};
+    P[FEnd] = PointAtX(P[C], P[Two], FEndX);
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Midpoint(K, M1, M2);
     plan.Midpoint(K, M1, M2);
+    const Pt kFront = front.Stored(K), kPlan = plan.Stored(K);
+    const double nFront = -1 / SlopeF(), nPlan = -1 / SlopeH();
+    front.Set(NFrontBack, kFront - SlopeVector(nFront, NFrontReach.back));
+    front.Set(NFrontOn, kFront + SlopeVector(nFront, NFrontReach.on));
+    plan.Set(NPlanBack, kPlan - SlopeVector(nPlan, NPlanReach.back));
+    plan.Set(NPlanOn, kPlan + SlopeVector(nPlan, NPlanReach.on));
+    front.Set(FootOnFrontal, Meet(kFront, nFront, front.Stored(C), SlopeF()));
+    plan.Set(FootOnHorizontal, Meet(kPlan, nPlan, plan.Stored(A), SlopeH()));
+}
+
+// ------------------------------------------------------------------- labels
+// Each point's names, in the view that shows them, as the steps add them.
+const TableLabel TriangleInPlan[] = {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C'"}, {M2, -15, -33, "m'"}};
+const TableLabel TriangleInFront[] = {{A, -25, -13, "A''"},
+                                      {B, 5, -18, "B''"},
+                                      {C, 6, -5, "C''"},
+                                      {M2, -15, -25, "m''"}};
+const TableLabel OneInFront[] = {{One, 2, -20, "1''"}}, OneInPlan[] = {{One, -7, 6, "1'"}};
+const TableLabel HInFront[] = {{HEnd, 0, 0, "h''"}}, HInPlan[] = {{HEnd, 0, 0, "h'"}};
+const TableLabel TwoInFront[] = {{Two, -3, -23, "2''"}}, TwoInPlan[] = {{Two, -10, 4, "2'"}};
+const TableLabel FInFront[] = {{FEnd, -20, -10, "f''"}}, FInPlan[] = {{FEnd, -20, -10, "f'"}};
+const TableLabel KInFront[] = {{K, -18, -24, "K''"}}, KInPlan[] = {{K, 11, -14, "K'"}};
+const TableLabel NInFront[] = {{K, -32, 30, "n''"}}, NInPlan[] = {{K, -23, 30, "n'"}};
+constexpr double NameHeight = 21, DigitHeight = 16;
+
+// The pens of the figure's lines and the given points' marks.
+constexpr Pen PlanePen = ThickPen(Violet), HorizontalPen = ThickPen(Teal), FrontalPen = ThickPen(Olive);
+constexpr Pen PerpendicularPen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(White);
+
+// A point's marks in both views.
+void MarksOf(int i) {
+    front.Dots(PointPen, PointBrush, {i});
+    plan.Dots({i});
 }
 
 // ------------------------------------------------------------------- steps
@@ -63,32 +129,30 @@ void Construct() {
 // frontal once it is drawn): they are drawn again.
 void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
-    Select(ThickPen(Violet));
+    Select(PlanePen);
     front.Line(M1, M2);
     plan.Line(M1, M2);
     front.Line(A, C);
     plan.Line(A, C);
-    Select(ThickPen(Teal));
+    Select(HorizontalPen);
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
     if (frontalDrawn) {
-        Select(ThickPen(Olive));
+        Select(FrontalPen);
         front.Line(C, FEnd);
         plan.Line(C, FEnd);
     }
-    for (int i : {A, C}) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        plan.Dots({i});
-    }
+    for (int i : {A, C}) MarksOf(i);
 }
 
-// The marks of 1 and 2, one unit off the points where they would cover the
-// lines through them.
+// The marks of 1 and 2, set off their points as the figure sets them.
 void MarksOf1() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, Pt{P[One].x + 1, P[One].z + 1}});
+    plan.Dots(PointPen, PointBrush, {OffsetPoint(One, OneMarkInPlan.x, OneMarkInPlan.y)});
+    front.Dots(PointPen, PointBrush, {OffsetPoint(One, OneMarkInFront.x, OneMarkInFront.y)});
 }
 void MarksOf2() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[Two].x, P[Two].z}, Pt{P[Two].x + 1, P[Two].y}});
+    front.Dots(PointPen, PointBrush, {Two});
+    plan.Dots(PointPen, PointBrush, {OffsetPoint(Two, TwoMarkInPlan.x, TwoMarkInPlan.y)});
 }
 
 // ------------------------------------------------------------ text pages
@@ -150,38 +214,34 @@ namespace {
 void Given() {
     SetCaption("   4.12  Перпендикулярная  плоскость");
     Construct();
-    front.ProjectionAxis(AxisY, 400);
-    Select(ThickPen(Violet));
+    front.ProjectionAxis(AxisY, AxisRight);
+    Select(PlanePen);
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
     front.Line(M1, M2);
     plan.Line(M1, M2);
-    for (int i : {A, B, C}) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        plan.Dots({i});
-    }
+    for (int i : {A, B, C}) MarksOf(i);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C'"}, {M2, -15, -33, "m'"}});
-    front.Labels(21, Times, Italic,
-                 {{A, -25, -13, "A''"}, {B, 5, -18, "B''"}, {C, 6, -5, "C''"}, {M2, -15, -25, "m''"}});
+    plan.Labels(NameHeight, Times, Italic, TriangleInPlan);
+    front.Labels(NameHeight, Times, Italic, TriangleInFront);
     Text4_12Page1();
     Text4_12Page2();
 }
 
 void HorizontalOfABC() {
-    Select(ThickPen(Teal));
+    Select(HorizontalPen);
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
     TwoViewLink(EmeraldPen, front, plan, One);
     MarksOf1();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(PointPen, PointBrush, {A});
     front.Dots({A});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{One, 2, -20, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
-    plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
-    front.Labels(21, Times, Italic, {{HEnd, 0, 0, "h''"}});
+    front.Labels(DigitHeight, Times, Regular, OneInFront);
+    plan.Labels(DigitHeight, Times, Regular, OneInPlan);
+    plan.Labels(NameHeight, Times, Italic, HInPlan);
+    front.Labels(NameHeight, Times, Italic, HInFront);
 }
 
 void LinkOfPointOneGoes() {
@@ -190,18 +250,17 @@ void LinkOfPointOneGoes() {
 }
 
 void FrontalOfABC() {
-    Select(ThickPen(Olive));
+    Select(FrontalPen);
     front.Line(C, FEnd);
     plan.Line(C, FEnd);
     TwoViewLink(EmeraldPen, plan, front, Two);
     MarksOf2();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots({C});
+    MarksOf(C);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{Two, -3, -23, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, -10, 4, "2'"}});
-    front.Labels(21, Times, Italic, {{FEnd, -20, -10, "f''"}});
-    plan.Labels(21, Times, Italic, {{FEnd, -20, -10, "f'"}});
+    front.Labels(DigitHeight, Times, Regular, TwoInFront);
+    plan.Labels(DigitHeight, Times, Regular, TwoInPlan);
+    front.Labels(NameHeight, Times, Italic, FInFront);
+    plan.Labels(NameHeight, Times, Italic, FInPlan);
 }
 
 void LinkOfPointTwoGoes() {
@@ -212,31 +271,27 @@ void LinkOfPointTwoGoes() {
 
 void PointKOfM() {
     TwoViewLink(EmeraldPen, plan, front, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots({K});
+    MarksOf(K);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{K, -18, -24, "K''"}});
-    plan.Labels(21, Times, Italic, {{K, 11, -14, "K'"}});
+    front.Labels(NameHeight, Times, Italic, KInFront);
+    plan.Labels(NameHeight, Times, Italic, KInPlan);
 }
 
+// n'' perpendicular to f'', n' to h', both through K, each with the sign of
+// its right angle at its foot.
 void PerpendicularN() {
-    // n'' perpendicular to f'', n' to h', both through K.
-    const Pt kFront = front.Stored(K), kPlan = plan.Stored(K);
     const double f = SlopeF(), h = SlopeH();
-    const Pt f1 = kFront - SlopeVector(-1 / f, 150), f2 = kFront + SlopeVector(-1 / f, 60);
-    const Pt h1 = kPlan - SlopeVector(-1 / h, 135), h2 = kPlan + SlopeVector(-1 / h, 60);
-    const Pt foot = Meet(kFront, -1 / f, front.Stored(C), f);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / f, -1}, {f, 1}, 13, 1, 1}, 2);
-    const Pt foot2 = Meet(kPlan, -1 / h, plan.Stored(A), h);
-    plan.RightAngleSign(SignOfSlopeVectors{foot2, {-1 / h, 1}, {h, -1}, 13}, 2);
-    Select(ThickPen(DarkBlue));
-    front.Line(f2, f1);
-    plan.Line(h2, h1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots({K});
+    front.RightAngleSign(
+        SignOfSlopeVectors{front.Stored(FootOnFrontal), {-1 / f, -1}, {f, 1}, SignSide, FrontSignDot.x, FrontSignDot.y},
+        2);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(FootOnHorizontal), {-1 / h, 1}, {h, -1}, SignSide}, 2);
+    Select(PerpendicularPen);
+    front.Line(NFrontOn, NFrontBack);
+    plan.Line(NPlanOn, NPlanBack);
+    MarksOf(K);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{K, -23, 30, "n'"}});
-    front.Labels(21, Times, Italic, {{K, -32, 30, "n''"}});
+    plan.Labels(NameHeight, Times, Italic, NInPlan);
+    front.Labels(NameHeight, Times, Italic, NInFront);
 }
 
 const StepRoutine Steps[] = {Given,     HorizontalOfABC, LinkOfPointOneGoes, FrontalOfABC, LinkOfPointTwoGoes,

@@ -13,17 +13,33 @@ using namespace ch04b;
 
 namespace {
 
-// The construction in design units: each point in space shows as (x, y) in the
-// plan and as (x, z) in the front view.
-enum : int { A, B, LegEndAtB, PointCount };
+// ------------------------------------------------------------------ givens
+// The axis, and where it ends on the right; A by its x and its depth below
+// and height above the axis; B's front B'' BRight right of A'' and BRise
+// higher.  The angle of the hypotenuse to A''B'', in degrees; the
+// hypotenuse is drawn HypotenuseDrawnLength from A'', the angle marked by an
+// arc of AngleArcRadius, the sign of the right angle at B'' with sides of
+// SignSide.
+constexpr double AxisY = 295, AxisRight = 380;
+constexpr double GivenAX = 90, GivenADepth = 40, GivenAHeight = 30, BRight = 240, BRise = 50;
+constexpr double HypotenuseAngle = 40, HypotenuseDrawnLength = 330, AngleArcRadius = 25, SignSide = 15;
+// The marks' places, as design offsets: the degree ring after the 40 from
+// A'', the triangle sign (of side TriangleSide) and the name y from the
+// middles of the legs of y, the name |AB| from the hypotenuse's middle; the
+// figure sets the right-angle sign's dot a unit right of and below its
+// corner's middle.
+constexpr Pt DegreeRingFromA = {46, -27}, TriangleFromLeg = {10, 0};
+constexpr double TriangleSide = 12;
+constexpr Pt SignDot = {1, 1};
+
+// The construction's points in space: (x, y) in the plan and (x, z) in
+// the front view.  The hypotenuse's drawn end from A'', the leg's end at B''
+// on it, B level with A in the plan (where the depth difference is set off
+// from), and the middles the names stand by; the hypotenuse, its leg and
+// their middles lie in the front view alone, the depth's middle in the plan.
+enum : int { A, B, HypotenuseEnd, LegEndAtB, BLevelWithA, LegMiddle, DepthMiddle, HypotenuseMiddle, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The axis, and where it ends on the right.
-constexpr double AxisY = 295, AxisRight = 380;
-// The angle of the hypotenuse to A''B'', in degrees; the hypotenuse is drawn
-// HypotenuseDrawnLength from A'', the angle marked by an arc of
-// AngleArcRadius.
-constexpr double HypotenuseAngle = 40, HypotenuseDrawnLength = 330, AngleArcRadius = 25;
 // The slopes of A''B'' and of the hypotenuse at HypotenuseAngle to it.
 double FrontSlopeOfAB() { return front.Slope(A, B); }
 double HypotenuseSlope() {
@@ -31,6 +47,36 @@ double HypotenuseSlope() {
     const double tangent = std::tan(Pi * HypotenuseAngle / 180);
     return (slopeAB - tangent) / (1 + slopeAB * tangent);
 }
+
+// -------------------------------------------------------------- construction
+// The hypotenuse from A'' at the angle to A''B''; the leg from B''
+// perpendicular to A''B'' up to it, the depth difference y; B' that much
+// deeper than A'.
+void Construct() {
+    P[A] = {GivenAX, AxisY + GivenADepth, AxisY - GivenAHeight};
+    P[B].x = P[A].x + BRight;
+    P[B].z = P[A].z - BRise;
+    front.Set(HypotenuseEnd, PointsAlong(front.Stored(A), HypotenuseSlope(), HypotenuseDrawnLength).b);
+    front.Meet(LegEndAtB, A, HypotenuseSlope(), B, -1 / FrontSlopeOfAB());
+    front.Set(LegMiddle, Midpoint(front.Stored(B), front.Stored(LegEndAtB)));
+    front.Set(HypotenuseMiddle, Midpoint(front.Stored(A), front.Stored(LegEndAtB)));
+    const double depthDifference = Distance(front, B, LegEndAtB);
+    P[B].y = P[A].y + depthDifference;
+    plan.Set(BLevelWithA, {P[B].x, P[A].y});
+    plan.Set(DepthMiddle, plan.Stored(BLevelWithA) + Pt{0, depthDifference / 2});
+}
+
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(White);
+constexpr Pen SegmentPen = ThickPen(DarkBlue), HypotenusePen = ThickPen(Red), LegPen = ThickPen(Magenta);
+constexpr double NameHeight = 21, DegreesHeight = 19;
+
+// The names, by view, as the steps add them (A'' before A', B'' after).
+const TableLabel GivenInFront[] = {{A, -25, -15, "A''"}, {B, 10, -10, "B''"}};
+const TableLabel AInPlan[] = {{A, -25, -15, "A'"}};
+const TableLabel AngleInFront[] = {{A, 25, -32, "40"}};
+const TableLabel TriangleInFront[] = {{LegMiddle, 28, -15, "y"}, {HypotenuseMiddle, -50, -20, "|AB|"}};
+const TableLabel BInPlan[] = {{B, 12, -7, "B'"}, {DepthMiddle, 28, -15, "y"}};
 
 const TextLine Page1Lines[] = {
     {420, 86, "с фронтальной плоскостью проекций, и"},
@@ -100,70 +146,60 @@ namespace {
 
 void Given() {
     SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
-    P[A] = {90, AxisY + 40, AxisY - 30};
-    P[B].x = P[A].x + 240;
-    P[B].z = P[A].z - 50;
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    front.Line(ThickPen(DarkBlue), A, B);
+    front.Line(SegmentPen, A, B);
     TwoViewLink(LinkPen, front, plan, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(PointPen, PointBrush, {A});
+    front.Dots(PointPen, PointBrush, {A, B});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, -25, -15, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -25, -15, "A'"}});
-    front.Labels(21, Times, Italic, {{B, 10, -10, "B''"}});
+    front.Labels(NameHeight, Times, Italic, {GivenInFront[0]});
+    plan.Labels(NameHeight, Times, Italic, AInPlan);
+    front.Labels(NameHeight, Times, Italic, {GivenInFront[1]});
     Text4_18Page1();
 }
 
 void HypotenuseAt40() {
-    const double slopeAB = FrontSlopeOfAB(), slopeHypotenuse = HypotenuseSlope();
-    const Crossings ends = PointsAlong(front.Stored(A), slopeHypotenuse, HypotenuseDrawnLength);
-    front.Line(ThickPen(Red), front.Stored(A), ends.b);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(HypotenusePen, A, HypotenuseEnd);
+    front.Dots(PointPen, PointBrush, {A});
     Select(ThinPen(Black));
-    front.Arc(front.Stored(A), AngleArcRadius, slopeAB, slopeHypotenuse, FirstToFirst);
+    front.Arc(front.Stored(A), AngleArcRadius, FrontSlopeOfAB(), HypotenuseSlope(), FirstToFirst);
     // The degree ring after the 40, in the white brush of the dots.
-    front.Dots({front.Stored(A) + Pt{46, -27}}, 3);
-    front.Labels(19, Times, Regular, {{A, 25, -32, "40"}});
+    front.Dots({front.Stored(A) + DegreeRingFromA}, 3);
+    front.Labels(DegreesHeight, Times, Regular, AngleInFront);
     Text4_18Page2();
 }
 
 void DepthDifferenceLeg() {
     const double slopeAB = FrontSlopeOfAB();
-    front.Meet(LegEndAtB, A, HypotenuseSlope(), B, -1 / slopeAB);
-    front.Line(ThickPen(Magenta), B, LegEndAtB);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.RightAngleSign(CornersAlong(front.Stored(B), {slopeAB, -1}, {-1 / slopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
+    front.Line(LegPen, B, LegEndAtB);
+    front.Dots(PointPen, PointBrush, {B});
+    front.RightAngleSign(CornersAlong(front.Stored(B), {slopeAB, -1}, {-1 / slopeAB, -1}, SignSide,
+                                      {.dotDx = SignDot.x, .dotDy = SignDot.y}),
                          2);
 }
 
 void TrueLengthAndDifference() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {LegEndAtB});
-    const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(LegEndAtB));
+    front.Dots(ThinPen(Red), PointBrush, {LegEndAtB});
     Select(ThinPen(Black));
-    front.TriangleSign(legMiddle + Pt{10, 0}, 12);
-    front.Labels(21, Times, Italic,
-                 {{legMiddle, 28, -15, "y"}, {Midpoint(front.Stored(A), front.Stored(LegEndAtB)), -50, -20, "|AB|"}});
+    front.TriangleSign(front.Stored(LegMiddle) + TriangleFromLeg, TriangleSide);
+    front.Labels(NameHeight, Times, Italic, TriangleInFront);
 }
 
 void BOnPlan() {
-    const double depthDifference = Distance(front, B, LegEndAtB);
-    P[B].y = P[A].y + depthDifference;
-    const Pt bLevelWithA = {P[B].x, P[A].y};
-    plan.Line(ThickPen(Magenta), bLevelWithA, plan.Stored(B));
-    front.Line(LinkPen, front.Stored(B), bLevelWithA);
-    plan.Line(LinkPen, plan.Stored(A), bLevelWithA);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    const Pt depthMiddle = bLevelWithA + Pt{0, depthDifference / 2};
+    plan.Line(LegPen, BLevelWithA, B);
+    LineBetweenViews(LinkPen, front, B, plan, BLevelWithA);
+    plan.Line(LinkPen, A, BLevelWithA);
+    plan.Dots(PointPen, PointBrush, {B, A});
+    front.Dots(PointPen, PointBrush, {B});
     Select(ThinPen(Black));
-    plan.TriangleSign(depthMiddle + Pt{10, 0}, 12);
-    plan.Labels(21, Times, Italic, {{plan.Stored(B), 12, -7, "B'"}, {depthMiddle, 28, -15, "y"}});
+    plan.TriangleSign(plan.Stored(DepthMiddle) + TriangleFromLeg, TriangleSide);
+    plan.Labels(NameHeight, Times, Italic, BInPlan);
 }
 
 void PlanOfAB() {
-    plan.Line(ThickPen(DarkBlue), A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    plan.Line(SegmentPen, A, B);
+    plan.Dots(PointPen, PointBrush, {B, A});
 }
 
 const StepRoutine Steps[] = {Given, HypotenuseAt40, DepthDifferenceLeg, TrueLengthAndDifference, BOnPlan, PlanOfAB};

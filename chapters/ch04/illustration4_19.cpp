@@ -208,8 +208,8 @@ void PlanLengthOfThePerpendicular() {
 
 void ParallelAtThatLength() {
     const double slopeH = PlanSlopeOfH();
-    // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
-    // every window size.
+    // The mark keeps its sides (13) and its dot (radius 2) fixed on the
+    // screen, one size at every size of the window.
     RightAngleSignFixedOnScreen(plan, SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, 13, 1},
                                 ScreenLength{2});
     Select(ThinPen(Black));
@@ -282,7 +282,7 @@ void FinishedDrawing() {
                   {plan.Stored(A), 5, 0, "A'"},
                   {plan.Stored(B), -20, -15, "B'"},
                   {front.Stored(B), -20, -20, "B''"}});
-    // The closing line's x is 100 pixels at every window size.
+    // The closing line's x is 100, fixed on the screen at every window size.
     MovedOnScreen(front, {100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }
 

@@ -290,7 +290,7 @@ void DepthLeg() {
 void DistanceToTheFrontal() {
     front.Line(ThickPen(Red), A, W);
     front.Dot(A, DarkBlue);
-    // The leader keeps its pixel lengths at every window size.
+    // The leader keeps its lengths fixed on the screen at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
     Select(ThinPen(Black));
     LineBetweenViews(front, middle, MovedOnScreen(front, {-20, -50}), middle);

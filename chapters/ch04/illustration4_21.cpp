@@ -13,6 +13,8 @@ namespace {
 
 // The construction in design units: each point in space shows as (x, y) in the
 // plan and as (x, z) in the front view.
+// The feet of n on f'' (FootOnFrontal, in the front) and on h'
+// (FootOnHorizontal, in the plan) are two points, each of one view.
 enum : int {
     K,
     L,
@@ -25,11 +27,11 @@ enum : int {
     P2,
     HEnd,
     P3,
-    FootOnF,
+    FootOnFrontal,
     NFrontEnd,
     NPlanFarEnd,
     NPlanEndPastB,
-    FootOnH,
+    FootOnHorizontal,
     PointCount
 };
 PointTable<PointCount> P;
@@ -75,13 +77,13 @@ void Construct() {
 
     const double f = SlopeF(), h = SlopeH();
     front.Set(P3, Meet(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
-    front.Set(FootOnF, Meet(front.Stored(B), -1 / f, front.Stored(K), f));
-    P[NFrontEnd].x = P[FootOnF].x - NFrontShortOfFoot;
+    front.Set(FootOnFrontal, Meet(front.Stored(B), -1 / f, front.Stored(K), f));
+    P[NFrontEnd].x = P[FootOnFrontal].x - NFrontShortOfFoot;
     P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / f;
     plan.PointAtX(P3, A, plan.Slope(A, C), P[P3].x);
     plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / h, NPlanFarLength, 1));
     plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / h, NPlanPastB, -1));
-    plan.Set(FootOnH, Meet(plan.Stored(P3), -1 / h, plan.Stored(M), h));
+    plan.Set(FootOnHorizontal, Meet(plan.Stored(P3), -1 / h, plan.Stored(M), h));
     P[B].y = P[P3].y - (P[B].x - P[P3].x) / h;
 }
 
@@ -228,7 +230,7 @@ void HorizontalOfKLM() {
 
 void PerpendicularNOnFrontal() {
     const double f = SlopeF();
-    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / f, -1}, {f, -1}, 13), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnFrontal), {-1 / f, -1}, {f, -1}, 13), 2);
     front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
@@ -246,7 +248,7 @@ void PerpendicularNOnPlan() {
     plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     const double h = SlopeH();
-    plan.RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / h, -1}, {h, 1}, 13), 2);
+    plan.RightAngleSign(CornersAlong(plan.Stored(FootOnHorizontal), {-1 / h, -1}, {h, 1}, 13), 2);
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // The construction in design units: each point in space shows as (x, y) in the
 // plan and as (x, z) in the front view.
+// The feet of a on f'' (FootOnFrontal, in the front) and on h'
+// (FootOnHorizontal, in the plan) are two points, each of one view.
 enum : int {
     B,
     A,
@@ -38,9 +40,9 @@ enum : int {
     P2,
     F,
     LineAFrontEnd,
-    FootOnF,
+    FootOnFrontal,
     LineAPlanEnd,
-    FootOnH,
+    FootOnHorizontal,
     P3,
     P4,
     M,
@@ -118,9 +120,9 @@ void Construct() {
     P[F].y = P[B].y;
     front.PointAtX(F, B, SlopeF(), P[F].x);
     front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF(), PerpendicularFrontLength).a);
-    front.Set(FootOnF, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
+    front.Set(FootOnFrontal, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
     plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH(), PerpendicularPlanLength).b);
-    plan.Set(FootOnH, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
+    plan.Set(FootOnHorizontal, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
 
     plan.Set(P3, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
     P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
@@ -515,7 +517,7 @@ void FrontalThroughB() {
 
 void PerpendicularOnFrontal() {
     const double slopeF = SlopeF();
-    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / slopeF, 1}, {slopeF, 1}, 13, {.dotDx = 1}), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnFrontal), {-1 / slopeF, 1}, {slopeF, 1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
@@ -525,7 +527,7 @@ void PerpendicularOnPlan() {
     const double slopeH = SlopeH();
     plan.Line(ThickPen(Red), A, LineAPlanEnd);
     plan.RightAngleSign(
-        CornersAlong(plan.Stored(FootOnH), {-1 / slopeH, 1}, {slopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
+        CornersAlong(plan.Stored(FootOnHorizontal), {-1 / slopeH, 1}, {slopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }

@@ -8,23 +8,80 @@
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The axis's height and its right end; A on the axis, B by its x and its
+// depth below and height above the axis; the bisector drawn to BisectorEndX.
+constexpr double AxisY = 320, AxisRight = 520;
+constexpr double GivenAX = 120, GivenBX = 310, GivenBDepth = 225, GivenBHeight = 115, BisectorEndX = 440;
+// The marks: the triangle signs of the depth difference (of side
+// TriangleSide) beside the leg from B' to the axis and beside the leg at
+// B'', the sign of the right angle at B'' (sides SignSide), the ticks of
+// BC's equal halves about their middles.
+constexpr Pt DepthSignFromLegFoot = {-32, 120}, DepthSignFromB = {-52, -105};
+constexpr double TriangleSide = 10, SignSide = 13;
+constexpr TickStroke HalfTick = {-8, 2, 8, -2};
+
 // The construction's points in space, in design units: (x, z) in the
 // frontal and (x, y) in the horizontal projection; A = A'' = A' and
-// C = C'' = C' on the axis, B, the end of the depth leg on the frontal view,
-// the midpoint D of BC and the end of the bisector b.
-namespace Bisect {
-enum : int { A, B, DepthLegEnd, C, D, BisectorEnd, PointCount };
+// C = C'' = C' on the axis, B, the foot of B' on the axis, the end of the
+// depth leg on the frontal view, the midpoint D of BC, the middles of BD
+// and DC in the front (where the ticks stand) and the end of the bisector
+// b.
+enum : int { A, B, BOnAxis, DepthLegEnd, C, D, BDMiddle, DCMiddle, BisectorEnd, PointCount };
 PointTable<PointCount> P;
-}  // namespace Bisect
-const View plan(DesignUnits, Bisect::P, Projection::Plan), front(DesignUnits, Bisect::P, Projection::Front);
-// The axis's design y.
-constexpr double AxisY = 320;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The sign of the depth difference beside the leg B'B on the axis.
-void DepthSign() {
-    using namespace Bisect;
+// -------------------------------------------------------------- construction
+// The depth difference y of A and B set off at B'' perpendicular to A''B''
+// gives the true length |AB|, laid off along the axis from A to C; D the
+// midpoint of BC, the bisector from A through D.
+void Construct() {
+    P[A] = {GivenAX, AxisY, AxisY};
+    P[B] = {GivenBX, AxisY + GivenBDepth, AxisY - GivenBHeight};
+    plan.Set(BOnAxis, {P[B].x, AxisY});
+    const double slopeAB = front.Slope(A, B);
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / slopeAB, P[B].y - AxisY));
+    const double trueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
+    P[C] = {P[A].x + trueLengthAB, AxisY, AxisY};
+    front.Set(D, Midpoint(front.Stored(B), front.Stored(C)));
+    plan.Set(D, Midpoint(plan.Stored(B), plan.Stored(C)));
+    front.Set(BDMiddle, Midpoint(front.Stored(B), front.Stored(D)));
+    front.Set(DCMiddle, Midpoint(front.Stored(D), front.Stored(C)));
+    front.Set(BisectorEnd, PointAtX(front.Stored(D), front.Slope(A, D), BisectorEndX));
+    plan.Set(BisectorEnd, PointAtX(plan.Stored(D), plan.Slope(A, D), BisectorEndX));
+}
+
+// The names, by view, as the steps add them; the true length's on the axis
+// and the depth's beside the leg from B' are drawn again with the rhombus.
+constexpr double NameHeight = 22;
+const TableLabel GivenInPlan[] = {{A, -75, 5, "A=A''=A'"}}, BInFront[] = {{B, 10, -20, "B''"}};
+const TableLabel BInPlan[] = {{B, 11, -10, "B'"}};
+const TableLabel DepthInPlan[] = {{BOnAxis, -16, 105, "y"}}, DepthInFront[] = {{B, -36, -120, "y"}};
+const TableLabel TrueLengthInFront[] = {{DepthLegEnd, -87, 130, "|AB|"}};
+const TableLabel TrueLengthOnAxis[] = {{C, -200, 5, "|AB|"}}, CName[] = {{C, 5, 5, "C=C''=C'"}};
+const TableLabel DInFront[] = {{D, 0, -25, "D''"}}, DInPlan[] = {{D, -2, 8, "D'"}};
+const TableLabel BisectorInFront[] = {{BisectorEnd, -2, 8, "b''"}}, BisectorInPlan[] = {{BisectorEnd, -2, 8, "b'"}};
+
+constexpr Pen PointPen = ThinPen(DarkBlue), FoundPointPen = ThinPen(Red);
+constexpr Brush PointBrush = ColorBrush(White);
+constexpr Pen SegmentPen = ThickPen(Violet), DepthPen = ThickPen(Magenta), TrueLengthPen = ThickPen(Red);
+constexpr Pen SidePen = ThickPen(DarkBlue), BisectorPen = ThickPen(Teal);
+
+// The depth difference y as the leg from B' to the axis, its sign and its
+// name.
+void DepthLegInPlan() {
+    plan.Line(DepthPen, B, BOnAxis);
+    plan.Dots(PointPen, PointBrush, {B});
     Select(ThinPen(Black));
-    plan.TriangleSign({P[B].x - 32, AxisY + 120}, 10);
+    plan.TriangleSign(plan.Stored(BOnAxis) + DepthSignFromLegFoot, TriangleSide);
+    SelectTextColour(BlackText);
+    plan.Labels(NameHeight, Times, Italic, DepthInPlan);
+}
+
+// The true length laid off along the axis, named.
+void TrueLengthOnAxisName() {
+    SelectTextColour(RedText);
+    plan.Labels(NameHeight, Times, Italic, TrueLengthOnAxis);
 }
 
 const TextLine Page1Lines[] = {
@@ -67,131 +124,107 @@ void Text4_6Page2() {
 namespace {
 
 void Given() {
-    using namespace Bisect;
     SetCaption("   4.6  Биссектриса угла");
-    P[A] = {120, AxisY, AxisY};
-    P[B] = {310, AxisY + 225, AxisY - 115};
-    plan.ProjectionAxis(AxisY, 520);
-    Select(ThickPen(Violet));
+    Construct();
+    plan.ProjectionAxis(AxisY, AxisRight);
+    Select(SegmentPen);
     front.Line(A, B);
     plan.Line(A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(PointPen, PointBrush, {A, B});
     front.Dots({B});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{A, -75, 5, "A=A''=A'"}});
-    front.Labels(22, Times, Italic, {{B, 10, -20, "B''"}});
-    plan.Labels(22, Times, Italic, {{B, 11, -10, "B'"}});
+    plan.Labels(NameHeight, Times, Italic, GivenInPlan);
+    front.Labels(NameHeight, Times, Italic, BInFront);
+    plan.Labels(NameHeight, Times, Italic, BInPlan);
     Text4_6Page1();
 }
 
 void DepthDifference() {
-    using namespace Bisect;
-    plan.Line(ThickPen(Magenta), plan.Stored(B), {P[B].x, AxisY});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DepthSign();
-    SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{{P[B].x, AxisY}, -16, 105, "y"}});
+    DepthLegInPlan();
     Text4_6Page2();
 }
 
 void DepthLegOnFrontal() {
-    using namespace Bisect;
     const double slopeAB = front.Slope(A, B);
-    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / slopeAB, P[B].y - AxisY));
-    front.Line(ThickPen(Magenta), B, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Line(DepthPen, B, DepthLegEnd);
+    front.Dots(PointPen, PointBrush, {B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    front.TriangleSign(front.Stored(B) + Pt{-52, -105}, 10);
+    front.TriangleSign(front.Stored(B) + DepthSignFromB, TriangleSide);
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{B, -36, -120, "y"}});
-    front.RightAngleSign(SignOfSlopeVectors{front.Stored(B), {-1 / slopeAB, -1}, {slopeAB, -1}, 13}, 2);
+    front.Labels(NameHeight, Times, Italic, DepthInFront);
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(B), {-1 / slopeAB, -1}, {slopeAB, -1}, SignSide}, 2);
 }
 
 void TrueLength() {
-    using namespace Bisect;
-    front.Line(ThickPen(Red), A, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(TrueLengthPen, A, DepthLegEnd);
+    front.Dots(PointPen, PointBrush, {A});
     SelectTextColour(RedText);
-    front.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "|AB|"}});
+    front.Labels(NameHeight, Times, Italic, TrueLengthInFront);
 }
 
 void TrueLengthAlongAxis() {
-    using namespace Bisect;
-    const double trueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
-    P[C] = {P[A].x + trueLengthAB, AxisY, AxisY};
-    plan.Line(ThickPen(Red), A, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
-    SelectTextColour(RedText);
-    plan.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
+    plan.Line(TrueLengthPen, A, C);
+    plan.Dots(PointPen, PointBrush, {C, A});
+    TrueLengthOnAxisName();
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{C, 5, 5, "C=C''=C'"}});
+    plan.Labels(NameHeight, Times, Italic, CName);
 }
 
 void SidesBC() {
-    using namespace Bisect;
-    Select(ThickPen(DarkBlue));
+    Select(SidePen);
     front.Line(B, C);
     plan.Line(B, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
+    plan.Dots(PointPen, PointBrush, {C, A, B});
     front.Dots({B});
 }
 
+// The rhombus A B'' C B' across both views, and what its fill covered.
 void Rhombus() {
-    using namespace Bisect;
-    Select(ThickPen(DarkBlue));
+    Select(SidePen);
     Select(FaintLavenderBrush);
-    // The rhombus A B'' C B' across both views.
     plan.Polygon({plan.Stored(A), front.Stored(B), plan.Stored(C), plan.Stored(B)});
-    plan.Line(ThickPen(Red), A, C);
-    Select(ThickPen(Violet));
+    plan.Line(TrueLengthPen, A, C);
+    Select(SegmentPen);
     front.Line(A, B);
     plan.Line(A, B);
-    plan.Line(ThickPen(Magenta), plan.Stored(B), {P[B].x, AxisY});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
+    plan.Line(DepthPen, B, BOnAxis);
+    plan.Dots(PointPen, PointBrush, {C, A, B});
     front.Dots({B});
-    DepthSign();
-    SelectTextColour(RedText);
-    plan.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
+    Select(ThinPen(Black));
+    plan.TriangleSign(plan.Stored(BOnAxis) + DepthSignFromLegFoot, TriangleSide);
+    TrueLengthOnAxisName();
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{{P[B].x, AxisY}, -16, 105, "y"}});
+    plan.Labels(NameHeight, Times, Italic, DepthInPlan);
 }
 
 void MidpointOfBC() {
-    using namespace Bisect;
-    front.Set(D, Midpoint(front.Stored(B), front.Stored(C)));
-    plan.Set(D, Midpoint(plan.Stored(B), plan.Stored(C)));
     // The equal-halves ticks across the halves B''D'' and D''C''.
     Select(ThickPen(Black));
-    for (const Pt m : {Midpoint(front.Stored(B), front.Stored(D)), Midpoint(front.Stored(D), front.Stored(C))})
-        front.Line(m + Pt{-8, 2}, m + Pt{8, -2});
-    front.Dots(ThinPen(Red), ColorBrush(White), {D});
+    front.Tick(BDMiddle, HalfTick);
+    front.Tick(DCMiddle, HalfTick);
+    front.Dots(FoundPointPen, PointBrush, {D});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{D, 0, -25, "D''"}});
+    front.Labels(NameHeight, Times, Italic, DInFront);
 }
 
 void MidpointOnPlan() {
-    using namespace Bisect;
-    constexpr double BisectorEndX = 440;
-    front.Set(BisectorEnd, PointAtX(front.Stored(D), front.Slope(A, D), BisectorEndX));
-    plan.Set(BisectorEnd, PointAtX(plan.Stored(D), plan.Slope(A, D), BisectorEndX));
     TwoViewLink(ThinPen(DarkGreen), front, plan, D);
-    front.Dots(ThinPen(Red), ColorBrush(White), {D});
+    front.Dots(FoundPointPen, PointBrush, {D});
     plan.Dots({D});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{D, -2, 8, "D'"}});
+    plan.Labels(NameHeight, Times, Italic, DInPlan);
 }
 
 void Bisector() {
-    using namespace Bisect;
-    Select(ThickPen(Teal));
+    Select(BisectorPen);
     front.Line(A, BisectorEnd);
     plan.Line(A, BisectorEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {D});
+    plan.Dots(FoundPointPen, PointBrush, {D});
     front.Dots({D});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{BisectorEnd, -2, 8, "b''"}});
-    plan.Labels(22, Times, Italic, {{BisectorEnd, -2, 8, "b'"}});
+    front.Labels(NameHeight, Times, Italic, BisectorInFront);
+    plan.Labels(NameHeight, Times, Italic, BisectorInPlan);
 }
 
 const StepRoutine Steps[] = {Given,   DepthDifference, DepthLegOnFrontal, TrueLength,     TrueLengthAlongAxis,

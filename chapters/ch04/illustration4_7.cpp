@@ -31,7 +31,7 @@ struct PlaneSpec {
     double baseX, baseY;      // B* of the rebuilt triangle
     double arcR;
     Offset hName, hZero, hSigma;
-    Offset aFirst, aFirstPx;  // "A" one step in, and its extra device pixels
+    Offset aFirst, aFirstPx;  // "A" one step in, and its offset fixed on the screen
     Offset cLabel;
     Offset bPrime, cSecond;
     bool relabelA;
@@ -186,7 +186,7 @@ void NamesOfTraces(const View& plan, const View& front, const Offset& hName, con
 void TickAt(Pt p, const Stroke& s) { d.Tick(p, s.x1, s.y1, s.x2, s.y2); }
 
 // The triangle's sign of the height difference with its left base corner at
-// the point sign moved signPx whole device pixels across, its z at zAt.
+// the point sign moved signPx across, fixed on the screen, its z at zAt.
 void DeltaZ(Pt sign, double signPx, Pt zAt) {
     Select(ThinPen(Black));
     MovedOnScreen(d, {signPx, 0}).TriangleSign(sign, 10);
@@ -227,7 +227,8 @@ void PlaneStep(int n, int k) {
     case 1:
         front.Dot(B, Red);
         plan.Dots({C, A});
-        // The "A" of the third plane stands a few device pixels off its place.
+        // The "A" of the third plane stands an offset fixed on the screen off its
+        // place.
         SelectTextColour(BlackText);
         MovedOnScreen(d, {Plane->aFirstPx.dx, Plane->aFirstPx.dy})
             .Labels(22, Times, Italic, {{plan.Stored(A), Plane->aFirst.dx, Plane->aFirst.dy, "A"}});
@@ -259,7 +260,8 @@ void PlaneStep(int n, int k) {
         break;
     case 4:
         TwoViewLink(ThickPen(Magenta), front, plan, B);
-        // The sign of the second plane stands three device pixels left.
+        // The sign of the second plane stands an offset fixed on the screen to
+        // the left.
         DeltaZ({P[B].x + Plane->sign4Dx, AxisY + Plane->sign4Dy}, Plane->sign4Px,
                {P[B].x + Plane->z4Dx, AxisY + Plane->z4Dy});
         break;

@@ -425,8 +425,8 @@ void TrueLength() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
-// The axis right of B' is wiped for the angle's arc, and the two sides it
-// took pixels of near B' are drawn again.
+// The axis right of B' is wiped for the angle's arc, and the two sides the
+// wipe crossed near B' are drawn again.
 void AngleAlphaWipingAxis() {
     const Pt bOnAxis = plan.Stored(B);
     WipeSegment(bOnAxis, bOnAxis + Pt{AxisWipedRightOfB, 0});

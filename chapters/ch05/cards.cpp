@@ -187,13 +187,13 @@ void Card5_1() { DrawCard(1, 15, 12, "5.1 Замена плоскостей пр
 
 // The moved views of 5.2 stand a length of the sketch further right: its x
 // values add that length (whole) or half of it (the direction strokes and
-// arrow heads) in device pixels.
+// arrow heads), fixed on the card's screen.
 void Card5_2() {
     if (!CardTitleFrame(2, 274, 12, "5.2 Плоскопараллельное смещение", 0, 0, nullptr)) return;
-    // The shift: the sketch's 50 by 65 stroke on the card, and 4 pixels.
+    // The shift: the sketch's 50 by 65 stroke on the card, and 4 more.
     const double l = std::hypot(CardX(50), CardX(65)) + 4, h = l / 2;
     const bool hovered = HoverItem == 2;
-    // x (design), shift (pixels), y (design) for each end.
+    // x (design), shift (on the screen), y (design) for each end.
     struct Seg {
         char pen;
         double x1, s1, y1, x2, s2, y2;
@@ -213,7 +213,8 @@ void Card5_2() {
         UseCardPen(s.pen, hovered);
         DrawLine(CardX(s.x1) + s.s1, CardY(s.y1), CardX(s.x2) + s.s2, CardY(s.y2));
     }
-    // The arrow head on the lower link ends 12 pixels left of its tip.
+    // The arrow head on the lower link ends 12 left of its tip, fixed on the
+    // card's screen.
     DrawLine(CardX(360) + h, CardY(75), CardX(360) - 12 + h, CardY(79));
     DrawLine(CardX(360) + h, CardY(75), CardX(360) - 12 + h, CardY(71));
     Select(hovered ? ThinPen(Red) : ThinPen(Violet));

@@ -88,15 +88,16 @@ void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in
 // the front view).  For each plane, S then W: the top of its frontal trace,
 // the point of X where its traces meet, the end of its horizontal trace.
-// The point L and the far ends of the perpendiculars n (to S) and m (to W)
-// in each view; N on m and M on n (M' at N's y), the foot O on MN of the
+// The point L and the drawn tips of the perpendiculars n (to S) and m (to
+// W), each view's its own (n'' and n', m'' and m' drawn to lengths of their
+// own, so that each tip is a place of one view); N on m and M on n (M' at N's y), the foot O on MN of the
 // perpendicular from L (O' at N's y); the end of the leg y laid off from
 // L'' along M''N'', L turned into the frontal through MN, the end of a side
 // of the angle at it.
 namespace angle_between_traced_planes {
 // clang-format off
 enum : int {
-    SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, PerpNFront, PerpNPlan, PerpMFront, PerpMPlan, N, M,
+    SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, NFrontTip, NPlanTip, MFrontTip, MPlanTip, N, M,
     O, YLegEnd, LTurned, AngleSideEnd, PointCount
 };
 // clang-format on

@@ -6,6 +6,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <span>
+
 namespace point_to_line_distance {
 PointTable<PointCount> P;
 }  // namespace point_to_line_distance
@@ -19,19 +21,116 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr Pen ThickLinkPen = ThickPen(Green);
 constexpr Pen DistancePen = ThickPen(Red);
 
-// The projection axis's height, and where it ends on the right.
+// ------------------------------------------------------------------ givens
+// The projection axis's height, and where it ends on the right; the point
+// A and the line a by its points 1 (P1) and 2 (P2), each by its x and its
+// depth below and height above the axis.  a'' is drawn a tenth of 1''2''
+// past each end, a' 0.15 of its length past 1' and 0.12 past 2', a''1 a
+// tenth past each end.
 constexpr double AxisY = 195, AxisRight = 320;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenA = {140, 40, 155}, GivenP1 = {100, 155, 55}, GivenP2 = {240, 70, 170};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double FrontPast = 0.1, PlanPastP1 = 0.15, PlanPastP2 = 0.12, NewFrontPast = 0.1;
+// X1 parallel to a', X1Depth from 1' (its point X1Point); it runs X1Back
+// back in x from there and X1Reach on along a'.  X2 perpendicular to a''1
+// through the point X2PastNewP2 right of 2''1 on a''1, from X2Reach above
+// a''1 down to X2AboveBottom above the window's foot.
+constexpr double X1Depth = 85, X1Back = 50, X1Reach = 250, X2PastNewP2 = 50, X2Reach = 140, X2AboveBottom = 10;
+// The marks: the signs of the right angle (sides of SignSide); the ticks of
+// equal heights (from the point to the axis) and new link lengths (from
+// the new view back), at the shares of the way along them
+// where they stand, one, two or three strokes; the circles (CircleMark) and
+// half circles (HalfCircleMark, between the steep slopes ±SteepSlope) of
+// equal distances, A's MarkAOnDepth of the way from A' to its foot, the
+// figure's mark on the depth of 1 a unit right of its middle.
+constexpr double SignSide = 13;
+constexpr double HeightTickShareP1 = 0.5, HeightTickShareP2 = 0.5, HeightTickShareA = 0.6;
+constexpr double LinkTickShareP1 = 0.2, LinkTickShareP2 = 0.3, LinkTickShareA = 0.25;
+constexpr TickStroke HeightTicksP1[] = {{-6, -2, 6, 2}}, HeightTicksP2[] = {{-6, -5, 6, -1}, {-6, 1, 6, 5}},
+                     HeightTicksA[] = {{-6, -2, 6, 2}, {-6, 3, 6, 7}, {-6, 9, 6, 13}};
+constexpr TickStroke LinkTicksP1[] = {{-7, 0, 7, 0}}, LinkTicksP2[] = {{-7, 0, 7, 0}, {-11, -6, 3, -6}},
+                     LinkTicksA[] = {{-7, 0, 7, 0}, {-11, -6, 3, -6}, {-15, -12, -1, -12}};
+constexpr double CircleMark = 5, HalfCircleMark = 6, SteepSlope = 100, MarkAOnDepth = 0.65;
+constexpr Pt MarkP1Shift = {1, 0};
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
 double PlanSlopeOfA() { return plan.Slope(P1, P2); }
 double NewSlopeOfA() { return plan.Slope(NewP2, NewP1); }
 
+// The point `share` of the segment's length past its end `end`, away from
+// `other`: a line drawn on past its points.
+Pt PastEnd(Pt end, Pt other, double share) { return (1 + share) * end - share * other; }
+// The point `share` of the way from a to b.
+Pt Between(Pt a, Pt b, double share) { return (1 - share) * a + share * b; }
+
+// -------------------------------------------------------------- construction
+// X1 parallel to a' and the first new views (each point's height laid off
+// from X1 on its new link); X2 perpendicular to a''1 and the second new
+// views, a'2 a point, A'2 at A's depth from X2; the signs' corners and the
+// marks' places.
+void Construct() {
+    P[A] = InViews(GivenA);
+    P[P1] = InViews(GivenP1);
+    P[P2] = InViews(GivenP2);
+    front.Set(AfStart, PastEnd(front.Stored(P1), front.Stored(P2), FrontPast));
+    front.Set(AfEnd, PastEnd(front.Stored(P2), front.Stored(P1), FrontPast));
+    plan.Set(AhStart, PastEnd(plan.Stored(P1), plan.Stored(P2), PlanPastP1));
+    plan.Set(AhEnd, PastEnd(plan.Stored(P2), plan.Stored(P1), PlanPastP2));
+
+    const double slopeA = PlanSlopeOfA();
+    plan.PointAlong(X1Point, P1, -1 / slopeA, X1Depth, LargerX);
+    plan.PointAtX(X1Start, X1Point, slopeA, P[X1Point].x - X1Back);
+    plan.PointAlong(X1End, X1Point, slopeA, X1Reach, LargerX);
+    plan.Meet(FootP2, P2, -1 / slopeA, X1Point, slopeA);
+    plan.Meet(FootA, A, -1 / slopeA, X1Point, slopeA);
+    plan.PointAlong(NewP1, X1Point, -1 / slopeA, AxisY - P[P1].z, LargerX);
+    plan.PointAlong(NewP2, FootP2, -1 / slopeA, AxisY - P[P2].z, LargerX);
+    plan.PointAlong(NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
+    plan.Set(NewLineStart, PastEnd(plan.Stored(NewP1), plan.Stored(NewP2), NewFrontPast));
+    plan.Set(NewLineEnd, PastEnd(plan.Stored(NewP2), plan.Stored(NewP1), NewFrontPast));
+    front.Set(HeightTickP1, P[P1].x, (1 - HeightTickShareP1) * P[P1].z + HeightTickShareP1 * AxisY);
+    front.Set(HeightTickP2, P[P2].x, (1 - HeightTickShareP2) * P[P2].z + HeightTickShareP2 * AxisY);
+    front.Set(HeightTickA, P[A].x, (1 - HeightTickShareA) * P[A].z + HeightTickShareA * AxisY);
+    plan.Set(LinkTickP1, Between(plan.Stored(NewP1), plan.Stored(P1), LinkTickShareP1));
+    plan.Set(LinkTickP2, Between(plan.Stored(NewP2), plan.Stored(P2), LinkTickShareP2));
+    plan.Set(LinkTickA, Between(plan.Stored(NewA), plan.Stored(A), LinkTickShareA));
+    plan.PointAlong(SignP2a, FootP2, slopeA, SignSide, LargerX);
+    plan.PointAlong(SignP2b, FootP2, -1 / slopeA, SignSide, SmallerX);
+    plan.PointAlong(SignP2c, SignP2b, slopeA, SignSide, LargerX);
+
+    const double slopeA1 = NewSlopeOfA();
+    plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + X2PastNewP2);
+    P[X2End].y = DesignY(ScreenHeight) - X2AboveBottom;
+    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
+    plan.PointAlong(X2Start, X2Point, -1 / slopeA1, X2Reach, LargerX);
+    plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
+    const double depthOfLine = Distance(plan, P1, X1Point);
+    const double depthOfA = Distance(plan, A, FootA);
+    plan.PointAlong(PointViewA, X2Point, slopeA1, depthOfLine, LargerX);
+    plan.PointAlong(A2, FootX2, slopeA1, depthOfA, LargerX);
+    plan.PointAlong(SignX2a, FootX2, slopeA1, SignSide, SmallerX);
+    plan.PointAlong(SignX2b, FootX2, -1 / slopeA1, SignSide, SmallerX);
+    plan.PointAlong(SignX2c, SignX2b, slopeA1, SignSide, SmallerX);
+    plan.Set(MarkA, Between(plan.Stored(A), plan.Stored(FootA), MarkAOnDepth));
+    plan.Midpoint(MarkA2, FootX2, A2);
+    plan.Set(MarkP1, Midpoint(plan.Stored(P1), plan.Stored(X1Point)) + MarkP1Shift);
+    plan.Midpoint(MarkNewP1, X2Point, PointViewA);
+}
+
 // The right-angle sign T1 -> T3 -> T2 at the foot f in the plan, its dot
 // midway between the foot and T3.
 void FootSign(int foot, int t1, int t2, int t3) {
     plan.RightAngleSign(
         {plan.Stored(t1), plan.Stored(t3), plan.Stored(t2), Midpoint(plan.Stored(foot), plan.Stored(t3))}, 2, AxisPen);
+}
+
+// The strokes of an equal-length mark about entry i of a view.
+void Ticks(const View& view, int i, std::span<const TickStroke> strokes) {
+    for (const TickStroke& t : strokes) view.Tick(i, t);
 }
 
 const TextLine PageLines[] = {
@@ -55,13 +154,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
-    P[A] = {140, AxisY + 40, AxisY - 155};
-    P[P1] = {100, AxisY + 155, AxisY - 55};
-    P[P2] = {240, AxisY + 70, AxisY - 170};
-    front.Set(AfStart, 1.1 * front.Stored(P1) - 0.1 * front.Stored(P2));
-    front.Set(AfEnd, 1.1 * front.Stored(P2) - 0.1 * front.Stored(P1));
-    plan.Set(AhStart, 1.15 * plan.Stored(P1) - 0.15 * plan.Stored(P2));
-    plan.Set(AhEnd, 1.12 * plan.Stored(P2) - 0.12 * plan.Stored(P1));
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(LinePen);
     front.Line(AfStart, AfEnd);
@@ -78,10 +171,6 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    const double slopeA = PlanSlopeOfA();
-    plan.PointAlong(X1Point, P1, -1 / slopeA, 85, LargerX);
-    plan.PointAtX(X1Start, X1Point, slopeA, P[X1Point].x - 50);
-    plan.PointAlong(X1End, X1Point, slopeA, 250, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 2, "X"}});
@@ -89,14 +178,6 @@ void FirstNewAxis() {
 }
 
 void NewFrontalView() {
-    const double slopeA = PlanSlopeOfA();
-    plan.Meet(FootP2, P2, -1 / slopeA, X1Point, slopeA);
-    plan.Meet(FootA, A, -1 / slopeA, X1Point, slopeA);
-    plan.PointAlong(NewP1, X1Point, -1 / slopeA, AxisY - P[P1].z, LargerX);
-    plan.PointAlong(NewP2, FootP2, -1 / slopeA, AxisY - P[P2].z, LargerX);
-    plan.PointAlong(NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
-    plan.Set(NewLineStart, 1.1 * plan.Stored(NewP1) - 0.1 * plan.Stored(NewP2));
-    plan.Set(NewLineEnd, 1.1 * plan.Stored(NewP2) - 0.1 * plan.Stored(NewP1));
     Select(ThickLinkPen);
     const int feet[3][2] = {{P1, NewP1}, {P2, NewP2}, {A, NewA}};
     for (const auto& f : feet) {
@@ -112,32 +193,18 @@ void NewFrontalView() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
     // The equal-length strokes on the heights and on the new link lines.
-    front.Set(HeightTickP1, P[P1].x, 0.5 * P[P1].z + 0.5 * AxisY);
-    front.Set(HeightTickP2, P[P2].x, 0.5 * P[P2].z + 0.5 * AxisY);
-    front.Set(HeightTickA, P[A].x, 0.4 * P[A].z + 0.6 * AxisY);
-    plan.Set(LinkTickP1, 0.8 * plan.Stored(NewP1) + 0.2 * plan.Stored(P1));
-    plan.Set(LinkTickP2, 0.7 * plan.Stored(NewP2) + 0.3 * plan.Stored(P2));
-    plan.Set(LinkTickA, 0.75 * plan.Stored(NewA) + 0.25 * plan.Stored(A));
     Select(AxisPen);
-    front.Tick(HeightTickP1, -6, -2, 6, 2);
-    plan.Tick(LinkTickP1, -7, 0, 7, 0);
-    front.Tick(HeightTickP2, -6, -5, 6, -1);
-    front.Tick(HeightTickP2, -6, 1, 6, 5);
-    plan.Tick(LinkTickP2, -7, 0, 7, 0);
-    plan.Tick(LinkTickP2, -11, -6, 3, -6);
-    front.Tick(HeightTickA, -6, -2, 6, 2);
-    front.Tick(HeightTickA, -6, 3, 6, 7);
-    front.Tick(HeightTickA, -6, 9, 6, 13);
-    plan.Tick(LinkTickA, -7, 0, 7, 0);
-    plan.Tick(LinkTickA, -11, -6, 3, -6);
-    plan.Tick(LinkTickA, -15, -12, -1, -12);
+    Ticks(front, HeightTickP1, HeightTicksP1);
+    Ticks(plan, LinkTickP1, LinkTicksP1);
+    Ticks(front, HeightTickP2, HeightTicksP2);
+    Ticks(plan, LinkTickP2, LinkTicksP2);
+    Ticks(front, HeightTickA, HeightTicksA);
+    Ticks(plan, LinkTickA, LinkTicksA);
     // Beside 2 on the axis, and at F2 on X1.
-    front.Path(AxisPen, {Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
+    front.Path(AxisPen, {Pt{P[P2].x, AxisY - SignSide}, Pt{P[P2].x + SignSide, AxisY - SignSide},
+                         Pt{P[P2].x + SignSide, AxisY}});
     Select(ColorBrush(Black));
-    front.Dots({Pt{P[P2].x + 6.5, AxisY - 6.5}}, 2);
-    plan.PointAlong(SignP2a, FootP2, slopeA, 13, LargerX);
-    plan.PointAlong(SignP2b, FootP2, -1 / slopeA, 13, SmallerX);
-    plan.PointAlong(SignP2c, SignP2b, slopeA, 13, LargerX);
+    front.Dots({Pt{P[P2].x + SignSide / 2, AxisY - SignSide / 2}}, 2);
     FootSign(FootP2, SignP2a, SignP2b, SignP2c);
     plan.Labels(21, Times, Italic, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, Times, Regular, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
@@ -148,12 +215,6 @@ void NewFrontalView() {
 }
 
 void SecondNewAxis() {
-    const double slopeA1 = NewSlopeOfA();
-    plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + 50);
-    // X2 runs down to 10 units above the window's bottom edge.
-    P[X2End].y = DesignY(ScreenHeight) - 10;
-    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
-    plan.PointAlong(X2Start, X2Point, -1 / slopeA1, 140, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);
     plan.Labels(21, Times, Regular, {{X2Start, 4, -12, "X"}});
@@ -161,12 +222,6 @@ void SecondNewAxis() {
 }
 
 void PointViewOfA() {
-    const double slopeA1 = NewSlopeOfA();
-    plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
-    const double depthOfLine = Distance(plan, P1, X1Point);
-    const double depthOfA = Distance(plan, A, FootA);
-    plan.PointAlong(PointViewA, X2Point, slopeA1, depthOfLine, LargerX);
-    plan.PointAlong(A2, FootX2, slopeA1, depthOfA, LargerX);
     Select(ThickLinkPen);
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
@@ -174,21 +229,13 @@ void PointViewOfA() {
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     MarkPoint(plan, NewA, ColorBrush(DarkBlue));
-    plan.PointAlong(SignX2a, FootX2, slopeA1, 13, SmallerX);
-    plan.PointAlong(SignX2b, FootX2, -1 / slopeA1, 13, SmallerX);
-    plan.PointAlong(SignX2c, SignX2b, slopeA1, 13, SmallerX);
     FootSign(FootX2, SignX2a, SignX2b, SignX2c);
-    // Equal distances marked by small circles and half circles (the mark on
-    // the depth of 1 a unit right of its middle).
-    plan.Set(MarkA, 0.35 * plan.Stored(A) + 0.65 * plan.Stored(FootA));
-    plan.Midpoint(MarkA2, FootX2, A2);
-    plan.Set(MarkP1, Midpoint(plan.Stored(P1), plan.Stored(X1Point)) + Pt{1, 0});
-    plan.Midpoint(MarkNewP1, X2Point, PointViewA);
+    // Equal distances marked by small circles and half circles.
     Select(AxisPen);
-    plan.Circle(plan.Stored(MarkA), 5);
-    plan.Circle(plan.Stored(MarkA2), 5);
-    plan.Arc(plan.Stored(MarkP1), 6, 0, 0, SecondToFirst);
-    plan.Arc(plan.Stored(MarkNewP1), 6, -100, 100, FirstToFirst);
+    plan.Circle(plan.Stored(MarkA), CircleMark);
+    plan.Circle(plan.Stored(MarkA2), CircleMark);
+    plan.Arc(plan.Stored(MarkP1), HalfCircleMark, 0, 0, SecondToFirst);
+    plan.Arc(plan.Stored(MarkNewP1), HalfCircleMark, -SteepSlope, SteepSlope, FirstToFirst);
     plan.Labels(21, Times, Italic, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
     plan.Labels(15, Times, Regular, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }

@@ -16,8 +16,18 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height.
+// ------------------------------------------------------------------ givens
+// The projection axis's height; a by its points A1 and A2, b by B1 (each
+// x, the plan's y, the front's z) and its points B2 at B2X, B3 B3PastB1
+// right of B1 and B4 B4BeforeB2 left of B2, all on b parallel to a.  X1
+// parallel to a' through the point X1FromB1 off B1', reaching X1On and
+// X1Back along it; X2 X2Along along a''1 from its end, reaching X2Back and
+// X2On either side (lengths fixed on the screen).
 constexpr double AxisY = 200;
+constexpr Pt3 GivenA1 = {60, 375, 175}, GivenA2 = {210, 250, 100}, GivenB1 = {90, 425, 100};
+constexpr double B2X = 240, B3PastB1 = 20, B4BeforeB2 = 12;
+constexpr Pt X1FromB1 = {10, 40};
+constexpr double X1On = 270, X1Back = 20, X2Along = 100, X2Back = 80, X2On = 140;
 
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.
@@ -32,31 +42,29 @@ const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1
 // The lines a and b; X1 parallel to a' below B1'; every point carried to
 // the first new view; X2 square to a''1 beyond its end, and a and b seen as
 // points in the second new view, at the depths of their points from X1.
-// X2 stands 100 device pixels along a''1 from its end and runs 80 and 140
-// device pixels either side of it, at every size.
 void Construct() {
-    P[A1] = {60, 375, 175};
-    P[A2] = {210, 250, 100};
-    P[B1] = {90, 425, 100};
+    P[A1] = GivenA1;
+    P[A2] = GivenA2;
+    P[B1] = GivenB1;
     const double slopeAPlan = SlopeAPlan(), slopeAFront = SlopeAFront();
     // Point k of b, parallel to a, at x.
     auto onB = [&](int k, double x) {
         P[k] = {x, P[B1].y + (x - P[B1].x) * slopeAPlan, P[B1].z + (x - P[B1].x) * slopeAFront};
     };
-    onB(B2, 240);
-    onB(B3, P[B1].x + 20);
-    onB(B4, P[B2].x - 12);
-    const Pt p = plan.Stored(B1) + Pt{10, 40};
-    plan.Set(X1End, p + SlopeVector(slopeAPlan, 270));
-    plan.Set(X1Start, p - SlopeVector(slopeAPlan, 20));
+    onB(B2, B2X);
+    onB(B3, P[B1].x + B3PastB1);
+    onB(B4, P[B2].x - B4BeforeB2);
+    const Pt p = plan.Stored(B1) + X1FromB1;
+    plan.Set(X1End, p + SlopeVector(slopeAPlan, X1On));
+    plan.Set(X1Start, p - SlopeVector(slopeAPlan, X1Back));
     for (const auto& carried : Carried) {
         plan.Meet(carried[1], carried[0], -1 / slopeAPlan, X1Start, slopeAPlan);
         plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / slopeAPlan, AxisY - P[carried[0]].z));
     }
     const double slopeA1 = SlopeA1();
-    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(slopeA1, DesignY(100)));
-    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / slopeA1, DesignY(80)));
-    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / slopeA1, DesignY(140)));
+    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(slopeA1, DesignY(X2Along)));
+    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / slopeA1, DesignY(X2Back)));
+    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / slopeA1, DesignY(X2On)));
     plan.Meet(FootX2, NewB2, slopeA1, X2Mid, -1 / slopeA1);
     plan.Set(PointA, plan.Stored(X2Mid) + SlopeVector(slopeA1, Distance(plan, A1, FootA1)));
     plan.Set(PointB, plan.Stored(FootX2) + SlopeVector(slopeA1, Distance(plan, B1, FootB1)));

@@ -36,29 +36,40 @@ const Carried FirstCarried[] = {{Point1, Point1OnX1, Point1View1},
 double SlopeAPlan() { return plan.Slope(Point1, Point2); }
 double SlopeA1() { return front.Slope(Point1View1, Point2View1); }
 
-// The lines a (1, 2) and b (3, 4); X1 parallel to a' 140 units from it and
-// the first new view; X2 square to a''1 40 units past 2 and the second new
-// view, where a is the point a'2; the common perpendicular d from a'2 to
+// The givens: the lines a (1, 2) and b (3, 4), each point by its x and
+// its depth below and height above the axis; X1 parallel to a' X1FromA
+// from it, reaching X1Back and X1On along it from its point off 1'; X2
+// perpendicular to a''1 X2Past2 right of 2''1, reaching X2Back and X2On in
+// x either side.
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint Given1 = {60, 150, 0}, Given2 = {220, 30, 120}, Given3 = {120, 180, 140}, Given4 = {270, 130, 30};
+constexpr double X1FromA = 140, X1Back = 50, X1On = 170, X2Past2 = 40, X2Back = 10, X2On = 15;
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+
+// The lines a (1, 2) and b (3, 4); X1 parallel to a' and the first new
+// view; X2 square to a''1 past 2 and the second new view, where a is the point a'2; the common perpendicular d from a'2 to
 // b'2 with its foot B, carried back to the first new view and to the given
 // views with its other end A.
 void Construct() {
-    P[Point1] = {60, AxisY + 150, AxisY};
-    P[Point2] = {220, AxisY + 30, AxisY - 120};
-    P[Point3] = {120, AxisY + 180, AxisY - 140};
-    P[Point4] = {270, AxisY + 130, AxisY - 30};
+    P[Point1] = InViews(Given1);
+    P[Point2] = InViews(Given2);
+    P[Point3] = InViews(Given3);
+    P[Point4] = InViews(Given4);
     const double slopeAPlan = SlopeAPlan();
-    plan.PointAlong(X1Through, Point1, -1 / slopeAPlan, 140, LargerX);
-    plan.PointAtX(X1Start, X1Through, slopeAPlan, P[X1Through].x - 50);
-    plan.PointAtX(X1End, X1Through, slopeAPlan, P[X1Through].x + 170);
+    plan.PointAlong(X1Through, Point1, -1 / slopeAPlan, X1FromA, LargerX);
+    plan.PointAtX(X1Start, X1Through, slopeAPlan, P[X1Through].x - X1Back);
+    plan.PointAtX(X1End, X1Through, slopeAPlan, P[X1Through].x + X1On);
     for (const Carried& c : FirstCarried) {
         front.Set(c.foot, Meet(plan.Stored(c.point), -1 / slopeAPlan, plan.Stored(X1Start), slopeAPlan));
         front.PointAlong(c.view, c.foot, -1 / slopeAPlan, AxisY - P[c.point].z, LargerX);
     }
     const double slopeA1 = SlopeA1();
-    P[X2OnA].x = P[Point2View1].x + 40;
+    P[X2OnA].x = P[Point2View1].x + X2Past2;
     P[X2OnA].y = P[Point2View1].z + (P[X2OnA].x - P[Point2View1].x) * slopeA1;
-    P[X2Start].x = P[X2OnA].x - 10;
-    P[X2End].x = P[X2OnA].x + 15;
+    P[X2Start].x = P[X2OnA].x - X2Back;
+    P[X2End].x = P[X2OnA].x + X2On;
     P[X2Start].y = P[X2OnA].y - (P[X2Start].x - P[X2OnA].x) / slopeA1;
     P[X2End].y = P[X2OnA].y - (P[X2End].x - P[X2OnA].x) / slopeA1;
     const double depthA = Distance(plan.Stored(Point1), front.Stored(Point1OnX1));

@@ -22,6 +22,19 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 225;
 constexpr double AxisRight = 400;
+// The givens: L and the plane's A, B, C, each by its x and its depth below
+// and height above the axis.  X1 perpendicular to h' X1PastA right of A',
+// reaching X1On and X1Back either side; the edge view drawn EdgePastA1
+// right of A''1; N's link drawn NLinkPast of N'N''1 past N'; the
+// right-angle signs of sides SignSide, the figure setting the dot of the
+// sign at N' a unit right of its diagonal's middle (NSignDotShift).
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenL = {110, 45, 200}, GivenC = {60, 155, 170}, GivenB = {180, 55, 40}, GivenA = {350, 185, 90};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double X1PastA = 60, X1On = 130, X1Back = 100, EdgePastA1 = 30, NLinkPast = 0.1, SignSide = 13;
+constexpr Pt NSignDotShift = {1, 0};
 
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
 // and of the plane's edge view in the new frontal view.
@@ -29,20 +42,20 @@ double SlopeH() { return plan.Slope(A, One); }
 double SlopeEdge() { return plan.Slope(A1, B1); }
 
 // The point L and the plane ABC; its horizontal h through A (1 on CB); X1
-// square to h' 60 units right of A', where ABC shows on edge; the
+// square to h' right of A', where ABC shows on edge; the
 // perpendicular d from L''1 to the edge, its foot N carried back to the
 // given views; the right-angle signs at both feet.
 void Construct() {
-    P[L] = {110, AxisY + 45, AxisY - 200};
-    P[C] = {60, AxisY + 155, AxisY - 170};
-    P[B] = {180, AxisY + 55, AxisY - 40};
-    P[A] = {350, AxisY + 185, AxisY - 90};
+    P[L] = InViews(GivenL);
+    P[C] = InViews(GivenC);
+    P[B] = InViews(GivenB);
+    P[A] = InViews(GivenA);
     front.Set(One, PointAtY(front.Stored(C), front.Slope(C, B), P[A].z));
     plan.PointAtX(One, C, plan.Slope(C, B), P[One].x);
     const double slopeH = SlopeH();
-    plan.PointAtX(X1OnH, A, slopeH, P[A].x + 60);
-    plan.PointAlong(X1End, X1OnH, -1 / slopeH, 130, LargerX);
-    plan.PointAlong(X1Start, X1OnH, -1 / slopeH, 100, SmallerX);
+    plan.PointAtX(X1OnH, A, slopeH, P[A].x + X1PastA);
+    plan.PointAlong(X1End, X1OnH, -1 / slopeH, X1On, LargerX);
+    plan.PointAlong(X1Start, X1OnH, -1 / slopeH, X1Back, SmallerX);
     plan.Meet(BOnX1, X1OnH, -1 / slopeH, B, slopeH);
     plan.Meet(LOnX1, X1OnH, -1 / slopeH, L, slopeH);
     plan.PointAlong(A1, X1OnH, slopeH, AxisY - P[A].z, LargerX);
@@ -50,19 +63,18 @@ void Construct() {
     plan.PointAlong(L1, LOnX1, slopeH, AxisY - P[L].z, LargerX);
     const double slopeEdge = SlopeEdge();
     plan.Meet(EdgeStart, X1OnH, -1 / slopeH, B1, slopeEdge);
-    plan.PointAtX(EdgeEnd, A1, slopeEdge, P[A1].x + 30);
+    plan.PointAtX(EdgeEnd, A1, slopeEdge, P[A1].x + EdgePastA1);
     plan.Meet(N1, L1, -1 / slopeEdge, B1, slopeEdge);
-    plan.PointAlong(N1SignSide, N1, -1 / slopeEdge, 13, LargerX);
-    plan.PointAlong(N1SignOtherSide, N1, slopeEdge, 13, LargerX);
-    plan.PointAlong(N1SignCorner, N1SignSide, slopeEdge, 13, LargerX);
+    plan.PointAlong(N1SignSide, N1, -1 / slopeEdge, SignSide, LargerX);
+    plan.PointAlong(N1SignOtherSide, N1, slopeEdge, SignSide, LargerX);
+    plan.PointAlong(N1SignCorner, N1SignSide, slopeEdge, SignSide, LargerX);
     plan.Midpoint(N1SignDot, N1, N1SignCorner);
     plan.Meet(N, L, -1 / slopeH, N1, slopeH);
-    plan.Set(NLinkEnd, 1.1 * plan.Stored(N) - 0.1 * plan.Stored(N1));
-    plan.PointAlong(NSignSide, N, slopeH, 13, LargerX);
-    plan.PointAlong(NSignOtherSide, N, -1 / slopeH, 13, LargerX);
-    plan.PointAlong(NSignCorner, NSignOtherSide, slopeH, 13, LargerX);
-    // The sign's dot sits a unit right of the diagonal's middle.
-    plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
+    plan.Set(NLinkEnd, (1 + NLinkPast) * plan.Stored(N) - NLinkPast * plan.Stored(N1));
+    plan.PointAlong(NSignSide, N, slopeH, SignSide, LargerX);
+    plan.PointAlong(NSignOtherSide, N, -1 / slopeH, SignSide, LargerX);
+    plan.PointAlong(NSignCorner, NSignOtherSide, slopeH, SignSide, LargerX);
+    plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + NSignDotShift);
     plan.Meet(N1OnX1, N1, slopeH, X1Start, -1 / slopeH);
     P[N].z = AxisY - Distance(plan, N1, N1OnX1);
 }

@@ -28,41 +28,52 @@ double SlopeF0() { return front.Slope(STracesMeet, SFTraceTop); }
 double SlopeH0() { return plan.Slope(STracesMeet, SHTraceEnd); }
 double SlopeEdge() { return plan.Slope(SHTraceEnd, L1); }
 
-// S by its traces and the segment d; L on f0 100 units right of where the
-// traces meet; X1 through the end of h0 perpendicular to it, 120 units to
-// either side; L's new view; S's edge view; d square to it from a point a
-// fifth of the way along; W's edge view through d's tip meets X1 in D, and
+// The givens: S by the point of the axis where its traces meet (its x),
+// the top of f0'' and the end of h0'; the segment d drawn from DStartX at
+// DHeight; L on f0 LPastMeet right of where the traces meet; X1 through the
+// end of h0 perpendicular to it, X1Reach to either side; S's edge view
+// drawn SEdgeReach right of h0's end, d square to it from EdgeFootShare of
+// the way along it; W's frontal trace drawn WFTraceReach right of where its
+// traces meet.
+constexpr double STracesMeetX = 160, SFTraceTopX = 390, SFTraceTopZ = 50;
+constexpr Pt SHTraceEndGiven = {300, 410};
+constexpr double DStartX = 60, DHeight = 30, LPastMeet = 100, X1Reach = 120, SEdgeReach = 230, EdgeFootShare = 0.2;
+constexpr double WFTraceReach = 250;
+
+// S by its traces and the segment d; L on f0; X1 through the end of h0
+// perpendicular to it; L's new view; S's edge view; d square to it; W's
+// edge view through d's tip meets X1 in D, and
 // W's traces run from D parallel to those of S.
 void Construct() {
-    P[STracesMeet] = {160, AxisY, AxisY};
-    P[SFTraceTop].x = 390;
-    P[SFTraceTop].z = 50;
-    P[SHTraceEnd].x = 300;
-    P[SHTraceEnd].y = 410;
-    P[DStart].x = 60;
+    P[STracesMeet] = {STracesMeetX, AxisY, AxisY};
+    P[SFTraceTop].x = SFTraceTopX;
+    P[SFTraceTop].z = SFTraceTopZ;
+    P[SHTraceEnd].x = SHTraceEndGiven.x;
+    P[SHTraceEnd].y = SHTraceEndGiven.y;
+    P[DStart].x = DStartX;
     P[DEnd].x = P[DStart].x + DistanceD;
-    P[DStart].z = P[DEnd].z = 30;
+    P[DStart].z = P[DEnd].z = DHeight;
     const double slopeF0 = SlopeF0(), slopeH0 = SlopeH0();
-    P[L].x = P[STracesMeet].x + 100;
+    P[L].x = P[STracesMeet].x + LPastMeet;
     P[L].z = LineYAt(P[STracesMeet].x, AxisY, slopeF0, P[L].x);
     P[L].y = AxisY;
-    P[X1Start].x = P[SHTraceEnd].x + 120;
+    P[X1Start].x = P[SHTraceEnd].x + X1Reach;
     P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1Start].x);
-    P[X1End].x = P[SHTraceEnd].x - 120;
+    P[X1End].x = P[SHTraceEnd].x - X1Reach;
     P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
     plan.PointAlong(L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
     front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
     const double slopeEdge = SlopeEdge();
-    P[SEdgeEnd].x = P[SHTraceEnd].x + 230;
+    P[SEdgeEnd].x = P[SHTraceEnd].x + SEdgeReach;
     P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
-    plan.Set(EdgeFoot, 0.8 * plan.Stored(SHTraceEnd) + 0.2 * plan.Stored(SEdgeEnd));
+    plan.Set(EdgeFoot, (1 - EdgeFootShare) * plan.Stored(SHTraceEnd) + EdgeFootShare * plan.Stored(SEdgeEnd));
     plan.PointAlong(DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
     plan.Meet(D, SHTraceEnd, -1 / slopeH0, WEdgeEnd, slopeEdge);
     P[WTracesMeet].x = PointAtY(plan.Stored(D), slopeH0, AxisY).x;
     P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
-    P[WFTraceTop].x = P[WTracesMeet].x + 250;
+    P[WFTraceTop].x = P[WTracesMeet].x + WFTraceReach;
     P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, slopeF0, P[WFTraceTop].x);
 }
 

@@ -33,6 +33,20 @@ struct SidePoint {
     double weight;
 };
 const SidePoint SidePoints[] = {{D, A, B, 0.65}, {E, A, C, 0.4}, {F, B, C, 0.5}};
+// The scale of DEF about the axis's height and the shift after it.
+constexpr double DEFScale = 1.9;
+constexpr Pt3 DEFShift = {-120, -200, 180};
+// h drawn HBeforeOne left of 1; X1 through the point X1PastC right of C';
+// S'' drawn SBeforeC1 left of C''1 and SPastA1 right of A''1, W'' WPastE1
+// right of E''1; the names of S and W and the perpendicular's foot on W at
+// their weights along the traces; the sign at the foot on S of sides
+// SignSideLength.
+struct Weights {
+    double first, second;
+};
+constexpr double HBeforeOne = 80, X1PastC = 100, SBeforeC1 = 100, SPastA1 = 120, WPastE1 = 70;
+constexpr Weights SLabelWeights = {0.1, 0.9}, WLabelWeights = {0.95, 0.05}, PerpOnWWeights = {0.85, 0.15};
+constexpr double SignSideLength = 13;
 // D, E, F with their feet on X1 and their new views.
 struct Carried {
     int point, foot, view;
@@ -45,7 +59,7 @@ const Carried DEF[] = {{D, DOnX1, D1, "D''"}, {E, EOnX1, E1, "E''"}, {F, FOnX1, 
 double SlopeH() { return plan.Slope(C, One); }
 double SlopeEdge() { return plan.Slope(A1, C1); }
 
-void WeighPoints(int i, int a, double wa, int b, double wb) { plan.Set(i, wa * plan.Stored(a) + wb * plan.Stored(b)); }
+void WeighPoints(int i, int a, int b, Weights w) { plan.Set(i, w.first * plan.Stored(a) + w.second * plan.Stored(b)); }
 // The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen(Black).
 void LeaderFrom(int g, double toX, double dy, double endX) {
     Select(ThinPen(Black));
@@ -116,9 +130,9 @@ void Text5_17Page2() { PrintPage(Page2); }
 namespace {
 
 // The plane ABC and the plane DEF (enlarged from points of ABC's sides);
-// ABC's horizontal h through C (1 on AB); X1 square to h' 100 units right
-// of C'; the new views of both planes, on edge as the parallel lines S''
-// and W''; the perpendicular d between them, 85 hundredths along W''.
+// ABC's horizontal h through C (1 on AB); X1 square to h' right of C'; the
+// new views of both planes, on edge as the parallel lines S'' and W''; the
+// perpendicular d between them.
 void Construct() {
     for (const GivenPoint& g : Triangle) {
         P[g.point].x = g.x;
@@ -130,37 +144,37 @@ void Construct() {
         const double x = w * P[p.a].x + (1 - w) * P[p.b].x;
         const double fy = w * P[p.a].z + (1 - w) * P[p.b].z;
         const double hy = w * P[p.a].y + (1 - w) * P[p.b].y;
-        P[p.point].x = 1.9 * x - 120;
-        P[p.point].z = AxisY + 1.9 * (fy - AxisY) + 180;
-        P[p.point].y = AxisY + 1.9 * (hy - AxisY) - 200;
+        P[p.point].x = DEFScale * x + DEFShift.x;
+        P[p.point].z = AxisY + DEFScale * (fy - AxisY) + DEFShift.z;
+        P[p.point].y = AxisY + DEFScale * (hy - AxisY) + DEFShift.y;
     }
     P[One].x = P[A].x + (P[C].z - P[A].z) / front.Slope(A, B);
     P[One].z = P[C].z;
     P[One].y = LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();
-    P[HEnd].x = P[One].x - 80;
+    P[HEnd].x = P[One].x - HBeforeOne;
     P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);
     P[HEnd].z = P[C].z;
-    P[COnX1].x = P[C].x + 100;
+    P[COnX1].x = P[C].x + X1PastC;
     P[COnX1].y = LineYAt(P[C].x, P[C].y, slopeH, P[COnX1].x);
     plan.PointAlong(C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
     Carry(AOnX1, A1, A);
     const double slopeEdge = SlopeEdge();
-    P[SStart].x = P[C1].x - 100;
+    P[SStart].x = P[C1].x - SBeforeC1;
     P[SStart].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SStart].x);
-    P[SEnd].x = P[A1].x + 120;
+    P[SEnd].x = P[A1].x + SPastA1;
     P[SEnd].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SEnd].x);
-    WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
+    WeighPoints(SLabelAt, SStart, SEnd, SLabelWeights);
     for (const Carried& c : DEF) Carry(c.foot, c.view, c.point);
     plan.Meet(WOnX1, D1, slopeEdge, COnX1, -1 / slopeH);
-    P[WEnd].x = P[E1].x + 70;
+    P[WEnd].x = P[E1].x + WPastE1;
     P[WEnd].y = LineYAt(P[E1].x, P[E1].y, slopeEdge, P[WEnd].x);
-    WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
-    WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
+    WeighPoints(WLabelAt, WEnd, WOnX1, WLabelWeights);
+    WeighPoints(PerpOnW, WEnd, WOnX1, PerpOnWWeights);
     plan.Meet(PerpOnS, PerpOnW, -1 / slopeEdge, SStart, slopeEdge);
-    plan.PointAlong(SignSide, PerpOnS, slopeEdge, 13, SmallerX);
-    plan.PointAlong(SignOtherSide, PerpOnS, -1 / slopeEdge, 13, SmallerX);
-    plan.PointAlong(SignCorner, SignOtherSide, slopeEdge, 13, SmallerX);
+    plan.PointAlong(SignSide, PerpOnS, slopeEdge, SignSideLength, SmallerX);
+    plan.PointAlong(SignOtherSide, PerpOnS, -1 / slopeEdge, SignSideLength, SmallerX);
+    plan.PointAlong(SignCorner, SignOtherSide, slopeEdge, SignSideLength, SmallerX);
 }
 
 void Given() {

@@ -24,8 +24,12 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 285;
 constexpr double AxisRight = 400;
 
-// The given length |AB| as drawn.
+// The given length |AB| as drawn; A by its x and its depth below and
+// height above the axis; B' by its x and depth; the given length drawn
+// from GivenStartAt.
 constexpr double GivenLengthAB = 340;
+constexpr double GivenAX = 100, GivenADepth = 40, GivenAHeight = 30, GivenBX = 270, GivenBDepth = 240;
+constexpr Pt GivenStartAt = {420, 500};
 
 // A'B', A'' and the given length; B turned about the projecting line
 // through A into the frontal through A, where its front view has the true
@@ -33,10 +37,10 @@ constexpr double GivenLengthAB = 340;
 // length, and the root then counts as zero.  B'' takes the turned B's
 // height.
 void Construct() {
-    P[A] = {100, AxisY + 40, AxisY - 30};
-    P[B].x = 270;
-    P[B].y = AxisY + 240;
-    plan.Set(GivenStart, 420, 500);
+    P[A] = {GivenAX, AxisY + GivenADepth, AxisY - GivenAHeight};
+    P[B].x = GivenBX;
+    P[B].y = AxisY + GivenBDepth;
+    plan.Set(GivenStart, GivenStartAt);
     plan.Set(BTurned, P[A].x + PlanLengthAB(), P[A].y);
     P[BTurned].z = P[A].z - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB() * PlanLengthAB());
     P[B].z = P[BTurned].z;

@@ -25,16 +25,19 @@ double SlopeTrace() { return Slope(Pt{Points[FTraceTop].x, AxisY}, plan.Stored(H
 double SlopeAB() { return plan.Slope(A, B); }
 
 
+// The givens: A and B (x, the plan's y, the front's z), the top of the
+// frontal trace and the end of the horizontal one.
+constexpr Pt3 GivenA = {40, 338, 48}, GivenB = {230, 288, 188};
+constexpr Pt FTraceTopGiven = {290, 10}, HTraceEndGiven = {520, 538};
+
 // AB and the plane by its traces; P where A'B' meets the horizontal trace;
 // A and B turned about the projecting line through P onto that trace,
 // keeping their heights.
 void Construct() {
-    plan.Set(A, 40, 338);
-    front.Set(A, 40, 48);
-    plan.Set(B, 230, 288);
-    front.Set(B, 230, 188);
-    front.Set(FTraceTop, 290, 10);
-    plan.Set(HTraceEnd, 520, 538);
+    Points[A] = GivenA;
+    Points[B] = GivenB;
+    front.Set(FTraceTop, FTraceTopGiven);
+    plan.Set(HTraceEnd, HTraceEndGiven);
     plan.Meet(P, A, SlopeAB(), HTraceEnd, SlopeTrace());
     plan.Set(ATurned, PointsAlong(plan.Stored(P), SlopeTrace(), TurnRadius(A)).b);
     plan.Set(BTurned, PointsAlong(plan.Stored(P), SlopeTrace(), TurnRadius(B)).b);

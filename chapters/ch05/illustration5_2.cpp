@@ -15,40 +15,156 @@ PointTable<PointCount> P;
 
 namespace {
 
-// The spatial picture, in design units: AB and its second position A1B1,
-// where each passes behind the middle plane (the second at the first one's
-// height), the middles of AB and A1B1 for the leaders of their lengths.
+// ------------------------------------------------------------------ givens
+// The spatial picture, in design units of the sheet: AB and its second
+// position A1B1, each end by its place and its height above the lower
+// plane, drawn straight down the sheet (A and A1 at one height, so each
+// segment's level line from its lower end ends under its upper end); both
+// segments pass behind the middle plane where it meets the sheet at
+// MiddlePlaneY.  The leaders of the lengths |AB| run from the segments'
+// middles by a bend and an end; the angle α is marked by an arc of radius
+// AngleArc at A and A1.
+struct PicturePoint {
+    Pt at;
+    double height;
+};
+constexpr PicturePoint GivenA = {{125, 385}, 50}, GivenB = {{225, 245}, 230};
+constexpr PicturePoint GivenA1 = {{380, 450}, 50}, GivenB1 = {{300, 310}, 215};
+constexpr double MiddlePlaneY = 340, AngleArc = 20;
+constexpr Pt LeaderOfABBend = {-50, -50}, LeaderOfABEnd = {0, -50};
+constexpr Pt LeaderOfA1B1Bend = {40, -65}, LeaderOfA1B1End = {90, -65};
+// The planes' edges that the picture draws again over their fills, the
+// last one hidden behind the lower plane.
+struct Edge {
+    Pt from, to;
+};
+constexpr Edge PlaneEdges[] = {{{370, 200}, {20, 200}}, {{370, 350}, {20, 350}}, {{20, 400}, {70, 400}}};
+constexpr Edge HiddenPlaneEdge = {{70, 400}, {370, 400}};
+
+// The two-view drawing: the axis's height; the given AB, each end by its x
+// and its depth below and its height above the axis; the first move makes
+// AB a frontal A1B1 at FrontalDepth below the axis, A1 FrontalPastB right of
+// B; the second stands it upright as A2B2, ProjectingPastB1 right of B1,
+// A2 at ProjectingHeight above the axis.  The figure draws the frontal's
+// plan A'1B'1 a fifth longer than A'B' (FrontalPlanDrawn), the length the
+// pictures before kept.
+constexpr double AxisY = 335;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenSegmentA = {60, 30, 50}, GivenSegmentB = {200, 200, 150};
+constexpr double FrontalDepth = 50, FrontalPastB = 40, FrontalPlanDrawn = 1.2;
+constexpr double ProjectingPastB1 = 140, ProjectingHeight = 20;
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+
+// ------------------------------------------------------------ construction
+// The spatial picture: its points are places on the sheet.  The feet of the
+// ends on the lower plane (their horizontal projections), the level lines'
+// ends under B and B1, the segments' points behind the middle plane, the
+// middles of AB and A1B1 and their leaders.
 namespace Pictorial {
-enum : int { A, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB, MidA1B1, PointCount };
+enum : int {
+    A,
+    B,
+    A1,
+    B1,
+    AFoot,
+    BFoot,
+    A1Foot,
+    B1Foot,
+    LevelUnderB,
+    LevelUnderB1,
+    AVisibleEnd,
+    A1VisibleEnd,
+    MidAB,
+    MidA1B1,
+    LeaderABBend,
+    LeaderABEnd,
+    LeaderA1B1Bend,
+    LeaderA1B1End,
+    PointCount
+};
 PointTable<PointCount> P;
 const View picture(DesignUnits, P, Projection::Plan);
 // The slopes of the two horizontal projections of AB in the picture.
 double SlopeFirstH() { return picture.Slope(A, B); }
 double SlopeSecondH() { return picture.Slope(B1, A1); }
-// Both horizontal projections pass behind the middle plane at its height.
-constexpr double MiddlePlaneY = 340;
 void Construct() {
-    picture.Set(A, 125, 385);
-    picture.Set(B, 225, 245);
-    picture.Set(A1, 380, 450);
-    picture.Set(B1, 300, 310);
+    const struct {
+        int point, foot;
+        PicturePoint given;
+    } ends[] = {{A, AFoot, GivenA}, {B, BFoot, GivenB}, {A1, A1Foot, GivenA1}, {B1, B1Foot, GivenB1}};
+    for (const auto& e : ends) {
+        picture.Set(e.point, e.given.at);
+        picture.Set(e.foot, e.given.at + Pt{0, e.given.height});
+    }
+    picture.Set(LevelUnderB, GivenB.at + Pt{0, GivenB.height - GivenA.height});
+    picture.Set(LevelUnderB1, GivenB1.at + Pt{0, GivenB1.height - GivenA1.height});
     picture.Set(MidAB, Midpoint(picture.Stored(A), picture.Stored(B)));
     picture.Set(MidA1B1, Midpoint(picture.Stored(A1), picture.Stored(B1)));
+    picture.Set(LeaderABBend, picture.Stored(MidAB) + LeaderOfABBend);
+    picture.Set(LeaderABEnd, picture.Stored(MidAB) + LeaderOfABEnd);
+    picture.Set(LeaderA1B1Bend, picture.Stored(MidA1B1) + LeaderOfA1B1Bend);
+    picture.Set(LeaderA1B1End, picture.Stored(MidA1B1) + LeaderOfA1B1End);
     picture.Set(AVisibleEnd, PointAtY(picture.Stored(A), SlopeFirstH(), MiddlePlaneY));
     picture.Set(A1VisibleEnd, PointAtY(picture.Stored(A1), SlopeSecondH(), MiddlePlaneY));
 }
+
+// The picture's names, each drawn once: the ends and the lengths, their
+// horizontal projections, the angles.
+const TableLabel EndNames[] = {{A, -22, -15, "A"}, {B, 1, -25, "B"},          {A1, 12, -10, "A"},
+                               {B1, 10, -20, "B"}, {MidAB, -45, -74, "|AB|"}, {MidA1B1, 45, -89, "|AB|"}};
+const TableLabel EndIndices[] = {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}};
+const TableLabel FootNames[] = {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}};
+const TableLabel FootIndices[] = {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}};
+const TableLabel AngleNames[] = {{A, 25, -15, "a"}, {A1, -35, -20, "a"}};
 }  // namespace Pictorial
 
-// The two-view drawing: plane_parallel_displacement's table.
+// The two-view drawing: plane_parallel_displacement's table.  AB given;
+// the frontal A1B1 of AB's heights, its plan of the length the figure
+// draws; A2B2 upright, as long as A''1B''1.
 const View plan(DesignUnits, plane_parallel_displacement::P, Projection::Plan),
     front(DesignUnits, plane_parallel_displacement::P, Projection::Front);
-// The projection axis's height in the two-view drawing.
-constexpr double AxisY = 335;
+void ConstructTwoViews() {
+    using namespace plane_parallel_displacement;
+    P[A] = InViews(GivenSegmentA);
+    P[B] = InViews(GivenSegmentB);
+    const double frontalPlan = FrontalPlanDrawn * Distance(plan, A, B);
+    P[A1] = {P[B].x + FrontalPastB, AxisY + FrontalDepth, P[A].z};
+    P[B1] = {P[A1].x + frontalPlan, P[A1].y, P[B].z};
+    const double trueLength = Distance(front, A1, B1);
+    P[A2] = {P[B1].x + ProjectingPastB1, P[A1].y, AxisY - ProjectingHeight};
+    P[B2] = {P[A2].x, P[A2].y, P[A2].z - trueLength};
+}
+
+// The two-view drawing's names, by view, as the steps add them.
+const TableLabel GivenInFront[] = {{plane_parallel_displacement::A, -22, -15, "A''"},
+                                   {plane_parallel_displacement::B, -4, -23, "B''"}};
+const TableLabel GivenInPlan[] = {{plane_parallel_displacement::A, -20, -15, "A'"},
+                                  {plane_parallel_displacement::B, -4, 3, "B'"}};
+const TableLabel FrontalInPlan[] = {{plane_parallel_displacement::A1, -4, 3, "A'"},
+                                    {plane_parallel_displacement::B1, -4, 3, "B'"}};
+const TableLabel FrontalIndicesInPlan[] = {{plane_parallel_displacement::A1, 7, 13, "1"},
+                                           {plane_parallel_displacement::B1, 7, 13, "1"}};
+const TableLabel FrontalInFront[] = {{plane_parallel_displacement::A1, 7, 1, "A''"},
+                                     {plane_parallel_displacement::B1, 8, -12, "B''"}};
+const TableLabel FrontalIndicesInFront[] = {{plane_parallel_displacement::A1, 18, 10, "1"},
+                                            {plane_parallel_displacement::B1, 19, -2, "1"}};
+const TableLabel ProjectingInFront[] = {{plane_parallel_displacement::A2, 8, -12, "A''"},
+                                        {plane_parallel_displacement::B2, 8, -12, "B''"}};
+const TableLabel ProjectingIndicesInFront[] = {{plane_parallel_displacement::A2, 19, -2, "2"},
+                                               {plane_parallel_displacement::B2, 19, -2, "2"}};
+const TableLabel ProjectingInPlan[] = {{plane_parallel_displacement::A2, -20, 4, "A'"},
+                                       {plane_parallel_displacement::A2, 0, 4, "= B'"}};
+const TableLabel ProjectingIndicesInPlan[] = {{plane_parallel_displacement::A2, -9, 14, "2"},
+                                              {plane_parallel_displacement::A2, 27, 14, "2"}};
+constexpr double PictureName = 21, PictureIndex = 16, AngleName = 20, ViewName = 20, ViewIndex = 14;
 
 constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen DotPen = ThinPen(Red);
 constexpr Brush DotBrush = ColorBrush(Red);
 constexpr Pen LeaderPen = ThinPen(Black);
+constexpr Pen EdgePen = ThinPen(DarkBlue);
 
 // The plane polygons of the spatial picture: corners in design units, pen
 // and brush, filled in this order.
@@ -190,72 +306,59 @@ void SpatialPicture() {
     SetCaption("   5.2  Плоскопараллельное  перемещение");
     Construct();
     DrawPlanes();
-    Select(ThinPen(DarkBlue));
-    picture.Line(Pt{370, 200}, Pt{20, 200});
-    picture.Line(Pt{370, 350}, Pt{20, 350});
-    picture.Line(Pt{20, 400}, Pt{70, 400});
+    Select(EdgePen);
+    for (const Edge& e : PlaneEdges) picture.Line(e.from, e.to);
     Select(SegmentPen);
     picture.Line(A, AVisibleEnd);
     picture.Line(A1, A1VisibleEnd);
     Select(HiddenPen);
     picture.Line(AVisibleEnd, B);
     picture.Line(A1VisibleEnd, B1);
-    picture.Line(Pt{70, 400}, Pt{370, 400});
+    picture.Line(HiddenPlaneEdge.from, HiddenPlaneEdge.to);
     Select(LeaderPen);
-    const Pt midAB = picture.Stored(MidAB), midA1B1 = picture.Stored(MidA1B1);
-    picture.Path({midAB, midAB + Pt{-50, -50}, midAB + Pt{0, -50}});
-    picture.Path({midA1B1, midA1B1 + Pt{40, -65}, midA1B1 + Pt{90, -65}});
+    picture.Path({MidAB, LeaderABBend, LeaderABEnd});
+    picture.Path({MidA1B1, LeaderA1B1Bend, LeaderA1B1End});
     picture.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
-    picture.Labels(21, Times, Italic,
-                   {{A, -22, -15, "A"},
-                    {B, 1, -25, "B"},
-                    {A1, 12, -10, "A"},
-                    {B1, 10, -20, "B"},
-                    {MidAB, -45, -74, "|AB|"},
-                    {MidA1B1, 45, -89, "|AB|"}});
-    picture.Labels(16, Times, Regular, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
+    picture.Labels(PictureName, Times, Italic, EndNames);
+    picture.Labels(PictureIndex, Times, Regular, EndIndices);
     Text5_2Page1();
 }
 
+// The horizontal projections of AB and A1B1, equal, and the level lines
+// from A and A1 under B and B1.
 void EqualPlans() {
     using namespace Pictorial;
-    // The horizontal projections lie these design units below A, B, A1, B1.
-    auto planOf = [](int i, double drop) { return picture.Stored(i) + Pt{0, drop}; };
-    const Pt planA = planOf(A, 50), planB = planOf(B, 230), planA1 = planOf(A1, 50), planB1 = planOf(B1, 215);
     Select(LinkPen);
-    picture.Line(picture.Stored(A), planA);
-    picture.Line(picture.Stored(B), planB);
-    picture.Line(picture.Stored(A1), planA1);
-    picture.Line(picture.Stored(B1), planB1);
-    picture.Line(SegmentPen, planA1, planB1);
-    picture.Line(HiddenPen, planA, planB);
-    Select(ThinPen(DarkBlue));
-    picture.Line(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
-    picture.Line(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
-    picture.Dots(DotPen, DotBrush, {planA, planA1, planB, planB1}, 2);
+    picture.Line(A, AFoot);
+    picture.Line(B, BFoot);
+    picture.Line(A1, A1Foot);
+    picture.Line(B1, B1Foot);
+    picture.Line(SegmentPen, A1Foot, B1Foot);
+    picture.Line(HiddenPen, AFoot, BFoot);
+    Select(EdgePen);
+    picture.Line(A1, LevelUnderB1);
+    picture.Line(A, LevelUnderB);
+    picture.Dots(DotPen, DotBrush, {AFoot, A1Foot, BFoot, B1Foot}, 2);
     picture.Dots({A, A1, B, B1}, 2);
-    picture.Labels(21, Times, Italic,
-                   {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
-    picture.Labels(16, Times, Regular, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
+    picture.Labels(PictureName, Times, Italic, FootNames);
+    picture.Labels(PictureIndex, Times, Regular, FootIndices);
 }
 
+// The equal angles α of AB and A1B1 to their level lines.
 void EqualInclinations() {
     using namespace Pictorial;
-    const double slopeFirst = Slope(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
-    const double slopeSecond = Slope(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
+    const double slopeFirst = picture.Slope(A, LevelUnderB);
+    const double slopeSecond = picture.Slope(A1, LevelUnderB1);
     Select(LeaderPen);
-    picture.Arc(picture.Stored(A), 20, slopeFirst, SlopeFirstH(), FirstToFirst);
-    picture.Arc(picture.Stored(A1), 20, SlopeSecondH(), slopeSecond, SecondToSecond);
-    picture.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
+    picture.Arc(picture.Stored(A), AngleArc, slopeFirst, SlopeFirstH(), FirstToFirst);
+    picture.Arc(picture.Stored(A1), AngleArc, SlopeSecondH(), slopeSecond, SecondToSecond);
+    picture.Labels(AngleName, Symbol, Regular, AngleNames);
 }
 
 void GivenSegment() {
     using namespace plane_parallel_displacement;
-    front.Set(A, 60, 285);
-    plan.Set(A, 60, 365);
-    front.Set(B, 200, 185);
-    plan.Set(B, 200, 535);
+    ConstructTwoViews();
     ClearScreen();
     plan.LineAcross(LeaderPen, AxisY);
     Select(SegmentPen);
@@ -265,31 +368,25 @@ void GivenSegment() {
         MarkPoint(plan, i, ColorBrush(White));
         MarkPoint(front, i, ColorBrush(White));
     }
-    plan.Labels(20, Times, Italic,
-                {{front.Stored(A), -22, -15, "A''"},
-                 {plan.Stored(A), -20, -15, "A'"},
-                 {front.Stored(B), -4, -23, "B''"},
-                 {plan.Stored(B), -4, 3, "B'"}});
+    // Each end's names in turn, its front's first.
+    for (int end : {0, 1}) {
+        front.Labels(ViewName, Times, Italic, {GivenInFront[end]});
+        plan.Labels(ViewName, Times, Italic, {GivenInPlan[end]});
+    }
     Text5_2Page4();
 }
 
 void PlanMovedToFrontal() {
     using namespace plane_parallel_displacement;
-    const double lengthAB = 1.2 * Distance(plan, A, B);
-    P[A1].x = P[B].x + 40;
-    P[A1].y = P[B1].y = AxisY + 50;
-    P[B1].x = P[A1].x + lengthAB;
     plan.Line(SegmentPen, A1, B1);
     MarkPoint(plan, A1, ColorBrush(White));
     MarkPoint(plan, B1, ColorBrush(White));
-    plan.Labels(20, Times, Italic, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
-    plan.Labels(14, Times, Regular, {{A1, 7, 13, "1"}, {B1, 7, 13, "1"}});
+    plan.Labels(ViewName, Times, Italic, FrontalInPlan);
+    plan.Labels(ViewIndex, Times, Regular, FrontalIndicesInPlan);
 }
 
 void FrontOfFrontal() {
     using namespace plane_parallel_displacement;
-    P[A1].z = P[A].z;
-    P[B1].z = P[B].z;
     front.Line(SegmentPen, A1, B1);
     Select(LinkPen);
     TwoViewLink(plan, front, A1);
@@ -303,33 +400,28 @@ void FrontOfFrontal() {
     MarkPoint(plan, B1, ColorBrush(White));
     MarkPoint(front, A1, ColorBrush(White));
     MarkPoint(front, B1, ColorBrush(White));
-    front.Labels(20, Times, Italic, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
-    front.Labels(14, Times, Regular, {{A1, 18, 10, "1"}, {B1, 19, -2, "1"}});
+    front.Labels(ViewName, Times, Italic, FrontalInFront);
+    front.Labels(ViewIndex, Times, Regular, FrontalIndicesInFront);
 }
 
 void FrontOfProjectingLine() {
     using namespace plane_parallel_displacement;
-    const double trueLength = Distance(front, A1, B1);
-    P[A2].x = P[B2].x = P[B1].x + 140;
-    P[A2].z = AxisY - 20;
-    P[B2].z = P[A2].z - trueLength;
     front.Line(SegmentPen, A2, B2);
     MarkPoint(front, A2, ColorBrush(White));
     MarkPoint(front, B2, ColorBrush(White));
-    front.Labels(20, Times, Italic, {{A2, 8, -12, "A''"}, {B2, 8, -12, "B''"}});
-    front.Labels(14, Times, Regular, {{A2, 19, -2, "2"}, {B2, 19, -2, "2"}});
+    front.Labels(ViewName, Times, Italic, ProjectingInFront);
+    front.Labels(ViewIndex, Times, Regular, ProjectingIndicesInFront);
 }
 
 void PlanOfProjectingLine() {
     using namespace plane_parallel_displacement;
-    P[A2].y = P[A1].y;
     TwoViewLink(LinkPen, front, plan, A2);
     plan.Line(DotPen, B1, A2);
     MarkPoint(front, A2, ColorBrush(White));
     MarkPoint(plan, B1, ColorBrush(White));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
-    plan.Labels(20, Times, Italic, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
-    plan.Labels(14, Times, Regular, {{A2, -9, 14, "2"}, {A2, 27, 14, "2"}});
+    plan.Labels(ViewName, Times, Italic, ProjectingInPlan);
+    plan.Labels(ViewIndex, Times, Regular, ProjectingIndicesInPlan);
 }
 
 // clang-format off

@@ -38,6 +38,13 @@ RightAngleCorners SignAtFoot(Pt foot, double k, SignCornerPicks picks, DotPlace 
 }
 // The radius of the signs' dots.
 constexpr double SignDotR = 2;
+// The givens: the plane ABC and the line a through M and L, each point by
+// its x, the plan's y and the front's z.  The perpendicular m is drawn to
+// lengths of its own in each view (m' MPlanLength, m'' MFrontLength), f to
+// FPastTwo right of 2; the angle's side at the turned M is AngleSide long.
+constexpr Pt3 GivenA = {45, 345, 220}, GivenB = {200, 285, 30}, GivenC = {310, 485, 170};
+constexpr Pt3 GivenM = {350, 270, 180}, GivenL = {515, 430, 85};
+constexpr double MPlanLength = 260, MFrontLength = 185, FPastTwo = 60, AngleSide = 67;
 
 // The slopes of the plane's horizontal h' and frontal f'' and of the
 // horizontal L'N' (the axis of the turn).
@@ -52,21 +59,21 @@ double SlopeLN() { return plan.Slope(L, N); }
 // foot of M on L'N', the right triangle of the radius R on O'M' and the
 // height difference z, and M turned about LN by R.
 void Construct() {
-    P[A] = {45, 345, 220};
-    P[B] = {200, 285, 30};
-    P[C] = {310, 485, 170};
-    P[M] = {350, 270, 180};
-    P[L] = {515, 430, 85};
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[M] = GivenM;
+    P[L] = GivenL;
     front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
     plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();
-    plan.PointAlong(PerpPlanEnd, M, -1 / slopeH, 260, SmallerX);
+    plan.PointAlong(PerpPlanEnd, M, -1 / slopeH, MPlanLength, SmallerX);
     plan.Set(Two, PointAtY(plan.Stored(B), plan.Slope(C, B), P[A].y));
     front.PointAtX(Two, B, front.Slope(C, B), P[Two].x);
     const double slopeF = SlopeF();
-    P[FEnd].x = P[Two].x + 60;
+    P[FEnd].x = P[Two].x + FPastTwo;
     front.PointAtX(FEnd, A, slopeF, P[FEnd].x);
-    front.PointAlong(PerpFrontEnd, M, -1 / slopeF, 185, SmallerX);
+    front.PointAlong(PerpFrontEnd, M, -1 / slopeF, MFrontLength, SmallerX);
     P[N].z = P[L].z;
     P[N].x = P[M].x - (P[L].z - P[M].z) * slopeF;
     P[N].y = P[M].y - (P[N].x - P[M].x) / slopeH;
@@ -75,7 +82,7 @@ void Construct() {
     P[O].z = P[L].z;
     plan.PointAlong(ZLegEnd, M, slopeLN, P[M].z - P[O].z, LargerX);
     plan.PointAlong(MTurned, O, -1 / slopeLN, TurnRadiusOfM(), SmallerX);
-    plan.PointAlong(AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), 67, SmallerX);
+    plan.PointAlong(AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), AngleSide, SmallerX);
 }
 
 void BoxTriangles() {

@@ -24,6 +24,18 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 295;
 constexpr double AxisRight = 492;
+// The givens: each plane by the top of its frontal trace, the point of the
+// axis where its traces meet and the end of its horizontal trace; the point
+// L (x, the plan's y, the front's z).  The perpendiculars from L are drawn
+// to lengths of their own in each view (n'' NFrontLength, n' NPlanLength,
+// m'' MFrontLength, m' MPlanLength); N lies NOnM of the way from L' to m''s
+// tip; the angle's side at the turned L is drawn AngleSide long.
+constexpr Pt SFTraceTopGiven = {150, AxisY - 260}, SHTraceEndGiven = {210, AxisY + 220};
+constexpr Pt WFTraceTopGiven = {290, AxisY - 240}, WHTraceEndGiven = {380, AxisY + 250};
+constexpr double SOnXGiven = 50, WOnXGiven = 480;
+constexpr Pt3 GivenL = {220, 375, 255};
+constexpr double NFrontLength = 200, NPlanLength = 180, MFrontLength = 295, MPlanLength = 290, NOnM = 0.7;
+constexpr double AngleSide = 80;
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
@@ -42,19 +54,19 @@ double RadiusL() { return Distance(front, O, YLegEnd); }
 // L''O'' and the difference y of the depths of L and N; L turned about MN
 // by R into the frontal through MN, where the angle at L shows.
 void Construct() {
-    front.Set(SFTraceTop, 150, AxisY - 260);
-    P[SOnX] = {50, AxisY, AxisY};
-    plan.Set(SHTraceEnd, 210, AxisY + 220);
-    front.Set(WFTraceTop, 290, AxisY - 240);
-    P[WOnX] = {480, AxisY, AxisY};
-    plan.Set(WHTraceEnd, 380, AxisY + 250);
-    P[L] = {220, 375, 255};
+    front.Set(SFTraceTop, SFTraceTopGiven);
+    P[SOnX] = {SOnXGiven, AxisY, AxisY};
+    plan.Set(SHTraceEnd, SHTraceEndGiven);
+    front.Set(WFTraceTop, WFTraceTopGiven);
+    P[WOnX] = {WOnXGiven, AxisY, AxisY};
+    plan.Set(WHTraceEnd, WHTraceEndGiven);
+    P[L] = GivenL;
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S(), slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    front.PointAlong(PerpNFront, L, -1 / slopeF0S, 200, SmallerX);
-    plan.PointAlong(PerpNPlan, L, -1 / slopeH0S, 180, SmallerX);
-    front.PointAlong(PerpMFront, L, -1 / slopeF0W, 295, LargerX);
-    plan.PointAlong(PerpMPlan, L, -1 / slopeH0W, 290, LargerX);
-    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
+    front.PointAlong(NFrontTip, L, -1 / slopeF0S, NFrontLength, SmallerX);
+    plan.PointAlong(NPlanTip, L, -1 / slopeH0S, NPlanLength, SmallerX);
+    front.PointAlong(MFrontTip, L, -1 / slopeF0W, MFrontLength, LargerX);
+    plan.PointAlong(MPlanTip, L, -1 / slopeH0W, MPlanLength, LargerX);
+    plan.Set(N, (1 - NOnM) * plan.Stored(L) + NOnM * plan.Stored(MPlanTip));
     // M' lies on the frontal through N: at N's y.
     plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
     P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
@@ -65,7 +77,7 @@ void Construct() {
     P[O].y = P[N].y;
     front.PointAlong(YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
     front.PointAlong(LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
-    front.PointAlong(AngleSideEnd, LTurned, front.Slope(LTurned, N), 80, SmallerX);
+    front.PointAlong(AngleSideEnd, LTurned, front.Slope(LTurned, N), AngleSide, SmallerX);
 }
 
 // The corners of the right-angle sign at the foot F (design units) on a
@@ -200,29 +212,29 @@ void PointL() {
 void PerpendicularN() {
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
     Select(ThickPen(Red));
-    front.Line(L, PerpNFront);
-    plan.Line(L, PerpNPlan);
+    front.Line(L, NFrontTip);
+    plan.Line(L, NPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
            {false, true, true, 0, -1, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
            {false, true, true, 0, 0, 1, 1});
-    front.Labels(21, Times, Italic, {{PerpNFront, 5, -19, "n''"}});
-    plan.Labels(21, Times, Italic, {{PerpNPlan, 5, -3, "n'"}});
+    front.Labels(21, Times, Italic, {{NFrontTip, 5, -19, "n''"}});
+    plan.Labels(21, Times, Italic, {{NPlanTip, 5, -3, "n'"}});
 }
 
 void PerpendicularM() {
     const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
     Select(ThickPen(Red));
-    front.Line(L, PerpMFront);
-    plan.Line(L, PerpMPlan);
+    front.Line(L, MFrontTip);
+    plan.Line(L, MPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
            {true, true, true, 1, 0, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
            {true, false, false, 0, 1, 1, 0});
-    front.Labels(21, Times, Italic, {{PerpMFront, -20, -18, "m''"}});
-    plan.Labels(21, Times, Italic, {{PerpMPlan, -20, 2, "m'"}});
+    front.Labels(21, Times, Italic, {{MFrontTip, -20, -18, "m''"}});
+    plan.Labels(21, Times, Italic, {{MPlanTip, -20, 2, "m'"}});
 }
 
 void FrontalMNInPlan() {

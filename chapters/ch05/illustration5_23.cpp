@@ -30,9 +30,24 @@ enum : int {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// ------------------------------------------------------------------ givens
 // The projection axis's height, where it ends on the right, and the x up to
-// which the answer clears the drawing.
+// which the answer clears the drawing.  The apex S by its x, its plan's y
+// and its front's z; the base's corners by their x and their plans' y (their
+// fronts on the axis); the plane by the top of f0'', the point of the axis
+// where the traces meet and the end of h0'.  The new axis X1 runs from
+// X1Back left of h0's end to X1On right of it; K stands KPastA right of A on
+// f0''.  The sign of the right angle at h0's end has sides of SignSide; the
+// figure sets 2' a unit right of the point it finds (Section2Shift).
 constexpr double AxisY = 180, AxisRight = 430, DrawingRight = 410;
+constexpr Pt3 GivenS = {235, 290, 20};
+struct BaseCorner {
+    int point;
+    double x, planY;
+};
+constexpr BaseCorner GivenBase[] = {{A, 135, 240}, {B, 200, 385}, {C, 340, 210}};
+constexpr Pt FTraceTopGiven = {125, AxisY - 170}, HTraceEndGiven = {260, AxisY + 270};
+constexpr double TracesMeetX = 410, X1Back = 240, X1On = 30, KPastA = 50, SignSide = 13, Section2Shift = 1;
 
 constexpr FillColour FaceSAB = {248, 245, 245};
 constexpr FillColour FaceSAC = {235, 231, 231};
@@ -71,6 +86,49 @@ void PlanSectionLabels() {
 void FrontSectionLabels() {
     front.Labels(16, Times, Regular, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
+// -------------------------------------------------------------- construction
+// The traces' crossings with the edges in the front; X1 perpendicular to
+// h0' at its end; the new views of S, the base and K (each height laid off
+// from X1 on its new link); the new trace from K's new view to h0's end
+// cuts the edges' new views in the section's points, carried back to the
+// plan along the new links and to the front along the edges.
+void Construct() {
+    P[S] = GivenS;
+    for (const BaseCorner& c : GivenBase) P[c.point] = {c.x, c.planY, AxisY};
+    front.Set(FTraceTop, FTraceTopGiven);
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    plan.Set(HTraceEnd, HTraceEndGiven);
+    const double slopeF0 = SlopeF0(), slopeH0 = SlopeH0();
+    front.Meet(FTraceOnSA, TracesMeet, slopeF0, S, front.Slope(A, S));
+    front.Meet(FTraceOnSC, TracesMeet, slopeF0, S, front.Slope(C, S));
+
+    P[X1Start].x = P[HTraceEnd].x - X1Back;
+    P[X1End].x = P[HTraceEnd].x + X1On;
+    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / slopeH0;
+    for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
+        plan.Set(onX1, Meet(plan.Stored(corner), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
+    // The base lies on the horizontal plane: its new views are its feet on X1.
+    for (const Edge& e : Edges) P[e.newView].z = P[e.newView].y;
+    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), slopeH0, AxisY - P[S].z).a);
+
+    P[K].x = P[A].x + KPastA;
+    P[K].z = (P[K].x - P[TracesMeet].x) * slopeF0 + AxisY;
+    P[K].y = AxisY;
+    plan.Set(KOnX1, Meet(plan.Stored(K), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
+    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), slopeH0, AxisY - P[K].z).a);
+
+    // The new trace runs from K's new view to the end of h0 (on X1).
+    const Pt hEnd = plan.Stored(HTraceEnd);
+    const double slopeNewTrace = Slope(front.Stored(KNew), hEnd);
+    for (const Edge& e : Edges)
+        front.Set(e.sectionNew, Meet(front.Stored(SNew), front.Slope(SNew, e.newView), hEnd, slopeNewTrace));
+    for (const Edge& e : Edges)
+        plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), slopeH0));
+    P[Section2].x += Section2Shift;
+    for (const Edge& e : Edges)
+        P[e.section].z = (P[e.section].x - P[S].x) * (P[S].z - AxisY) / (P[S].x - P[e.corner].x) + P[S].z;
+}
+
 // The traces from the top of f0'' down to X and on to the end of h0', in
 // the pen in force; f0'' from `from`.
 void PlaneTraces(int from) { plan.Path({front.Stored(from), front.Stored(TracesMeet), plan.Stored(HTraceEnd)}); }
@@ -114,21 +172,9 @@ void Text5_23Page2() { PrintPage(Page2); }
 
 namespace {
 
-// Point k at x, its plan at height planY, its front view at frontY.
-void SetViews(int k, double x, double planY, double frontY) { P[k] = Pt3{x, planY, frontY}; }
-
 void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
-    SetViews(S, 235, 290, 20);
-    SetViews(A, 135, 240, AxisY);
-    SetViews(B, 200, 385, AxisY);
-    SetViews(C, 340, 210, AxisY);
-    front.Set(FTraceTop, 125, AxisY - 170);
-    P[TracesMeet] = {410, AxisY, AxisY};
-    plan.Set(HTraceEnd, 260, AxisY + 270);
-    const double slopeF0 = SlopeF0();
-    front.Meet(FTraceOnSA, TracesMeet, slopeF0, S, front.Slope(A, S));
-    front.Meet(FTraceOnSC, TracesMeet, slopeF0, S, front.Slope(C, S));
+    Construct();
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     Select(ThickPen(DarkBlue));
     FilledFaces(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
@@ -151,18 +197,15 @@ void Given() {
 
 void NewAxis() {
     const double slopeH0 = SlopeH0();
-    P[X1Start].x = P[HTraceEnd].x - 240;
-    P[X1End].x = P[HTraceEnd].x + 30;
-    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / slopeH0;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     // The right-angle sign at the end of h0: its ends on h0 and on X1, its
     // corner and its dot.
     const Pt hEnd = plan.Stored(HTraceEnd);
-    const Pt onH = PointsAlong(hEnd, slopeH0, 13).b;
-    const Pt onX1 = PointsAlong(hEnd, -1 / slopeH0, 13).b;
-    const Pt corner = PointsAlong(onX1, slopeH0, 13).b;
+    const Pt onH = PointsAlong(hEnd, slopeH0, SignSide).b;
+    const Pt onX1 = PointsAlong(hEnd, -1 / slopeH0, SignSide).b;
+    const Pt corner = PointsAlong(onX1, slopeH0, SignSide).b;
     plan.Path({onH, corner, onX1});
     plan.Dots({Midpoint(hEnd, corner)}, 2);
     plan.TurnedLabel(20, Times, Regular, -30.0, plan.Stored(X1Start), 0, 3, "X");
@@ -171,12 +214,6 @@ void NewAxis() {
 }
 
 void NewFrontalView() {
-    const double slopeH0 = SlopeH0();
-    for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
-        plan.Set(onX1, Meet(plan.Stored(corner), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
-    // The base lies on the horizontal plane: its new views are its feet on X1.
-    for (const Edge& e : Edges) P[e.newView].z = P[e.newView].y;
-    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), slopeH0, AxisY - P[S].z).a);
     Select(ThinPen(DarkGreen));
     plan.Line(S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
@@ -196,9 +233,6 @@ void NewFrontalView() {
 }
 
 void PointKOfFrontalTrace() {
-    P[K].x = P[A].x + 50;
-    P[K].z = (P[K].x - P[TracesMeet].x) * SlopeF0() + AxisY;
-    P[K].y = AxisY;
     TwoViewLink(ThinPen(DarkGreen), front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -207,9 +241,6 @@ void PointKOfFrontalTrace() {
 }
 
 void NewViewOfK() {
-    const double slopeH0 = SlopeH0();
-    plan.Set(KOnX1, Meet(plan.Stored(K), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
-    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), slopeH0, AxisY - P[K].z).a);
     plan.Line(ThinPen(DarkGreen), K, KOnX1);
     Select(ThickPen(Red));
     TwoViewLink(plan, front, K);
@@ -222,11 +253,7 @@ void NewViewOfK() {
 
 void SectionInNewView() {
     // The new trace runs from K's new view to the end of h0 (on X1).
-    const Pt hEnd = plan.Stored(HTraceEnd);
-    const double slopeNewTrace = Slope(front.Stored(KNew), hEnd);
-    for (const Edge& e : Edges)
-        front.Set(e.sectionNew, Meet(front.Stored(SNew), front.Slope(SNew, e.newView), hEnd, slopeNewTrace));
-    front.Line(ThickPen(DarkBlue), front.Stored(KNew), hEnd);
+    front.Line(ThickPen(DarkBlue), front.Stored(KNew), plan.Stored(HTraceEnd));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New, Section2New, Section3New, KNew});
     front.Labels(16, Times, Regular,
                  {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
@@ -235,10 +262,6 @@ void SectionInNewView() {
 }
 
 void SectionInPlan() {
-    for (const Edge& e : Edges)
-        plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), SlopeH0()));
-    // 2' stands a unit right of its place.
-    P[Section2].x += 1;
     Select(ThinPen(DarkGreen));
     for (const Edge& e : Edges) plan.Line(front.Stored(e.sectionNew), plan.Stored(e.section));
     Select(ThickPen(DarkBlue));
@@ -251,8 +274,6 @@ void SectionInPlan() {
 }
 
 void SectionInFront() {
-    for (const Edge& e : Edges)
-        P[e.section].z = (P[e.section].x - P[S].x) * (P[S].z - AxisY) / (P[S].x - P[e.corner].x) + P[S].z;
     Select(ThinPen(DarkGreen));
     for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
     Select(ThickPen(DarkBlue));

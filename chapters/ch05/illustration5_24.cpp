@@ -20,8 +20,21 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height.
-constexpr double AxisY = 180;
+// ------------------------------------------------------------------ givens
+// The projection axis's height and its reach; the corners A, B, C, D, each
+// by its x and its depth below and height above the axis.  X1 parallel to
+// A'B', from X1StartFromA off A' to X1EndBelowB below B'; X2 perpendicular
+// to A1B1 at X2AlongAB past B1, reaching X2On and X2Back either side.  The
+// right-angle signs have sides of SignSide, the dihedral angle an arc of
+// AngleArc.
+constexpr double AxisY = 180, AxisLeft = 5, AxisRight = 330;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenA = {40, 180, 105}, GivenB = {215, 25, 30}, GivenC = {180, 105, 155}, GivenD = {294, 80, 65};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr Pt X1StartFromA = {25, 140};
+constexpr double X1EndBelowB = 55, X2AlongAB = 190, X2On = 150, X2Back = 40, SignSide = 13, AngleArc = 25;
 
 // Each step reads the slopes it draws along from the table: of A'B' (the
 // first new axis runs parallel to it) and of A1B1, AB in the first new view
@@ -33,9 +46,9 @@ constexpr double AxisY = 180;
 // other end), and its dot between Q1 and Q2.
 void RightSign(int vertex, double k, SignCornerPicks picks) {
     const Pt at = plan.Stored(vertex);
-    const Pt along = PointAlong(at, k, 13, picks.from);
-    const Pt across = PointAlong(at, -1 / k, 13, picks.to);
-    const Pt corner = PointAlong(along, -1 / k, 13, picks.corner);
+    const Pt along = PointAlong(at, k, SignSide, picks.from);
+    const Pt across = PointAlong(at, -1 / k, SignSide, picks.to);
+    const Pt corner = PointAlong(along, -1 / k, SignSide, picks.corner);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({along, corner, across});
@@ -76,6 +89,37 @@ const CornerOnX1 CornerA = {A, AOnX1, A1, {FrontA, 4, NewA, 4}}, CornerB = {B, B
                  CornerC = {C, COnX1, C1, {FrontC, 3, NewC, 3}}, CornerD = {D, DOnX1, D1, {FrontD, 2, NewD, 2}};
 const CornerOnX1 Corners[] = {CornerA, CornerB, CornerC, CornerD};
 
+// -------------------------------------------------------------- construction
+// Where B''C'' hides behind ABD; X1 parallel to A'B' and the first new
+// views (each height laid off from X1 on its new link); X2 perpendicular to
+// A1B1 and the second new views, the faces' edges, at the depths of their
+// points from X1.
+void Construct() {
+    P[A] = InViews(GivenA);
+    P[B] = InViews(GivenB);
+    P[C] = InViews(GivenC);
+    P[D] = InViews(GivenD);
+    front.Meet(CrossBCAD, B, front.Slope(B, C), A, front.Slope(A, D));
+    const double slopeABPlan = plan.Slope(A, B);
+    plan.Set(X1Start, plan.Stored(A) + X1StartFromA);
+    P[X1End].y = P[B].y + X1EndBelowB;
+    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeABPlan;
+    for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / slopeABPlan, X1Start, slopeABPlan);
+    for (const CornerOnX1& c : Corners)
+        plan.Set(c.newView, PointsAlong(plan.Stored(c.onX1), -1 / slopeABPlan, AxisY - P[c.corner].z).b);
+    plan.Meet(CrossB1C1A1D1, B1, plan.Slope(B1, C1), A1, plan.Slope(A1, D1));
+
+    const double slopeAB1 = plan.Slope(A1, B1);
+    plan.Set(X2OnAB, plan.Stored(B1) + SlopeVector(slopeAB1, X2AlongAB));
+    plan.Set(X2End, plan.Stored(X2OnAB) + SlopeVector(-1 / slopeAB1, X2On));
+    plan.Set(X2Start, plan.Stored(X2OnAB) - SlopeVector(-1 / slopeAB1, X2Back));
+    plan.Meet(COnX2, X2OnAB, -1 / slopeAB1, C1, slopeAB1);
+    plan.Meet(DOnX2, X2OnAB, -1 / slopeAB1, D1, slopeAB1);
+    plan.Set(A2, plan.Stored(X2OnAB) + SlopeVector(slopeAB1, Distance(plan, A, AOnX1)));
+    plan.Set(C2, plan.Stored(COnX2) + SlopeVector(slopeAB1, Distance(plan, C, COnX1)));
+    plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(slopeAB1, Distance(plan, D, DOnX1)));
+}
+
 void FrontStrokes(const CornerOnX1& c) {
     const Pt middle = {P[c.corner].x, (P[c.corner].z + AxisY) / 2};
     Select(ThinPen(Red));
@@ -92,10 +136,10 @@ void NewStrokes(const CornerOnX1& c) {
 }
 
 // One "~" mark of an equal distance: at the design offset (dx, dy) from its
-// place, then moved by whole pixels (each further mark of a group 4 pixels
-// left and 7 lower, at every size).
+// place, then moved by an offset fixed on the screen (each further mark of
+// a group 4 left and 7 lower, the same at every size).
 struct Tilde {
-    double pixelsX, pixelsY, dx, dy;
+    double screenX, screenY, dx, dy;
 };
 // The marks about the middle of the segment from p to q, in green, turned by
 // `degrees` anticlockwise.
@@ -103,7 +147,7 @@ void Tildes(int p, int q, double degrees, std::initializer_list<Tilde> marks) {
     const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        MovedOnScreen(plan, {t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
+        MovedOnScreen(plan, {t.screenX, t.screenY}).TurnedLabel(32, Times, Italic, degrees, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page
@@ -135,14 +179,8 @@ namespace {
 
 void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
-    P[A] = {40, AxisY + 180, AxisY - 105};
-    P[B] = {215, AxisY + 25, AxisY - 30};
-    P[C] = {180, AxisY + 105, AxisY - 155};
-    P[D] = {294, AxisY + 80, AxisY - 65};
-    const double slopeBCFront = front.Slope(B, C);
-    const double slopeADFront = front.Slope(A, D);
-    front.Meet(CrossBCAD, B, slopeBCFront, A, slopeADFront);
-    plan.Line(ThinPen(Black), Pt{5, AxisY}, Pt{330, AxisY});
+    Construct();
+    plan.Line(ThinPen(Black), Pt{AxisLeft, AxisY}, Pt{AxisRight, AxisY});
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
@@ -164,11 +202,6 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    const double slopeABPlan = plan.Slope(A, B);
-    P[X1Start].x = P[A].x + 25;
-    P[X1Start].y = P[A].y + 140;
-    P[X1End].y = P[B].y + 55;
-    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeABPlan;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
@@ -176,7 +209,6 @@ void FirstNewAxis() {
 
 void LinksToFirstAxis() {
     const double slopeABPlan = plan.Slope(A, B);
-    for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / slopeABPlan, X1Start, slopeABPlan);
     Select(ThinPen(DarkGreen));
     for (const CornerOnX1& c : Corners) plan.Line(c.corner, c.onX1);
     RightSign(AOnX1, slopeABPlan, {LargerX, SmallerX, SmallerX});
@@ -184,11 +216,6 @@ void LinksToFirstAxis() {
 }
 
 void NewFrontalView() {
-    const double slopeABPlan = plan.Slope(A, B);
-    for (const CornerOnX1& c : Corners) {
-        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / slopeABPlan, AxisY - P[c.corner].z);
-        plan.Set(c.newView, ends.b);
-    }
     Select(ThickPen(Red));
     for (const CornerOnX1& c : Corners) {
         front.Line(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
@@ -207,9 +234,6 @@ void NewFrontalView() {
 }
 
 void NewFrontalFaces() {
-    const double slopeFirst = plan.Slope(B1, C1);
-    const double slopeSecond = plan.Slope(A1, D1);
-    plan.Meet(CrossB1C1A1D1, B1, slopeFirst, A1, slopeSecond);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     plan.Polygon({A1, B1, C1});
@@ -221,10 +245,6 @@ void NewFrontalFaces() {
 }
 
 void SecondNewAxis() {
-    const double slopeAB1 = plan.Slope(A1, B1);
-    plan.Set(X2OnAB, plan.Stored(B1) + SlopeVector(slopeAB1, 190));
-    plan.Set(X2End, plan.Stored(X2OnAB) + SlopeVector(-1 / slopeAB1, 150));
-    plan.Set(X2Start, plan.Stored(X2OnAB) - SlopeVector(-1 / slopeAB1, 40));
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -5, -23, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
@@ -232,8 +252,6 @@ void SecondNewAxis() {
 
 void LinksToSecondAxis() {
     const double slopeAB1 = plan.Slope(A1, B1);
-    plan.Meet(COnX2, X2OnAB, -1 / slopeAB1, C1, slopeAB1);
-    plan.Meet(DOnX2, X2OnAB, -1 / slopeAB1, D1, slopeAB1);
     Select(ThinPen(Green));
     plan.Line(C1, COnX2);
     plan.Line(D1, DOnX2);
@@ -243,13 +261,6 @@ void LinksToSecondAxis() {
 }
 
 void EdgeViewsOfFaces() {
-    const double slopeAB1 = plan.Slope(A1, B1);
-    const double depthA = Distance(plan, A, AOnX1);
-    const double depthC = Distance(plan, C, COnX1);
-    const double depthD = Distance(plan, D, DOnX1);
-    plan.Set(A2, plan.Stored(X2OnAB) + SlopeVector(slopeAB1, depthA));
-    plan.Set(C2, plan.Stored(COnX2) + SlopeVector(slopeAB1, depthC));
-    plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(slopeAB1, depthD));
     Select(ThickPen(DarkGreen));
     plan.Line(C2, COnX2);
     plan.Line(D2, DOnX2);
@@ -278,7 +289,7 @@ void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
-    plan.Arc(plan.Stored(A2), 25, slopeFaceD, slopeFaceC, SecondToFirst);
+    plan.Arc(plan.Stored(A2), AngleArc, slopeFaceD, slopeFaceC, SecondToFirst);
     plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
 }
 

@@ -201,13 +201,18 @@ void Text5_25Page4() { PrintPage(Page4); }
 
 namespace {
 
+// The given angles and length, drawn apart: their vertex, and the ends of
+// the rays of α and β; the point A (x, the plan's y, the front's z).
+constexpr Pt GivensVertex = {500, AxisY - 225}, AlphaRayEnd = {550, -25}, BetaRayEnd = {550, 50};
+constexpr Pt3 GivenPointA = {190, 410, 130};
+
 // The given angles and length, drawn apart, and the point A.
 void ConstructGivens() {
-    front.Set(GivenA, 500, AxisY - 225);
-    front.Set(GivenAlphaEnd, 550, P[GivenA].z - 25);
-    front.Set(GivenBetaEnd, 550, P[GivenA].z + 50);
+    front.Set(GivenA, GivensVertex);
+    front.Set(GivenAlphaEnd, AlphaRayEnd.x, P[GivenA].z + AlphaRayEnd.y);
+    front.Set(GivenBetaEnd, BetaRayEnd.x, P[GivenA].z + BetaRayEnd.y);
     front.Set(GivenB, P[GivenA].x + GivenLength, P[GivenA].z);
-    P[A] = {190, 410, 130};
+    P[A] = GivenPointA;
 }
 
 void Given() {
@@ -252,8 +257,8 @@ void SegmentsAtAlphaAndBeta() {
     front.Arc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
     plan.Arc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
     plan.Arc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
-    // The length along AB1 stands ten pixels further up and right than its
-    // design place.
+    // The length along AB1 stands ten further up and right than its design
+    // place, an offset fixed on the screen.
     SelectTextColour(BlueText);
     MovedOnScreen(plan, {10, -10}).TurnedLabel(18, Times, Italic, 45.0, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);

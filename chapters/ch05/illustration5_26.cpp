@@ -21,8 +21,42 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height, and where it ends on the right.
+// ------------------------------------------------------------------ givens
+// The projection axis's height, and where it ends on the right; the front
+// A'' at AX, halfway up from the window's top to the axis, B'' and C'' at
+// BX, HalfBC above and below A''s height, C' CDepth below the axis.
 constexpr double AxisY = 295, AxisRight = 400;
+constexpr double AX = 105, BX = 305, HalfBC = 62, CDepth = 45;
+// The marks: the leader of R from O (its start, bend and end), the bars
+// over the turned B'' and C'', the ticks of the equal sides A''B''turned and
+// CK about their middles, the triangle signs of the y difference (sides
+// TriangleSide) from K and from D'.
+constexpr Pt RLeaderStart = {-50, 0}, RLeaderBend = {-70, -60}, RLeaderEnd = {-90, -60};
+constexpr Pt BTurnedBarFrom = {8, -18}, BTurnedBarTo = {29, -18}, CTurnedBarFrom = {10, 3}, CTurnedBarTo = {33, 3};
+constexpr TickStroke SideTickOfAB = {-4, -6, 5, 6}, SideTickOfCK = {-5, -6, 5, 6};
+constexpr double TriangleSide = 9;
+constexpr Pt YSignFromK = {-21, -36}, YSignAboveD = {8, -50}, YSignBelowD = {8, 50};
+
+// -------------------------------------------------------------- construction
+// The front view given; the altitude's foot D; the circle about O through
+// the triangle's vertices, B and C turned about AD onto it; K the right
+// angle's vertex on A''C'' with CK as long as the side; the y of A, B and D
+// from C's by the difference A''K.
+void Construct() {
+    P[A] = {AX, 0, AxisY / 2};
+    P[B] = {BX, 0, P[A].z - HalfBC};
+    P[C] = {P[B].x, AxisY + CDepth, P[A].z + HalfBC};
+    P[D] = {P[B].x, 0, P[A].z};
+    front.Set(O, P[A].x + CircleRadius(), P[A].z);
+    front.Set(BTurned, P[B].x, P[A].z - HalfSide());
+    front.Set(CTurned, P[B].x, P[A].z + HalfSide());
+    const double lengthBC = P[CTurned].z - P[BTurned].z;
+    front.Set(K, LineMeetsCircle(front.Stored(C), lengthBC, front.Stored(A), Quotient(-1, front.Slope(A, C))).a);
+    const double depthDifference = DepthDifference();
+    P[A].y = P[C].y + depthDifference;
+    P[B].y = P[C].y + 2 * depthDifference;
+    P[D].y = P[A].y;
+}
 
 // Point marks: ThinPen(DarkBlue) over the brush in force.
 void MarkAt(const View& view, std::initializer_list<int> points) { view.Dots(ThinPen(DarkBlue), NoBrush, points); }
@@ -133,14 +167,7 @@ void TriangleInPlan() {
 
 void Given() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
-    constexpr double HalfBC = 62;
-    P[A].x = 105;
-    P[A].z = AxisY / 2;
-    P[B].x = 305;
-    P[B].z = P[A].z - HalfBC;
-    P[C] = {P[B].x, AxisY + 45, P[A].z + HalfBC};
-    P[D].x = P[B].x;
-    P[D].z = P[A].z;
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     TriangleInFront();
     Select(ColorBrush(White));
@@ -160,9 +187,6 @@ void AltitudeAD() {
 }
 
 void CentreO() {
-    front.Set(O, P[A].x + CircleRadius(), P[A].z);
-    front.Set(BTurned, P[B].x, P[A].z - HalfSide());
-    front.Set(CTurned, P[B].x, P[A].z + HalfSide());
     front.Dot(O, Red);
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
@@ -174,7 +198,7 @@ void CircleThroughBAndC() {
     Select(ThickPen(Red));
     front.Circle(o, CircleRadius());
     front.Line(A, O);
-    front.Path(ThinPen(Red), {o + Pt{-50, 0}, o + Pt{-70, -60}, o + Pt{-90, -60}});
+    front.Path(ThinPen(Red), {o + RLeaderStart, o + RLeaderBend, o + RLeaderEnd});
     Select(ColorBrush(White));
     MarkAt(front, {A});
     SelectTextColour(RedText);
@@ -188,8 +212,8 @@ void TurnedBAndC() {
     front.Line(C, CTurned);
     MarkAt(front, {BTurned, CTurned, B, C});
     Select(ThinPen(Black));
-    front.Line(bTurned + Pt{8, -18}, bTurned + Pt{29, -18});
-    front.Line(cTurned + Pt{10, 3}, cTurned + Pt{33, 3});
+    front.Line(bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
+    front.Line(cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
     SelectTextColour(BlackText);
     front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C''"}});
 }
@@ -204,35 +228,27 @@ void TurnedTriangle() {
 void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
 
 void RightTriangleOnAC() {
-    const double lengthBC = P[CTurned].z - P[BTurned].z;
-    const Crossings kCandidates = LineMeetsCircle(front.Stored(C), lengthBC, front.Stored(A),
-                                                  Quotient(-1, front.Slope(A, C)));
-    front.Set(K, kCandidates.a);
     const Pt k = front.Stored(K);
     front.Line(ThickPen(Teal), C, K);
     front.Line(ThickPen(DarkBlue), A, K);
     MarkAt(front, {A, C});
     Select(ThickPen(Black));
     const Pt midABTurned = Midpoint(front.Stored(A), front.Stored(BTurned));
-    front.Line(midABTurned + Pt{-4, -6}, midABTurned + Pt{5, 6});
+    front.Tick(midABTurned, SideTickOfAB.dx1, SideTickOfAB.dy1, SideTickOfAB.dx2, SideTickOfAB.dy2);
     const Pt midCK = Midpoint(front.Stored(C), k);
-    front.Line(midCK + Pt{-5, -6}, midCK + Pt{5, 6});
+    front.Tick(midCK, SideTickOfCK.dx1, SideTickOfCK.dy1, SideTickOfCK.dx2, SideTickOfCK.dy2);
     Select(ThinPen(Black));
-    front.TriangleSign(k + Pt{-21, -36}, 9);
+    front.TriangleSign(k + YSignFromK, TriangleSide);
     front.Labels(21, Times, Italic, {{K, -10, 3, "K"}, {K, -7, -50, "y"}});
     Text5_26Page3();
 }
 
 void DifferenceOfY() {
-    const double depthDifference = DepthDifference();
-    P[A].y = P[C].y + depthDifference;
-    P[B].y = P[C].y + 2 * depthDifference;
-    P[D].y = P[A].y;
     plan.Line(ThickPen(DarkBlue), C, D);
     MarkAt(plan, {D, C});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
-    plan.TriangleSign(d + Pt{8, -50}, 9);
+    plan.TriangleSign(d + YSignAboveD, TriangleSide);
     plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D'"}});
 }
 
@@ -249,7 +265,7 @@ void PlanOfB() {
     MarkAt(plan, {B, C, A, D});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
-    plan.TriangleSign(d + Pt{8, 50}, 9);
+    plan.TriangleSign(d + YSignBelowD, TriangleSide);
     plan.Labels(21, Times, Regular, {{B, 10, -5, "B'"}, {D, 24, 36, "y"}});
 }
 

@@ -33,6 +33,12 @@ double SlopeACPlan() { return plan.Slope(C, A); }
 // degrees.
 double FrontalTurnRadius() { return P[A].x - P[One].x; }
 
+// The givens: the x of the edges c, b, d and a; the depths of C' and D'
+// below the axis; the foot 1 of the frontal at OneX; f1 drawn F1PastA right
+// of A.
+constexpr double EdgeX[] = {110, 160, 240, 290};
+constexpr double CDepth = 170, DDepth = 30, OneX = 60, F1PastA = 30;
+
 // The base rectangle, its corners on the edges c, b, d and a (B' on the
 // perpendicular to C'D' at C', A' on the parallel through B'); A at 45
 // degrees over the foot 1 of the frontal f; f turned about a into the
@@ -40,14 +46,13 @@ double FrontalTurnRadius() { return P[A].x - P[One].x; }
 // f1 through O and 2, where the frontal f2 through B meets the normal to
 // A'C' at O'; B and D in the plane through O normal to AC.
 void Construct() {
-    const double edgeX[] = {110, 160, 240, 290};
-    for (int i : {C, B, D, A}) P[i].x = edgeX[i - C];
-    P[C].y = AxisY + 170;
-    P[D].y = AxisY + 30;
+    for (int i : {C, B, D, A}) P[i].x = EdgeX[i - C];
+    P[C].y = AxisY + CDepth;
+    P[D].y = AxisY + DDepth;
     const double slopeCD = plan.Slope(C, D);
     P[B].y = P[C].y - (P[B].x - P[C].x) / slopeCD;
     plan.PointAtX(A, B, slopeCD, P[A].x);
-    P[One] = {60, P[A].y, AxisY};
+    P[One] = {OneX, P[A].y, AxisY};
     P[A].z = AxisY - (P[A].x - P[One].x);
     const double slopeACPlan = SlopeACPlan();
     const Pt turned = PointsAlong(plan.Stored(A), slopeACPlan, FrontalTurnRadius()).a;
@@ -55,7 +60,7 @@ void Construct() {
     const double slopeACFront = SlopeACFront();
     P[C].z = AxisY + (P[C].x - P[OneTurned].x) * slopeACFront;
     P[O] = {(P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2};
-    const double f1EndX = P[A].x + 30;
+    const double f1EndX = P[A].x + F1PastA;
     P[F1End] = {f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront};
     const Pt point2 = Meet(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
     P[Two] = Pt3{point2.x, P[B].y, P[O].z};
@@ -70,16 +75,16 @@ void WhiteMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Whi
 
 // The point of the front view on the axis at the x of entry i.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
-// The axis pixel right of where an erased link crossed it, at x of entry i:
-// the axis is whole again.
-void AxisPixelAgain(int i) {
+// The axis drawn again, one step of the screen right of where an erased
+// link crossed it at x of entry i: the axis is whole again.
+void AxisAgainPastLink(int i) {
     Select(ThinPen(Black));
     LineBetweenViews(front, OnAxis(i), MovedOnScreen(front, {1, 0}), OnAxis(i));
 }
 
-// A rectangle of the front view between two free corners, each at its whole
-// device pixel, filled with a solid brush made for it, outlined in the pen in
-// force; the brush is deleted once the white one has replaced it.
+// A rectangle of the front view between two free corners, filled with a
+// solid brush made for it, outlined in the pen in force; the brush is
+// deleted once the white one has replaced it.
 void TempFilledRect(COLORREF colour, Pt a, Pt b) {
     SelectTempBrush(colour);
     front.Rectangle(a, b);
@@ -384,7 +389,7 @@ void LinkOfO() {
     TwoViewLink(ThinPen(White), front, plan, O);
     plan.Line(ThinPen(LightGrey), plan.Stored(O), plan.Stored(O) - Pt{0, 51});
     front.Line(front.Stored(O), OnAxis(O));
-    AxisPixelAgain(O);
+    AxisAgainPastLink(O);
     RedMarkAt(front, O);
     MarkAt(plan, O);
 }
@@ -461,9 +466,8 @@ void PlanOfD() {
     TwoViewLink(ThinPen(White), plan, front, Two);
     front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
     plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
-    // What the erased link crossed: the axis pixel, the pixel of f1' at
-    // its end, the red dot at 2' and the label of D' beside it.
-    AxisPixelAgain(Two);
+    // What the erased link crossed: the axis beside it, f1' at its end, the red dot at 2' and the label of D' beside it.
+    AxisAgainPastLink(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
     LineBetweenViews(MovedOnScreen(plan, {-1, 0}), onF1, MovedOnScreen(plan, {2, 0}), onF1);

@@ -12,48 +12,76 @@
 
 namespace {
 
-// The construction in design units: plans in X/Y, front views in X/Z.  The
-// far end of a and the common point A; the point 1 of b (b's far end) and
-// the point 2 of a at its height, through which h runs; the foot O of the
-// perpendicular from A' on h' (O'' on h''); the end of the leg z laid off
-// from A' along h' (the hypotenuse from O' is R); A turned; the copy of the
-// angle beside the drawing (its vertex, the ends of its sides on a and b);
-// the end of h; the corners of the right-angle sign at O' (on h', on the
-// perpendicular, its corner and its dot).
-enum : int {
-    AEnd,
-    A,
-    One,
-    Two,
-    O,
-    ZLegEnd,
-    ATurned,
-    AngleVertex,
-    AngleSideA,
-    AngleSideB,
-    HEnd,
-    SignOnH,
-    SignOnPerpendicular,
-    SignCorner,
-    SignDot,
-    PointCount
+// ------------------------------------------------------------------ givens
+// The projection axis's height, and where it ends on the right; the far
+// end of a, the common point A and the point 1 of b (b's far end), each by
+// its x and its depth below and height above the axis.  h is drawn
+// HPastTwo left of 2; the right-angle sign at O' has sides of SignSide, the
+// turn of A an arc, the angle's copy stands CopyFromTurnedA from Ā, its
+// sides CopySide long, its arc of CopyArc.
+constexpr double AxisY = 260;
+constexpr double AxisRight = 450;
+struct GivenPoint {
+    double x, depth, height;
 };
+constexpr GivenPoint GivenAEnd = {60, 40, 30}, GivenA = {270, 230, 180}, GivenOne = {400, 40, 80};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double HPastTwo = 70, SignSide = 13, CopySide = 60, CopyArc = 30;
+constexpr Pt CopyFromTurnedA = {200, -20};
+// The marks' places: the letters of the height difference from A''s foot
+// on h'' and from A', the bar over Ā's name, the leader to A's second name
+// and the white box that wipes its first.
+constexpr Pt ZFromFoot = {8, -30}, ZFromA = {45, -21};
+constexpr Pt BarFrom = {-3, 7}, BarTo = {12, 7};
+constexpr Pt LeaderBend = {-30, 30}, LeaderEnd = {-50, 30}, WipedFrom = {-30, -5}, WipedTo = {-10, 10};
+
+// The construction's points in space: plans in X/Y, front views in X/Z.
+// The far end of a and the common point A; the point 1 of b (b's far end)
+// and the point 2 of a at its height, through which h runs; the end of h;
+// the foot O of the perpendicular from A' on h' (O'' on h''); A'' carried
+// level to h'' (the height difference's end); the end of the leg z laid off
+// from A' along h' (the hypotenuse from O' is R); A turned; the copy of the
+// angle beside the drawing (its vertex, the ends of its sides on a and b).
+enum : int { AEnd, A, One, Two, HEnd, O, AAtHLevel, ZLegEnd, ATurned, AngleVertex, AngleSideA, AngleSideB, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 260;
-constexpr double AxisRight = 450;
-
 // The slope of the horizontal h' (the axis of the turn).
 double SlopeH() { return plan.Slope(Two, One); }
+double TurnRadius() { return Distance(plan, ZLegEnd, O); }
+
+// -------------------------------------------------------------- construction
+// h through 1 and the point 2 of a at 1's height; O' the foot of A' on h';
+// the height difference of A above h set off from A' along h' gives the
+// turn's radius R; A turned onto the perpendicular from O'; the angle
+// between the turned lines copied beside the drawing.
+void Construct() {
+    P[AEnd] = InViews(GivenAEnd);
+    P[A] = InViews(GivenA);
+    P[One] = InViews(GivenOne);
+    const double slopeAFront = front.Slope(AEnd, A);
+    const double slopeAPlan = plan.Slope(AEnd, A);
+    P[Two].z = P[One].z;
+    P[Two].x = P[A].x + (P[Two].z - P[A].z) / slopeAFront;
+    plan.PointAtX(Two, A, slopeAPlan, P[Two].x);
+    P[HEnd].x = P[Two].x - HPastTwo;
+    P[HEnd].z = P[Two].z;
+    plan.PointAtX(HEnd, One, SlopeH(), P[HEnd].x);
+    const double slopeH = SlopeH();
+    plan.Meet(O, A, -1 / slopeH, One, slopeH);
+    P[O].z = P[Two].z;
+    front.Set(AAtHLevel, {P[A].x, P[Two].z});
+    plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), slopeH, P[Two].z - P[A].z).b);
+    plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / slopeH, TurnRadius()).b);
+    plan.Set(AngleVertex, plan.Stored(ATurned) + CopyFromTurnedA);
+    plan.Set(AngleSideA, PointsAlong(plan.Stored(AngleVertex), plan.Slope(Two, ATurned), CopySide).a);
+    plan.Set(AngleSideB, PointsAlong(plan.Stored(AngleVertex), plan.Slope(One, ATurned), CopySide).b);
+}
 
 void PointRing(Pen pen, const View& view, int i) {
     Select(pen);
     view.Dot(i, 3);
 }
-// The delta glyph and its letter at a design point.
-void DeltaLabelAt(Pt p, const char* letter) { plan.DeltaLabel(p, letter); }
 
 const TextLine PageLines[] = {
     {460, 20, "Угол  между  пересекающимися"},
@@ -75,9 +103,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
-    P[AEnd] = {60, AxisY + 40, AxisY - 30};
-    P[A] = {270, AxisY + 230, AxisY - 180};
-    P[One] = {400, AxisY + 40, AxisY - 80};
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Path({AEnd, A, One});
@@ -95,13 +121,6 @@ void Given() {
 }
 
 void HorizontalFront() {
-    const double slopeAFront = front.Slope(AEnd, A);
-    const double slopeAPlan = plan.Slope(AEnd, A);
-    P[Two].z = P[One].z;
-    P[Two].x = P[A].x + (P[Two].z - P[A].z) / slopeAFront;
-    plan.PointAtX(Two, A, slopeAPlan, P[Two].x);
-    P[HEnd].x = P[Two].x - 70;
-    P[HEnd].z = P[Two].z;
     front.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, One);
     PointRing(ThinPen(Red), front, Two);
@@ -110,7 +129,6 @@ void HorizontalFront() {
 }
 
 void HorizontalPlan() {
-    plan.PointAtX(HEnd, One, SlopeH(), P[HEnd].x);
     TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, Two);
@@ -121,14 +139,10 @@ void HorizontalPlan() {
 }
 
 void CentrePlan() {
-    const double slopeH = SlopeH();
-    plan.Meet(O, A, -1 / slopeH, One, slopeH);
-    P[O].z = P[Two].z;
     plan.Line(ThickPen(Purple), A, O);
     PointRing(ThinPen(Red), plan, O);
     PointRing(ThinPen(DarkBlue), plan, A);
-    plan.RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, slopeH, 13),
-                        2);
+    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeH(), SignSide), 2);
     plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
 
@@ -143,20 +157,18 @@ void CentreFront() {
 }
 
 void HeightDifferenceFront() {
-    front.Line(ThickPen(DarkGreen), front.Stored(A), Pt{P[A].x, P[Two].z});
+    front.Line(ThickPen(DarkGreen), A, AAtHLevel);
     PointRing(ThinPen(DarkBlue), front, A);
-    DeltaLabelAt(Pt{P[A].x + 8, P[Two].z - 30}, "z");
+    front.DeltaLabel(front.Stored(AAtHLevel) + ZFromFoot, "z");
 }
 
 void HeightDifferencePlan() {
-    const double heightDifference = P[Two].z - P[A].z;
-    plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), SlopeH(), heightDifference).b);
     plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
     PointRing(ThinPen(DarkBlue), plan, A);
-    DeltaLabelAt(plan.Stored(A) + Pt{45, -21}, "z");
+    plan.DeltaLabel(plan.Stored(A) + ZFromA, "z");
 }
 
-void TurnRadius() {
+void RadiusR() {
     plan.Line(ThickPen(Red), O, ZLegEnd);
     PointRing(ThinPen(Red), plan, O);
     SelectTextColour(RedText);
@@ -164,17 +176,13 @@ void TurnRadius() {
 }
 
 void TurnedA() {
-    const double slopeH = SlopeH();
-    const double radiusR = Distance(plan, ZLegEnd, O);
-    const double slopeOA = plan.Slope(O, ZLegEnd);
-    plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / slopeH, radiusR).b);
     Select(ThinPen(Red));
-    plan.Arc(plan.Stored(O), radiusR, -1 / slopeH, slopeOA, FirstToFirst);
+    plan.Arc(plan.Stored(O), TurnRadius(), -1 / SlopeH(), plan.Slope(O, ZLegEnd), FirstToFirst);
     plan.Line(ThickPen(Purple), A, ATurned);
     PointRing(ThinPen(DarkBlue), plan, ATurned);
     PointRing(ThinPen(DarkBlue), plan, A);
     // The bar of the label of the turned A.
-    plan.Line(ThinPen(Black), plan.Stored(ATurned) + Pt{-3, 7}, plan.Stored(ATurned) + Pt{12, 7});
+    plan.Line(ThinPen(Black), plan.Stored(ATurned) + BarFrom, plan.Stored(ATurned) + BarTo);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{ATurned, -3, 7, "A'"}});
 }
@@ -182,8 +190,8 @@ void TurnedA() {
 void TurnedLines() {
     // A' is named again beside a leader: its first label is wiped.
     const Pt a = plan.Stored(A);
-    plan.WhiteBox(a + Pt{-30, -5}, a + Pt{-10, 10});
-    plan.Path(ThinPen(Black), {a, a + Pt{-30, 30}, a + Pt{-50, 30}});
+    plan.WhiteBox(a + WipedFrom, a + WipedTo);
+    plan.Path(ThinPen(Black), {a, a + LeaderBend, a + LeaderEnd});
     Select(ThickPen(DarkBlue));
     plan.Line(ATurned, Two);
     plan.Line(ATurned, One);
@@ -195,20 +203,16 @@ void TurnedLines() {
 }
 
 void TrueAngle() {
-    const double slopeTurnedA = plan.Slope(Two, ATurned);
-    const double slopeTurnedB = plan.Slope(One, ATurned);
-    plan.Set(AngleVertex, plan.Stored(ATurned) + Pt{200, -20});
-    plan.Set(AngleSideA, PointsAlong(plan.Stored(AngleVertex), slopeTurnedA, 60).a);
-    plan.Set(AngleSideB, PointsAlong(plan.Stored(AngleVertex), slopeTurnedB, 60).b);
     plan.Path(ThickPen(DarkBlue), {AngleSideA, AngleVertex, AngleSideB});
     Select(ThinPen(Black));
-    plan.Arc(plan.Stored(AngleVertex), 30, slopeTurnedB, slopeTurnedA, FirstToSecond);
+    plan.Arc(plan.Stored(AngleVertex), CopyArc, plan.Slope(One, ATurned), plan.Slope(Two, ATurned), FirstToSecond);
     plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
 }
 
 const StepRoutine Steps[] = {
-    Given,      HorizontalFront, HorizontalPlan, CentrePlan, CentreFront, HeightDifferenceFront, HeightDifferencePlan,
-    TurnRadius, TurnedA,         TurnedLines,    TrueAngle};
+    Given,   HorizontalFront, HorizontalPlan, CentrePlan, CentreFront, HeightDifferenceFront, HeightDifferencePlan,
+    RadiusR, TurnedA,         TurnedLines,    TrueAngle};
+
 
 }  // namespace
 

@@ -14,19 +14,65 @@
 
 namespace {
 
-// The construction in design units: plans in X/Y, front views in X/Z.
-// The triangle ABC and the point 1 of its horizontal A-1; after the first
-// displacement A1, B1, C1 and 1'1 (their front views keep the given
-// heights) and the end of the displaced horizontal beyond 1'1; after the
-// second the true size B2, C2, A2 (front views on the axis, plans at the
-// first displacement's depths); where the angle alpha is drawn on the edge
-// view.
-enum : int { A, B, C, One, A1, B1, C1, One1, HorizontalEnd1, B2, C2, A2, AlphaVertex, PointCount };
+// ------------------------------------------------------------------ givens
+// The height where the edge view is laid level; the triangle ABC, each
+// vertex by its x and its depth below and height above that line.  The
+// first displacement places A'1 at A1X and A1Depth below the line, the
+// displaced horizontal drawn HorizontalPast on beyond 1'1; the second lays
+// the edge view level from C''2 at LevelEdgeX.  The angle α is marked on the
+// edge view AlphaOnEdge of the way from C''1 to B''1, by a level side of
+// AlphaSide and an arc of AlphaArc.
+constexpr double AxisY = 250;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenA = {40, 30, 100}, GivenB = {130, 200, 200}, GivenC = {240, 50, 30};
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double A1X = 370, A1Depth = 280, HorizontalPast = 40, LevelEdgeX = 510;
+constexpr double AlphaOnEdge = 0.6, AlphaSide = 45, AlphaArc = 28;
+
+// The construction's points in space: plans in X/Y, front views in X/Z.
+// The triangle ABC, the point 1 of its horizontal A-1 and the horizontal's
+// end at C's x; after the first displacement A1, B1, C1 and 1'1 (their
+// front views keep the given heights) and the end of the displaced
+// horizontal beyond 1'1; after the second the true size B2, C2, A2 (front
+// views on the line, plans at the first displacement's depths); where the
+// angle alpha is drawn on the edge view.
+enum : int { A, B, C, One, HEnd, A1, B1, C1, One1, HorizontalEnd1, B2, C2, A2, AlphaVertex, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height, where the edge view is laid level.
-constexpr double AxisY = 250;
+double EdgeSlope() { return (P[C].z - P[B].z) / (P[C1].x - P[B1].x); }
+
+// -------------------------------------------------------------- construction
+// The horizontal A-1 (1 on BC at A's height); the plan moved with A-1
+// upright on the sheet, B'1 and C'1 found from A'1 and 1'1 by their
+// distances in the plan; the edge view B''1C''1 laid level as C''2B''2 with
+// A''2 at its share of the edge, the plans kept at their depths.
+void Construct() {
+    P[A] = InViews(GivenA);
+    P[B] = InViews(GivenB);
+    P[C] = InViews(GivenC);
+    P[One].z = P[A].z;
+    P[One].x = P[C].x + (P[A].z - P[C].z) / front.Slope(B, C);
+    plan.PointAtX(One, C, plan.Slope(B, C), P[One].x);
+    P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * plan.Slope(One, A), P[A].z};
+
+    P[A1] = {A1X, AxisY + A1Depth, P[A].z};
+    P[One1] = {P[A1].x, P[A1].y - Distance(plan, One, A), P[A].z};
+    P[HorizontalEnd1] = {P[A1].x, P[One1].y - HorizontalPast, P[A].z};
+    plan.Set(C1, CircleMeetsCircle(plan.Stored(A1), Distance(plan, A, C), plan.Stored(One1), Distance(plan, One, C)).b);
+    P[C1].z = P[C].z;
+    plan.Set(B1, CircleMeetsCircle(plan.Stored(A1), Distance(plan, A, B), plan.Stored(One1), Distance(plan, One, B)).a);
+    P[B1].z = P[B].z;
+    front.Set(AlphaVertex, (1 - AlphaOnEdge) * front.Stored(C1) + AlphaOnEdge * front.Stored(B1));
+
+    const double edgeLength = std::hypot(P[B].z - P[C].z, P[B1].x - P[C1].x);
+    const double edgeRatio = (P[C1].x - P[One1].x) / (P[C1].x - P[B1].x);
+    P[C2] = {LevelEdgeX, P[C1].y, AxisY};
+    P[B2] = {P[C2].x + edgeLength, P[B1].y, AxisY};
+    P[A2] = {P[C2].x + edgeLength * edgeRatio, P[A1].y, AxisY};
+}
 
 // The triangle's vertices: small dots in the current brush.
 void VertexDots(const View& view, std::initializer_list<int> points) {
@@ -63,9 +109,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.29  Определить  наклон  плоскости");
-    P[A] = {40, AxisY + 30, AxisY - 100};
-    P[B] = {130, AxisY + 200, AxisY - 200};
-    P[C] = {240, AxisY + 50, AxisY - 30};
+    Construct();
     FillTriangle(front, A, B, C);
     FillTriangle(plan, A, B, C);
     Select(ColorBrush(White));
@@ -83,16 +127,9 @@ void Given() {
 }
 
 void HorizontalA1() {
-    const double slopeBCFront = front.Slope(B, C);
-    const double slopeBCPlan = plan.Slope(B, C);
-    P[One].z = P[A].z;
-    P[One].x = P[C].x + (P[A].z - P[C].z) / slopeBCFront;
-    plan.PointAtX(One, C, slopeBCPlan, P[One].x);
-    const double slopeH = plan.Slope(One, A);
-    const Pt hEnd = {P[C].x, P[A].y + (P[C].x - P[A].x) * slopeH};
     Select(ThickPen(DarkBlue));
-    front.Line(Pt{P[A].x, P[A].z}, Pt{P[C].x, P[A].z});
-    plan.Line(plan.Stored(A), hEnd);
+    front.Line(A, HEnd);
+    plan.Line(A, HEnd);
     TwoViewLink(EmeraldPen, front, plan, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
@@ -102,20 +139,6 @@ void HorizontalA1() {
 }
 
 void FirstDisplacementInPlan() {
-    P[A1] = {370, AxisY + 280, AxisY - (AxisY - P[A].z)};
-    const double lengthA1 = Distance(plan, One, A);
-    P[One1] = {P[A1].x, AxisY + (P[A1].y - lengthA1 - AxisY), AxisY - (AxisY - P[A].z)};
-    P[HorizontalEnd1] = {P[A1].x, AxisY + (P[One1].y - 40 - AxisY), AxisY - (AxisY - P[A].z)};
-    const double lengthAB = Distance(plan, A, B);
-    const double lengthAC = Distance(plan, A, C);
-    const double length1C = Distance(plan, One, C);
-    const double length1B = Distance(plan, One, B);
-    const Crossings c1Crossings = CircleMeetsCircle(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
-    plan.Set(C1, c1Crossings.b);
-    P[C1].z = P[C].z;
-    const Crossings b1Crossings = CircleMeetsCircle(plan.Stored(A1), lengthAB, plan.Stored(One1), length1B);
-    plan.Set(B1, b1Crossings.a);
-    P[B1].z = P[B].z;
     FillTriangle(plan, A1, B1, C1);
     plan.Line(A1, HorizontalEnd1);
     Select(ColorBrush(White));
@@ -127,13 +150,10 @@ void FirstDisplacementInPlan() {
 }
 
 void EdgeViewAndInclination() {
-    const double slopeEdge = (P[C].z - P[B].z) / (P[C1].x - P[B1].x);
-    P[AlphaVertex].x = 0.4 * P[C1].x + 0.6 * P[B1].x;
-    P[AlphaVertex].z = 0.4 * P[C].z + 0.6 * P[B].z;
     Select(ThinPen(Red));
     front.Line(B, B1);
     front.Line(C, C1);
-    front.Line(Pt{P[C].x, P[A].z}, front.Stored(A1));
+    front.Line(HEnd, A1);
     Select(EmeraldPen);
     TwoViewLink(plan, front, B1);
     TwoViewLink(plan, front, C1);
@@ -142,20 +162,14 @@ void EdgeViewAndInclination() {
     VertexDots(plan, {B1, C1});
     VertexDots(front, {B1, C1, One1});
     Select(ThinPen(Black));
-    front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{45, 0});
-    front.Arc(front.Stored(AlphaVertex), 28, 0, slopeEdge, FirstToFirst);
+    front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{AlphaSide, 0});
+    front.Arc(front.Stored(AlphaVertex), AlphaArc, 0, EdgeSlope(), FirstToFirst);
     front.Labels(21, Symbol, Regular, {{AlphaVertex, 30, -25, "a"}});
     front.Labels(19, Times, Italic, {{A1, 5, -5, "A''"}, {B1, -5, -23, "B''"}, {C1, 5, -2, "C''"}});
     front.Labels(14, Times, Regular, {{A1, 15, 5, "1"}, {B1, 5, -13, "1"}, {C1, 16, 8, "1"}});
 }
 
 void EdgeViewLaidLevel() {
-    const double edgeLength = std::hypot(P[B].z - P[C].z, P[B1].x - P[C1].x);
-    P[C2].x = 510;
-    P[B2].x = P[C2].x + edgeLength;
-    const double edgeRatio = (P[C1].x - P[One1].x) / (P[C1].x - P[B1].x);
-    P[A2].x = P[C2].x + edgeLength * edgeRatio;
-    P[B2].z = P[C2].z = P[A2].z = AxisY;
     front.Line(ThickPen(DarkBlue), B2, C2);
     VertexDots(front, {B2, C2, A2});
     front.Labels(19, Times, Italic, {{A2, 5, 3, "A''"}, {B2, -24, 3, "B''"}, {C2, 5, 3, "C''"}});
@@ -163,9 +177,6 @@ void EdgeViewLaidLevel() {
 }
 
 void TrueSize() {
-    P[C2].y = P[C1].y;
-    P[B2].y = P[B1].y;
-    P[A2].y = P[A1].y;
     FillTriangle(plan, C2, B2, A2);
     Select(ThinPen(Red));
     plan.Line(B1, B2);

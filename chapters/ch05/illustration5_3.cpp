@@ -302,7 +302,7 @@ void PaintScene2Projectors(const Scene2Point& p) {
     }
     // The projector to the frontal view runs at 45 degrees up to the left;
     // above y 273 it crosses the frontal plane outside the plane of
-    // rotation.  The whole line is painted each time, so that every pixel
+    // rotation.  The whole line is painted each time, so that every point
     // it set is met: first in the plane's colour, then, clipped to the
     // band above the plane, in the frontal plane's colour.
     d.Line(OverPi2Pen, p.Pictured(), p.Front());
@@ -804,7 +804,7 @@ void SegmentTurnedToFrontal() {
         d.Line(bPlan, bFront);
         plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
     }
-    // The last erase took pixels of the lines it crossed: draw the
+    // The last erase took parts of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
     Select(ThickPen(Teal));

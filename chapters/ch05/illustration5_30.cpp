@@ -8,22 +8,72 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
-// The construction in design units: plans in X/Y, front views in X/Z.
-// The ends of the horizontal h (its front view level at the first's
-// height), the point A, the point 1 where the frontal segment from A at 30
-// degrees meets h's height (1'' on h'', 1' at A's depth), B and C where
-// the cone's base circle meets h' (B'' and C'' on h''), and the end of the
-// base circle's drawn arc.
+// ------------------------------------------------------------------ givens
+// The projection axis's height; the ends of the horizontal h (its front
+// view level at the first's height) and the point A, each by its x and its
+// depth below and height above the axis; the angle of the sought lines to
+// the horizontal plane, in degrees, and the radius of its mark at 1''.  The
+// final picture clears the drawing to PageClearPastH right of h's end.
+constexpr double AxisY = 230;
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenHStart = {30, 130, 30}, GivenA = {330, 10, 180};
+constexpr double GivenHEndX = 450, GivenHEndDepth = 280;
+constexpr Pt3 InViews(GivenPoint p) { return {p.x, AxisY + p.depth, AxisY - p.height}; }
+constexpr double Inclination = 30, AngleMarkRadius = 25, PageClearPastH = 5;
+
+// The construction's points in space: plans in X/Y, front views in X/Z.
+// The ends of h, the point A, the point 1 where the frontal segment from A
+// at the inclination meets h's height (1'' on h'', 1' at A's depth), B and
+// C where the cone's base circle meets h' (B'' and C'' on h''), and the end
+// of the base circle's drawn arc.
 enum : int { HStart, HEnd, A, One, B, ArcEnd, C, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height; the radius of the angle's mark at 1''.
-constexpr double AxisY = 230;
-constexpr double AngleMarkRadius = 25;
+double SlopeOfSegment() { return -std::tan(Radians(Inclination)); }
+double BaseRadius() { return P[A].x - P[One].x; }
+
+// -------------------------------------------------------------- construction
+// 1 on h's height along the frontal from A at the inclination; the cone's
+// base circle about A' through 1' meets h' at B' and C'; the arc of the
+// base is drawn to where it meets the level line AngleMarkRadius above h'.
+void Construct() {
+    P[HStart] = InViews(GivenHStart);
+    P[HEnd] = {GivenHEndX, AxisY + GivenHEndDepth, P[HStart].z};
+    P[A] = InViews(GivenA);
+    const Pt oneFront = Meet(front.Stored(A), SlopeOfSegment(), front.Stored(HStart), 0);
+    P[One] = {oneFront.x, P[A].y, P[HStart].z};
+    const double slopeH = plan.Slope(HStart, HEnd);
+    const Crossings bcPlan = LineMeetsCircle(plan.Stored(A), BaseRadius(), plan.Stored(HStart), slopeH);
+    plan.Set(B, bcPlan.a);
+    plan.Set(C, bcPlan.b);
+    P[B].z = P[C].z = P[HStart].z;
+    plan.Set(ArcEnd,
+             LineMeetsCircle(plan.Stored(A), BaseRadius(), plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH).b);
+}
+
+// Each point's names in both views, the plan's first; those of the given
+// and of the two solutions, drawn again with the final picture.
+struct TwoViewNames {
+    TableLabel inPlan, inFront;
+};
+constexpr double NameHeight = 19, DigitHeight = 16, AngleHeight = 21;
+const TwoViewNames GivenNames[] = {{{A, 10, -12, "A'"}, {A, -3, -20, "A''"}},
+                                   {{HEnd, -200, -90, "h'"}, {HEnd, -200, -20, "h''"}}};
+const TwoViewNames SolutionNames[] = {{{B, -22, -1, "B'"}, {B, 6, 3, "B''"}}, {{C, -9, 4, "C'"}, {C, 6, 3, "C''"}}};
+void Names(std::span<const TwoViewNames> names) {
+    SelectTextColour(BlackText);
+    for (const TwoViewNames& n : names) {
+        plan.Labels(NameHeight, Times, Italic, {n.inPlan});
+        front.Labels(NameHeight, Times, Italic, {n.inFront});
+    }
+}
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -101,61 +151,41 @@ namespace {
 
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
-    P[HStart] = {30, AxisY + 130, AxisY - 30};
-    P[HEnd] = {450, AxisY + 280, P[HStart].z};
-    P[A] = {330, AxisY + 10, AxisY - 180};
+    Construct();
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
     TwoViewLink(EmeraldPen, plan, front, A);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
-    SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic,
-                {{plan.Stored(A), 10, -12, "A'"},
-                 {front.Stored(A), -3, -20, "A''"},
-                 {plan.Stored(HEnd), -200, -90, "h'"},
-                 {front.Stored(HEnd), -200, -20, "h''"}});
+    Names(GivenNames);
     Text5_30Page1();
 }
 
 void SegmentAt30Degrees() {
-    const double slope30 = -std::tan(Radians(30));
-    const Pt oneFront = Meet(front.Stored(A), slope30, front.Stored(HStart), 0);
-    P[One] = {oneFront.x, AxisY + (P[A].y - AxisY), AxisY - (AxisY - P[HStart].z)};
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);
     Select(ThinPen(Black));
-    front.Arc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
+    front.Arc(front.Stored(One), AngleMarkRadius, 0, SlopeOfSegment(), FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     TwoViewLink(EmeraldPen, plan, front, One);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {One});
     front.Dots({One});
-    plan.Labels(16, Times, Regular, {{One, 5, 3, "1'"}});
-    front.Labels(16, Times, Regular, {{One, 5, 3, "1''"}});
-    front.Labels(21, Symbol, Regular, {{One, 28, -20, "a"}});
+    plan.Labels(DigitHeight, Times, Regular, {{One, 5, 3, "1'"}});
+    front.Labels(DigitHeight, Times, Regular, {{One, 5, 3, "1''"}});
+    front.Labels(AngleHeight, Symbol, Regular, {{One, 28, -20, "a"}});
     Text5_30Page2();
 }
 
 void ConeBaseMeetsH() {
-    const double slopeH = plan.Slope(HStart, HEnd);
-    const double baseRadius = P[A].x - P[One].x;
-    const Crossings bcPlan = LineMeetsCircle(plan.Stored(A), baseRadius, plan.Stored(HStart), slopeH);
-    plan.Set(B, bcPlan.a);
-    plan.Set(C, bcPlan.b);
-    P[B].z = P[C].z = P[HStart].z;
-    const Crossings arcEndCrossings = LineMeetsCircle(plan.Stored(A), baseRadius,
-                                                      plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH);
-    plan.Set(ArcEnd, arcEndCrossings.b);
-    const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));
-    plan.Arc(plan.Stored(A), baseRadius, 0, slopeToC, SecondToFirst);
+    plan.Arc(plan.Stored(A), BaseRadius(), 0, plan.Slope(A, ArcEnd), SecondToFirst);
     front.Dots(ThinPen(Teal), ColorBrush(White), {One});
     plan.Dots({One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "C'"}});
+    plan.Labels(NameHeight, Times, Italic, {SolutionNames[0].inPlan, SolutionNames[1].inPlan});
 }
 
 void SolutionsInPlan() {
@@ -170,7 +200,7 @@ void FrontOfB() {
     TwoViewLink(EmeraldPen, plan, front, B);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
     front.Dots({B});
-    front.Labels(19, Times, Italic, {{B, 6, 3, "B''"}});
+    front.Labels(NameHeight, Times, Italic, {SolutionNames[0].inFront});
     Text5_30Page3();
 }
 
@@ -184,7 +214,7 @@ void FrontOfC() {
     TwoViewLink(EmeraldPen, plan, front, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     front.Dots({C});
-    front.Labels(19, Times, Italic, {{C, 6, 3, "C''"}});
+    front.Labels(NameHeight, Times, Italic, {SolutionNames[1].inFront});
 }
 
 void SolutionACInFront() {
@@ -194,17 +224,10 @@ void SolutionACInFront() {
 }
 
 void BothSolutions() {
-    ClearUpToPage(P[HEnd].x + 5, 0);
+    ClearUpToPage(P[HEnd].x + PageClearPastH, 0);
     DrawFinalPicture();
-    plan.Labels(19, Times, Italic,
-                {{plan.Stored(A), 10, -12, "A'"},
-                 {front.Stored(A), -3, -20, "A''"},
-                 {plan.Stored(HEnd), -200, -90, "h'"},
-                 {front.Stored(HEnd), -200, -20, "h''"},
-                 {plan.Stored(B), -22, -1, "B'"},
-                 {front.Stored(B), 6, 3, "B''"},
-                 {plan.Stored(C), -9, 4, "C'"},
-                 {front.Stored(C), 6, 3, "C''"}});
+    Names(GivenNames);
+    Names(SolutionNames);
 }
 
 const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, SolutionsInPlan, FrontOfB, SolutionABInFront,

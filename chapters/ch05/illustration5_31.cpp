@@ -13,42 +13,79 @@
 
 namespace {
 
-// The construction in design units: plans in X/Y, front views in X/Z.
-// The point A; the end of the frontal segment of length d at alpha1 (its
-// height is that of n's end) and of the horizontal one at beta1 (its y is
-// that of n's end); the end 1 of the segment of n; B on the frontal f and C
-// on the horizontal h through A (B' at A's y, C'' at A's height); where the
-// leaders of n'' and n' start; the corners of the right-angle signs at A''
-// and at A' (on n, on the normal, the corner, the dot).
+// ------------------------------------------------------------------ givens
+// The projection axis's height; the point A by its x and its depth below
+// and height above the axis; the angles α1 and β1 of the normal, in
+// degrees, and the arbitrary length d of its segment; the frontal f drawn to
+// BPastA right of A, the horizontal h to CPastA.  The angles are marked by
+// arcs of Alpha1Arc and Beta1Arc, the right angles at A by signs of sides
+// SignSide; the leaders of n'' and n' leave them FrontLeaderOnN and
+// PlanLeaderOnN of the way from A to 1, by a bend and an end.  The answer
+// is drawn about an axis AnswerAxisAbove higher, to AnswerAxisRight.
+constexpr double AxisY = 280;
+constexpr double GivenAX = 150, GivenADepth = 170, GivenAHeight = 160;
+constexpr double Alpha1 = 45, Beta1 = 30, LengthD = 110, BPastA = 140, CPastA = 200;
+constexpr double Alpha1Arc = 60, Beta1Arc = 65, SignSide = 14, FrontLeaderOnN = 0.7, PlanLeaderOnN = 0.75;
+constexpr Pt FrontLeaderBend = {-50, -50}, FrontLeaderEnd = {-25, -50};
+constexpr Pt PlanLeaderBend = {-50, 50}, PlanLeaderEnd = {-75, 50};
+constexpr double AnswerAxisAbove = 40, AnswerAxisRight = 400;
+
+// The construction's points in space: plans in X/Y, front views in X/Z.
+// The point A; the end of the frontal segment of length d at α1 (its
+// height is that of n's end) and of the horizontal one at β1 (its y is that
+// of n's end), and their mirror images in A's link, where the segments
+// turn to; the end 1 of the segment of n; B on the frontal f and C on the
+// horizontal h through A (B' at A's y, C'' at A's height); where the
+// leaders of n'' (in the front) and of n' (in the plan) start.
 enum : int {
     A,
     FrontalEnd,
     HorizontalEnd,
+    FrontalTurned,
+    HorizontalTurned,
     One,
     B,
     C,
-    NLeaderFront,
-    NLeaderPlan,
-    FrontSignOnN,
-    FrontSignOnNormal,
-    FrontSignCorner,
-    FrontSignDot,
-    PlanSignOnN,
-    PlanSignOnNormal,
-    PlanSignCorner,
-    PlanSignDot,
+    FrontLeaderFoot,
+    PlanLeaderFoot,
     PointCount
 };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height.
-constexpr double AxisY = 280;
-
-// The length of the frontal projection of the segment of n; the slope of n'.
+double SlopeAlpha1() { return -std::tan(Radians(Alpha1)); }
+double SlopeBeta1() { return std::tan(Radians(Beta1)); }
+// The length of the frontal projection of the segment of n; the slopes of
+// n' and n''.
 double FrontLength() { return P[A].x - P[HorizontalEnd].x; }
 double SlopeNPlan() { return plan.Slope(A, One); }
+double SlopeNFront() { return front.Slope(A, One); }
 
+// -------------------------------------------------------------- construction
+// The frontal segment of length d at α1 and the horizontal one at β1 from
+// A; 1'' where the circle about A'' of the horizontal segment's run meets
+// the frontal segment's height, 1' at the horizontal segment's depth; f
+// and h through A, normal to n'' and n'.
+void Construct() {
+    P[A] = {GivenAX, AxisY + GivenADepth, AxisY - GivenAHeight};
+    front.Set(FrontalEnd, PointsAlong(front.Stored(A), SlopeAlpha1(), LengthD).a);
+    P[FrontalEnd].y = P[A].y;
+    plan.Set(HorizontalEnd, PointsAlong(plan.Stored(A), SlopeBeta1(), LengthD).a);
+    P[HorizontalEnd].z = P[A].z;
+    front.Set(FrontalTurned, MirrorInUpright(front.Stored(FrontalEnd), P[A].x));
+    plan.Set(HorizontalTurned, MirrorInUpright(plan.Stored(HorizontalEnd), P[A].x));
+    P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
+    P[One].z = P[FrontalEnd].z;
+    P[One].y = P[HorizontalEnd].y;
+    front.Set(FrontLeaderFoot, (1 - FrontLeaderOnN) * front.Stored(A) + FrontLeaderOnN * front.Stored(One));
+    plan.Set(PlanLeaderFoot, (1 - PlanLeaderOnN) * plan.Stored(A) + PlanLeaderOnN * plan.Stored(One));
+    P[B].x = P[A].x + BPastA;
+    P[B].z = P[A].z - (P[B].x - P[A].x) / SlopeNFront();
+    P[B].y = P[A].y;
+    P[C].x = P[A].x + CPastA;
+    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan();
+    P[C].z = P[A].z;
+}
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -129,7 +166,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
-    P[A] = {150, AxisY + 170, AxisY - 160};
+    Construct();
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     SelectTextColour(BlackText);
@@ -139,20 +176,15 @@ void Given() {
 }
 
 void SegmentsAtAlpha1AndBeta1() {
-    const double slopeAlpha1 = -std::tan(Radians(45));
-    const double slopeBeta1 = std::tan(Radians(30));
-    const double lengthD = 110;
-    front.Set(FrontalEnd, PointsAlong(front.Stored(A), slopeAlpha1, lengthD).a);
-    plan.Set(HorizontalEnd, PointsAlong(plan.Stored(A), slopeBeta1, lengthD).a);
     Select(ThickPen(Red));
     front.Line(A, FrontalEnd);
     plan.Line(A, HorizontalEnd);
     Select(ThinPen(Red));
-    front.Line(front.Stored(FrontalEnd), Pt{2 * P[A].x - P[FrontalEnd].x, P[FrontalEnd].z});
-    plan.Line(plan.Stored(HorizontalEnd), Pt{2 * P[A].x - P[HorizontalEnd].x, P[HorizontalEnd].y});
+    front.Line(FrontalEnd, FrontalTurned);
+    plan.Line(HorizontalEnd, HorizontalTurned);
     Select(ThinPen(Black));
-    front.Arc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
-    plan.Arc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
+    front.Arc(front.Stored(FrontalEnd), Alpha1Arc, 0, SlopeAlpha1(), FirstToFirst);
+    plan.Arc(plan.Stored(HorizontalEnd), Beta1Arc, SlopeBeta1(), 0, FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     front.Labels(21, Times, Italic, {{A, -45, 12, "d"}});
@@ -165,15 +197,12 @@ void SegmentsAtAlpha1AndBeta1() {
 }
 
 void FrontLengthOfNormal() {
-    plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{P[HorizontalEnd].x, P[A].z});
+    TwoViewLink(EmeraldPen, plan, front, HorizontalEnd);
     Select(ThinPen(Red));
     front.Circle(front.Stored(A), FrontLength());
 }
 
 void FrontOfNormalEnd() {
-    P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
-    P[One].z = P[FrontalEnd].z;
-    P[One].y = P[HorizontalEnd].y;
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
@@ -186,43 +215,30 @@ void PlanOfNormalEnd() {
 }
 
 void NormalN() {
-    front.Set(NLeaderFront, 0.3 * front.Stored(A) + 0.7 * front.Stored(One));
-    plan.Set(NLeaderPlan, 0.25 * plan.Stored(A) + 0.75 * plan.Stored(One));
     Select(ThickPen(DarkBlue));
     front.Line(A, One);
     plan.Line(A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     Select(ThinPen(Black));
-    const Pt f = front.Stored(NLeaderFront), p = plan.Stored(NLeaderPlan);
-    front.Path({f, f + Pt{-50, -50}, f + Pt{-25, -50}});
-    plan.Path({p, p + Pt{-50, 50}, p + Pt{-75, 50}});
-    front.Labels(20, Times, Italic, {{NLeaderFront, -45, -70, "n''"}});
-    plan.Labels(20, Times, Italic, {{NLeaderPlan, -68, 30, "n'"}});
+    const Pt f = front.Stored(FrontLeaderFoot), p = plan.Stored(PlanLeaderFoot);
+    front.Path({f, f + FrontLeaderBend, f + FrontLeaderEnd});
+    plan.Path({p, p + PlanLeaderBend, p + PlanLeaderEnd});
+    front.Labels(20, Times, Italic, {{FrontLeaderFoot, -45, -70, "n''"}});
+    plan.Labels(20, Times, Italic, {{PlanLeaderFoot, -68, 30, "n'"}});
 }
 
 void FrontalF() {
-    const double slopeNFront = front.Slope(A, One);
-    P[B].x = P[A].x + 140;
-    P[B].z = P[A].z - (P[B].x - P[A].x) / slopeNFront;
-    P[B].y = P[A].y;
-    P[C].x = P[A].x + 200;
-    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan();
-    P[C].z = P[A].z;
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
     plan.Line(A, B);
-    front.RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot},
-                                               A, slopeNFront, 14),
-                         2);
+    front.RightAngleSign(RightAngleCornersAt(front.Stored(A), SlopeNFront(), SignSide), 2);
     front.Labels(20, Times, Italic, {{B, -40, -57, "f''"}});
     plan.Labels(20, Times, Italic, {{B, -50, 3, "f'"}});
 }
 
 void HorizontalH() {
-    plan.RightAngleSign(
-        RightAngleCornersInto(plan, {PlanSignOnN, PlanSignOnNormal, PlanSignCorner, PlanSignDot}, A, SlopeNPlan(), 14),
-        2);
+    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(A), SlopeNPlan(), SignSide), 2);
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     front.Line(A, C);
@@ -241,7 +257,7 @@ void Answer() {
     plan.Line(A, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     plan.Dots({A, C, B});
-    plan.ProjectionAxis(AxisY - 40, 400);
+    plan.ProjectionAxis(AxisY - AnswerAxisAbove, AnswerAxisRight);
     front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
     plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
     front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});

@@ -12,6 +12,21 @@
 // The heights of the projection axis in the two examples.
 constexpr double TriangleAxisY = 250;
 constexpr double ParallelogramAxisY = 340;
+// The givens.  Example 1: the triangle, each vertex by its x and its depth
+// below and height above the axis; h drawn to HEndX; the paths of B and
+// the line through 1 drawn PathPastB1 on past B'1.  Example 2: the
+// parallelogram's A and B by their x, the side AD shifted SideShift across
+// and rising ParallelogramHeight from the axis, A and D at ADDepth and B and
+// C at BCDepth below it; the paths of B and C drawn PathPastTurned past
+// their turned places.
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint TriangleA = {50, 100, 140}, TriangleB = {180, 180, 200}, TriangleC = {340, 130, 40};
+constexpr Pt3 InTriangleViews(GivenPoint p) { return {p.x, TriangleAxisY + p.depth, TriangleAxisY - p.height}; }
+constexpr double HEndX = 360, PathPastB1 = 30;
+constexpr double ParallelogramAX = 120, ParallelogramBX = 220, SideShift = 150, ParallelogramHeight = 180;
+constexpr double ADDepth = 50, BCDepth = 140, PathPastTurned = 40;
 
 namespace rotation_about_level_line {
 namespace LevelLineTurn {
@@ -26,10 +41,10 @@ static double SlopeC1Through1() { return plan.Slope(Fixed1, C1); }
 // and the height difference z; B turns to where the line C1'1' meets its
 // path across h.
 static void Construct() {
-    P[A] = {50, TriangleAxisY + 100, TriangleAxisY - 140};
-    P[B] = {180, TriangleAxisY + 180, TriangleAxisY - 200};
-    P[C] = {340, TriangleAxisY + 130, TriangleAxisY - 40};
-    P[HEnd].x = 360;
+    P[A] = InTriangleViews(TriangleA);
+    P[B] = InTriangleViews(TriangleB);
+    P[C] = InTriangleViews(TriangleC);
+    P[HEnd].x = HEndX;
     front.Set(Fixed1, PointAtY(front.Stored(B), front.Slope(B, C), P[A].z));
     // The horizontal h and the points on it stand at A's height.
     for (int i : {HEnd, Fixed1, O, C1, B1}) P[i].z = P[A].z;
@@ -41,8 +56,8 @@ static void Construct() {
     plan.Set(C1, plan.Stored(O) + SlopeVector(-1 / slopeH, Distance(plan, ZLegEnd, O)));
     plan.Meet(B1, C1, SlopeC1Through1(), B, -1 / slopeH);
     plan.Meet(BFootOnH, A, slopeH, B, -1 / slopeH);
-    plan.Set(BPathEnd, plan.Stored(B1) - SlopeVector(-1 / slopeH, 30));
-    plan.Set(LineThrough1End, plan.Stored(B1) - SlopeVector(SlopeC1Through1(), 30));
+    plan.Set(BPathEnd, plan.Stored(B1) - SlopeVector(-1 / slopeH, PathPastB1));
+    plan.Set(LineThrough1End, plan.Stored(B1) - SlopeVector(SlopeC1Through1(), PathPastB1));
     plan.Meet(ACMeetsB1C1, A, plan.Slope(A, C), C1, plan.Slope(B1, C1));
 }
 }  // namespace LevelLineTurn
@@ -57,20 +72,19 @@ static double TurnRadius() { return std::hypot(P[A].x - P[B].x, P[A].y - P[C].y)
 // The parallelogram; B and C turn about AD, each along the normal to A''D''
 // through it, to where the circle of radius |AB| about A'' or D'' meets it.
 static void Construct() {
-    const double top = ParallelogramAxisY - 180;
-    const double sideShift = 150;
-    P[A].x = 120;
-    P[B].x = 220;
-    P[C].x = P[B].x + sideShift;
-    P[D].x = P[A].x + sideShift;
-    P[A].y = P[D].y = ParallelogramAxisY + 50;
-    P[B].y = P[C].y = ParallelogramAxisY + 140;
+    const double top = ParallelogramAxisY - ParallelogramHeight;
+    P[A].x = ParallelogramAX;
+    P[B].x = ParallelogramBX;
+    P[C].x = P[B].x + SideShift;
+    P[D].x = P[A].x + SideShift;
+    P[A].y = P[D].y = ParallelogramAxisY + ADDepth;
+    P[B].y = P[C].y = ParallelogramAxisY + BCDepth;
     P[A].z = P[B].z = ParallelogramAxisY;
     P[C].z = P[D].z = top;
     const double slopeAxis = SlopeAxisF();
     front.Set(B1, LineMeetsCircle(front.Stored(A), TurnRadius(), front.Stored(B), -1 / slopeAxis).a);
     front.Set(C1, LineMeetsCircle(front.Stored(D), TurnRadius(), front.Stored(C), -1 / slopeAxis).a);
-    const Pt normal = SlopeVector(-1 / slopeAxis, 40);
+    const Pt normal = SlopeVector(-1 / slopeAxis, PathPastTurned);
     front.Set(BPathEnd, front.Stored(B1) - normal);
     front.Set(CPathEnd, front.Stored(C1) - normal);
     front.Meet(BFootOnAxis, A, slopeAxis, B, -1 / slopeAxis);
@@ -86,7 +100,7 @@ constexpr Pen FacePen = ThickPen(DarkBlue);
 constexpr Pen AxisLinePen = ThickPen(Red);
 
 // The arcs of example 2 start upright over A'' and D'' and end where the
-// ray to 60 device pixels below B''1 leaves A''.
+// ray to the point 60 below B''1, a length fixed on the screen, leaves A''.
 constexpr double ArcStartSlope = 1000;
 double ArcEndSlope() {
     using namespace FrontalTurn;

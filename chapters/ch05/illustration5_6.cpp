@@ -63,6 +63,68 @@ using namespace method_of_coincidence;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The first scene: A on f0'' AOnTraceX right of where the traces meet; the
+// figure ends the path from A' through its turn's centre a unit above the
+// perpendicular (PathEndAbove), PathEndLeftOfX left of X, and sets the
+// ring of the coincided A a unit right of it (CoincidedRingShift); the turn
+// radius is marked ticks TickShareOnR of the way from the centre; the
+// coincided f0 is drawn to FTraceShortOfA left of the coincided A.  The
+// second scene: A by its x (APastX right of X) and its height; the
+// horizontal h through it drawn HPastA on in the plan and HFrontPastEnd
+// further in the front, its coincided view HCoincidedReach from 1; the
+// figure ends 1's path OnePathEndLeftOfX left of X, a unit right of and two
+// above the perpendicular (OnePathShift), draws the arc of 1 a unit outside
+// it (OneArcOutside), and the coincided f0 FTraceShortOfOne left of 1.  The
+// drawing is cleared to the page's edge at ClearToFirst, ClearToSecond.
+constexpr double AOnTraceX = 115, PathEndLeftOfX = 90, PathEndAbove = 1, TickShareOnR = 0.7, FTraceShortOfA = 35;
+constexpr Pt CoincidedRingShift = {1, 0};
+constexpr double APastX = 155, AHeight = 90, HPastA = 40, HFrontPastEnd = 30, HCoincidedReach = 130;
+constexpr double OnePathEndLeftOfX = 80, OneArcOutside = 1, FTraceShortOfOne = 30;
+constexpr Pt OnePathShift = {1, 2};
+constexpr double ClearToFirst = 430, ClearToSecond = 410, HeightArcEndSlope = -20;
+
+// The first scene: A on f0'', its turn's centre O on h0' and the path to
+// it, the height leg along h0', A coincided on the perpendicular from O, the
+// coincided f0 through it.
+void BuildFromPointOfTrace() {
+    using namespace FromPointOfTrace;
+    P[A].x = TracesMeet.x + AOnTraceX;
+    P[A].y = AxisY;
+    P[A].z = (P[A].x - FTraceTop.x) * SlopeF0 + FTraceTop.y;
+    P[PathEnd].x = TracesMeet.x - PathEndLeftOfX;
+    P[PathEnd].y = AxisY - (P[PathEnd].x - P[A].x) / SlopeH0 - PathEndAbove;
+    plan.Set(OA, Meet(TracesMeet, SlopeH0, plan.Stored(A), -1 / SlopeH0));
+    plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, AxisY - P[A].z, LargerX));
+    plan.PointAlong(ACoincided, OA, -1 / SlopeH0, Distance(plan, HeightLegEnd, OA), SmallerX);
+    plan.Set(FTraceCoincidedEnd,
+             PointAtX(TracesMeet, Slope(TracesMeet, plan.Stored(ACoincided)), P[ACoincided].x - FTraceShortOfA));
+}
+
+// The second scene: A's front given, h through it (1 on f0'', A' on h'),
+// 1 coincided on the perpendicular from its centre, the coincided f0 and h,
+// A coincided on h.
+void BuildByHorizontal() {
+    using namespace ByHorizontal;
+    P[A].x = TracesMeet.x + APastX;
+    P[A].z = AxisY - AHeight;
+    P[One].x = (P[A].z - AxisY) / SlopeF0 + TracesMeet.x;
+    P[One].y = AxisY;
+    P[HEnd].x = P[A].x + HPastA;
+    P[One].z = P[HEnd].z = P[A].z;
+    P[A].y = (P[A].x - P[One].x) * SlopeH0 + AxisY;
+    P[HEnd].y = (P[HEnd].x - P[One].x) * SlopeH0 + AxisY;
+    P[OnePathEnd].x = TracesMeet.x - OnePathEndLeftOfX;
+    P[OnePathEnd].y = AxisY - ((P[OnePathEnd].x - P[One].x) - OnePathShift.x) / SlopeH0 - OnePathShift.y;
+    plan.Set(OneCoincided,
+             LineMeetsCircle(TracesMeet, Distance(TracesMeet, front.Stored(One)), plan.Stored(One), -1 / SlopeH0).a);
+    plan.Set(FTraceCoincidedEnd,
+             PointAtX(TracesMeet, Slope(TracesMeet, plan.Stored(OneCoincided)), P[OneCoincided].x - FTraceShortOfOne));
+    plan.Set(CentreOfOne, Meet(plan.Stored(One), -1 / SlopeH0, TracesMeet, SlopeH0));
+    plan.PointAtX(HCoincidedEnd, OneCoincided, SlopeH0, P[OneCoincided].x + HCoincidedReach);
+    plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
+}
+
 // The slope of the turned frontal trace, and the radius of the arc about X
 // that turns it (the distance of A'' from where the traces meet).
 double SlopeF0Turned() { return Slope(TracesMeet, FromPointOfTrace::plan.Stored(FromPointOfTrace::ACoincided)); }
@@ -141,15 +203,14 @@ namespace {
 void Given() {
     SetCaption("   5.6  Способ совмещения");
     SelectTextColour(BlackText);
+    BuildFromPointOfTrace();
+    BuildByHorizontal();
     DrawTraces(FromPointOfTrace::plan, -32);
     Text5_6Page1();
 }
 
 void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
-    P[A].x = TracesMeet.x + 115;
-    P[A].y = AxisY;
-    P[A].z = (P[A].x - FTraceTop.x) * SlopeF0 + FTraceTop.y;
     TwoViewLink(ThickPen(Green), front, plan, A);
     OpenRed(front, A);
     OpenRed(plan, A);
@@ -158,10 +219,6 @@ void PointAOfFrontalTrace() {
 
 void TurnCentreOfA() {
     using namespace FromPointOfTrace;
-    // The path ends one unit above the perpendicular from A' to h0'.
-    P[PathEnd].x = TracesMeet.x - 90;
-    P[PathEnd].y = AxisY - (P[PathEnd].x - P[A].x) / SlopeH0 - 1;
-    plan.Set(OA, Meet(TracesMeet, SlopeH0, plan.Stored(A), -1 / SlopeH0));
     plan.Path(ThickPen(Green), {A, OA, PathEnd});
     OpenRed(plan, OA);
     OpenRed(plan, A);
@@ -172,10 +229,8 @@ void TurnCentreOfA() {
 
 void HeightOfA() {
     using namespace FromPointOfTrace;
-    const double height = AxisY - P[A].z;
-    plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, height, LargerX));
     plan.Line(ThickPen(Green), A, HeightLegEnd);
-    plan.Arc(plan.Stored(A), height, SlopeH0, -20, FirstToFirst);
+    plan.Arc(plan.Stored(A), AxisY - P[A].z, SlopeH0, HeightArcEndSlope, FirstToFirst);
     OpenRed(plan, A);
     Select(ThickPen(Black));
     front.Tick(Pt{P[A].x, (AxisY + P[A].z) / 2}, -9, 4, 9, -4);
@@ -194,14 +249,13 @@ void TurnRadiusR() {
 void CoincidedA() {
     using namespace FromPointOfTrace;
     const double radiusA = Distance(plan, HeightLegEnd, OA);
-    plan.PointAlong(ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
     const Pt o = plan.Stored(OA);
-    const Pt midR = 0.3 * o + 0.7 * plan.Stored(HeightLegEnd), midRCoincided = 0.3 * o + 0.7 * plan.Stored(ACoincided);
+    const Pt midR = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(HeightLegEnd),
+             midRCoincided = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(ACoincided);
     Select(ThickPen(Magenta));
     plan.Arc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
-    // The ring stands one unit right of the coincided A here.
-    OpenPoint(plan, plan.Stored(ACoincided) + Pt{1, 0}, ThinPen(Red));
+    OpenPoint(plan, plan.Stored(ACoincided) + CoincidedRingShift, ThinPen(Red));
     Select(ThickPen(Black));
     plan.Tick(midR, 6, -7, -6, 7);
     plan.Tick(midR, 14, -5, 2, 9);
@@ -213,7 +267,6 @@ void CoincidedA() {
 
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
-    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned(), P[ACoincided].x - 35));
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
     OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
@@ -238,7 +291,7 @@ void ArcAboutTracesMeet() {
 
 void CoincidedTraceByArc() {
     using namespace FromPointOfTrace;
-    ClearUpToPage(430, 0);
+    ClearUpToPage(ClearToFirst, 0);
     SelectTextColour(BlackText);
     DrawTraces(plan, -31);
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
@@ -262,9 +315,7 @@ void CoincidedTraceByArc() {
 
 void PointAOfPlane() {
     using namespace ByHorizontal;
-    ClearUpToPage(410, 0);
-    P[A].x = TracesMeet.x + 155;
-    P[A].z = AxisY - 90;
+    ClearUpToPage(ClearToSecond, 0);
     SelectTextColour(BlackText);
     DrawTraces(plan, -31);
     OpenPoint(front, A);
@@ -273,14 +324,8 @@ void PointAOfPlane() {
 
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    P[One].x = (P[A].z - AxisY) / SlopeF0 + TracesMeet.x;
-    P[One].y = AxisY;
-    P[HEnd].x = P[A].x + 40;
-    P[One].z = P[HEnd].z = P[A].z;
-    P[A].y = (P[A].x - P[One].x) * SlopeH0 + AxisY;
-    P[HEnd].y = (P[HEnd].x - P[One].x) * SlopeH0 + AxisY;
     Select(ThickPen(Magenta));
-    front.Line(Pt{P[HEnd].x + 30, P[A].z}, front.Stored(One));
+    front.Line(Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
     plan.Line(One, HEnd);
     Select(ThickPen(Green));
     TwoViewLink(front, plan, One);
@@ -298,22 +343,14 @@ void HorizontalThroughA() {
 void CoincidedHorizontalTracePoint() {
     using namespace ByHorizontal;
     const double radiusOne = Distance(TracesMeet, front.Stored(One));
-    // The path ends a unit right and two units above the perpendicular from
-    // 1' to h0'.
-    P[OnePathEnd].x = TracesMeet.x - 80;
-    P[OnePathEnd].y = AxisY - ((P[OnePathEnd].x - P[One].x) - 1) / SlopeH0 - 2;
-    plan.Set(OneCoincided, LineMeetsCircle(TracesMeet, radiusOne, plan.Stored(One), -1 / SlopeH0).a);
     const double slopeF0Turned = Slope(TracesMeet, plan.Stored(OneCoincided));
-    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, slopeF0Turned, P[OneCoincided].x - 30));
-    plan.Set(CentreOfOne, Meet(plan.Stored(One), -1 / SlopeH0, TracesMeet, SlopeH0));
     const Pt midXOne = Midpoint(TracesMeet, front.Stored(One)),
              midXOneCoincided = Midpoint(TracesMeet, plan.Stored(OneCoincided));
     plan.RightAngleSign(CornersOnH0(plan.Stored(CentreOfOne), LargerX), 2);
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
     plan.Line(ThickPen(Green), One, OnePathEnd);
     Select(ThickPen(Red));
-    // The arc runs one unit outside the point it turns.
-    plan.Arc(TracesMeet, radiusOne + 1, SlopeF0, slopeF0Turned, FirstToSecond);
+    plan.Arc(TracesMeet, radiusOne + OneArcOutside, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(Black));
     front.Tick(midXOne, -8, -4, 8, 4);
     plan.Tick(midXOneCoincided, -8, -3, 9, 3);
@@ -327,8 +364,6 @@ void CoincidedHorizontalTracePoint() {
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
-    plan.PointAtX(HCoincidedEnd, OneCoincided, SlopeH0, P[OneCoincided].x + 130);
-    plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
     OpenRed(plan, OneCoincided);
     Select(ThinPen(Black));

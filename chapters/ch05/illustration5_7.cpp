@@ -84,17 +84,29 @@ void Text5_7Page1() { PrintPage(Page1); }
 
 namespace {
 
+// The givens: the plane by the point of X where its traces meet, the top
+// of f0'' and the end of h0' (their x and their heights or depths from the
+// axis), and the plan of ABC in it (each vertex's x and depth).  The turned
+// f0 is drawn FTraceTurnedReach right of X; the turned level lines run from
+// their points of it by a reach of their own (left below 0).
+constexpr double TracesMeetX = 320, FTraceTopX = 60, FTraceTopHeight = 195, HTraceEndX = 115, HTraceEndDepth = 285;
+struct PlanPoint {
+    double x, depth;
+};
+constexpr PlanPoint GivenA = {45, 95}, GivenB = {80, 175}, GivenC = {230, 45};
+constexpr double FTraceTurnedReach = 140, LevelThreeReach = -130, LevelTwoReach = -80, LevelOneReach = 40;
+
 // The plane by its traces and the plan of the triangle ABC in it; the level
 // line of each vertex meets X at 1, 2 or 3, which gives the vertex's
 // height; 3 turned about h0 gives the turned f0; each vertex turns onto the
 // turned level line through its point of f0.
 void Construct() {
-    P[TracesMeet] = {320, AxisY, AxisY};
-    P[FTraceTop] = {60, AxisY, AxisY - 195};
-    P[HTraceEnd] = {115, AxisY + 285, AxisY};
-    P[A] = {45, AxisY + 95, AxisY};
-    P[B] = {80, AxisY + 175, AxisY};
-    P[C] = {230, AxisY + 45, AxisY};
+    P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
+    P[FTraceTop] = {FTraceTopX, AxisY, AxisY - FTraceTopHeight};
+    P[HTraceEnd] = {HTraceEndX, AxisY + HTraceEndDepth, AxisY};
+    P[A] = {GivenA.x, AxisY + GivenA.depth, AxisY};
+    P[B] = {GivenB.x, AxisY + GivenB.depth, AxisY};
+    P[C] = {GivenC.x, AxisY + GivenC.depth, AxisY};
     const double slopeH0 = SlopeH0(), slopeF0 = SlopeF0();
     for (const VertexLevel& v : Levels) {
         P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / slopeH0;
@@ -104,14 +116,14 @@ void Construct() {
     plan.Set(ThreeTurned,
              LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);
     const double slopeF0Turned = SlopeF0Turned();
-    plan.PointAtX(FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + 140);
-    LevelEnd(LevelThreeEnd, ThreeTurned, -130);
+    plan.PointAtX(FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + FTraceTurnedReach);
+    LevelEnd(LevelThreeEnd, ThreeTurned, LevelThreeReach);
     plan.Meet(CTurned, ThreeTurned, slopeH0, C, -1 / slopeH0);
     plan.Set(TwoTurned, Meet(plan.Stored(TracesMeet), slopeF0Turned, plan.Stored(Two), -1 / slopeH0));
-    LevelEnd(LevelTwoEnd, TwoTurned, -80);
+    LevelEnd(LevelTwoEnd, TwoTurned, LevelTwoReach);
     plan.Meet(BTurned, TwoTurned, slopeH0, B, -1 / slopeH0);
     plan.Set(OneTurned, Meet(plan.Stored(TracesMeet), slopeF0Turned, plan.Stored(One), -1 / slopeH0));
-    LevelEnd(LevelOneEnd, OneTurned, 40);
+    LevelEnd(LevelOneEnd, OneTurned, LevelOneReach);
     plan.Meet(ATurned, OneTurned, slopeH0, A, -1 / slopeH0);
 }
 

@@ -43,6 +43,28 @@ const FirstViews GivenPoints[] = {
     {AboutGeneralLine::B, AboutGeneralLine::BOnX1, AboutGeneralLine::BView1},
 };
 
+// ------------------------------------------------------------------ givens
+// Problem 1: the point A and the frontal f by its ends, each by its x, its
+// plan's y and its front's z; the new axis X1 perpendicular to f'' at
+// X1PastF right of f's end, reaching X1Reach either side; A turned in the
+// new view by TurnOfA.  Problem 2: n's ends, A and B the same way; X1
+// from X1StartFromN off n's start to X1EndPastN right of n's end; X2
+// perpendicular to n in the first new view at X2PastN right of its end,
+// reaching X2Reach either side; the segment turned about n by
+// SegmentTurnDegrees.
+constexpr Pt3 GivenA1 = {200, 420, 260}, GivenFStart = {80, 470, 300}, GivenFEnd = {250, 470, 160};
+constexpr double X1PastF = 40, X1Reach = 70, TurnOfA = -Pi / 9;
+struct GivenPoint {
+    int point;
+    Pt3 at;
+};
+const GivenPoint GivensOf2[] = {{AboutGeneralLine::NStart, {65, 345, 20}},
+                                {AboutGeneralLine::NEnd, {210, 275, 130}},
+                                {AboutGeneralLine::A, {80, 255, 94}},
+                                {AboutGeneralLine::B, {140, 275, 165}}};
+constexpr Pt X1StartFromN = {-20, 60};
+constexpr double X1EndPastN = 30, X2PastN = 60, X2Reach = 90, SegmentTurnDegrees = -71;
+
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
 // first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
@@ -75,6 +97,79 @@ void Arrow(const View& view, Pt tip, double k, bool largerX, double lastDy) {
     const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4, LargerX);
     view.Path(ThinPen(Black), {barb1, tip, barb2 + Pt{0, lastDy}});
 }
+// -------------------------------------------------------------- construction
+// Problem 1: X1 perpendicular to f''; f seen as a point and A's new view
+// over X1; A turned about f in the new view, carried back to the front
+// (A''1 on the perpendicular from A'' to f'') and to the plan at its depth
+// from X1.
+void BuildAboutFrontal() {
+    using namespace AboutFrontal;
+    P[A] = GivenA1;
+    P[FStart] = GivenFStart;
+    P[FEnd] = GivenFEnd;
+    const double slopeF = SlopeF();
+    P[X1OnF].x = P[FEnd].x + X1PastF;
+    P[X1OnF].z = P[FEnd].z + X1PastF * slopeF;
+    P[X1Start].x = P[X1OnF].x - X1Reach;
+    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / slopeF;
+    P[X1End].x = P[X1OnF].x + X1Reach;
+    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / slopeF;
+    plan.Set(FNew, PointAlong(front.Stored(X1OnF), slopeF, P[FStart].y - FrontalAxisY, LargerX));
+    front.Meet(AOnX1, A, slopeF, X1OnF, -1 / slopeF);
+    plan.Set(ANew, PointAlong(front.Stored(AOnX1), slopeF, P[A].y - FrontalAxisY, LargerX));
+    const double radius = Distance(plan, FNew, ANew);
+    plan.Set(A1New, plan.Stored(FNew) + radius * Pt{std::cos(TurnOfA), std::sin(TurnOfA)});
+    front.Set(A1, Meet(front.Stored(A), -1 / slopeF, plan.Stored(A1New), slopeF));
+    front.Set(A1OnX1, Meet(plan.Stored(A1New), slopeF, front.Stored(X1OnF), -1 / slopeF));
+    front.Meet(A1FootOnF, A1, -1 / slopeF, FStart, slopeF);
+    front.PointAlong(PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
+    P[A1].y = FrontalAxisY + Distance(plan.Stored(A1New), front.Stored(A1OnX1));
+}
+
+// Problem 2: X1 parallel to n' and the first new views; X2 perpendicular
+// to n in them and the second new views, n a point; A and B turned about
+// it, carried back to the first new view, to the plan and to the front.
+void BuildAboutGeneralLine() {
+    using namespace AboutGeneralLine;
+    for (const GivenPoint& g : GivensOf2) P[g.point] = g.at;
+    const double slopeX1 = SlopeX1();
+    plan.Set(X1Start, plan.Stored(NStart) + X1StartFromN);
+    plan.PointAtX(X1End, X1Start, slopeX1, P[NEnd].x + X1EndPastN);
+    for (const FirstViews& p : GivenPoints) {
+        plan.Meet(p.onX1, p.given, -1 / slopeX1, X1Start, slopeX1);
+        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / slopeX1, LineAxisY - P[p.given].z, LargerX));
+    }
+    const double slopeN1 = SlopeN1();
+    plan.PointAtX(X2OnN, NStartView1, slopeN1, P[NEndView1].x + X2PastN);
+    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, X2Reach, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, X2Reach, LargerX));
+    plan.Meet(AOnX2, AView1, slopeN1, X2Start, -1 / slopeN1);
+    plan.Meet(BOnX2, BView1, slopeN1, X2Start, -1 / slopeN1);
+    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), slopeN1, Distance(plan, A, AOnX1), LargerX));
+    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), slopeN1, Distance(plan, B, BOnX1), LargerX));
+    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), slopeN1, Distance(plan, NStart, NStartOnX1), LargerX));
+    const double angle = Radians(SegmentTurnDegrees);
+    const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
+    for (auto [view, turned] : {std::pair{AView2, A1View2}, std::pair{BView2, B1View2}}) {
+        const double dx = P[view].x - P[NView2].x, dy = P[view].y - P[NView2].y;
+        P[turned].x = P[NView2].x + dx * cosTurn + dy * sinTurn;
+        P[turned].y = P[NView2].y - dx * sinTurn + dy * cosTurn;
+    }
+    plan.Meet(A1View1, AView1, -1 / slopeN1, A1View2, slopeN1);
+    plan.Meet(B1View1, BView1, -1 / slopeN1, B1View2, slopeN1);
+    plan.Meet(AFootOnN, AView1, -1 / slopeN1, NStartView1, slopeN1);
+    plan.Meet(BFootOnN, BView1, -1 / slopeN1, NStartView1, slopeN1);
+    for (auto [view2, onX2, view1, onX1, turned] :
+         {std::array{A1View2, A1OnX2, A1View1, A1OnX1, A1}, std::array{B1View2, B1OnX2, B1View1, B1OnX1, B1}}) {
+        plan.Meet(onX2, view2, slopeN1, X2Start, -1 / slopeN1);
+        const double depth = Distance(plan, view2, onX2);
+        plan.Meet(onX1, view1, -1 / slopeX1, X1Start, slopeX1);
+        const double height = Distance(plan, view1, onX1);
+        plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / slopeX1, depth, SmallerX));
+        P[turned].z = LineAxisY - height;
+    }
+}
+
 void RedDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
@@ -219,12 +314,7 @@ namespace {
 void GivenPointAndFrontal() {
     using namespace AboutFrontal;
     SetCaption("   5.9  Сложные  перемещения");
-    plan.Set(A, 200, 420);
-    front.Set(A, 200, 260);
-    plan.Set(FStart, 80, 470);
-    front.Set(FStart, 80, 300);
-    plan.Set(FEnd, 250, 470);
-    front.Set(FEnd, 250, 160);
+    BuildAboutFrontal();
     plan.ProjectionAxis(FrontalAxisY, 350);
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
@@ -243,13 +333,6 @@ void GivenPointAndFrontal() {
 
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
-    const double slopeF = SlopeF();
-    P[X1OnF].x = P[FEnd].x + 40;
-    P[X1OnF].z = P[FEnd].z + 40 * slopeF;
-    P[X1Start].x = P[X1OnF].x - 70;
-    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / slopeF;
-    P[X1End].x = P[X1OnF].x + 70;
-    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / slopeF;
     front.Line(ThinPen(Black), X1Start, X1End);
     front.LabelBar(X1Start, 14, 30, -7);
     front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
@@ -259,7 +342,6 @@ void NewAxisNormalToFrontal() {
 void FrontalAsPoint() {
     using namespace AboutFrontal;
     const double slopeF = SlopeF();
-    plan.Set(FNew, PointAlong(front.Stored(X1OnF), slopeF, P[FStart].y - FrontalAxisY, LargerX));
     const Pt fOnX{P[FStart].x, FrontalAxisY};
     const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
     Select(ThickPen(Green));
@@ -279,8 +361,6 @@ void FrontalAsPoint() {
 void NewViewOfA() {
     using namespace AboutFrontal;
     const double slopeF = SlopeF();
-    front.Meet(AOnX1, A, slopeF, X1OnF, -1 / slopeF);
-    plan.Set(ANew, PointAlong(front.Stored(AOnX1), slopeF, P[A].y - FrontalAxisY, LargerX));
     const Pt aOnX{P[A].x, FrontalAxisY};
     const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
@@ -304,16 +384,9 @@ void NewViewOfA() {
 
 void TurnedAInNewView() {
     using namespace AboutFrontal;
-    const double slopeF = SlopeF();
     const double slopeToA = plan.Slope(FNew, ANew);
     const double radius = Distance(plan, FNew, ANew);
-    const double angle = -Pi / 9;
-    plan.Set(A1New, plan.Stored(FNew) + radius * Pt{std::cos(angle), std::sin(angle)});
     const double slopeTurned = plan.Slope(FNew, A1New);
-    front.Set(A1, Meet(front.Stored(A), -1 / slopeF, plan.Stored(A1New), slopeF));
-    front.Set(A1OnX1, Meet(plan.Stored(A1New), slopeF, front.Stored(X1OnF), -1 / slopeF));
-    front.Meet(A1FootOnF, A1, -1 / slopeF, FStart, slopeF);
-    front.PointAlong(PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
     Select(ThickPen(Teal));
     plan.Arc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
@@ -345,8 +418,6 @@ void FrontOfTurnedA() {
 
 void PlanOfTurnedA() {
     using namespace AboutFrontal;
-    const double depth = Distance(plan.Stored(A1New), front.Stored(A1OnX1));
-    P[A1].y = FrontalAxisY + depth;
     const Pt a1OnX{P[A1].x, FrontalAxisY};
     const Pt middleOfDepth = Midpoint(plan.Stored(A1), a1OnX);
     const Pt onNewLink = 0.25 * plan.Stored(A1New) + 0.75 * front.Stored(A1OnX1);
@@ -368,12 +439,7 @@ void PlanOfTurnedA() {
 
 void GivenSegmentAndLine() {
     using namespace AboutGeneralLine;
-    // x, the plan's y and the front view's y of n's ends and of A and B.
-    for (auto [i, x, y, z] : {std::tuple{NStart, 65, 345, 20}, std::tuple{NEnd, 210, 275, 130},
-                              std::tuple{A, 80, 255, 94}, std::tuple{B, 140, 275, 165}}) {
-        plan.Set(i, x, y);
-        front.Set(i, x, z);
-    }
+    BuildAboutGeneralLine();
     ClearScreen();
     DrawGiven2(250);
     plan.Labels(19, Times, Italic,
@@ -387,9 +453,6 @@ void GivenSegmentAndLine() {
 
 void FirstNewAxis() {
     using namespace AboutGeneralLine;
-    const double slopeX1 = SlopeX1();
-    plan.Set(X1Start, plan.Stored(NStart) + Pt{-20, 60});
-    plan.PointAtX(X1End, X1Start, slopeX1, P[NEnd].x + 30);
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.LabelBar(X1Start, -5, 8, -26);
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
@@ -397,10 +460,7 @@ void FirstNewAxis() {
 
 void NewFrontalView() {
     using namespace AboutGeneralLine;
-    const double slopeX1 = SlopeX1();
     for (const FirstViews& p : GivenPoints) {
-        plan.Meet(p.onX1, p.given, -1 / slopeX1, X1Start, slopeX1);
-        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / slopeX1, LineAxisY - P[p.given].z, LargerX));
         const Pt onX{P[p.given].x, LineAxisY};
         Select(ThinPen(DarkGreen));
         plan.Line(plan.Stored(p.given), onX);
@@ -424,10 +484,6 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
-    const double slopeN1 = SlopeN1();
-    plan.PointAtX(X2OnN, NStartView1, slopeN1, P[NEndView1].x + 60);
-    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, SmallerX));
-    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, LargerX));
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.LabelBar(X2End, -2, 11, -25);
     plan.LabelBar(X2End, -2, 11, -28);
@@ -442,12 +498,6 @@ void NPointMark() {
 
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
-    const double slopeN1 = SlopeN1();
-    plan.Meet(AOnX2, AView1, slopeN1, X2Start, -1 / slopeN1);
-    plan.Meet(BOnX2, BView1, slopeN1, X2Start, -1 / slopeN1);
-    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), slopeN1, Distance(plan, A, AOnX1), LargerX));
-    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), slopeN1, Distance(plan, B, BOnX1), LargerX));
-    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), slopeN1, Distance(plan, NStart, NStartOnX1), LargerX));
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
@@ -480,24 +530,12 @@ Pt B1ArrowOnLink() {
 
 void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
-    const double slopeN1 = SlopeN1();
-    const double angle = Radians(-71);
-    const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
-    for (auto [view, turned] : {std::pair{AView2, A1View2}, std::pair{BView2, B1View2}}) {
-        const double dx = P[view].x - P[NView2].x, dy = P[view].y - P[NView2].y;
-        P[turned].x = P[NView2].x + dx * cosTurn + dy * sinTurn;
-        P[turned].y = P[NView2].y - dx * sinTurn + dy * cosTurn;
-    }
     const double slopeA = plan.Slope(NView2, AView2);
     const double slopeB = plan.Slope(NView2, BView2);
     const double slopeATurned = plan.Slope(NView2, A1View2);
     const double slopeBTurned = plan.Slope(NView2, B1View2);
-    plan.Meet(A1View1, AView1, -1 / slopeN1, A1View2, slopeN1);
-    plan.Meet(B1View1, BView1, -1 / slopeN1, B1View2, slopeN1);
     const Pt midAB = Midpoint(plan.Stored(AView2), plan.Stored(BView2));
     const Pt midA1B1 = Midpoint(plan.Stored(A1View2), plan.Stored(B1View2));
-    plan.Meet(AFootOnN, AView1, -1 / slopeN1, NStartView1, slopeN1);
-    plan.Meet(BFootOnN, BView1, -1 / slopeN1, NStartView1, slopeN1);
     plan.Line(ThickPen(Teal), A1View2, B1View2);
     Select(ThinPen(Red));
     plan.Arc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
@@ -557,17 +595,6 @@ Pt B1Arrow() {
 
 void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    const double slopeN1 = SlopeN1();
-    const double slopeX1 = SlopeX1();
-    for (auto [view2, onX2, view1, onX1, turned] :
-         {std::array{A1View2, A1OnX2, A1View1, A1OnX1, A1}, std::array{B1View2, B1OnX2, B1View1, B1OnX1, B1}}) {
-        plan.Meet(onX2, view2, slopeN1, X2Start, -1 / slopeN1);
-        const double depth = Distance(plan, view2, onX2);
-        plan.Meet(onX1, view1, -1 / slopeX1, X1Start, slopeX1);
-        const double height = Distance(plan, view1, onX1);
-        plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / slopeX1, depth, SmallerX));
-        P[turned].z = LineAxisY - height;
-    }
     Select(ThinPen(DarkGreen));
     plan.Line(A1OnX1, A1View1);
     plan.Line(B1OnX1, B1View1);
