@@ -17,10 +17,10 @@ struct PressRun {
     int steps;           // the step count StepIndex stops at
 };
 
-// 7.11: step 1 takes 13 presses; 7.12: 18; 7.13: 14 rays on a 4:3 window;
+// 7.11: a step a press; 7.12: 18; 7.13: 14 rays on a 4:3 window;
 // 7.14: steps 3, 21 and 24 take 9, 4 and 5; 7.16 ends in ten idle presses.
 // clang-format off
-const PressRun Runs[] = {{"7.11", 45, 33}, {"7.12", 22, 5}, {"7.13", 19, 6}, {"7.14", 46, 31},
+const PressRun Runs[] = {{"7.11", 45, 45}, {"7.12", 22, 5}, {"7.13", 19, 6}, {"7.14", 46, 31},
                     {"7.15", 47, 47}, {"7.16", 25, 25}, {"7.17", 33, 33}};
 // clang-format on
 

@@ -34,8 +34,7 @@ void Illustration7_18();
 
 // Key-frame counters and the counts they run over, kept from one press to
 // the next.
-extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
-extern short CissoidRay;         // 7.13: the ray of RaysAndTheirPoints
+extern short CissoidRay;  // 7.13: the ray of RaysAndTheirPoints
 
 // ------------------------------------------------------ computed points
 // 7.13: point n found on ray n (n = 0 at O), design units, one more a
