@@ -77,12 +77,17 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 //   constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 //   void Illustration() { RunStep(Steps); }
 //
-// takes five presses, the last three drawing nothing.
-template <int Idle, int N>
-constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+// takes five presses, the last three drawing nothing.  The table may be
+// one the words below made (StepsWithRepeatedGroup).
+template <int Idle, std::size_t N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const std::array<StepRoutine, N>& steps) {
     std::array<StepRoutine, N + Idle> all{};
-    for (int i = 0; i < N; ++i) all[i] = steps[i];
+    for (std::size_t i = 0; i < N; ++i) all[i] = steps[i];
     return all;
+}
+template <int Idle, std::size_t N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+    return StepsThenIdlePresses<Idle>(std::to_array(steps));
 }
 template <std::size_t N>
 inline void RunStep(const std::array<StepRoutine, N>& steps) {
