@@ -30,8 +30,8 @@ const View front(DesignUnits, P, Projection::Front);
 
 void Construct() {
     for (int k = 0; k < DivisionCount; ++k)
-        P[Division(k)] = {AxisX + RadiusOfCylinder * std::cos(k * Pi * 0.1),
-                          CentreY - RadiusOfCylinder * std::sin(k * Pi * 0.1), FrontBottomY};
+        P[Division(k)] = {AxisX + RadiusOfCylinder * std::cos(k * Pi * (2.0 / DivisionCount)),
+                          CentreY - RadiusOfCylinder * std::sin(k * Pi * (2.0 / DivisionCount)), FrontBottomY};
     for (int n = 0; n <= RisesOfHelix; ++n) {
         P[OnHelix(n)] = P[Division(n % DivisionCount)];
         P[OnHelix(n)].z = FrontBottomY - n * RisePerDivision;
