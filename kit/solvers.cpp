@@ -302,3 +302,19 @@ Crossings solver_coordinates::ParabolaTangentsFromPoint(double vertexX, double v
     found.b.y = vertexY + m * (found.b.x - vertexX) * (found.b.x - vertexX);
     return found;
 }
+
+Crossings PathMeetsLine(const Pt* points, int n, Pt through, double k) {
+    Crossings found = NotFound();
+    auto above = [&](Pt p) { return p.y - (through.y + k * (p.x - through.x)); };
+    for (int i = 0; i + 1 < n; ++i) {
+        const double f0 = above(points[i]), f1 = above(points[i + 1]);
+        if (f0 == 0 || (f0 < 0) != (f1 < 0)) {
+            const double t = f0 == 0 ? 0 : f0 / (f0 - f1);
+            found.count = 1;
+            found.a = {points[i].x + t * (points[i + 1].x - points[i].x),
+                       points[i].y + t * (points[i + 1].y - points[i].y)};
+            return found;
+        }
+    }
+    return found;
+}

@@ -148,3 +148,11 @@ Crossings TiltedEllipseMeetsLine(Pt centre, double a, double b, double k, Pt thr
 // of the centre and semi-axes.  kit/curves.h has a sampler of the same name
 // and arguments into whole device pixels (a POINT array).
 void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt* into);
+
+// ----------------------------------------------- a sampled curve and a line
+// Where the path through n sampled points (a curve traced in its
+// construction's units) first meets the line through `through` of slope k:
+// count 0 when every sample lies on one side of the line, 1 when the path
+// reaches it, a the point where the segment between the two samples about
+// the crossing meets the line.  a: the first crossing along the path.
+Crossings PathMeetsLine(const Pt* points, int n, Pt through, double k);

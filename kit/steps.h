@@ -77,12 +77,17 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 //   constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 //   void Illustration() { RunStep(Steps); }
 //
-// takes five presses, the last three drawing nothing.
-template <int Idle, int N>
-constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+// takes five presses, the last three drawing nothing.  The table may be
+// one the words below made (StepsWithRepeatedGroup).
+template <int Idle, std::size_t N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const std::array<StepRoutine, N>& steps) {
     std::array<StepRoutine, N + Idle> all{};
-    for (int i = 0; i < N; ++i) all[i] = steps[i];
+    for (std::size_t i = 0; i < N; ++i) all[i] = steps[i];
     return all;
+}
+template <int Idle, std::size_t N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+    return StepsThenIdlePresses<Idle>(std::to_array(steps));
 }
 template <std::size_t N>
 inline void RunStep(const std::array<StepRoutine, N>& steps) {
@@ -102,8 +107,11 @@ inline void RunStep(const std::array<StepRoutine, N>& steps) {
 //   constexpr StepRoutine Closing[] = {Result};
 //   constexpr auto Steps = StepsWithRepeatedGroup<7>(Opening, EachPlane, Closing);
 //   void Illustration() { RunStep(Steps); }
+//
+// An opening that is itself such a table gives an item two repeated groups,
+// one after the other.
 template <int Times, std::size_t A, std::size_t G, std::size_t C>
-constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(const StepRoutine (&opening)[A],
+constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(const std::array<StepRoutine, A>& opening,
                                                                             const StepRoutine (&group)[G],
                                                                             const StepRoutine (&closing)[C]) {
     std::array<StepRoutine, A + Times * G + C> all{};
@@ -113,6 +121,12 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
         for (StepRoutine s : group) all[i++] = s;
     for (StepRoutine s : closing) all[i++] = s;
     return all;
+}
+template <int Times, std::size_t A, std::size_t G, std::size_t C>
+constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(const StepRoutine (&opening)[A],
+                                                                            const StepRoutine (&group)[G],
+                                                                            const StepRoutine (&closing)[C]) {
+    return StepsWithRepeatedGroup<Times>(std::to_array(opening), group, closing);
 }
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep

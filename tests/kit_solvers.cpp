@@ -795,3 +795,28 @@ TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
     }
     ScaleX = ScaleY = 1.0f;
 }
+
+// A sampled path meets a line between the two samples about the first
+// crossing (the point on both the segment and the line), on a sample that
+// lies on the line, and nowhere when it stays on one side.
+TEST(KitSolvers, PathMeetsLineBetweenTheSamplesAboutTheCrossing) {
+    struct Case {
+        std::vector<Pt> path;
+        Pt through;
+        double k;
+        int count;
+        Pt a;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {10, 10}, {20, 0}, {30, 10}}, {0, 4}, 0, 1, {4, 4}},  // the first of three crossings
+        {{{0, 8}, {10, 2}}, {0, 0}, 0.5, 1, {80.0 / 11, 40.0 / 11}},    // a falling segment, a sloped line
+        {{{0, 0}, {5, 5}, {10, 0}}, {0, 5}, 0, 1, {5, 5}},              // touching at a sample
+        {{{0, 0}, {10, 1}, {20, 0}}, {0, 5}, 0, 0, {0, 0}},             // all below
+    };
+    for (const Case& c : cases) {
+        const Crossings found = PathMeetsLine(c.path.data(), static_cast<int>(c.path.size()), c.through, c.k);
+        EXPECT_EQ(found.count, c.count);
+        EXPECT_NEAR(found.a.x, c.a.x, 1e-12);
+        EXPECT_NEAR(found.a.y, c.a.y, 1e-12);
+    }
+}

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr COLORREF Purple = 8388736;
-constexpr COLORREF DarkRed = 180;
+// The introduction's definitions and the lists' headings are purple, the
+// lists' statements carmine, their answers black.
 
 const TextLine Page1Purple[] = {
     {50, 10, "Геометрическим  местом  называют  множе-"},
@@ -141,11 +141,11 @@ const PageBlock Page1Rows[] = {{Body, BlackText, Page1Black}};
 const SetLine Page1Joined[] = {
     {20,
      50,
-     Purple,
+     PurpleText,
      {{RunFont::Body, 0, "щих  общим  свойством."}, {RunFont::Body, 10, "Например,  прямая", 0, BlackText}}},
 };
 const PageDescription Page1 = {.height = Body,
-                               .colour = Purple,
+                               .colour = PurpleText,
                                .lines = Page1Purple,
                                .blocks = Page1Rows,
                                .shownWhenHidden = true,
@@ -157,30 +157,17 @@ constexpr Banded ListBody = HeightAbove165(18, 17.5);
 const TextLine PointsHeading[] = {{415, 4, "Простейшие геометрические места точек"}};
 const TextLine LinesHeading[] = {{412, 4, "Простейшие геометрические места прямых"}};
 const TextLine PlanesHeading[] = {{405, 4, "Простейшие геометрические места плоскостей"}};
-const PageBlock Page2Rows[] = {{ListBody, DarkRed, Page2Red}, {ListBody, BlackText, Page2Black}};
-const PageBlock Page3Rows[] = {{ListBody, DarkRed, Page3Red}, {ListBody, BlackText, Page3Black}};
-const PageBlock Page4Rows[] = {{ListBody, DarkRed, Page4Red}, {ListBody, BlackText, Page4Black}};
-const PageBlock Page5Rows[] = {{ListBody, DarkRed, Page5Red}, {ListBody, BlackText, Page5Black}};
-const PageDescription Page2 = {.height = HeightAbove165(24, 23),
-                               .colour = Purple,
-                               .lines = PointsHeading,
-                               .blocks = Page2Rows,
-                               .shownWhenHidden = true};
-const PageDescription Page3 = {.height = HeightAbove165(24, 23),
-                               .colour = Purple,
-                               .lines = PointsHeading,
-                               .blocks = Page3Rows,
-                               .shownWhenHidden = true};
-const PageDescription Page4 = {.height = HeightAbove165(22, 21.5),
-                               .colour = Purple,
-                               .lines = LinesHeading,
-                               .blocks = Page4Rows,
-                               .shownWhenHidden = true};
-const PageDescription Page5 = {.height = PageBody,
-                               .colour = Purple,
-                               .lines = PlanesHeading,
-                               .blocks = Page5Rows,
-                               .shownWhenHidden = true};
+const PageBlock Page2Rows[] = {{ListBody, CarmineText, Page2Red}, {ListBody, BlackText, Page2Black}};
+const PageBlock Page3Rows[] = {{ListBody, CarmineText, Page3Red}, {ListBody, BlackText, Page3Black}};
+const PageBlock Page4Rows[] = {{ListBody, CarmineText, Page4Red}, {ListBody, BlackText, Page4Black}};
+const PageBlock Page5Rows[] = {{ListBody, CarmineText, Page5Red}, {ListBody, BlackText, Page5Black}};
+constexpr PageDescription ListPage(Banded headingHeight, PageItems<TextLine> heading, PageItems<PageBlock> rows) {
+    return {.height = headingHeight, .colour = PurpleText, .lines = heading, .blocks = rows, .shownWhenHidden = true};
+}
+const PageDescription Page2 = ListPage(HeightAbove165(24, 23), PointsHeading, Page2Rows);
+const PageDescription Page3 = ListPage(HeightAbove165(24, 23), PointsHeading, Page3Rows);
+const PageDescription Page4 = ListPage(HeightAbove165(22, 21.5), LinesHeading, Page4Rows);
+const PageDescription Page5 = ListPage(PageBody, PlanesHeading, Page5Rows);
 MORLIN_PAGE("6.1", Page1);
 MORLIN_PAGE("6.1", Page2);
 MORLIN_PAGE("6.1", Page3);

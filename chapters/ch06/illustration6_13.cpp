@@ -7,16 +7,44 @@
 
 namespace {
 
-
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
+// The givens: the ends M0, M1 of the line m and the points A and B; the
+// frontal f and the horizontal h through C are drawn that far to the right
+// of C.
+constexpr Pt3 M0Given = {60, 485, 225}, M1Given = {310, 295, 80};
+constexpr Pt3 AGiven = {160, 360, 35}, BGiven = {230, 505, 225};
+constexpr double FrontalRun = 130, HorizontalRun = 150;
 
 // The ends M0, M1 of the line m, the points A and B and the midpoint C of
-// AB, the points 1 and 2 where the plane through m cuts f and h, and the
-// answer N, seen through the plan and the front.
-enum { M0, M1, A, B, C, Point1, Point2, N, Count };
+// AB, the far ends of the frontal f and the horizontal h through C, the
+// points 1 and 2 where the frontally projecting plane through m cuts f and
+// h, and the answer N, seen through the plan and the front.
+enum { M0, M1, A, B, C, FrontalEnd, HorizontalEnd, Point1, Point2, N, Count };
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The plane of the points equidistant from A and B: through C, its frontal
+// perpendicular to A''B'', its horizontal perpendicular to A'B'.  The
+// plane through m cuts f in 1 and h in 2 (in the front: where m'' meets f''
+// and h''); the line 1'2' meets m' in N'.
+void Construct() {
+    P[M0] = M0Given;
+    P[M1] = M1Given;
+    P[A] = AGiven;
+    P[B] = BGiven;
+    P[C] = PointAt(P[A], P[B], 0.5);
+    const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
+                 slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
+    P[FrontalEnd] = {P[C].x + FrontalRun, P[C].y, P[C].z - FrontalRun / slopeABFront};
+    P[HorizontalEnd] = {P[C].x + HorizontalRun, P[C].y - HorizontalRun / slopeABPlan, P[C].z};
+    const double slopeMFront = Slope(front.Stored(M0), front.Stored(M1));
+    front.Set(Point1, Meet(front.Stored(M0), slopeMFront, front.Stored(C), -1 / slopeABFront));
+    P[Point1].y = P[C].y;
+    front.Set(Point2, Meet(front.Stored(M0), slopeMFront, front.Stored(C), 0));
+    P[Point2].y = P[C].y - (P[Point2].x - P[C].x) / slopeABPlan;
+    plan.Set(N, Meet(plan.Stored(M0), Slope(plan.Stored(M0), plan.Stored(M1)), plan.Stored(Point1),
+                     Slope(plan.Stored(Point1), plan.Stored(Point2))));
+    P[N].z = P[M0].z + (P[N].x - P[M0].x) * slopeMFront;
+}
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -51,18 +79,21 @@ void GivenLineMAndPoints() {
     Select(ThickPen(DarkBlue));
     front.Line(M0, M1);
     plan.Line(M0, M1);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-               {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
+    front.Dots({A}, 3);
+    plan.Dots({A}, 3);
+    front.Dots({B}, 3);
+    plan.Dots({B}, 3);
 }
+// The names of the givens in each view, in the order the figure names them.
+const LabelInView GivenLabels[] = {
+    {&front, {A, -6, -22, "A''"}}, {&plan, {A, -21, -12, "A'"}},   {&front, {B, 8, -10, "B''"}},
+    {&plan, {B, -5, 3, "B'"}},     {&front, {M0, 10, -35, "m''"}}, {&plan, {M0, 10, -37, "m'"}},
+};
 void LabelsOfABM() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
-                 {{front.Stored(A), -6, -22, "A''"},
-                  {plan.Stored(A), -21, -12, "A'"},
-                  {front.Stored(B), 8, -10, "B''"},
-                  {plan.Stored(B), -5, 3, "B'"},
-                  {front.Stored(M0), 10, -35, "m''"},
-                  {plan.Stored(M0), 10, -37, "m'"}});
+    LabelsInViews(19, Times, Italic, GivenLabels);
 }
 void NLabelH() { plan.Labels(19, Times, Italic, {{N, -24, -14, "N'"}}); }
 void NLabelF() { front.Labels(19, Times, Italic, {{N, -20, -17, "N''"}}); }
@@ -76,11 +107,7 @@ namespace {
 
 void GivenLineAndPoints() {
     SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
-    const double base = 250;
-    P[M0] = {60, base + 235, base - 25};
-    P[M1] = {310, base + 45, base - 170};
-    P[A] = {160, base + 110, base - 215};
-    P[B] = {230, base + 255, base - 25};
+    Construct();
     GivenLineMAndPoints();
     LabelsOfABM();
     Text6_13Page1();
@@ -89,39 +116,26 @@ void GivenLineAndPoints() {
 void Method() { Text6_13Page2(); }
 
 void MidpointOfAB() {
-    front.Set(C, PointAt(front.Stored(A), front.Stored(B), 0.5));
-    plan.Set(C, PointAt(plan.Stored(A), plan.Stored(B), 0.5));
     front.Line(ThickPen(Purple), A, B);
     plan.Line(ThickPen(Purple), A, B);
     Select(ThinPen(DarkBlue));
-    Views.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
+    front.Dots({A, B}, 3);
+    plan.Dots({A, B}, 3);
     front.Dots(ThinPen(Purple), ColorBrush(White), {C}, 3);
     plan.Dots({C}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{front.Stored(C), -28, -12, "C''"}, {plan.Stored(C), -21, 2, "C'"}});
+    front.Labels(19, Times, Italic, {{C, -28, -12, "C''"}});
+    plan.Labels(19, Times, Italic, {{C, -21, 2, "C'"}});
 }
 
 void LinesOfTheMidPlane() {
-    const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
-                 slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
-    // The far ends of the frontal f and the horizontal h through C.
-    const Pt frontalFrontEnd = {front.Stored(C).x + 130, front.Stored(C).y - 130 / slopeABFront};
-    const Pt horizontalPlanEnd = {plan.Stored(C).x + 150, plan.Stored(C).y - 150 / slopeABPlan};
-    Views.Line(ThickPen(Teal), front.Stored(C), frontalFrontEnd);
-    Views.Line(ThickPen(Teal), plan.Stored(C), Pt{frontalFrontEnd.x, plan.Stored(C).y});
-    Views.Line(ThickPen(Olive), front.Stored(C), Pt{horizontalPlanEnd.x, front.Stored(C).y});
-    Views.Line(ThickPen(Olive), plan.Stored(C), horizontalPlanEnd);
+    front.Line(ThickPen(Teal), C, FrontalEnd);
+    plan.Line(ThickPen(Teal), C, FrontalEnd);
+    front.Line(ThickPen(Olive), C, HorizontalEnd);
+    plan.Line(ThickPen(Olive), C, HorizontalEnd);
 }
 
 void PointsInFront() {
-    const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
-                 slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
-    const double slopeMFront = Slope(front.Stored(M0), front.Stored(M1));
-    front.Set(Point1, Meet(front.Stored(M0), slopeMFront, front.Stored(C), -1 / slopeABFront));
-    plan.Set(Point1, {front.Stored(Point1).x, plan.Stored(C).y});
-    front.Set(Point2, Meet(front.Stored(M0), slopeMFront, front.Stored(C), 0));
-    plan.Set(Point2,
-             {front.Stored(Point2).x, plan.Stored(C).y - (front.Stored(Point2).x - plan.Stored(C).x) / slopeABPlan});
     front.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
     front.Dots({Point2}, 3);
     SelectTextColour(BlackText);
@@ -129,19 +143,16 @@ void PointsInFront() {
 }
 
 void PointsInPlan() {
-    Views.Line(LinkPen, front.Stored(Point1), plan.Stored(Point1));
-    Views.Line(LinkPen, front.Stored(Point2), plan.Stored(Point2));
+    TwoViewLink(LinkPen, front, plan, Point1);
+    TwoViewLink(LinkPen, front, plan, Point2);
     Select(ThinPen(Red));
-    Views.Dots({front.Stored(Point1), front.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
+    front.Dots({Point1, Point2}, 3);
+    plan.Dots({Point1, Point2}, 3);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{Point1, 5, -18, "1'"}, {Point2, 5, -22, "2'"}});
 }
 
 void NInPlan() {
-    plan.Set(N, Meet(plan.Stored(M0), Slope(plan.Stored(M0), plan.Stored(M1)), plan.Stored(Point1),
-                     Slope(plan.Stored(Point1), plan.Stored(Point2))));
-    front.Set(N, {plan.Stored(N).x, front.Stored(M0).y + (plan.Stored(N).x - front.Stored(M0).x) *
-                                                             Slope(front.Stored(M0), front.Stored(M1))});
     plan.Line(ThickPen(Red), Point1, N);
     Select(ThinPen(Red));
     plan.Dots({Point1}, 3);
@@ -153,7 +164,7 @@ void NInPlan() {
 }
 
 void NInFront() {
-    Views.Line(LinkPen, front.Stored(N), plan.Stored(N));
+    TwoViewLink(LinkPen, front, plan, N);
     Select(ThinPen(DarkBlue));
     plan.Dots({N}, 3);
     front.Dots({N}, 3);

@@ -11,6 +11,12 @@ namespace {
 // The construction's points in space, seen through the plan and the front;
 // free points through d.
 enum { H1Start, H1End, H2Start, H2End, MStart, MEnd, Point2, L, H3End, Point3, Point4, M, Count };
+// The givens: the horizontal h1 from its start to its end, h2's start and
+// the x of its end (on the plan's slope of h1), the ends of the line m.
+constexpr Pt3 H1StartGiven = {70, 440, 185}, H1EndGiven = {170, 365, 185};
+constexpr Pt3 H2StartGiven = {40, 390, 125};
+constexpr double H2EndX = 140;
+constexpr Pt3 MStartGiven = {190, 265, 65}, MEndGiven = {270, 410, 135};
 // The horizontal h3 through L ends at x = H3EndX.
 constexpr double H3EndX = 320;
 // The levels the perpendicular n ends at: n' on the plan's, n'' on the
@@ -23,13 +29,13 @@ constexpr double NFrontEndY = 5;
 // their plans on n' and h3'; M where 3'4' meets m', M'' on m''.
 PointTable<Count> Construction() {
     PointTable<Count> p;
-    p[H1Start] = Pt3{70, 440, 185};
-    p[H1End] = Pt3{170, 365, 185};
+    p[H1Start] = H1StartGiven;
+    p[H1End] = H1EndGiven;
     const double kh = Slope({p[H1Start].x, p[H1Start].y}, {p[H1End].x, p[H1End].y});
-    p[H2Start] = Pt3{40, 390, 125};
-    p[H2End] = Pt3{140, p[H2Start].y + (140 - p[H2Start].x) * kh, 125};
-    p[MStart] = Pt3{190, 265, 65};
-    p[MEnd] = Pt3{270, 410, 135};
+    p[H2Start] = H2StartGiven;
+    p[H2End] = Pt3{H2EndX, p[H2Start].y + (H2EndX - p[H2Start].x) * kh, H2StartGiven.z};
+    p[MStart] = MStartGiven;
+    p[MEnd] = MEndGiven;
     p[Point2] = Pt3{(p[H2Start].y - p[H1End].y) / kh + p[H1End].x, p[H2Start].y, p[H1Start].z};
     p[L] = Pt3{0.5 * (p[H2Start].x + p[Point2].x), 0.5 * (p[H2Start].y + p[Point2].y),
                0.5 * (p[H2Start].z + p[Point2].z)};

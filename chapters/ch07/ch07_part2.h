@@ -32,18 +32,11 @@ void Illustration7_16();
 void Illustration7_17();
 void Illustration7_18();
 
-// Key-frame counters and the counts they run over, kept from one press to
-// the next.
-extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
-extern short CissoidRay;         // 7.13: the ray of RaysAndTheirPoints
-
 // ------------------------------------------------------ computed points
-// 7.13: point n found on ray n (n = 0 at O), design units, one more a
-// press of RaysAndTheirPoints, as many as the screen's shape takes rays: the curve's
-// upper branch, its mirror image the lower one, and the circle's points
-// mirrored below the axis (the other ends of the segments the rays lay off
-// below it; point 0 unused).
-extern std::vector<Pt> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
+// 7.13, findings a test reads: point n found on ray n below the axis (n = 0
+// at O), design units: the curve's lower branch, and the circle's points
+// there (the other ends of the segments the rays lay off; point 0 unused).
+extern const std::vector<Pt> CissoidLowerBranch, CissoidMirroredCircle;
 
 // 7.11's card at the card's place in the grid, device pixels, in the order
 // drawn: the conchoid's branch of the near points over the rays at 0 to 89

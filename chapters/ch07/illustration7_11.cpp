@@ -1,24 +1,20 @@
 // Illustration 7.11: the conchoid.  The steps from GivenLineAndPole to
 // ConchoidWithALoop build the conchoid of a line (the conchoid of
 // Nicomedes) ray by ray; the steps from GivenCircleAndPole on build the
-// conchoid of
-// a circle with its pole on the circle (the limacon) from ten, then twenty
-// and forty points of the circle.
+// conchoid of a circle with its pole on the circle (the limacon) from ten,
+// then twenty and forty points of the circle.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <array>
 #include <cmath>
-
-short ConchoidDivisions = 0;
 
 namespace {
 
 // ------------------------------------------------ the conchoid of a line
-// Design units: the conchoid of the steps up to ConchoidOfTheLine (d smaller
-// than a), and the one with a loop of ConchoidWithALoop (d larger than a,
-// its rays closer).
+// The givens of a conchoid of a line, in design units: the conchoid of the
+// steps up to ConchoidOfTheLine (d smaller than a), and the one with a loop
+// of ConchoidWithALoop (d larger than a, its rays closer).
 struct LineConchoid {
     double ox, oy;  // the pole O
     double a;       // distance from O to the line k
@@ -28,79 +24,69 @@ struct LineConchoid {
     double h;       // spacing of the rays on k
 };
 constexpr LineConchoid Nicomedes = {80, 275, 90, 170, 370, 70, 25}, Looped = {100, 275, 90, 190, 370, 160, 2};
+// The rays above the axis: Nicomedes' rays 1 to 13 drawn one a press, the
+// 14th with the branches; the looped conchoid's rays 1 to 249.
+constexpr int NicomedesRays = 14, RaysOneAPress = 13, LoopedRays = 249;
+// The figure sets every point a ray finds (but the axis's) one unit below
+// where the ray meets the circle of radius d about its point on k.
+constexpr Pt RayPointDrop = {0, 1};
+// The drawing left of the page: the axis through O runs to it, and a new
+// conchoid of a line clears it.
+constexpr double DrawingRight = 400;
+// The dimension line of a, under the axis, and its arrow heads.
+constexpr double DimensionDrop = 160, ArrowSlope = 0.01, ArrowLength = 12;
+// The marks of the branches: at the axis, and at the rays.
+constexpr double AxisDotRadius = 3, RayDotRadius = 2;
 
 // The pole O and the point of the axis on k.
-Pt Pole(const LineConchoid& c) { return {c.ox, c.oy}; }
-Pt AxisOnK(const LineConchoid& c) { return {c.xk, c.oy}; }
+constexpr Pt Pole(const LineConchoid& c) { return {c.ox, c.oy}; }
+constexpr Pt AxisOnK(const LineConchoid& c) { return {c.xk, c.oy}; }
 // A branch's mirror image about the axis through the pole, as drawn: the
 // half of the conchoid below the axis.
 constexpr SymmetricHalf MirrorAboutAxis(const LineConchoid& c) { return {SymmetricHalf::Level, c.oy}; }
+// Ray n's point on k, and where its drawn line ends.
+constexpr Pt RayOnK(const LineConchoid& c, int n) { return {c.xk, c.oy - n * c.h}; }
+constexpr double RaySlope(const LineConchoid& c, int n) { return -n * c.h / c.a; }
+constexpr Pt RayEnd(const LineConchoid& c, int n) { return {c.xe, c.oy + (c.xe - c.ox) * RaySlope(c, n)}; }
 
-// The construction's points, in design units and a table of its own: the
-// circle points P_i (up to forty), the conchoid points Q_j (two a circle
-// point, and Q_0 again to close the curve of ten), the circle points half
-// a division on and their conchoid points (first points, then second
-// points): OnCircle(i) is P_i, OnConchoid(j) is Q_j.
-constexpr PointFamily OnCircle{0, 40}, OnConchoid{OnCircle.End(), 81}, HalfStepOnCircle{OnConchoid.End(), 10},
-    HalfStepOnConchoid{HalfStepOnCircle.End(), 20};
-PointTable<HalfStepOnConchoid.End()> P;
-const View d(DesignUnits, P, Projection::Plan);
-
-// The same points with their marks centred on them as drawn: the marks on
-// the branches.
-const View OnPixels(CentredMarks);
-
-// The inner and outer points of ray n, point n of `inner` and `outer`: the
-// meeting points of the ray with the circle of radius d about the ray's
-// point on k, the smaller x inner.  y is stored one design unit lower.
-template <class Branch>
-void StoreRay(const LineConchoid& c, int n, Branch& inner, Branch& outer) {
-    const double ky = c.oy - n * c.h;
-    const double m = (ky - c.oy) / c.a;
-    const Crossings innerOuter = LineMeetsCircle({c.xk, ky}, c.d, Pole(c), m);
-    inner[n] = innerOuter.a + Pt{0, 1};
-    outer[n] = innerOuter.b + Pt{0, 1};
-}
-
-// Point 0 of both branches: on the axis, d either side of k.
-template <class Branch>
-void StoreAxisPoints(const LineConchoid& c, Branch& inner, Branch& outer) {
-    inner[0] = AxisOnK(c) - Pt{c.d, 0};
-    outer[0] = AxisOnK(c) + Pt{c.d, 0};
-}
-
-// The branches of the conchoid of the steps up to ConchoidOfTheLine: the inner and outer points of
-// the rays 0 (on the axis) to 14 above the axis, and their mirror images
-// below it as drawn, the
-// inner one run on to the bottom of the screen under its last point; the
-// rays 1 to 13 are drawn one a press, the 14th with the branches.
-constexpr int NicomedesRays = 14, RaysOneAPress = 13;
+// The two branches above the axis, point n of each on ray n (ray 0 the
+// axis): the meeting points of the ray with the circle of radius d about
+// the ray's point on k, the smaller x on the inner branch.
+template <int Rays>
 struct Branches {
-    CheckedArray<Pt, NicomedesRays + 1> inner, outer;
+    CheckedArray<Pt, Rays + 1> inner, outer;
 };
-Branches NicomedesBranches() {
-    Branches b;
-    StoreAxisPoints(Nicomedes, b.inner, b.outer);
-    for (int n = 1; n <= NicomedesRays; ++n) StoreRay(Nicomedes, n, b.inner, b.outer);
+template <int Rays>
+Branches<Rays> BuildBranches(const LineConchoid& c) {
+    Branches<Rays> b;
+    b.inner[0] = AxisOnK(c) - Pt{c.d, 0};
+    b.outer[0] = AxisOnK(c) + Pt{c.d, 0};
+    for (int n = 1; n <= Rays; ++n) {
+        const Crossings innerOuter = LineMeetsCircle(RayOnK(c, n), c.d, Pole(c), RaySlope(c, n));
+        b.inner[n] = innerOuter.a + RayPointDrop;
+        b.outer[n] = innerOuter.b + RayPointDrop;
+    }
     return b;
 }
-const Branches Nicomedean = NicomedesBranches();
-using Branch = CheckedArray<Pt, NicomedesRays + 1>;
-const Branch& InnerBranch = Nicomedean.inner;
-const Branch& OuterBranch = Nicomedean.outer;
+const Branches<NicomedesRays> Nicomedean = BuildBranches<NicomedesRays>(Nicomedes);
+const Branches<LoopedRays> WithALoop = BuildBranches<LoopedRays>(Looped);
+
+// The conchoid of a line is drawn in design units; the marks on its
+// branches are centred on their points as drawn.
+const View d(DesignUnits);
+const View branchMarks(CentredMarks);
 
 // The inner branch's mirror image runs on to the bottom of the screen.
 void InnerMirror() {
-    d.PointPath(InnerBranch, MirrorAboutAxis(Nicomedes));
-    d.PathTo(AtWindowEdge(InnerBranch[NicomedesRays], WindowEdge::Bottom));
+    d.PointPath(Nicomedean.inner, MirrorAboutAxis(Nicomedes));
+    d.PathTo(AtWindowEdge(Nicomedean.inner[NicomedesRays], WindowEdge::Bottom));
 }
 
-// The two lines through O: the vertical over the whole height and the axis
-// to x 400.
+// The two lines through O: the vertical over the whole height and the axis.
 void LinesThroughPole(const LineConchoid& c) {
     Select(ThickPen(Black));
     d.Line(WindowEdge::Top, Pole(c), WindowEdge::Bottom);
-    d.Line(Pt{0, c.oy}, Pt{400, c.oy});
+    d.Line(Pt{0, c.oy}, Pt{DrawingRight, c.oy});
 }
 
 void LineK(const LineConchoid& c) {
@@ -110,12 +96,12 @@ void LineK(const LineConchoid& c) {
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
-    const Pt from = Pole(Nicomedes) + Pt{0, 160}, to = AxisOnK(Nicomedes) + Pt{0, 160};
+    const Pt from = Pole(Nicomedes) + Pt{0, DimensionDrop}, to = AxisOnK(Nicomedes) + Pt{0, DimensionDrop};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(from, to);
-    d.ArrowHead(from, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(to, 0.01, 12, View::BackTowardsSmallerX, View::WholeHead);
+    d.ArrowHead(from, ArrowSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(to, ArrowSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void ConchoidLineLabels() {
@@ -127,19 +113,44 @@ void ConchoidLineLabels() {
               {Pole(Nicomedes), 40, 140, "a"}});
 }
 
-// A point of a branch, marked.
-void BranchDot(Pt p, double r) { OnPixels.Dot(p, r); }
+// The points of ray n on both branches, marked.
+void RayDots(int n, double r) {
+    branchMarks.Dot(Nicomedean.inner[n], r);
+    branchMarks.Dot(Nicomedean.outer[n], r);
+}
 
 // ---------------------------------------------- the conchoid of a circle
-// Design units.
+// The givens, in design units: the pole O on the circle, the circle's
+// centre and radius, the segment d laid off on every ray; the circle is
+// divided into ten, twenty and forty parts.
 constexpr double PoleX = 40, PoleY = 275;
 constexpr double CentreX = 170, Radius = 130, Segment = 100;
 constexpr Pt CirclePole = {PoleX, PoleY};
+constexpr int Ten = 10, Twenty = 20, Forty = 40;
+constexpr int FullTurn = 360;  // degrees
+// The axis through O is drawn to x 420, beyond the curve.
+constexpr double CircleAxisEnd = 420;
+// The curve's points on the axis right of O: d beyond the circle, and d
+// short of it (where the loop closes); the labels d stand by them.
+constexpr Pt OuterOnAxis = {CentreX + Radius + Segment, PoleY}, InnerOnAxis = {CentreX + Radius - Segment, PoleY};
+
+// The construction's points: for each division of the circle into n parts
+// its points P_i and the conchoid points Q_j of them, the first points
+// Q_0..Q_n-1 and then the second points Q_n..Q_2n-1; the ten divisions
+// close their curve at Q_20 = Q_0, and their half-step points (half a
+// division on) have their conchoid points too.
+constexpr PointFamily TenPoints{0, Ten}, TenConchoid{TenPoints.End(), 2 * Ten + 1},
+    HalfStepPoints{TenConchoid.End(), Ten}, HalfStepConchoid{HalfStepPoints.End(), 2 * Ten},
+    TwentyPoints{HalfStepConchoid.End(), Twenty}, TwentyConchoid{TwentyPoints.End(), 2 * Twenty},
+    FortyPoints{TwentyConchoid.End(), Forty}, FortyConchoid{FortyPoints.End(), 2 * Forty};
+PointTable<FortyConchoid.End()> P;
+const View c(DesignUnits, P, Projection::Plan);
 
 // Point i of the circle divided into n parts, at i * (360 / n) degrees
-// (whole degrees) counter-clockwise on the screen from the right end.
+// (whole degrees) plus `offsetDegrees`, counter-clockwise on the screen
+// from the right end.
 Pt CirclePoint(int i, int n, double offsetDegrees) {
-    const double alpha = 360 / n;
+    const double alpha = FullTurn / n;
     const double t = Radians(i * alpha + offsetDegrees);
     return {CentreX + Radius * std::cos(t), PoleY - Radius * std::sin(t)};
 }
@@ -157,116 +168,139 @@ ConchoidPair ConchoidPoints(Pt p) {
     return {atDistanceD.a, atDistanceD.b};
 }
 
+// The circle divided into n parts from `offsetDegrees` on: its points into
+// `points`, their first conchoid points and then their second into
+// `conchoid`.
+void DivideCircle(int n, double offsetDegrees, PointFamily points, PointFamily conchoid) {
+    for (int i = 0; i < n; ++i) {
+        c.Set(points(i), CirclePoint(i, n, offsetDegrees));
+        const ConchoidPair q = ConchoidPoints(c.Stored(points(i)));
+        c.Set(conchoid(i), q.first);
+        c.Set(conchoid(n + i), q.second);
+    }
+}
+
+void Construct() {
+    DivideCircle(Ten, 0, TenPoints, TenConchoid);
+    // Q_0 on the axis, d beyond P_0; the curve of ten closes on it again.
+    c.Set(TenConchoid(0), c.Stored(TenPoints(0)) + Pt{Segment, 0});
+    c.Set(TenConchoid(2 * Ten), c.Stored(TenConchoid(0)));
+    DivideCircle(Ten, 0.5 * FullTurn / Ten, HalfStepPoints, HalfStepConchoid);
+    DivideCircle(Twenty, 0, TwentyPoints, TwentyConchoid);
+    DivideCircle(Forty, 0, FortyPoints, FortyConchoid);
+}
+
 void CircleScene() {
     Select(ThinPen(Black));
-    d.Line(WindowEdge::Top, CirclePole, WindowEdge::Bottom);
-    d.Line(Pt{0, PoleY}, Pt{420, PoleY});
+    c.Line(WindowEdge::Top, CirclePole, WindowEdge::Bottom);
+    c.Line(Pt{0, PoleY}, Pt{CircleAxisEnd, PoleY});
     Select(ThickPen(Teal));
-    d.Ellipse(Pt{CentreX, PoleY}, Radius, Radius);
+    c.Ellipse(Pt{CentreX, PoleY}, Radius, Radius);
 }
 
-void CircleLabels(bool bothD) {
+// The labels of the circle's conchoid: O, the d beyond the circle and, on
+// the curve of forty points, the d of the loop.
+void CircleLabels(bool loopD) {
     SelectTextColour(BlackText);
-    LabelFont(21, Times, Italic);
-    d.Label(CirclePole, -20, 3, "O");
-    if (bothD) d.Label(Pt{200, PoleY}, 43, 4, "d");
-    d.Label(Pt{400, PoleY}, -55, 4, "d");
-    ReleaseFont();
+    c.Labels(21, Times, Italic, {{CirclePole, -20, 3, "O"}});
+    if (loopD) c.Labels(21, Times, Italic, {{InnerOnAxis, 43, 4, "d"}});
+    c.Labels(21, Times, Italic, {{OuterOnAxis, -55, 4, "d"}});
 }
 
-// The closed curve through the first points of the n circle points and
-// then their second points, back to the first point of P_0; with marks at
+// The closed curve through the first conchoid points of the n circle
+// points and then their second points, back to the first; with marks at
 // the circle points and the conchoid points when `marks`.
-void ClosedConchoid(int n, bool marks, Pen pen) {
-    for (int i = 0; i < n; ++i) {
-        d.Set(OnCircle(i), CirclePoint(i, n, 0));
-        const ConchoidPair q = ConchoidPoints(d.Stored(OnCircle(i)));
-        d.Set(OnConchoid(i), q.first);
-        d.Set(OnConchoid(n + i), q.second);
-    }
+void ClosedConchoid(int n, PointFamily points, PointFamily conchoid, bool marks, Pen pen) {
     if (marks) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        for (int i = 0; i < n; ++i) d.Dot(OnCircle(i));
-        for (int i = 0; i < 2 * n; ++i) d.Dot(OnConchoid(i));
+        for (int i : points) c.Dot(i);
+        for (int j : conchoid) c.Dot(j);
     }
     Select(pen);
-    d.Line(OnConchoid(0), OnConchoid(1));
-    for (int i = 2; i <= 2 * n; ++i) d.PathTo(OnConchoid(i % (2 * n)));
+    c.Line(conchoid(0), conchoid(1));
+    for (int j = 2; j <= 2 * n; ++j) c.PathTo(conchoid(j % (2 * n)));
 }
 
 // ----------------------------------- the curve chord by chord, Q_j a press
-// What the previous step drew and the next one erases: its thin ray (when
-// it drew one) and its thick segment.
-struct Drawn {
+// The circle point of Q_j (P_0 for Q_20, which closes the curve).
+int CircleIndexOf(int j) { return TenPoints(j % Ten); }
+
+// What the press of Q_j (j from 1 to 19) draws and the next press erases:
+// its thin ray from O to the nearer of the circle point and Q_j (none
+// where the ray lies on lines that stay), and its thick segment d from
+// the circle point to Q_j; the press of Q_0 draws the segment alone.
+struct ChordPress {
     bool ray;
     Pt rayEnd;
     Pt segmentFrom, segmentTo;
-} Previous;
+};
+ChordPress DrawnAt(int j) {
+    const Pt p = c.Stored(CircleIndexOf(j)), q = c.Stored(TenConchoid(j));
+    if (j == 0) return {false, {}, p, q};
+    const bool noRay = j == 5 || j == 6 || j == 10 || j == 14 || j == 15;
+    const double dp = std::hypot(p.x - PoleX, p.y - PoleY);
+    const double dq = std::hypot(q.x - PoleX, q.y - PoleY);
+    return {!noRay, dp < dq ? p : q, p, q};
+}
 
-void ChordStep(int j) {
-    const int i = j % 10;  // its circle point (none for j = 20)
-    const bool closing = j == 20;
-    // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
-    // second points for j 11..19, Q_0 again for j 20.
-    if (closing) {
-        d.Set(OnConchoid(20), d.Stored(OnConchoid(0)));
-    } else {
-        const ConchoidPair q = ConchoidPoints(d.Stored(OnCircle(i)));
-        d.Set(OnConchoid(j), j < 10 ? q.first : q.second);
-    }
-    const Pt q = d.Stored(OnConchoid(j)), p = d.Stored(OnCircle(i));
-
-    // 1. The previous ray and segment in white.
+// The previous press's ray and segment in white, and what that took from
+// the lines that stay: the axis, the rays O Q_5 and O Q_15 and the
+// segment P_0 Q_10.
+void ErasePreviousPress(int j) {
+    const ChordPress previous = DrawnAt(j - 1);
     Select(ThickPen(White));
-    if (Previous.ray) d.Line(CirclePole, Previous.rayEnd);
-    d.Line(Previous.segmentFrom, Previous.segmentTo);
-    // What the erasing took from lines that stay.
+    if (previous.ray) c.Line(CirclePole, previous.rayEnd);
+    c.Line(previous.segmentFrom, previous.segmentTo);
     Select(ThinPen(Black));
-    if (j == 1) d.Line(Pt{0, PoleY}, Pt{420, PoleY});
-    if (j == 6) d.Line(CirclePole, d.Stored(OnConchoid(5)));
-    if (j == 11) d.Line(OnCircle(0), OnConchoid(10));
-    if (j == 16) d.Line(CirclePole, d.Stored(OnConchoid(15)));
+    if (j == 1) c.Line(Pt{0, PoleY}, Pt{CircleAxisEnd, PoleY});
+    if (j == 6) c.Line(CirclePole, c.Stored(TenConchoid(5)));
+    if (j == 11) c.Line(TenPoints(0), TenConchoid(10));
+    if (j == 16) c.Line(CirclePole, c.Stored(TenConchoid(15)));
+}
 
-    Drawn now = {};
-    if (!closing) {
-        // 2. The thin ray to the nearer of the circle point and Q_j.
-        const bool noRay = j == 5 || j == 6 || j == 10 || j == 14 || j == 15;
-        const double dp = std::hypot(p.x - PoleX, p.y - PoleY);
-        const double dq = std::hypot(q.x - PoleX, q.y - PoleY);
-        now.ray = !noRay;
-        now.rayEnd = dp < dq ? p : q;
-        Select(ThinPen(Black));
-        if (now.ray) d.Line(CirclePole, now.rayEnd);
-        // 3. The segment d from the circle point to Q_j.
-        now.segmentFrom = p;
-        now.segmentTo = q;
-        Select(ThickPen(Teal));
-        d.Line(p, q);
-    }
-    // 4. The chord, and the chords the erasing crossed.
-    Select(ThickPen(Red));
-    d.Line(OnConchoid(j - 1), OnConchoid(j));
-    auto chord = [](int a) { d.Line(OnConchoid(a), OnConchoid(1 + a)); };
+// The chords the erasing crossed, drawn again in the chords' pen: Q_6 Q_7
+// from the press of Q_8 on, Q_13 Q_14 and Q_14 Q_15 at Q_16, Q_13 Q_14
+// after it.
+void ChordsTheErasingCrossed(int j) {
+    auto chord = [](int a) { c.Line(TenConchoid(a), TenConchoid(1 + a)); };
     if (j >= 8 && j != 16 && j != 17) chord(6);
     if (j == 16) {
         chord(13);
         chord(14);
     }
     if (j >= 17) chord(13);
-    if (closing) d.Line(OnConchoid(19), OnConchoid(0));
-    // 5. Marks at O, this step's points and the previous step's.
-    d.Dot(CirclePole, Red);
-    if (!closing) d.Dots({p});
-    d.Dots({q});
-    const int previousCircle = (j - 1) % 10;
-    d.Dots({OnCircle(previousCircle), OnConchoid(j - 1)});
-    if (j == 17) d.Dot(OnConchoid(7));
-    if (j == 18) d.Dots({OnConchoid(7), OnConchoid(8)});
-    // Q_9 lies on the ray O P_9 that the press of Q_20 erases.
-    if (j == 19 || j == 20) d.Dot(OnConchoid(9));
-    if (j == 19) d.Dot(OnConchoid(8));
-    Previous = now;
+}
+
+// The marks the erasing crossed: Q_7 and Q_8 under the rays of Q_17 and
+// Q_18, Q_9 on the ray O P_9 that the press of Q_19 erases.
+void MarksTheErasingCrossed(int j) {
+    if (j == 17) c.Dot(TenConchoid(7));
+    if (j == 18) c.Dots({TenConchoid(7), TenConchoid(8)});
+    if (j == 19 || j == 20) c.Dot(TenConchoid(9));
+    if (j == 19) c.Dot(TenConchoid(8));
+}
+
+void ChordStep(int j) {
+    const bool closing = j == 2 * Ten;
+    ErasePreviousPress(j);
+    if (!closing) {
+        const ChordPress now = DrawnAt(j);
+        Select(ThinPen(Black));
+        if (now.ray) c.Line(CirclePole, now.rayEnd);
+        Select(ThickPen(Teal));
+        c.Line(now.segmentFrom, now.segmentTo);
+    }
+    Select(ThickPen(Red));
+    c.Line(TenConchoid(j - 1), TenConchoid(j));
+    ChordsTheErasingCrossed(j);
+    if (closing) c.Line(TenConchoid(2 * Ten - 1), TenConchoid(0));
+    // Marks at O, this press's points and the previous press's.
+    c.Dot(CirclePole, Red);
+    if (!closing) c.Dot(CircleIndexOf(j));
+    c.Dot(TenConchoid(j));
+    c.Dots({CircleIndexOf(j - 1), TenConchoid(j - 1)});
+    MarksTheErasingCrossed(j);
 }
 
 // ---------------------------------------------------------- text pages
@@ -381,12 +415,6 @@ void Text7_11Page2() { PrintConchoidPage(Page2); }
 
 namespace {
 
-// The ray of the conchoid of a line the next press draws.
-struct State {
-    int ray;
-};
-State S;
-
 void GivenLineAndPole() {
     SetCaption("    7.11  Конхоида");
     LinesThroughPole(Nicomedes);
@@ -394,52 +422,40 @@ void GivenLineAndPole() {
     LineK(Nicomedes);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    BranchDot(InnerBranch[0], 3);
-    BranchDot(OuterBranch[0], 3);
+    RayDots(0, AxisDotRadius);
     ConchoidLineLabels();
-    S.ray = 1;
     Text7_11Page1();
 }
 
-void RaysAndTheirPoints() {
-    const LineConchoid& c = Nicomedes;
-    const int n = S.ray;
-    const double m = -n * c.h / c.a;
-    d.Line(ThinPen(DarkBlue), Pole(c), Pt{c.xe, c.oy + (c.xe - c.ox) * m});
+// Ray n a press, n from 1 to 13, and its two points.
+void RayAndItsPoints() {
+    const int n = StepRepeat() + 1;
+    d.Line(ThinPen(DarkBlue), Pole(Nicomedes), RayEnd(Nicomedes, n));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    BranchDot(InnerBranch[n], 2);
-    BranchDot(OuterBranch[n], 2);
-    if (n < RaysOneAPress) {
-        S.ray++;
-        HoldStep();
-    }
+    RayDots(n, RayDotRadius);
 }
 
 void BranchesAboveTheAxis() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(InnerBranch);
-    d.PointPath(OuterBranch);
+    d.PointPath(Nicomedean.inner);
+    d.PointPath(Nicomedean.outer);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int n = 0; n <= RaysOneAPress; ++n) {
-        BranchDot(InnerBranch[n], 2);
-        BranchDot(OuterBranch[n], 2);
-    }
+    for (int n = 0; n <= RaysOneAPress; ++n) RayDots(n, RayDotRadius);
 }
 
 void MirroredBranches() {
     Select(ThickPen(DarkBlue));
     InnerMirror();
-    d.PointPath(OuterBranch, MirrorAboutAxis(Nicomedes));
+    d.PointPath(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    BranchDot(InnerBranch[0], 3);
-    BranchDot(OuterBranch[0], 3);
+    RayDots(0, AxisDotRadius);
 }
 
-// The drawing left of x 400 in white, the client's whole height.
-void ClearLineConchoid() { WhiteToBottomEdge(0, 0, 400); }
+// The drawing left of the page in white, the client's whole height.
+void ClearLineConchoid() { WhiteToBottomEdge(0, 0, DrawingRight); }
 
 void ConchoidOfTheLine() {
     ClearLineConchoid();
@@ -447,90 +463,73 @@ void ConchoidOfTheLine() {
     DimensionOfA();
     LineK(Nicomedes);
     Select(ThickPen(DarkBlue));
-    d.PointPath(InnerBranch);
-    d.PointPath(OuterBranch);
+    d.PointPath(Nicomedean.inner);
+    d.PointPath(Nicomedean.outer);
     InnerMirror();
-    d.PointPath(OuterBranch, MirrorAboutAxis(Nicomedes));
+    d.PointPath(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    BranchDot(InnerBranch[0], 3);
-    BranchDot(OuterBranch[0], 3);
+    RayDots(0, AxisDotRadius);
     ConchoidLineLabels();
 }
 
+// The loop: d larger than a; its branches above the axis, mirrored below it.
 void ConchoidWithALoop() {
-    // The loop: d larger than a; its branches: the rays 0 to 249 above the
-    // axis, mirrored below it.
-    const LineConchoid& c = Looped;
-    constexpr int rays = 250;
-    std::array<Pt, rays> inner, outer;
-    StoreAxisPoints(c, inner, outer);
-    for (int n = 1; n < rays; ++n) StoreRay(c, n, inner, outer);
+    const LineConchoid& l = Looped;
     ClearLineConchoid();
-    LinesThroughPole(c);
-    LineK(c);
+    LinesThroughPole(l);
+    LineK(l);
     Select(ThickPen(DarkBlue));
-    d.PointPath(inner);
-    d.PointPath(outer);
-    d.PointPath(inner, MirrorAboutAxis(c));
-    d.PointPath(outer, MirrorAboutAxis(c));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AxisOnK(c) - Pt{c.d, 0}, AxisOnK(c) + Pt{c.d, 0}});
-    d.Labels(20, Times, Italic, {{AxisOnK(c), 70, 3, "d"}, {AxisOnK(c), 7, 70, "k"}, {Pole(c), 40, -1, "a"}});
+    d.PointPath(WithALoop.inner);
+    d.PointPath(WithALoop.outer);
+    d.PointPath(WithALoop.inner, MirrorAboutAxis(l));
+    d.PointPath(WithALoop.outer, MirrorAboutAxis(l));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {WithALoop.inner[0], WithALoop.outer[0]});
+    d.Labels(20, Times, Italic, {{AxisOnK(l), 70, 3, "d"}, {AxisOnK(l), 7, 70, "k"}, {Pole(l), 40, -1, "a"}});
 }
 
 void GivenCircleAndPole() {
+    Construct();
     ClearScreen();
     CircleScene();
-    d.Dot(CirclePole, Red);
+    c.Dot(CirclePole, Red);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{CirclePole, -20, 3, "O"}});
+    c.Labels(21, Times, Italic, {{CirclePole, -20, 3, "O"}});
     Text7_11Page2();
 }
 
 void CircleDivisions() {
-    ConchoidDivisions = 10;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i < 10; ++i) {
-        d.Set(OnCircle(i), CirclePoint(i, 10, 0));
-        d.Dot(OnCircle(i));
-    }
+    for (int i : TenPoints) c.Dot(i);
 }
 
 void FirstChord() {
-    d.Set(OnConchoid(0), d.Stored(OnCircle(0)) + Pt{Segment, 0});
-    d.Line(ThickPen(Teal), OnCircle(0), OnConchoid(0));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OnCircle(0), OnConchoid(0)});
+    c.Line(ThickPen(Teal), TenPoints(0), TenConchoid(0));
+    c.Dots(ThinPen(Red), ColorBrush(Red), {TenPoints(0), TenConchoid(0)});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{Pt{400, PoleY}, -55, 4, "d"}});
-    Previous = {false, {}, d.Stored(OnCircle(0)), d.Stored(OnConchoid(0))};
+    c.Labels(21, Times, Italic, {{OuterOnAxis, -55, 4, "d"}});
 }
+
+// One chord a press, Q_1 to Q_20.
+void NextChord() { ChordStep(StepRepeat() + 1); }
 
 void MidDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i < 10; ++i) {
-        d.Set(HalfStepOnCircle(i), CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
-        d.Dot(HalfStepOnCircle(i));
-    }
+    for (int i : HalfStepPoints) c.Dot(i);
 }
 
 void PointsOfMidDivisions() {
-    for (int i = 0; i < 10; ++i) {
-        const ConchoidPair q = ConchoidPoints(d.Stored(HalfStepOnCircle(i)));
-        d.Set(HalfStepOnConchoid(i), q.first);
-        d.Set(HalfStepOnConchoid(10 + i), q.second);
-    }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i < 20; ++i) d.Dot(HalfStepOnConchoid(i));
+    for (int j : HalfStepConchoid) c.Dot(j);
 }
 
 void ConchoidOf20Points() {
     ClearScreen();
     CircleScene();
-    ConchoidDivisions = 20;
-    ClosedConchoid(20, true, ThickPen(Red));
+    ClosedConchoid(Twenty, TwentyPoints, TwentyConchoid, true, ThickPen(Red));
     CircleLabels(false);
     Text7_11Page2();
 }
@@ -538,24 +537,24 @@ void ConchoidOf20Points() {
 void ConchoidOf40Points() {
     ClearScreen();
     CircleScene();
-    ConchoidDivisions = 40;
-    ClosedConchoid(40, false, ThickPen(DarkBlue));
-    d.Dot(CirclePole, Red);
+    ClosedConchoid(Forty, FortyPoints, FortyConchoid, false, ThickPen(DarkBlue));
+    c.Dot(CirclePole, Red);
     CircleLabels(true);
     Text7_11Page2();
 }
 
-// One chord a press, Q_1 to Q_20.
-void NextChord() { ChordStep(StepRepeat() + 1); }
-
-// clang-format off
-const StepRoutine Steps[] = {
-    GivenLineAndPole, RaysAndTheirPoints, BranchesAboveTheAxis, MirroredBranches, ConchoidOfTheLine, ConchoidWithALoop, GivenCircleAndPole, CircleDivisions, FirstChord, NextChord, NextChord, NextChord,
-    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
-    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
-    NextChord, MidDivisions, PointsOfMidDivisions, ConchoidOf20Points, ConchoidOf40Points,
-};
-// clang-format on
+// The rays of the conchoid of a line one a press, then its branches; the
+// circle's conchoid chord by chord, one a press, then its curves of ten,
+// twenty and forty points.
+constexpr StepRoutine Given[] = {GivenLineAndPole};
+constexpr StepRoutine EachRay[] = {RayAndItsPoints};
+constexpr StepRoutine BranchesThenTheCircle[] = {
+    BranchesAboveTheAxis, MirroredBranches, ConchoidOfTheLine, ConchoidWithALoop,
+    GivenCircleAndPole,   CircleDivisions,  FirstChord};
+constexpr auto LineSteps = StepsWithRepeatedGroup<RaysOneAPress>(Given, EachRay, BranchesThenTheCircle);
+constexpr StepRoutine EachChord[] = {NextChord};
+constexpr StepRoutine CircleCurves[] = {MidDivisions, PointsOfMidDivisions, ConchoidOf20Points, ConchoidOf40Points};
+constexpr auto Steps = StepsWithRepeatedGroup<2 * Ten>(LineSteps, EachChord, CircleCurves);
 
 }  // namespace
 

@@ -12,9 +12,6 @@
 #include <cmath>
 #include <vector>
 
-short CissoidRay = 0;
-std::vector<Pt> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
-
 namespace {
 
 // The construction, design units: the pole O, the circle q through it (its
@@ -25,12 +22,54 @@ constexpr double RadiusOfQ = 120;
 constexpr Pt CentreOfQ = {Pole.x + RadiusOfQ, Pole.y};
 constexpr double LineP = Pole.x + 2 * RadiusOfQ;
 constexpr double RaySpacing = 29;
+// The rays drawn one a press above the axis and their mirror images below
+// it: the fourteenth is the first whose point of the curve lies above the
+// top of the drawing.
+constexpr int RayCount = 14;
+// The ray whose two equal segments are shown.
+constexpr int ShownRay = 7;
 // The right edge of the drawing's side and the end of its level axis.
 constexpr double DrawingRight = 400;
 const View Cissoid(DesignUnits);
 
 // A point's mirror image in the level axis through O.
-Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
+constexpr Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
+
+// Ray n above the axis (ray 0 the axis itself) ends at T on p and meets q
+// again at M; the point P of the curve lies on it as far from O as M from
+// T.  The rays below the axis are their mirror images.
+struct Rays {
+    CheckedArray<Pt, RayCount + 1> onP, onQ, curve;
+};
+Rays BuildRays() {
+    Rays r;
+    r.onP[0] = r.onQ[0] = r.curve[0] = Pole;
+    for (int n = 1; n <= RayCount; ++n) {
+        r.onP[n] = {LineP, Pole.y - n * RaySpacing};
+        const double k = Slope(Pole, r.onP[n]);
+        r.onQ[n] = LineMeetsCircle(CentreOfQ, RadiusOfQ, r.onP[n], k).b;
+        r.curve[n] = PointsAlong(Pole, k, Distance(r.onP[n], r.onQ[n])).b;
+    }
+    return r;
+}
+const Rays R = BuildRays();
+// The curve's points above the axis: its upper branch.
+const CheckedArray<Pt, RayCount + 1>& UpperBranch = R.curve;
+
+// Points mirrored below the axis.
+std::vector<Pt> MirroredPoints(const CheckedArray<Pt, RayCount + 1>& points) {
+    std::vector<Pt> m;
+    for (int n = 0; n <= RayCount; ++n) m.push_back(Mirrored(points[n]));
+    return m;
+}
+
+}  // namespace
+
+// The lower branch, and the circle's points below the axis that the rays
+// there lay off.
+const std::vector<Pt> CissoidLowerBranch = MirroredPoints(R.curve), CissoidMirroredCircle = MirroredPoints(R.onQ);
+
+namespace {
 
 void CircleAndLine() {
     Select(ThickPen(Teal));
@@ -94,37 +133,23 @@ namespace {
 
 void GivenCircleAndLine() {
     SetCaption("    7.13  Циссоида");
-    CissoidUpperBranch = {Pole};
-    CissoidLowerBranch = {Pole};
-    CissoidMirroredCircle = {Pt{}};
     Select(ThickPen(Black));
     Axes();
     CircleAndLine();
     Cissoid.Dots(ThinPen(Red), ColorBrush(White), {Pole}, 3);
     CissoidLabels(false);
-    CissoidRay = 1;
     Text7_13Page1();
 }
 
-void RaysAndTheirPoints() {
-    // The ray n above the axis ends at T on p and meets q again at M; the
-    // point P of the curve lies on it as far from O as M from T.  The ray
-    // below the axis is its mirror image.
-    const int n = CissoidRay;
-    const Pt t = {LineP, Pole.y - n * RaySpacing};
-    const double k = Slope(Pole, t);
-    const Pt m = LineMeetsCircle(CentreOfQ, RadiusOfQ, t, k).b;
-    const Pt p = PointsAlong(Pole, k, Distance(t, m)).b;
-    for (std::vector<Pt>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
-        points->resize(n + 1);
-    CissoidUpperBranch[n] = p;
-    CissoidLowerBranch[n] = Mirrored(p);
-    CissoidMirroredCircle[n] = Mirrored(m);
+// Ray n a press, above the axis and below it, and its points T, M and P.
+void RayAndItsPoints() {
+    const int n = StepRepeat() + 1;
+    const Pt t = R.onP[n], m = R.onQ[n], p = R.curve[n];
     Select(ThinPen(DarkBlue));
     Cissoid.Line(Pole, t);
     Cissoid.Line(Pole, Mirrored(t));
-    // The marks above the axis stand a pixel lower than their points, as
-    // the drawing has always set them.
+    // The figure sets the marks above the axis a step of the screen below
+    // their points, M also a step to the right.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     MovedOnScreen(Cissoid, {0, 1}).Dot(t, 2);
@@ -134,23 +159,19 @@ void RaysAndTheirPoints() {
     Select(ColorBrush(Red));
     MovedOnScreen(Cissoid, {0, 1}).Dot(p, 2);
     Cissoid.Dots({Mirrored(p)}, 2);
-    if (p.y > 0) {
-        CissoidRay++;
-        HoldStep();
-    }
 }
 
 void CissoidBranches() {
     Select(ThinPen(Red));
-    Cissoid.PointPath(CissoidUpperBranch);
+    Cissoid.PointPath(UpperBranch);
     Cissoid.PointPath(CissoidLowerBranch);
 }
 
 void EqualSegmentsOnARay() {
-    // The seventh ray below the axis: |OP'| = |T'M'|.
+    // The shown ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
-    Cissoid.Line(Pole, CissoidLowerBranch[7]);
-    Cissoid.Line(Pt{LineP, Pole.y + 7 * RaySpacing}, CissoidMirroredCircle[7]);
+    Cissoid.Line(Pole, CissoidLowerBranch[ShownRay]);
+    Cissoid.Line(Mirrored(R.onP[ShownRay]), CissoidMirroredCircle[ShownRay]);
 }
 
 void FinishedCissoid() {
@@ -159,7 +180,7 @@ void FinishedCissoid() {
     Axes();
     CircleAndLine();
     Select(ThickPen(DarkBlue));
-    Cissoid.PointPath(CissoidUpperBranch);
+    Cissoid.PointPath(UpperBranch);
     Cissoid.PointPath(CissoidLowerBranch);
     CissoidLabels(true);
 }
@@ -169,8 +190,10 @@ void Asymptote() {
     Cissoid.Line(WindowEdge::Top, Pt{LineP, 0}, WindowEdge::Bottom);
 }
 
-const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,
-                             EqualSegmentsOnARay, FinishedCissoid,    Asymptote};
+constexpr StepRoutine Given[] = {GivenCircleAndLine};
+constexpr StepRoutine EachRay[] = {RayAndItsPoints};
+constexpr StepRoutine Curve[] = {CissoidBranches, EqualSegmentsOnARay, FinishedCissoid, Asymptote};
+constexpr auto Steps = StepsWithRepeatedGroup<RayCount>(Given, EachRay, Curve);
 
 }  // namespace
 

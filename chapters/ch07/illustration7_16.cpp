@@ -17,6 +17,8 @@ namespace {
 // is given by its start and its steps across and up, scaled.
 constexpr Pt InternalStart = {60, 305}, ExternalStart = {70, 525};
 constexpr double InternalScale = 1.75, ExternalScale = 1.1;
+// B and the ray's end N from A, before the scale.
+constexpr Pt InternalB = {150, -70}, InternalN = {50, -150}, ExternalB = {150, -60}, ExternalN = {60, -150};
 constexpr int InternalParts = 7;
 constexpr int ExternalParts = 4;
 constexpr int RatioFirst = 4;
@@ -69,8 +71,8 @@ void Construct() {
     {
         using namespace InternalDivision;
         Internal.Set(A, InternalStart);
-        Internal.Set(B, {P[A].x + 150 * InternalScale, P[A].y - 70 * InternalScale});
-        Internal.Set(N, {P[A].x + 50 * InternalScale, P[A].y - 150 * InternalScale});
+        Internal.Set(B, {P[A].x + InternalB.x * InternalScale, P[A].y + InternalB.y * InternalScale});
+        Internal.Set(N, {P[A].x + InternalN.x * InternalScale, P[A].y + InternalN.y * InternalScale});
         DivideRay(Internal, A, N, Mark);
         // K where the parallel to NB through M meets AB.
         Internal.Set(K, Meet(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
@@ -79,8 +81,8 @@ void Construct() {
     {
         using namespace ExternalDivision;
         External.Set(A, ExternalStart);
-        External.Set(B, {P[A].x + 150 * ExternalScale, P[A].y - 60 * ExternalScale});
-        External.Set(N, {P[A].x + 60 * ExternalScale, P[A].y - 150 * ExternalScale});
+        External.Set(B, {P[A].x + ExternalB.x * ExternalScale, P[A].y + ExternalB.y * ExternalScale});
+        External.Set(N, {P[A].x + ExternalN.x * ExternalScale, P[A].y + ExternalN.y * ExternalScale});
         DivideRay(External, A, N, Mark);
         // K where the parallel through the 4th mark to the line from the
         // 1st to B meets AB beyond B.

@@ -111,7 +111,7 @@ struct EllipticFigure {
     double point6FrontY, point7ProfileX, point6ProfileX;
     double trueA, trueB, trueCentreX;
 };
-EllipticFigure CutEllipse() {
+EllipticFigure BuildEllipticSection() {
     EllipticFigure e;
     e.end1Front = {ConeAxisX - RadiusOfBase + EllipseLowInset, 0};
     e.end1Front.y = ApexY + (e.end1Front.x - ConeAxisX) * SlopeGeneratorFront;
@@ -133,7 +133,7 @@ EllipticFigure CutEllipse() {
     e.trueCentreX = TrueX + e.trueA;
     return e;
 }
-const EllipticFigure Ellipse = CutEllipse();
+const EllipticFigure Ellipse = BuildEllipticSection();
 Pt EllipseCentreTop() { return {Ellipse.centreFront.x, TopCentreLineY}; }
 Pt EllipseCentreProfile() { return {ProfileX, Ellipse.centreFront.y}; }
 Pt Ellipse4Top() { return {Ellipse.centreFront.x, TopCentreLineY + Ellipse.semiB}; }
@@ -195,15 +195,14 @@ struct ParabolicFigure {
     ConicCut cut;
     ParabolaHalf topTo3, topTo2, profileTo3, profileTo2;
 };
-ParabolicFigure CutParabola() {
+ParabolicFigure BuildParabolicSection() {
     ParabolicFigure p;
     const double baseX = ConeAxisX - RadiusOfBase + ParabolaBaseInset;
     const Pt vertex = Meet({ConeAxisX, ApexY}, -SlopeGeneratorFront, {baseX, ProjectionAxisY}, SlopeGeneratorFront);
     p.cut = CutThrough(baseX, {vertex.x, vertex.y});
     const ConicCut& c = p.cut;
     // In the top view each point lies on a level circle and on its chord
-    // x = 2q - rho, cut as a line nearly upright.
-    constexpr double ChordSlope = 200;
+    // x = 2q - rho, an upright line.
     const double q = c.vertex1Front.x - ConeAxisX, xq = c.vertex1Front.x + q,
                  across = (c.vertex1Front.x - c.base2Front.x) * ParabolaStepShare;
     p.topTo3[0] = Point1Top(c);
@@ -214,7 +213,7 @@ ParabolicFigure CutParabola() {
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += across;
         const Crossings onLevelCircle = LineMeetsCircle({ConeAxisX, TopCentreLineY}, rho, {xq - rho, TopCentreLineY},
-                                                        ChordSlope);
+                                                        UprightSlope);
         p.topTo3[i] = onLevelCircle.a;
         p.topTo2[i] = onLevelCircle.b;
     }
@@ -242,7 +241,7 @@ ParabolicFigure CutParabola() {
     }
     return p;
 }
-const ParabolicFigure Parabola = CutParabola();
+const ParabolicFigure Parabola = BuildParabolicSection();
 
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
 // axis, 8'' at 0.3 of the way from 2'' on the base to 4''; each half of the
@@ -270,7 +269,7 @@ LevelCircle LevelSection(double y, double x) {
     level.halfChord = ClampedRoot(level.radius * level.radius - (x - ConeAxisX) * (x - ConeAxisX));
     return level;
 }
-HyperbolicFigure CutHyperbola() {
+HyperbolicFigure BuildHyperbolicSection() {
     HyperbolicFigure h;
     const double x = ConeAxisX + HyperbolaVertexOffset;
     h.cut = CutThrough(ConeAxisX - RadiusOfBase + HyperbolaBaseInset,
@@ -310,7 +309,7 @@ HyperbolicFigure CutHyperbola() {
     h.profileTo2[n + 1] = Pt{ProfileX - HyperbolaShadeOverlap, ProjectionAxisY};
     return h;
 }
-const HyperbolicFigure Hyperbola = CutHyperbola();
+const HyperbolicFigure Hyperbola = BuildHyperbolicSection();
 // In the order they are drawn and shaded.
 const HyperbolaHalf* const HyperbolaHalves[] = {&Hyperbola.topTo2, &Hyperbola.topTo3, &Hyperbola.profileTo3,
                                                 &Hyperbola.profileTo2};
@@ -525,21 +524,28 @@ const View cones(DesignUnits, P, Projection::Plan);
 // axis at x, where the generator through the apex falls by slope k.
 Pt OnGenerator(double axis, double x, double k, int side) { return {x, ApexHeight - side * (x - axis) * k}; }
 
-void ThreeCones() {
-    // The generators' slope from the apex down to the left.
-    const double k0 = (ApexHeight - BaseY) / ConeRadius;
+// The generators' slope from the apex down to the left.
+constexpr double GeneratorSlope = (ApexHeight - BaseY) / ConeRadius;
+
+void ConstructCuttingLines() {
+    const double k0 = GeneratorSlope;
     cones.Set(EllipseCutLow, OnGenerator(EllipseAxis, EllipseAxis - ConeRadius + EllipseCutLowInset, k0, -1));
     cones.Set(EllipseCutHigh, OnGenerator(EllipseAxis, EllipseAxis + EllipseCutHighOffset, k0, 1));
-    const double ellipseCut = cones.Slope(EllipseCutLow, EllipseCutHigh);
-    cones.Set(EllipseCutOnAxis, PointAtX(cones.Stored(EllipseCutHigh), ellipseCut, EllipseAxis));
+    cones.Set(EllipseCutOnAxis,
+              PointAtX(cones.Stored(EllipseCutHigh), cones.Slope(EllipseCutLow, EllipseCutHigh), EllipseAxis));
     cones.Set(ParabolaCutTop, OnGenerator(ParabolaAxis, ParabolaAxis + ParabolaCutTopOffset, k0, 1));
     cones.Set(ParabolaCutBase, P[ParabolaCutTop].x + (BaseY - P[ParabolaCutTop].y) / k0, BaseY);
     cones.Set(ParabolaCutOnAxis, PointAtX(cones.Stored(ParabolaCutTop), k0, ParabolaAxis));
     cones.Set(HyperbolaCutBase, HyperbolaAxis - ConeRadius + HyperbolaCutBaseInset, BaseY);
     cones.Set(HyperbolaCutTop, OnGenerator(HyperbolaAxis, HyperbolaAxis + HyperbolaCutTopOffset, k0, 1));
-    const double hyperbolaCut = cones.Slope(HyperbolaCutBase, HyperbolaCutTop);
-    cones.Set(HyperbolaCutOnAxis, PointAtX(cones.Stored(HyperbolaCutTop), hyperbolaCut, HyperbolaAxis));
+    cones.Set(HyperbolaCutOnAxis,
+              PointAtX(cones.Stored(HyperbolaCutTop), cones.Slope(HyperbolaCutBase, HyperbolaCutTop), HyperbolaAxis));
+}
 
+void ThreeCones() {
+    const double k0 = GeneratorSlope;
+    const double ellipseCut = cones.Slope(EllipseCutLow, EllipseCutHigh),
+                 hyperbolaCut = cones.Slope(HyperbolaCutBase, HyperbolaCutTop);
     Select(ThickPen(DarkBlue));
     for (double a : ConeAxes)
         cones.Path(
@@ -584,6 +590,7 @@ namespace {
 
 void ThreeSections() {
     SetCaption("    7.2  Конические  сечения");
+    ConstructCuttingLines();
     ThreeCones();
     Text7_2Page1();
 }

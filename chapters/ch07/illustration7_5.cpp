@@ -40,6 +40,12 @@ constexpr Pt EpiFirstCentre = {65, 180};
 constexpr double Theta0 = -Pi / 6;
 constexpr Pt HypoGuideCentre = {240, 270};
 constexpr double HypoGuideRadius = 220, HypoRollingRadius = HypoGuideRadius / 4;
+// The divisions of half a turn: the rolling circles' tenths (Pi / 5 each),
+// the hypocycloid's guiding circle's fortieths; the curves' samples, 20 to
+// a division of the epicycloid, the hypocycloid's 200 to half a turn.
+constexpr int RollingHalfTurn = 5, HypoGuideHalfTurn = 20, EpiSamplesPerDivision = 20, HypoSamplesHalfTurn = 200;
+// The hypocycloid's guiding radius over its rolling one.
+constexpr double HypoRatio = HypoGuideRadius / HypoRollingRadius;
 
 // The epicycloid's construction, found by the first step from its givens
 // (its guiding radius is the band's of that moment): the division points
@@ -64,14 +70,15 @@ void ConstructEpicycloid() {
     d.Set(O, Polar(d.Stored(P), R + r, Theta0));
     d.Set(T, Polar(d.Stored(P), r, Theta0));
     for (std::size_t j = 0; j < Built.epiRollingDivisions.size(); ++j)
-        Built.epiRollingDivisions[j] = Polar(d.Stored(P), r, Theta0 - static_cast<double>(j) * Pi / 5);
-    Built.deltaPsi = (Pi / 5) * r / R;
+        Built.epiRollingDivisions[j] = Polar(d.Stored(P), r, Theta0 - static_cast<double>(j) * Pi / RollingHalfTurn);
+    Built.deltaPsi = (Pi / RollingHalfTurn) * r / R;
     for (std::size_t j = 0; j < Built.epiGuideDivisions.size(); ++j)
         Built.epiGuideDivisions[j] = Polar(d.Stored(O), R, Theta0 + Pi - static_cast<double>(j) * Built.deltaPsi);
     for (int k = 1; k <= int(Built.epiTrace.size()); ++k) {
-        const double a = k * Built.deltaPsi / 20;
+        const double a = k * Built.deltaPsi / EpiSamplesPerDivision;
         const Pt rollingCentre = Polar(d.Stored(O), R + r, Theta0 + Pi - a);
-        Built.epiTrace[k - 1] = Polar(rollingCentre, r, Theta0 - a - k * Pi / 100);
+        Built.epiTrace[k - 1] = Polar(rollingCentre, r,
+                                      Theta0 - a - k * Pi / (RollingHalfTurn * EpiSamplesPerDivision));
     }
 }
 
@@ -79,17 +86,17 @@ void ConstructHypocycloid() {
     d.Set(HypoO, HypoGuideCentre);
     d.Set(HypoP, Points[HypoO].x + HypoGuideRadius - HypoRollingRadius, Points[HypoO].y);
     d.Set(HypoS, Points[HypoO].x + HypoGuideRadius, Points[HypoO].y);
-    double a = Pi / 5;
-    for (std::size_t k = 0; k < Built.hypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / 5)
+    double a = Pi / RollingHalfTurn;
+    for (std::size_t k = 0; k < Built.hypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / RollingHalfTurn)
         Built.hypoRollingDivisions[k] = Polar(d.Stored(HypoP), HypoRollingRadius, a);
-    a = Pi / 20;
-    for (std::size_t j = 0; j < Built.hypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / 20)
+    a = Pi / HypoGuideHalfTurn;
+    for (std::size_t j = 0; j < Built.hypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / HypoGuideHalfTurn)
         Built.hypoGuideDivisions[j] = Polar(d.Stored(HypoO), HypoGuideRadius, a);
     double psi = 0;
     for (Pt& e : Built.hypoTrace) {
         const Pt rollingCentre = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
-        e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
-        psi += Pi / 200;
+        e = Polar(rollingCentre, HypoRollingRadius, psi - HypoRatio * psi);
+        psi += Pi / HypoSamplesHalfTurn;
     }
 }
 

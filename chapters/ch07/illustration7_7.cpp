@@ -11,32 +11,40 @@
 
 namespace {
 
-constexpr int StepCount = 38;
-
-// The views in design units: the axis x, the radius, the bottom and top of
-// the frontal view, the centre y of the horizontal view, the rise per
-// division.
+// The givens, in design units: the axis x, the radius, the bottom and top
+// of the frontal view, the centre y of the horizontal view, the rise per
+// division, and how far the axes run past the views.
 constexpr double AxisX = 180, RadiusOfCylinder = 125, FrontBottomY = 280, FrontTopY = 30, CentreY = 420,
                  RisePerDivision = 10;
+constexpr double AxisOverhang = 10, AxisOverTop = 15;
+// The circle is divided into twenty parts; the helix climbs a turn and a
+// quarter, its points 0 to 25, one division on and one rise up each.
+constexpr int DivisionCount = 20, RisesOfHelix = 25;
 
-// The twenty divisions of the circle, design units: division k at
-// (x, y) of Division(k) in the horizontal view, its z the frontal height of
-// the helix's point last placed above it.
-constexpr PointFamily Division{0, 20};
-constexpr int DivisionCount = Division.count;
-PointTable<Division.End()> P;
+// The divisions of the circle (their generators' feet on the frontal
+// view's bottom), and the helix's points, point n over division n mod 20.
+constexpr PointFamily Division{0, DivisionCount}, OnHelix{Division.End(), RisesOfHelix + 1};
+PointTable<OnHelix.End()> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// Division k's generator at the foot of the frontal view.
-Pt OnBottom(int k) { return {P[Division(k)].x, FrontBottomY}; }
+void Construct() {
+    for (int k = 0; k < DivisionCount; ++k)
+        P[Division(k)] = {AxisX + RadiusOfCylinder * std::cos(k * Pi * (2.0 / DivisionCount)),
+                          CentreY - RadiusOfCylinder * std::sin(k * Pi * (2.0 / DivisionCount)), FrontBottomY};
+    for (int n = 0; n <= RisesOfHelix; ++n) {
+        P[OnHelix(n)] = P[Division(n % DivisionCount)];
+        P[OnHelix(n)].z = FrontBottomY - n * RisePerDivision;
+    }
+}
 
 // The dash-dot axis of the cylinder through both views and the plan's
 // horizontal centre line.
 void Axes() {
     Select(DashDotPen(Black));
-    front.Line(Pt{AxisX, CentreY + RadiusOfCylinder + 10}, Pt{AxisX, FrontTopY - 15});
-    plan.Line(Pt{AxisX - RadiusOfCylinder - 10, CentreY}, Pt{AxisX + RadiusOfCylinder + 10, CentreY});
+    front.Line(Pt{AxisX, CentreY + RadiusOfCylinder + AxisOverhang}, Pt{AxisX, FrontTopY - AxisOverTop});
+    plan.Line(Pt{AxisX - RadiusOfCylinder - AxisOverhang, CentreY},
+              Pt{AxisX + RadiusOfCylinder + AxisOverhang, CentreY});
 }
 
 // The cylinder's outline in the frontal view.
@@ -53,15 +61,18 @@ void HelixViews(bool thickRectangle) {
     Axes();
 }
 
-// The helix's point over division k after `rises` rises.
-Pt HelixPoint(int k, int rises) { return {P[Division(k)].x, FrontBottomY - rises * RisePerDivision}; }
-
 // The division marks on the circle and the generators through divisions 1
 // to 9 (those of 11 to 19 coincide with them, those of 0 and 10 with the
 // outline's sides), in the pen in force.
 void DivisionMarks() {
-    for (int k = 0; k < DivisionCount; ++k) plan.Dots({Division(k)});
-    for (int k = 1; k <= 9; ++k) front.Line(OnBottom(k), Pt{P[Division(k)].x, FrontTopY});
+    for (int k : Division) plan.Dots({k});
+    for (int k = 1; k <= 9; ++k) front.Line(front.Stored(Division(k)), Pt{P[Division(k)].x, FrontTopY});
+}
+
+// The height line of the helix's point n across the frontal view.
+void HeightLine(int n) {
+    const double z = P[OnHelix(n)].z;
+    front.Line(Pt{AxisX - RadiusOfCylinder, z}, Pt{AxisX + RadiusOfCylinder, z});
 }
 
 // All that stays drawn once the helix's points 0 to `last` are placed and
@@ -72,11 +83,10 @@ void WhatStays(int last) {
     HelixViews(true);
     Select(ThinPen(DarkBlue));
     DivisionMarks();
-    front.Dots({OnBottom(0)});
+    front.Dots({OnHelix(0)});
     for (int n = 1; n <= last; ++n) {
-        const Pt p = HelixPoint(n % DivisionCount, n);
-        front.Line(Pt{AxisX - RadiusOfCylinder, p.y}, Pt{AxisX + RadiusOfCylinder, p.y});
-        front.Dots({p});
+        HeightLine(n);
+        front.Dots({OnHelix(n)});
     }
 }
 
@@ -85,14 +95,13 @@ void WhatStays(int last) {
 // wipes whatever it crosses: the circle (along its own column at divisions
 // 0 and 10), the plan's centre line, the axis (divisions 5 and 15 lie on
 // it), the marks of the opposite division on the circle's far side, the
-// outline's bottom edge and the generators' feet.  So the link's strip,
-// two pixels on either side of its pixels and beyond its ends, gets again
+// outline's bottom edge and the generators' feet.  So the link's strip, two
+// steps of the screen on either side of it and beyond its ends, gets again
 // all that stays there, drawn again in its order.
 void EraseLink(int k, int last) {
     const int i = Division(k);
-    Select(ThinPen(White));
-    plan.Line(plan.Stored(i), OnBottom(k));
-    const Pt mark = plan.Stored(i), foot = OnBottom(k);
+    TwoViewLink(ThinPen(White), plan, front, i);
+    const Pt mark = plan.Stored(i), foot = front.Stored(i);
     ClipToPolygonMovedOnScreen(plan, {{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
     WhatStays(last);
     RemoveClip();
@@ -145,42 +154,38 @@ namespace {
 
 void Given() {
     SetCaption("    7.7  Винтовая  линия");
+    Construct();
     HelixViews(true);
     Text7_7Page1();
 }
 
 void Divisions() {
-    for (int k = 0; k < DivisionCount; ++k) {
-        P[Division(k)].x = AxisX + RadiusOfCylinder * std::cos(k * Pi * 0.1);
-        P[Division(k)].y = CentreY - RadiusOfCylinder * std::sin(k * Pi * 0.1);
-    }
     Select(ThinPen(DarkBlue));
     DivisionMarks();
 }
 
 void FirstPoint() {
-    P[Division(0)].z = FrontBottomY;
     Select(ThinPen(Red));
-    plan.Dots({Division(0)});
-    front.Dots({Division(0)});
-    plan.Line(ThinPen(Green), plan.Stored(Division(0)), OnBottom(0));
+    plan.Dots({OnHelix(0)});
+    front.Dots({OnHelix(0)});
+    TwoViewLink(ThinPen(Green), plan, front, Division(0));
 }
 
 // A press a NextPoint: the point n of the helix (FirstPoint drew point 0),
-// one division on and one rise up; the point before goes back to the pen of the points placed.
+// one division on and one rise up; the point before goes back to the pen of
+// the points placed.
 void NextPoint() {
-    const int n = StepRepeat() + 1, k = n % DivisionCount, previous = k == 0 ? DivisionCount - 1 : k - 1;
-    const int i = Division(k), prev = Division(previous);
-    EraseLink(previous, n - 1);
+    const int n = StepRepeat() + 1, i = OnHelix(n), previous = OnHelix(n - 1);
+    EraseLink((n - 1) % DivisionCount, n - 1);
     Select(ThinPen(DarkBlue));
-    front.Dots({prev});
-    plan.Dots({prev});
-    P[i].z = FrontBottomY - n * RisePerDivision;
+    front.Dots({previous});
+    plan.Dots({previous});
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});
-    front.Line(ThinPen(DarkBlue), Pt{AxisX - RadiusOfCylinder, P[i].z}, Pt{AxisX + RadiusOfCylinder, P[i].z});
-    plan.Line(ThinPen(Green), plan.Stored(i), OnBottom(k));
+    Select(ThinPen(DarkBlue));
+    HeightLine(n);
+    TwoViewLink(ThinPen(Green), plan, front, Division(n % DivisionCount));
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});
@@ -190,25 +195,20 @@ void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(DarkBlue));
-    front.Line(Pt{AxisX + RadiusOfCylinder, FrontBottomY}, HelixPoint(1, 1));
-    for (int k = 2; k < DivisionCount; ++k) front.PathTo(HelixPoint(k, k));
-    for (int i = 0; i <= 5; ++i) front.PathTo(HelixPoint(i, i + DivisionCount));
+    front.Line(OnHelix(0), OnHelix(1));
+    for (int n = 2; n <= RisesOfHelix; ++n) front.PathTo(OnHelix(n));
     Select(ThinPen(DarkBlue));
-    for (int k = 0; k < DivisionCount; ++k) plan.Dots({Division(k)});
-    for (int k = 0; k < DivisionCount; ++k) front.Dots({Division(k)});
-    for (int i = 0; i <= 5; ++i) front.Dots({HelixPoint(i, i)});
+    for (int k : Division) plan.Dots({k});
+    for (int n : OnHelix) front.Dots({n});
     Text7_7Page1();
 }
 
-// clang-format off
-const StepRoutine Steps[StepCount] = {
-    Given, Divisions, FirstPoint,
-    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
-    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
-    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
-    Helix,
-};
-// clang-format on
+// The helix a point a press; its last presses draw nothing.
+constexpr StepRoutine Opening[] = {Given, Divisions, FirstPoint};
+constexpr StepRoutine EachPoint[] = {NextPoint};
+constexpr StepRoutine Closing[] = {Helix};
+constexpr auto Drawn = StepsWithRepeatedGroup<RisesOfHelix>(Opening, EachPoint, Closing);
+constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
 
 }  // namespace
 

@@ -30,6 +30,17 @@ constexpr double SecondCentresShare = 0.4;
 constexpr double ThirdMinorShare = 0.32;
 constexpr double OvoidR1Share = 0.35;
 constexpr double OvoidSmallCentreShare = 0.15;
+// The first figure's centres O1, O2 at the quarters of AB, its large arcs'
+// centres C1, C2 where the circles of half AB about them meet.
+constexpr double QuarterAB = LengthAB / 4;
+// Where the leaders of the radii start, as the figures place them: on C1-1
+// of the first at these weights of 1 and C1; on O2-C1 of the second at
+// these of O2 and C1; at these angles on the circles of the second, third
+// and ovoid figures.
+constexpr double FirstLeadWeightOf1 = 0.31, FirstLeadWeightOfC1 = 0.69;
+constexpr double SecondLeadWeightOfO2 = 0.7, SecondLeadWeightOfC1 = 0.3;
+constexpr double SecondSmallLeadDegrees = 150, ThirdEllipseLeadDegrees = 40;
+constexpr double OvoidLeadDegrees = 30, OvoidSumLeadDegrees = 108, OvoidSmallLeadDegrees = -162;
 // The second figure's dimension d: its extension lines ExtensionLength
 // long, its dimension line DimensionLineBelow the axis, level arrows of
 // ArrowLength.
@@ -141,14 +152,13 @@ void ConstructFirst() {
     const View& v = First;
     SetAxis(v, FirstA);
     const double axis = FirstA.y, ax = FirstA.x;
-    v.Set(O1, {ax + LengthAB / 4, axis});
-    v.Set(O2, {ax + 3 * LengthAB / 4, axis});
-    const double d = std::sqrt(LengthAB * LengthAB / 4 - LengthAB * LengthAB / 16);
+    v.Set(O1, {ax + QuarterAB, axis});
+    v.Set(O2, {ax + (LengthAB - QuarterAB), axis});
+    const double d = HalfChordAt(2 * QuarterAB, QuarterAB);
     v.Set(C1, {v.Stored(O).x, axis - d});
     v.Set(C2, {v.Stored(O).x, axis + d});
-    Junctions(v, LengthAB / 4);
-    // The leader of R starts on C1-1, 0.31 of the way from C1.
-    v.Set(LeadR, Combination(v.Stored(P1), 0.31, v.Stored(C1), 0.69));
+    Junctions(v, QuarterAB);
+    v.Set(LeadR, Combination(v.Stored(P1), FirstLeadWeightOf1, v.Stored(C1), FirstLeadWeightOfC1));
 }
 // The second oval: O1 and O2 the distance d apart, C1 and C2 on the
 // perpendicular through O.
@@ -162,10 +172,11 @@ void ConstructSecond() {
     v.Set(C2, {ox, axis + 0.5 * LengthAB});
     const double r = SmallRadius(v);
     Junctions(v, r);
-    // The leaders: of r from the small circle about O1 at 150 degrees, of
-    // R - r from O2-C1 0.3 of the way from O2, of R from its mirror image.
-    v.Set(LeadSmall, {v.Stored(O1).x + r * std::cos(Radians(150)), v.Stored(O1).y - r * std::sin(Radians(150))});
-    v.Set(LeadRR, Combination(v.Stored(O2), 0.7, v.Stored(C1), 0.3));
+    // The leaders: of r from the small circle about O1, of R - r from
+    // O2-C1, of R from its mirror image.
+    v.Set(LeadSmall, {v.Stored(O1).x + r * std::cos(Radians(SecondSmallLeadDegrees)),
+                      v.Stored(O1).y - r * std::sin(Radians(SecondSmallLeadDegrees))});
+    v.Set(LeadRR, Combination(v.Stored(O2), SecondLeadWeightOfO2, v.Stored(C1), SecondLeadWeightOfC1));
     v.Set(LeadR, {2 * ox - v.Stored(LeadRR).x, v.Stored(LeadRR).y});
 }
 // The third oval: the axes AB and CD, O1 and O2 half CD either side of O,
@@ -183,9 +194,10 @@ void ConstructThird() {
     v.Set(C2, {ox, v.Stored(PC).y + r});
     Junctions(v, SmallRadius(v));
     // The leaders: of R from the middle of C1-1, of the ellipse from its
-    // point at 40 degrees.
+    // point at its angle.
     v.Set(LeadR, Combination(v.Stored(C1), 0.5, v.Stored(P1), 0.5));
-    v.Set(LeadEllipse, {ox + ThirdHalfA * std::cos(Radians(40)), axis + ThirdHalfB * std::sin(Radians(40))});
+    v.Set(LeadEllipse, {ox + ThirdHalfA * std::cos(Radians(ThirdEllipseLeadDegrees)),
+                        axis + ThirdHalfB * std::sin(Radians(ThirdEllipseLeadDegrees))});
 }
 // The ovoid: the large circle about O1 at B, C1 and C2 the rest of AB above
 // and below it, O2 near A; the junction 1 where the circle of radius AB
@@ -207,9 +219,9 @@ void ConstructOvoid() {
     const double r = OvoidSmallRadius();
     v.Set(E, {v.Stored(O2).x - r, axis});
     // The leaders of R1, of the radii's sum and of r from their circles.
-    v.Set(LeadR, OnCircleBelow(v, O1, OvoidR1, 30));
-    v.Set(LeadSum, OnCircleBelow(v, C1, LengthAB - r, 108));
-    v.Set(LeadSmall, OnCircleBelow(v, O2, r, -162));
+    v.Set(LeadR, OnCircleBelow(v, O1, OvoidR1, OvoidLeadDegrees));
+    v.Set(LeadSum, OnCircleBelow(v, C1, LengthAB - r, OvoidSumLeadDegrees));
+    v.Set(LeadSmall, OnCircleBelow(v, O2, r, OvoidSmallLeadDegrees));
 }
 
 // ---------------------------------------------------------- drawing words

@@ -11,6 +11,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -86,79 +87,92 @@ void ContourAndOutline() {
     d.Labels(24, Times, Regular, {FreeLabel{{0, 0}, 635, 65, "П"}});
 }
 
-// The sphere of the steps from SphereInMonge to PointsByFrontView.
-double SphereX() { return 600; }
-double SphereFrontY() { return 120; }
-double SphereTopY() { return 360; }
-double SphereR() { return 100; }
+// The sphere of the steps from SphereInMonge to PointsByFrontView: its
+// centre (x, plan y, front z) and radius; the axis between its views, from
+// x 430 to the window's right edge, halfway between its plan and its front.
+constexpr Pt3 SphereCentre = {600, 360, 120};
+constexpr double SphereR = 100, ViewsAxisX = 430, ViewsAxisY = 0.5 * (SphereCentre.y + SphereCentre.z);
+// The points given by one projection each: A and B by their plans, on the
+// sphere's upper half; then A and B by their fronts, on its front half.
+constexpr Pt AOnTopPlan = {SphereCentre.x - 0.7 * SphereR, SphereCentre.y - 50},
+             BOnTopPlan = {SphereCentre.x + 0.6 * SphereR, SphereCentre.y + 50};
+constexpr Pt AOnFrontFront = {SphereCentre.x - 0.5 * SphereR, SphereCentre.z + 60},
+             BOnFrontFront = {SphereCentre.x + 0.4 * SphereR, SphereCentre.z - 75};
+// The half-chord of the sphere at the depths e across and q along the other
+// axis from its centre.
+double SphereRoot(double e, double q) { return ClampedRoot(SphereR * SphereR - q * q - e * e); }
+
+enum { AOnTop, BOnTop, AOnFront, BOnFront, SphereCount };
+PointTable<SphereCount> S;
+const View plan(DesignUnits, S, Projection::Plan), front(DesignUnits, S, Projection::Front);
+
+// Each point's other projection: on the upper half over its plan, on the
+// front half behind its front.
+void ConstructSpherePoints() {
+    for (auto [i, p] : {std::pair{AOnTop, AOnTopPlan}, {BOnTop, BOnTopPlan}})
+        S[i] = {p.x, p.y, SphereCentre.z - SphereRoot(p.x - SphereCentre.x, p.y - SphereCentre.y)};
+    for (auto [i, p] : {std::pair{AOnFront, AOnFrontFront}, {BOnFront, BOnFrontFront}})
+        S[i] = {p.x, SphereCentre.y + SphereRoot(p.x - SphereCentre.x, p.y - SphereCentre.z), p.y};
+}
+
+constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan),
+             SphereFront = ProjectionOf(SphereCentre, Projection::Front);
 
 void SphereDrawing() {
     Select(ThinPen(Black));
-    d.Line(Pt{430, 240}, WindowEdge::Right);
-    CentreCross(d, {SphereX(), SphereFrontY()}, 10);
-    CentreCross(d, {SphereX(), SphereTopY()}, 10);
+    d.Line(Pt{ViewsAxisX, ViewsAxisY}, WindowEdge::Right);
+    CentreCross(d, SphereFront, 10);
+    CentreCross(d, SpherePlan, 10);
     Select(ThinPen(DarkBlue));
-    d.Circle({SphereX(), SphereFrontY()}, SphereR());
-    d.Circle({SphereX(), SphereTopY()}, SphereR());
+    d.Circle(SphereFront, SphereR);
+    d.Circle(SpherePlan, SphereR);
 }
 
-// The names of A and B in the horizontal view (a, b) and in the frontal one
-// (af, bf).
-void PointABLabels(Pt a, Pt b, Pt af, Pt bf) {
-    d.Labels(19, Times, Italic,
-             {FreeLabel{a, 8, -5, "A'"}, {b, -24, -2, "B'"}, {af, 8, -5, "A''"}, {bf, -28, -5, "B''"}});
+// The names of A and B in the horizontal view and in the frontal one.
+void PointABLabels(int a, int b) {
+    const LabelInView labels[] = {{&plan, {a, 8, -5, "A'"}},
+                                  {&plan, {b, -24, -2, "B'"}},
+                                  {&front, {a, 8, -5, "A''"}},
+                                  {&front, {b, -28, -5, "B''"}}};
+    LabelsInViews(19, Times, Italic, labels);
 }
 
+// The plan's upper half, shaded, and the points given by their plans.
 void PointsFromTop() {
-    const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.7 * R, ay = SphereTopY() - 50;
-    const double bx = cx + 0.6 * R, by = SphereTopY() + 50;
-    auto frontY = [&](double x, double y) {
-        const double d = y - SphereTopY(), e = x - cx;
-        const double q2 = R * R - d * d;
-        return SphereFrontY() - ClampedRoot(q2 - e * e);
-    };
-    const double afy = frontY(ax, ay), bfy = frontY(bx, by);
+    const double R = SphereR;
     Select(ThinPen(White));
     Select(LavenderGreyBrush);
-    d.Chord({cx, SphereTopY()}, R, R, {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
+    d.Chord(SpherePlan, R, R, SpherePlan + Pt{R, 0}, SpherePlan - Pt{R, 0});
     Select(ThinPen(DarkBlue));
-    d.Dots({Pt{ax, afy}}, 3);
-    d.Circle({cx, SphereTopY()}, R);
-    d.Line(ThickPen(DarkBlue), Pt{cx - R, SphereTopY()}, Pt{cx + R, SphereTopY()});
-    d.Line(ThinPen(Black), Pt{cx, SphereTopY() - 10}, Pt{cx, SphereTopY() + 10});
+    front.Dots({AOnTop}, 3);
+    d.Circle(SpherePlan, R);
+    d.Line(ThickPen(DarkBlue), SpherePlan - Pt{R, 0}, SpherePlan + Pt{R, 0});
+    d.Line(ThinPen(Black), SpherePlan - Pt{0, 10}, SpherePlan + Pt{0, 10});
     Select(ColorBrush(DarkBlue));
-    d.Dots({Pt{ax, ay}}, 3);
-    d.Dots({Pt{bx, by}}, 3);
-    d.Dots({Pt{bx, bfy}}, 3);
-    d.Circle({cx, SphereFrontY()}, R);
-    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
+    plan.Dots({AOnTop}, 3);
+    plan.Dots({BOnTop}, 3);
+    front.Dots({BOnTop}, 3);
+    d.Circle(SphereFront, R);
+    PointABLabels(AOnTop, BOnTop);
 }
 
+// The front's front half, shaded, and the points given by their fronts.
 void PointsFromFront() {
-    const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.5 * R, afy = SphereFrontY() + 60;
-    const double bx = cx + 0.4 * R, bfy = SphereFrontY() - 75;
-    auto topY = [&](double x, double y) {
-        const double d = y - SphereFrontY(), e = x - cx;
-        const double q2 = R * R - d * d;
-        return SphereTopY() + ClampedRoot(q2 - e * e);
-    };
-    const double ay = topY(ax, afy), by = topY(bx, bfy);
+    const double R = SphereR;
     Select(ThinPen(White));
     Select(LavenderGreyBrush);
-    d.Chord({cx, SphereFrontY()}, R, R, {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
-    d.Line(ThickPen(Red), Pt{cx - R, SphereFrontY()}, Pt{cx + R, SphereFrontY()});
+    d.Chord(SphereFront, R, R, SphereFront - Pt{R, 0}, SphereFront + Pt{R, 0});
+    d.Line(ThickPen(Red), SphereFront - Pt{R, 0}, SphereFront + Pt{R, 0});
     Select(ThinPen(DarkBlue));
-    d.Circle({cx, SphereFrontY()}, R);
-    d.Line(ThinPen(Black), Pt{cx, SphereFrontY() - 10}, Pt{cx, SphereFrontY() + 10});
+    d.Circle(SphereFront, R);
+    d.Line(ThinPen(Black), SphereFront - Pt{0, 10}, SphereFront + Pt{0, 10});
     Select(ThinPen(Red));
-    d.Dots({Pt{ax, ay}}, 3);
+    plan.Dots({AOnFront}, 3);
     Select(ColorBrush(Red));
-    d.Dots({Pt{ax, afy}}, 3);
-    d.Dots({Pt{bx, by}}, 3);
-    d.Dots({Pt{bx, bfy}}, 3);
-    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
+    front.Dots({AOnFront}, 3);
+    plan.Dots({BOnFront}, 3);
+    front.Dots({BOnFront}, 3);
+    PointABLabels(AOnFront, BOnFront);
 }
 
 // The torus of this item: 8.5's at 0.9 of its size, further right.
@@ -249,19 +263,19 @@ void ContourLine() {
 }
 
 void SphereInMonge() {
+    ConstructSpherePoints();
     ClearScreen();
     SphereDrawing();
     Text8_1Page2();
 }
 
 void FrontalOutline() {
-    const double R = SphereR();
+    const double R = SphereR;
     Select(ThickPen(DarkBlue));
-    d.Circle({SphereX(), SphereFrontY()}, R);
-    d.Line(Pt{SphereX() - R, SphereTopY()}, Pt{SphereX() + R, SphereTopY()});
+    d.Circle(SphereFront, R);
+    d.Line(SpherePlan - Pt{R, 0}, SpherePlan + Pt{R, 0});
     d.Labels(22, Times, Italic,
-             {FreeLabel{{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R}, 0, -5, "m''"},
-              {{SphereX() + 0.7 * R, SphereTopY()}, 0, 2, "m'"}});
+             {FreeLabel{SphereFront + Pt{0.7 * R, -0.9 * R}, 0, -5, "m''"}, {SpherePlan + Pt{0.7 * R, 0}, 0, 2, "m'"}});
     Text8_1Page5();
 }
 
@@ -270,13 +284,13 @@ void PointsByTopView() { PointsFromTop(); }
 void HorizontalOutline() {
     ClearScreen();
     SphereDrawing();
-    const double R = SphereR();
+    const double R = SphereR;
     Select(ThickPen(Red));
-    d.Circle({SphereX(), SphereTopY()}, R);
-    d.Line(Pt{SphereX() - R, SphereFrontY()}, Pt{SphereX() + R, SphereFrontY()});
-    d.Labels(22, Times, Italic,
-             {FreeLabel{{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R}, 0, -5, "n'"},
-              {{SphereX() - 0.8 * R, SphereFrontY()}, 0, -22, "n''"}});
+    d.Circle(SpherePlan, R);
+    d.Line(SphereFront - Pt{R, 0}, SphereFront + Pt{R, 0});
+    d.Labels(
+        22, Times, Italic,
+        {FreeLabel{SpherePlan + Pt{-0.8 * R, -0.9 * R}, 0, -5, "n'"}, {SphereFront - Pt{0.8 * R, 0}, 0, -22, "n''"}});
     Text8_1Page2();
     Text8_1Page6();
 }

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -83,23 +82,47 @@ TurnedFigure TurnedF(double theta, double z) {
 }
 Pt HelixPoint(const TurnedFigure& f, int p) { return f[p - FFirst]; }
 
+// The points of F whose paths the turn by phi shows beside its end's, and
+// the small turns of the animation.
+constexpr int PathPoints[] = {46, 61}, SmallTurns = 20;
+// The points of F its name's leaders start from: unturned, and turned by phi.
+constexpr int FMiddle = 50, FTurnedLeader = 55;
+
+// F turned by phi; then raised by the rise; F after each small turn m
+// (0 to 20), turned by m Delta and raised by m small rises; the path of F's
+// end point through them, from F's own end.
+struct HelicalSurface {
+    TurnedFigure byPhi, raised;
+    std::array<TurnedFigure, SmallTurns + 1> smallTurns;
+    std::array<Pt, SmallTurns + 1> endPath;
+};
+HelicalSurface BuildHelicalSurface() {
+    HelicalSurface h;
+    h.byPhi = TurnedF(Theta1, 0);
+    h.raised = TurnedF(Theta1, Rise);
+    for (int m = 0; m <= SmallTurns; ++m) h.smallTurns[m] = TurnedF(ThetaX - m * Delta, StepRise * m);
+    h.endPath[0] = FPoint(FLast);
+    for (int m = 1; m <= SmallTurns; ++m) h.endPath[m] = HelixPoint(h.smallTurns[m], FLast);
+    return h;
+}
+const HelicalSurface H = BuildHelicalSurface();
 
 void AxesAndLeader() {
     Select(ThinPen(Black));
     d.Line(O, XEnd);
     d.Line(O, YEnd);
     d.Line(O, ZEnd);
-    const Pt fMiddle = FPoint(50);
+    const Pt fMiddle = FPoint(FMiddle);
     d.Path({fMiddle, fMiddle + Pt{-50, -50}, fMiddle + Pt{-99, -50}});
 }
 
 void DrawF() { d.PointPath(&ProfileEllipse[FFirst], FLast - FFirst + 1); }
 
-// The helical parallel through point p of F: the point turned by m steps
-// and raised by m small rises, m = 0 .. last.
+// The helical parallel through point p of F: the point after the small
+// turns m = 0 .. last.
 void TurnedParallel(int p, int last) {
-    std::array<Pt, 21> parallel;
-    for (int m = 0; m <= last; ++m) parallel[m] = Turned(FPoint(p), ThetaX - m * Delta, StepRise * m);
+    std::array<Pt, SmallTurns + 1> parallel;
+    for (int m = 0; m <= last; ++m) parallel[m] = HelixPoint(H.smallTurns[m], p);
     d.PointPath(parallel.data(), last + 1);
 }
 
@@ -114,27 +137,27 @@ void GivenAxesAndCurve() {
     DrawF();
     SelectTextColour(BlackText);
     d.Labels(22, Times, Regular, {{XEnd, -5, 3, "X"}, {YEnd, -5, 3, "Y"}, {{0, 0}, 178, 105, "Z"}});
-    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F (x)"}});
+    d.Labels(21, Times, Italic, {{FPoint(FMiddle), -97, -73, "F (x)"}});
     Text8_12Page1();
 }
 
 void TurnByPhi() {
-    const TurnedFigure turned = TurnedF(Theta1, 0);
+    const TurnedFigure& turned = H.byPhi;
     const Pt end = HelixPoint(turned, FLast);
     const double turnSlope = Slope(O, end);
     Select(ThinPen(Red));
     d.Arc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
-    for (int p : {46, 61}) {
+    for (int p : PathPoints) {
         const Turn t = TurnOf(FPoint(p));
         d.Arc(t.axis, 1.22 * t.rho, 0.71 * t.rho, SlopeX, turnSlope, SecondToSecond);
     }
     d.Line(O, end);
-    const Turn t46 = TurnOf(FPoint(46));
-    d.Line(t46.axis, HelixPoint(turned, 46));
-    d.Line(t46.axis, FPoint(46));
+    const Turn first = TurnOf(FPoint(PathPoints[0]));
+    d.Line(first.axis, HelixPoint(turned, PathPoints[0]));
+    d.Line(first.axis, FPoint(PathPoints[0]));
     Select(ThinPen(Black));
     d.Arc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
-    const Pt fRLeader = HelixPoint(turned, 55);
+    const Pt fRLeader = HelixPoint(turned, FTurnedLeader);
     d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
@@ -145,9 +168,9 @@ void TurnByPhi() {
 }
 
 void ShiftAlongAxis() {
-    const TurnedFigure raised = TurnedF(Theta1, Rise);
+    const TurnedFigure& raised = H.raised;
     Select(ThinPen(Red));
-    for (int p : {75, 46, 61}) {
+    for (int p : {FLast, PathPoints[0], PathPoints[1]}) {
         const Pt q = HelixPoint(raised, p);
         d.Line(q, q + Pt{0, Rise});
     }
@@ -175,23 +198,18 @@ void TurnsAndHelix() {
     WhiteToBottomEdge(0, 100, 450);
     AxesAndLeader();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F (r)"}});
+    d.Labels(21, Times, Italic, {{FPoint(FMiddle), -97, -73, "F (r)"}});
     Select(ThinPen(DarkBlue));
     DrawF();
-    // The path of F's end point, one point a turn.
-    std::array<Pt, 21> trajectory;
-    TurnedFigure turned;
-    trajectory[0] = FPoint(FLast);
-    for (int n = 1; n <= 20; ++n) {
-        turned = TurnedF(ThetaX - n * Delta, StepRise * n);
+    // F after each small turn, then the path of its end point.
+    for (int m = 1; m <= SmallTurns; ++m) {
         Select(ThinPen(DarkBlue));
-        d.PointPath(turned);
+        d.PointPath(H.smallTurns[m]);
         Sleep(3);
-        trajectory[n] = HelixPoint(turned, FLast);
     }
-    d.PointPath(turned);
+    d.PointPath(H.smallTurns[SmallTurns]);
     Select(ThickPen(DarkBlue));
-    d.PointPath(trajectory);
+    d.PointPath(H.endPath);
     DrawF();
 }
 

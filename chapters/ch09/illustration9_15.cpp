@@ -101,38 +101,67 @@ void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1,
     Page.LabelBar(at, b1, b2, by);
 }
 
-void Question3Figure() {
+// The turned plane's trace f0 is drawn to x 330; the turned cone's axis
+// runs 10 units past its base.
+constexpr double TurnedTraceEndX = 330, AxisOverhang = 10;
+
+// What the turn of the section's plane finds, from the cone and the traces.
+struct ConeSection {
+    double kh, kt;   // the slopes of h0 and of the turned f0
+    double x1;       // 1' on the axis
+    Pt point1Front;  // 1'' on f0
+    Pt footF;        // the foot on h0 of the perpendicular from S'
+    double xh;       // the hinge's x, that far left of S' after the turn
+    Pt hinge, point1Moved, turnedTraceEnd;
+    Pt point18, point19, centreC;  // the section's ends on the contour generators, and its middle
+    double parallelLeft, rc, b;    // the parallel through C'' and the ellipse's half-axes
+    double hingeRadius, sectionHalf, xt;
+};
+
+ConeSection ConstructConeSection() {
+    ConeSection c;
     constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
-    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
+    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x;
     // The plane's traces and point 1 (1' on the axis, 1'' on f0).
-    const double kh = Slope(FrontTraceOnAxis, PlanTraceEnd);
+    c.kh = Slope(FrontTraceOnAxis, PlanTraceEnd);
     const double kf = Slope(FrontTraceEnd, FrontTraceOnAxis);
-    const double x1 = sx1 + (axis1 - hy1) / kh;
-    const Pt point1Front{x1, FrontTraceEnd.y + kf * (x1 - FrontTraceEnd.x)};
+    c.x1 = sx1 + (axis1 - hy1) / c.kh;
+    c.point1Front = {c.x1, FrontTraceEnd.y + kf * (c.x1 - FrontTraceEnd.x)};
     // F, the foot on h0 of the perpendicular from S', at the distance d
     // from S'; the hinge of the turned plane that far left of S'.
-    const Pt footF = Meet(FrontTraceOnAxis, kh, ConeCentre, -1 / kh);
-    const double xh = sx2 - Distance(footF, ConeCentre);
-    const Pt hinge{xh, axis2};
+    c.footF = Meet(FrontTraceOnAxis, c.kh, ConeCentre, -1 / c.kh);
+    c.xh = sx2 - Distance(c.footF, ConeCentre);
+    c.hinge = {c.xh, axis2};
     // The displaced 1'' and the turned trace through it.
-    const Pt point1Moved{sx2, axis2 - (axis1 - point1Front.y)};
-    const double kt = Slope(hinge, point1Moved);
-    const Pt turnedTraceEnd{330, axis2 + kt * (330 - xh)};
+    c.point1Moved = {sx2, axis2 - (axis1 - c.point1Front.y)};
+    c.kt = Slope(c.hinge, c.point1Moved);
+    c.turnedTraceEnd = {TurnedTraceEndX, axis2 + c.kt * (TurnedTraceEndX - c.xh)};
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - ConeApex.y) / (-r), kr = -kl;
-    const Pt point18 = Meet(hinge, kt, TurnedApex, kl);
-    const Pt point19 = Meet(hinge, kt, TurnedApex, kr);
-    const Pt centreC = Midpoint(point18, point19);
-    const double xc = centreC.x, yc = centreC.y;
-    const double parallelLeft = sx2 + (yc - TurnedApex.y) / kl;
-    const double rc = sx2 - parallelLeft;
-    const double b = ClampedRoot(rc * rc - (xc - sx2) * (xc - sx2));
+    c.point18 = Meet(c.hinge, c.kt, TurnedApex, kl);
+    c.point19 = Meet(c.hinge, c.kt, TurnedApex, kr);
+    c.centreC = Midpoint(c.point18, c.point19);
+    c.parallelLeft = sx2 + (c.centreC.y - TurnedApex.y) / kl;
+    c.rc = sx2 - c.parallelLeft;
+    c.b = ClampedRoot(c.rc * c.rc - (c.centreC.x - sx2) * (c.centreC.x - sx2));
     // The radius of the trace's arc about the hinge to 18'', and the
     // section's half-length from 18'' to 19''.
-    const double hingeRadius = Distance(point18, hinge);
-    const double sectionHalf = Distance(point19, point18) / 2;
-    const double xt = xh - hingeRadius - sectionHalf;
-    const double baseRight = sx2 + r + 10;
+    c.hingeRadius = Distance(c.point18, c.hinge);
+    c.sectionHalf = Distance(c.point19, c.point18) / 2;
+    c.xt = c.xh - c.hingeRadius - c.sectionHalf;
+    return c;
+}
+
+void Question3Figure() {
+    const ConeSection c = ConstructConeSection();
+    constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
+    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
+    const double x1 = c.x1, xh = c.xh, kt = c.kt, xc = c.centreC.x, yc = c.centreC.y, rc = c.rc, b = c.b;
+    const double hingeRadius = c.hingeRadius, sectionHalf = c.sectionHalf, xt = c.xt;
+    const double parallelLeft = c.parallelLeft;
+    const Pt point1Front = c.point1Front, footF = c.footF, hinge = c.hinge, point1Moved = c.point1Moved,
+             turnedTraceEnd = c.turnedTraceEnd, point18 = c.point18, point19 = c.point19, centreC = c.centreC;
+    const double baseRight = sx2 + r + AxisOverhang;
 
     // 1. The outlines on the pink brush.
     Select(ThickPen(Black));
@@ -257,24 +286,41 @@ const Statement Statements[5] = {
 };
 // clang-format on
 
-void Question4Figure() {
+// The givens of question 4's figure, design units: the cone's base circle
+// (centre, radius) and its contour generators' angles; the base's level
+// 50 above the lower one's tangent point; the apex S (its z under the
+// band's top); the base's corners 3 and 4 of the auxiliary plane's trace
+// below the level; A three tenths of the way up the generator 5S; the line
+// a from its start to x 365.
+constexpr Pt PlaneConeCentre{200, 430};
+constexpr double PlaneConeRadius = 90, LeftContourDegrees = 145, RightContourDegrees = -65, BaseAboveTangent = 50;
+constexpr double ApexX = 290, ApexY = 520, ApexBelowBand = 15;
+constexpr Pt Corner3{70, 45}, Corner4{340, 65};  // x, and y below the base's level
+constexpr double AShareUpThe5S = 0.3;
+constexpr Pt LineAStartBelowLevel{55, 55};
+constexpr double LineAEndX = 365;
+
+Pt ContourTangentPoint(double degrees) {
+    const double t = Radians(degrees);
+    return PlaneConeCentre + PlaneConeRadius * Pt{std::cos(t), std::sin(t)};
+}
+
+// The base's level, its plane's corners and 5 where the trace 3-4 meets the
+// base circle, A on 5S, the line a through A and its meeting points 1 and 2
+// with the plane's lines S3 and S4.
+void ConstructPlaneFigure() {
     using namespace PlaneFigure;
-    constexpr double r = 90;
-    constexpr Pt centre{200, 430};
-    const double deg = Pi / 180;
-    const Pt t1 = centre + r * Pt{std::cos(145 * deg), std::sin(145 * deg)};
-    const Pt t2 = centre + r * Pt{std::cos(-65 * deg), std::sin(-65 * deg)};
-    const double yb = t2.y - 50;
-    P[Apex] = {290, 520, AnswerLayout().top + 15};
-    P[Point3] = {70, yb + 45, yb};
-    P[Point4] = {340, yb + 65, yb};
-    const Crossings point5Crossings = LineMeetsCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
+    const double yb = ContourTangentPoint(RightContourDegrees).y - BaseAboveTangent;
+    P[Apex] = {ApexX, ApexY, AnswerLayout().top + ApexBelowBand};
+    P[Point3] = {Corner3.x, yb + Corner3.y, yb};
+    P[Point4] = {Corner4.x, yb + Corner4.y, yb};
+    const Crossings point5Crossings = LineMeetsCircle(PlaneConeCentre, PlaneConeRadius, plan.Stored(Point3),
+                                                      plan.Slope(Point3, Point4));
     P[Point5] = Pt3{point5Crossings.a.x, point5Crossings.a.y, yb};
-    P[A] = {0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
-            0.7 * P[Point5].z + 0.3 * P[Apex].z};
-    plan.Set(LineAStart, 55, yb + 55);
+    P[A] = PointAt(P[Point5], P[Apex], AShareUpThe5S);
+    plan.Set(LineAStart, LineAStartBelowLevel.x, yb + LineAStartBelowLevel.y);
     const double ka = plan.Slope(LineAStart, A);
-    plan.Set(LineAEnd, 365, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, 365));
+    plan.Set(LineAEnd, LineAEndX, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, LineAEndX));
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
         plan.Set(i, Meet(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
@@ -283,6 +329,15 @@ void Question4Figure() {
     const double kf = front.Slope(Point1, Point2);
     P[LineAStart].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAStart].x);
     P[LineAEnd].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAEnd].x);
+}
+
+void Question4Figure() {
+    using namespace PlaneFigure;
+    ConstructPlaneFigure();
+    constexpr double r = PlaneConeRadius;
+    constexpr Pt centre = PlaneConeCentre;
+    const Pt t1 = ContourTangentPoint(LeftContourDegrees), t2 = ContourTangentPoint(RightContourDegrees);
+    const double yb = P[Point3].z;
     // 1. The auxiliary plane.
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
@@ -299,7 +354,7 @@ void Question4Figure() {
     plan.Polygon({plan.Stored(Apex), plan.Stored(Point5), t2});
     // 4. The cone.
     Select(ThickPen(Black));
-    plan.Arc(centre, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
+    plan.Arc(centre, r, std::tan(Radians(RightContourDegrees)), std::tan(Radians(LeftContourDegrees)), FirstToSecond);
     plan.Line(plan.Stored(Apex), t1);
     plan.Line(plan.Stored(Apex), t2);
     front.Path({Pt{centre.x - r, yb}, Pt{t2.x, yb}, front.Stored(Apex), Pt{centre.x - r, yb}});

@@ -35,11 +35,10 @@ constexpr double CapLevelShare = 0.2, CapSampleShare = 0.05;
 // As the figure draws them: the bowl's outline arc starts at a slope this
 // much below the rim's; the right quarter of the cap's meridian has its
 // centre one unit left of the rim's end; the section's ellipse is drawn
-// this much wider across than the bowl's parallel through its centre; B'
-// is one unit right of the cap curve's sample where the curve crosses m'.
+// this much wider across than the bowl's parallel through its centre; the
+// figure places B' 1.01 to the right of where the cap's curve crosses m'.
 constexpr double BowlArcStartBelowRim = 1.53, CapCentreInset = 1, SectionWidening = 7;
-constexpr int CapSampleAtB = 73;
-constexpr double BRightOfSample = 1;
+constexpr Pt BRightOfCrossing = {1.01, 0};
 // The solid's axis runs from this height down to this one.
 constexpr double AxisTop = 3, AxisBottom = 600 - 5;
 
@@ -121,7 +120,11 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
         const double x = MFrontalX(level);
         t[CapPoint(k)] = Pt3{x, PlanCentreY + HalfChordAt(AxisX - meridianX, x - AxisX), level};
     }
-    const Pt b = CapSample(t, CapSampleAtB) + Pt{BRightOfSample, 0};
+    // B: where the cap's curve (its samples between 2' and 4') crosses m'.
+    std::array<Pt, CapSamples - 1> samples{};
+    for (int k = 1; k < CapSamples; ++k) samples[k - 1] = CapSample(t, k);
+    const Pt crossing = PathMeetsLine(samples.data(), CapSamples - 1, {MLeftX, MPlanLeftY}, MPlanSlope).a;
+    const Pt b = crossing + BRightOfCrossing;
     t[B] = Pt3{b.x, b.y, MFrontalY(b.x)};
     const Pt rimEntry = LineMeetsCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a;
     t[RimEntry] = Pt3{rimEntry.x, rimEntry.y, 0};
@@ -182,8 +185,8 @@ void DrawSolid() {
 }
 void DrawCentreLines() {
     Select(DashDotPen(Black));
-    // The plan's level centre line runs twenty pixels past the rim on the
-    // left and ten on the right.
+    // The plan's level centre line runs past the rim by steps of the
+    // screen: twenty on the left, ten on the right.
     LineBetweenViews(MovedOnScreen(d, {-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, MovedOnScreen(d, {10, 0}),
                      Pt{AxisX + RimRadius, PlanCentreY});
     d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});

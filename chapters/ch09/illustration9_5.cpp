@@ -37,6 +37,9 @@ constexpr double FirstGeneratorAngle = 96, LastGeneratorAngle = 170;
 // As the figure draws them: each cut point a unit right of k'' at its
 // generator's level, the dot of A'' a unit below it on the clean drawings.
 constexpr double CutShift = 1, ADotDrop = 1;
+// A' lies on the chord of the cut points 1 and 2, B' on that of 8 and 7;
+// the point of k shown on a generator is found on generator 4.
+constexpr int ACutFrom = 1, ACutTo = 2, BCutFrom = 8, BCutTo = 7, GeneratorOfK = 4;
 
 // ---------------------------------------------------------- construction
 // The point table, design units (X in both views, Y in the horizontal view,
@@ -71,7 +74,7 @@ double KPlanToB() { return (P[B].y - KPlanY) / (P[B].x - KPlanX); }
 void Construct() {
     const double firstY = CurvesFrontY - std::sin(FirstGeneratorAngle * Degree) * NFrontB;
     const double lastY = CurvesFrontY - std::sin(LastGeneratorAngle * Degree) * NFrontB;
-    const double spacing = 0.1 * (lastY - firstY);
+    const double spacing = (1.0 / (GeneratorCount - 1)) * (lastY - firstY);
     for (int i = 0; i < GeneratorCount; ++i) {
         const double y = firstY + i * spacing;
         const Crossings nAtLevel = LineMeetsEllipse({NCentreX, CurvesFrontY}, NFrontA, NFrontB, {0, y}, 0);
@@ -91,17 +94,20 @@ void Construct() {
         P[j].z = kAtLevel.b.y;
         P[j].y = P[EndOnN(i)].y + GeneratorPlanSlope(i) * (P[j].x - P[EndOnN(i)].x);
     }
-    const double chordA = (P[Cut(2)].y - P[Cut(1)].y) / (P[Cut(2)].x - P[Cut(1)].x);
-    const double chordB = (P[Cut(7)].y - P[Cut(8)].y) / (P[Cut(7)].x - P[Cut(8)].x);
-    const Crossings aOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(2)].x, P[Cut(2)].y}, chordA);
+    const double chordA = (P[Cut(ACutTo)].y - P[Cut(ACutFrom)].y) / (P[Cut(ACutTo)].x - P[Cut(ACutFrom)].x);
+    const double chordB = (P[Cut(BCutTo)].y - P[Cut(BCutFrom)].y) / (P[Cut(BCutTo)].x - P[Cut(BCutFrom)].x);
+    const Crossings aOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(ACutTo)].x, P[Cut(ACutTo)].y},
+                                               chordA);
     d.Set(A, aOnBase.b);
-    const Crossings bOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(7)].x, P[Cut(7)].y}, chordB);
+    const Crossings bOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(BCutTo)].x, P[Cut(BCutTo)].y},
+                                               chordB);
     d.Set(B, bOnBase.a);
     P[A].z = K2At(P[A].x);
     P[B].z = K2At(P[B].x);
     P[KAtCut0].y = KPlanY + (KPlanB / KPlanA) * HalfChordAt(KPlanA, P[Cut(0)].x - KPlanX);
     const Crossings kOnGenerator4Crossings = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB,
-                                                              {P[EndOnN(4)].x, P[EndOnN(4)].y}, GeneratorPlanSlope(4));
+                                                              {P[EndOnN(GeneratorOfK)].x, P[EndOnN(GeneratorOfK)].y},
+                                                              GeneratorPlanSlope(GeneratorOfK));
     d.Set(KOnGenerator4, kOnGenerator4Crossings.b);
     P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
 }
