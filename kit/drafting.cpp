@@ -30,6 +30,10 @@ void ReleaseTempBrush(Brush next) {
     DeleteSlot(TemporaryBrush);
 }
 
+void SelectTempPen(Pen slot, int width, FillColour colour) { SelectTempPen(slot, PS_SOLID, width, colour.Platform()); }
+
+void SelectTempBrush(FillColour colour) { SelectTempBrush(colour.Platform()); }
+
 // ------------------------------------------------------------------- lines
 void DrawPath(const double* xy, int n) {
     if (n < 2) return;

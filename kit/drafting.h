@@ -28,6 +28,11 @@ void ReleaseTempPen(Pen slot, Pen next);
 // and selected; its release selects next and deletes it.
 void SelectTempBrush(COLORREF colour);
 void ReleaseTempBrush(Brush next);
+// The same made of a colour off the palette (FillColour): a solid pen
+// `width` pixels wide into the slot, and a solid brush; a shade drawn
+// stroke by stroke in colours that change along it.
+void SelectTempPen(Pen slot, int width, FillColour colour);
+void SelectTempBrush(FillColour colour);
 
 // ------------------------------------------------------------------- lines
 // A polyline through n points given as x, y pairs in device pixels: one

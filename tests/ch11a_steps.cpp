@@ -49,7 +49,7 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
 INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11,
                          testing::Values(Ending{"open 11.1", 11, 11}, Ending{"open 11.2", 8, 8},
                                          Ending{"open 11.3", 11, 11}, Ending{"open 11.4", 6, 6},
-                                         Ending{"open 11.5", 69, 14}, Ending{"open 11.6", 110, 10},
+                                         Ending{"open 11.5", 69, 69}, Ending{"open 11.6", 110, 110},
                                          Ending{"open 11.7", 11, 8}, Ending{"open 11.8", 30, 30},
                                          Ending{"open 11.9", 16, 16}, Ending{"open 11.10", 9, 9},
                                          Ending{"open 11.11", 9, 9}, Ending{"open 11.12", 15, 15},
@@ -109,7 +109,7 @@ TEST(Illustration11_5, PassesKeepTheDevelopmentOnTheRight) {
                                         bt::Driver({"open 11.5", "press 62"});
                                     },
                                     [] {
-                                        ASSERT_EQ(StepIndex, 8);
+                                        ASSERT_EQ(StepIndex, 63);
                                         bool magenta = false;
                                         for (int dx = -1; dx <= 2; ++dx)
                                             if (GetPixel(ScreenDC, Trunc(420 * ScaleX) + dx, Trunc(120 * ScaleY)) ==
@@ -129,7 +129,7 @@ TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
                                         bt::Driver({"open 11.6", "press 108"});
                                     },
                                     [] {
-                                        ASSERT_EQ(StepIndex, 9);
+                                        ASSERT_EQ(StepIndex, 109);
                                         const Pt s = ConeDevelopment.apex;
                                         const Pt d1 = ConeDevelopment.vertices.front();
                                         const Pt d21 = ConeDevelopment.vertices.back();

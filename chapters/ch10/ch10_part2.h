@@ -169,8 +169,8 @@ extern State S;
 // Illustration 10.17: the values its steps set and read.
 namespace quadrics_sharing_a_conic {
 // The plan b' of the second conic: its semi-axes, and the slope from its
-// centre to where it meets the base circle (read from the table once the
-// steps have found 1'', 2'', 3'' and the common points).
+// centre to where it meets the base circle (read from the table the
+// construction sets; the chapter's test reads them and the points).
 double ConicA();
 double ConicB();
 double ConicEndSlope();
@@ -181,11 +181,11 @@ double ConicEndSlope();
 // meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
 // the auxiliary generator k meets the base, with its plan on a'; the common
 // points of a and b in the plan; the points that the labels of a and b lead
-// from.
+// from (b'''s while it is found and in the finished picture).
 // clang-format off
 enum : int {
     Apex1, Apex2, Tangent1a, Tangent1b, Tangent2a, Tangent2b, Point1, Point2, TraceB, Point3, Point4, Common1, Common2,
-    LabelOnA, LeaderOnB, PointCount,
+    LabelOnA, LeaderOnB, LeaderOnBFinished, PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;

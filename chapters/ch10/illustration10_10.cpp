@@ -14,26 +14,31 @@ namespace {
 
 // ---------------------------------------------------------------- givens
 // The cone's base line in the frontal view (design y), where the torus's
-// centre lies too; the cone's axis, its apex S'' (X, Z) and the slope of its
-// right generator; the torus's centre O'' (X, Y) and the radii of its inner
-// and outer circles.
+// centre lies too; the cone's axis, its height (the apex S'' that high
+// above the base) and its base radius, which give the slope of its right
+// generator; the torus's centre O'' (its x) and the radii of its inner and
+// outer circles.
 constexpr double BaseLineY = 500;
-constexpr double AxisX = 245;
-constexpr double GeneratorSlope = (500.0 - 80) / 220;
+constexpr double AxisX = 245, ConeHeight = 420, ConeBaseRadius = 220;
+constexpr double GeneratorSlope = ConeHeight / ConeBaseRadius;
+constexpr double TorusCentreX = 515;
 constexpr double TorusInnerRadius = 85, TorusOuterRadius = 380;
 constexpr double TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
 // The spheres: eight, six presses each; the guide point steps from A along
 // the outer circle by this share of the arc from A to the ray through B,
 // half as far for the last sphere.
-constexpr int Spheres = 8, SpherePhases = 6;
+constexpr int Spheres = 8;
 constexpr int HalfStepSphere = Spheres - 1;  // the last
 constexpr double GuideShare = 0.15;
+// The ground line runs to GroundRight; the cone's axis is drawn from
+// AxisTop to AxisBottom.
+constexpr double GroundRight = 525, AxisTop = 73, AxisBottom = 540;
 
 enum : int { Apex, TorusCentre, PointCount };
-PointTable<PointCount> P = {{AxisX, 0, BaseLineY - 420}, {515, BaseLineY, 0}};
+PointTable<PointCount> P = {{AxisX, 0, BaseLineY - ConeHeight}, {TorusCentreX, BaseLineY, 0}};
 const View d(DesignUnits, P, Projection::Plan);
 // The branches' marks stand centred on their points as drawn.
-const View OnPixels(CentredMarks);
+const View marks(CentredMarks);
 
 // ---------------------------------------------------------- construction
 // One sphere: the normal section of the tube through the guide point (its
@@ -60,7 +65,7 @@ struct Construction {
 Pt TorusCentreFront() { return {P[TorusCentre].x, P[TorusCentre].y}; }
 Pt ApexFront() { return {P[Apex].x, P[Apex].z}; }
 
-Construction Solve() {
+Construction Construct() {
     Construction f{};
     const Pt o = TorusCentreFront();
     f.pointA = LineMeetsCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
@@ -96,7 +101,7 @@ Construction Solve() {
     }
     return f;
 }
-const Construction Built = Solve();
+const Construction Built = Construct();
 
 // ------------------------------------------------------------- drawing
 void DrawFigure();
@@ -113,7 +118,7 @@ void TorusArcToEnd(double r) { TorusArcTo(r, P[TorusCentre].x - r, P[TorusCentre
 
 void TorusAxisLines() {
     Select(AxisPen);
-    d.Line(Pt{AxisX, 73}, Pt{AxisX, 540});
+    d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});
     TorusArcToEnd(TorusAxialRadius);
 }
 
@@ -125,8 +130,8 @@ void Rays() {
 
 // The marks of the first count1 and count2 points of the branches.
 void BranchMarks(int count1, int count2) {
-    for (int i = 0; i < count1; ++i) OnPixels.Dot(Built.branches.one[i], 3);
-    for (int i = 0; i < count2; ++i) OnPixels.Dot(Built.branches.two[i], 3);
+    for (int i = 0; i < count1; ++i) marks.Dot(Built.branches.one[i], 3);
+    for (int i = 0; i < count2; ++i) marks.Dot(Built.branches.two[i], 3);
 }
 void AllBranchMarks() { BranchMarks(Built.branches.count1, Built.branches.count2); }
 
@@ -151,75 +156,77 @@ void LabelA() { d.Label(Built.pointA, 1, -28, "A''"); }
 void LabelB(double dx, double dy) { d.Label(Built.pointB, dx, dy, "B''"); }
 void LabelOfCentreO() { d.Label(TorusCentreFront(), -5, 3, "O''"); }
 
-// The six presses of sphere s: its section, its centre, the sphere, its
-// parallels, the points of the line, and the clean picture so far.
-void SpherePhase(int s, int phase) {
-    const Sphere& q = Built.spheres[s];
-    switch (phase) {
-    case 0:
-        d.Line(ThinPen(DarkGreen), TorusCentreFront(), q.sectionOuter);
-        d.Line(ThickPen(Teal), q.sectionOuter, q.sectionInner);
-        d.Dots(ThinPen(Teal), ColorBrush(White), {q.sectionOuter}, 3);
-        d.Dots({q.sectionInner}, 3);
-        Select(ThinPen(Red));
-        d.Dots({TorusCentreFront()}, 3);
-        break;
-    case 1:
-        d.Line(ThickPen(Green), q.sectionMid, Pt{AxisX, q.centreY});
-        Select(ThinPen(Red));
-        d.Dots({{AxisX, q.centreY}}, 3);
-        Select(ThinPen(Teal));
-        d.Dots({q.sectionMid}, 3);
-        LabelFont(20, Times, Italic);
-        d.Label({AxisX, q.centreY}, -30, -6, "O''");
-        ReleaseFont();
-        LabelFont(14, Times, Regular);
-        d.Label({AxisX, q.centreY}, -17, 4, "1");
-        ReleaseFont();
-        break;
-    case 2:
-        Select(ThickPen(Teal));
-        d.Ellipse({AxisX, q.centreY}, q.radius, q.radius);
-        Select(ThinPen(Teal));
-        d.Dots({q.sectionOuter}, 3);
-        d.Dots({q.sectionInner}, 3);
-        break;
-    case 3: {
-        // Each parallel from its right end to its mirror image across the
-        // axis.
-        const Pt left1 = {2 * AxisX - q.parallel1.x, q.parallel1.y}, left2 = {2 * AxisX - q.parallel2.x, q.parallel2.y};
-        Select(ThickPen(Teal));
-        d.Line(q.parallel1, left1);
-        d.Line(q.parallel2, left2);
-        Select(ThinPen(Teal));
-        d.Dots({q.parallel1}, 3);
-        d.Dots({left1}, 3);
-        d.Dots({q.parallel2}, 3);
-        d.Dots({left2}, 3);
-        break;
-    }
-    case 4:
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        BranchMarks(Built.found1[s], Built.found2[s]);
-        break;
-    default:
-        ClearScreen();
-        DrawFigure();
-        Rays();
-        d.Dots(ThinPen(Red), ColorBrush(Red), {Built.pointA}, 3);
-        d.Dots({Built.pointB}, 3);
-        d.Dots({TorusCentreFront()}, 3);
-        BranchMarks(Built.found1[s], Built.found2[s]);
-        LabelFont(20, Times, Italic);
-        LabelS();
-        LabelOfCentreO();
-        LabelA();
-        LabelB(-30, -2);
-        ReleaseFont();
-        Text10_10Page1();
-        break;
-    }
+// The six presses of a sphere, the spheres in turn (EachSphere): its
+// section, its centre, the sphere, its parallels, the points of the line,
+// and the clean picture so far.
+int SphereInHand() { return StepRepeat(); }
+void SphereSection() {
+    const Sphere& q = Built.spheres[SphereInHand()];
+    d.Line(ThinPen(DarkGreen), TorusCentreFront(), q.sectionOuter);
+    d.Line(ThickPen(Teal), q.sectionOuter, q.sectionInner);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {q.sectionOuter}, 3);
+    d.Dots({q.sectionInner}, 3);
+    Select(ThinPen(Red));
+    d.Dots({TorusCentreFront()}, 3);
+}
+void SphereCentre() {
+    const Sphere& q = Built.spheres[SphereInHand()];
+    d.Line(ThickPen(Green), q.sectionMid, Pt{AxisX, q.centreY});
+    Select(ThinPen(Red));
+    d.Dots({{AxisX, q.centreY}}, 3);
+    Select(ThinPen(Teal));
+    d.Dots({q.sectionMid}, 3);
+    LabelFont(20, Times, Italic);
+    d.Label({AxisX, q.centreY}, -30, -6, "O''");
+    ReleaseFont();
+    LabelFont(14, Times, Regular);
+    d.Label({AxisX, q.centreY}, -17, 4, "1");
+    ReleaseFont();
+}
+void SphereItself() {
+    const Sphere& q = Built.spheres[SphereInHand()];
+    Select(ThickPen(Teal));
+    d.Ellipse({AxisX, q.centreY}, q.radius, q.radius);
+    Select(ThinPen(Teal));
+    d.Dots({q.sectionOuter}, 3);
+    d.Dots({q.sectionInner}, 3);
+}
+void SphereParallels() {
+    const Sphere& q = Built.spheres[SphereInHand()];
+    // Each parallel from its right end to its mirror image across the
+    // axis.
+    const Pt left1 = {2 * AxisX - q.parallel1.x, q.parallel1.y}, left2 = {2 * AxisX - q.parallel2.x, q.parallel2.y};
+    Select(ThickPen(Teal));
+    d.Line(q.parallel1, left1);
+    d.Line(q.parallel2, left2);
+    Select(ThinPen(Teal));
+    d.Dots({q.parallel1}, 3);
+    d.Dots({left1}, 3);
+    d.Dots({q.parallel2}, 3);
+    d.Dots({left2}, 3);
+}
+void SpherePointsOfLine() {
+    const int s = SphereInHand();
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    BranchMarks(Built.found1[s], Built.found2[s]);
+}
+void SphereCleanPicture() {
+    const int s = SphereInHand();
+    ClearScreen();
+    DrawFigure();
+    Rays();
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Built.pointA}, 3);
+    d.Dots({Built.pointB}, 3);
+    d.Dots({TorusCentreFront()}, 3);
+    BranchMarks(Built.found1[s], Built.found2[s]);
+    LabelFont(20, Times, Italic);
+    LabelS();
+    LabelOfCentreO();
+    LabelA();
+    LabelB(-30, -2);
+    ReleaseFont();
+    Text10_10Page1();
 }
 
 const TextLine PageLines[] = {
@@ -249,11 +256,11 @@ void Text10_10Page1() { PrintPage(Page); }
 namespace {
 
 void DrawFigure() {
-    d.Line(ThinPen(Black), Pt{0, BaseLineY}, Pt{525, BaseLineY});
+    d.Line(ThinPen(Black), Pt{0, BaseLineY}, Pt{GroundRight, BaseLineY});
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    d.Path({ApexFront(), Pt{25, BaseLineY}, Pt{465, BaseLineY}, ApexFront()});
+    d.Path({ApexFront(), Pt{AxisX - ConeBaseRadius, BaseLineY}, Pt{AxisX + ConeBaseRadius, BaseLineY}, ApexFront()});
     TorusAxisLines();
 }
 
@@ -300,7 +307,7 @@ void CleanResult() {
     TorusArcTo(TorusInnerRadius, Built.pointB.x, Built.pointB.y);
     TorusArcTo(TorusOuterRadius, Built.pointA.x, Built.pointA.y);
     d.Line(ApexFront(), Built.pointA);
-    d.Path({Built.pointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, ApexFront()});
+    d.Path({Built.pointB, Pt{AxisX + ConeBaseRadius, BaseLineY}, Pt{AxisX - ConeBaseRadius, BaseLineY}, ApexFront()});
     Select(DashedPen(Blue));
     d.Line(Built.pointA, Built.pointB);
     TorusArc(TorusInnerRadius, Built.pointB.x, Built.pointB.y, P[TorusCentre].x - TorusInnerRadius, P[TorusCentre].y);
@@ -318,24 +325,11 @@ void CleanResult() {
     Text10_10Page1();
 }
 
-void SphereStep() {
-    const int press = StepRepeat();
-    SpherePhase(press / SpherePhases, press % SpherePhases);
-}
-
-// clang-format off
-const StepRoutine Steps[] = {
-    GivenConeAndTorus, PointsAAndB, RaysFromO, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, LineOfIntersection, CleanResult
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {GivenConeAndTorus, PointsAAndB, RaysFromO};
+constexpr StepRoutine EachSphere[] = {SphereSection,   SphereCentre,       SphereItself,
+                                      SphereParallels, SpherePointsOfLine, SphereCleanPicture};
+constexpr StepRoutine Closing[] = {LineOfIntersection, CleanResult};
+constexpr auto Steps = StepsWithRepeatedGroup<Spheres>(Opening, EachSphere, Closing);
 
 }  // namespace
 

@@ -50,7 +50,7 @@ PlaneCut PlaneThroughApex(double k) {
 // The front view of the point at x on the plane's cone generator.
 Pt FrontOn(const PlaneCut& cut, double x) { return {x, ApexFrontY + (x - ApexX) * cut.generatorFrontSlope}; }
 
-Construction Solve() {
+Construction Construct() {
     Construction f{};
     const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanAxisY}, BaseRadius, BaseRadius,
                                                                {ApexX, PlanAxisY});
@@ -111,7 +111,7 @@ Construction Solve() {
 
 }  // namespace
 
-const Construction Built = Solve();
+const Construction Built = Construct();
 
 }  // namespace cone_and_elliptic_cylinder
 

@@ -32,7 +32,7 @@ constexpr int SweepLines = 99;
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 // The branches' marks stand centred on their points as drawn.
-const View OnPixels(CentredMarks);
+const View marks(CentredMarks);
 
 // ---------------------------------------------------------- construction
 // The line's two branches (A and B, on the generators of S1 through the
@@ -112,7 +112,7 @@ bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, 
     return true;
 }
 
-Construction Solve() {
+Construction Construct() {
     Construction f{};
     f.outline1 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, (S1FrontY - BaseY) / Base1A);
     f.outline2 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, -(S1FrontY - BaseY) / Base1A);
@@ -157,7 +157,7 @@ Construction Solve() {
     f.swept.frontB[n + 1] = f.swept.frontA[n];
     return f;
 }
-const Construction Built = Solve();
+const Construction Built = Construct();
 
 // ------------------------------------------------------------- drawing
 void DrawFigure();
@@ -252,7 +252,7 @@ void LimitingStep(int phase, Pt t, Pt e, const Pt3& limit) {
 void SlotDotsOf(int j) {
     const Branches& shown = Built.shown;
     for (const Branch* branch : {&shown.planA, &shown.frontA, &shown.planB, &shown.frontB})
-        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[j]});
+        marks.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[j]});
 }
 void SlotDots(int last) {
     for (int j = 0; j <= last; ++j) SlotDotsOf(j);
@@ -289,8 +289,8 @@ void PlaneStep(int k, int phase) {
         d.Line(Pt{S1X, S1PlanY}, t.on1b);
         HollowPointDot(t.on1a.x, t.on1a.y);
         HollowPointDot(t.on1b.x, t.on1b.y);
-        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {shown.planA[k]});
-        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {shown.planB[k]});
+        marks.Dots(ThinPen(Red), ColorBrush(Red), {shown.planA[k]});
+        marks.Dots(ThinPen(Red), ColorBrush(Red), {shown.planB[k]});
         break;
     case 4:
         Select(ThinPen(DarkGreen));
@@ -312,13 +312,13 @@ void PlaneStep(int k, int phase) {
         Select(ThinPen(White));
         d.Line(Pt{S1X, S1PlanY}, t.on1a);
         d.Line(Pt{S1X, S1PlanY}, t.on1b);
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.planA[k]});
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.planB[k]});
+        marks.Dots(ThinPen(White), ColorBrush(White), {shown.planA[k]});
+        marks.Dots(ThinPen(White), ColorBrush(White), {shown.planB[k]});
         Select(ThinPen(White));
         d.Line(shown.planA[k], shown.frontA[k]);
         d.Line(shown.planB[k], shown.frontB[k]);
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.frontA[k]});
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.frontB[k]});
+        marks.Dots(ThinPen(White), ColorBrush(White), {shown.frontA[k]});
+        marks.Dots(ThinPen(White), ColorBrush(White), {shown.frontB[k]});
         DrawFigure();
         RedPointDot(kPlan.x, BaseY);
         RedPointDot(kPlan.x, kPlan.y);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace quadrics_sharing_a_conic {
 PointTable<PointCount> P;
@@ -24,7 +25,6 @@ namespace {
 
 const View d(DesignUnits, P, Projection::Plan);
 
-void PrepareFigure();
 void DrawFigure();
 // The conic a that both quadrics of 10.17 share, with its leader and
 // labels: in red pens when it is first found, in the final pens after.
@@ -35,6 +35,15 @@ void DrawCommonConic(bool inRed);
 // vertices' plans lie too).
 constexpr double BaseLeft = 145, BaseRight = 330, BaseY = 224, PlanCentreY = 448;
 constexpr double BaseRadius = (BaseRight - BaseLeft) / 2, BaseCentreX = (BaseRight + BaseLeft) / 2;
+// The vertices S1'' and S2''; the name of a leads from its point
+// NameOfAAngle round the base circle; the leader of b'' leaves 1''2''
+// LeaderShare of the way from 1'' (FinishedLeaderShare in the finished
+// picture), rises to LeaderBend and runs back to LeaderShelfX, the name
+// standing at NameOfBOffset from its foot.
+constexpr Pt Apex1Given = {40, 126}, Apex2Given = {370, 11};
+constexpr double NameOfAAngle = Pi / 9, LeaderShare = 0.32, FinishedLeaderShare = 0.15;
+constexpr Pt LeaderBend = {15, -140}, NameOfBOffset = {-6, -161};
+constexpr double LeaderShelfX = -10;
 // A vertex's plan.
 Pt PlanOf(int apex) { return {P[apex].x, PlanCentreY}; }
 
@@ -95,13 +104,13 @@ void PointsOneTwo() {
     d.Dot(Pt{P[Point2].x, PlanCentreY}, Red);
 }
 
-// The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
-void LeaderOfB(double f) {
-    d.Set(LeaderOnB, (1 - f) * P[Point1].x + f * P[Point2].x, (1 - f) * P[Point1].y + f * P[Point2].y);
+// The leader of "b''" from its point on 1''2'' (LeaderOnB or
+// LeaderOnBFinished).
+void LeaderOfB(int from) {
     Select(ThinPen(Black));
-    const Pt leader = d.Stored(LeaderOnB);
-    d.Path({leader, {leader.x + 15, leader.y - 140}, {leader.x - 10, leader.y - 140}});
-    LineName(P[LeaderOnB].x - 6, P[LeaderOnB].y - 161, "b''");
+    const Pt leader = d.Stored(from);
+    d.Path({leader, leader + LeaderBend, {leader.x + LeaderShelfX, leader.y + LeaderBend.y}});
+    LineName(P[from].x + NameOfBOffset.x, P[from].y + NameOfBOffset.y, "b''");
 }
 
 void VisibleArcOfB() {
@@ -165,9 +174,15 @@ const PageDescription Page2 = {.height = PageBody,
                                .setLines = Page2Named};
 MORLIN_PAGE("10.17", Page2);
 
-void PrepareFigure() {
-    d.Set(Apex1, {40, 126});
-    d.Set(Apex2, {370, 11});
+// The cones' vertices and their plans' outline tangents; 1'' and 2'' where
+// the outline generators cross; b'' through them to its trace on the base
+// line; 3'' on b'' at the middle, the auxiliary generator k of the second
+// cone through it to 4'' on the base, 4' on a', and 3' on k' as 3'' on k'';
+// the common points of a' and b'; the points the names of a and b lead
+// from.
+void Construct() {
+    d.Set(Apex1, Apex1Given);
+    d.Set(Apex2, Apex2Given);
     for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
         const Crossings contacts = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius,
                                                             {P[apex].x, PlanCentreY});
@@ -177,7 +192,28 @@ void PrepareFigure() {
     const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseRight);
     const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseLeft);
     d.Set(Point1, Meet({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
-    d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(Pi / 9), PlanCentreY + BaseRadius * std::sin(Pi / 9));
+    d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(NameOfAAngle),
+          PlanCentreY + BaseRadius * std::sin(NameOfAAngle));
+    {
+        const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseLeft);
+        const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseRight);
+        const Pt point2 = Meet({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
+        P[Point2].x = point2.x, P[Point2].y = point2.y;
+    }
+    P[TraceB].x = P[Point1].x + (BaseY - P[Point1].y) * (P[Point2].x - P[Point1].x) / (P[Point2].y - P[Point1].y);
+    P[Point3].x = (P[Point1].x + P[Point2].x) / 2;
+    P[Point3].z = (P[Point1].y + P[Point2].y) / 2;
+    P[Point4].x = P[Apex2].x + (BaseY - P[Apex2].y) * (P[Point3].x - P[Apex2].x) / (P[Point3].z - P[Apex2].y);
+    P[Point4].y = PlanCentreY -
+                  ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
+    P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
+    const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
+                                                      BaseRadius);
+    P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
+    P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
+    for (const auto& [leader, f] :
+         {std::pair{LeaderOnB, LeaderShare}, std::pair{LeaderOnBFinished, FinishedLeaderShare}})
+        d.Set(leader, (1 - f) * P[Point1].x + f * P[Point2].x, (1 - f) * P[Point1].y + f * P[Point2].y);
 }
 
 void DrawFigure() {
@@ -224,7 +260,7 @@ namespace {
 
 void GivenCones() {
     SetCaption("10.17  Пересечение  квадрик");
-    PrepareFigure();
+    Construct();
     DrawFigure();
     Select(ThinPen(Black));
     d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
@@ -236,10 +272,6 @@ void GivenCones() {
 void CommonConicA() { DrawCommonConic(true); }
 
 void OutlineGenerators() {
-    const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseLeft);
-    const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseRight);
-    const Pt point2 = Meet({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
-    P[Point2].x = point2.x, P[Point2].y = point2.y;
     Select(DashedPen(Blue));
     d.Line(Pt{BaseLeft, BaseY}, Pt{P[Point2].x, P[Point2].y});
     d.Line(Pt{BaseRight, BaseY}, Pt{P[Point2].x, P[Point2].y});
@@ -253,11 +285,10 @@ void Points1And2Front() {
 }
 
 void ConicBFront() {
-    P[TraceB].x = P[Point1].x + (BaseY - P[Point1].y) * (P[Point2].x - P[Point1].x) / (P[Point2].y - P[Point1].y);
     d.Line(DashedPen(Red), Pt{P[Point2].x, P[Point2].y}, Pt{P[TraceB].x, BaseY});
     Select(ThickPen(Red));
     d.Line(d.Stored(Point1), Pt{P[TraceB].x, BaseY});
-    LeaderOfB(0.32);
+    LeaderOfB(LeaderOnB);
 }
 
 void Points1And2Plan() {
@@ -276,21 +307,11 @@ void LinksErased() {
 }
 
 void Point3Front() {
-    P[Point3].x = (P[Point1].x + P[Point2].x) / 2;
-    P[Point3].z = (P[Point1].y + P[Point2].y) / 2;
     d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
     PointName(P[Point3].x, P[Point3].z, -25, -6, "3''");
 }
 
 void AuxiliaryGeneratorFront() {
-    P[Point4].x = P[Apex2].x + (BaseY - P[Apex2].y) * (P[Point3].x - P[Apex2].x) / (P[Point3].z - P[Apex2].y);
-    P[Point4].y = PlanCentreY -
-                  ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
-    P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
-    const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
-                                                      BaseRadius);
-    P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
-    P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
     Select(ThickPen(Teal));
     d.Line(d.Stored(Apex2), Pt{P[Point3].x, P[Point3].z});
     d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
@@ -338,7 +359,7 @@ void DefaultStep() {
     // The finished picture: the drawing side cleared up to the second
     // vertex, whose labels and the pages stay.
     WhiteToBottomEdge(0, 0, P[Apex2].x);
-    LeaderOfB(0.15);
+    LeaderOfB(LeaderOnBFinished);
     Select(ThinPen(Black));
     d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
     DrawFigure();

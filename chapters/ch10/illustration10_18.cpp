@@ -96,27 +96,40 @@ void DrawFirstFigure() {
 constexpr double PipeBase = 420, PipeTop = 80;
 constexpr double PipeDiameter = 120, PipeLeft = 100, PipeRight = PipeLeft + PipeDiameter;
 constexpr double PipeAxisX = (PipeLeft + PipeRight) / 2;
+// The inclined pipe: its upper generator joins the vertical pipe's right
+// outline JoinShare of the way from its top down to its base (the blend as
+// the figure takes it) and runs to its end face by EndFromJoin; its axis is
+// drawn AxisPastShare past the end's centre and the vertical outline.  Its
+// dimension: extension lines ExtensionLength long, the dimension line
+// DimensionFromEnd along the generators from the end face.
+constexpr double JoinAtBase = 0.08, JoinAtTop = 0.92;
+constexpr Pt EndFromJoin = {50, -50};
+constexpr double AxisPastShare = 1.05, ExtensionLength = 35, DimensionFromEnd = 28;
 // The inclined pipe's slope, that of its upper generator.
 [[gnu::noinline]] double InclinedSlope() { return d.Slope(UpperJoin, EndUpper); }
 
-void SetSecondFigure() {
-    d.Set(UpperJoin, PipeRight, 0.08 * PipeBase + 0.92 * PipeTop);
-    d.Set(EndUpper, d.Stored(UpperJoin) + Pt{50, -50});
+// The second figure: the inclined pipe's generators from its joint with
+// the vertical one to its end face, its axis, the points of its dimension.
+void ConstructSecondFigure() {
+    d.Set(UpperJoin, PipeRight, JoinAtBase * PipeBase + JoinAtTop * PipeTop);
+    d.Set(EndUpper, d.Stored(UpperJoin) + EndFromJoin);
     d.Set(EndLower, PointsAlong(d.Stored(EndUpper), -1 / InclinedSlope(), PipeDiameter).b);
     d.Set(LowerJoin, PointAtX(d.Stored(EndLower), InclinedSlope(), PipeRight));
     d.Set(LowerLeft, PointAtX(d.Stored(EndLower), InclinedSlope(), PipeLeft));
     d.Set(UpperLeft, PointAtX(d.Stored(EndUpper), InclinedSlope(), PipeLeft));
     d.Set(EndCentre, Midpoint(d.Stored(EndUpper), d.Stored(EndLower)));
     d.Set(AxisLeft, PipeLeft, (P[LowerLeft].y + P[UpperLeft].y) / 2);
-    d.Set(AxisFrom, PointAt(d.Stored(AxisLeft), d.Stored(EndCentre), 1.05));
-    d.Set(AxisTo, PointAt(d.Stored(EndCentre), d.Stored(AxisLeft), 1.05));
-    // The dimension of the inclined pipe: extension lines 35 long, the
-    // dimension line 28 along the generators from the end face.
-    const int ends[4][3] = {{ExtensionUpper, EndUpper, 35},
-                            {ExtensionLower, EndLower, 35},
-                            {DimensionUpper, EndUpper, 28},
-                            {DimensionLower, EndLower, 28}};
-    for (const auto& e : ends) d.Set(e[0], PointsAlong(d.Stored(e[1]), InclinedSlope(), e[2]).b);
+    d.Set(AxisFrom, PointAt(d.Stored(AxisLeft), d.Stored(EndCentre), AxisPastShare));
+    d.Set(AxisTo, PointAt(d.Stored(EndCentre), d.Stored(AxisLeft), AxisPastShare));
+    struct Along {
+        int point, from;
+        double length;
+    };
+    const Along ends[] = {{ExtensionUpper, EndUpper, ExtensionLength},
+                          {ExtensionLower, EndLower, ExtensionLength},
+                          {DimensionUpper, EndUpper, DimensionFromEnd},
+                          {DimensionLower, EndLower, DimensionFromEnd}};
+    for (const Along& e : ends) d.Set(e.point, PointsAlong(d.Stored(e.from), InclinedSlope(), e.length).b);
     d.Set(DimensionMiddle, Midpoint(d.Stored(DimensionUpper), d.Stored(DimensionLower)));
 }
 
@@ -304,7 +317,7 @@ void HiddenSides() {
 }
 
 void GivenPipes() {
-    SetSecondFigure();
+    ConstructSecondFigure();
     ClearScreen();
     DrawSecondFigure();
     Text10_18Page4();

@@ -98,8 +98,9 @@ void Text11_17Page3();
 void Text11_17Page4();
 void Text11_17Page5();
 
-// 11.6's development, design units: its apex S and the developed base
-// vertices D1 to D21 (D21 on D1's generator again), built once.
+// 11.6's development, design units, as its Construct finds it, for the
+// chapter's test that reads it: its apex S and the developed base vertices
+// D1 to D21 (D21 on D1's generator again).
 struct ConeDevelopmentPoints {
     Pt apex;
     std::array<Pt, 21> vertices;  // D1 ... D21

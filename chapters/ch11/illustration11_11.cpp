@@ -9,125 +9,149 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
-// The square ABCD standing on its corner A, the midpoints F and E of the
-// sides BC and CD, and the front views of C, F and A over the axis.
-enum : int { A, B, C, D, F, E, CFront, FFront, AFront, PointCount };
+// ------------------------------------------------------------------ givens
+// The projection axis at AxisY, drawn to AxisRight; the square of the
+// development by its half diagonal, its left corner A SquareLeft across and
+// its top corner B SquareBelowAxis below the axis.
+constexpr double AxisY = 220, AxisRight = 380;
+constexpr double HalfDiagonal = 130, SquareLeft = 50, SquareBelowAxis = 40;
+// The strokes that mark AB and the front view of AC equal, by their halves
+// (the second along the front of AC's tilt in the figure); the dot of the
+// right-angle mark at B half a unit right of its ends' middle; the
+// right-angle mark at C'' between the axis and AC'': its side and its dot.
+constexpr Pt EqualStrokeOnAB = {8, 0}, EqualStrokeOnAC = {8, -2};
+constexpr Pt RightAngleDotAtB = {0.5, 0};
+constexpr double SignAtCSide = 13;
+constexpr Pt SignAtCDot = {-6, -6.5};
+
+// ------------------------------------------------------------------ points
+// The square ABCD of the development standing on its corner A, the
+// midpoints F and E of the sides BC and CD, all in the horizontal plane
+// (the development laid in it) at the axis's height; the pyramid's apex,
+// which stands over C a side of the square high.
+enum : int { A, B, C, D, F, E, Apex, PointCount };
 PointTable<PointCount> P;
-const View d(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-constexpr double HalfDiagonal = 130, AxisY = 220, AxisRight = 380;
+// The names: the development's corners and midpoints; the plan of the
+// pyramid's base; the front of the base and of the apex, with the plan the
+// apex shares with C.
+const TableLabel DevelopmentNames[] = {{A, -17, -10, "A"}, {B, -6, -21, "B"}, {C, 8, -10, "C"},
+                                       {D, -10, 3, "D"},   {F, 10, -12, "F"}, {E, 8, 0, "E"}};
+const TableLabel BasePlanNames[] = {{C, 8, -10, "C'"}, {F, 10, -12, "F'"}, {E, 8, 0, "E'"}};
+const TableLabel BaseFrontNames[] = {{C, 8, 2, "C''"}, {F, -25, 2, "F'' = E''"}};
+const TableLabel ApexFrontName[] = {{Apex, 10, -10, "A''"}};
+const TableLabel ApexPlanName[] = {{Apex, 8, -10, "C' = A'"}};
+void Names(const View& in, std::span<const TableLabel> names) { in.Labels(20, Times, Italic, names); }
 
-void FrontLabelsOfCF() { d.Labels(20, Times, Italic, {{CFront, 8, 2, "C''"}, {FFront, -25, 2, "F'' = E''"}}); }
-
-void Square() {
-    const Pt a = {50, AxisY + 40 + HalfDiagonal};
-    d.Set(A, a);
-    d.Set(B, a + Pt{HalfDiagonal, -HalfDiagonal});
-    d.Set(C, a + Pt{2 * HalfDiagonal, 0});
-    d.Set(D, a + Pt{HalfDiagonal, HalfDiagonal});
-    Select(ThickPen(DarkBlue));
-    Select(LavenderGreyBrush);
-    d.Polygon({A, B, C, D});
+// ------------------------------------------------------------ construction
+// The square from its corner A; F and E, the midpoints of BC and CD; the
+// apex over C, AC standing upright: its front view is a side of the square.
+void Construct() {
+    const Pt a = {SquareLeft, AxisY + SquareBelowAxis + HalfDiagonal};
+    plan.Set(A, a);
+    plan.Set(B, a + Pt{HalfDiagonal, -HalfDiagonal});
+    plan.Set(C, a + Pt{2 * HalfDiagonal, 0});
+    plan.Set(D, a + Pt{HalfDiagonal, HalfDiagonal});
+    plan.Midpoint(F, B, C);
+    plan.Midpoint(E, C, D);
+    for (int i : {A, B, C, D, F, E}) P[i].z = AxisY;
+    P[Apex] = {P[C].x, P[C].y, AxisY - Distance(plan.Stored(A), plan.Stored(B))};
 }
 
-}  // namespace
-
-namespace {
-
+// -------------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    11.11  Восстановить  пирамиду  по  её  развёртке");
-    Square();
+    Select(ThickPen(DarkBlue));
+    Select(LavenderGreyBrush);
+    plan.Polygon({A, B, C, D});
     Text11_11Page1();
 }
 
 void AxisAndVertices() {
-    d.ProjectionAxis(AxisY, AxisRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{A, -17, -10, "A"}, {B, -6, -21, "B"}, {C, 8, -10, "C"}, {D, -10, 3, "D"}});
+    Names(plan, std::span(DevelopmentNames).first(4));
 }
 
 void LateralEdges() {
-    d.Set(F, Midpoint(d.Stored(B), d.Stored(C)));
-    d.Set(E, Midpoint(d.Stored(C), d.Stored(D)));
     Select(DashDotDotPen(Black));
-    d.Line(A, F);
-    d.Line(A, E);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
-    d.Labels(20, Times, Italic, {{F, 10, -12, "F"}, {E, 8, 0, "E"}});
+    plan.Line(A, F);
+    plan.Line(A, E);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
+    Names(plan, std::span(DevelopmentNames).last(2));
     Text11_11Page2();
 }
 
 void SideEF() {
-    d.Line(DashDotDotPen(Black), F, E);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
+    plan.Line(DashDotDotPen(Black), F, E);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
 }
 
 void PlanOfBase() {
-    d.Path(ThickPen(White), {B, C, D});
+    plan.Path(ThickPen(White), {B, C, D});
     Select(ThickPen(DarkBlue));
-    d.Line(B, F);
-    d.Line(D, E);
+    plan.Line(B, F);
+    plan.Line(D, E);
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
-    d.Polygon({F, C, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
-    d.Labels(20, Times, Italic, {{C, 8, -10, "C'"}, {F, 10, -12, "F'"}, {E, 8, 0, "E'"}});
+    plan.Polygon({F, C, E});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
+    Names(plan, BasePlanNames);
 }
 
 void FrontOfBase() {
-    d.Set(CFront, P[C].x, AxisY);
-    d.Set(FFront, P[F].x, AxisY);
-    d.Line(ThickPen(White), FFront, CFront);
-    Select(EmeraldPen);
-    d.Line(F, FFront);
-    d.Line(C, CFront);
-    d.Line(ThickPen(Teal), FFront, CFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, CFront, FFront}, 2);
-    FrontLabelsOfCF();
+    front.Line(ThickPen(White), F, C);
+    LineBetweenViews(EmeraldPen, plan, F, front, F);
+    LineBetweenViews(plan, C, front, C);
+    front.Line(ThickPen(Teal), F, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F}, 2);
+    front.Dots({C, F}, 2);
+    Names(front, BaseFrontNames);
 }
 
 void FrontOfEdgeAC() {
-    // AC stands vertical over C: its front view is a side of the square.
-    const double sideOfSquare = Distance(d.Stored(A), d.Stored(B));
-    d.Set(AFront, P[C].x, AxisY - sideOfSquare);
-    d.Line(ThickPen(Teal), CFront, AFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CFront, AFront}, 2);
+    front.Line(ThickPen(Teal), C, Apex);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, Apex}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     // The strokes that mark AB and the front view of AC equal.
-    const Pt ab = Midpoint(d.Stored(A), d.Stored(B)), ac = Midpoint(d.Stored(CFront), d.Stored(AFront));
-    d.Line(ab + Pt{-8, 0}, ab + Pt{8, 0});
-    d.Line(ac + Pt{-8, 2}, ac + Pt{8, -2});
+    const Pt ab = Midpoint(plan.Stored(A), plan.Stored(B)), ac = Midpoint(front.Stored(C), front.Stored(Apex));
+    plan.Line(ab - EqualStrokeOnAB, ab + EqualStrokeOnAB);
+    front.Line(ac - EqualStrokeOnAC, ac + EqualStrokeOnAC);
     // The right-angle mark at B: its two ends, its corner and its dot.
-    const Pt b = d.Stored(B);
+    const Pt b = plan.Stored(B);
     const Pt markEnd1 = OnMarkCircle(b, 1, true, MarkRadius);
     const Pt markEnd2 = OnMarkCircle(b, -1, false, MarkRadius);
     const Pt markCorner = OnMarkCircle(markEnd2, 1, true, MarkRadius);
-    d.Path({markEnd1, markCorner, markEnd2});
-    d.Dots({Midpoint(markEnd1, markEnd2) + Pt{0.5, 0}}, 2);
+    plan.Path({markEnd1, markCorner, markEnd2});
+    plan.Dots({Midpoint(markEnd1, markEnd2) + RightAngleDotAtB}, 2);
     // The right-angle mark at C'' between the axis and the front view of AC.
-    const Pt c = d.Stored(CFront);
-    d.Path({c + Pt{-13, 0}, c + Pt{-13, -13}, c + Pt{0, -13}});
-    d.Dots({c + Pt{-6, -6.5}}, 2);
-    d.Labels(20, Times, Italic, {{AFront, 10, -10, "A''"}, {C, 8, -10, "C' = A'"}});
+    const Pt c = front.Stored(C);
+    front.Path({c + Pt{-SignAtCSide, 0}, c + Pt{-SignAtCSide, -SignAtCSide}, c + Pt{0, -SignAtCSide}});
+    front.Dots({c + SignAtCDot}, 2);
+    Names(front, ApexFrontName);
+    Names(plan, ApexPlanName);
 }
 
 void FrontOfEdgeAF() {
-    d.Line(ThickPen(Teal), FFront, AFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, AFront}, 2);
+    front.Line(ThickPen(Teal), F, Apex);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Apex}, 2);
 }
 
 void ProjectionLinesRemoved() {
-    // The projection lines go; the front label that the line from F
-    // crossed is printed again over itself.
+    // The projection lines go; the front name that the line from F
+    // crossed is written again over itself.
     Select(ThinPen(White));
-    d.Line(F, FFront);
-    d.Line(C, CFront);
-    FrontLabelsOfCF();
+    LineBetweenViews(plan, F, front, F);
+    LineBetweenViews(plan, C, front, C);
+    Names(front, BaseFrontNames);
 }
 
 const StepRoutine Steps[] = {Given,         AxisAndVertices, LateralEdges,          SideEF, PlanOfBase, FrontOfBase,

@@ -111,13 +111,16 @@ Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool
 double ApothemLength() { return P[BaseB].y - P[BaseMiddle].y; }
 double SlopeOfBC() { return d.Slope(BaseC, BaseB); }
 
+// A face is an equilateral triangle: its sides meet at FaceAngle.
+constexpr double FaceAngle = Pi / 3;
+
 // The development, then the views from it: the base a regular triangle on
 // A'C', the apex over its centroid, the apothem K'' turned about B' onto the
 // perpendicular to B'C', the apex S'' turned with it on the line through S'
 // parallel to B'C', and the height the distance from S'' to that line's
 // foot on the perpendicular.
 void Construct() {
-    const double cosine = std::cos(Pi / 3), s = std::sin(Pi / 3);
+    const double cosine = std::cos(FaceAngle), s = std::sin(FaceAngle);
     constexpr double e = DevelopmentEdge, share = AngleMarkRadius / DevelopmentEdge;
     Put(A, DevelopmentCorner);
     Put(B, Pt{PlanOf(A).x + e * cosine, PlanOf(A).y + e * s});

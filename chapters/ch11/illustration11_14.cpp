@@ -33,17 +33,24 @@ constexpr double AShareUp = 0.1, BShareUp = 0.5, AxisEndBeyondTopShare = 1.05, A
 // The front half of the base divided in eight for the construction, then
 // in sixteen for the finer geodesic.
 constexpr int CoarseDivisions = 8, FineDivisions = 16;
+// The plan's centre lines run CentreLinePast beyond the circles, its level
+// one AxisLinePast beyond them; the link of A stops LinkShortOfA above the
+// plan's centre line; the problem's page clears the drawing up to
+// ClearedPast right of the base.
+constexpr double CentreLinePast = 10, AxisLinePast = 20, LinkShortOfA = 20, ClearedPast = 10;
 
 // The points, design units (x, y the plan, x, z the front view): the ends
 // A and B of the geodesic on the surface, B on the development, the ends
 // of the cylinder's axis in the front view; the base's division points
 // (their front views on the base line), the developed base's points (the
 // development lies in the front view's plane), the geodesic's points on
-// the development and on the surface.
+// the development and on the surface; the tops of the generators through
+// the division points and of the developed ones.
 enum : int { A, B, BDeveloped, AxisEndBeyondTop, AxisEndBelowBase, SingleCount };
 constexpr int MostPoints = FineDivisions + 1;
 constexpr PointFamily Division{SingleCount, MostPoints}, DevelopedBase{Division.End(), MostPoints},
-    DevelopedGeodesic{DevelopedBase.End(), MostPoints}, Geodesic{DevelopedGeodesic.End(), MostPoints};
+    DevelopedGeodesic{DevelopedBase.End(), MostPoints}, Geodesic{DevelopedGeodesic.End(), MostPoints},
+    GeneratorTop{Geodesic.End(), MostPoints}, DevelopedTop{GeneratorTop.End(), MostPoints};
 
 // The construction with eight divisions and with sixteen, each a table of
 // its own seen in plan and front.
@@ -57,7 +64,7 @@ struct Rolling {
     // The arc between two division points, laid off on the development.
     double DivisionArc() const { return Pi / divisions * RadiusOfBase; }
 };
-PointTable<Geodesic.End()> CoarsePoints, FinePoints;
+PointTable<DevelopedTop.End()> CoarsePoints, FinePoints;
 const View coarsePlan(DesignUnits, CoarsePoints, Projection::Plan),
     coarseFront(DesignUnits, CoarsePoints, Projection::Front), finePlan(DesignUnits, FinePoints, Projection::Plan),
     fineFront(DesignUnits, FinePoints, Projection::Front);
@@ -88,6 +95,8 @@ void Construct(const Rolling& r) {
         plan.Set(Division(i), BaseCentreX + RadiusOfBase * std::cos(i * angle),
                  BasePlanCentreY + RadiusOfBase * std::sin(i * angle));
         front.Set(Division(i), plan.Stored(Division(i)).x, BaseFrontY);
+        plan.Set(GeneratorTop(i), plan.Stored(Division(i)) + Pt{GeneratorShift.x, 0});
+        front.Set(GeneratorTop(i), plan.Stored(GeneratorTop(i)).x, TopFrontY);
     }
     front.Set(DevelopedBase(0), BaseRightX, BaseFrontY);
     for (int i = 1; i <= r.divisions; ++i) {
@@ -96,6 +105,7 @@ void Construct(const Rolling& r) {
                                                  -1 / SlopeOfGenerators);
         front.Set(DevelopedBase(i), rolled.count > 0 ? rolled.b : before);
     }
+    for (int i = 0; i <= r.divisions; ++i) front.Set(DevelopedTop(i), front.Stored(DevelopedBase(i)) + GeneratorShift);
 
     const Pt lastDeveloped = front.Stored(DevelopedBase(r.divisions));
     front.Set(BDeveloped, lastDeveloped.x + BShareUp * GeneratorShift.x, lastDeveloped.y + BShareUp * GeneratorShift.y);
@@ -113,8 +123,6 @@ void Construct(const Rolling& r) {
 // Both views and the development are drawn through the coarse rolling's
 // views, but for the finer geodesic at the end.
 const View &plan = coarsePlan, &front = coarseFront;
-// Division point j of the base in the plan.
-Pt DivisionInPlan(int j) { return plan.Stored(Division(j)); }
 // The division whose generator a step of the repeated group draws, 1 to
 // CoarseDivisions: one more than the times the group has run before.
 int RolledDivision() { return StepRepeat() + 1; }
@@ -131,9 +139,13 @@ void Names(const View& v, std::span<const TableLabel> names) {
     v.Labels(18, Times, Italic, names);
 }
 
-// The generator from a point of the base (in a view or on the development)
-// to the top.
-Pt TopOfGenerator(Pt foot) { return {foot.x + GeneratorShift.x, foot.y + GeneratorShift.y}; }
+// The generator through division k in both views, and the developed one,
+// in the pen in force.
+void Generator(int k) {
+    plan.Line(Division(k), GeneratorTop(k));
+    front.Line(Division(k), GeneratorTop(k));
+}
+void DevelopedGenerator(int k) { front.Line(DevelopedBase(k), DevelopedTop(k)); }
 
 void GeodesicViews() {
     Select(ThickPen(DarkBlue));
@@ -149,15 +161,17 @@ void GeodesicViews() {
     plan.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
               Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY + RadiusOfBase});
     Select(AxisPen);
-    plan.Line(Pt{BaseRightX + 20, BasePlanCentreY}, Pt{BaseLeftX + GeneratorShift.x - 20, BasePlanCentreY});
-    plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase - 10},
-              Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase + 10});
-    plan.Line(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase - 10},
-              Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY + RadiusOfBase + 10});
+    plan.Line(Pt{BaseRightX + AxisLinePast, BasePlanCentreY},
+              Pt{BaseLeftX + GeneratorShift.x - AxisLinePast, BasePlanCentreY});
+    plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase - CentreLinePast},
+              Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase + CentreLinePast});
+    plan.Line(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase - CentreLinePast},
+              Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY + RadiusOfBase + CentreLinePast});
     front.Line(AxisEndBeyondTop, AxisEndBelowBase);
 }
 void RedDotsOfAB() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B), front.Stored(A), plan.Stored(B), plan.Stored(A)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B, A});
+    plan.Dots({B, A});
 }
 
 // The geodesic of a rolling in the front view and in the plan; the plan's
@@ -183,9 +197,8 @@ void RedrawRotation(int division) {
     GeodesicViews();
     for (int j = 0; j <= division; ++j) {
         Select(ThickPen(Teal));
-        front.Line(front.Stored(DevelopedBase(j)), TopOfGenerator(front.Stored(DevelopedBase(j))));
-        plan.Line(plan.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, DivisionInPlan(j).y});
-        front.Line(front.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, TopFrontY});
+        DevelopedGenerator(j);
+        Generator(j);
     }
     Select(ThickPen(DarkBlue));
     for (int j = 1; j <= division; ++j) front.Line(DevelopedBase(j - 1), DevelopedBase(j));
@@ -210,8 +223,8 @@ void Given() {
 
 void ProjectionsOfAB() {
     Select(EmeraldPen);
-    front.Line(front.Stored(B), plan.Stored(B));
-    front.Line(front.Stored(A), {plan.Stored(A).x, BasePlanCentreY - 20});
+    LineBetweenViews(front, B, plan, B);
+    LineBetweenViews(front, front.Stored(A), plan, plan.Stored(A) - Pt{0, LinkShortOfA});
     RedDotsOfAB();
     Names(plan, PlanNames);
 }
@@ -224,7 +237,7 @@ void NamedEnds() {
 }
 
 void GeodesicProblem() {
-    WhiteToBottomEdge(0, 0, BaseRightX + 10);
+    WhiteToBottomEdge(0, 0, BaseRightX + ClearedPast);
     GeodesicViews();
     NamedEnds();
     Text11_14Page2();
@@ -239,8 +252,7 @@ void GeneratorAtDivision() {
     Select(EmeraldPen);
     TwoViewLink(plan, front, i);
     Select(ThickPen(Teal));
-    plan.Line(plan.Stored(i), {DivisionInPlan(k).x + GeneratorShift.x, DivisionInPlan(k).y});
-    front.Line(front.Stored(i), {DivisionInPlan(k).x + GeneratorShift.x, TopFrontY});
+    Generator(k);
     plan.Dots(ThinPen(Red), ColorBrush(White), {i}, 3);
     front.Dots(ThinPen(Red), ColorBrush(White), {i}, 2);
 }
@@ -250,7 +262,8 @@ void DevelopedDivision() {
     Select(ThinPen(DarkGreen));
     front.Line(Division(k), DevelopedBase(k));
     front.Circle(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
-    front.Line(ThickPen(Teal), front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
+    Select(ThickPen(Teal));
+    DevelopedGenerator(k);
     front.Line(ThickPen(DarkBlue), DevelopedBase(k - 1), DevelopedBase(k));
     front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedBase(k - 1), DevelopedBase(k), Division(k)}, 2);
 }
@@ -285,7 +298,8 @@ void GeodesicInPlan() {
     for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j) {
         Select(ThinPen(DarkGreen));
         TwoViewLink(plan, front, Geodesic(j));
-        front.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Geodesic(j)), front.Stored(Geodesic(j))}, 3);
+        plan.Dots(ThinPen(Red), ColorBrush(White), {Geodesic(j)}, 3);
+        front.Dots({Geodesic(j)}, 3);
     }
 }
 

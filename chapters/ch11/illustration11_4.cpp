@@ -10,125 +10,136 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
-// Both views and the development are drawn in design units through d.
-const View d(DesignUnits);
-
 // ---------------------------------------------------------------- givens
-// Vertices A, B, C of the base ABC and A1, B1, C1 of the base A1B1C1: their
-// front views (the upper base the edges' length right of the lower) and
-// their top views (on two levels of the plan).
-enum { A, B, C };
+// The base ABC in the front view (the bases are frontal, the lateral edges
+// horizontal); the base A1B1C1 the edges' length EdgeShiftX right of it.
+// In the plan the base ABC stands on LowerPlanY, A1B1C1 on UpperPlanY.
+constexpr Pt BaseFrontGiven[] = {{25, 35}, {65, 140}, {115, 75}};
 constexpr double EdgeShiftX = 160, UpperPlanY = 185, LowerPlanY = 185 + 185;
-constexpr Pt BaseFront[3] = {{25, 35}, {65, 140}, {115, 75}};
-constexpr Pt Base1Front[3] = {{BaseFront[A].x + EdgeShiftX, BaseFront[A].y},
-                              {BaseFront[B].x + EdgeShiftX, BaseFront[B].y},
-                              {BaseFront[C].x + EdgeShiftX, BaseFront[C].y}};
-constexpr Pt Base1Plan[3] = {{Base1Front[A].x, UpperPlanY},
-                             {Base1Front[B].x, UpperPlanY},
-                             {Base1Front[C].x, UpperPlanY}};
-constexpr Pt BasePlan[3] = {{BaseFront[A].x, LowerPlanY}, {BaseFront[B].x, LowerPlanY}, {BaseFront[C].x, LowerPlanY}};
-// The slopes s of the edges in the top view and p of the paths the
-// vertices roll along, across them.
-constexpr double EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
+// The slopes of the edges in the plan and of the paths the vertices roll
+// along, across them.
+constexpr double EdgeSlope = (UpperPlanY - LowerPlanY) / EdgeShiftX;
 constexpr double PathSlope = -1 / EdgeSlope;
 
-// ---------------------------------------------------------- construction
-// The sides b, a, c of the base, and the rolled points of the three faces:
-// upper[j] and lower[j] for vertex j of the base A1B1C1 (the upper one in
-// the top view) and of the base ABC (B, A, C in turn).
-struct Rolling {
-    double side[3];
-    Pt upper[3], lower[3];
-};
-Rolling RollAll();
-const Rolling Built = RollAll();
-const auto& Side = Built.side;
-const auto &Base1Rolled = Built.upper, &BaseRolled = Built.lower;
+// ------------------------------------------------------------------ points
+// The vertices A, B, C of a base; the points of the base ABC and of the base
+// A1B1C1 in space, and their rolled-out places, which lie in the horizontal
+// plane through the cut edge CC1 (drawn in the plan only).
+enum : int { A, B, C, Vertices };
+constexpr PointFamily Base{0, Vertices}, Base1{Base.End(), Vertices}, Rolled{Base1.End(), Vertices},
+    Rolled1{Rolled.End(), Vertices};
+PointTable<Rolled1.End()> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// A letter in italic, and, where it is a vertex of the upper base, the
-// index "1" in upright Times at its own offset.
-struct Lab {
-    Pt at;
+// The faces in the order they are rolled out, cut along CC1: each turns
+// about the edge through the vertex laid out before, its moving vertex
+// laid off the base side's length from it.
+struct Face {
+    int moving, before;
+};
+constexpr Face Faces[] = {{B, C}, {A, B}, {C, A}};
+
+// A vertex's name in one of the views: an italic letter, and, for a vertex
+// of the base A1B1C1, the index "1" in upright Times at its own offset.
+struct VertexName {
+    const View* in;
+    int point;
     double dx, dy;
     const char* text;
     bool indexed;
     double ix, iy;
 };
-void RolledVertexLabels(std::initializer_list<Lab> labels) {
+void VertexNames(std::span<const VertexName> names) {
     LabelFont(20, Times, Italic);
-    for (const Lab& l : labels) d.Label(l.at, l.dx, l.dy, l.text);
+    for (const VertexName& l : names) l.in->Label(l.in->Stored(l.point), l.dx, l.dy, l.text);
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    for (const Lab& l : labels)
-        if (l.indexed) d.Label(l.at, l.ix, l.iy, "1");
+    for (const VertexName& l : names)
+        if (l.indexed) l.in->Label(l.in->Stored(l.point), l.ix, l.iy, "1");
     ReleaseFont();
 }
+// clang-format off
+const VertexName PrismNames[] = {
+    {&front, Base(A), -5, -23, "A''", false, 0, 0},   {&front, Base(B), -26, -10, "B''", false, 0, 0},
+    {&front, Base(C), 0, -22, "C''", false, 0, 0},    {&plan, Base(A), -11, -22, "A'", false, 0, 0},
+    {&plan, Base(B), -10, -22, "B'", false, 0, 0},    {&plan, Base(C), -11, -22, "C'", false, 0, 0},
+    {&front, Base1(A), -5, -24, "A''", true, 7, -14}, {&front, Base1(B), 8, -10, "B''", true, 19, 0},
+    {&front, Base1(C), 3, -22, "C''", true, 14, -12}, {&plan, Base1(A), -8, -26, "A'", true, 4, -14},
+    {&plan, Base1(B), -8, -26, "B'", true, 3, -14},   {&plan, Base1(C), -8, -26, "C'", true, 3, -14},
+};
+// The rolled vertices' names, face by face: the upper one, the lower one.
+const VertexName RolledNames[] = {
+    {&plan, Rolled1(B), 8, -12, "B", true, 19, -2},   {&plan, Rolled(B), -9, 2, "B", false, 0, 0},
+    {&plan, Rolled1(A), 1, -24, "A", true, 12, -14},  {&plan, Rolled(A), -9, 1, "A", false, 0, 0},
+    {&plan, Rolled1(C), -7, -24, "C", true, 4, -14},  {&plan, Rolled(C), 9, -8, "C", false, 0, 0},
+};
+// clang-format on
+void RolledNamesOf(int face) { VertexNames(std::span(RolledNames).subspan(2 * face, 2)); }
 
-void Prism() {
-    Select(DashedPen(Blue));
-    d.Line(BasePlan[B], Base1Plan[B]);
-    d.Line(Base1Front[A], Base1Front[B]);
-    Select(ThickPen(DarkBlue));
-    d.PathTo(Base1Front[C]);
-    d.PathTo(Base1Front[A]);
-    d.Path({BaseFront[A], BaseFront[B], BaseFront[C], BaseFront[A]});
-    for (int j = 0; j < 3; ++j) d.Line(BaseFront[j], Base1Front[j]);
-    d.Line(BasePlan[A], Base1Plan[A]);
-    d.Line(BasePlan[C], Base1Plan[C]);
-    d.Line(BasePlan[A], BasePlan[C]);
-    d.Line(Base1Plan[A], Base1Plan[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {BaseFront[A], BaseFront[B], BaseFront[C], Base1Front[A], Base1Front[B], Base1Front[C], BasePlan[A],
-            BasePlan[B], BasePlan[C], Base1Plan[A], Base1Plan[B], Base1Plan[C]});
-    SelectTextColour(BlackText);
-    RolledVertexLabels({{BaseFront[A], -5, -23, "A''", false, 0, 0},
-                        {BaseFront[B], -26, -10, "B''", false, 0, 0},
-                        {BaseFront[C], 0, -22, "C''", false, 0, 0},
-                        {BasePlan[A], -11, -22, "A'", false, 0, 0},
-                        {BasePlan[B], -10, -22, "B'", false, 0, 0},
-                        {BasePlan[C], -11, -22, "C'", false, 0, 0},
-                        {Base1Front[A], -5, -24, "A''", true, 7, -14},
-                        {Base1Front[B], 8, -10, "B''", true, 19, 0},
-                        {Base1Front[C], 3, -22, "C''", true, 14, -12},
-                        {Base1Plan[A], -8, -26, "A'", true, 4, -14},
-                        {Base1Plan[B], -8, -26, "B'", true, 3, -14},
-                        {Base1Plan[C], -8, -26, "C'", true, 3, -14}});
-}
-
+// ---------------------------------------------------------- construction
 // The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
-Pt Rolled(const Pt& centre, double r, const Pt& on) {
+Pt RolledOut(Pt centre, double r, Pt on) {
     const Crossings rimCrossings = LineMeetsCircle(centre, r, on, PathSlope);
     if (rimCrossings.count == 0) return on;
-    return {rimCrossings.b.x, rimCrossings.b.y};
+    return rimCrossings.b;
+}
+// The vertex of the upper and of the lower base laid out before face k:
+// the cut edge's for the first face.
+int LaidOut1(int k) { return k == 0 ? Base1(C) : Rolled1(Faces[k].before); }
+int LaidOut(int k) { return k == 0 ? Base(C) : Rolled(Faces[k].before); }
+
+// The prism from its base's front view; then face after face, each moving
+// vertex rolled out along its path to the base side's true length (seen in
+// the frontal bases) from the vertex laid out before.
+void Construct() {
+    for (int j = 0; j < Vertices; ++j) {
+        const Pt f = BaseFrontGiven[j];
+        P[Base(j)] = {f.x, LowerPlanY, f.y};
+        P[Base1(j)] = {f.x + EdgeShiftX, UpperPlanY, f.y};
+    }
+    for (int k = 0; k < Vertices; ++k) {
+        const int j = Faces[k].moving;
+        const double side = Distance(front.Stored(Base(j)), front.Stored(Base(Faces[k].before)));
+        plan.Set(Rolled1(j), RolledOut(plan.Stored(LaidOut1(k)), side, plan.Stored(Base1(j))));
+        plan.Set(Rolled(j), RolledOut(plan.Stored(LaidOut(k)), side, plan.Stored(Base(j))));
+        P[Rolled1(j)].z = P[Rolled(j)].z = P[Base(C)].z;
+    }
 }
 
-Rolling RollAll() {
-    Rolling f{};
-    f.side[B] = Distance(BaseFront[B], BaseFront[C]);
-    f.side[A] = Distance(BaseFront[A], BaseFront[B]);
-    f.side[C] = Distance(BaseFront[C], BaseFront[A]);
-    f.upper[B] = Rolled(Base1Plan[C], f.side[B], Base1Plan[B]);
-    f.lower[B] = Rolled(BasePlan[C], f.side[B], BasePlan[B]);
-    f.upper[A] = Rolled(f.upper[B], f.side[A], Base1Plan[A]);
-    f.lower[A] = Rolled(f.lower[B], f.side[A], BasePlan[A]);
-    f.upper[C] = Rolled(f.upper[A], f.side[C], Base1Plan[C]);
-    f.lower[C] = Rolled(f.lower[A], f.side[C], BasePlan[C]);
-    return f;
+// ----------------------------------------------------------------- figure
+void Prism() {
+    Select(DashedPen(Blue));
+    plan.Line(Base(B), Base1(B));
+    front.Line(Base1(A), Base1(B));
+    Select(ThickPen(DarkBlue));
+    front.PathTo(Base1(C));
+    front.PathTo(Base1(A));
+    front.Path({Base(A), Base(B), Base(C), Base(A)});
+    for (int j = 0; j < Vertices; ++j) front.Line(Base(j), Base1(j));
+    plan.Line(Base(A), Base1(A));
+    plan.Line(Base(C), Base1(C));
+    plan.Line(Base(A), Base(C));
+    plan.Line(Base1(A), Base1(C));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base(A), Base(B), Base(C), Base1(A), Base1(B), Base1(C)});
+    plan.Dots({Base(A), Base(B), Base(C), Base1(A), Base1(B), Base1(C)});
+    SelectTextColour(BlackText);
+    VertexNames(PrismNames);
 }
 
-// Face k (1 to 3): the strip between the edge laid out before and the new
+// Face k (0 to 2): the strip between the edge laid out before and the new
 // one, filled and outlined.
 void FaceFill(int k) {
-    const Pt corners[3][4] = {{Base1Plan[C], Base1Rolled[B], BaseRolled[B], BasePlan[C]},
-                              {Base1Rolled[B], Base1Rolled[A], BaseRolled[A], BaseRolled[B]},
-                              {Base1Rolled[A], Base1Rolled[C], BaseRolled[C], BaseRolled[A]}};
+    const int j = Faces[k].moving;
+    const Pt corners[] = {plan.Stored(LaidOut1(k)), plan.Stored(Rolled1(j)), plan.Stored(Rolled(j)),
+                          plan.Stored(LaidOut(k))};
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    d.Polygon(corners[k - 1], 4);
+    plan.Polygon(corners, 4);
 }
 
 // The corners of the right-angle sign at v between the edge and the path.
@@ -138,96 +149,79 @@ RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
     return {p1, p3, p2, PointAt(p1, p2, 0.5)};
 }
 
-// The labels of the rolled points of face k.
-void RolledLabels(int k) {
-    switch (k) {
-    case 1:
-        RolledVertexLabels({{Base1Rolled[B], 8, -12, "B", true, 19, -2}, {BaseRolled[B], -9, 2, "B", false, 0, 0}});
-        break;
-    case 2:
-        RolledVertexLabels({{Base1Rolled[A], 1, -24, "A", true, 12, -14}, {BaseRolled[A], -9, 1, "A", false, 0, 0}});
-        break;
-    default:
-        RolledVertexLabels({{Base1Rolled[C], -7, -24, "C", true, 4, -14}, {BaseRolled[C], 9, -8, "C", false, 0, 0}});
-        break;
-    }
-}
-
-// One rolling step: face k turns about the edge laid out before it.
-void RolledFace(int k) {
-    // The vertex that moves, the vertex laid out before, and the base side.
-    static const int moving[] = {0, B, A, C}, before[] = {0, C, B, A};
-    const int j = moving[k], i = before[k];
-    const Pt prev1 = k == 1 ? Base1Plan[C] : Base1Rolled[i], prev0 = k == 1 ? BasePlan[C] : BaseRolled[i];
-    FaceFill(k);
-    Select(EmeraldPen);
-    d.Line(Base1Plan[j], Base1Rolled[j]);
-    d.Line(BasePlan[j], BaseRolled[j]);
-    Select(ThickPen(Red));
-    d.Line(Base1Front[j], Base1Front[i]);
-    d.Line(Base1Rolled[j], prev1);
-    d.Line(BaseRolled[j], prev0);
-    if (k < 3) d.RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), 2);
-    else d.RightAngleSign(CornersOnEdge(BasePlan[C], true), 2);
+// The marks of the base side face k is laid off by, in the front view and
+// on both rolled edges: one stroke, two, three.
+void EqualSideMarks(int k) {
+    const int j = Faces[k].moving, i = Faces[k].before;
+    const Pt up = plan.Stored(Rolled1(j)), low = plan.Stored(Rolled(j));
+    const Pt up0 = plan.Stored(LaidOut1(k)), low0 = plan.Stored(LaidOut(k));
+    const Pt fj = front.Stored(Base1(j)), fi = front.Stored(Base1(i));
     Select(ThinPen(Black));
     switch (k) {
-    case 1:
-        StrokesAbout(d, PointAt(Base1Front[B], Base1Front[C], 0.5), {3, 6, -3, -6});
-        StrokesAbout(d, PointAt(Base1Rolled[B], Base1Plan[C], 0.5), {7, 0, -7, 0});
-        StrokesAbout(d, PointAt(BaseRolled[B], BasePlan[C], 0.5), {7, 0, -7, 0});
+    case 0:
+        StrokesAbout(front, PointAt(fj, fi, 0.5), {3, 6, -3, -6});
+        StrokesAbout(plan, PointAt(up, up0, 0.5), {7, 0, -7, 0});
+        StrokesAbout(plan, PointAt(low, low0, 0.5), {7, 0, -7, 0});
         break;
-    case 2:
-        StrokesAbout(d, PointAt(Base1Front[B], Base1Front[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
-        StrokesAbout(d, PointAt(Base1Rolled[A], Base1Rolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
-        StrokesAbout(d, PointAt(BaseRolled[A], BaseRolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+    case 1:
+        StrokesAbout(front, PointAt(fi, fj, 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
+        StrokesAbout(plan, PointAt(up, up0, 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(plan, PointAt(low, low0, 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        StrokesAbout(d, PointAt(Base1Front[C], Base1Front[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        StrokesAbout(d, PointAt(Base1Rolled[C], Base1Rolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        StrokesAbout(d, PointAt(BaseRolled[C], BaseRolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(front, PointAt(fj, fi, 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        StrokesAbout(plan, PointAt(up, up0, 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(plan, PointAt(low, low0, 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Base1Plan[j], BasePlan[j], prev1, prev0, Base1Rolled[j], BaseRolled[j], Base1Front[j], Base1Front[i]});
-    RolledLabels(k);
 }
 
-void FinishedRolledDevelopment() {
+// One rolling step a press: face k turns about the edge laid out before it.
+void RolledFace() {
+    const int k = StepRepeat(), j = Faces[k].moving, i = Faces[k].before;
+    FaceFill(k);
+    Select(EmeraldPen);
+    plan.Line(Base1(j), Rolled1(j));
+    plan.Line(Base(j), Rolled(j));
+    Select(ThickPen(Red));
+    front.Line(Base1(j), Base1(i));
+    plan.Line(Rolled1(j), LaidOut1(k));
+    plan.Line(Rolled(j), LaidOut(k));
+    // The sign at the moving vertex of the upper base, but for the last
+    // face, where it stands at C of the lower one.
+    if (k < Vertices - 1) plan.RightAngleSign(CornersOnEdge(plan.Stored(Base1(j)), false), 2);
+    else plan.RightAngleSign(CornersOnEdge(plan.Stored(Base(j)), true), 2);
+    EqualSideMarks(k);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {Base1(j), Base(j), LaidOut1(k), LaidOut(k), Rolled1(j), Rolled(j)});
+    front.Dots({Base1(j), Base1(i)});
+    RolledNamesOf(k);
+}
+
+void Development() {
     ClearScreen();
-    for (int k = 1; k <= 3; ++k) FaceFill(k);
+    for (int k = 0; k < Vertices; ++k) FaceFill(k);
     Prism();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Base1Rolled[A], Base1Rolled[B], Base1Rolled[C], BaseRolled[A], BaseRolled[B], BaseRolled[C]});
-    for (int k = 1; k <= 3; ++k) RolledLabels(k);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {Rolled1(A), Rolled1(B), Rolled1(C), Rolled(A), Rolled(B), Rolled(C)});
+    for (int k = 0; k < Vertices; ++k) RolledNamesOf(k);
+    Text11_4Page1();
 }
 
-}  // namespace
-
-namespace {
-
+// -------------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    11.4   Способ  раскатки");
     Prism();
     Text11_4Page1();
 }
 
 void EdgeThroughC() {
-    d.Line(ThickPen(Red), BasePlan[C], Base1Plan[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]});
+    plan.Line(ThickPen(Red), Base(C), Base1(C));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base(C), Base1(C)});
 }
 
-void FirstFaceRolled() { RolledFace(1); }
-
-void SecondFaceRolled() { RolledFace(2); }
-
-void ThirdFaceRolled() { RolledFace(3); }
-
-void Development() {
-    FinishedRolledDevelopment();
-    Text11_4Page1();
-}
-
-const StepRoutine Steps[] = {Given, EdgeThroughC, FirstFaceRolled, SecondFaceRolled, ThirdFaceRolled, Development};
+const StepRoutine Steps[] = {Given, EdgeThroughC, RolledFace, RolledFace, RolledFace, Development};
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 // normal section, which is rotated about its horizontal trace into the
 // horizontal plane and rolled out along a straight line; every generator's
 // parts above and below the section are laid off from that line.  The
-// steps from GeneratorLinks to NextGenerator run once a generator.  The final picture is computed again from
-// forty generators.
+// steps from GeneratorLinks to NextGenerator run once a generator
+// (EachGenerator); the final picture is computed again from forty
+// generators.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -13,12 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Both views of the cylinder, with the ground line or without.
-void DrawCylinderViews(bool withGround);
-
-// Both views and the development are drawn in design units through d.
-const View d(DesignUnits);
 
 // ---------------------------------------------------------------- givens
 // The cylinder: its base and top in the front view, the centres of its
@@ -33,208 +28,178 @@ const double LengthOfGenerator = std::sqrt(GeneratorShiftX * GeneratorShiftX + H
 constexpr double DevelopmentStartX = 420, DevelopmentLineY = 170;
 // The prism of the steps has twelve generators, the final picture forty.
 constexpr int PrismGenerators = 12, FineGenerators = 40, MaxPoints = FineGenerators + 1;
+// The section plane passes through the point of the right contour
+// generator SectionShare of the way up it; its front trace ends
+// TraceAboveTop above the top, its horizontal trace runs TraceBelowGround
+// into the plan.
+constexpr double SectionShare = 0.3, TraceAboveTop = 20, TraceBelowGround = 30;
+// The ground line runs to GroundRight; the plan's centre lines run past the
+// ellipses by CentreLinePast (the level one to AxisPastTop past the top's);
+// the front's axis runs AxisBeyondShare of the generator past both ends;
+// the finished development's axis runs DevelopedAxisAbove above the upper
+// base and DevelopedAxisBelow below the lower one.  A pass clears the
+// picture up to PictureRight.
+constexpr double GroundRight = 350, CentreLinePast = 10, AxisPastTop = 20, AxisBeyondShare = 0.1;
+constexpr double DevelopedAxisAbove = 20, DevelopedAxisBelow = 10, PictureRight = 400;
+// The base's seen and hidden halves part at the slope SeenSlope of the
+// plan's outline.
+constexpr double SeenSlope = 100;
+
+// ------------------------------------------------------------------ points
+// The end T1 of the section plane's front trace and the foot of its
+// horizontal trace on the ground line; by generator: its base point and
+// its top, its section point, the section point turned into the
+// horizontal plane (its plan; its front the arc's end on the ground line),
+// and the developed generator's point on the line and its upper and lower
+// ends (the closing one, n, the first again).
+enum : int { T1, TraceFoot, SingleCount };
+constexpr PointFamily BasePoint{SingleCount, MaxPoints}, TopPoint{BasePoint.End(), MaxPoints},
+    Section{TopPoint.End(), MaxPoints}, Rotated{Section.End(), MaxPoints}, OnLine{Rotated.End(), MaxPoints},
+    Upper{OnLine.End(), MaxPoints}, Lower{Upper.End(), MaxPoints};
+using Table = PointTable<Lower.End()>;
 
 // ---------------------------------------------------------- construction
-// The plane of the normal section: the top end of its front trace and the
-// foot of its horizontal trace on the ground line; for a division into n
-// generators, by generator: the base points, the section points, the
-// rotated sections' x, and the developed generators' upper and lower ends
-// (the closing one, n, the first again).
-struct Division {
-    Pt t1;
-    double traceFootX;
-    Pt basePlan[MaxPoints], sectionFront[MaxPoints];
-    double rotatedSectionX[MaxPoints];
-    Pt developedUpper[MaxPoints], developedLower[MaxPoints];
-};
-
-// The division into n generators; the closing one, n, a first chord
-// beyond generator n - 1.
-Division Divide(int n) {
-    Division f{};
-    const Pt p = {0.7 * (BaseCentreX + HalfWidthOfBase) + 0.3 * (TopCentreX + HalfWidthOfBase),
-                  0.7 * BaseFrontY + 0.3 * TopFrontY};
-    f.t1 = {p.x - (TopFrontY - 20 - p.y) * SlopeOfGenerators, TopFrontY - 20};
-    f.traceFootX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
+// The division into n generators: the section plane square to them, each
+// generator's section point and its turn about the horizontal trace into
+// the horizontal plane; the development, each generator a chord of the
+// turned section from the one before, its parts above and below the
+// section laid off; the closing one, n, a first chord beyond generator
+// n - 1.
+Table Construct(int n) {
+    Table t;
+    const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
+    const View sheet(DesignUnits, t, Projection::Plan);
+    const Pt p = {(1 - SectionShare) * (BaseCentreX + HalfWidthOfBase) + SectionShare * (TopCentreX + HalfWidthOfBase),
+                  (1 - SectionShare) * BaseFrontY + SectionShare * TopFrontY};
+    const double t1Y = TopFrontY - TraceAboveTop, footX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
+    front.Set(T1, Pt{p.x - (t1Y - p.y) * SlopeOfGenerators, t1Y});
+    front.Set(TraceFoot, Pt{footX, BaseFrontY});
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
-        f.basePlan[i] = {BaseCentreX + HalfWidthOfBase * std::cos(phi),
-                         i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi)};
-        f.sectionFront[i] = Meet({f.basePlan[i].x, BaseFrontY}, SlopeOfGenerators, f.t1, -1 / SlopeOfGenerators);
-        f.rotatedSectionX[i] = f.traceFootX -
-                               std::hypot(f.sectionFront[i].x - f.traceFootX, f.sectionFront[i].y - BaseFrontY);
-        const double share = (BaseFrontY - f.sectionFront[i].y) / HeightOfCylinder;
-        const double x = i == 0
-                             ? DevelopmentStartX
-                             : f.developedUpper[i - 1].x + std::hypot(f.rotatedSectionX[i] - f.rotatedSectionX[i - 1],
-                                                                      f.basePlan[i].y - f.basePlan[i - 1].y);
-        f.developedUpper[i] = {x, DevelopmentLineY - share * LengthOfGenerator};
-        f.developedLower[i] = {x, DevelopmentLineY + (1 - share) * LengthOfGenerator};
+        const double x = BaseCentreX + HalfWidthOfBase * std::cos(phi);
+        const double depth = i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi);
+        t[BasePoint(i)] = {x, depth, BaseFrontY};
+        t[TopPoint(i)] = {x + GeneratorShiftX, depth, TopFrontY};
+        front.Set(Section(i),
+                  Meet(front.Stored(BasePoint(i)), SlopeOfGenerators, front.Stored(T1), -1 / SlopeOfGenerators));
+        t[Section(i)].y = depth;
+        const Pt s = front.Stored(Section(i));
+        t[Rotated(i)] = {footX - std::hypot(s.x - footX, s.y - BaseFrontY), depth, BaseFrontY};
+        const double share = (BaseFrontY - s.y) / HeightOfCylinder;
+        const double along = i == 0 ? DevelopmentStartX
+                                    : t[OnLine(i - 1)].x + std::hypot(t[Rotated(i)].x - t[Rotated(i - 1)].x,
+                                                                      depth - t[BasePoint(i - 1)].y);
+        sheet.Set(OnLine(i), Pt{along, DevelopmentLineY});
+        sheet.Set(Upper(i), Pt{along, DevelopmentLineY - share * LengthOfGenerator});
+        sheet.Set(Lower(i), Pt{along, DevelopmentLineY + (1 - share) * LengthOfGenerator});
     }
-    const double x = f.developedUpper[n - 1].x + (f.developedUpper[1].x - f.developedUpper[0].x);
-    f.developedUpper[n] = {x, f.developedUpper[0].y};
-    f.developedLower[n] = {x, f.developedLower[0].y};
-    return f;
+    const double along = t[OnLine(n - 1)].x + (t[OnLine(1)].x - t[OnLine(0)].x);
+    sheet.Set(OnLine(n), Pt{along, DevelopmentLineY});
+    sheet.Set(Upper(n), Pt{along, t[Upper(0)].y});
+    sheet.Set(Lower(n), Pt{along, t[Lower(0)].y});
+    return t;
 }
-const Division Prism = Divide(PrismGenerators);
+Table P = Construct(PrismGenerators);
+Table Fine = Construct(FineGenerators);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View sheet(DesignUnits, P, Projection::Plan), fineSheet(DesignUnits, Fine, Projection::Plan);
 
-// ------------------------------------------------------------- the steps
-// The generator the presses have reached.
-struct State {
-    int generator;
-};
-State S;
+// ------------------------------------------------------------------ figure
+void DrawCylinderViews(bool withGround) {
+    if (withGround) {
+        Select(ThinPen(Black));
+        front.Line(Pt{0, BaseFrontY}, Pt{GroundRight, BaseFrontY});
+    }
+    Select(DashedPen(Blue));
+    plan.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, SeenSlope, -SeenSlope, SecondToFirst);
+    Select(ThickPen(DarkBlue));
+    plan.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, SeenSlope, -SeenSlope, FirstToSecond);
+    plan.Ellipse(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
+    plan.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY - HalfDepthOfBase});
+    plan.Line(Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase});
+    front.Path({Pt{BaseCentreX - HalfWidthOfBase, BaseFrontY},
+                {BaseCentreX + HalfWidthOfBase, BaseFrontY},
+                {TopCentreX + HalfWidthOfBase, TopFrontY},
+                {TopCentreX - HalfWidthOfBase, TopFrontY},
+                {BaseCentreX - HalfWidthOfBase, BaseFrontY}});
+    Select(AxisPen);
+    plan.Line(Pt{BaseCentreX - HalfWidthOfBase - CentreLinePast, PlanCentreY},
+              Pt{TopCentreX + HalfWidthOfBase + AxisPastTop, PlanCentreY});
+    plan.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase - CentreLinePast},
+              Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase + CentreLinePast});
+    plan.Line(Pt{TopCentreX, PlanCentreY - HalfDepthOfBase - CentreLinePast},
+              Pt{TopCentreX, PlanCentreY + HalfDepthOfBase + CentreLinePast});
+    const double k = AxisBeyondShare;
+    front.Line(Pt{(1 + k) * BaseCentreX - k * TopCentreX, (1 + k) * BaseFrontY - k * TopFrontY},
+               Pt{(1 + k) * TopCentreX - k * BaseCentreX, (1 + k) * TopFrontY - k * BaseFrontY});
+}
 
-const Pt& T1 = Prism.t1;
-const double& TraceFootX = Prism.traceFootX;
-const auto& BasePlan = Prism.basePlan;
-const auto& SectionFront = Prism.sectionFront;
-const auto& RotatedSectionX = Prism.rotatedSectionX;
-const auto& DevelopedUpper = Prism.developedUpper;
-const auto& DevelopedLower = Prism.developedLower;
-
-Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
-Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
-Pt DevelopmentPoint(int i) { return {DevelopedUpper[i].x, DevelopmentLineY}; }
-
-void TraceOfPlane() { d.Path(ThickPen(Red), {T1, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + 30}}); }
+void TraceOfPlane() {
+    const Pt foot = front.Stored(TraceFoot);
+    front.Path(ThickPen(Red), {front.Stored(T1), foot, foot + Pt{0, TraceBelowGround}});
+}
 void TraceLetterLabel() {
-    const Pt at = {T1.x, TopFrontY};
-    d.Labels(22, Symbol, Regular, {{at, 10, -34, "S"}});
-    d.Labels(22, Times, Italic, {{at, 22, -34, "''"}});
+    const Pt at = {P[T1].x, TopFrontY};
+    front.Labels(22, Symbol, Regular, {{at, 10, -34, "S"}});
+    front.Labels(22, Times, Italic, {{at, 22, -34, "''"}});
 }
 
 void TopViewGenerators() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < PrismGenerators; ++i) d.Line(BasePlan[i], BasePlan[i] + Pt{GeneratorShiftX, 0});
+    for (int i = 0; i < PrismGenerators; ++i) plan.Line(BasePoint(i), TopPoint(i));
 }
 
-// Generator j in both views (GeneratorLinks, LastGeneratorLinks).
+// Generator j in both views and the link of its base point.
 void GeneratorAndLinks(int j) {
     Select(ThickPen(DarkGreen));
-    d.Line(BasePlan[j], BasePlan[j] + Pt{GeneratorShiftX, 0});
-    d.Line(Pt{BasePlan[j].x, BaseFrontY}, Pt{BasePlan[j].x + GeneratorShiftX, TopFrontY});
-    d.Line(EmeraldPen, BasePlan[j], OnGround(j));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)});
+    plan.Line(BasePoint(j), TopPoint(j));
+    front.Line(BasePoint(j), TopPoint(j));
+    LineBetweenViews(EmeraldPen, plan, BasePoint(j), front, BasePoint(j));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {BasePoint(j)});
+    front.Dots({BasePoint(j)});
 }
 
-// The rotation of section point j into the horizontal plane
-// (GeneratorRotated, LastGeneratorRotated).
+// The rotation of section point j into the horizontal plane.
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    d.Arc(Pt{TraceFootX, BaseFrontY}, std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
-          -1 / SlopeOfGenerators, 0, SecondToSecond);
-    d.Line(Pt{RotatedSectionX[j], BaseFrontY}, Pt{RotatedSectionX[j], BasePlan[j].y});
+    front.Arc(front.Stored(TraceFoot), Distance(front, Section(j), TraceFoot), -1 / SlopeOfGenerators, 0,
+              SecondToSecond);
+    LineBetweenViews(front, Rotated(j), plan, Rotated(j));
     Select(ColorBrush(White));
-    d.Dots({Pt{RotatedSectionX[j], BaseFrontY}}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)});
+    front.Dots({Rotated(j)}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Section(j)});
+    plan.Dots({Rotated(j)});
 }
 
 // Generator j laid off on the development as developed generator `at`.
 void Laid(int j, int at) {
     Select(ThickPen(Magenta));
-    d.Line(SectionFront[j], OnGround(j));
-    d.Line(DevelopmentPoint(at), DevelopedUpper[at]);
-    d.Line(ThickPen(DarkGreen), DevelopmentPoint(at), DevelopedLower[at]);
+    front.Line(Section(j), BasePoint(j));
+    sheet.Line(OnLine(at), Upper(at));
+    sheet.Line(ThickPen(DarkGreen), OnLine(at), Lower(at));
 }
 
-void Pass6() {
-    Laid(S.generator, S.generator);
-    if (S.generator > 0) {
-        Select(ThickPen(Red));
-        d.Line(DevelopmentPoint(S.generator - 1), DevelopmentPoint(S.generator));
-        d.Line(RotatedPoint(S.generator - 1), RotatedPoint(S.generator));
-        d.Dots(ThinPen(Red), ColorBrush(White),
-               {SectionFront[S.generator], DevelopmentPoint(S.generator), DevelopmentPoint(S.generator - 1),
-                RotatedPoint(S.generator - 1), RotatedPoint(S.generator)});
-    } else {
-        d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator], DevelopmentPoint(S.generator)});
-    }
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OnGround(S.generator)});
-}
-
-void Pass7() {
-    WhiteToBottomEdge(0, 0, 400);
+// The picture cleared up to the page and drawn again with the turned
+// section as far as generator g.
+void Redrawn(int g) {
+    WhiteToBottomEdge(0, 0, PictureRight);
     DrawCylinderViews(true);
     TraceOfPlane();
-    if (S.generator > 0) {
+    if (g > 0) {
         Select(ThickPen(Red));
-        d.Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= S.generator; ++i) d.PathTo(RotatedPoint(i));
+        plan.Line(Rotated(0), Rotated(1));
+        for (int i = 2; i <= g; ++i) plan.PathTo(Rotated(i));
     }
-    for (int i = 0; i < PrismGenerators; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
+    for (int i = 0; i < PrismGenerators; ++i) plan.Dots(ThinPen(Red), ColorBrush(Red), {BasePoint(i)});
     TopViewGenerators();
-    for (int i = 0; i <= S.generator; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)});
-    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator], DevelopmentPoint(S.generator)});
+    for (int i = 0; i <= g; ++i) plan.Dots(ThinPen(Red), ColorBrush(White), {Rotated(i)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Section(g)});
+    sheet.Dots({OnLine(g)});
     SelectTextColour(BlackText);
     TraceLetterLabel();
 }
 
-void Closing() {
-    constexpr int last = PrismGenerators - 1, closing = PrismGenerators;
-    Laid(0, closing);
-    Select(ThickPen(Red));
-    d.Line(DevelopmentPoint(last), DevelopmentPoint(closing));
-    d.Line(RotatedPoint(last), RotatedPoint(0));
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {SectionFront[0], DevelopmentPoint(closing), RotatedPoint(last), RotatedPoint(0)});
-}
-
-// The developed upper and lower bases, through the twelve generators and
-// the closing one.
-void Bases() {
-    Select(ThickPen(DarkBlue));
-    d.PointPath(DevelopedUpper, PrismGenerators + 1);
-    d.PointPath(DevelopedLower, PrismGenerators + 1);
-}
-
-void FinishedCylinderDevelopment() {
-    const Division fine = Divide(FineGenerators);
-    // The development's outline: the upper base left to right over 40
-    // generators, the lower one back, closed.
-    constexpr int n = FineGenerators;
-    Pt outline[2 * (n + 1) + 1];
-    for (int i = 0; i <= n; ++i) {
-        outline[i] = fine.developedUpper[i];
-        outline[n + 1 + i] = fine.developedLower[n - i];
-    }
-    outline[2 * (n + 1)] = outline[0];
-    ClearScreen();
-    DrawCylinderViews(false);
-    Select(ThickPen(DarkBlue));
-    Select(LavenderGreyBrush);
-    d.Polygon(outline, PolygonOutline::NotDrawn);
-    d.PointPath(outline);
-    d.Line(AxisPen, fine.developedUpper[n / 2] + Pt{0, -20}, fine.developedLower[n / 2] + Pt{0, 10});
-}
-
-
-void DrawCylinderViews(bool withGround) {
-    if (withGround) {
-        Select(ThinPen(Black));
-        d.Line(Pt{0, BaseFrontY}, Pt{350, BaseFrontY});
-    }
-    Select(DashedPen(Blue));
-    d.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
-    Select(ThickPen(DarkBlue));
-    d.Arc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
-    d.Ellipse(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
-    d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY - HalfDepthOfBase});
-    d.Line(Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase});
-    d.Path({{BaseCentreX - HalfWidthOfBase, BaseFrontY},
-            {BaseCentreX + HalfWidthOfBase, BaseFrontY},
-            {TopCentreX + HalfWidthOfBase, TopFrontY},
-            {TopCentreX - HalfWidthOfBase, TopFrontY},
-            {BaseCentreX - HalfWidthOfBase, BaseFrontY}});
-    Select(AxisPen);
-    d.Line(Pt{BaseCentreX - HalfWidthOfBase - 10, PlanCentreY}, Pt{TopCentreX + HalfWidthOfBase + 20, PlanCentreY});
-    d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase - 10}, Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase + 10});
-    d.Line(Pt{TopCentreX, PlanCentreY - HalfDepthOfBase - 10}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase + 10});
-    d.Line(Pt{1.1 * BaseCentreX - 0.1 * TopCentreX, 1.1 * BaseFrontY - 0.1 * TopFrontY},
-           Pt{1.1 * TopCentreX - 0.1 * BaseCentreX, 1.1 * TopFrontY - 0.1 * BaseFrontY});
-}
-
-
+// -------------------------------------------------------------------- steps
 void Given() {
     SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
     DrawCylinderViews(true);
@@ -248,44 +213,102 @@ void NormalSectionPlane() {
 }
 
 void GeneratorsInPlan() {
-    for (int i = 0; i < PrismGenerators; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
+    for (int i = 0; i < PrismGenerators; ++i) plan.Dots(ThinPen(Red), ColorBrush(Red), {BasePoint(i)});
     TopViewGenerators();
-    S = State{};
     Text11_5Page2();
 }
 
-void GeneratorLinks() { GeneratorAndLinks(S.generator); }
+// The generator whose presses the repeated group draws, 0 to
+// PrismGenerators - 1.
+int GeneratorInHand() { return StepRepeat(); }
 
-void SectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator]}); }
+void GeneratorLinks() { GeneratorAndLinks(GeneratorInHand()); }
 
-void GeneratorRotated() { RotationOfGenerator(S.generator); }
+void SectionPoint() { front.Dots(ThinPen(Red), ColorBrush(White), {Section(GeneratorInHand())}); }
+
+void GeneratorRotated() { RotationOfGenerator(GeneratorInHand()); }
+
+void GeneratorLaidOff() {
+    const int g = GeneratorInHand();
+    Laid(g, g);
+    if (g > 0) {
+        Select(ThickPen(Red));
+        sheet.Line(OnLine(g - 1), OnLine(g));
+        plan.Line(Rotated(g - 1), Rotated(g));
+        front.Dots(ThinPen(Red), ColorBrush(White), {Section(g)});
+        sheet.Dots({OnLine(g), OnLine(g - 1)});
+        plan.Dots({Rotated(g - 1), Rotated(g)});
+    } else {
+        front.Dots(ThinPen(Red), ColorBrush(White), {Section(g)});
+        sheet.Dots({OnLine(g)});
+    }
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {BasePoint(g)});
+    front.Dots({BasePoint(g)});
+}
 
 void NextGenerator() {
-    Pass7();
+    Redrawn(GeneratorInHand());
     Text11_5Page1();
-    if (S.generator < PrismGenerators - 1) {
-        ++S.generator;
-        GoToStep(GeneratorLinks);
-    }
 }
 
 void LastGeneratorLinks() { GeneratorAndLinks(0); }
 
-void LastSectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}); }
+void LastSectionPoint() { front.Dots(ThinPen(Red), ColorBrush(White), {Section(0)}); }
 
 void LastGeneratorRotated() { RotationOfGenerator(0); }
 
+void ClosingGenerator() {
+    constexpr int last = PrismGenerators - 1, closing = PrismGenerators;
+    Laid(0, closing);
+    Select(ThickPen(Red));
+    sheet.Line(OnLine(last), OnLine(closing));
+    plan.Line(Rotated(last), Rotated(0));
+    front.Dots(ThinPen(Red), ColorBrush(White), {Section(0)});
+    sheet.Dots({OnLine(closing)});
+    plan.Dots({Rotated(last), Rotated(0)});
+}
+
+// The developed upper and lower bases, through the twelve generators and
+// the closing one.
+void Bases() {
+    Pt upper[PrismGenerators + 1], lower[PrismGenerators + 1];
+    for (int i = 0; i <= PrismGenerators; ++i) {
+        upper[i] = sheet.Stored(Upper(i));
+        lower[i] = sheet.Stored(Lower(i));
+    }
+    Select(ThickPen(DarkBlue));
+    sheet.PointPath(upper, PrismGenerators + 1);
+    sheet.PointPath(lower, PrismGenerators + 1);
+}
+
+// The development of forty generators: its outline, the upper base left
+// to right, the lower one back, closed; and its middle generator's axis.
 void Development() {
-    FinishedCylinderDevelopment();
+    constexpr int n = FineGenerators;
+    Pt outline[2 * (n + 1) + 1];
+    for (int i = 0; i <= n; ++i) {
+        outline[i] = fineSheet.Stored(Upper(i));
+        outline[n + 1 + i] = fineSheet.Stored(Lower(n - i));
+    }
+    outline[2 * (n + 1)] = outline[0];
+    ClearScreen();
+    DrawCylinderViews(false);
+    Select(ThickPen(DarkBlue));
+    Select(LavenderGreyBrush);
+    fineSheet.Polygon(outline, PolygonOutline::NotDrawn);
+    fineSheet.PointPath(outline);
+    fineSheet.Line(AxisPen, fineSheet.Stored(Upper(n / 2)) + Pt{0, -DevelopedAxisAbove},
+                   fineSheet.Stored(Lower(n / 2)) + Pt{0, DevelopedAxisBelow});
     Text11_5Page1();
     Text11_5Page2();
 }
 
-const StepRoutine Steps[] = {
-    Given, NormalSectionPlane, GeneratorsInPlan,   GeneratorLinks,   SectionPoint,         GeneratorRotated,
-    Pass6, NextGenerator,      LastGeneratorLinks, LastSectionPoint, LastGeneratorRotated, Closing,
-    Bases, Development,
-};
+constexpr StepRoutine Opening[] = {Given, NormalSectionPlane, GeneratorsInPlan};
+constexpr StepRoutine EachGenerator[] = {GeneratorLinks, SectionPoint, GeneratorRotated, GeneratorLaidOff,
+                                         NextGenerator};
+constexpr StepRoutine Closing[] = {LastGeneratorLinks, LastSectionPoint, LastGeneratorRotated, ClosingGenerator, Bases,
+                                   Development};
+constexpr auto Steps = StepsWithRepeatedGroup<PrismGenerators>(Opening, EachGenerator, Closing);
 
 }  // namespace
 

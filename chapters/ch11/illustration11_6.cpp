@@ -3,18 +3,15 @@
 // twenty sides; each generator's true length is found by the right-triangle
 // method, and the development is laid out triangle by triangle about S,
 // all the way round back to the first generator.  The steps from
-// PlanOfGenerator to NextGenerator run once a generator.  Every point is a
-// design point; the triangulation, with the developed vertices D1, ..., D21,
-// is built once from the givens and the steps draw it.
+// PlanOfGenerator to NextGenerator run once a generator (EachGenerator).
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
-
-const View d(DesignUnits);
 
 const TextLine Page1Lines[] = {
     {38, 430, "Чтобы построить развёртку боковой"},
@@ -31,216 +28,216 @@ const PageDescription Page1 = {.height = FixedHeight(21),
 MORLIN_PAGE("11.6", Page1);
 
 // The given cone: the front view's base line, the base ellipse in the plan
-// (centre, half width, half depth), the apex in both views, the apex S of
-// the development, the square of the cone's height.
+// (centre, half width, half depth), the apex S in space, and the apex of
+// the development on the sheet.
 constexpr double BaseFrontY = 190;
 constexpr Pt BasePlanCentre = {150, BaseFrontY + 100};
 constexpr double HalfWidthOfBase = 105, HalfDepthOfBase = 85;
-constexpr Pt SFront = {285, BaseFrontY - 155}, SPlan = {285, BaseFrontY + 210};
-constexpr Pt S = {555, BaseFrontY + 150};
-constexpr double HeightSquared = (BaseFrontY - SFront.y) * (BaseFrontY - SFront.y);
-// The plan's outline: the tangents from S' touch the base at TA and TB.
-struct PlanTangents {
-    Pt a, b;
-};
-PlanTangents TangentsFromApex() {
-    const Crossings tangents = EllipseTangentsFromPoint({BasePlanCentre.x, BasePlanCentre.y}, HalfWidthOfBase,
-                                                        HalfDepthOfBase, {SPlan.x, SPlan.y});
-    if (tangents.count <= 0) return {SPlan, SPlan};
-    return {tangents.a, tangents.b};
-}
-const PlanTangents Tangents = TangentsFromApex();
-const Pt TA = Tangents.a, TB = Tangents.b;
-const double SlopeToTA = (TA.y - BasePlanCentre.y) / (TA.x - BasePlanCentre.x);
-const double SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
+constexpr Pt3 SGiven = {285, BaseFrontY + 210, BaseFrontY - 155};
+constexpr Pt DevelopedApex = {555, BaseFrontY + 150};
 // The base is replaced by a polygon of twenty sides, one tenth of a half
 // turn each; the generators run from the leftmost vertex all the way round,
-// the last one on the first generator again.
+// the last one on the first generator again.  The first developed
+// generator leaves S along the slope FirstGeneratorSlope.
 constexpr int BaseSides = 20, Generators = BaseSides + 1;
-constexpr double SideAngle = Pi / 10;
+constexpr double SideAngle = Pi / 10, FirstGeneratorSlope = 1;
+// The base line runs to GivenBaseLineRight at first, to CleanedBaseLineRight
+// when a generator's triangle is taken back; h stands at HeightName from
+// the height's foot.
+constexpr double GivenBaseLineRight = 350, CleanedBaseLineRight = 300;
+constexpr Pt HeightName = {10, -50};
+
+// ------------------------------------------------------------------ points
+// S and the foot of its height on the base line; the outline's tangent
+// points TA and TB of the plan; the base polygon's vertices from the
+// leftmost round (the first two again at the end); each generator's leg of
+// the right triangle in the front (its plan length laid off on the base
+// line from the height's foot); the developed vertices D1 to D21 (D21 on
+// D1's generator again).
+enum : int { S, HeightFoot, TA, TB, SApex, SingleCount };
+constexpr PointFamily BaseVertex{SingleCount, Generators + 1}, LegEnd{BaseVertex.End(), Generators + 1},
+    Developed{LegEnd.End(), Generators};
+using Table = PointTable<Developed.End()>;
 
 // ---------------------------------------------------------- construction
-// Each generator's foot on the base, reached by turning a side at a time
-// from the leftmost vertex, its plan length, and its developed vertex from
-// its true length by the right-triangle method, each vertex found from the
-// one before: the first along the slope 1 from S, each next where the
-// circle about S of the true length meets the circle about the vertex
-// before of the plan chord (the crossing farther from the vertex before
-// that).
-struct Triangulation {
-    std::array<Pt, Generators + 1> baseVertex;  // the polygon's vertices, the first two again at the end
-    std::array<Pt, Generators + 1> foot;        // index 0: the leftmost vertex
-    std::array<double, Generators + 1> planLength;
-    ConeDevelopmentPoints development;
-};
-Triangulation Triangulate() {
-    Triangulation t{};
-    for (int i = 0; i <= Generators; ++i)
-        t.baseVertex[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
-                           BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
-    double angle = Pi;
-    t.foot[0] = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
-    t.development.apex = S;
+// The plan's outline tangents from S'; the polygon's vertices; each
+// generator's plan length, and its developed vertex from its true length
+// by the right-triangle method (the height and the plan length its legs),
+// each vertex found from the one before: the first along its slope from S,
+// each next where the circle about S of the true length meets the circle
+// about the vertex before of the plan chord (the crossing farther from the
+// vertex before that).  It runs once, as the program starts.
+[[gnu::cold]] Table Construct() {
+    Table t;
+    const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
+    const View sheet(DesignUnits, t, Projection::Plan);
+    t[S] = SGiven;
+    t[HeightFoot] = {SGiven.x, SGiven.y, BaseFrontY};
+    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase,
+                                                        plan.Stored(S));
+    plan.Set(TA, tangents.count <= 0 ? plan.Stored(S) : tangents.a);
+    plan.Set(TB, tangents.count <= 0 ? plan.Stored(S) : tangents.b);
+    for (int i = 0; i <= Generators; ++i) {
+        plan.Set(BaseVertex(i), BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
+                 BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10));
+        t[BaseVertex(i)].z = BaseFrontY;
+    }
+    const double height = BaseFrontY - SGiven.z, heightSquared = height * height;
+    sheet.Set(SApex, DevelopedApex);
     for (int g = 1; g <= Generators; ++g) {
-        angle += SideAngle;
-        const Pt foot = {BasePlanCentre.x + HalfWidthOfBase * std::cos(angle),
-                         BasePlanCentre.y - HalfDepthOfBase * std::sin(angle)};
-        t.foot[g] = foot;
-        t.planLength[g] = Distance(SPlan, foot);
-        const double trueLength = std::sqrt(t.planLength[g] * t.planLength[g] + HeightSquared);
-        Pt& vertex = t.development.vertices[g - 1];
+        const double planLength = Distance(plan.Stored(S), plan.Stored(BaseVertex(g)));
+        front.Set(LegEnd(g), SGiven.x + planLength, BaseFrontY);
+        const double trueLength = std::sqrt(planLength * planLength + heightSquared);
+        const int vertex = Developed(g - 1);
         if (g == 1) {
-            vertex = {S.x + trueLength / std::sqrt(2.0), S.y + trueLength / std::sqrt(2.0)};
-            const Crossings diagonal = PointsAlong(S, 1, trueLength);
-            if (diagonal.count == 2) vertex = diagonal.b;
+            sheet.Set(vertex, PointsAlong(DevelopedApex, FirstGeneratorSlope, trueLength).b);
             continue;
         }
-        const Pt before = t.development.vertices[g - 2];
-        vertex = before;
-        const Crossings apexAndChord = CircleMeetsCircle(S, trueLength, before, Distance(t.foot[g - 1], foot));
+        const Pt before = sheet.Stored(Developed(g - 2));
+        sheet.Set(vertex, before);
+        const double chord = Distance(plan.Stored(BaseVertex(g - 1)), plan.Stored(BaseVertex(g)));
+        const Crossings apexAndChord = CircleMeetsCircle(DevelopedApex, trueLength, before, chord);
         if (apexAndChord.count == 0) continue;
-        vertex = apexAndChord.b;
+        sheet.Set(vertex, apexAndChord.b);
         if (g >= 3) {
-            const Pt far = t.development.vertices[g - 3];
+            const Pt far = sheet.Stored(Developed(g - 3));
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
             const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
-            if (da > db) vertex = a;
+            if (da > db) sheet.Set(vertex, a);
         }
     }
     return t;
 }
-const Triangulation Cone = Triangulate();
+Table P = Construct();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View sheet(DesignUnits, P, Projection::Plan);
+// The slopes from the base's centre to the tangent points, where the
+// plan's seen and hidden arcs of the base meet.
+const double SlopeToTA = Slope(BasePlanCentre, plan.Stored(TA)), SlopeToTB = Slope(BasePlanCentre, plan.Stored(TB));
+
+ConeDevelopmentPoints DevelopmentFound() {
+    ConeDevelopmentPoints found{sheet.Stored(SApex), {}};
+    for (int g = 0; g < Generators; ++g) found.vertices[g] = sheet.Stored(Developed(g));
+    return found;
+}
+const ConeDevelopmentPoints Found = DevelopmentFound();
 
 // ------------------------------------------------------------- the steps
-// What a press changes: the generator in hand, from 1 to Generators.
-struct State {
-    int generator;
-};
-State Current;
-const Pt& DevelopedVertex(int generator) { return ConeDevelopment.vertices[generator - 1]; }
+// The generator whose triangle a press of the repeated group draws, 1 to
+// Generators.
+int GeneratorInHand() { return StepRepeat() + 1; }
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
-void ConeViews(double line, bool front) {
+void ConeViews(double line, bool withFront) {
     if (line > 0) {
         Select(ThinPen(Black));
-        d.Line(Pt{0, BaseFrontY}, Pt{line, BaseFrontY});
+        front.Line(Pt{0, BaseFrontY}, Pt{line, BaseFrontY});
     }
     Select(DashedPen(Blue));
-    d.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB, SlopeToTA, SecondToFirst);
+    plan.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB, SlopeToTA, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    d.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, FirstToSecond);
-    d.Line(TA, SPlan);
-    d.Line(TB, SPlan);
-    if (front) {
-        d.Path({{BasePlanCentre.x - HalfWidthOfBase, BaseFrontY},
-                {BasePlanCentre.x + HalfWidthOfBase, BaseFrontY},
-                SFront,
-                {BasePlanCentre.x - HalfWidthOfBase, BaseFrontY}});
+    plan.Arc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, FirstToSecond);
+    plan.Line(TA, S);
+    plan.Line(TB, S);
+    if (withFront) {
+        front.Path({Pt{BasePlanCentre.x - HalfWidthOfBase, BaseFrontY},
+                    {BasePlanCentre.x + HalfWidthOfBase, BaseFrontY},
+                    front.Stored(S),
+                    {BasePlanCentre.x - HalfWidthOfBase, BaseFrontY}});
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, SFront}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+    front.Dots({S}, 2);
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{SFront, -5, -22, "S''"}, {SPlan, 8, -10, "S'"}});
+    front.Labels(21, Times, Italic, {{S, -5, -22, "S''"}});
+    plan.Labels(21, Times, Italic, {{S, 8, -10, "S'"}});
 }
 void ApexLabel() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{S, -15, -10, "S"}});
+    sheet.Labels(21, Times, Italic, {{SApex, -15, -10, "S"}});
 }
-
-Pt FootOfApex() { return {SFront.x, BaseFrontY}; }
-// The end of the right triangle's leg: the plan length of the generator in
-// hand laid off from the foot of the height.
-Pt LegEnd() { return {SFront.x + Cone.planLength[Current.generator], BaseFrontY}; }
 
 // The generator's developed vertex: D1 from S, each next with the chord of
 // the base polygon it stands for.
 void Develop() {
-    const int g = Current.generator;
+    const int g = GeneratorInHand();
     Select(ThickPen(DarkBlue));
     if (g == 1) {
-        d.Line(S, DevelopedVertex(1));
+        sheet.Line(SApex, Developed(0));
         ApexLabel();
     } else {
-        d.Line(ThickPen(DarkBlue), S, DevelopedVertex(g));
+        sheet.Line(ThickPen(DarkBlue), SApex, Developed(g - 1));
         Select(ThickPen(Magenta));
-        d.Line(DevelopedVertex(g - 1), DevelopedVertex(g));
-        d.Line(Cone.baseVertex[g - 1], Cone.baseVertex[g]);
-        d.Dots(ThinPen(Red), ColorBrush(White), {Cone.baseVertex[g - 1], Cone.baseVertex[g]}, 3);
+        sheet.Line(Developed(g - 2), Developed(g - 1));
+        plan.Line(BaseVertex(g - 1), BaseVertex(g));
+        plan.Dots(ThinPen(Red), ColorBrush(White), {BaseVertex(g - 1), BaseVertex(g)}, 3);
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
-}
-
-void CleanUp() {
-    Select(ThickPen(White));
-    const int g = Current.generator;
-    d.Line(SPlan, Cone.foot[g]);
-    d.Line(SFront, LegEnd());
-    d.Line(FootOfApex(), LegEnd());
-    d.Line(Cone.baseVertex[g - 1], Cone.baseVertex[g]);
-    ConeViews(300, false);
-    for (int i = 0; i < BaseSides; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseVertex[i]});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {SApex}, 3);
 }
 
 void ConeOutline(Brush brush) {
     Select(ThickPen(DarkBlue));
     Select(brush);
     // The outline from S round D1 ... D21 and back to S.
-    std::array<Pt, 23> corners;
-    corners.front() = corners.back() = ConeDevelopment.apex;
-    for (std::size_t j = 0; j < ConeDevelopment.vertices.size(); ++j) corners[j + 1] = ConeDevelopment.vertices[j];
-    d.Polygon(corners.data(), 22, PolygonOutline::NotDrawn);
-    d.PointPath(corners);
+    std::array<Pt, Generators + 2> corners;
+    corners.front() = corners.back() = sheet.Stored(SApex);
+    for (int j = 0; j < Generators; ++j) corners[j + 1] = sheet.Stored(Developed(j));
+    sheet.Polygon(corners.data(), Generators + 1, PolygonOutline::NotDrawn);
+    sheet.PointPath(corners);
 }
 
 }  // namespace
 
-const ConeDevelopmentPoints& ConeDevelopment = Cone.development;
+const ConeDevelopmentPoints& ConeDevelopment = Found;
 
 namespace {
 
 void Given() {
     SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
-    ConeViews(350, true);
+    ConeViews(GivenBaseLineRight, true);
     ApexViewLabels();
     Text11_6Page1();
 }
 
 void BasePoints() {
-    for (const Pt& p : Cone.baseVertex) d.Dot(p, Red);
+    for (int i : BaseVertex) plan.Dot(i, Red);
 }
 
 void Height() {
-    d.Line(ThickPen(DarkGreen), SFront, FootOfApex());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
+    front.Line(ThickPen(DarkGreen), S, HeightFoot);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{FootOfApex(), 10, -50, "h"}});
-    Current.generator = 1;
+    front.Labels(21, Times, Italic, {LabelAt(HeightFoot, HeightName, "h")});
 }
 
 void PlanOfGenerator() {
-    const Pt& foot = Cone.foot[Current.generator];
-    d.Line(ThickPen(Teal), SPlan, foot);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    d.Dot(foot, Red);
+    const int foot = BaseVertex(GeneratorInHand());
+    plan.Line(ThickPen(Teal), S, foot);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+    plan.Dot(foot, Red);
 }
 
-void TrueLengthLeg() { d.Line(ThickPen(Teal), FootOfApex(), LegEnd()); }
+void TrueLengthLeg() { front.Line(ThickPen(Teal), HeightFoot, LegEnd(GeneratorInHand())); }
 
 void TrueLengthOfGenerator() {
-    d.Line(ThickPen(DarkBlue), SFront, LegEnd());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
+    front.Line(ThickPen(DarkBlue), S, LegEnd(GeneratorInHand()));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     Select(ThickPen(DarkBlue));
 }
 
+// The generator's triangle taken back, the views drawn again.
 void NextGenerator() {
-    CleanUp();
-    if (Current.generator < Generators) {
-        ++Current.generator;
-        GoToStep(PlanOfGenerator);
-    }
+    Select(ThickPen(White));
+    const int g = GeneratorInHand();
+    plan.Line(S, BaseVertex(g));
+    front.Line(S, LegEnd(g));
+    front.Line(HeightFoot, LegEnd(g));
+    plan.Line(BaseVertex(g - 1), BaseVertex(g));
+    ConeViews(CleanedBaseLineRight, false);
+    for (int i = 0; i < BaseSides; ++i) plan.Dots(ThinPen(Red), ColorBrush(Red), {BaseVertex(i)});
 }
 
 void Development() {
@@ -248,9 +245,9 @@ void Development() {
     ConeViews(0, true);
     ConeOutline(MistBrush);
     Select(ThinPen(DarkBlue));
-    for (const Pt& vertex : ConeDevelopment.vertices) d.Line(S, vertex);
+    for (int vertex : Developed) sheet.Line(SApex, vertex);
     Select(MistBrush);
-    d.Dots({S}, 3);
+    sheet.Dots({SApex}, 3);
     ApexViewLabels();
     ApexLabel();
     Text11_6Page1();
@@ -258,12 +255,13 @@ void Development() {
 
 void DevelopmentShaded() {
     ConeOutline(LavenderGreyBrush);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {SApex}, 3);
 }
 
-const StepRoutine Steps[] = {
-    Given,   BasePoints,    Height,      PlanOfGenerator,  TrueLengthLeg, TrueLengthOfGenerator,
-    Develop, NextGenerator, Development, DevelopmentShaded};
+constexpr StepRoutine Opening[] = {Given, BasePoints, Height};
+constexpr StepRoutine EachGenerator[] = {PlanOfGenerator, TrueLengthLeg, TrueLengthOfGenerator, Develop, NextGenerator};
+constexpr StepRoutine Closing[] = {Development, DevelopmentShaded};
+constexpr auto Steps = StepsWithRepeatedGroup<Generators>(Opening, EachGenerator, Closing);
 
 }  // namespace
 

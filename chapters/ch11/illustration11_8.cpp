@@ -9,11 +9,10 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 namespace {
-
-// Both views and the development are drawn in design units through d.
-const View d(DesignUnits);
 
 // ---------------------------------------------------------------- givens
 // The figure's unit (design units a unit of the form); the level circle's
@@ -27,243 +26,205 @@ constexpr double PlanCentreY = LevelCircleFrontY + RadiusOfCircles + 40, TiltedC
 constexpr double LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + 40 * Unit;
 constexpr double TiltedLeftFrontY = LevelCircleFrontY - 40 * Unit;
 constexpr Pt DevelopedStart = {420, 248};
-// Nine generators C_i E_i, i = 0 to 8, a sixteenth of the circle apart.
-constexpr int Generators = 9;
-constexpr double DivisionArc = Pi * RadiusOfCircles / 8;
+// Nine generators C_i E_i, i = 0 to 8, a sixteenth of the circle apart
+// (DivisionAngle at the circles' centres, DivisionArc along them); the
+// first four run in front of the tilted circle's plan, the fifth is the
+// outline's, the last four pass behind it.
+constexpr int Generators = 9, FrontGenerators = 4;
+constexpr double DivisionAngle = Pi / 8, DivisionArc = Pi * RadiusOfCircles / 8;
+// The plan's centre lines run CentreLinePast beyond the circles; the link
+// lines from the front run LinkStub down from each point; the views are
+// cleared up to ViewsRight, short of the text pages.
+constexpr double CentreLinePast = 10, LinkStub = 25, ViewsRight = 398;
 // The tilted circle's right end in the front view, and its slope there.
-const double TiltedRightFrontY = TiltedLeftFrontY - 2 * ClampedRoot(RadiusOfCircles * RadiusOfCircles -
-                                                                    HalfWidthOfTiltedPlan * HalfWidthOfTiltedPlan);
+const double TiltedRightFrontY = TiltedLeftFrontY - 2 * HalfChordAt(RadiusOfCircles, HalfWidthOfTiltedPlan);
 const double SlopeOfTiltedCircle = (TiltedRightFrontY - TiltedLeftFrontY) / (2 * HalfWidthOfTiltedPlan);
+constexpr Pt TiltedPlanCentre = {TiltedCentreX, PlanCentreY}, LevelPlanCentre = {LevelCentreX, PlanCentreY};
 
-double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
+// ------------------------------------------------------------------ points
+// C_i on the level circle and E_i on the tilted one, in space (x, the
+// plan's y as y, the front's as z); the generators' developed ends, laid
+// out in the plane of the sheet (seen as the plan is); where the plan of
+// the diagonal E_(i-1) C_i passes behind the tilted circle, for the back
+// patches.
+constexpr PointFamily C{0, Generators}, E{C.End(), Generators};
+constexpr PointFamily CDeveloped{E.End(), Generators}, EDeveloped{CDeveloped.End(), Generators};
+constexpr PointFamily DiagonalBreak{EDeveloped.End(), Generators};
+PointTable<DiagonalBreak.End()> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View sheet(DesignUnits, P, Projection::Plan);
+
+// The names of the points, generator by generator (C_i, then E_i): in the
+// plan, in the front and on the development, all in one font.
+// clang-format off
+const TableLabel PlanLabels[] = {
+    {C(0), 5, -15, "1'"}, {E(0), -15, -15, "2'"},
+    {C(1), 6, -8, "3'"}, {E(1), -16, -8, "4'"},
+    {C(2), 8, -8, "5'"}, {E(2), -16, -9, "6'"},
+    {C(3), -3, 2, "7'"}, {E(3), -14, -12, "8'"},
+    {C(4), -13, 2, "9'"}, {E(4), 3, 2, "10'"},
+    {C(5), -5, -18, "11'"}, {E(5), -13, 3, "12'"},
+    {C(6), -2, -18, "13'"}, {E(6), -16, 3, "14'"},
+    {C(7), 5, -8, "15'"}, {E(7), -22, -8, "16'"},
+    {C(8), 5, -18, "17'"}, {E(8), 5, -18, "18'"},
+};
+const TableLabel FrontLabels[] = {
+    {C(0), 5, 2, "1''"}, {E(0), -5, -18, "2''"},
+    {C(1), -13, 2, "3''"}, {E(1), -17, -11, "4''"},
+    {C(2), -16, 2, "5''"}, {E(2), -17, -10, "6''"},
+    {C(3), -16, 2, "7''"}, {E(3), -14, -12, "8''"},
+    {C(4), -16, 2, "9''"}, {E(4), -21, -13, "10''"},
+    {C(5), -5, 2, "11''"}, {E(5), -21, -13, "12''"},
+    {C(6), -5, 2, "13''"}, {E(6), -21, -13, "14''"},
+    {C(7), -10, 2, "15''"}, {E(7), -22, -13, "16''"},
+    {C(8), -11, 3, "17''"}, {E(8), -12, 3, "18''"},
+};
+// The front names of generators 4 to 7 as a back patch redraws them beside
+// the next one after a clearing: the figure moves 9'', 13''-16'' there.
+const TableLabel FrontLabelsBesideBackPatch[] = {
+    {C(4), -5, 2, "9''"}, {E(4), -21, -13, "10''"},
+    {C(5), -5, 2, "11''"}, {E(5), -21, -13, "12''"},
+    {C(6), -3, 2, "13''"}, {E(6), -21, -14, "14''"},
+    {C(7), -1, -18, "15''"}, {E(7), -22, -14, "16''"},
+};
+const TableLabel DevelopedLabels[] = {
+    {CDeveloped(0), -15, -9, "1"}, {EDeveloped(0), -15, -7, "2"},
+    {CDeveloped(1), -11, -15, "3"}, {EDeveloped(1), -12, 1, "4"},
+    {CDeveloped(2), -11, -13, "5"}, {EDeveloped(2), -12, 1, "6"},
+    {CDeveloped(3), -12, -12, "7"}, {EDeveloped(3), -11, 1, "8"},
+    {CDeveloped(4), -11, -9, "9"}, {EDeveloped(4), -18, 1, "10"},
+    {CDeveloped(5), 0, 3, "11"}, {EDeveloped(5), -18, 1, "12"},
+    {CDeveloped(6), -1, 3, "13"}, {EDeveloped(6), -19, 1, "14"},
+    {CDeveloped(7), -5, 3, "15"}, {EDeveloped(7), -19, 1, "16"},
+    {CDeveloped(8), -7, 3, "17"}, {EDeveloped(8), -19, -1, "18"},
+};
+// clang-format on
 
 // ---------------------------------------------------------- construction
-// C_i and E_i in the top and the front view, the true lengths of the
-// generators, and their developed points, triangle by triangle.
-struct Cylindroid {
-    Pt cPlan[Generators], ePlan[Generators], cFront[Generators], eFront[Generators];
-    double trueLength[Generators];
-    Pt cDeveloped[Generators], eDeveloped[Generators];
-};
-Cylindroid Develop();
-const Cylindroid Built = Develop();
-const auto &CPlan = Built.cPlan, &EPlan = Built.ePlan, &CFront = Built.cFront, &EFront = Built.eFront;
-const auto &CDeveloped = Built.cDeveloped, &EDeveloped = Built.eDeveloped;
-
-// The label offsets of generator i: top view C, E; front view C, E;
-// development C, E.
-struct Offsets {
-    double tc[2], te[2], fc[2], fe[2], dc[2], de[2];
-};
-const Offsets LabelOffsets[9] = {
-    {{5, -15}, {-15, -15}, {5, 2}, {-5, -18}, {-15, -9}, {-15, -7}},
-    {{6, -8}, {-16, -8}, {-13, 2}, {-17, -11}, {-11, -15}, {-12, 1}},
-    {{8, -8}, {-16, -9}, {-16, 2}, {-17, -10}, {-11, -13}, {-12, 1}},
-    {{-3, 2}, {-14, -12}, {-16, 2}, {-14, -12}, {-12, -12}, {-11, 1}},
-    {{-13, 2}, {3, 2}, {-16, 2}, {-21, -13}, {-11, -9}, {-18, 1}},
-    {{-5, -18}, {-13, 3}, {-5, 2}, {-21, -13}, {0, 3}, {-18, 1}},
-    {{-2, -18}, {-16, 3}, {-5, 2}, {-21, -13}, {-1, 3}, {-19, 1}},
-    {{5, -8}, {-22, -8}, {-10, 2}, {-22, -13}, {-5, 3}, {-19, 1}},
-    {{5, -18}, {5, -18}, {-11, 3}, {-12, 3}, {-7, 3}, {-19, -1}},
-};
-
-void NumberedLabel(const Pt& p, const double* off, int number, const char* primes) {
-    char text[16];
-    FormatText(text, "%d%s", number, primes);
-    d.Label(p, off[0], off[1], text);
+// The distance between two points in space: a true length.
+double TrueLength(int a, int b) {
+    const Pt3 d = P[a] - P[b];
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
-void LabelFont16() { LabelFont(16, Times, Regular); }
-
-// The four view labels of generator i; a front-view offset may be given
-// in place of the table's.
-void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
-    LabelFont16();
-    NumberedLabel(CPlan[i], LabelOffsets[i].tc, 2 * i + 1, "'");
-    NumberedLabel(EPlan[i], LabelOffsets[i].te, 2 * i + 2, "'");
-    NumberedLabel(CFront[i], fc ? fc : LabelOffsets[i].fc, 2 * i + 1, "''");
-    NumberedLabel(EFront[i], fe ? fe : LabelOffsets[i].fe, 2 * i + 2, "''");
-    ReleaseFont();
+// The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
+// fallback where they miss: the developed point on the far side of the
+// strip laid off so far.
+Pt CrossingOfLargerX(Pt c1, double r1, Pt c2, double r2, Pt fallback) {
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
+    if (circleCrossings.count == 0) return fallback;
+    return circleCrossings.a.x > circleCrossings.b.x ? circleCrossings.a : circleCrossings.b;
 }
+
+// The division of the circles into the generators: C_i a sixteenth apart
+// on the level circle, E_i on the tilted circle at C_i's depth (a frontal
+// generator), in front of its centre for the front generators, behind it
+// for the back ones.  Then the development: the first generator at its
+// true length, then for each patch C_i from the diagonal E_(i-1) C_i and
+// the division's arc, E_i from the generator's true length and the tilted
+// circle's chord E_(i-1) E_i.  Last, where each back diagonal's plan
+// crosses the tilted circle's near half.
+void Construct() {
+    for (int i = 0; i < Generators; ++i) {
+        const double depth = PlanCentreY + RadiusOfCircles * std::sin(i * DivisionAngle);
+        P[C(i)] = {LevelCentreX + RadiusOfCircles * std::cos(i * DivisionAngle), depth, LevelCircleFrontY};
+        const double t = (depth - PlanCentreY) / RadiusOfCircles;
+        const double w = HalfWidthOfTiltedPlan * ClampedRoot(1 - t * t);
+        const double x = i <= FrontGenerators ? TiltedCentreX + w : TiltedCentreX - w;
+        P[E(i)] = {x, depth, TiltedLeftFrontY + SlopeOfTiltedCircle * (x - (TiltedCentreX - HalfWidthOfTiltedPlan))};
+    }
+    sheet.Set(EDeveloped(0), DevelopedStart);
+    sheet.Set(CDeveloped(0), Pt{DevelopedStart.x, DevelopedStart.y + TrueLength(C(0), E(0))});
+    for (int i = 1; i < Generators; ++i) {
+        const Pt lastC = sheet.Stored(CDeveloped(i - 1)), lastE = sheet.Stored(EDeveloped(i - 1));
+        sheet.Set(CDeveloped(i), CrossingOfLargerX(lastE, TrueLength(E(i - 1), C(i)), lastC, DivisionArc, lastC));
+        sheet.Set(EDeveloped(i), CrossingOfLargerX(sheet.Stored(CDeveloped(i)), TrueLength(C(i), E(i)), lastE,
+                                                   TrueLength(E(i - 1), E(i)), lastE));
+    }
+    for (int i = FrontGenerators + 2; i < Generators; ++i) {
+        const Crossings onBase = LineMeetsEllipse(TiltedPlanCentre, HalfWidthOfTiltedPlan, RadiusOfCircles,
+                                                  plan.Stored(C(i)), plan.Slope(E(i - 1), C(i)));
+        plan.Set(DiagonalBreak(i), onBase.count > 0 ? onBase.a : plan.Stored(E(i - 1)));
+    }
+}
+
+// ----------------------------------------------------------------- figure
+// The names of generator i in the plan and the front: the front ones the
+// table's, or those given (the names beside a back patch).
+std::span<const TableLabel> OfGenerator(std::span<const TableLabel> labels, int i) { return labels.subspan(2 * i, 2); }
+void GeneratorLabels(int i, std::span<const TableLabel> frontLabels) {
+    plan.Labels(16, Times, Regular, OfGenerator(PlanLabels, i));
+    front.Labels(16, Times, Regular, frontLabels);
+}
+void GeneratorLabels(int i) { GeneratorLabels(i, OfGenerator(FrontLabels, i)); }
 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
-    d.Ellipse(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
-    d.Arc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
-    d.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
-    d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});
-    d.Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
-            {TiltedCentreX + HalfWidthOfTiltedPlan, TiltedRightFrontY},
-            {LevelCentreX + RadiusOfCircles, LevelCircleFrontY},
-            {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
-            {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
+    plan.Ellipse(TiltedPlanCentre, HalfWidthOfTiltedPlan, RadiusOfCircles);
+    plan.Arc(LevelPlanCentre, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
+    plan.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
+    plan.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});
+    front.Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
+                {TiltedCentreX + HalfWidthOfTiltedPlan, TiltedRightFrontY},
+                {LevelCentreX + RadiusOfCircles, LevelCircleFrontY},
+                {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
+                {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
     Select(DashedPen(Blue));
-    d.Arc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
+    plan.Arc(LevelPlanCentre, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
-    d.Line(Pt{TiltedCentreX - HalfWidthOfTiltedPlan - 10, PlanCentreY},
-           Pt{LevelCentreX + RadiusOfCircles + 10, PlanCentreY});
-    d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles + 10},
-           Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles - 10});
-    d.Line(Pt{LevelCentreX, PlanCentreY + RadiusOfCircles + 10}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles - 10});
+    plan.Line(Pt{TiltedCentreX - HalfWidthOfTiltedPlan - CentreLinePast, PlanCentreY},
+              Pt{LevelCentreX + RadiusOfCircles + CentreLinePast, PlanCentreY});
+    plan.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles + CentreLinePast},
+              Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles - CentreLinePast});
+    plan.Line(Pt{LevelCentreX, PlanCentreY + RadiusOfCircles + CentreLinePast},
+              Pt{LevelCentreX, PlanCentreY - RadiusOfCircles - CentreLinePast});
 }
-// Clears the views: a white rectangle up to x 398, short of the text
-// pages, whose lines start at x 399 and 400.
+// Clears the views, short of the text pages, and draws the outlines again.
 void ClearViews() {
-    WhiteToBottomEdge(0, 0, 398);
+    WhiteToBottomEdge(0, 0, ViewsRight);
     CylindroidOutlines();
 }
 
-
-// The top view of generator i from C_i' to E_i': dashed behind the inclined
-// end (from the circle to the ellipse's near side) for i above 4.
-void TopGenerator(int i, Pen pen) {
-    if (i <= 4) {
-        Select(pen);
-        d.Line(CPlan[i], EPlan[i]);
+// The plan of generator i from C_i' to E_i': dashed for a back generator
+// from the circle to where it passes behind the tilted circle's near side.
+void PlanGenerator(int i, Pen pen) {
+    if (i <= FrontGenerators) {
+        plan.Line(pen, C(i), E(i));
         return;
     }
-    const Pt n = {2 * TiltedCentreX - EPlan[i].x, CPlan[i].y};
-    d.Line(DashedPen(Red), CPlan[i], n);
-    Select(pen);
-    d.Line(n, EPlan[i]);
+    const Pt behind = MirrorInUpright(plan.Stored(E(i)), TiltedCentreX);
+    plan.Line(DashedPen(Red), plan.Stored(C(i)), behind);
+    plan.Line(pen, behind, plan.Stored(E(i)));
 }
-void FrontAndTopGenerator(int i, Pen pen) {
-    TopGenerator(i, pen);
-    Select(pen);
-    d.Line(CFront[i], EFront[i]);
+void Generator(int i, Pen pen) {
+    PlanGenerator(i, pen);
+    front.Line(pen, C(i), E(i));
 }
-// The diagonal E_(i-1) C_i; its top view split where it passes behind the
-// inclined end.
+// The outline generators (the first, the fifth, the last) are thick.
+Pen GeneratorPen(int i) { return i == 0 || i == FrontGenerators || i == Generators - 1 ? ThickPen(Red) : ThinPen(Red); }
+
+// The diagonal E_(i-1) C_i; its plan dashed where it passes behind the
+// tilted circle.
 void Diagonal(int i) {
-    Select(ThickPen(Teal));
-    d.Line(EFront[i - 1], CFront[i]);
-    if (i <= 4) {
-        d.Line(EPlan[i - 1], CPlan[i]);
-    } else if (i == 5) {
-        Select(DashedPen(Teal));
-        d.Line(EPlan[i - 1], CPlan[i]);
+    front.Line(ThickPen(Teal), E(i - 1), C(i));
+    if (i <= FrontGenerators) {
+        plan.Line(E(i - 1), C(i));
+    } else if (i == FrontGenerators + 1) {
+        plan.Line(DashedPen(Teal), E(i - 1), C(i));
     } else {
-        const double k = (CPlan[i].y - CPlan[i - 1].y) / (CPlan[i].x - EPlan[i - 1].x);
-        Pt x = EPlan[i - 1];
-        const Crossings onBase = LineMeetsEllipse({TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles,
-                                                  {CPlan[i].x, CPlan[i].y}, k);
-        if (onBase.count > 0) x = onBase.a;
-        d.Line(EPlan[i - 1], x);
-        Select(DashedPen(Teal));
-        d.Line(x, CPlan[i]);
+        plan.Line(E(i - 1), DiagonalBreak(i));
+        plan.Line(DashedPen(Teal), DiagonalBreak(i), C(i));
     }
 }
-void BothViewDots(int i) { d.Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i], CFront[i], EFront[i]}, 2); }
-
-void DevelopedLabel(const Pt& p, const double* off, int number) {
-    LabelFont16();
-    NumberedLabel(p, off, number, "");
-    ReleaseFont();
+void GeneratorDots(int i) {
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C(i), E(i)}, 2);
+    front.Dots({C(i), E(i)}, 2);
 }
+void DevelopedDots(std::initializer_list<int> points) { sheet.Dots(ThinPen(Red), ColorBrush(White), points, 2); }
+void DevelopedLabel(int i) { sheet.Labels(16, Times, Regular, std::span(DevelopedLabels).subspan(i, 1)); }
 
-// The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
-// fallback where they miss.
-Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
-    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
-    if (circleCrossings.count == 0) return fallback;
-    return circleCrossings.a.x > circleCrossings.b.x ? Pt{circleCrossings.a.x, circleCrossings.a.y}
-                                                     : Pt{circleCrossings.b.x, circleCrossings.b.y};
-}
-
-// The division of the circles into the generators, then the development:
-// the first generator at its true length, then for each patch C_i from the
-// diagonal E_(i-1) C_i and the division's arc, E_i from the generator's true
-// length and the tilted circle's chord.
-Cylindroid Develop() {
-    Cylindroid f{};
-    for (int i = 0; i < Generators; ++i) {
-        f.cPlan[i] = {LevelCentreX + RadiusOfCircles * std::cos(i * Pi / 8),
-                      PlanCentreY + RadiusOfCircles * std::sin(i * Pi / 8)};
-        f.cFront[i] = {f.cPlan[i].x, LevelCircleFrontY};
-        const double t = (f.cPlan[i].y - PlanCentreY) / RadiusOfCircles;
-        const double w = HalfWidthOfTiltedPlan * ClampedRoot(1 - t * t);
-        const double e = i < 4 ? TiltedCentreX + w : i == 4 ? TiltedCentreX : TiltedCentreX - w;
-        f.ePlan[i] = {e, i == 4 ? PlanCentreY + RadiusOfCircles : f.cPlan[i].y};
-        f.eFront[i] = {e, TiltedLeftFrontY + SlopeOfTiltedCircle * (e - (TiltedCentreX - HalfWidthOfTiltedPlan))};
-        f.trueLength[i] = std::hypot(f.eFront[i].y - LevelCircleFrontY, f.ePlan[i].x - f.cPlan[i].x);
-    }
-    f.eDeveloped[0] = DevelopedStart;
-    f.cDeveloped[0] = {DevelopedStart.x, DevelopedStart.y + f.trueLength[0]};
-    for (int i = 1; i < Generators; ++i) {
-        const double diagonal = Dist3(f.eFront[i - 1].y - LevelCircleFrontY, f.ePlan[i - 1].x - f.cPlan[i].x,
-                                      f.cPlan[i - 1].y - f.cPlan[i].y);
-        f.cDeveloped[i] = Farther(f.eDeveloped[i - 1], diagonal, f.cDeveloped[i - 1], DivisionArc, f.cDeveloped[i - 1]);
-        const double chordLength = Dist3(f.eFront[i - 1].y - f.eFront[i].y, f.ePlan[i - 1].x - f.ePlan[i].x,
-                                         f.cPlan[i - 1].y - f.cPlan[i].y);
-        f.eDeveloped[i] = Farther(f.cDeveloped[i], f.trueLength[i], f.eDeveloped[i - 1], chordLength,
-                                  f.eDeveloped[i - 1]);
-    }
-    return f;
-}
-
-void DevelopC(int i) {
-    d.Line(ThickPen(Teal), EDeveloped[i - 1], CDeveloped[i]);
-    d.Line(ThickPen(Red), CDeveloped[i - 1], CDeveloped[i]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {CDeveloped[i - 1], EDeveloped[i - 1], CDeveloped[i]}, 2);
-    DevelopedLabel(CDeveloped[i], LabelOffsets[i].dc, 2 * i + 1);
-}
-void DevelopE(int i) {
-    Select(ThickPen(Red));
-    d.Line(CDeveloped[i], EDeveloped[i]);
-    d.Line(EDeveloped[i - 1], EDeveloped[i]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[i - 1], CDeveloped[i], EDeveloped[i]}, 2);
-    DevelopedLabel(EDeveloped[i], LabelOffsets[i].de, 2 * i + 2);
-}
-
-void PatchView(int i) {
-    FrontAndTopGenerator(i, i == 4 ? ThickPen(Red) : ThinPen(Red));
-    Diagonal(i);
-    d.Dots(ThinPen(Red), ColorBrush(White), {EPlan[i - 1], CPlan[i], EPlan[i], EFront[i - 1], CFront[i], EFront[i]}, 2);
-    CylindroidGeneratorLabels(i);
-}
-
-// The views of patch i = 5 to 8 after a clearing.
-void BackPatchView(int i) {
-    ClearViews();
-    if (i == 5) {
-        FrontAndTopGenerator(4, ThickPen(Red));
-    } else {
-        FrontAndTopGenerator(i - 1, ThinPen(Red));
-    }
-    Diagonal(i);
-    FrontAndTopGenerator(i, i == 8 ? ThickPen(Red) : ThinPen(Red));
-    BothViewDots(i - 1);
-    BothViewDots(i);
-    static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
-                        sixteen[] = {-22, -14};
-    switch (i) {
-    case 5: CylindroidGeneratorLabels(4, nine); break;
-    case 7: CylindroidGeneratorLabels(6, thirteen, fourteen); break;
-    case 8: CylindroidGeneratorLabels(7, fifteen, sixteen); break;
-    default: CylindroidGeneratorLabels(i - 1); break;
-    }
-    CylindroidGeneratorLabels(i);
-}
-
-void FinishedCylindroidDevelopment() {
-    ClearScreen();
-    CylindroidOutlines();
-    Pt outline[18];
-    for (int i = 0; i <= 8; ++i) {
-        outline[i] = EDeveloped[i];
-        outline[9 + i] = CDeveloped[8 - i];
-    }
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    d.Polygon(outline, 18);
-    Select(DashDotDotPen(Black));
-    d.Path({EDeveloped[0], CDeveloped[1], EDeveloped[1]});
-    for (int i = 2; i <= 8; ++i) {
-        d.PathTo(CDeveloped[i]);
-        d.PathTo(EDeveloped[i]);
-    }
-}
-
+// -------------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    11.8  Развёртка  цилиндроида");
     CylindroidOutlines();
     Text11_8Page1();
@@ -271,86 +232,112 @@ void Given() {
 
 void GeneratorsInPlan() {
     Select(ThickPen(Red));
-    d.Line(CPlan[0], EPlan[0]);
-    d.Line(CPlan[4], EPlan[4]);
+    plan.Line(C(0), E(0));
+    plan.Line(C(FrontGenerators), E(FrontGenerators));
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) d.Line(CPlan[i], EPlan[i]);
-    for (int i = 0; i <= 4; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i]}, 2);
+    for (int i = 0; i <= FrontGenerators; ++i) plan.Line(C(i), E(i));
+    for (int i = 0; i <= FrontGenerators; ++i) plan.Dots(ThinPen(Red), ColorBrush(White), {C(i), E(i)}, 2);
     SelectTextColour(BlackText);
-    LabelFont16();
-    for (int i = 0; i <= 4; ++i) {
-        NumberedLabel(CPlan[i], LabelOffsets[i].tc, 2 * i + 1, "'");
-        NumberedLabel(EPlan[i], LabelOffsets[i].te, 2 * i + 2, "'");
-    }
-    ReleaseFont();
+    plan.Labels(16, Times, Regular, std::span(PlanLabels).first(2 * (FrontGenerators + 1)));
     Text11_8Page2();
 }
 
 void GeneratorsInFront() {
     Select(EmeraldPen);
-    for (int i = 0; i <= 4; ++i) {
-        d.Line(Pt{CFront[i].x, CFront[i].y}, Pt{CFront[i].x, CFront[i].y + 25});
-        d.Line(Pt{EFront[i].x, EFront[i].y}, Pt{EFront[i].x, EFront[i].y + 25});
+    for (int i = 0; i <= FrontGenerators; ++i) {
+        for (int p : {C(i), E(i)}) front.Line(front.Stored(p), front.Stored(p) + Pt{0, LinkStub});
     }
     Select(ThickPen(Red));
-    d.Line(CFront[0], EFront[0]);
-    d.Line(CFront[4], EFront[4]);
+    front.Line(C(0), E(0));
+    front.Line(C(FrontGenerators), E(FrontGenerators));
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) d.Line(CFront[i], EFront[i]);
-    for (int i = 0; i <= 4; ++i) BothViewDots(i);
-    LabelFont16();
-    for (int i = 0; i <= 4; ++i) {
-        NumberedLabel(CFront[i], LabelOffsets[i].fc, 2 * i + 1, "''");
-        NumberedLabel(EFront[i], LabelOffsets[i].fe, 2 * i + 2, "''");
-    }
-    ReleaseFont();
+    for (int i = 0; i <= FrontGenerators; ++i) front.Line(C(i), E(i));
+    for (int i = 0; i <= FrontGenerators; ++i) GeneratorDots(i);
+    front.Labels(16, Times, Regular, std::span(FrontLabels).first(2 * (FrontGenerators + 1)));
 }
 
 void Diagonals() {
-    for (int i = 1; i <= 4; ++i) Diagonal(i);
-    for (int i = 0; i <= 4; ++i) BothViewDots(i);
+    for (int i = 1; i <= FrontGenerators; ++i) Diagonal(i);
+    for (int i = 0; i <= FrontGenerators; ++i) GeneratorDots(i);
 }
 
 void FirstTrueLength() {
     ClearViews();
-    FrontAndTopGenerator(0, ThickPen(Red));
-    Select(ThickPen(Red));
-    d.Line(EDeveloped[0], CDeveloped[0]);
-    BothViewDots(0);
-    d.Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[0], CDeveloped[0]}, 2);
-    CylindroidGeneratorLabels(0);
-    DevelopedLabel(EDeveloped[0], LabelOffsets[0].de, 2);
-    DevelopedLabel(CDeveloped[0], LabelOffsets[0].dc, 1);
+    Generator(0, ThickPen(Red));
+    sheet.Line(EDeveloped(0), CDeveloped(0));
+    GeneratorDots(0);
+    DevelopedDots({EDeveloped(0), CDeveloped(0)});
+    GeneratorLabels(0);
+    DevelopedLabel(1);
+    DevelopedLabel(0);
 }
 
+// Patch i a press group, i = 1 to 8: its generator, diagonal and points in
+// both views (a back patch after a clearing, with the generator before it),
+// then its point C developed, then its point E.
+int Patch() { return StepRepeat() + 1; }
+void PatchViews() {
+    const int i = Patch();
+    if (i <= FrontGenerators) {
+        Generator(i, GeneratorPen(i));
+        Diagonal(i);
+        plan.Dots(ThinPen(Red), ColorBrush(White), {E(i - 1), C(i), E(i)}, 2);
+        front.Dots({E(i - 1), C(i), E(i)}, 2);
+        GeneratorLabels(i);
+        return;
+    }
+    ClearViews();
+    Generator(i - 1, GeneratorPen(i - 1));
+    Diagonal(i);
+    Generator(i, GeneratorPen(i));
+    GeneratorDots(i - 1);
+    GeneratorDots(i);
+    GeneratorLabels(i - 1, OfGenerator(FrontLabelsBesideBackPatch, i - 1 - FrontGenerators));
+    GeneratorLabels(i);
+}
+void DevelopedC() {
+    const int i = Patch();
+    sheet.Line(ThickPen(Teal), EDeveloped(i - 1), CDeveloped(i));
+    sheet.Line(ThickPen(Red), CDeveloped(i - 1), CDeveloped(i));
+    DevelopedDots({CDeveloped(i - 1), EDeveloped(i - 1), CDeveloped(i)});
+    DevelopedLabel(2 * i);
+}
+void DevelopedE() {
+    const int i = Patch();
+    Select(ThickPen(Red));
+    sheet.Line(CDeveloped(i), EDeveloped(i));
+    sheet.Line(EDeveloped(i - 1), EDeveloped(i));
+    DevelopedDots({EDeveloped(i - 1), CDeveloped(i), EDeveloped(i)});
+    DevelopedLabel(2 * i + 1);
+}
+
+// The finished development: the strip between the developed E's and C's,
+// and its diagonals.
 void Development() {
-    FinishedCylindroidDevelopment();
+    ClearScreen();
+    CylindroidOutlines();
+    Pt outline[2 * Generators];
+    for (int i = 0; i < Generators; ++i) {
+        outline[i] = sheet.Stored(EDeveloped(i));
+        outline[2 * Generators - 1 - i] = sheet.Stored(CDeveloped(i));
+    }
+    Select(ThickPen(DarkBlue));
+    Select(PaleLavenderBrush);
+    sheet.Polygon(outline, 2 * Generators);
+    Select(DashDotDotPen(Black));
+    sheet.Path({EDeveloped(0), CDeveloped(1), EDeveloped(1)});
+    for (int i = 2; i < Generators; ++i) {
+        sheet.PathTo(CDeveloped(i));
+        sheet.PathTo(EDeveloped(i));
+    }
     Text11_8Page1();
     Text11_8Page2();
 }
 
-void PatchStep() {
-    // Three presses a patch: its view, then its points C and E developed.
-    const int press = StepRepeat(), patch = press / 3 + 1;
-    if (press % 3 == 0) {
-        if (patch <= 4) PatchView(patch);
-        else BackPatchView(patch);
-    } else if (press % 3 == 1) {
-        DevelopC(patch);
-    } else {
-        DevelopE(patch);
-    }
-}
-
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, GeneratorsInPlan, GeneratorsInFront, Diagonals, FirstTrueLength, PatchStep,
-    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
-    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
-    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
-    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Development
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {Given, GeneratorsInPlan, GeneratorsInFront, Diagonals, FirstTrueLength};
+constexpr StepRoutine EachPatch[] = {PatchViews, DevelopedC, DevelopedE};
+constexpr StepRoutine Closing[] = {Development};
+constexpr auto Steps = StepsWithRepeatedGroup<Generators - 1>(Opening, EachPatch, Closing);
 
 }  // namespace
 

@@ -37,9 +37,10 @@ void Illustration12_4();
 void Illustration12_13();
 void Illustration12_9();
 void Illustration12_10();
-// 12.10's points (design units), as its steps leave them: the given
-// corners A-H, the plane's corners, the projections A1-H1 (A'-H') and T, the
-// common projection of B and H.
+// 12.10's points (design units), as its Construct sets them, here for the
+// chapter's test that reads them: the given corners A-H, the plane's
+// corners, the projections A1-H1 (A'-H') and T, the common projection of B
+// and H.
 namespace parallelepiped {
 // clang-format off
 enum Point : int {

@@ -5,6 +5,8 @@
 #include "chapters/ch12/ch12.h"
 #include "kit/space.h"
 
+#include <span>
+
 namespace parallelepiped {
 PointTable<PointCount> P;
 }  // namespace parallelepiped
@@ -37,35 +39,67 @@ MORLIN_PAGE("12.10", Page1);
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("12.10", Page2);
 
+// ------------------------------------------------------------------ givens
+// The figure's sketch, in its own units, drawn SketchScale times as large
+// and SketchLift higher: the face ABCD by its corner A and the edges from A
+// to B, C and D; the height of the edges AE, BF, CG, DH; the plane П by its
+// corner Plane0 and its edges on to Plane1 and to Plane2 (Plane3 level
+// with Plane2, as far across from Plane0 as Plane2 is from Plane1).
+constexpr double SketchScale = 1.2, SketchLift = 100;
+constexpr Pt SketchA = {240, 240}, AToB = {140, 0}, AToC = {220, 50}, AToD = {80, 50};
+constexpr double EdgeHeight = 40;
+constexpr Pt SketchPlane0 = {100, 380}, Plane0To1 = {380, 0}, Plane1To2 = {-60, 150};
+// The direction s of the projection, along the diagonal BH: drawn from B to
+// T, TOnBH times BH, where B' = H' stands.
+constexpr double TOnBH = 2.4;
+// The page's corner is ruled off from the drawing along these.
+constexpr double PageCornerBottom = 120, PageCornerRight = 370;
+
 const View d(CentredMarks, P, Projection::Plan);
+
+// The names: the given corners, the direction s, the projection B' = H' of
+// B and H, then the projections of the faces' other corners, in one font.
+const TableLabel Names[] = {
+    {A, -5, -22, "A"}, {B, -5, -22, "B"},      {C, -5, -22, "C"},   {D, -19, -3, "D"},
+    {E, -8, 3, "E"},   {F, 5, -20, "F"},       {G, -8, 3, "G"},     {H, -1, 3, "H"},
+    {H, -40, 30, "s"}, {T, -49, 2, "B' = H'"}, {A1, -10, 3, "A'"},  {C1, -5, 2, "C'"},
+    {D1, -5, 2, "D'"}, {E1, -10, -22, "E'"},   {F1, -5, -22, "F'"}, {G1, -2, 2, "G'"},
+};
+constexpr int GivenNames = 10, TName = 9, BaseNames = 4, TopNames = 3;
+void NamesOf(int first, int count) { d.Labels(20, Times, Italic, std::span(Names).subspan(first, count)); }
+
+// ------------------------------------------------------------ construction
+// The sketch's point p as the drawing shows it, and an offset of the sketch.
+constexpr Pt Drawn(Pt p) { return {SketchScale * p.x, SketchScale * p.y - SketchLift}; }
+constexpr Pt Scaled(Pt offset) { return {offset.x * SketchScale, offset.y * SketchScale}; }
+// The point `from` moved as `base` is moved to `to`.
+Pt Translated(int from, int base, int to) { return d.Stored(from) + (d.Stored(to) - d.Stored(base)); }
+
+// The given parallelepiped and plane; T on the ray from B through H; the
+// faces' projections, each face translated as its corner B or H is to T.
+void Construct() {
+    d.Set(A, Drawn(SketchA));
+    d.Set(B, d.Stored(A) + Scaled(AToB));
+    d.Set(C, d.Stored(A) + Scaled(AToC));
+    d.Set(D, d.Stored(A) + Scaled(AToD));
+    constexpr Pt down = Scaled({0, EdgeHeight});
+    for (int i = 0; i < 4; ++i) d.Set(E + i, d.Stored(A + i) + down);
+    d.Set(Plane0, Drawn(SketchPlane0));
+    d.Set(Plane1, d.Stored(Plane0) + Scaled(Plane0To1));
+    d.Set(Plane2, d.Stored(Plane1) + Scaled(Plane1To2));
+    d.Set(Plane3, P[Plane0].x + Scaled(Plane1To2).x, P[Plane2].y);
+    d.Set(T, PointAt(d.Stored(B), d.Stored(H), TOnBH));
+    for (int i = 0; i < 4; ++i) d.Set(A1 + i, Translated(A + i, B, T));
+    for (int i = 0; i < 4; ++i) d.Set(E1 + i, Translated(E + i, H, T));
+}
 
 // The given corners and their projections, in the order the faces run.
 void ProjectedDots() { d.Dots(ThinPen(DarkBlue), NoBrush, {A1, B1, C1, D1, E1, F1, G1, H1}, 3); }
 
-constexpr TableLabel TLabel = {T, -49, 2, "B' = H'"};
-// Labels of points in Times italic 20.
-void LabelsOfPoints(std::initializer_list<TableLabel> labels) { d.Labels(20, Times, Italic, labels); }
-
-// The point `from` moved as `base` is moved to `to`.
-Pt Translated(int from, int base, int to) { return d.Stored(from) + (d.Stored(to) - d.Stored(base)); }
-
+// -------------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    12.10  Вторичные  аксонометрические  проекции");
-    // The drawing is the figure's sketch at 1.2, 100 units higher.
-    constexpr double s = 1.2;
-    d.Set(A, s * 240, s * 240 - 100);
-    d.Set(B, d.Stored(A) + Pt{140 * s, 0});
-    d.Set(C, d.Stored(A) + Pt{220 * s, 50 * s});
-    d.Set(D, d.Stored(A) + Pt{80 * s, 50 * s});
-    d.Set(E, d.Stored(A) + Pt{0, 40 * s});
-    d.Set(F, d.Stored(B) + Pt{0, 40 * s});
-    d.Set(G, d.Stored(C) + Pt{0, 40 * s});
-    d.Set(H, d.Stored(D) + Pt{0, 40 * s});
-    d.Set(Plane0, s * 100, s * 380 - 100);
-    d.Set(Plane1, d.Stored(Plane0) + Pt{380 * s, 0});
-    d.Set(Plane2, d.Stored(Plane1) + Pt{-60 * s, 150 * s});
-    d.Set(Plane3, P[Plane0].x - 60 * s, P[Plane2].y);
-    d.Set(T, PointAt(d.Stored(B), d.Stored(H), 2.4));
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     d.Polygon({Plane0, Plane1, Plane2, Plane3});
@@ -83,37 +117,26 @@ void Given() {
     d.Line(ThickPen(Red), B, T);
     d.Dots(ThinPen(DarkBlue), NoBrush, {T, A, B, C, D, E, F, G, H}, 3);
     SelectTextColour(BlackText);
-    LabelsOfPoints({{A, -5, -22, "A"},
-                    {B, -5, -22, "B"},
-                    {C, -5, -22, "C"},
-                    {D, -19, -3, "D"},
-                    {E, -8, 3, "E"},
-                    {F, 5, -20, "F"},
-                    {G, -8, 3, "G"},
-                    {H, -1, 3, "H"},
-                    {H, -40, 30, "s"},
-                    TLabel});
+    NamesOf(0, GivenNames);
     d.Labels(22, Symbol, Regular, {{Plane1, -30, 3, "P"}});
     Text12_10Page1();
 }
 
 void SecondaryBase() {
-    for (int i = 0; i < 4; ++i) d.Set(A1 + i, Translated(A + i, B, T));
     Select(ThinPen(DarkBlue));
     Select(BoxFrontBrush);
     d.Polygon({A1, B1, C1, D1});
     Select(ColorBrush(White));
     d.Dots({A1, B1, C1, D1}, 3);
-    LabelsOfPoints({TLabel, {A1, -10, 3, "A'"}, {C1, -5, 2, "C'"}, {D1, -5, 2, "D'"}});
+    NamesOf(TName, BaseNames);
     Text12_10Page2();
 }
 
 void SecondaryTop() {
-    for (int i = 0; i < 4; ++i) d.Set(E1 + i, Translated(E + i, H, T));
     d.Path({E1, F1, G1, H1, E1});
     Select(ColorBrush(White));
     d.Dots({E1, F1, G1, H1}, 3);
-    LabelsOfPoints({{E1, -10, -22, "E'"}, {F1, -5, -22, "F'"}, {G1, -2, 2, "G'"}});
+    NamesOf(TName + BaseNames, TopNames);
 }
 
 void SecondaryEdges() {
@@ -142,8 +165,8 @@ void TopAndEdgeB() {
     ProjectedDots();
 }
 
-// The three edges at H' = B' are hidden: wiped in white 2 px, then dashed.
-// The white band crosses the label of T, which is printed again.
+// The three edges at H' = B' are hidden: wiped in a thick white pen, then
+// dashed.  The white band crosses the name at T, which is written again.
 void HiddenEdges() {
     Select(ThickPen(White));
     d.Line(D1, H1);
@@ -152,7 +175,7 @@ void HiddenEdges() {
     d.Line(D1, H1);
     d.Path({G1, H1, E1});
     ProjectedDots();
-    LabelsOfPoints({TLabel});
+    NamesOf(TName, 1);
 }
 
 const StepRoutine Steps[] = {Given, SecondaryBase, SecondaryTop, SecondaryEdges,
@@ -163,7 +186,7 @@ const StepRoutine Steps[] = {Given, SecondaryBase, SecondaryTop, SecondaryEdges,
 // The page's corner is ruled off from the drawing.
 void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
-    d.Path(ThinPen(DarkBlue), {Pt{0, 120}, Pt{370, 120}, Pt{370, 0}});
+    d.Path(ThinPen(DarkBlue), {Pt{0, PageCornerBottom}, Pt{PageCornerRight, PageCornerBottom}, Pt{PageCornerRight, 0}});
 }
 
 void Text12_10Page2() { PrintPage(Page2); }

@@ -74,6 +74,9 @@ constexpr double BossRightX = PlateLeftX + PlateWidth + 20 * K;
 constexpr double BossBottomY = PlateTopY + 140 * K + 2 * RadiusOfBoss;
 constexpr double FrontAxisX = PlateLeftX + PlateWidth / 2;
 constexpr double SlitTopY = BossBottomY - 90 * K;
+// In the picture: the plate's ends run EndWidth along Y, the arm's edge
+// stands ArmEdgeInset inside them.
+constexpr double EndWidth = 1.5 * RadiusOfBoss, ArmEdgeInset = 10 * K;
 // The side view's left edge and the plate's ledge (its bottom); the arm's
 // faces stand this share of RadiusOfBoss from the boss's axis, so the
 // boss's centre in the side view stands as far from the view's left edge;
@@ -258,9 +261,9 @@ void StoreShifted(int n, int from, int a, int b) { d.Set(n, At(from) + At(a) - A
 void Construct() {
     const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth);
     d.Set(NearLeft, found.a);
-    P[NearRight].x = P[NearLeft].x + 1.5 * RadiusOfBoss;
+    P[NearRight].x = P[NearLeft].x + EndWidth;
     P[NearRight].y = P[NearLeft].y;
-    P[FarRight].x = Ox + 1.5 * RadiusOfBoss;
+    P[FarRight].x = Ox + EndWidth;
     P[FarRight].y = Oy;
     P[FarLeft].x = Ox;
     P[FarLeft].y = Oy;
@@ -268,9 +271,9 @@ void Construct() {
     P[NearRight].z = P[NearLeft].y - PlateRightHeight;
     P[FarRight].z = Oy - PlateRightHeight;
     P[FarLeft].z = Oy - PlateLeftHeight;
-    P[NearPlateEdge].x = P[NearRight].x - 10 * K;
+    P[NearPlateEdge].x = P[NearRight].x - ArmEdgeInset;
     P[NearPlateEdge].z = P[NearRight].z;
-    P[FarPlateEdge].x = P[FarRight].x - 10 * K;
+    P[FarPlateEdge].x = P[FarRight].x - ArmEdgeInset;
     P[FarPlateEdge].z = P[FarRight].z;
     d.Set(C6, (P[NearLeft].x + P[NearRight].x) / 2, P[NearLeft].y);
     d.Set(C7, (Ox + P[FarRight].x) / 2, Oy);

@@ -54,11 +54,18 @@ constexpr FaceEllipse FaceZ = {ZMajor1, ZContact1, ZMinor1, ZContact2, ZMajor2, 
 
 enum Axo { Iso, Dim, Oblique };
 
+// The axonometries' axes: the isometry's X and Y lie IsoAxisAngle below
+// the level; the dimetries' X DimXAngle and Y DimYAngle (degrees; the
+// oblique dimetry's Y at 45 degrees), their Y shortened to YShortening of a
+// unit, the Y axis drawn YAxisShare of the axis length.
+constexpr double IsoAxisAngle = Pi / 6, DimXAngle = 7.166666666666667, DimYAngle = 42.416666666666664;
+constexpr double YShortening = 0.5, YAxisShare = 0.6;
+
 // The axis ends and the cube's corners: each axonometry draws one design
 // unit along X and along Y as its own vector (the Y axis itself longer
 // than the cube's edges along it in the dimetries).
-void SetAxonometry(Axo a, const Scene& scene) {
-    const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
+void BuildScene(Axo a, const Scene& scene) {
+    const double angle30 = IsoAxisAngle, angle7 = Radians(DimXAngle), angle42 = Radians(DimYAngle);
     const double r2 = 1 / std::sqrt(2);
     Pt alongX, alongY, yAxis;
     switch (a) {
@@ -69,13 +76,13 @@ void SetAxonometry(Axo a, const Scene& scene) {
         break;
     case Dim:
         alongX = {-std::cos(angle7), std::sin(angle7)};
-        yAxis = 0.6 * Pt{std::cos(angle42), std::sin(angle42)};
-        alongY = 0.5 * Pt{std::cos(angle42), std::sin(angle42)};
+        yAxis = YAxisShare * Pt{std::cos(angle42), std::sin(angle42)};
+        alongY = YShortening * Pt{std::cos(angle42), std::sin(angle42)};
         break;
     case Oblique:
         alongX = {-1, 0};
-        yAxis = 0.6 * Pt{r2, r2};
-        alongY = 0.5 * Pt{r2, r2};
+        yAxis = YAxisShare * Pt{r2, r2};
+        alongY = YShortening * Pt{r2, r2};
         break;
     }
     const Pt up = {0, -1};
@@ -415,20 +422,20 @@ namespace {
 
 void IsometricStart() {
     SetCaption("    12.3  Окружность  в  аксонометрии");
-    SetAxonometry(Iso, Isometric);
+    BuildScene(Iso, Isometric);
     AxesFromO(false);
     Text12_3Page1();
 }
 
 void DimetricStart() {
-    SetAxonometry(Dim, Dimetric);
+    BuildScene(Dim, Dimetric);
     ClearScreen();
     AxesFromO(true);
     Text12_3Page2();
 }
 
 void ObliqueStart() {
-    SetAxonometry(Oblique, ObliqueScene);
+    BuildScene(Oblique, ObliqueScene);
     ClearScreen();
     AxesFromO(true);
     Text12_3Page3();

@@ -31,11 +31,41 @@ const View d(DesignUnits, Points, Projection::Plan);
 constexpr double Circumradius = 120, RadiusOfHole = 35, Thickness = 30;
 constexpr Pt OriginGiven = {200, 170}, OPlanGiven = {200, 430}, OGiven = {172, 140};
 constexpr double AxisLength = 160;
-// The view's centre line runs past the hexagon by this length.
-constexpr double CentreLineRunOut = 10;
-
+// The hexagon's sides; the view's centre lines run past the hexagon by
+// CentreLineRunOut; the picture is cleared up to PictureRight, short of the
+// page.
+constexpr int Sides = 6;
+constexpr double CentreLineRunOut = 10, PictureRight = 400;
+// The hole's rim in isometry: the ellipse of semi-axes 1.22 and 0.71 of its
+// radius; the lower rim is seen between the slopes -RimSeenSlope and
+// RimSeenSlope from its centre.
 constexpr double HoleSemiMajorAxis = 1.22 * RadiusOfHole, HoleSemiMinorAxis = 0.71 * RadiusOfHole;
+constexpr double RimSeenSlope = 0.44;
+// The shaded plate: the hole's wall in WallStrokes strokes a degree apart,
+// from WallLight at the right darker by WallShadeStep a stroke, each
+// WallStrokeWidth pixels wide; the top face in TopFace; the side faces, to
+// SideFaceDepth below the top, in lighter to darker greys; the picture
+// cleared to ShadedClearBelowY below the Y axis's end.
+constexpr int WallStrokes = 180, WallStrokeWidth = 2;
+constexpr double WallShadeStep = 0.425;
+constexpr int WallLight[] = {232, 228, 231};
+constexpr FillColour TopFace = {213, 208, 212};
+constexpr FillColour SideFaces[] = {{232, 229, 231}, {211, 206, 210}, {194, 189, 193}};
+constexpr double SideFaceDepth = 32, ShadedClearBelowY = 20;
 Pt P(int i) { return d.Stored(i); }
+
+// The names: the axes' letters; the centres O' and O; the ends of the size
+// across flats in the view and in the isometry; those of the circumscribed
+// diameter; O1 below O, its index after the letter.
+const TableLabel AxisLetters[] = {{XAxisEnd, 5, 3, "X"}, {YAxisEnd, 5, 3, "Y"}, {ZAxisEnd, 5, 0, "Z"}};
+const TableLabel CentreNames[] = {{OPlan, 5, 3, "O'"}, {O, -3, -20, "O"}};
+const TableLabel AcrossFlatsNumbers[] = {{Point1Plan, -5, -20, "1'"},
+                                         {Point1, -15, -12, "1"},
+                                         {Point2Plan, -3, 3, "2'"},
+                                         {Point2, 7, -3, "2"}};
+const TableLabel DiameterNumbers[] = {{V0, 7, -10, "3'"}, {H3, 4, 3, "4"}, {V3, -16, -10, "4'"}, {H0, 8, -12, "3"}};
+const TableLabel LowerCentreName[] = {{O, -19, 25, "O"}};
+const TableLabel LowerCentreIndex[] = {{O, -9, 35, "1"}};
 Pt BelowByThickness(int i) { return P(i) + Pt{0, Thickness}; }
 
 // Entries left and right := the ends of the segment through entry `middle`
@@ -56,16 +86,16 @@ double HalfAcrossFlats() { return (Points[V5].y - Points[V1].y) / 2; }
 // across flats 1'2' laid along Y through O as 12; the edges through 1 and 2
 // and the circumscribed diameter through O along X, each as long as in the
 // view; O1 a thickness below O.
-void SetPolygons() {
+void Construct() {
     d.Set(Origin, OriginGiven);
-    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = AxisLength;
+    const double sin60 = std::sin(2 * Pi / Sides), cos60 = std::cos(2 * Pi / Sides), l = AxisLength;
     d.Set(ZAxisEnd, P(Origin) + Pt{0, -l});
     d.Set(XAxisEnd, P(Origin) + Pt{-l * sin60, l * cos60});
     d.Set(YAxisEnd, P(Origin) + Pt{l * sin60, l * cos60});
     d.Set(OPlan, OPlanGiven);
-    for (int k = 0; k < 6; ++k)
-        d.Set(V0 + k, Points[OPlan].x + Circumradius * std::cos(k * Pi / 3),
-              Points[OPlan].y - Circumradius * std::sin(k * Pi / 3));
+    for (int k = 0; k < Sides; ++k)
+        d.Set(V0 + k, Points[OPlan].x + Circumradius * std::cos(k * 2 * Pi / Sides),
+              Points[OPlan].y - Circumradius * std::sin(k * 2 * Pi / Sides));
     d.Set(Point1Plan, CentreLineX(), Points[V1].y);
     d.Set(Point2Plan, CentreLineX(), Points[V5].y);
     d.Set(O, OGiven);
@@ -84,14 +114,16 @@ void AxesXYZ() {
 }
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{XAxisEnd, 5, 3, "X"}, {YAxisEnd, 5, 3, "Y"}, {ZAxisEnd, 5, 0, "Z"}});
+    d.Labels(21, Times, Italic, AxisLetters);
 }
 void ViewOutline() {
     d.Polygon({V0, V1, V2, V3, V4, V5});
     d.Dot(OPlan, RadiusOfHole);
 }
 void UpperRim() { d.Ellipse(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
-void LowerRimVisible() { d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
+void LowerRimVisible() {
+    d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -RimSeenSlope, RimSeenSlope, FirstToFirst);
+}
 
 // Equal-part ticks at the quarter points of the segment between entries a
 // and b: a stroke from (dx0, dy0) to (dx1, dy1) about each.
@@ -102,7 +134,7 @@ void TicksOnSide(int a, int b, double dx0, double dy0, double dx1, double dy1) {
 
 void Given() {
     SetCaption("    12.5  Многоугольники");
-    SetPolygons();
+    Construct();
     AxesXYZ();
     Select(ThickPen(Teal));
     ViewOutline();
@@ -119,9 +151,8 @@ void CentreAndAxisLine() {
     d.Line(Point1, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {{OPlan, 5, 3, "O'"}, {O, -3, -20, "O"}});
-    d.Labels(16, Times, Regular,
-             {{Point1Plan, -5, -20, "1'"}, {Point1, -15, -12, "1"}, {Point2Plan, -3, 3, "2'"}, {Point2, 7, -3, "2"}});
+    d.Labels(19, Times, Italic, CentreNames);
+    d.Labels(16, Times, Regular, AcrossFlatsNumbers);
 }
 
 void SideTwoOne() {
@@ -146,7 +177,7 @@ void DiagonalThroughO() {
     d.Line(H3, H0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V0, V3, H3, H0}, 3);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{V0, 7, -10, "3'"}, {H3, 4, 3, "4"}, {V3, -16, -10, "4'"}, {H0, 8, -12, "3"}});
+    d.Labels(16, Times, Regular, DiameterNumbers);
 }
 
 void Verticals() {
@@ -155,7 +186,7 @@ void Verticals() {
 void LowerPath() { d.Path({BelowByThickness(H2), BelowByThickness(H3), BelowByThickness(H4), BelowByThickness(H5)}); }
 
 void Prism() {
-    ClearUpToPage(400, 0);
+    ClearUpToPage(PictureRight, 0);
     AxesXYZ();
     Select(ThickPen(DarkBlue));
     ViewOutline();
@@ -169,21 +200,22 @@ void Prism() {
     LowerRimVisible();
     Select(AxisPen);
     d.Line(Pt{CentreLineX(), Points[V1].y - CentreLineRunOut}, Pt{CentreLineX(), Points[V5].y + CentreLineRunOut});
-    d.Line(Pt{Points[V0].x + 10, Points[V0].y}, Pt{Points[V3].x - 10, Points[V0].y});
+    d.Line(Pt{Points[V0].x + CentreLineRunOut, Points[V0].y}, Pt{Points[V3].x - CentreLineRunOut, Points[V0].y});
     AxisLettersXYZ();
 }
 
 // The shaded plate: the hole's inner wall from light at the right to dark
 // at the left, the top face around the hole, the three side faces.
 void ShadedPrism() {
-    const auto low = [](int i) { return P(i) + Pt{0, 32}; };
-    WhiteRect(0, 0, 400, Points[YAxisEnd].y + 20);
-    for (int j = 0; j < 180; ++j) {
-        const int shade = static_cast<int>(0.425 * j);
-        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
+    const auto low = [](int i) { return P(i) + Pt{0, SideFaceDepth}; };
+    WhiteRect(0, 0, PictureRight, Points[YAxisEnd].y + ShadedClearBelowY);
+    for (int j = 0; j < WallStrokes; ++j) {
+        const int shade = static_cast<int>(WallShadeStep * j);
+        SelectTempPen(SecondTemporaryPen, WallStrokeWidth,
+                      FillColour(WallLight[0] - shade, WallLight[1] - shade, WallLight[2] - shade));
         const double a = Radians(j);
         const Pt wall = P(O) + Pt{HoleSemiMajorAxis * std::cos(a), -HoleSemiMinorAxis * std::sin(a)};
-        d.Line(wall, wall + Pt{0, 30});
+        d.Line(wall, wall + Pt{0, Thickness});
         ReleaseTempPen(SecondTemporaryPen, ThinPen(Grey));
     }
     Select(ThinPen(Grey));
@@ -191,16 +223,14 @@ void ShadedPrism() {
     d.Polygon({P(H1), P(H2), P(H3), P(H4), P(H5), P(H0)});
     UpperRim();
     ClipToPath();
-    TemporaryBrush.Handle() = CreateSolidBrush(13947093);
-    Select(TemporaryBrush);
+    SelectTempBrush(TopFace);
     FillClipRegion();
-    Select(ColorBrush(White));
-    DeleteSlot(TemporaryBrush);
+    ReleaseTempBrush(ColorBrush(White));
     RemoveClip();
     // The three visible side faces.
-    d.FilledFace({232, 229, 231}, {P(H2), low(H2), low(H3), P(H3)});
-    d.FilledFace({211, 206, 210}, {P(H3), low(H3), low(H4), P(H4)});
-    d.FilledFace({194, 189, 193}, {P(H4), low(H4), low(H5), P(H5)});
+    d.FilledFace(SideFaces[0], {P(H2), low(H2), low(H3), P(H3)});
+    d.FilledFace(SideFaces[1], {P(H3), low(H3), low(H4), P(H4)});
+    d.FilledFace(SideFaces[2], {P(H4), low(H4), low(H5), P(H5)});
     Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();
@@ -269,15 +299,15 @@ void HoleCentreBelow() {
     d.Line(O, O1);
     d.Dot(O1, 3);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {{O, -19, 25, "O"}});
-    d.Labels(14, Times, Regular, {{O, -9, 35, "1"}});
+    d.Labels(19, Times, Italic, LowerCentreName);
+    d.Labels(14, Times, Regular, LowerCentreIndex);
 }
 
 void LowerRimOfHole() {
     Select(ThickPen(DarkBlue));
     LowerRimVisible();
     Select(DottedPen(Blue));
-    d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, 0.44, -0.44, FirstToFirst);
+    d.Arc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, RimSeenSlope, -RimSeenSlope, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

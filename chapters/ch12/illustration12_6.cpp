@@ -21,14 +21,21 @@ const View d(DesignUnits);
 constexpr Pt PlanCentre = {630, 190}, OGiven = {230, 250}, Q1Given = {120, 150};
 constexpr double CornerCentresRadiusGiven = 120, FilletRadius = 50, HoleRadius = 30, AxisLength = 220;
 constexpr double PlateThickness = 28;
+// The corner centres 3', 1', 2' stand on their circle at these angles about
+// its centre; the isometry's axes X and Y lie AxisFromUpright off the
+// upright Z; a circle of radius r in a face is an ellipse of semi-axes
+// IsometricMajor r and IsometricMinor r.
+constexpr int Corners = 3;
+constexpr double CornerAngles[Corners] = {-30, 90, 210};
+constexpr double AxisFromUpright = Pi / 3, IsometricMajor = 1.22, IsometricMinor = 0.71;
 
 // ---------------------------------------------------------- construction
 struct Plate {
     // The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
     // where each straight edge touches the corner circles, named by the edge's
     // corner labels and the corner it touches.
-    Pt C, CornerCentresPlan[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3,
-        Foot4;
+    Pt C, CornerCentresPlan[Corners], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2,
+        TopEdge23At3, Foot4;
     double CornerCentresRadius, RadiusOfFillet, RadiusOfHole;
     // The axes.
     Pt O, XAxisEnd, YAxisEnd, ZAxisEnd;
@@ -66,9 +73,8 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     Plate f{};
     f.C = PlanCentre;
     f.CornerCentresRadius = CornerCentresRadiusGiven;
-    const double angle[3] = {-30, 90, 210};
-    for (int i = 0; i < 3; ++i) {
-        const double t = Radians(angle[i]);
+    for (int i = 0; i < Corners; ++i) {
+        const double t = Radians(CornerAngles[i]);
         f.CornerCentresPlan[i] = {f.C.x + f.CornerCentresRadius * std::cos(t),
                                   f.C.y - f.CornerCentresRadius * std::sin(t)};
     }
@@ -84,16 +90,16 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     f.TopEdge23At3 = {f.CornerCentresPlan[0].x, f.CornerCentresPlan[2].y + f.RadiusOfFillet};
     f.Foot4 = {f.CornerCentresPlan[1].x, f.CornerCentresPlan[0].y};
     f.O = OGiven;
-    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
+    const double sin60 = std::sin(AxisFromUpright), cos60 = std::cos(AxisFromUpright);
     f.ZAxisEnd = {f.O.x, f.O.y - AxisLength};
     f.XAxisEnd = {f.O.x - AxisLength * sin60, f.O.y + AxisLength * cos60};
     f.YAxisEnd = {f.O.x + AxisLength * sin60, f.O.y + AxisLength * cos60};
     f.SlopeOfYAxis = Slope(f.O, f.YAxisEnd);
     f.SlopeOfXAxis = Slope(f.O, f.XAxisEnd);
-    f.FilletSemiMajorAxis = 1.22 * f.RadiusOfFillet;
-    f.FilletSemiMinorAxis = 0.71 * f.RadiusOfFillet;
-    f.HoleSemiMajorAxis = 1.22 * f.RadiusOfHole;
-    f.HoleSemiMinorAxis = 0.71 * f.RadiusOfHole;
+    f.FilletSemiMajorAxis = IsometricMajor * f.RadiusOfFillet;
+    f.FilletSemiMinorAxis = IsometricMinor * f.RadiusOfFillet;
+    f.HoleSemiMajorAxis = IsometricMajor * f.RadiusOfHole;
+    f.HoleSemiMinorAxis = IsometricMinor * f.RadiusOfHole;
     f.Q1 = Q1Given;
     const Crossings pointsToQ4 = PointsAlong(f.Q1, f.SlopeOfYAxis, f.CornerCentresPlan[0].y - f.CornerCentresPlan[1].y);
     f.Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};

@@ -27,6 +27,11 @@ constexpr Pt GivenA = {400, 230}, GivenAImage = {490, 450}, GivenB = {300, 290};
 // x, its barbs 6 units across it at its base, 0.8 of the way to the tip.
 constexpr Pt ArrowTailBackFromA = {335, 30};
 constexpr double ArrowReach = 30, ArrowBarbHalf = 6;
+// The arrowhead's base stands four fifths of the way from the arrow's tail
+// to its tip (the blend as the figure takes it); the head on BB' three
+// fifths of the way from B; L's mark stands LMarkOffset off L in the figure.
+constexpr double ArrowBaseAtTail = 0.2, ArrowBaseAtTip = 0.8, HeadOnBBAtB = 0.4, HeadOnBBAtImage = 0.6;
+constexpr Pt LMarkOffset = {2, 0};
 // The thumbnail of figure 1 beside figure 2: each point p at 0.4 p + (545, 290).
 constexpr double ThumbScale = 0.4;
 constexpr Pt ThumbOrigin = {545, 290};
@@ -59,11 +64,11 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The same points with marks centred on them as drawn: the names of the
 // planes, of the axis and of s stand about the corners they name.
-const View onPixels(CentredMarks, P, Projection::Plan);
+const View centred(CentredMarks, P, Projection::Plan);
 // The same figure as the thumbnail beside figure 2.
 PointTable<PointCount> Thumb;
 const View thumb(DesignUnits, Thumb, Projection::Plan);
-const View thumbOnPixels(CentredMarks, Thumb, Projection::Plan);
+const View thumbCentred(CentredMarks, Thumb, Projection::Plan);
 // The slopes of the direction s (from A to A') and of the axis m.
 double DirectionSlope() { return d.Slope(A, AImage); }
 double AxisSlope() { return d.Slope(P0, P1); }
@@ -87,6 +92,10 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
 double DirectionSlope() { return d.Slope(A, AImage); }
+// The figure's names, and its plane's name PlaneNameRight right of the
+// axis's start at PlaneNameY; the figure is drawn below ClearedAbove.
+const TableLabel Names[] = {{AxisStart, 15, -27, "m"}, {A, 5, 5, "A"}, {AImage, -15, 5, "A'"}, {B, 5, 5, "B"}};
+constexpr double PlaneNameRight = 20, PlaneNameY = 160, ClearedAbove = 155;
 }  // namespace Construction
 
 // The corner `from` turned by `turn`: moved its length at its angle above
@@ -117,7 +126,7 @@ void Construct() {
         d.Meet(BImage, B, DirectionSlope(), L, d.Slope(AImage, L));
         d.Set(ArrowTail, d.Stored(A) - ArrowTailBackFromA);
         d.PointAtX(ArrowTip, ArrowTail, DirectionSlope(), P[ArrowTail].x + ArrowReach);
-        d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
+        d.Set(ArrowBase, ArrowBaseAtTail * d.Stored(ArrowTail) + ArrowBaseAtTip * d.Stored(ArrowTip));
         const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope(), ArrowBarbHalf);
         d.Set(Barb1, barbs.a);
         d.Set(Barb2, barbs.b);
@@ -185,11 +194,11 @@ void Given() {
     d.Line(ThickPen(Red), P0, P1);
 
     SelectTextColour(RedText);
-    onPixels.Labels(21, Times, Italic, {{P0, 35, -8, "m"}});
+    centred.Labels(21, Times, Italic, {{P0, 35, -8, "m"}});
     SelectTextColour(BlackText);
-    onPixels.Labels(24, Times, Italic, {{ArrowTail, -13, 20, "s"}});
-    onPixels.LabelBar(ArrowTail, -14, -2, 23);
-    onPixels.Labels(28, Symbol, Regular, {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}});
+    centred.Labels(24, Times, Italic, {{ArrowTail, -13, 20, "s"}});
+    centred.LabelBar(ArrowTail, -14, -2, 23);
+    centred.Labels(28, Symbol, Regular, {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}});
     Text13_1Page1();
 }
 
@@ -212,13 +221,13 @@ void Figure1Thumbnail() {
         {thumb.Stored(A), thumb.Stored(AImage), thumb.Stored(B), thumb.Stored(BImage), thumb.Stored(L) + Pt{2, 0}});
     SelectTextColour(RedText);
     LabelFont(17, Times, Italic);
-    thumbOnPixels.Label(thumbOnPixels.Stored(P0), 20, -21, "m");
+    thumbCentred.Label(thumbCentred.Stored(P0), 20, -21, "m");
     thumb.Label(thumb.Stored(L), -2, 4, "L");
     ReleaseFont();
     SelectTextColour(BlackText);
     thumb.Labels(17, Times, Italic,
                  {{A, 7, -15, "A"}, {AImage, -18, -1, "A'"}, {B, -8, -20, "B"}, {BImage, -8, 4, "B'"}});
-    thumbOnPixels.Labels(21, Symbol, Regular, {{S0, 10, -26, "S"}, {P3, 20, -5, "P"}});
+    thumbCentred.Labels(21, Symbol, Regular, {{S0, 10, -26, "S"}, {P3, 20, -5, "P"}});
 }
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
@@ -253,14 +262,14 @@ void AffinityInOnePlane() {
 // Figure 3: the axis moved up, the pair A, A' and the point B.
 void ConstructionGiven() {
     using namespace Construction;
-    WhiteToBottomRight(0, 155);
+    WhiteToBottomRight(0, ClearedAbove);
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Black), AxisStart, AxisEnd);
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {AImage, A, B});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{AxisStart, 15, -27, "m"}, {A, 5, 5, "A"}, {AImage, -15, 5, "A'"}, {B, 5, 5, "B"}});
-    PlaneName({P[AxisStart].x + 20, 160});
+    d.Labels(21, Times, Italic, Names);
+    PlaneName({P[AxisStart].x + PlaneNameRight, PlaneNameY});
     Text13_1Page7();
 }
 
@@ -296,7 +305,7 @@ void ImageOfB() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     d.Line(B, BImage);
-    ArrowHeadAt(0.4 * d.Stored(B) + 0.6 * d.Stored(BImage), DirectionSlope());
+    ArrowHeadAt(HeadOnBBAtB * d.Stored(B) + HeadOnBBAtImage * d.Stored(BImage), DirectionSlope());
     d.Dots(ThinPen(Red), NoBrush, {BImage, B});
     d.Label(d.Stored(BImage), -7, 6, "B'");
     ReleaseFont();
@@ -314,9 +323,8 @@ void LinesMeetOnAxis() {
     using namespace Planes;
     d.Line(ThickPen(DarkBlue), A, L);
     d.Line(AImage, L);
-    // L's mark stands 2 units right of L.
     d.Dots(ThinPen(Red), NoBrush,
-           {d.Stored(A), d.Stored(AImage), d.Stored(B), d.Stored(BImage), d.Stored(L) + Pt{2, 0}});
+           {d.Stored(A), d.Stored(AImage), d.Stored(B), d.Stored(BImage), d.Stored(L) + LMarkOffset});
     SelectTextColour(RedText);
     d.Labels(21, Times, Italic, {{L, -25, 10, "L = L'"}});
     Text13_1Page3();
