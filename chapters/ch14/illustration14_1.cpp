@@ -13,6 +13,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <utility>
 
 namespace right_triangle_on_hypotenuse {
 PointTable<PointCount> P;
@@ -20,9 +21,6 @@ PointTable<PointCount> P;
 using namespace right_triangle_on_hypotenuse;
 
 namespace {
-
-// The new axis X1 from its start by the name to its end at the bottom, and
-// the foot of O's link on it.
 
 constexpr int StepCount = 15;
 
@@ -98,6 +96,11 @@ MORLIN_PAGE("14.1", Page4);
 // ---------------------------------------------------------------- drawing
 // The height of the axis X, the plan below it and the frontal view above.
 constexpr double AxisY = 185;
+// The givens: the ends of the line a and the hypotenuse's ends A and B,
+// each (x, depth below the axis X + AxisY, height above it + AxisY) as the
+// views draw them.
+constexpr Pt3 LineAStart0 = {543, AxisY + 5, AxisY - 100}, LineAEnd0 = {710, AxisY + 65, AxisY - 170};
+constexpr Pt3 A0 = {599, AxisY + 152, AxisY - 39}, B0 = {700, AxisY + 40, AxisY - 129};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
 const View h(DesignUnits, P, Projection::Plan);
@@ -127,6 +130,38 @@ Pt FootOnX1(Pt p) { return Meet(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); 
 void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA(), AxisY - z, SmallerX)); }
 // The foot on the axis X of the link line of point i.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
+
+// Every further point from the givens: O the midpoint of AB; O, a's ends
+// in the new view; the section circle's ends where a' cuts the sphere's
+// plan and their new views on the new a along X1 about O; C1 and C2 where
+// the new a meets the section circle, carried back onto a' along the links
+// perpendicular to X1 and up to a''.
+void Construct() {
+    P[LineAStart] = LineAStart0;
+    P[LineAEnd] = LineAEnd0;
+    P[A] = A0;
+    P[B] = B0;
+    h.Midpoint(O, A, B);
+    f.Midpoint(O, A, B);
+    NewView(ONew, FootO(), P[O].z);
+    NewView(LineAStartNew, FootOnX1(h.Stored(LineAStart)), P[LineAStart].z);
+    NewView(LineAEndNew, FootOnX1(h.Stored(LineAEnd)), P[LineAEnd].z);
+    const Crossings section = LineMeetsCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart), PlanSlopeA());
+    h.Set(SectionStart, section.a);
+    h.Set(SectionEnd, section.b);
+    const Crossings sectionNew = PointsAlong(h.Stored(ONew), PlanSlopeA(), SectionRadius());
+    h.Set(SectionStartNew, sectionNew.a);
+    h.Set(SectionEndNew, sectionNew.b);
+    const Crossings verticesNew = LineMeetsCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
+                                                  h.Slope(LineAStartNew, LineAEndNew));
+    h.Set(C1New, verticesNew.b);
+    h.Set(C2New, verticesNew.a);
+    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
+    for (const auto& [vertexNew, vertex] : {std::pair{C1New, C1}, std::pair{C2New, C2}}) {
+        h.Meet(vertex, vertexNew, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
+        P[vertex].z = (P[vertex].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+    }
+}
 
 void AxisX() { h.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
 void LineA() {
@@ -168,11 +203,8 @@ void MarksAB() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
-    P[LineAStart] = {543, AxisY + 5, AxisY - 100};
-    P[LineAEnd] = {710, AxisY + 65, AxisY - 170};
-    P[A] = {599, AxisY + 152, AxisY - 39};
-    P[B] = {700, AxisY + 40, AxisY - 129};
     AxisX();
     LineA();
     f.Line(A, B);
@@ -188,8 +220,6 @@ void Given() {
 }
 
 void MidpointO() {
-    h.Midpoint(O, A, B);
-    f.Midpoint(O, A, B);
     f.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Dots({O});
     h.Labels(20, Times, Italic, {{O, 4, 0, "O'"}});
@@ -264,7 +294,6 @@ void NewLabelO(const char* name) {
 }
 
 void LinksOfCentre() {
-    NewView(ONew, FootO(), P[O].z);
     h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
     h.Line(h.Stored(O), FootO());
     f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
@@ -295,9 +324,7 @@ void LinksWiped() {
 // The new projection of a from the new projections of its two ends.
 void LineAOnNewView() {
     const Pt foot0 = FootOnX1(h.Stored(LineAStart));
-    NewView(LineAStartNew, foot0, P[LineAStart].z);
     const Pt foot1 = FootOnX1(h.Stored(LineAEnd));
-    NewView(LineAEndNew, foot1, P[LineAEnd].z);
     h.Line(ThinPen(Green), h.Stored(LineAEnd), OnAxisX(LineAEnd));
     h.Line(h.Stored(LineAEnd), foot1);
     h.Line(h.Stored(LineAStart), OnAxisX(LineAStart));
@@ -315,13 +342,6 @@ void LineAOnNewView() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
-    const Crossings sectionStartAndEnd = LineMeetsCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart),
-                                                         PlanSlopeA());
-    h.Set(SectionStart, sectionStartAndEnd.a);
-    h.Set(SectionEnd, sectionStartAndEnd.b);
-    const Crossings sectionStartNewAndEndNew = PointsAlong(h.Stored(ONew), PlanSlopeA(), SectionRadius());
-    h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
-    h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
     h.Line(SectionStart, SectionStartNew);
     Select(ThickPen(Teal));
@@ -333,10 +353,6 @@ void SectionCircle() {
 }
 
 void VerticesOnNewView() {
-    const Crossings c2NewAnd1New = LineMeetsCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
-                                                   h.Slope(LineAStartNew, LineAEndNew));
-    h.Set(C1New, c2NewAnd1New.b);
-    h.Set(C2New, c2NewAnd1New.a);
     // Each mark a unit off its point, away from the other.
     Select(ThinPen(DarkBlue));
     h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
@@ -349,12 +365,6 @@ void VerticesOnNewView() {
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void VerticesBack() {
-    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
-    for (const int c : {C1New, C2New}) {
-        const int into = c == C1New ? C1 : C2;
-        h.Meet(into, c, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
-        P[into].z = (P[into].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
-    }
     Select(EmeraldPen);
     h.Line(C1New, C1);
     f.PathTo(C1);

@@ -27,19 +27,29 @@ namespace {
 constexpr double ProfileAxisX = 385, AxisX = 120, CentreY = 56.8, CutOutCentreY = 97.6, PlanCentreY = 437;
 // The base circle's radius: the frontal contour reaches x 0 at the base.
 constexpr double BaseRadius = AxisX;
-// The arc of the frontal view's top from O'' to the top plane (y 16), a unit
+// The levels of the profile: the top plane that cuts the sphere, the floor
+// of the slot below it, the top of the lower cut-outs (the parabola's
+// vertex) and the base.
+constexpr double TopPlaneY = 16, SlotFloorY = 43.122, LowerTopY = 157.6, BaseY = 292;
+// The arc of the frontal view's top from O'' to the top plane, a unit
 // longer than that distance.
-constexpr double TopArcRadius = (CentreY - 16) + 1;
+constexpr double TopArcRadius = (CentreY - TopPlaneY) + 1;
+// The profile base's corners, the feet of the parabola on the base, half
+// the base of the parabola.
+constexpr double ParabolaHalfBase = 103.2;
+constexpr double BaseLeftX = ProfileAxisX - BaseRadius, BaseRightX = ProfileAxisX + BaseRadius;
 
-// The figure's centres, the entries of its drawing: the sphere's centre O
-// in the profile, frontal and plan views and the cut-out circle's centre K
-// in the profile; every other point is a free design point of the drawing.
-enum : int { OProfile, KProfile, OFront, OPlan, PointCount };
-PointTable<PointCount> P{{ProfileAxisX, CentreY},
-                         {ProfileAxisX, CutOutCentreY},
-                         {AxisX, CentreY},
-                         {AxisX, PlanCentreY}};
+// The sphere's centre O and the cut-out circle's centre K, points in space
+// (x, depth as the plan shows it, height as the front and the profile show
+// it); the profile lays off depths from its axis as the plan does from its
+// centre.  Every other point is a free design point of the drawing.
+enum : int { O, K, PointCount };
+PointTable<PointCount> P{{AxisX, PlanCentreY, CentreY}, {AxisX, PlanCentreY, CutOutCentreY}};
 const View drawing(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
+constexpr double ProfileAcross = ProfileAxisX - PlanCentreY;
+Pt InProfile(int i) { return ProjectionOf(P[i], Projection::Profile) + Pt{ProfileAcross, 0}; }
 
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
@@ -58,7 +68,24 @@ void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
 // R the sphere's radius, s the half-diagonal of the square cut-out, h the
 // depth of the parabola; the sphere's centre O and the cut-out circle's
 // centre K in their views.
-constexpr double R = 48, S = 47, H = 292 - 157.6;
+constexpr double R = 48, S = 47, H = BaseY - LowerTopY;
+// The heights of the square's top and bottom corners (K's height -+ S),
+// of the two parallels between them (-+ S / 2), and of the three bands
+// that divide the lower part's height in four; the sphere's top.
+constexpr double HalfS = S / 2;
+constexpr double SquareTopY = CutOutCentreY - S, SquareBottomY = CutOutCentreY + S;
+constexpr double UpperParallelY = CutOutCentreY - HalfS, LowerParallelY = CutOutCentreY + HalfS;
+constexpr double BandStep = H / 4;
+constexpr double FirstBandY = LowerTopY + BandStep, SecondBandY = LowerTopY + 2 * BandStep,
+                 ThirdBandY = LowerTopY + 3 * BandStep;
+constexpr double SphereTopY = CentreY - R;
+// The link from the profile's base corner drops this far below the base to
+// the front; the 45-degree line that carries depths from the profile to
+// the plan starts at the front's right base corner and runs this far.
+constexpr double LinkDrop = 25, MitreRun = 275;
+// The front's base corners: the contour meets the base at x 0 and across
+// the axis.
+constexpr Pt FrontBaseLeft = {0, BaseY}, FrontBaseRight = {2 * AxisX, BaseY};
 
 // The values every step draws from, computed once from the givens: the
 // tangent from the base's corner (265, 292) touches the sphere at the
@@ -72,23 +99,27 @@ struct Figure {
     double halfChord;                // half the top plane's chord
     double k;                        // the parabola's coefficient
     double contourSlope;             // slope of the frontal left contour generator
+    double joiningRadius;            // the junction's circle in the plan
     double x2;                       // 2' on the joining circle
 };
 Figure SolveFigure() {
     Figure f;
-    const Crossings contact = EllipseTangentsFromPoint({ProfileAxisX, CentreY}, R, R, {265, 292});
+    const Crossings contact = EllipseTangentsFromPoint({ProfileAxisX, CentreY}, R, R, {BaseLeftX, BaseY});
     f.leftJunction = {contact.b.x, contact.b.y};
-    f.rightJunction = {770 - contact.b.x, contact.b.y};
-    f.halfChord = ProfileAxisX - LineMeetsCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
-    f.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
-    f.contourSlope = (292 - f.leftJunction.y) / (0 - (f.leftJunction.x - 265));
-    const double joiningRadius = PlanCentreY - (292 + f.leftJunction.x - 240);
-    f.x2 = LineMeetsCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
+    f.rightJunction = {2 * ProfileAxisX - contact.b.x, contact.b.y};
+    f.halfChord = ProfileAxisX - LineMeetsCircle({ProfileAxisX, CentreY}, R, {0, TopPlaneY}, 0).a.x;
+    f.k = H / ((ProfileAxisX - ParabolaHalfBase - ProfileAxisX) * (ProfileAxisX - ParabolaHalfBase - ProfileAxisX));
+    f.contourSlope = (BaseY - f.leftJunction.y) / (0 - (f.leftJunction.x - BaseLeftX));
+    f.joiningRadius = ProfileAxisX - f.leftJunction.x;
+    f.x2 = LineMeetsCircle({AxisX, PlanCentreY}, f.joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
     return f;
 }
 const Figure F = SolveFigure();
 
-double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
+double LeftContourX(double y) { return (y - BaseY) / F.contourSlope; }
+// The x across the front's axis from x, and the right contour's x.
+double AcrossAxis(double x) { return 2 * AxisX - x; }
+double RightContourX(double y) { return AcrossAxis(LeftContourX(y)); }
 double Radius(double y) { return AxisX - LeftContourX(y); }
 
 // The curves' points: the profile curve P in two branches (200
@@ -96,12 +127,18 @@ double Radius(double y) { return AxisX - LeftContourX(y); }
 // either side of the plan's centre line, above and below it), C2 (two
 // halves of 41 points, each in the same three runs) and C3 (47 on either
 // side of the plan's centre line).
-using C2Half = std::array<Pt, 41>;
+// P's samples lie PStep apart in height; C1 and each half of C2 run in
+// C1Steps and C2Steps equal steps of height from end to end; C3 runs in
+// C3Steps from the lower part's top towards the second band, then takes
+// the third band's and the base's points.
+constexpr std::size_t PSamples = 200, C1Steps = 48, C2Steps = 40, C3Steps = 45;
+constexpr double PStep = H / PSamples;
+using C2Half = std::array<Pt, C2Steps + 1>;
 struct CutOutCurves {
-    std::array<Pt, 200> pLeft, pRight;
-    std::array<Pt, 49> c1Front, c1PlanAbove, c1PlanBelow;
+    std::array<Pt, PSamples> pLeft, pRight;
+    std::array<Pt, C1Steps + 1> c1Front, c1PlanAbove, c1PlanBelow;
     C2Half c2Front[2], c2PlanAbove[2], c2PlanBelow[2];
-    std::array<Pt, 47> c3PlanAbove, c3PlanBelow;
+    std::array<Pt, C3Steps + 2> c3PlanAbove, c3PlanBelow;
 };
 
 // One entry of a curve: the design point (x, y).  (A template
@@ -111,33 +148,33 @@ struct CutOutCurves {
 void StoreCurvePoint(Pt& entry, double x, double y) { entry = {x, y}; }
 
 void BuildP(CutOutCurves& c) {
-    StoreCurvePoint(c.pLeft[0], ProfileAxisX, 157.6);
-    StoreCurvePoint(c.pRight[0], ProfileAxisX, 157.6);
+    StoreCurvePoint(c.pLeft[0], ProfileAxisX, LowerTopY);
+    StoreCurvePoint(c.pRight[0], ProfileAxisX, LowerTopY);
     double d = 0;
     for (std::size_t j = 1; j < c.pLeft.size(); ++j) {
-        d += 0.005 * H;
-        StoreCurvePoint(c.pLeft[j], ProfileAxisX - std::sqrt(d / F.k), 157.6 + d);
-        StoreCurvePoint(c.pRight[j], ProfileAxisX + std::sqrt(d / F.k), 157.6 + d);
+        d += PStep;
+        StoreCurvePoint(c.pLeft[j], ProfileAxisX - std::sqrt(d / F.k), LowerTopY + d);
+        StoreCurvePoint(c.pRight[j], ProfileAxisX + std::sqrt(d / F.k), LowerTopY + d);
     }
 }
 
 void BuildC1(CutOutCurves& c) {
-    StoreCurvePoint(c.c1Front[0], LeftContourX(50.6), 50.6);
-    StoreCurvePoint(c.c1PlanAbove[0], LeftContourX(50.6), PlanCentreY);
-    StoreCurvePoint(c.c1PlanBelow[0], LeftContourX(50.6), PlanCentreY);
-    double y = 50.6;
+    StoreCurvePoint(c.c1Front[0], LeftContourX(SquareTopY), SquareTopY);
+    StoreCurvePoint(c.c1PlanAbove[0], LeftContourX(SquareTopY), PlanCentreY);
+    StoreCurvePoint(c.c1PlanBelow[0], LeftContourX(SquareTopY), PlanCentreY);
+    double y = SquareTopY;
     // Every point but the two ends, which lie on the contour.
     for (std::size_t j = 1; j + 1 < c.c1Front.size(); ++j) {
-        y += (144.6 - 50.6) / 48;
+        y += (SquareBottomY - SquareTopY) / C1Steps;
         const double depth = ClampedRoot(S * S - (y - CutOutCentreY) * (y - CutOutCentreY));
         const double x = AxisX - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
         StoreCurvePoint(c.c1Front[j], x, y);
         StoreCurvePoint(c.c1PlanAbove[j], x, PlanCentreY - depth);
         StoreCurvePoint(c.c1PlanBelow[j], x, PlanCentreY + depth);
     }
-    StoreCurvePoint(c.c1Front[48], LeftContourX(144.6), 144.6);
-    StoreCurvePoint(c.c1PlanAbove[48], LeftContourX(144.6), PlanCentreY);
-    StoreCurvePoint(c.c1PlanBelow[48], LeftContourX(144.6), PlanCentreY);
+    StoreCurvePoint(c.c1Front[C1Steps], LeftContourX(SquareBottomY), SquareBottomY);
+    StoreCurvePoint(c.c1PlanAbove[C1Steps], LeftContourX(SquareBottomY), PlanCentreY);
+    StoreCurvePoint(c.c1PlanBelow[C1Steps], LeftContourX(SquareBottomY), PlanCentreY);
 }
 
 void BuildC2(CutOutCurves& c) {
@@ -146,42 +183,42 @@ void BuildC2(CutOutCurves& c) {
         C2Half& f = c.c2Front[half];
         C2Half& u = c.c2PlanAbove[half];
         C2Half& l = c.c2PlanBelow[half];
-        const double y0 = half == 0 ? 50.6 : CutOutCentreY;
-        const double x0 = half == 0 ? 240 - LeftContourX(50.6) : coneRightXAtK, d0 = half == 0 ? 0 : S;
+        const double y0 = half == 0 ? SquareTopY : CutOutCentreY;
+        const double x0 = half == 0 ? RightContourX(SquareTopY) : coneRightXAtK, d0 = half == 0 ? 0 : S;
         StoreCurvePoint(f[0], x0, y0);
         StoreCurvePoint(u[0], x0, PlanCentreY - d0);
         StoreCurvePoint(l[0], x0, PlanCentreY + d0);
         double y = y0;
         for (std::size_t j = 1; j + 1 < f.size(); ++j) {
-            y += S / 40;
-            const double depth = half == 0 ? y - 50.6 : S - (y - CutOutCentreY);
+            y += S / C2Steps;
+            const double depth = half == 0 ? y - SquareTopY : S - (y - CutOutCentreY);
             const double x = AxisX + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
             StoreCurvePoint(f[j], x, y);
             StoreCurvePoint(u[j], x, PlanCentreY - depth);
             StoreCurvePoint(l[j], x, PlanCentreY + depth);
         }
-        const double x1 = half == 0 ? coneRightXAtK : 240 - LeftContourX(144.6), y1 = half == 0 ? CutOutCentreY : 144.6,
-                     d1 = half == 0 ? S : 0;
-        StoreCurvePoint(f[40], x1, y1);
-        StoreCurvePoint(u[40], x1, PlanCentreY - d1);
-        StoreCurvePoint(l[40], x1, PlanCentreY + d1);
+        const double x1 = half == 0 ? coneRightXAtK : RightContourX(SquareBottomY),
+                     y1 = half == 0 ? CutOutCentreY : SquareBottomY, d1 = half == 0 ? S : 0;
+        StoreCurvePoint(f[C2Steps], x1, y1);
+        StoreCurvePoint(u[C2Steps], x1, PlanCentreY - d1);
+        StoreCurvePoint(l[C2Steps], x1, PlanCentreY + d1);
     }
 }
 
 // The cutting plane of the lower part: its frontal x at the height y.
-double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.contourSlope; }
+double CutX(double y) { return LeftContourX(LowerTopY) + (y - LowerTopY) / -F.contourSlope; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (AxisX - CutX(y)) * (AxisX - CutX(y))); }
 
 void BuildC3(CutOutCurves& c) {
-    StoreCurvePoint(c.c3PlanAbove[0], LeftContourX(157.6), PlanCentreY);
-    StoreCurvePoint(c.c3PlanBelow[0], LeftContourX(157.6), PlanCentreY);
-    double y = 157.6;
-    for (int j = 1; j <= 44; ++j) {
-        y += (224.8 - 157.6) / 45;
+    StoreCurvePoint(c.c3PlanAbove[0], LeftContourX(LowerTopY), PlanCentreY);
+    StoreCurvePoint(c.c3PlanBelow[0], LeftContourX(LowerTopY), PlanCentreY);
+    double y = LowerTopY;
+    for (std::size_t j = 1; j < C3Steps; ++j) {
+        y += (SecondBandY - LowerTopY) / C3Steps;
         StoreCurvePoint(c.c3PlanAbove[j], CutX(y), PlanCentreY - CutDepth(y));
         StoreCurvePoint(c.c3PlanBelow[j], CutX(y), PlanCentreY + CutDepth(y));
     }
-    for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
+    for (const auto& [j, level] : {std::pair{C3Steps, ThirdBandY}, std::pair{C3Steps + 1, BaseY}}) {
         StoreCurvePoint(c.c3PlanAbove[j], CutX(level), PlanCentreY - CutDepth(level));
         StoreCurvePoint(c.c3PlanBelow[j], CutX(level), PlanCentreY + CutDepth(level));
     }
@@ -205,19 +242,21 @@ void DrawProfile(bool withP) {
         drawing.PointPath(Curves.pLeft);
         drawing.PointPath(Curves.pRight);
     }
-    drawing.Arc(drawing.Stored(OProfile), R, R, F.rightJunction, F.leftJunction);
-    drawing.Arc(drawing.Stored(KProfile), R, R, Pt{ProfileAxisX, CutOutCentreY - R},
-                Pt{ProfileAxisX, CutOutCentreY - R});
-    drawing.Path(ThickPen(DarkBlue), {F.leftJunction, Pt{265, 292}, Pt{281.8, 292}});
-    drawing.Path(ThickPen(DarkBlue), {F.rightJunction, Pt{505, 292}, Pt{488.2, 292}});
-    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX, 50.6}, Pt{338, CutOutCentreY}, Pt{ProfileAxisX, 144.6},
-                                      Pt{432, CutOutCentreY}, Pt{ProfileAxisX, 50.6}});
+    drawing.Arc(InProfile(O), R, R, F.rightJunction, F.leftJunction);
+    drawing.Arc(InProfile(K), R, R, Pt{ProfileAxisX, CutOutCentreY - R}, Pt{ProfileAxisX, CutOutCentreY - R});
     drawing.Path(ThickPen(DarkBlue),
-                 {Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX - F.halfChord, 43.122}, F.leftJunction});
+                 {F.leftJunction, Pt{BaseLeftX, BaseY}, Pt{ProfileAxisX - ParabolaHalfBase, BaseY}});
     drawing.Path(ThickPen(DarkBlue),
-                 {Pt{ProfileAxisX + F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 43.122}, F.rightJunction});
-    for (double y : {191.2, 224.8, 258.4}) {
-        const double half = std::sqrt((y - 157.6) / F.k);
+                 {F.rightJunction, Pt{BaseRightX, BaseY}, Pt{ProfileAxisX + ParabolaHalfBase, BaseY}});
+    drawing.Path(ThickPen(DarkBlue),
+                 {Pt{ProfileAxisX, SquareTopY}, Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX, SquareBottomY},
+                  Pt{ProfileAxisX + S, CutOutCentreY}, Pt{ProfileAxisX, SquareTopY}});
+    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX - F.halfChord, TopPlaneY},
+                                      Pt{ProfileAxisX - F.halfChord, SlotFloorY}, F.leftJunction});
+    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX + F.halfChord, TopPlaneY},
+                                      Pt{ProfileAxisX + F.halfChord, SlotFloorY}, F.rightJunction});
+    for (double y : {FirstBandY, SecondBandY, ThirdBandY}) {
+        const double half = std::sqrt((y - LowerTopY) / F.k);
         drawing.Line(ThickPen(DarkBlue), Pt{ProfileAxisX - half, y}, Pt{ProfileAxisX + half, y});
     }
 }
@@ -228,9 +267,12 @@ void ProfileCentreLines() {
     drawing.Line(CentreLine, Pt{F.leftJunction.x - 20, CutOutCentreY}, Pt{F.rightJunction.x + 20, CutOutCentreY});
 }
 
-Pt FrontLeftJunction() { return {F.leftJunction.x - 265, F.leftJunction.y}; }
-Pt FrontRightJunction() { return {F.rightJunction.x - 265, F.rightJunction.y}; }
-double JoiningRadius() { return PlanCentreY - (292 + F.leftJunction.x - 240); }
+// The junctions in the front, which stands ProfileRightOfFront left of
+// the profile.
+constexpr double ProfileRightOfFront = ProfileAxisX - AxisX;
+Pt FrontLeftJunction() { return {F.leftJunction.x - ProfileRightOfFront, F.leftJunction.y}; }
+Pt FrontRightJunction() { return {F.rightJunction.x - ProfileRightOfFront, F.rightJunction.y}; }
+double JoiningRadius() { return F.joiningRadius; }
 
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
@@ -238,78 +280,81 @@ void GivenProfile() {
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);
-    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 16});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, TopPlaneY}, Pt{ProfileAxisX + F.halfChord, TopPlaneY});
     ProfileCentreLines();
     Text14_105Page1();
 }
 
 void OutlineInFrontAndPlan() {
     Select(ThinPen(Black));
-    drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
-    drawing.Line(ThinPen(Black), Pt{265, 292}, Pt{10, 292});
-    drawing.Path(LinkPen, {Pt{265, 292}, Pt{265, 317}, Pt{AxisX, 317}});
-    drawing.Path(LinkPen, {Pt{505, 292}, Pt{505, 557}, Pt{AxisX, 557}});
+    drawing.Line(ThinPen(Black), FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
+    drawing.Line(ThinPen(Black), Pt{BaseLeftX, BaseY}, Pt{10, BaseY});
+    drawing.Path(LinkPen, {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
+    drawing.Path(LinkPen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
+                           Pt{AxisX, PlanCentreY + BaseRadius}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
-                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
+                Pt{P[O].x, P[O].y - BaseRadius});
+    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    drawing.Dots(ThinPen(Red), ColorBrush(White), {Pt{0, 292}, FrontLeftJunction()}, 3);
+    drawing.Dots(ThinPen(Red), ColorBrush(White), {Pt{0, BaseY}, FrontLeftJunction()}, 3);
     Text14_105Page2();
 }
 
 void PointOneOfTopCutOut() {
     Select(ThinPen(White));
-    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
-    drawing.Path(ThinPen(White), {Pt{265, 292}, Pt{265, 317}, Pt{AxisX, 317}});
-    drawing.Path(ThinPen(White), {Pt{505, 292}, Pt{505, 557}, Pt{AxisX, 557}});
+    drawing.Dots({Pt{0, BaseY}, FrontLeftJunction()}, 3);
+    drawing.Path(ThinPen(White), {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
+    drawing.Path(ThinPen(White), {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
+                                  Pt{AxisX, PlanCentreY + BaseRadius}});
     const double halfChord = F.halfChord;
-    drawing.Path(LinkPen,
-                 {Pt{ProfileAxisX - halfChord, 16}, Pt{AxisX + halfChord, 16}, Pt{AxisX + halfChord, PlanCentreY}});
-    drawing.Path(LinkPen, {Pt{ProfileAxisX + halfChord, 43.122}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
-                           Pt{AxisX, PlanCentreY + halfChord}});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
+    drawing.Path(LinkPen, {Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{AxisX + halfChord, TopPlaneY},
+                           Pt{AxisX + halfChord, PlanCentreY}});
+    drawing.Path(LinkPen, {Pt{ProfileAxisX + halfChord, SlotFloorY},
+                           Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + halfChord}});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
+    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
-                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
+                Pt{P[O].x, P[O].y - BaseRadius});
     drawing.Dots(ThinPen(Red), ColorBrush(Red),
-                 {Pt{ProfileAxisX + halfChord, 16}, Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 3);
+                 {Pt{ProfileAxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}},
+                 3);
     drawing.Labels(16, Times, Regular,
-                   {{{ProfileAxisX + halfChord, 16}, 6, -14, "1'''"},
-                    {{AxisX, 16}, 5, 2, "1''"},
+                   {{{ProfileAxisX + halfChord, TopPlaneY}, 6, -14, "1'''"},
+                    {{AxisX, TopPlaneY}, 5, 2, "1''"},
                     {{AxisX, PlanCentreY + halfChord}, 5, 1, "1'"}});
     Text14_105Page3();
 }
 
 void TopCutOutOnSphere() {
     const double halfChord = F.halfChord;
-    WhiteRect(AxisX, 8.8, AxisX + halfChord, 16);
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, 8.8}, Pt{AxisX, 16});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
+    WhiteRect(AxisX, SphereTopY, AxisX + halfChord, TopPlaneY);
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, SphereTopY}, Pt{AxisX, TopPlaneY});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
     const double halfChord = F.halfChord;
+    drawing.Path(ThinPen(White), {Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{AxisX + halfChord, TopPlaneY},
+                                  Pt{AxisX + halfChord, PlanCentreY}});
     drawing.Path(ThinPen(White),
-                 {Pt{ProfileAxisX - halfChord, 16}, Pt{AxisX + halfChord, 16}, Pt{AxisX + halfChord, PlanCentreY}});
-    drawing.Path(ThinPen(White),
-                 {Pt{ProfileAxisX + halfChord, 43.122}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
+                 {Pt{ProfileAxisX + halfChord, SlotFloorY}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
                   Pt{AxisX, PlanCentreY + halfChord}});
     drawing.Path(LinkPen, {F.leftJunction, Pt{F.leftJunction.x, PlanCentreY - JoiningRadius()},
                            Pt{AxisX, PlanCentreY - JoiningRadius()}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
 }
 
@@ -332,44 +377,45 @@ void SlotBackEdgeInPlan() {
 
 void SlotArcInFront() {
     const double halfChord = F.halfChord;
-    drawing.Line(LinkPen, F.leftJunction, Pt{F.x2, 43.122});
-    drawing.Line(LinkPen, Pt{F.x2, PlanCentreY - halfChord}, Pt{F.x2, 43.122});
+    drawing.Line(LinkPen, F.leftJunction, Pt{F.x2, SlotFloorY});
+    drawing.Line(LinkPen, Pt{F.x2, PlanCentreY - halfChord}, Pt{F.x2, SlotFloorY});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
+    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{F.x2, 43.122}, F.rightJunction, Pt{F.x2 + 1, PlanCentreY + halfChord}, Pt{AxisX, 16}}, 2);
+                 {Pt{F.x2, SlotFloorY}, F.rightJunction, Pt{F.x2 + 1, PlanCentreY + halfChord}, Pt{AxisX, TopPlaneY}},
+                 2);
     drawing.Labels(16, Times, Regular,
                    {{{F.rightJunction.x, F.rightJunction.y}, 7, -10, "2'''"},
-                    {{F.x2, 43.122}, -22, -10, "2''"},
+                    {{F.x2, SlotFloorY}, -22, -10, "2''"},
                     {{F.x2, PlanCentreY + halfChord}, -14, -10, "2'"}});
 }
 
 void SlotEdgesInFront() {
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 16}});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, Pt{AxisX, 16}}, 2);
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, TopPlaneY}});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, SlotFloorY}, Pt{AxisX, TopPlaneY}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
-                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
-    drawing.Arc(drawing.Stored(OFront), R, R, Pt{AxisX, 8.8}, FrontLeftJunction());
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
+                Pt{P[O].x, P[O].y - BaseRadius});
+    drawing.Arc(front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{AxisX + halfChord, 16});
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
+    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{F.x2, PlanCentreY + halfChord});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY - halfChord},
+    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY - halfChord},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 8.8}});
+    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
     WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
                  Pt{AxisX, PlanCentreY + JoiningRadius()});
@@ -381,12 +427,12 @@ void StageOneFigure() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 16});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, TopPlaneY}, Pt{ProfileAxisX + F.halfChord, TopPlaneY});
     ProfileCentreLines();
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
+    drawing.Line(ThinPen(Black), FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -395,25 +441,27 @@ void StageOneFigure() {
 
 // Points of the conical part at the heights of the square's corners.
 double ConeLeftXAtK() { return AxisX - ClampedRoot(Radius(CutOutCentreY) * Radius(CutOutCentreY) - S * S); }
-double ConeRightXAtK() { return 240 - ConeLeftXAtK(); }
+double ConeRightXAtK() { return AcrossAxis(ConeLeftXAtK()); }
 
 void Stage2Links(Pen pen) {
-    drawing.Path(pen, {Pt{ProfileAxisX, 50.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(50.6), PlanCentreY}});
-    drawing.Line(pen, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(50.6), PlanCentreY});
-    drawing.Path(pen, {Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftContourX(144.6), PlanCentreY}});
-    drawing.Line(pen, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(144.6), PlanCentreY});
+    drawing.Path(pen, {Pt{ProfileAxisX, SquareTopY}, Pt{LeftContourX(SquareTopY), SquareTopY},
+                       Pt{LeftContourX(SquareTopY), PlanCentreY}});
+    drawing.Line(pen, Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightContourX(SquareTopY), PlanCentreY});
+    drawing.Path(pen, {Pt{ProfileAxisX, SquareBottomY}, Pt{LeftContourX(SquareBottomY), SquareBottomY},
+                       Pt{LeftContourX(SquareBottomY), PlanCentreY}});
+    drawing.Line(pen, Pt{RightContourX(SquareBottomY), SquareBottomY}, Pt{RightContourX(SquareBottomY), PlanCentreY});
 }
 
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
-    drawing.Dots(
-        ThinPen(Red), NoBrush,
-        {Pt{ProfileAxisX, 50.6}, Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6},
-         Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), PlanCentreY},
-         Pt{LeftContourX(144.6), PlanCentreY}, Pt{240 - LeftContourX(50.6), PlanCentreY},
-         Pt{240 - LeftContourX(144.6), PlanCentreY}},
-        2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{ProfileAxisX, SquareTopY}, Pt{ProfileAxisX, SquareBottomY},
+                  Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftContourX(SquareBottomY), SquareBottomY},
+                  Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightContourX(SquareBottomY), SquareBottomY},
+                  Pt{LeftContourX(SquareTopY), PlanCentreY}, Pt{LeftContourX(SquareBottomY), PlanCentreY},
+                  Pt{RightContourX(SquareTopY), PlanCentreY}, Pt{RightContourX(SquareBottomY), PlanCentreY}},
+                 2);
 }
 
 void ParallelOfKInPlan() {
@@ -421,25 +469,27 @@ void ParallelOfKInPlan() {
     drawing.Path(LinkPen, {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
                            Pt{AxisX, PlanCentreY + r}});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
+    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
 }
 
 void PointsAtKInPlan() {
-    drawing.Path(LinkPen, {Pt{338, CutOutCentreY}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
+    drawing.Path(LinkPen, {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
+                           Pt{ConeLeftXAtK(), PlanCentreY - S}});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{338, CutOutCentreY}, Pt{432, CutOutCentreY}, Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390},
-                  Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}},
+                 {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
+                  Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
+                  Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}},
                  2);
 }
 
 void ParallelOfKInFront() {
-    drawing.Line(LinkPen, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY});
-    drawing.Line(LinkPen, Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), CutOutCentreY});
+    drawing.Line(LinkPen, Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY});
+    drawing.Line(LinkPen, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
     drawing.Line(ThickPen(Teal), Pt{AxisX + Radius(CutOutCentreY), CutOutCentreY},
                  Pt{AxisX - Radius(CutOutCentreY), CutOutCentreY});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY},
-                  Pt{ConeRightXAtK(), CutOutCentreY}},
+                 {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
+                  Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{ConeRightXAtK(), CutOutCentreY}},
                  2);
 }
 
@@ -448,25 +498,27 @@ void LinksOfKErased() {
     Stage2Links(ThinPen(White));
     drawing.Path(ThinPen(White), {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
                                   Pt{AxisX, PlanCentreY + r}});
-    drawing.Path(ThinPen(White), {Pt{338, CutOutCentreY}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
-    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY});
-    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), CutOutCentreY});
+    drawing.Path(ThinPen(White), {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
+                                  Pt{ConeLeftXAtK(), PlanCentreY - S}});
+    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY});
+    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
     drawing.Line(ThickPen(White), Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
     Select(ThickPen(White));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
+    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
     drawing.Dots(
         ThinPen(Red), NoBrush,
-        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY},
-         Pt{ConeRightXAtK(), CutOutCentreY}, Pt{338, CutOutCentreY}, Pt{432, CutOutCentreY}, Pt{ConeLeftXAtK(), 484},
-         Pt{ConeRightXAtK(), 484}, Pt{ProfileAxisX, 50.6}, Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(50.6), 50.6},
-         Pt{LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6},
-         Pt{LeftContourX(50.6), PlanCentreY}, Pt{LeftContourX(144.6), PlanCentreY},
-         Pt{240 - LeftContourX(50.6), PlanCentreY}, Pt{240 - LeftContourX(144.6), PlanCentreY}},
+        {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY},
+         Pt{ConeRightXAtK(), CutOutCentreY}, Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
+         Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}, Pt{ProfileAxisX, SquareTopY},
+         Pt{ProfileAxisX, SquareBottomY}, Pt{LeftContourX(SquareTopY), SquareTopY},
+         Pt{LeftContourX(SquareBottomY), SquareBottomY}, Pt{RightContourX(SquareTopY), SquareTopY},
+         Pt{RightContourX(SquareBottomY), SquareBottomY}, Pt{LeftContourX(SquareTopY), PlanCentreY},
+         Pt{LeftContourX(SquareBottomY), PlanCentreY}, Pt{RightContourX(SquareTopY), PlanCentreY},
+         Pt{RightContourX(SquareBottomY), PlanCentreY}},
         2);
 }
 
 // One of the heights CutOutCentreY -+ s/2: its parallels and the four profile points.
-constexpr double HalfS = S / 2;
 double CircleHalf() { return ClampedRoot(S * S - HalfS * HalfS); }
 double LeftX(double y) { return AxisX - ClampedRoot(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
 double RightX(double y) { return AxisX + ClampedRoot(Radius(y) * Radius(y) - HalfS * HalfS); }
@@ -476,7 +528,7 @@ void ParallelCircles(Pen thick, double y) {
     drawing.Line(thick, Pt{ProfileAxisX - r, y}, Pt{ProfileAxisX + r, y});
     drawing.Line(thick, Pt{AxisX - r, y}, Pt{AxisX + r, y});
     Select(thick);
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
+    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
 }
 
 void ProfileMarks(double y) {
@@ -496,67 +548,70 @@ void CircleChain(Pen pen, double y) {
 }
 
 void UpperParallel() {
-    ParallelCircles(ThickPen(Teal), 74.1);
-    ProfileMarks(74.1);
+    ParallelCircles(ThickPen(Teal), UpperParallelY);
+    ProfileMarks(UpperParallelY);
 }
 
 void UpperSquarePoints() {
-    SquareChain(LinkPen, 74.1);
+    SquareChain(LinkPen, UpperParallelY);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{ProfileAxisX - HalfS, 74.1}, Pt{RightX(74.1), PlanCentreY - HalfS},
-                  Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{RightX(74.1), 74.1}},
+                 {Pt{ProfileAxisX - HalfS, UpperParallelY}, Pt{RightX(UpperParallelY), PlanCentreY - HalfS},
+                  Pt{RightX(UpperParallelY), PlanCentreY + HalfS}, Pt{RightX(UpperParallelY), UpperParallelY}},
                  2);
 }
 
 void UpperCirclePoints() {
-    CircleChain(LinkPen, 74.1);
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{ProfileAxisX - CircleHalf(), 74.1}, Pt{LeftX(74.1), PlanCentreY - CircleHalf()},
-                  Pt{LeftX(74.1), PlanCentreY + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
-                 2);
+    CircleChain(LinkPen, UpperParallelY);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ProfileAxisX - CircleHalf(), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
+         Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
+        2);
 }
 
 void LowerParallel() {
-    SquareChain(ThinPen(White), 74.1);
-    CircleChain(ThinPen(White), 74.1);
-    ParallelCircles(ThickPen(White), 74.1);
-    ParallelCircles(ThickPen(Teal), 121.1);
+    SquareChain(ThinPen(White), UpperParallelY);
+    CircleChain(ThinPen(White), UpperParallelY);
+    ParallelCircles(ThickPen(White), UpperParallelY);
+    ParallelCircles(ThickPen(Teal), LowerParallelY);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{RightX(74.1), PlanCentreY - HalfS}, Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{RightX(74.1), 74.1},
-                  Pt{LeftX(74.1), PlanCentreY - CircleHalf()}, Pt{LeftX(74.1), PlanCentreY + CircleHalf()},
-                  Pt{LeftX(74.1), 74.1}},
+                 {Pt{RightX(UpperParallelY), PlanCentreY - HalfS}, Pt{RightX(UpperParallelY), PlanCentreY + HalfS},
+                  Pt{RightX(UpperParallelY), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
+                  Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
                  2);
-    ProfileMarks(74.1);
-    ProfileMarks(121.1);
+    ProfileMarks(UpperParallelY);
+    ProfileMarks(LowerParallelY);
 }
 
 void LowerSquarePoints() {
-    SquareChain(LinkPen, 121.1);
+    SquareChain(LinkPen, LowerParallelY);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{ProfileAxisX - HalfS, 121.1}, Pt{RightX(121.1), PlanCentreY - HalfS},
-                  Pt{RightX(121.1), PlanCentreY + HalfS}, Pt{RightX(121.1), 121.1}},
+                 {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
+                  Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY}},
                  2);
 }
 
 void LowerCirclePoints() {
-    CircleChain(LinkPen, 121.1);
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{ProfileAxisX - CircleHalf(), 121.1}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
-                  Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(121.1), 121.1}},
-                 2);
+    CircleChain(LinkPen, LowerParallelY);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ProfileAxisX - CircleHalf(), LowerParallelY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
+         Pt{LeftX(LowerParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(LowerParallelY), LowerParallelY}},
+        2);
 }
 
 void LowerParallelErased() {
-    SquareChain(ThinPen(White), 121.1);
-    CircleChain(ThinPen(White), 121.1);
-    ParallelCircles(ThickPen(White), 121.1);
+    SquareChain(ThinPen(White), LowerParallelY);
+    CircleChain(ThinPen(White), LowerParallelY);
+    ParallelCircles(ThickPen(White), LowerParallelY);
     drawing.Dots(
         ThinPen(Red), NoBrush,
-        {Pt{ProfileAxisX - HalfS, 121.1}, Pt{RightX(121.1), PlanCentreY - HalfS}, Pt{ProfileAxisX + HalfS, 121.1},
-         Pt{ProfileAxisX + CircleHalf(), 121.1}, Pt{RightX(121.1), PlanCentreY + HalfS}, Pt{RightX(121.1), 121.1},
-         Pt{ProfileAxisX - CircleHalf(), 121.1}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
-         Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(121.1), 121.1},
-         Pt{LeftX(74.1), PlanCentreY - CircleHalf()}},
+        {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
+         Pt{ProfileAxisX + HalfS, LowerParallelY}, Pt{ProfileAxisX + CircleHalf(), LowerParallelY},
+         Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY},
+         Pt{ProfileAxisX - CircleHalf(), LowerParallelY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
+         Pt{LeftX(LowerParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(LowerParallelY), LowerParallelY},
+         Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()}},
         2);
 }
 
@@ -576,57 +631,62 @@ void DrawC2() {
 
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
-void OutlineChain() { drawing.Path({FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()}); }
+void OutlineChain() { drawing.Path({FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()}); }
 void BaseCircleArc() {
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
-                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
+                Pt{P[O].x, P[O].y - BaseRadius});
 }
 
 void CircularCutOutCurve() {
-    EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
+    EraseWithin(LeftContourX(SquareBottomY) - 5, SquareTopY, LeftContourX(SquareTopY) + 5, SquareBottomY, OutlineChain);
     DrawC1();
-    Select(ColorBrush(Red));
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{LeftContourX(50.6), 50.6}, Pt{LeftX(74.1), 74.1}, Pt{ConeLeftXAtK(), CutOutCentreY},
-                  Pt{LeftX(121.1), 121.1}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
-                  Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(74.1), PlanCentreY - CircleHalf()},
-                  Pt{LeftX(74.1), PlanCentreY + CircleHalf()}, Pt{LeftContourX(144.6), PlanCentreY},
-                  Pt{LeftContourX(50.6), PlanCentreY}, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 484}},
-                 2);
-}
-
-void SquareCutOutCurve() {
-    EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
-    DrawC2();
     Select(ColorBrush(Red));
     drawing.Dots(
         ThinPen(Red), NoBrush,
-        {Pt{240 - LeftContourX(50.6), 50.6}, Pt{RightX(74.1), 74.1}, Pt{ConeRightXAtK(), CutOutCentreY},
-         Pt{RightX(121.1), 121.1}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), PlanCentreY},
-         Pt{240 - LeftContourX(144.6), PlanCentreY}, Pt{RightX(74.1), PlanCentreY - HalfS},
-         Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{ConeRightXAtK(), 484}, Pt{ConeRightXAtK(), 390},
-         Pt{RightX(121.1), PlanCentreY - HalfS}, Pt{RightX(121.1), PlanCentreY + HalfS}},
+        {Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftX(UpperParallelY), UpperParallelY},
+         Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{LeftX(LowerParallelY), LowerParallelY},
+         Pt{LeftContourX(SquareBottomY), SquareBottomY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
+         Pt{LeftX(LowerParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
+         Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftContourX(SquareBottomY), PlanCentreY},
+         Pt{LeftContourX(SquareTopY), PlanCentreY}, Pt{ConeLeftXAtK(), PlanCentreY - S},
+         Pt{ConeLeftXAtK(), PlanCentreY + S}},
         2);
 }
 
+void SquareCutOutCurve() {
+    EraseWithin(RightContourX(SquareTopY) - 5, SquareTopY, RightContourX(SquareBottomY) + 5, SquareBottomY,
+                OutlineChain);
+    DrawC2();
+    Select(ColorBrush(Red));
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightX(UpperParallelY), UpperParallelY},
+                  Pt{ConeRightXAtK(), CutOutCentreY}, Pt{RightX(LowerParallelY), LowerParallelY},
+                  Pt{RightContourX(SquareBottomY), SquareBottomY}, Pt{RightContourX(SquareTopY), PlanCentreY},
+                  Pt{RightContourX(SquareBottomY), PlanCentreY}, Pt{RightX(UpperParallelY), PlanCentreY - HalfS},
+                  Pt{RightX(UpperParallelY), PlanCentreY + HalfS}, Pt{ConeRightXAtK(), PlanCentreY + S},
+                  Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
+                  Pt{RightX(LowerParallelY), PlanCentreY + HalfS}},
+                 2);
+}
+
 void TopOfLowerCutOuts() {
-    drawing.Line(LinkPen, Pt{ProfileAxisX, 157.6}, Pt{LeftContourX(157.6), 157.6});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{ProfileAxisX, 157.6}, Pt{LeftContourX(157.6), 157.6}}, 2);
+    drawing.Line(LinkPen, Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY}}, 2);
     Text14_105Page5();
 }
 
 void LeftCutOutEdge() {
-    const double vertexX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
-    EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
+    const double vertexX = LeftContourX(LowerTopY), foot = CutX(BaseY), d = CutDepth(BaseY);
+    EraseWithin(-5, LowerTopY, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    drawing.Line(ThickPen(DarkBlue), Pt{vertexX, 157.6}, Pt{foot, 292});
-    drawing.Line(LinkPen, Pt{vertexX, 157.6}, Pt{vertexX, PlanCentreY});
-    drawing.Line(LinkPen, Pt{foot, 292}, Pt{foot, PlanCentreY - d});
-    drawing.Line(LinkPen, Pt{2 * AxisX - foot, PlanCentreY - d}, Pt{2 * AxisX - foot, 292});
+    drawing.Line(ThickPen(DarkBlue), Pt{vertexX, LowerTopY}, Pt{foot, BaseY});
+    drawing.Line(LinkPen, Pt{vertexX, LowerTopY}, Pt{vertexX, PlanCentreY});
+    drawing.Line(LinkPen, Pt{foot, BaseY}, Pt{foot, PlanCentreY - d});
+    drawing.Line(LinkPen, Pt{AcrossAxis(foot), PlanCentreY - d}, Pt{AcrossAxis(foot), BaseY});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{foot, 292}, Pt{vertexX, 157.6}, Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d},
-                  Pt{vertexX, PlanCentreY}, Pt{2 * AxisX - foot, PlanCentreY - d},
-                  Pt{2 * AxisX - foot, PlanCentreY + d}, Pt{2 * AxisX - foot, 292}},
+                 {Pt{foot, BaseY}, Pt{vertexX, LowerTopY}, Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d},
+                  Pt{vertexX, PlanCentreY}, Pt{AcrossAxis(foot), PlanCentreY - d},
+                  Pt{AcrossAxis(foot), PlanCentreY + d}, Pt{AcrossAxis(foot), BaseY}},
                  2);
 }
 
@@ -634,85 +694,89 @@ void LeftCutOutEdge() {
 void BandAt(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
     drawing.Line(LinkPen, Pt{endX, y}, Pt{x, y});
-    drawing.Line(LinkPen, Pt{240 - LeftContourX(y), y}, Pt{240 - LeftContourX(y), PlanCentreY});
+    drawing.Line(LinkPen, Pt{RightContourX(y), y}, Pt{RightContourX(y), PlanCentreY});
     drawing.Line(LinkPen, Pt{x, y}, Pt{x, PlanCentreY - d});
-    drawing.Line(LinkPen, Pt{240 - x, PlanCentreY - d}, Pt{240 - x, y});
+    drawing.Line(LinkPen, Pt{AcrossAxis(x), PlanCentreY - d}, Pt{AcrossAxis(x), y});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{P[OPlan].x, P[OPlan].y - circle},
-                Pt{P[OPlan].x, P[OPlan].y - circle});
+    drawing.Arc(plan.Stored(O), circle, circle, Pt{P[O].x, P[O].y - circle}, Pt{P[O].x, P[O].y - circle});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{240 - x, PlanCentreY - d},
-                  Pt{240 - x, PlanCentreY + d}, Pt{240 - x, y}},
+                 {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{AcrossAxis(x), PlanCentreY - d},
+                  Pt{AcrossAxis(x), PlanCentreY + d}, Pt{AcrossAxis(x), y}},
                  2);
 }
 
-double BandEnd(double y) { return ProfileAxisX - std::sqrt((y - 157.6) / F.k); }
+double BandEnd(double y) { return ProfileAxisX - std::sqrt((y - LowerTopY) / F.k); }
 
-void FirstBand() { BandAt(191.2, BandEnd(191.2), Radius(191.2) + 1); }
-void SecondBand() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
-void ThirdBand() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
+void FirstBand() { BandAt(FirstBandY, BandEnd(FirstBandY), Radius(FirstBandY) + 1); }
+void SecondBand() { BandAt(SecondBandY, BandEnd(SecondBandY), Radius(SecondBandY) + 1); }
+void ThirdBand() { BandAt(ThirdBandY, BandEnd(ThirdBandY), Radius(ThirdBandY)); }
 
 void BandEdgesInFront() {
-    for (double y : {191.2, 224.8, 258.4})
-        drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
+    for (double y : {FirstBandY, SecondBandY, ThirdBandY})
+        drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
-                  Pt{240 - CutX(292), 292}},
+                 {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+                  Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
 }
 
 void OutlineErasedAtBands() {
-    EraseWithin(240 - CutX(292), 289, 245, 295, OutlineChain);
-    EraseWithin(240 - LeftContourX(258.4) - 5, 258.4, 245, 295, OutlineChain);
-    EraseWithin(240 - LeftContourX(191.2) - 5, 191.2, 240 - LeftContourX(224.8) + 5, 224.8, OutlineChain);
+    EraseWithin(AcrossAxis(CutX(BaseY)), 289, 245, 295, OutlineChain);
+    EraseWithin(RightContourX(ThirdBandY) - 5, ThirdBandY, 245, 295, OutlineChain);
+    EraseWithin(RightContourX(FirstBandY) - 5, FirstBandY, RightContourX(SecondBandY) + 5, SecondBandY, OutlineChain);
 }
 
 void RightCutOutEdges() {
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(292), 292}, Pt{240 - CutX(258.4), 258.4});
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
+    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
+    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+                 Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
-                  Pt{240 - CutX(292), 292}},
+                 {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+                  Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
 }
 
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
-    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), PlanCentreY + sign * CutDepth(y)}; };
-    drawing.Line(ThickPen(DarkBlue), at(292, -1), at(258.4, -1));
-    drawing.Line(ThickPen(DarkBlue), at(292, 1), at(258.4, 1));
+    const auto at = [](double y, double sign) { return Pt{AcrossAxis(CutX(y)), PlanCentreY + sign * CutDepth(y)}; };
+    drawing.Line(ThickPen(DarkBlue), at(BaseY, -1), at(ThirdBandY, -1));
+    drawing.Line(ThickPen(DarkBlue), at(BaseY, 1), at(ThirdBandY, 1));
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), Radius(258.4), Radius(258.4), at(258.4, 1), at(258.4, -1));
-    drawing.Arc(drawing.Stored(OPlan), Radius(224.8) + 1, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
+    drawing.Arc(plan.Stored(O), Radius(ThirdBandY), Radius(ThirdBandY), at(ThirdBandY, 1), at(ThirdBandY, -1));
+    drawing.Arc(plan.Stored(O), Radius(SecondBandY) + 1, Radius(SecondBandY) + 1, at(SecondBandY, 1),
+                at(SecondBandY, -1));
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), Radius(191.2) + 1, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
-    drawing.Line(ThickPen(DarkBlue), at(191.2, 1), at(224.8, 1));
-    drawing.Line(ThickPen(DarkBlue), at(191.2, -1), at(224.8, -1));
+    drawing.Arc(plan.Stored(O), Radius(FirstBandY) + 1, Radius(FirstBandY) + 1, at(FirstBandY, 1), at(FirstBandY, -1));
+    drawing.Line(ThickPen(DarkBlue), at(FirstBandY, 1), at(SecondBandY, 1));
+    drawing.Line(ThickPen(DarkBlue), at(FirstBandY, -1), at(SecondBandY, -1));
 }
 
 void RightCutOutsInPlan() {
-    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), PlanCentreY + sign * CutDepth(y)}; };
-    EraseWithin(at(292, 1).x, PlanCentreY - 125, 245, PlanCentreY + 125, BaseCircleArc);
+    const auto at = [](double y, double sign) { return Pt{AcrossAxis(CutX(y)), PlanCentreY + sign * CutDepth(y)}; };
+    EraseWithin(at(BaseY, 1).x, PlanCentreY - 125, 245, PlanCentreY + 125, BaseCircleArc);
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {at(292, -1), at(292, 1), at(191.2, -1), at(191.2, 1), at(224.8, -1), at(224.8, 1), at(258.4, -1),
-                  at(258.4, 1)},
+                 {at(BaseY, -1), at(BaseY, 1), at(FirstBandY, -1), at(FirstBandY, 1), at(SecondBandY, -1),
+                  at(SecondBandY, 1), at(ThirdBandY, -1), at(ThirdBandY, 1)},
                  2);
 }
 
 void ParabolaInPlan() {
-    const double foot = CutX(292), d = CutDepth(292);
+    const double foot = CutX(BaseY), d = CutDepth(BaseY);
     EraseWithin(-5, PlanCentreY - 125, foot, PlanCentreY + 125, BaseCircleArc);
     Select(ThickPen(DarkBlue));
     drawing.PointPath(Curves.c3PlanAbove);
     drawing.PointPath(Curves.c3PlanBelow);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(157.6), PlanCentreY},
-                  Pt{CutX(191.2), PlanCentreY - CutDepth(191.2)}, Pt{CutX(191.2), PlanCentreY + CutDepth(191.2)},
-                  Pt{CutX(224.8), PlanCentreY - CutDepth(224.8)}, Pt{CutX(224.8), PlanCentreY + CutDepth(224.8)},
-                  Pt{CutX(258.4), PlanCentreY - CutDepth(258.4)}, Pt{CutX(258.4), PlanCentreY + CutDepth(258.4)}},
+                 {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(LowerTopY), PlanCentreY},
+                  Pt{CutX(FirstBandY), PlanCentreY - CutDepth(FirstBandY)},
+                  Pt{CutX(FirstBandY), PlanCentreY + CutDepth(FirstBandY)},
+                  Pt{CutX(SecondBandY), PlanCentreY - CutDepth(SecondBandY)},
+                  Pt{CutX(SecondBandY), PlanCentreY + CutDepth(SecondBandY)},
+                  Pt{CutX(ThirdBandY), PlanCentreY - CutDepth(ThirdBandY)},
+                  Pt{CutX(ThirdBandY), PlanCentreY + CutDepth(ThirdBandY)}},
                  2);
 }
 
@@ -732,44 +796,48 @@ void FinalFigure() {
     drawing.PointPath(Curves.c3PlanAbove);
     drawing.PointPath(Curves.c3PlanBelow);
     DrawProfile(false);
-    const double foot = CutX(292), d = CutDepth(292);
+    const double foot = CutX(BaseY), d = CutDepth(BaseY);
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{2 * AxisX - foot, PlanCentreY - d},
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{AcrossAxis(foot), PlanCentreY - d},
                 Pt{foot, PlanCentreY - d});
-    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{foot, PlanCentreY + d},
-                Pt{2 * AxisX - foot, PlanCentreY + d});
+    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{foot, PlanCentreY + d},
+                Pt{AcrossAxis(foot), PlanCentreY + d});
     LowerPlanRight();
-    for (double y : {191.2, 224.8, 258.4})
-        drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(292), 292}, Pt{240 - CutX(258.4), 258.4});
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(258.4), 258.4}, Pt{240 - LeftContourX(224.8), 224.8});
-    drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(191.2), 191.2}, Pt{240 - LeftContourX(144.6), 144.6});
-    drawing.Path(ThickPen(DarkBlue), {Pt{2 * AxisX - foot, 292}, Pt{foot, 292}, Pt{LeftContourX(157.6), 157.6},
-                                      Pt{LeftContourX(144.6), 144.6}});
+    for (double y : {FirstBandY, SecondBandY, ThirdBandY})
+        drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
+    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
+    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+                 Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY});
+    drawing.Line(ThickPen(DarkBlue), Pt{RightContourX(ThirdBandY), ThirdBandY},
+                 Pt{RightContourX(SecondBandY), SecondBandY});
+    drawing.Line(ThickPen(DarkBlue), Pt{RightContourX(FirstBandY), FirstBandY},
+                 Pt{RightContourX(SquareBottomY), SquareBottomY});
+    drawing.Path(ThickPen(DarkBlue),
+                 {Pt{AcrossAxis(foot), BaseY}, Pt{foot, BaseY}, Pt{LeftContourX(LowerTopY), LowerTopY},
+                  Pt{LeftContourX(SquareBottomY), SquareBottomY}});
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), R, R, Pt{AxisX, 8.8}, FrontLeftJunction());
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{AxisX + halfChord, 16});
-    drawing.Line(ThickPen(DarkBlue), FrontRightJunction(), Pt{240 - LeftContourX(50.6), 50.6});
-    drawing.Line(ThickPen(DarkBlue), FrontLeftJunction(), Pt{LeftContourX(50.6), 50.6});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
+    drawing.Arc(front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
+    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
+    drawing.Line(ThickPen(DarkBlue), FrontRightJunction(), Pt{RightContourX(SquareTopY), SquareTopY});
+    drawing.Line(ThickPen(DarkBlue), FrontLeftJunction(), Pt{LeftContourX(SquareTopY), SquareTopY});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 8.8}});
+    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
                  Pt{AxisX, PlanCentreY + JoiningRadius()});
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{F.x2, PlanCentreY - halfChord});
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY + halfChord},
+    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - halfChord, 16}, Pt{ProfileAxisX + halfChord, 16});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{ProfileAxisX + halfChord, TopPlaneY});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();

@@ -19,9 +19,12 @@ using namespace point_turned_into_frontal_plane;
 // ------------------------------------------------------------- givens
 // A and the ends I1, I2 of the axis n in units of Unit design units from
 // the line AX and the axis x at AxisY.  f'' is drawn FReach from A'' (and
-// from 4''), h' HReach from A'; the callout of r at 30 degrees.
+// from 4''), h' HReach from A'; the callout of r at CalloutAngle degrees.
 constexpr double Unit = 4.1, AX = 160, AxisY = 310;
-constexpr double FReach = 63 * 4.1, HReach = 60 * 4.1, CalloutReach = 25;
+constexpr Pt3 A0 = {AX, AxisY + 12 * Unit, AxisY - 35 * Unit};
+constexpr Pt3 I10 = {A0.x + 20 * Unit, A0.y + 30 * Unit, A0.z - 24 * Unit};
+constexpr Pt3 I20 = {I10.x + 30 * Unit, AxisY + 8 * Unit, A0.z + 15 * Unit};
+constexpr double FReach = 63 * Unit, HReach = 60 * Unit, CalloutAngle = 30, CalloutReach = 25;
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
@@ -38,13 +41,9 @@ double RadiusOfFrontalSection() { return P[O].x - P[S1].x; }
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double u = Unit;
-    h.Set(A, AX, AxisY + 12 * u);
-    P[A].z = AxisY - 35 * u;
-    h.Set(I1, P[A].x + 20 * u, P[A].y + 30 * u);
-    P[I1].z = P[A].z - 24 * u;
-    h.Set(I2, P[I1].x + 30 * u, AxisY + 8 * u);
-    P[I2].z = P[A].z + 15 * u;
+    P[A] = A0;
+    P[I1] = I10;
+    P[I2] = I20;
 
     // The plane of rotation Σ(h, f) through A square to n; the
     // horizontally projecting plane through n meets h in 1 and f in 2.
@@ -73,9 +72,9 @@ void Construct() {
     P[K3].y = AxisY;
     P[K3].z = P[O].z;
     const double r = RadiusOfFrontalSection();
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    v.Set(G1, P[O].x + r * cos30, P[O].z - r * sin30);
-    v.Set(G2, P[O].x + (r + CalloutReach) * cos30, P[O].z - (r + CalloutReach) * sin30);
+    const double cosine = std::cos(Radians(CalloutAngle)), sine = std::sin(Radians(CalloutAngle));
+    v.Set(G1, P[O].x + r * cosine, P[O].z - r * sine);
+    v.Set(G2, P[O].x + (r + CalloutReach) * cosine, P[O].z - (r + CalloutReach) * sine);
     h.Set(K4, Meet({P[A].x, P[A].y}, -1 / planSlopeN, {0, AxisY}, 0));
     P[K4].z = P[A].z;
     v.Set(T, PointAlong(v.Stored(K4), -1 / frontSlopeN, FReach, LargerX));
@@ -190,7 +189,7 @@ void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + 20, P[G2].z}});
-    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
+    v.ArrowHead(v.Stored(G1), -std::tan(Radians(CalloutAngle)), 9, View::BackTowardsLargerX, View::WholeHead);
     v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));

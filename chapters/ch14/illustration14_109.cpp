@@ -54,10 +54,20 @@ const View breakLines(CentredMarks);              // the break lines, their mark
 // at AxisY, the base's radius L (50 units of 1.35 design units), its
 // height 2L; S2 and the axis i2's end I off S1 in multiples of L.  O lies
 // at OShare of the way from S2 to I.
-constexpr double L = 50 * 1.35, S1X = 180, AxisY = 170, OShare = 0.75;
+constexpr double Unit = 1.35, L = 50 * Unit, S1X = 180, AxisY = 170, OShare = 0.75;
+constexpr Pt3 S1At = {S1X, AxisY + L + 5 * Unit, AxisY - 2 * L};
+constexpr Pt3 S2At = {S1At.x + 1.5 * L, S1At.y + 1.35 * L, S1At.z};
+constexpr Pt3 IAt = {S1At.x - 1.1 * L, S1At.y + 1.075 * L, S1At.z + 0.67 * L};
 // How far the drawing carries its lines on П4: x1 past S2' by X1Off, each
 // way by X1Reach; i2 from S̄ by I2Reach.
 constexpr double X1Off = 40, X1Reach = 150, I2Reach = 190;
+// The lines drawn on past their points, as shares of the way from the
+// first point named to the second: the radius O4T to T2, the tangent S4W to
+// W2, the contours S2G1, S2G2 (plan) and S2Q1, S2Q2 (front) to their ends.
+constexpr double T2Reach = 1.4, W2Reach = 1.75, G1Reach = 1.8, G2Reach = 1.7, Q1Reach = 1.6, Q2Reach = 1.5;
+// The contour's closing curves bend about a corner on i2 a fifth of S2I
+// beyond I, CornerOff above it in the plan and below it in the front.
+constexpr double CornerBeyondI = 0.2, CornerOff = 3;
 
 // S1'S2', square to П4; the sphere's radius ρ, tangent to the common
 // generator on П4.
@@ -67,12 +77,9 @@ double Rho() { return std::hypot(P[O4].x - P[T].x, P[O4].y - P[T].y); }
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    h.Set(S1, S1X, AxisY + L + 5 * 1.35);
-    P[S1].z = AxisY - 2 * L;
-    h.Set(S2, P[S1].x + 1.5 * L, P[S1].y + 1.35 * L);
-    P[S2].z = P[S1].z;
-    h.Set(I, P[S1].x - 1.1 * L, P[S1].y + 1.075 * L);
-    P[I].z = P[S1].z + 0.67 * L;
+    P[S1] = S1At;
+    P[S2] = S2At;
+    P[I] = IAt;
 
     // П4 square to S1S2: both vertices at S̄, the given cone's outline.
     const double planSlopeS1S2 = PlanSlopeS1S2();
@@ -94,23 +101,23 @@ void Construct() {
     h.Set(J, PointAlong(h.Stored(S4), h.Slope(O4, S4), I2Reach, SmallerX));
     const double generatorSlope = h.Slope(S4, N1);
     h.Meet(T, O4, -1 / generatorSlope, S4, generatorSlope);
-    h.Set(T2, 1.4 * P[T].x - 0.4 * P[O4].x, 1.4 * P[T].y - 0.4 * P[O4].y);
+    h.PointAt(T2, O4, T, T2Reach);
     const double rho = Rho();
     h.Set(W, EllipseTangentsFromPoint({P[O4].x, P[O4].y}, rho, rho, {P[S4].x, P[S4].y}).a);
-    h.Set(W2, 1.75 * P[W].x - 0.75 * P[S4].x, 1.75 * P[W].y - 0.75 * P[S4].y);
+    h.PointAt(W2, S4, W, W2Reach);
 
     // The sought cone's contours: the tangents from S2 to the sphere's
     // outlines in both views.
     const Crossings contact = EllipseTangentsFromPoint({P[O].x, P[O].y}, rho, rho, {P[S2].x, P[S2].y});
     h.Set(G1, contact.a);
     h.Set(G2, contact.b);
-    h.Set(G1e, 1.8 * P[G1].x - 0.8 * P[S2].x, 1.8 * P[G1].y - 0.8 * P[S2].y);
-    h.Set(G2e, 1.7 * P[G2].x - 0.7 * P[S2].x, 1.7 * P[G2].y - 0.7 * P[S2].y);
+    h.PointAt(G1e, S2, G1, G1Reach);
+    h.PointAt(G2e, S2, G2, G2Reach);
     const Crossings contact2 = EllipseTangentsFromPoint({P[O].x, P[O].z}, rho, rho, {P[S2].x, P[S2].z});
     v.Set(Q1, contact2.a);
     v.Set(Q2, contact2.b);
-    v.Set(Q1e, 1.6 * P[Q1].x - 0.6 * P[S2].x, 1.6 * P[Q1].z - 0.6 * P[S2].z);
-    v.Set(Q2e, 1.5 * P[Q2].x - 0.5 * P[S2].x, 1.5 * P[Q2].z - 0.5 * P[S2].z);
+    v.PointAt(Q1e, S2, Q1, Q1Reach);
+    v.PointAt(Q2e, S2, Q2, Q2Reach);
 }
 
 // ------------------------------------------------------------- steps
@@ -189,7 +196,7 @@ void TangentGenerator() {
     h.Line(ThickPen(DarkBlue), S4, W2);
     h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
-    // The break line from N1 to W2, its middle corners about the pixel of m.
+    // The break line from N1 to W2, bent about m on i2's new view.
     const Pt m = {0.2 * P[S4].x + 0.8 * P[J].x, 0.2 * P[S4].y + 0.8 * P[J].y};
     breakLines.Bezier({{h.Stored(N1), 0, 0},
                        {Pt{P[N1].x + 12, P[N1].y + 30}, 0, 0},
@@ -207,6 +214,19 @@ void SphereAboutO() {
     v.Circle(O, Rho());
 }
 
+// A closing curve of the contour in a view, from the end `from` to the end
+// `to`, bent about the corner m.
+void ClosingCurve(const View& view, int from, int to, Pt m) {
+    const Pt a = view.Stored(from), b = view.Stored(to);
+    breakLines.Bezier({{a, 0, 0},
+                       {a + Pt{8, 30}, 0, 0},
+                       {a + Pt{-10, 50}, 0, 0},
+                       {m, 0, 0},
+                       {m, 20, 30},
+                       {b + Pt{-20, -8}, 0, 0},
+                       {b, 0, 0}});
+}
+
 void ContourOfCone() {
     Select(ThickPen(DarkBlue));
     h.Line(S2, G1e);
@@ -214,24 +234,11 @@ void ContourOfCone() {
     v.Line(S2, Q1e);
     v.Line(S2, Q2e);
     Select(ThinPen(DarkBlue));
-    const double mx = 1.2 * P[I].x - 0.2 * P[S2].x;
     // The closing curves of the contour in the plan (G1e to G2e) and in the
-    // frontal view (Q2e to Q1e), their middle corners about the pixels of mh, mf.
-    const Pt mh = {mx, 1.2 * P[I].y - 0.2 * P[S2].y - 3}, mf = {mx, 1.2 * P[I].z - 0.2 * P[S2].z + 3};
-    breakLines.Bezier({{h.Stored(G1e), 0, 0},
-                       {Pt{P[G1e].x + 8, P[G1e].y + 30}, 0, 0},
-                       {Pt{P[G1e].x - 10, P[G1e].y + 50}, 0, 0},
-                       {mh, 0, 0},
-                       {mh, 20, 30},
-                       {Pt{P[G2e].x - 20, P[G2e].y - 8}, 0, 0},
-                       {h.Stored(G2e), 0, 0}});
-    breakLines.Bezier({{v.Stored(Q2e), 0, 0},
-                       {Pt{P[Q2e].x + 8, P[Q2e].z + 30}, 0, 0},
-                       {Pt{P[Q2e].x - 10, P[Q2e].z + 50}, 0, 0},
-                       {mf, 0, 0},
-                       {mf, 20, 30},
-                       {Pt{P[Q1e].x - 20, P[Q1e].z - 8}, 0, 0},
-                       {v.Stored(Q1e), 0, 0}});
+    // frontal view (Q2e to Q1e).
+    const Pt3 corner = (1 + CornerBeyondI) * Pt3(P[I]) - CornerBeyondI * Pt3(P[S2]);
+    ClosingCurve(h, G1e, G2e, {corner.x, corner.y - CornerOff});
+    ClosingCurve(v, Q2e, Q1e, {corner.x, corner.z + CornerOff});
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1}, 2);

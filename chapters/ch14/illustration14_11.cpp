@@ -29,7 +29,10 @@ const SetLine Page1Lines[] = {
                           WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
 // clang-format on
-constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
+// The runs of pages 1 and 3 set their signs at 22; those of pages 2, 4
+// and 5 their italic names at 21 as well.
+constexpr RunStyle SignRuns = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle SignItalicRuns = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -38,7 +41,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(405, 65),
-                               .runStyle = Page1Runs,
+                               .runStyle = SignRuns,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.11", Page1);
 
@@ -52,8 +55,7 @@ const SetLine Page2Lines[] = {
                            WithinBlanks(RunFont::Italic, " M.")}},
 };
 // clang-format on
-constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = SignItalicRuns});
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
@@ -66,8 +68,7 @@ const SetLine Page3Lines[] = {
     {428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
-constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, SignRuns, PageBody);
 MORLIN_PAGE("14.11", Page3);
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
@@ -83,8 +84,7 @@ const SetLine Page4Lines[] = {
                            {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunStyle Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, SignItalicRuns, PageBody);
 MORLIN_PAGE("14.11", Page4);
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
@@ -98,8 +98,7 @@ const SetLine Page5Lines[] = {
     {428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
 };
 // clang-format on
-constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, SignItalicRuns, PageBody);
 MORLIN_PAGE("14.11", Page5);
 
 // ---------------------------------------------------------------- drawing
@@ -133,6 +132,10 @@ constexpr double HBeforeA = 15, HShortOfTwo = 50, MRight = 20, MNearer = 5, MAbo
 // 1̄ and past 2̄, Γ̄ before and past M̄; the arms that build the bisector.
 constexpr double X1Reach = 130, AxisReach = 80, SigmaBefore = 40, SigmaPast = 20, GammaBefore = 30, GammaPast = 150;
 constexpr double BisectorArm = 280;
+// 1 at OneOnA of the way along a'' from its start to 2; a' drawn from 2
+// through 1 to APlanReach of that way; 1̄ on the line from 1' through h's
+// end at OneNewReach of that way.
+constexpr double OneOnA = 0.3, APlanReach = 1.2, OneNewReach = 3.2;
 
 // a' (h' is perpendicular to it, X1 parallel); Σ̄, projecting in the new view.
 double PlanSlopeA() { return plan.Slope(One, Two); }
@@ -160,11 +163,9 @@ void Construct() {
     P[Two].x = P[LineAStart].x + TwoRight;
     P[Two].y = AxisY + TwoDepth;
     P[Two].z = P[LineAStart].z - TwoRise;
-    P[One].x = 0.7 * P[LineAStart].x + 0.3 * P[Two].x;
+    front.PointAt(One, LineAStart, Two, OneOnA);
     P[One].y = AxisY + OneDepth;
-    P[One].z = 0.7 * P[LineAStart].z + 0.3 * P[Two].z;
-    P[LineAPlanStart].x = -0.2 * P[Two].x + 1.2 * P[One].x;
-    P[LineAPlanStart].y = -0.2 * P[Two].y + 1.2 * P[One].y;
+    plan.PointAt(LineAPlanStart, Two, One, APlanReach);
     P[HStart].x = P[LineAPlanStart].x - HBeforeA;
     P[HStart].y = HPrimeY(P[HStart].x);
     P[HEnd].x = P[Two].x - HShortOfTwo;
@@ -174,7 +175,7 @@ void Construct() {
     P[M].z = P[Two].z - MAboveTwo;
     // The new view: X1 through 1̄, M̄ and 2̄ at their heights above h.
     const double planSlopeA = PlanSlopeA();
-    plan.Set(OneNew, -2.2 * P[One].x + 3.2 * P[HEnd].x, -2.2 * P[One].y + 3.2 * P[HEnd].y);
+    plan.PointAt(OneNew, One, HEnd, OneNewReach);
     const Crossings x1StartAndEnd = PointsAlong(plan.Stored(OneNew), planSlopeA, X1Reach);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);

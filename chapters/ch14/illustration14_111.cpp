@@ -29,6 +29,12 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 // The lines a and b in units of Unit design units from the line LeftX and
 // the axis x; a1' and b1' drawn back and on from C'.
 constexpr double Unit = 3.2;
+// The given lines a and b by their ends (x, depth below the axis, height
+// above it), in units of Unit.
+constexpr Pt3 AStart0 = {LeftX, AxisY + 50 * Unit, AxisY - 10 * Unit};
+constexpr Pt3 AEnd0 = {AStart0.x + 100 * Unit, AStart0.y - 35 * Unit, AStart0.z - 50 * Unit};
+constexpr Pt3 BStart0 = {AEnd0.x - 30 * Unit, AxisY + 80 * Unit, AEnd0.z - 10 * Unit};
+constexpr Pt3 BEnd0 = {AEnd0.x + 20 * Unit, AxisY + 18 * Unit, AxisY - 10 * Unit};
 constexpr double A1Back = 180, A1On = 65, B1Back = 160, B1On = 110;
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
@@ -38,15 +44,10 @@ double SlopeB1() { return h.Slope(BStart, BEnd); }
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double s = Unit;
-    h.Set(AStart, LeftX, AxisY + 50 * s);
-    P[AStart].z = AxisY - 10 * s;
-    h.Set(AEnd, P[AStart].x + 100 * s, P[AStart].y - 35 * s);
-    P[AEnd].z = P[AStart].z - 50 * s;
-    h.Set(BStart, P[AEnd].x - 30 * s, AxisY + 80 * s);
-    P[BStart].z = P[AEnd].z - 10 * s;
-    h.Set(BEnd, P[AEnd].x + 20 * s, AxisY + 18 * s);
-    P[BEnd].z = AxisY - 10 * s;
+    P[AStart] = AStart0;
+    P[AEnd] = AEnd0;
+    P[BStart] = BStart0;
+    P[BEnd] = BEnd0;
 
     // A'' = B'' where a'' and b'' cross, A' on a' and B' on b' below it,
     // and the midpoint C with the ticks on the halves of A'B'.

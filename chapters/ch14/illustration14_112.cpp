@@ -31,6 +31,14 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 // on the turned axis, its arm SignArm long, its arc SignArc.
 constexpr double Unit = 2, R = 30 * Unit, TriangleUnit = 2.6, TriangleX = 320, TriangleAxisY = 120;
 constexpr double SignRun = 75, SignArm = 42, SignArc = 25;
+// The given points (x, depth below the axis, height above it): the base's
+// centre O1 on the axis, the top's centre O2; the triangle's A on its own
+// axis line, C and B above it.
+constexpr Pt3 O10 = {LeftX, AxisY + R + 8 * Unit, AxisY};
+constexpr Pt3 O20 = {O10.x + 60 * Unit, O10.y + 80 * Unit, O10.z - 70 * Unit};
+constexpr Pt3 A0 = {TriangleX + 20 * TriangleUnit, TriangleAxisY + 50 * TriangleUnit, TriangleAxisY};
+constexpr Pt3 C0 = {A0.x + 20 * TriangleUnit, TriangleAxisY + 5 * TriangleUnit, TriangleAxisY - 10 * TriangleUnit};
+constexpr Pt3 B0 = {C0.x + 7 * TriangleUnit, TriangleAxisY + 13 * TriangleUnit, TriangleAxisY - 35 * TriangleUnit};
 
 // The cylinder's axis O1'O2' in the plan, its length |O1'O2'|, the chord
 // of φ on a circle of radius R, the turned axis O1''O2'' in the frontal
@@ -56,17 +64,11 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double s = Unit, t = TriangleUnit;
-    h.Set(O1, LeftX, AxisY + R + 8 * s);
-    P[O1].z = AxisY;
-    h.Set(O2, P[O1].x + 60 * s, P[O1].y + 80 * s);
-    P[O2].z = P[O1].z - 70 * s;
-    h.Set(A, TriangleX + 20 * t, TriangleAxisY + 50 * t);
-    P[A].z = TriangleAxisY;
-    h.Set(C, P[A].x + 20 * t, TriangleAxisY + 5 * t);
-    P[C].z = TriangleAxisY - 10 * t;
-    h.Set(B, P[C].x + 7 * t, TriangleAxisY + 13 * t);
-    P[B].z = TriangleAxisY - 35 * t;
+    P[O1] = O10;
+    P[O2] = O20;
+    P[A] = A0;
+    P[C] = C0;
+    P[B] = B0;
     const double axisSlope = AxisSlope();
     const Crossings pointsT2And3 = PointsAlong({P[O1].x, P[O1].y}, -1 / axisSlope, R);
     h.Set(T2, pointsT2And3.a);
@@ -74,8 +76,7 @@ void Construct() {
     const Crossings pointsT4And5 = PointsAlong({P[O2].x, P[O2].y}, -1 / axisSlope, R);
     h.Set(T4, pointsT4And5.a);
     h.Set(T5, pointsT4And5.b);
-    h.Set(PointP, (P[O1].x + P[O2].x) / 2, (P[O1].y + P[O2].y) / 2);
-    P[PointP].z = (P[O1].z + P[O2].z) / 2;
+    P[PointP] = 0.5 * (Pt3(P[O1]) + Pt3(P[O2]));
 
     // The cylinder turned about i through O1 until its axis is frontal;
     // the triangle turned about the vertical through C by the same angle.

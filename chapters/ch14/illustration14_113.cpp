@@ -5,8 +5,6 @@
 // list keeps 49 and 91 among them).  Neither has text pages.
 #include "chapters/ch14/ch14_97.h"
 
-#include <utility>
-
 short ExerciseMode14_113 = 0;
 
 namespace {
@@ -19,43 +17,36 @@ PointTable<2 * DotsPerRow> P;
 // its entries.
 const View d(DesignUnits, P, Projection::Plan);
 
-// What 14.113's presses change: the places of the marker point M and of
-// the three end points; M trades places with E2 and then with E3.  The
-// segments M E1 and E2 E3 are drawn at the start places.
+// The places of the marker point M and of the three end points after each
+// press: M trades places with E2 and then with E3.  The segments M E1 and
+// E2 E3 are drawn at the start places.
 struct MarkerPlaces {
     Pt marker, end1, end2, end3;
 };
-constexpr MarkerPlaces StartPlaces = {{100, 100}, {200, 200}, {150, 100}, {300, 300}};
-MarkerPlaces State;
+constexpr MarkerPlaces AtStart = {{100, 100}, {200, 200}, {150, 100}, {300, 300}};
+constexpr MarkerPlaces AtSecondEnd = {AtStart.end2, AtStart.end1, AtStart.marker, AtStart.end3};
+constexpr MarkerPlaces AtThirdEnd = {AtSecondEnd.end3, AtSecondEnd.end1, AtSecondEnd.end2, AtSecondEnd.marker};
 // The side of the square a click draws, fixed on the screen.
 constexpr int ClickMarkSide = 3;
 
 // The three end points, hollow, and the marker M, filled, all in red.
-void EndPointsAndMarker() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {State.end1, State.end2, State.end3}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {State.marker}, 3);
+void EndPointsAndMarker(const MarkerPlaces& at) {
+    d.Dots(ThinPen(Red), ColorBrush(White), {at.end1, at.end2, at.end3}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {at.marker}, 3);
 }
 
 void TwoSegments() {
     SetCaption("    14.113  Вариация  начальных  условий");
     ClearScreen();
     ExerciseMode14_113 = 1;
-    State = StartPlaces;
     Select(ThickPen(DarkBlue));
-    d.Line(State.marker, State.end1);
-    d.Line(State.end2, State.end3);
-    EndPointsAndMarker();
+    d.Line(AtStart.marker, AtStart.end1);
+    d.Line(AtStart.end2, AtStart.end3);
+    EndPointsAndMarker(AtStart);
 }
 
-void MarkerAtSecondEnd() {
-    std::swap(State.marker, State.end2);
-    EndPointsAndMarker();
-}
-
-void MarkerAtThirdEnd() {
-    std::swap(State.marker, State.end3);
-    EndPointsAndMarker();
-}
+void MarkerAtSecondEnd() { EndPointsAndMarker(AtSecondEnd); }
+void MarkerAtThirdEnd() { EndPointsAndMarker(AtThirdEnd); }
 
 // clang-format off
 const StepRoutine Steps113[] = {TwoSegments, nullptr, MarkerAtSecondEnd, MarkerAtThirdEnd, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -65,10 +56,27 @@ const StepRoutine Steps113[] = {TwoSegments, nullptr, MarkerAtSecondEnd, MarkerA
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
 constexpr Colour Groups[] = {Black, Red, DarkBlue, DarkGreen, Olive, Purple, Red};
 
-// A row of 28 dots at the design y from the entry `first` on: x = offset
-// + 5 n for the row's numbers, each group of four in its colour.
-void DotRow(int first, const int* numbers, double offset, double y) {
-    for (int i = 0; i < DotsPerRow; ++i) d.Set(first + i, offset + 5 * numbers[i], y);
+constexpr int FirstRow[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
+                            47, 49, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97, 101};
+// The next primes; the row shows the first 28 of them (257 is left out).
+constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173,
+                             179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
+// Each row's x offset and y, and the spacing of the numbers along x.
+constexpr double FirstRowOffset = 20, FirstRowY = 10, SecondRowOffset = -730, SecondRowY = 30, NumberSpacing = 5;
+
+// The dots of both rows: the row's entries from `first` on at x = offset
+// + NumberSpacing n for the row's numbers.
+void BuildRow(int first, const int* numbers, double offset, double y) {
+    for (int i = 0; i < DotsPerRow; ++i) d.Set(first + i, offset + NumberSpacing * numbers[i], y);
+}
+void Construct() {
+    BuildRow(0, FirstRow, FirstRowOffset, FirstRowY);
+    BuildRow(DotsPerRow, SecondRow, SecondRowOffset, SecondRowY);
+}
+
+// A row of 28 dots from the entry `first` on, each group of four in its
+// colour.
+void DotRow(int first) {
     for (int i = 0; i < DotsPerRow; ++i) {
         const Colour k = Groups[i / 4];
         Select(ThinPen(k));
@@ -77,18 +85,13 @@ void DotRow(int first, const int* numbers, double offset, double y) {
     }
 }
 
-constexpr int FirstRow[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
-                            47, 49, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97, 101};
-// The next primes; the row shows the first 28 of them (257 is left out).
-constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173,
-                             179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
-
 void FirstPrimesRow() {
+    Construct();
     SetCaption("    14.114  ");
-    DotRow(0, FirstRow, 20, 10);
+    DotRow(0);
 }
 
-void NextPrimesRow() { DotRow(DotsPerRow, SecondRow, -730, 30); }
+void NextPrimesRow() { DotRow(DotsPerRow); }
 
 // clang-format off
 const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

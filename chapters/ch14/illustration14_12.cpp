@@ -26,6 +26,27 @@ constexpr double AxisY = 290;
 // The design units per unit of the construction; R, the sphere and the
 // cylinders about the three lines.
 constexpr double Unit = 1.4, R = 40 * Unit;
+// The givens in units of the construction: f from FStart rising to FEnd;
+// h1 and h2 parallel in the plan, h2 in the horizontal plane (on the axis
+// X), H2Length its run along x.
+constexpr double FStartX = 95, H2Length = 80 * Unit;
+constexpr Pt3 FStart0 = {FStartX, AxisY + 70 * Unit, AxisY - 45 * Unit};
+constexpr Pt3 FEnd0 = {FStartX + 40 * Unit, FStart0.y, AxisY - 80 * Unit};
+constexpr Pt3 H1Start0 = {FStartX + 30 * Unit, AxisY + 30 * Unit, AxisY - 30 * Unit};
+constexpr Pt3 H1End0 = {H1Start0.x + 70 * Unit, AxisY + 55 * Unit, H1Start0.z};
+constexpr Pt3 H2Start0 = {FStartX + 55 * Unit, AxisY + 90 * Unit, AxisY};
+// The figure's choices: X1 through h2's new view, X1Beyond along x past
+// h2's end, X1HalfLength either side; R's leader at RLeaderAngle degrees,
+// its bend RLeaderOverhang beyond the circle and its shelf RShelf long;
+// a' and b' drawn within h2's run, their ends inset from its ends; X2
+// X2Beyond along f'' past its end, from X2Before before it to X2After
+// after; the new a drawn a fifth (AReach) of its length past O1 and b one
+// and a half (BReach) past its start; a'' drawn AOverO1 past O1''.
+constexpr double X1Beyond = 80 * Unit, X1HalfLength = 140;
+constexpr double RLeaderAngle = 50, RLeaderOverhang = 20, RShelf = 25;
+constexpr double BStartInset = 15, BEndInset = 5, AStartInset = 40, AEndInset = 15;
+constexpr double X2Beyond = 60, X2Before = 120, X2After = 185;
+constexpr double AReach = 0.2, BReach = 1.5, AOverO1 = 15;
 
 // ------------------------------------------------------------------ pages
 
@@ -106,6 +127,7 @@ const View f(DesignUnits, P, Projection::Front);  // frontal view
 // their second auxiliary views.
 const int EndsOnX2Of[] = {BStartOnX2, BEndOnX2, AStartOnX2, AEndOnX2};
 const int EndsNewOf[] = {BStartNew, BEndNew, AStartNew, AEndNew};
+const int EndsOf[] = {BStart, BEnd, AStart, AEnd};
 const int Centres[] = {O1, O2}, CentresNew[] = {O1New, O2New};
 
 void EndMarks(std::initializer_list<Pt> design) {
@@ -123,32 +145,84 @@ void RedMarks(std::initializer_list<Pt> design) {
 double PlanSlopeOfH() { return h.Slope(H1Start, H1End); }
 double FrontSlopeOfF() { return f.Slope(FStart, FEnd); }
 
-void Given() {
-    SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
-    const double k = Unit;
-    P[FStart].x = 95;
-    P[FStart].y = AxisY + 70 * k;
-    P[FStart].z = AxisY - 45 * k;
-    P[FEnd].x = P[FStart].x + 40 * k;
-    P[FEnd].z = AxisY - 80 * k;
-    P[H1Start].x = P[FStart].x + 30 * k;
-    P[H1Start].y = AxisY + 30 * k;
-    P[H1Start].z = AxisY - 30 * k;
-    P[H1End].x = P[H1Start].x + 70 * k;
-    P[H1End].y = AxisY + 55 * k;
+// Every further point from the givens: h2's end on h2' parallel to h1';
+// X1 perpendicular to h1' at H2New beyond h2's end, h1 and h2 as points in
+// the first new view and the cylinders' common generators a and b where
+// their circles meet; a' and b' parallel to the horizontals at their
+// distances from X1; X2 perpendicular to f'' beyond its end, f as a point
+// and a's and b's ends in the second new view; the centres O1 and O2 where
+// a meets f's circle, carried back to a'' and a'.
+void Construct() {
+    P[FStart] = FStart0;
+    P[FEnd] = FEnd0;
+    P[H1Start] = H1Start0;
+    P[H1End] = H1End0;
+    P[H2Start] = H2Start0;
     const double planSlopeH = PlanSlopeOfH();
-    P[H2Start].x = P[FStart].x + 55 * k;
-    P[H2Start].y = AxisY + 90 * k;
-    P[H2Start].z = AxisY;
-    P[H2End].x = P[H2Start].x + 80 * k;
-    h.PointAtX(H2End, H2Start, planSlopeH, P[H2End].x);
+    h.PointAtX(H2End, H2Start, planSlopeH, H2Start0.x + H2Length);
+    P[H2End].z = H2Start0.z;
+    h.PointAtX(H2New, H2End, planSlopeH, P[H2End].x + X1Beyond);
+    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / planSlopeH, X1HalfLength);
+    h.Set(X1Start, x1StartAndEnd.a);
+    h.Set(X1End, x1StartAndEnd.b);
+    h.Set(H1OnX1, Meet(h.Stored(H1End), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    h.Set(H1New, PointAlong(h.Stored(H1OnX1), planSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
+    const Crossings common2 = CircleMeetsCircle({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
+    h.Set(BNew, common2.a);
+    h.Set(ANew, common2.b);
+    const double cosine = std::cos(Radians(RLeaderAngle)), s = std::sin(Radians(RLeaderAngle));
+    h.Set(RArrowTip, P[H1New].x + R * cosine, P[H1New].y + R * s);
+    h.Set(RLeaderBend, P[H1New].x + (R + RLeaderOverhang) * cosine, P[H1New].y + (R + RLeaderOverhang) * s);
+
+    h.Set(BFoot, Meet(h.Stored(BNew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    const double distanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
+    h.Set(AFoot, Meet(h.Stored(ANew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    const double distanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
+    P[BStart].x = P[H2Start].x + BStartInset;
+    P[BEnd].x = P[H2End].x - BEndInset;
+    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BStart].x);
+    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BEnd].x);
+    P[AStart].x = P[H2Start].x + AStartInset;
+    P[AEnd].x = P[H2End].x - AEndInset;
+    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AStart].x);
+    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AEnd].x);
+    P[BStart].z = P[BEnd].z = AxisY + distanceB;
+    P[AStart].z = P[AEnd].z = AxisY - distanceA;
+
+    const double frontSlopeF = FrontSlopeOfF();
+    h.Set(FOnX2, PointAlong(f.Stored(FEnd), frontSlopeF, X2Beyond, LargerX));
+    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2Before, SmallerX));
+    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2After, LargerX));
+    h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
+    for (int k = 0; k < 4; ++k) {
+        h.Set(EndsOnX2Of[k], Meet(f.Stored(EndsOf[k]), frontSlopeF, h.Stored(FOnX2), -1 / frontSlopeF));
+        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), frontSlopeF, P[EndsOf[k]].y - AxisY, LargerX));
+    }
+    const Crossings o1NewAnd2New = LineMeetsCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
+                                                   h.Slope(AStartNew, AEndNew));
+    h.Set(O1New, o1NewAnd2New.a);
+    h.Set(O2New, o1NewAnd2New.b);
+    h.Set(ANewEnd, (1 + AReach) * P[O1New].x - AReach * P[AEndNew].x,
+          (1 + AReach) * P[O1New].y - AReach * P[AEndNew].y);
+    h.Set(BNewEnd, (1 + BReach) * P[BStartNew].x - BReach * P[BEndNew].x,
+          (1 + BReach) * P[BStartNew].y - BReach * P[BEndNew].y);
+    for (const int k : {0, 1}) {
+        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), frontSlopeF, {0, P[AStart].z}, 0).x;
+        P[Centres[k]].z = P[AStart].z;
+        P[Centres[k]].y = P[AStart].y + (P[Centres[k]].x - P[AStart].x) * planSlopeH;
+    }
+}
+
+void Given() {
+    Construct();
+    SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     f.Line(FStart, FEnd);
-    h.Line(h.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
-    f.Line(f.Stored(H1Start), Pt{P[H1End].x, P[H1Start].z});
+    h.Line(FStart, FEnd);
+    f.Line(H1Start, H1End);
     h.Line(H1Start, H1End);
-    f.Line(f.Stored(H2Start), Pt{P[H2End].x, P[H2Start].z});
+    f.Line(H2Start, H2End);
     h.Line(H2Start, H2End);
     Select(ThinPen(DarkGreen));
     for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(f, h, i);
@@ -179,14 +253,6 @@ void AxisAlongH2() {
 
 // X1 perpendicular to h1' and h2': both become points.
 void NewAxisX1() {
-    const double planSlopeH = PlanSlopeOfH();
-    P[H2New].x = P[H2End].x + 80 * Unit;
-    h.PointAtX(H2New, H2End, planSlopeH, P[H2New].x);
-    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / planSlopeH, 140);
-    h.Set(X1Start, x1StartAndEnd.a);
-    h.Set(X1End, x1StartAndEnd.b);
-    h.Set(H1OnX1, Meet(h.Stored(H1End), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    h.Set(H1New, PointAlong(h.Stored(H1OnX1), planSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
     Select(ThinPen(DarkGreen));
     h.Line(H2End, H2New);
     h.Line(H1End, H1New);
@@ -202,16 +268,10 @@ void NewAxisX1() {
 
 // The two cylinders as circles; a and b where they meet.
 void CylindersOnNewView() {
-    const Crossings common2 = CircleMeetsCircle({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
-    h.Set(BNew, common2.a);
-    h.Set(ANew, common2.b);
-    const double cosine = std::cos(Radians(50)), s = std::sin(Radians(50));
-    h.Set(RArrowTip, P[H1New].x + R * cosine, P[H1New].y + R * s);
-    h.Set(RLeaderBend, P[H1New].x + (R + 20) * cosine, P[H1New].y + (R + 20) * s);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 25, P[RLeaderBend].y}});
-    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(50)), 9, View::BackTowardsSmallerX, View::WholeHead);
+    h.Path({h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + RShelf, P[RLeaderBend].y}});
+    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.LabelBar(ANew, 5, 21, 4);
     h.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));
@@ -223,21 +283,6 @@ void CylindersOnNewView() {
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void LinesABPlan() {
-    const double planSlopeH = PlanSlopeOfH();
-    h.Set(BFoot, Meet(h.Stored(BNew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    const double distanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
-    h.Set(AFoot, Meet(h.Stored(ANew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    const double distanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
-    P[BStart].x = P[H2Start].x + 15;
-    P[BEnd].x = P[H2End].x - 5;
-    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BStart].x);
-    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BEnd].x);
-    P[AStart].x = P[H2Start].x + 40;
-    P[AEnd].x = P[H2End].x - 15;
-    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AStart].x);
-    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AEnd].x);
-    P[BStart].z = P[BEnd].z = AxisY + distanceB;
-    P[AStart].z = P[AEnd].z = AxisY - distanceA;
     Select(ThinPen(DarkGreen));
     h.Line(BNew, BEnd);
     h.Line(ANew, AEnd);
@@ -270,10 +315,6 @@ void LineAFront() {
 
 // X2 perpendicular to f'', beyond its end.
 void NewAxisX2() {
-    const double frontSlopeF = FrontSlopeOfF();
-    h.Set(FOnX2, PointAlong(f.Stored(FEnd), frontSlopeF, 60, LargerX));
-    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, 120, SmallerX));
-    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, 185, LargerX));
     h.Line(ThinPen(Black), X2Start, X2End);
     h.Labels(19, Times, Regular, {{X2Start, -25, -5, "X"}});
     h.Labels(14, Times, Regular, {{X2Start, -12, 4, "2"}});
@@ -281,8 +322,6 @@ void NewAxisX2() {
 }
 
 void FrontalOnSecondView() {
-    const double frontSlopeF = FrontSlopeOfF();
-    h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
     LineBetweenViews(ThinPen(DarkGreen), f, FEnd, h, FNew);
     h.Dot(FNew, DarkBlue);
     h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
@@ -296,26 +335,15 @@ void CylinderOfF() {
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {
-    const double frontSlopeF = FrontSlopeOfF();
-    const Pt ends[] = {
-        {P[BStart].x, P[BStart].z}, {P[BEnd].x, P[BStart].z}, {P[AStart].x, P[AStart].z}, {P[AEnd].x, P[AStart].z}};
     Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 4; ++k) {
-        h.Set(EndsOnX2Of[k], Meet(ends[k], frontSlopeF, h.Stored(FOnX2), -1 / frontSlopeF));
-        h.Line(ends[k], h.Stored(EndsOnX2Of[k]));
-    }
-    EndMarks({ends[0], ends[1], ends[2], ends[3]});
+    for (int k = 0; k < 4; ++k) LineBetweenViews(f, EndsOf[k], h, EndsOnX2Of[k]);
+    EndMarks({f.Stored(BStart), f.Stored(BEnd), f.Stored(AStart), f.Stored(AEnd)});
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void LinesABOnSecondView() {
-    const double frontSlopeF = FrontSlopeOfF();
-    const double ys[] = {P[BStart].y, P[BEnd].y, P[AStart].y, P[AEnd].y};
     Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 4; ++k) {
-        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), frontSlopeF, ys[k] - AxisY, LargerX));
-        h.Line(EndsOnX2Of[k], EndsNewOf[k]);
-    }
+    for (int k = 0; k < 4; ++k) h.Line(EndsOnX2Of[k], EndsNewOf[k]);
     Select(ThickPen(Teal));
     h.Line(BStartNew, BEndNew);
     h.Line(AStartNew, AEndNew);
@@ -328,12 +356,6 @@ void LinesABOnSecondView() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
-    const Crossings o1NewAnd2New = LineMeetsCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
-                                                   h.Slope(AStartNew, AEndNew));
-    h.Set(O1New, o1NewAnd2New.a);
-    h.Set(O2New, o1NewAnd2New.b);
-    h.Set(ANewEnd, 1.2 * P[O1New].x - 0.2 * P[AEndNew].x, 1.2 * P[O1New].y - 0.2 * P[AEndNew].y);
-    h.Set(BNewEnd, 2.5 * P[BStartNew].x - 1.5 * P[BEndNew].x, 2.5 * P[BStartNew].y - 1.5 * P[BEndNew].y);
     Select(ThickPen(Teal));
     h.Line(AStartNew, ANewEnd);
     h.Line(BStartNew, BNewEnd);
@@ -347,12 +369,7 @@ void CentresOnSecondView() {
 }
 
 void CentresFront() {
-    const double frontSlopeF = FrontSlopeOfF();
-    for (const int k : {0, 1}) {
-        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), frontSlopeF, {0, P[AStart].z}, 0).x;
-        P[Centres[k]].z = P[AStart].z;
-    }
-    f.Line(ThickPen(Teal), Pt{P[O1].x - 15, P[AStart].z}, f.Stored(AStart));
+    f.Line(ThickPen(Teal), Pt{P[O1].x - AOverO1, P[AStart].z}, f.Stored(AStart));
     Select(ThinPen(DarkGreen));
     LineBetweenViews(h, O1New, f, O1);
     LineBetweenViews(h, O2New, f, O2);
@@ -363,8 +380,6 @@ void CentresFront() {
 }
 
 void CentresPlan() {
-    const double planSlopeH = PlanSlopeOfH();
-    for (const int o : Centres) P[o].y = P[AStart].y + (P[o].x - P[AStart].x) * planSlopeH;
     Select(ThinPen(DarkGreen));
     TwoViewLink(f, h, O1);
     TwoViewLink(f, h, O2);

@@ -25,6 +25,20 @@ constexpr double GroundY = 290;
 
 // The design units per unit of the construction.
 constexpr double Unit = 2.3;
+// The givens: the base's corners A, B (right of A) and C (behind B) on the
+// ground, and the apex S above B (x, depth below GroundY, height above it).
+constexpr Pt3 A0 = {60, GroundY + 35, GroundY};
+constexpr Pt3 B0 = {70 * Unit + A0.x, A0.y, A0.z};
+constexpr Pt3 C0 = {B0.x, 83 * Unit + A0.y, GroundY};
+constexpr Pt3 S0 = {B0.x, 0, A0.z - 110 * Unit};
+// The figure's choices: Γ drawn through the point GammaPast back along x
+// and on along y from B' and GammaDrawn long; X1 from C' XFromC along x;
+// the new view turned so that its axis lies at NewAxisAngle degrees; the
+// new axis drawn NewAxisPast along x past AC's new view, the arms of the
+// angle at it ArmLength long; Λ drawn LambdaPast along x beyond 2; Σ''
+// drawn SigmaPast along x left of 1''.
+constexpr double GammaPast = 30, GammaDrawn = 220, XFromC = 37, NewAxisAngle = 10;
+constexpr double NewAxisPast = 60, ArmLength = 100, LambdaPast = 20, SigmaPast = 40;
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = Height15Scaled(21, 21.5, 21.5, 21.5, 20.5);
@@ -55,8 +69,10 @@ const SetLine Page2Lines[] = {
                            {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
 };
 // clang-format on
-constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = Page2Runs});
+// The runs of pages 2 and 5 set their signs at 22 and their italic names
+// at 21, those of pages 3 and 4 only their signs.
+constexpr RunStyle SignItalicRuns = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = SignItalicRuns});
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
@@ -68,8 +84,8 @@ const SetLine Page3Lines[] = {
                            WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
-constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs);
+constexpr RunStyle SignRuns = {.sign = 22, .space = RunSpace::OneBlank};
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, SignRuns);
 MORLIN_PAGE("14.14", Page3);
 
 const TextLine Page4Number[] = {{440, 205, "2)"}};
@@ -84,8 +100,7 @@ const SetLine Page4Lines[] = {
     {462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
-constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs);
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, SignRuns);
 MORLIN_PAGE("14.14", Page4);
 
 const TextLine Page5Number[] = {{440, 330, "3)"}};
@@ -98,8 +113,7 @@ const SetLine Page5Lines[] = {
                            WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
-constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs);
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, SignItalicRuns);
 MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing
@@ -124,44 +138,39 @@ double Radius() { return P[B].x - P[O].x; }
 // meets B̄''S̄'' in 2̄'', and 2'' at the same fraction of B''S''; Σ'',
 // bisecting the right angle at B'', meets 1''2'' in O''.
 void Construct() {
-    P[A].x = 60;
-    P[A].z = GroundY;
-    P[A].y = GroundY + 35;
-    P[B].x = 70 * Unit + P[A].x;
-    P[B].z = P[A].z;
-    P[B].y = P[A].y;
-    P[C].x = P[B].x;
-    P[S].x = P[C].x;
-    P[S].z = P[A].z - 110 * Unit;
-    P[C].y = 83 * Unit + P[A].y;
-    h.Set(GammaDirection, P[B].x - 30, P[B].y + 30);
+    P[A] = A0;
+    P[B] = B0;
+    P[C] = C0;
+    P[S] = S0;
+    h.Set(GammaDirection, P[B].x - GammaPast, P[B].y + GammaPast);
     const double planSlopeAC = h.Slope(A, C);
     const double gammaPlan = (P[GammaDirection].y - P[B].y) / (P[B].x - P[GammaDirection].x);
     h.Set(One, Meet(h.Stored(A), planSlopeAC, h.Stored(B), -1 / gammaPlan));
     P[One].z = P[A].z;
-    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / gammaPlan, 220, SmallerX));
+    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / gammaPlan, GammaDrawn, SmallerX));
     h.Set(BNew, Meet(h.Stored(C), -1 / planSlopeAC, h.Stored(B), planSlopeAC));
-    h.Set(X1Start, P[C].x - 37, P[C].y + 37 / planSlopeAC);
+    h.Set(X1Start, P[C].x - XFromC, P[C].y + XFromC / planSlopeAC);
     const double turnRadius = std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y);
-    h.Set(ACNew, P[BNew].x + turnRadius * std::cos(Radians(10)), P[BNew].y + turnRadius * std::sin(Radians(10)));
+    h.Set(ACNew, P[BNew].x + turnRadius * std::cos(Radians(NewAxisAngle)),
+          P[BNew].y + turnRadius * std::sin(Radians(NewAxisAngle)));
     const double newAxisSlope = h.Slope(BNew, ACNew);
     h.Set(SNew, PointAlong(h.Stored(BNew), -1 / newAxisSlope, P[B].z - P[S].z, LargerX));
-    h.Set(NewAxisEnd, P[ACNew].x + 60, P[ACNew].y + 60 * newAxisSlope);
-    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), newAxisSlope, 100, LargerX));
+    h.Set(NewAxisEnd, P[ACNew].x + NewAxisPast, P[ACNew].y + NewAxisPast * newAxisSlope);
+    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), newAxisSlope, ArmLength, LargerX));
     const double newSlopeSA = h.Slope(SNew, ACNew);
-    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), newSlopeSA, 100, LargerX));
-    h.Set(OnBisector, (P[OnNewAxis].x + P[OnFaceSA].x) / 2, (P[OnNewAxis].y + P[OnFaceSA].y) / 2);
+    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), newSlopeSA, ArmLength, LargerX));
+    h.Midpoint(OnBisector, OnNewAxis, OnFaceSA);
     const double newSlopeLambda = h.Slope(OnBisector, ACNew);
     h.Set(TwoNew, Meet(h.Stored(BNew), -1 / newAxisSlope, h.Stored(ACNew), newSlopeLambda));
-    P[LambdaEnd].x = P[TwoNew].x - 20;
+    P[LambdaEnd].x = P[TwoNew].x - LambdaPast;
     P[LambdaEnd].y = LineYAt(P[ACNew].x, P[ACNew].y, newSlopeLambda, P[LambdaEnd].x);
     P[Two].x = P[B].x;
     P[Two].z = P[B].z - (P[B].z - P[S].z) * (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y);
-    h.Set(TickTwo, (P[BNew].x + P[TwoNew].x) / 2, (P[BNew].y + P[TwoNew].y) / 2);
+    h.Midpoint(TickTwo, BNew, TwoNew);
     const double frontSlopeOneTwo = f.Slope(Two, One);
     f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), frontSlopeOneTwo));
     P[O].y = P[B].y - (P[O].x - P[B].x) * gammaPlan;
-    f.Set(SigmaEnd, P[One].x - 40, (P[One].x - 40 - P[B].x) + P[B].z);
+    f.Set(SigmaEnd, P[One].x - SigmaPast, (P[One].x - SigmaPast - P[B].x) + P[B].z);
 }
 
 // ------------------------------------------------------------------ steps

@@ -61,6 +61,8 @@ constexpr double SignAlongChord = 8.8, SignAlongLambda = 9.6, SignCornerOff = 9;
 constexpr Pt FallingTick = {5, 3}, RisingTick = {5, -3}, LeaderBend = {25, -20}, LeaderEnd = {60, -20};
 constexpr double AngleArcRadius = 20, DegreeRingRadius = 2.3;
 constexpr Pt DegreeRingFromN = {-23, -13};
+// The names of the new planes Π4 and Π5 and their indices beside them.
+constexpr Pt Pi4NamePlace = {80, 90}, Pi5NamePlace = {320, 30}, PlaneIndexBeside = {15, 9};
 
 // ------------------------------------------------------------------ pages
 
@@ -122,25 +124,28 @@ const SetLine Page3Lines[] = {
 const PageDescription Page3 = NumberedStepPage(Page3Numbers, Page3Lines, StepRuns);
 MORLIN_PAGE("14.17", Page3);
 
+// The subscripts 2 and 3 of the names on pages 4 and 6, ten units below
+// the line and half a unit clear of their letter.
+constexpr SetRun Index2 = {RunFont::Index, 0.5, "2", 10}, Index3 = {RunFont::Index, 0.5, "3", 10};
+
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
-    {465, 315, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "2", 10},
-                           WithinBlanks(RunFont::Italic, " || i''  =>  M'"), {RunFont::Index, 0.5, "2", 10},
-                           {RunFont::Italic, 1, "N'"}, {RunFont::Index, 0.5, "2", 10},
+    {465, 315, BlackText, {{RunFont::Body, 0, "X"}, Index2,
+                           WithinBlanks(RunFont::Italic, " || i''  =>  M'"), Index2,
+                           {RunFont::Italic, 1, "N'"}, Index2,
                            WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " A'"),
-                           {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
-                           {RunFont::Index, 0.5, "2", 10}}},
-    {465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
+                           Index2, {RunFont::Italic, 0.5, ", B'"},
+                           Index2}},
+    {465, 340, BlackText, {{RunFont::Body, 0, "X"}, Index3,
                            WithinBlanks(RunFont::Symbol, " ^"), WithinBlanks(RunFont::Italic, " M'"),
-                           {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 1, "N'"},
-                           {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
-                           {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
-                           {RunFont::Index, 0.5, "3", 10}}},
+                           Index2, {RunFont::Italic, 1, "N'"},
+                           Index2, WithinBlanks(RunFont::Italic, " =>  A'"),
+                           Index3, {RunFont::Italic, 0.5, ", B'"},
+                           Index3}},
 };
 // clang-format on
-// Subscripts ten units below the line, half a unit clear of their letter,
-// the name after a subscript a unit clear of it; the signs after a
+// The name after a subscript a unit clear of it; the signs after a
 // subscript a blank after it.
 const PageDescription Page4 = NumberedStepPage(Page4Numbers, Page4Lines, StepRuns);
 MORLIN_PAGE("14.17", Page4);
@@ -174,7 +179,7 @@ const TextLine Page6Number[] = {{440, 430, "6)"}};
 const SetLine Page6Lines[] = {
     {465, 430, BlackText, {{RunFont::Body, 0, "Возвращаемся к исходным плоскостям"}}},
     {465, 450, BlackText, {{RunFont::Body, 0, "проекций:"}}},
-    {500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, {RunFont::Index, 0.5, "2", 10},
+    {500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, Index2,
                            {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
@@ -186,21 +191,13 @@ MORLIN_PAGE("14.17", Page6);
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, Π4 and Π5
 const View f(DesignUnits, P, Projection::Front);  // frontal view
 
-void GivenPoints(std::initializer_list<Pt> design) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    for (const Pt& p : design) h.Dot(p);
+// The marks of given points (filled blue) and of found ones (hollow red)
+// in a view; the link lines, thin green.
+void GivenPoints(const View& v, std::initializer_list<int> points) {
+    v.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points);
 }
-void FoundPoints(std::initializer_list<Pt> design) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (const Pt& p : design) h.Dot(p);
-}
-void LinkLines(std::initializer_list<Pt> design) {
-    Select(ThinPen(Green));
-    const Pt* p = design.begin();
-    for (std::size_t k = 1; k < design.size(); ++k) h.Line(p[k - 1], p[k]);
-}
+void FoundPoints(const View& v, std::initializer_list<int> points) { v.Dots(ThinPen(Red), ColorBrush(White), points); }
+constexpr Pen LinkLinePen = ThinPen(Green);
 // Read off the table: |MN| on the plan (as far from M' as N̄' is), the
 // slopes of M''N'' = i'' (X2 is parallel to it), of M'N' and of M'2N'2 (X3 is
 // perpendicular to it), and r, the cylinder's outline about L''3.
@@ -238,48 +235,50 @@ void Construct() {
     // Π4: X2 ∥ i''; each point's link to it is perpendicular to it, and its
     // new projection stands as far from X2 as its plan from X.
     const double frontSlopeMN = FrontSlopeOfMN();
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / frontSlopeMN, {P[N].x - X2LeftOfN, P[N].z}, frontSlopeMN));
+    const double linkToPi4 = -1 / frontSlopeMN;  // the links to Π4, across X2
+    h.Set(NOnX2, PerpendicularFoot(f.Stored(N), {P[N].x - X2LeftOfN, P[N].z}, frontSlopeMN));
     h.Set(X2End, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Past, LargerX));
     h.Set(X2Start, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Before, SmallerX));
     for (const auto& [from, onX2] : {std::pair{M, MOnX2}, {A, AOnX2}, {B, BOnX2}})
-        h.Set(onX2, Meet(f.Stored(from), -1 / frontSlopeMN, h.Stored(NOnX2), frontSlopeMN));
+        h.Set(onX2, PerpendicularFoot(f.Stored(from), h.Stored(NOnX2), frontSlopeMN));
     for (const auto& [from, onX2, onPi4] :
          {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}, {A, AOnX2, ANew2}, {B, BOnX2, BNew2}})
-        h.Set(onPi4, PointAlong(h.Stored(onX2), -1 / frontSlopeMN, P[from].y - P[N].z, SmallerX));
+        h.Set(onPi4, PointAlong(h.Stored(onX2), linkToPi4, P[from].y - P[N].z, SmallerX));
     // Π5: X3 ⊥ M'2N'2; A and B on it as far from X3 as A'' and B'' from X2.
-    const double axisX3 = SlopeOfMNOnPi4();
-    h.Set(X3Through, PointAlong(h.Stored(MNew2), axisX3, X3PastM, LargerX));
-    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / axisX3, X3Before, SmallerX));
-    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / axisX3, X3Past, LargerX));
+    // The links to Π5 run along M'2N'2; X3 and Γ across them.
+    const double linkToPi5 = SlopeOfMNOnPi4(), alongX3 = -1 / linkToPi5;
+    h.Set(X3Through, PointAlong(h.Stored(MNew2), linkToPi5, X3PastM, LargerX));
+    h.Set(X3Start, PointAlong(h.Stored(X3Through), alongX3, X3Before, SmallerX));
+    h.Set(X3End, PointAlong(h.Stored(X3Through), alongX3, X3Past, LargerX));
     for (const auto& [from, onX2, onPi4, onX3, onPi5] :
          {std::tuple{A, AOnX2, ANew2, AOnX3, ANew3}, {B, BOnX2, BNew2, BOnX3, BNew3}}) {
-        h.Set(onX3, Meet(h.Stored(onPi4), axisX3, h.Stored(X3Through), -1 / axisX3));
-        h.Set(onPi5, PointAlong(h.Stored(onX3), axisX3, Distance(f.Stored(from), h.Stored(onX2)), LargerX));
+        h.Set(onX3, Meet(h.Stored(onPi4), linkToPi5, h.Stored(X3Through), alongX3));
+        h.Set(onPi5, PointAlong(h.Stored(onX3), linkToPi5, Distance(f.Stored(from), h.Stored(onX2)), LargerX));
     }
     // Γ ∥ X3 at the distance of i'' from X2.
-    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), axisX3, Distance(f.Stored(N), h.Stored(NOnX2)), LargerX));
-    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / axisX3, GammaHalf, SmallerX));
-    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / axisX3, GammaHalf, LargerX));
+    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), linkToPi5, Distance(f.Stored(N), h.Stored(NOnX2)), LargerX));
+    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), alongX3, GammaHalf, SmallerX));
+    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), alongX3, GammaHalf, LargerX));
     h.Set(GammaTickPoint, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaTickOnGamma));
-    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), axisX3, h.Stored(X3Through), -1 / axisX3));
+    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), linkToPi5, h.Stored(X3Through), alongX3));
     h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
     h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
     h.Set(GammaLeader, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaLeaderOnGamma));
     // Λ, the perpendicular bisector of A''3B''3, with its right-angle sign.
     h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
-    const double chordAB3 = h.Slope(BNew3, ANew3);
-    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / chordAB3, LambdaBefore, SmallerX));
-    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / chordAB3, LambdaPast, LargerX));
+    const double chordAB3 = h.Slope(BNew3, ANew3), lambda = -1 / chordAB3;
+    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), lambda, LambdaBefore, SmallerX));
+    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), lambda, LambdaPast, LargerX));
     h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), chordAB3, SignAlongChord, SmallerX));
-    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / chordAB3, SignAlongLambda, SmallerX));
-    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / chordAB3, SignCornerOff, SmallerX));
+    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), lambda, SignAlongLambda, SmallerX));
+    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), lambda, SignCornerOff, SmallerX));
     h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
     h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
     h.Set(TickB3, PointAt(h.Stored(BNew3), h.Stored(MidAB3), TickOnHalfB3));
     // L''3 = Λ ∩ Γ, back to Π4 on M's link and to the plan on M's.
-    h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / chordAB3, h.Stored(GammaThrough), -1 / axisX3));
-    h.Set(LNew2, Meet(h.Stored(LNew3), axisX3, f.Stored(M), -1 / frontSlopeMN));
-    h.Set(INew2End, PointAlong(h.Stored(LNew2), axisX3, AxisDrawn, SmallerX));
+    h.Set(LNew3, Meet(h.Stored(MidAB3), lambda, h.Stored(GammaThrough), alongX3));
+    h.Set(LNew2, Meet(h.Stored(LNew3), linkToPi5, f.Stored(M), linkToPi4));
+    h.Set(INew2End, PointAlong(h.Stored(LNew2), linkToPi5, AxisDrawn, SmallerX));
     h.Set(LPlan, P[M].x, P[N].z + Distance(h.Stored(LNew2), h.Stored(MOnX2)));
     h.Set(IPlanEnd, PointAlong(h.Stored(LPlan), PlanSlopeOfMN(), AxisDrawn, SmallerX));
 }
@@ -290,9 +289,12 @@ void Given() {
     Construct();
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     f.Line(DashDotPen(Blue), IStart, IEnd);
-    LinkLines({f.Stored(A), h.Stored(A)});
-    LinkLines({f.Stored(B), h.Stored(B)});
-    GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
+    TwoViewLink(LinkLinePen, f, h, A);
+    TwoViewLink(LinkLinePen, f, h, B);
+    for (const int i : {A, B}) {
+        GivenPoints(f, {i});
+        GivenPoints(h, {i});
+    }
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic, {{IStart, -10, -22, "i''"}, {B, -9, -26, "B''"}, {A, -2, -24, "A''"}});
     h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}, {A, 8, -10, "A'"}});
@@ -301,7 +303,8 @@ void Given() {
 
 // M'' and N'' on i''; M' taken below.
 void PointsMNFront() {
-    FoundPoints({f.Stored(M), h.Stored(M)});
+    FoundPoints(f, {M});
+    FoundPoints(h, {M});
     f.Labels(19, Times, Italic, {{M, 11, -10, "M''"}});
     h.Labels(19, Times, Italic, {{M, 8, -22, "M'"}});
     Text14_17Page2();
@@ -309,8 +312,8 @@ void PointsMNFront() {
 
 void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
-    FoundPoints({f.Stored(M), f.Stored(N)});
-    GivenPoints({f.Stored(B)});
+    FoundPoints(f, {M, N});
+    GivenPoints(f, {B});
     f.Labels(19, Times, Italic, {{N, -10, -27, "N''"}});
     Text14_17Page3();
 }
@@ -319,19 +322,21 @@ void SegmentMNFront() {
 void SegmentTurnedAt45() {
     f.Line(DashDotPen(Blue), M, JOnX);
     Select(ThickPen(Red));
-    LineBetweenViews(f, f.Stored(M), h, f.Stored(NTurned));
-    h.Line(h.Stored(M), h.Stored(NTurned));
+    f.Line(M, NTurned);
+    h.Line(M, NTurned);
     Select(ThinPen(Black));
     f.Line(N, XEnd);
-    h.LabelBar(f.Stored(NTurned), -2, 18, -22);
-    h.LabelBar(h.Stored(NTurned), -2, 15, -22);
+    f.LabelBar(NTurned, -2, 18, -22);
+    h.LabelBar(NTurned, -2, 15, -22);
     f.Arc(f.Stored(NTurned), AngleArcRadius, TurnedSlope, 0, SecondToSecond);
     f.Circle(f.Stored(NTurned) + DegreeRingFromN, DegreeRingRadius);
-    FoundPoints({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
-    h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
+    FoundPoints(f, {NTurned, M, N});
+    FoundPoints(h, {M, NTurned});
+    f.Labels(19, Times, Italic, {{NTurned, -2, -22, "N''"}});
+    h.Labels(19, Times, Italic, {{NTurned, -2, -22, "N'"}});
     f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
     f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
-    h.Labels(15, Times, Regular, {{f.Stored(NTurned), -40, -17, "45"}});
+    f.Labels(15, Times, Regular, {{NTurned, -40, -17, "45"}});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
@@ -339,7 +344,7 @@ void PlanOfN() {
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
     h.Arc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
-    FoundPoints({h.Stored(M), h.Stored(NTurned), h.Stored(N)});
+    FoundPoints(h, {M, NTurned, N});
     h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
     Text14_17Page4();
 }
@@ -348,26 +353,34 @@ void PlanOfN() {
 void NewAxisX2() {
     h.Line(ThinPen(Black), X2Start, X2End);
     h.Labels(19, Times, Regular, {{X2Start, -22, -8, "X"}});
-    h.Labels(19, Times, Regular, {FreeLabel{{80, 90}, 0, 0, "П"}});
+    h.Labels(19, Times, Regular, {FreeLabel{Pi4NamePlace, 0, 0, "П"}});
     h.Labels(14, Times, Regular, {{X2Start, -8, 1, "2"}});
-    h.Labels(14, Times, Regular, {FreeLabel{{95, 99}, 0, 0, "4"}});
+    h.Labels(14, Times, Regular, {FreeLabel{Pi4NamePlace + PlaneIndexBeside, 0, 0, "4"}});
 }
 
 void MNOnPi4() {
-    LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
-    LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
-    LinkLines({f.Stored(N), h.Stored(N)});
-    LinkLines({f.Stored(JOnX), h.Stored(M)});
+    Select(LinkLinePen);
+    for (const auto& [from, onX2, onPi4] : {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}}) {
+        LineBetweenViews(f, from, h, onX2);
+        h.Line(onX2, onPi4);
+    }
+    TwoViewLink(f, h, N);
+    LineBetweenViews(f, JOnX, h, M);
     h.Line(ThickPen(Red), NNew2, MNew2);
-    FoundPoints({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
+    FoundPoints(h, {NNew2, MNew2, M, N});
+    FoundPoints(f, {M, N});
     h.Labels(19, Times, Italic, {{NNew2, -12, 5, "N'"}, {MNew2, 14, -7, "M'"}});
     h.Labels(14, Times, Regular, {{NNew2, 0, 15, "2"}, {MNew2, 29, 3, "2"}});
 }
 
 void ABOnPi4() {
-    LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
-    LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
-    GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
+    Select(LinkLinePen);
+    for (const auto& [from, onX2, onPi4] : {std::tuple{A, AOnX2, ANew2}, {B, BOnX2, BNew2}}) {
+        LineBetweenViews(f, from, h, onX2);
+        h.Line(onX2, onPi4);
+    }
+    GivenPoints(h, {ANew2, BNew2});
+    GivenPoints(f, {A, B});
     h.Labels(19, Times, Italic, {{ANew2, -25, -10, "A'"}, {BNew2, -25, -10, "B'"}});
     h.Labels(14, Times, Regular, {{ANew2, -13, 0, "2"}, {BNew2, -14, 0, "2"}});
 }
@@ -375,21 +388,21 @@ void ABOnPi4() {
 // X3 perpendicular to M'2N'2.
 void NewAxisX3() {
     const double axisX3 = SlopeOfMNOnPi4();
-    LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
+    h.Line(LinkLinePen, MNew2, X3Through);
     h.Line(ThinPen(Black), X3Start, X3End);
     h.RightAngleSign(SignOnRoots{h.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
-    FoundPoints({h.Stored(MNew2)});
+    FoundPoints(h, {MNew2});
     h.Labels(19, Times, Regular, {{X3End, 7, -15, "X"}});
-    h.Labels(19, Times, Regular, {FreeLabel{{320, 30}, 0, 0, "П"}});
+    h.Labels(19, Times, Regular, {FreeLabel{Pi5NamePlace, 0, 0, "П"}});
     h.Labels(14, Times, Regular, {{X3End, 21, -6, "3"}});
-    h.Labels(14, Times, Regular, {FreeLabel{{335, 39}, 0, 0, "5"}});
+    h.Labels(14, Times, Regular, {FreeLabel{Pi5NamePlace + PlaneIndexBeside, 0, 0, "5"}});
 }
 
 // A and B on Π5 at their distances from X2.
 void ABOnPi5() {
-    LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
-    LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
-    GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
+    h.Path(LinkLinePen, {ANew2, AOnX3, ANew3});
+    h.Path(LinkLinePen, {BNew2, BOnX3, BNew3});
+    GivenPoints(h, {ANew2, BNew2, ANew3, BNew3});
     h.Labels(19, Times, Italic, {{ANew3, -3, 3, "A''"}, {BNew3, -18, -28, "B''"}});
     h.Labels(14, Times, Regular, {{ANew3, 9, 13, "3"}, {BNew3, -7, -18, "3"}});
     Text14_17Page5();
@@ -397,7 +410,7 @@ void ABOnPi5() {
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void PlaneGamma() {
-    LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
+    h.Line(LinkLinePen, GammaTickPoint, GammaTickFoot);
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
     Select(ThickPen(DarkGreen));
     h.Line(h.Stored(TickGamma) - FallingTick, h.Stored(TickGamma) + FallingTick);
@@ -422,36 +435,34 @@ void BisectorLambda() {
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void AxisOnPi5() {
-    FoundPoints({h.Stored(LNew3)});
+    FoundPoints(h, {LNew3});
     Select(ThinPen(Red));
     h.Circle(h.Stored(LNew3), CylinderRadius());
-    GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
+    GivenPoints(h, {ANew3, BNew3});
     h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
     h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});
     Text14_17Page6();
 }
 
 void AxisOnPi4() {
-    LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
+    h.Path(LinkLinePen, {LNew3, LNew2, MNew2});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
-    FoundPoints({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
+    FoundPoints(h, {LNew2, MNew2, LNew3});
     h.Labels(19, Times, Italic, {{LNew2, -4, -30, "L'"}, {INew2End, 13, -40, "i'"}});
     h.Labels(14, Times, Regular, {{LNew2, 6, -20, "2"}, {INew2End, 20, -30, "2"}});
 }
 
 void PointLPlan() {
-    const Pt l = h.Stored(LPlan);
-    LinkLines({f.Stored(JOnX), l});
-    FoundPoints({l, h.Stored(M)});
+    LineBetweenViews(LinkLinePen, f, JOnX, h, LPlan);
+    FoundPoints(h, {LPlan, M});
     f.Labels(19, Times, Italic, {{M, 40, -10, "= L''"}});
-    h.Labels(19, Times, Italic, {FreeLabel{l, 7, -22, "L'"}});
+    h.Labels(19, Times, Italic, {{LPlan, 7, -22, "L'"}});
 }
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
-    const Pt l = h.Stored(LPlan);
-    h.Line(DashDotPen(Blue), l, h.Stored(IPlanEnd));
-    FoundPoints({l});
+    h.Line(DashDotPen(Blue), LPlan, IPlanEnd);
+    FoundPoints(h, {LPlan});
     h.Labels(19, Times, Italic, {{IPlanEnd, 8, -30, "i'"}});
 }
 

@@ -24,6 +24,19 @@ constexpr double GroundY = 340, LeftX = 160;
 
 // The design units per unit of the construction.
 constexpr double Unit = 2.4;
+// The givens: 1 and a's end, 2 and b's end (x, depth below GroundY, height
+// above it); f's start on the ground line and its drawn end, left of 1.
+constexpr Pt3 One0 = {LeftX, GroundY + 40 * Unit, GroundY - 30 * Unit};
+constexpr Pt3 AEnd0 = {One0.x + 45 * Unit, One0.y + 10 * Unit, One0.z - 45 * Unit};
+constexpr Pt3 Two0 = {One0.x + 30 * Unit, One0.y + 40 * Unit, One0.z - 15 * Unit};
+constexpr Pt3 BEnd0 = {Two0.x + 60 * Unit, Two0.y - 35 * Unit, Two0.z - 15 * Unit};
+constexpr double FStartX = AEnd0.x - 5 * Unit, FEndX = One0.x - 10 * Unit;
+// The figure's choices: X1 crosses f'' FOnX1Left left of f's end and is
+// drawn from X1Before before it to X1After after; the arcs that find the
+// bisector at BisectorArc from K; k1 drawn from a step of its construction
+// before K to K1Reach steps past it, k2 from K2Before to K2After.
+constexpr double FOnX1Left = 15, X1Before = 90, X1After = 220, BisectorArc = 30;
+constexpr double K1Reach = 7, K2Before = 40, K2After = 100;
 
 // The axis X runs at the plan y of 1 (1' lies on it).
 
@@ -105,41 +118,32 @@ void NewProjection(int i, int foot, int into) {
 // bisector k1 of their angle meets f̄' (the link of f) in the new view of f,
 // whose distance from X1 is f's depth.
 void Construct() {
-    P[One].x = LeftX;
-    P[One].z = GroundY - 30 * Unit;
-    P[One].y = GroundY + 40 * Unit;
-    P[AEnd].x = P[One].x + 45 * Unit;
-    P[AEnd].z = P[One].z - 45 * Unit;
-    P[AEnd].y = P[One].y + 10 * Unit;
-    P[Two].x = P[One].x + 30 * Unit;
-    P[Two].z = P[One].z - 15 * Unit;
-    P[Two].y = P[One].y + 40 * Unit;
-    P[BEnd].x = P[Two].x + 60 * Unit;
-    P[BEnd].z = P[Two].z - 15 * Unit;
-    P[BEnd].y = P[Two].y - 35 * Unit;
-    P[FStart].x = P[AEnd].x - 5 * Unit;
+    P[One] = One0;
+    P[AEnd] = AEnd0;
+    P[Two] = Two0;
+    P[BEnd] = BEnd0;
+    P[FStart].x = FStartX;
     P[FStart].z = GroundY;
     const double frontSlopeF = FrontSlopeOfF();
-    P[FEnd].x = P[One].x - 10 * Unit;
-    f.PointAtX(FEnd, FStart, frontSlopeF, P[FEnd].x);
-    P[FOnX1].x = P[FEnd].x - 15;
-    P[FOnX1].y = P[FStart].z + (P[FOnX1].x - P[FStart].x) * frontSlopeF;  // Q
-    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, 90, SmallerX));
-    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, 220, LargerX));
+    f.PointAtX(FEnd, FStart, frontSlopeF, FEndX);
+    // X1 across f'' through its point Q left of f's end.
+    h.Set(FOnX1, PointAtX(f.Stored(FStart), frontSlopeF, P[FEnd].x - FOnX1Left));
+    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, X1Before, SmallerX));
+    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, X1After, LargerX));
     NewProjection(AEnd, OneOnX1, OneNew);
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
     const double newSlopeA = h.Slope(FOnX1, OneNew);
     const double newSlopeB = h.Slope(TwoNew, BEndNew);
-    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                                    // K4
-    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, newSlopeA, 30, SmallerX));              // U
-    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, newSlopeB, 30, SmallerX));              // V
-    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);                // W, on the bisector
-    h.Set(K1End, 7 * P[OnBisector].x - 6 * P[K].x, 7 * P[OnBisector].y - 6 * P[K].y);  // E
-    h.Set(K1Start, 2 * P[K].x - P[OnBisector].x, 2 * P[K].y - P[OnBisector].y);
+    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                                 // K4
+    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, newSlopeA, BisectorArc, SmallerX));  // U
+    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, newSlopeB, BisectorArc, SmallerX));  // V
+    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);             // W, on the bisector
+    h.PointAt(K1End, K, OnBisector, K1Reach);                                       // E
+    h.PointAt(K1Start, OnBisector, K, 2);
     const double newSlopeK1 = (P[K1End].y - P[K1Start].y) / (P[K1End].x - P[K1Start].x);
-    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, 100, SmallerX));  // G
-    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, 40, LargerX));
+    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, K2After, SmallerX));  // G
+    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, K2Before, LargerX));
     h.Meet(FNew, FOnX1, frontSlopeF, K1End, newSlopeK1);  // f on П4
     const double distanceF = std::hypot(P[FNew].x - P[FOnX1].x, P[FNew].y - P[FOnX1].y);
     P[FEnd].y = P[One].y + distanceF;  // 1₁'

@@ -25,6 +25,16 @@ constexpr double GroundY = 318, LeftX = 100;
 
 // The design units per unit of the construction.
 constexpr double Unit = 1.4;
+// The givens: B, the end drawn of the bisector from B, A'' and C'' (their
+// plans found), x, depth below GroundY and height above it.
+constexpr Pt3 B0 = {LeftX, GroundY + 20 * Unit, GroundY - 90 * Unit};
+constexpr Pt3 BisectorEnd0 = {B0.x + 145 * Unit, B0.y + 113 * Unit, B0.z + 75 * Unit};
+constexpr double AX = B0.x + 110 * Unit, AZ = B0.z + 90 * Unit, CZ = B0.z + 15 * Unit;
+// The figure's choices: N0's leader at NLeaderShare of the way from A'' to
+// N0; X1 through B̄' BNewFromB from B'' across the bisector, drawn X1Before
+// before and X1After past it; the perpendicular at D̄' PerpendicularHalf
+// either side.
+constexpr double NLeaderShare = 0.4, BNewFromB = 80, X1Before = 50, X1After = 260, PerpendicularHalf = 85;
 
 constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
@@ -144,37 +154,33 @@ void BarredShortLabel(int i, double dx, double dy, const char* text) {
 // length: the perpendicular to it through D̄' meets the link of L in L̄',
 // and Ā' is L̄''s mirror image in D̄'; L', A' by their depths, C' on B'L'.
 void Construct() {
-    P[B].x = LeftX;
-    P[B].y = GroundY + 20 * Unit;
-    P[B].z = GroundY - 90 * Unit;
-    P[BisectorEnd].x = P[B].x + 145 * Unit;
-    P[BisectorEnd].y = P[B].y + 113 * Unit;
-    P[BisectorEnd].z = P[B].z + 75 * Unit;
-    P[A].x = P[B].x + 110 * Unit;
-    P[A].z = P[B].z + 90 * Unit;
-    P[C].x = P[A].x;
-    P[C].z = P[B].z + 15 * Unit;
+    P[B] = B0;
+    P[BisectorEnd] = BisectorEnd0;
+    P[A].x = AX;
+    P[A].z = AZ;
+    P[C].x = AX;
+    P[C].z = CZ;
     const double frontSlopeA = f.Slope(B, BisectorEnd);
     const double planSlopeA = h.Slope(B, BisectorEnd);
     f.Meet(N0, A, -1 / frontSlopeA, B, frontSlopeA);  // N0
-    f.Set(NLeader, 0.6 * P[A].x + 0.4 * P[N0].x, 0.6 * P[A].z + 0.4 * P[N0].z);
-    f.Set(M0, 2 * P[N0].x - P[A].x, 2 * P[N0].z - P[A].z);  // M0
+    f.PointAt(NLeader, A, N0, NLeaderShare);
+    f.PointAt(M0, A, N0, 2);  // M0, A'' mirrored in the bisector
     const double frontSlopeBC = f.Slope(B, C);
     f.Meet(L, B, frontSlopeBC, M0, frontSlopeA);  // L''
     const double frontSlopeAL = f.Slope(A, L);
-    f.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                // D''
-    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                          // D'
-    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, 80, LargerX));  // B̄'
-    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 50, SmallerX));
-    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 260, LargerX));
+    f.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                       // D''
+    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                                 // D'
+    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, BNewFromB, LargerX));  // B̄'
+    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1Before, SmallerX));
+    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1After, LargerX));
     h.Set(DOnX1, Meet({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
     h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     const double newSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, 85);
+    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, PerpendicularHalf);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
     h.Set(LNew, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
-    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                              // Ā'
+    h.PointAt(ANew, LNew, DNew, 2);                                                                 // Ā'
     h.Set(LOnX1, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
     h.Set(AOnX1, Meet({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
     const double depthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);

@@ -34,7 +34,7 @@ constexpr double DepthOfThree = 40;  // the second point 3 of a, below the axis 
 // foot of its leader on the bisector this far from the vertex; the
 // dimension of 3's depth this far beside 3' and across X1's parallel, that
 // parallel drawn this long.
-constexpr double FNewAlongF = 50, X1HalfLength = 110, SigmaNewLength = 90;
+constexpr double FNewAlongF = 50, X1HalfLength = 110, GammaBeyondOne = 1.3, SigmaNewLength = 90;
 constexpr double AngleArcRadius = 35, LeaderFootFromVertex = 34;
 constexpr double DepthDimensionBeside3 = 63, NewDimensionFromX1 = 15, NewDepthLength = 80;
 // The axis X drawn from the window's left to this far right of b'.
@@ -172,7 +172,7 @@ void Construct() {
     H.PointAlong(X1End, FNew, acrossF, X1HalfLength, LargerX);
     H.Set(OneLinkOnX1, Meet(F.Stored(One), slopeF, H.Stored(FNew), acrossF));
     H.PointAlong(OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
-    H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
+    H.PointAt(GammaNewEnd, FNew, OneNew, 1 + GammaBeyondOne);
     // The frontal f1 of Sigma through A, drawn halfway to the new A.
     H.Set(ANew, Meet(F.Stored(A), slopeF, H.Stored(FNew), acrossF));
     F.Set(F1FrontEnd, Midpoint(F.Stored(A), H.Stored(ANew)));
@@ -198,9 +198,9 @@ void Construct() {
     H.Set(NewDimensionEnd, Meet(H.Stored(NewDimensionStart), slopeF, H.Stored(FNew), acrossF));
     H.Set(ThreeNew, Meet(H.Stored(NewDepthStart), acrossF, H.Stored(ANew), sigma));
     P[Three].z = PointAtX(H.Stored(ThreeNew), slopeF, P[Three].x).y;
-    // a'' through 2'' and 3'', drawn past both.
-    F.Set(LineAFrontStart, 2 * P[Two].x - P[Three].x, 2 * P[Two].z - P[Three].z);
-    F.Set(LineAFrontEnd, 3 * P[Three].x - 2 * P[Two].x, 3 * P[Three].z - 2 * P[Two].z);
+    // a'' through 2'' and 3'', drawn past both as far as they lie apart.
+    F.PointAt(LineAFrontStart, Three, Two, 2);
+    F.PointAt(LineAFrontEnd, Two, Three, 3);
 }
 
 // ---------------------------------------------------------------- steps
@@ -329,8 +329,9 @@ void DimensionOnPi4() {
     const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
     const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
     H.Line(low, high);
-    H.ArrowHead(low, 200, 7, View::BackTowardsSmallerX, View::WholeHead);
-    H.ArrowHead(high, 200, 7, View::BackTowardsLargerX, View::WholeHead);
+    // The dimension line is upright: its slope is infinite.
+    H.ArrowHead(low, Slope(low, high), 7, View::BackTowardsSmallerX, View::WholeHead);
+    H.ArrowHead(high, Slope(low, high), 7, View::BackTowardsLargerX, View::WholeHead);
     H.Line(NewDimensionStart, NewDimensionEnd);
     H.ArrowHead(H.Stored(NewDimensionStart), slopeF, 7, View::BackTowardsSmallerX, View::WholeHead);
     H.ArrowHead(H.Stored(NewDimensionEnd), slopeF, 7, View::BackTowardsLargerX, View::WholeHead);

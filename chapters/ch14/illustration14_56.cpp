@@ -20,9 +20,19 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 230, LeftX = 40;
 constexpr double Unit = 2.8;  // design units per unit of the construction
+// The givens: the common point of h and f of the plane, f's and h's ends
+// drawn, and A on the ground (x, depth below GroundY, height above it);
+// h1 through A drawn to H1LeftOfF along x left of f's end, a from A to
+// its end, AEndRight along x and AEndRise up; n'' drawn past its foot by
+// NReach of the way from A''.
+constexpr Pt3 HFCrossing0 = {LeftX, GroundY + 35 * Unit, GroundY - 20 * Unit};
+constexpr Pt3 FEnd0 = {HFCrossing0.x + 60 * Unit, HFCrossing0.y, HFCrossing0.z - 50 * Unit};
+constexpr Pt3 HEnd0 = {HFCrossing0.x + 75 * Unit, HFCrossing0.y + 45 * Unit, HFCrossing0.z};
+constexpr Pt3 A0 = {HEnd0.x + 5 * Unit, HFCrossing0.y + 20 * Unit, GroundY};
+constexpr double H1LeftOfF = 15 * Unit, AEndRight = 40 * Unit, AEndRise = 55 * Unit, NReach = 1.1;
 
 constexpr int StepCount = 5;
-constexpr COLORREF NoteBlue = 0x640000;
+constexpr TextColour NoteBlue = 0x640000;  // (0, 0, 100): the note
 
 
 const View H(DesignUnits, P, Projection::Plan);
@@ -91,20 +101,20 @@ MORLIN_PAGE("14.56", Page3Text);
 // at a right angle and runs a tenth on past it, n' meets h' at a right angle
 // and falls on h1', so a' lies on h1' too.
 void Construct() {
-    P[HFCrossing] = {LeftX, GroundY + 35 * Unit, GroundY - 20 * Unit};
-    P[FEnd] = {P[HFCrossing].x + 60 * Unit, P[HFCrossing].y, P[HFCrossing].z - 50 * Unit};
-    P[HEnd] = {P[HFCrossing].x + 75 * Unit, P[HFCrossing].y + 45 * Unit, P[HFCrossing].z};
+    P[HFCrossing] = HFCrossing0;
+    P[FEnd] = FEnd0;
+    P[HEnd] = HEnd0;
     const double planSlopeH = PlanSlopeH(), frontSlopeF = FrontSlopeF();
-    P[A] = {P[HEnd].x + 5 * Unit, P[HFCrossing].y + 20 * Unit, GroundY};
-    P[H1End].x = P[FEnd].x - 15 * Unit;
+    P[A] = A0;
+    P[H1End].x = P[FEnd].x - H1LeftOfF;
     P[H1End].y = P[A].y - (P[H1End].x - P[A].x) / planSlopeH;
     P[H1End].z = P[A].z;
-    P[LineAEnd].x = P[A].x + 40 * Unit;
-    P[LineAEnd].z = P[A].z - 55 * Unit;
+    P[LineAEnd].x = P[A].x + AEndRight;
+    P[LineAEnd].z = P[A].z - AEndRise;
     P[LineAEnd].y = P[A].y - (P[LineAEnd].x - P[A].x) / planSlopeH;
-    F.Meet(NFrontFoot, A, -1 / frontSlopeF, HFCrossing, frontSlopeF);
-    F.Set(NFrontEnd, 1.1 * P[NFrontFoot].x - 0.1 * P[A].x, 1.1 * P[NFrontFoot].z - 0.1 * P[A].z);
-    H.Meet(NPlanFoot, A, -1 / planSlopeH, HFCrossing, PlanSlopeH());
+    F.Set(NFrontFoot, PerpendicularFoot(F.Stored(A), F.Stored(HFCrossing), frontSlopeF));
+    F.PointAt(NFrontEnd, A, NFrontFoot, NReach);
+    H.Set(NPlanFoot, PerpendicularFoot(H.Stored(A), H.Stored(HFCrossing), planSlopeH));
 }
 
 // -------------------------------------------------------------------- steps

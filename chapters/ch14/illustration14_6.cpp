@@ -45,6 +45,10 @@ constexpr double NOnB = 1.15, KEndPastTwo = 1.5, KStartOnK = 0.1;
 // before and past that point.
 constexpr double SigmaHorizontalDrawn = 1.15, ThreeHorizontalHalf = 50;
 constexpr double X1FromK = 15, X1Before = 130, X1Past = 110, X2FromB = 40, X2Before = 77, X2Past = 120;
+// The axis X drawn to this x; f' and h'' of Ω drawn this far right of N;
+// the level planes' traces from this x, their names just left of it; m'
+// drawn on to this x.
+constexpr double AxisXEnd = 300, OmegaParallelLength = 85, LevelTraceX = 320, MPlanDrawnToX = 220;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
@@ -132,6 +136,10 @@ void Construct() {
 
 
 // ------------------------------------------------------------------ pages
+// The runs of pages 1 to 4 set their signs (Σ, Ω, ⊥) at 22; those of pages 5
+// and 6 have none; each run one blank after the ink before it.
+constexpr RunStyle SignRuns = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle PlainRuns = {.space = RunSpace::OneBlank};
 
 // clang-format off
 const SetLine Page1Lines[] = {
@@ -150,9 +158,8 @@ const SetLine Page1Lines[] = {
                           {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
-    Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .runStyle = Page1Runs, .colourAfter = BlackText});
+    Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .runStyle = SignRuns, .colourAfter = BlackText});
 MORLIN_PAGE("14.6", Page1);
 
 // clang-format off
@@ -167,8 +174,7 @@ const SetLine Page2Lines[] = {
                            {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
 };
 // clang-format on
-constexpr RunStyle Page2Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = SignRuns});
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
@@ -185,8 +191,7 @@ const SetLine Page3Lines[] = {
                            {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, Page3Runs, PageBody);
+const PageDescription Page3 = NumberedStepPage(Page3Number, Page3Lines, SignRuns, PageBody);
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
@@ -200,8 +205,7 @@ const SetLine Page4Lines[] = {
                            {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page4Runs, PageBody);
+const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, SignRuns, PageBody);
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
@@ -214,8 +218,7 @@ const SetLine Page5Lines[] = {
     {400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
 };
 // clang-format on
-constexpr RunStyle Page5Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, Page5Runs, PageBody);
+const PageDescription Page5 = NumberedStepPage(Page5Number, Page5Lines, PlainRuns, PageBody);
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
@@ -231,8 +234,7 @@ const SetLine Page6Lines[] = {
     {400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
 };
 // clang-format on
-constexpr RunStyle Page6Runs = {.space = RunSpace::OneBlank};
-const PageDescription Page6 = NumberedStepPage(Page6Number, Page6Lines, Page6Runs, PageBody);
+const PageDescription Page6 = NumberedStepPage(Page6Number, Page6Lines, PlainRuns, PageBody);
 MORLIN_PAGE("14.6", Page6);
 
 const TextLine Page7Lines[] = {
@@ -313,7 +315,7 @@ void LabelsAuxLines() {
 void Given() {
     Construct();
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
-    h.ProjectionAxis(AxisY, 300);
+    h.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -344,7 +346,7 @@ void DotsOfN() {
 void FrontalOfOmega() {
     const double frontSlopeB = f.Slope(BStart, BEnd);
     f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / frontSlopeB, frontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
+    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{OmegaParallelLength, 0});
     f.Line(f.Stored(N), f.Stored(FrontalEnd));
     DotsOfN();
     f.Labels(19, Times, Italic, {FreeLabel{f.Stored(FrontalEnd), -5, -25, "f''"}});
@@ -355,7 +357,7 @@ void FrontalOfOmega() {
 void HorizontalOfOmega() {
     const double planSlopeB = h.Slope(BStart, BEnd);
     h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / planSlopeB, planSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{85, 0});
+    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{OmegaParallelLength, 0});
     h.Line(h.Stored(N), h.Stored(HorizontalEnd));
     DotsOfN();
     h.Labels(20, Times, Italic, {FreeLabel{h.Stored(HorizontalEnd), -10, -20, "h'"}});
@@ -365,10 +367,10 @@ void HorizontalOfOmega() {
 void Method() { Text14_6Page4(); }
 
 // The trace of a level plane Г'' at the height z, and its name with index.
-void LevelPlaneTrace(double z, int to) { f.Line(ThickPen(Purple), Pt{320, z}, f.Stored(to)); }
+void LevelPlaneTrace(double z, int to) { f.Line(ThickPen(Purple), Pt{LevelTraceX, z}, f.Stored(to)); }
 void LevelPlaneName(double z, const char* index) {
-    f.Labels(20, Times, Regular, {FreeLabel{{310, z + 3}, 0, 0, "Г''"}});
-    f.Labels(14, Times, Regular, {FreeLabel{{320, z + 13}, 0, 0, index}});
+    f.Labels(20, Times, Regular, {FreeLabel{{LevelTraceX, z}, -10, 3, "Г''"}});
+    f.Labels(14, Times, Regular, {FreeLabel{{LevelTraceX, z}, 0, 13, index}});
 }
 
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
@@ -420,9 +422,8 @@ void PointThreePlan() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void PointFourPlan() {
-    const double endY = P[MEnd].y + (220 - P[MEnd].x) * h.Slope(MStart, MEnd);
     h.Line(ThickPen(Teal), h.Stored(ThreeHorizontalStart), h.Stored(ThreeHorizontalEnd));
-    h.Line(ThickPen(Purple), h.Stored(MEnd), Pt{220, endY});
+    h.Line(ThickPen(Purple), h.Stored(MEnd), PointAtX(h.Stored(MEnd), h.Slope(MStart, MEnd), MPlanDrawnToX));
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {Four});
     h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(Three)});
@@ -450,7 +451,7 @@ void LineKThroughTwoFour() {
 // the pages so far.
 void GivenWithK() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, 300);
+    h.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -512,7 +513,7 @@ void PointAB() {
 // A clean drawing with both auxiliary views, and the pages so far.
 void BothAuxiliaryViews() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, 300);
+    h.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
     h.Line(BStartNew1, BEndNew1);

@@ -44,6 +44,13 @@ constexpr double SixOnAShare = 0.8, AxisStartX = 10, AxisPastA = 30;
 // foot of B''; X2 ⊥ ā1' this far past 6 of ā1', reaching back and on.
 constexpr double X1FromB = 80, X1ReachBack = 200, X1ReachOn = 100;
 constexpr double X2PastSix = 20, X2ReachBack = 140, X2ReachOn = 50;
+// n drawn from NBefore on one side of the chord's midpoint to NAfter on the
+// other, its ticks at TickAShare and TickBShare of the halves from Ā'' and
+// B̄''; Δ measured at DeltaShare of the way from a''s point 4 to 5, Γ̄''
+// drawn from GammaBefore to GammaAfter about its foot and its dimension at
+// GammaDimShare of it.
+constexpr double NBefore = 18, NAfter = 120, TickAShare = 0.58, TickBShare = 0.42;
+constexpr double DeltaShare = 0.93, GammaBefore = 55, GammaAfter = 120, GammaDimShare = 0.9;
 // The link below the start of a'' that leads to its plan; the left edge of
 // the white box that clears the text column for the view on Π5.
 constexpr double AStartLinkDrop = 30, TextColumnX = 440;
@@ -104,25 +111,23 @@ void Construct() {
     const double bFromX1 = SegmentLength(P[PB].x, P[PB].z, P[FootB].x, P[FootB].y);
     plan.Set(A5v, PointAlong(plan.Stored(FootA2), newSlopeA1, aFromX1, LargerX));
     plan.Set(B5v, PointAlong(plan.Stored(FootB2), newSlopeA1, bFromX1, LargerX));
-    // n, the perpendicular bisector of Ā''B̄'', drawn from 18 on one side of
-    // the midpoint to 120 on the other.
+    // n, the perpendicular bisector of Ā''B̄''.
     plan.Midpoint(Mid, A5v, B5v);
     const double chordSlopeAB = ChordSlopeAB();
-    plan.Set(NLo, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 18, LargerX));
-    plan.Set(NHi, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 120, SmallerX));
-    plan.PointAt(TickA, A5v, Mid, 0.58);
-    plan.PointAt(TickB, B5v, Mid, 0.42);
+    plan.Set(NLo, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, NBefore, LargerX));
+    plan.Set(NHi, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, NAfter, SmallerX));
+    plan.PointAt(TickA, A5v, Mid, TickAShare);
+    plan.PointAt(TickB, B5v, Mid, TickBShare);
     // Δ measured from a'' near its end (drawn in the frontal view), and Γ̄''
-    // at Δ from X2, drawn from 55 on one side of its foot to 120 on the other.
-    P[Dim1].x = 0.93 * P[A5].x + 0.07 * P[A4].x;
-    P[Dim1].y = 0.93 * P[A5].z + 0.07 * P[A4].z;
+    // at Δ from X2.
+    plan.Set(Dim1, PointAt(front.Stored(A4), front.Stored(A5), DeltaShare));
     plan.Meet(Dim2, Dim1, -1 / frontSlopeA, X1Lo, frontSlopeA);
     const double delta = SegmentLength(P[A4].x, P[A4].z, P[Foot4].x, P[Foot4].y);
     plan.Set(GammaFoot, PointAlong(plan.Stored(Axis2), newSlopeA1, delta, LargerX));
-    plan.Set(GammaLo, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, 55, LargerX));
-    plan.Set(GammaHi, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, 120, SmallerX));
+    plan.Set(GammaLo, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, GammaBefore, LargerX));
+    plan.Set(GammaHi, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, GammaAfter, SmallerX));
     plan.Meet(Answer, GammaFoot, -1 / newSlopeA1, Mid, -1 / chordSlopeAB);
-    plan.PointAt(Dim3, GammaLo, GammaHi, 0.9);
+    plan.PointAt(Dim3, GammaLo, GammaHi, GammaDimShare);
     plan.Meet(Dim4, Dim3, newSlopeA1, Axis2, -1 / newSlopeA1);
     // ā' on Π4 through ā'' ∥ ā1', between the links of 6 and 4.
     plan.Meet(AEnd2, Answer, newSlopeA1, New6, -1 / frontSlopeA);

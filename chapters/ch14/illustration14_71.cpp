@@ -47,6 +47,32 @@ double PlanSlopeM() { return plan.Slope(B, P); }
 double FrontSlopeN() { return front.Slope(HMeetsN, FMeetsN); }
 
 // -------------------------------------------------------------- construction
+// A line of Σ parallel to a direction of slope `slope` in the view `seen`:
+// its first point on the trace from K to `firstEnd` at `share` from K, its
+// second where the parallel through the first meets the other trace, level
+// through K in that view; in the view `other` the first point lies on the
+// level trace through K and the second on the trace from K to `secondEnd`.
+// It is drawn in each view past its points by its reaches: from the second
+// point past the first, then from the first past the second.
+struct LineOfSigma {
+    int onFirst, onSecond, seenFrom, seenTo, otherFrom, otherTo;
+    double seenFromReach, seenToReach, otherFromReach, otherToReach;
+};
+constexpr LineOfSigma LineK = {FMeetsK, HMeetsK, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo, 2.6, 1.6, 2.2, 2.2};
+constexpr LineOfSigma LineN = {HMeetsN, FMeetsN, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo, 1.7, 1.6, 1.4, 1.2};
+
+void ConstructLineOfSigma(const View& seen, const View& other, int firstEnd, int secondEnd, double share, double slope,
+                          const LineOfSigma& l) {
+    seen.PointAt(l.onFirst, K, firstEnd, share);
+    seen.Set(l.onSecond, PointAtY(seen.Stored(l.onFirst), slope, seen.Stored(K).y));
+    seen.PointAt(l.seenFrom, l.onSecond, l.onFirst, l.seenFromReach);
+    seen.PointAt(l.seenTo, l.onFirst, l.onSecond, l.seenToReach);
+    other.Set(l.onFirst, other.Stored(l.onFirst).x, other.Stored(K).y);
+    other.PointAtX(l.onSecond, K, other.Slope(K, secondEnd), other.Stored(l.onSecond).x);
+    other.PointAt(l.otherFrom, l.onSecond, l.onFirst, l.otherFromReach);
+    other.PointAt(l.otherTo, l.onFirst, l.onSecond, l.otherToReach);
+}
+
 // B, A'', m' and Σ given.  k of Σ ∥ AB through its points on f and h gives
 // A' (A'B' ∥ k'); n of Σ ∥ m through its points on h and f gives m'' ∥ n''.
 // Γ(h1, f1) through A ⊥ AB; the frontal-projecting plane through m cuts Γ
@@ -64,30 +90,14 @@ void Construct() {
     // k: on f'' by its share, on h'' by the parallel to A''B''; k' through
     // their plans.
     const double frontSlopeAB = FrontSlopeAB();
-    front.PointAt(FMeetsK, K, F4, KOnFShare);
-    Table[HMeetsK].z = Table[K].z;
-    Table[HMeetsK].x = Table[FMeetsK].x + (Table[K].z - Table[FMeetsK].z) / frontSlopeAB;
-    front.PointAt(KFrontFrom, HMeetsK, FMeetsK, 2.6);
-    front.PointAt(KFrontTo, FMeetsK, HMeetsK, 1.6);
-    Table[FMeetsK].y = Table[K].y;
-    plan.PointAtX(HMeetsK, K, plan.Slope(K, H5), Table[HMeetsK].x);
+    ConstructLineOfSigma(front, plan, F4, H5, KOnFShare, frontSlopeAB, LineK);
     const double planSlopeK = PlanSlopeK();
-    plan.PointAt(KPlanFrom, HMeetsK, FMeetsK, 2.2);
-    plan.PointAt(KPlanTo, FMeetsK, HMeetsK, 2.2);
     plan.PointAtX(A, B, planSlopeK, Table[A].x);
     // n: on h' by its share, on f' by the parallel to m'; n'' through their
     // fronts, and m'' ∥ n''.
     const double planSlopeM = PlanSlopeM();
-    plan.PointAt(HMeetsN, K, H5, NOnHShare);
-    Table[FMeetsN].y = Table[K].y;
-    Table[FMeetsN].x = Table[HMeetsN].x + (Table[K].y - Table[HMeetsN].y) / planSlopeM;
-    plan.PointAt(NPlanFrom, FMeetsN, HMeetsN, 1.7);
-    plan.PointAt(NPlanTo, HMeetsN, FMeetsN, 1.6);
-    Table[HMeetsN].z = Table[K].z;
-    front.PointAtX(FMeetsN, K, front.Slope(K, F4), Table[FMeetsN].x);
+    ConstructLineOfSigma(plan, front, H5, F4, NOnHShare, planSlopeM, LineN);
     const double frontSlopeN = FrontSlopeN();
-    front.PointAt(NFrontFrom, FMeetsN, HMeetsN, 1.4);
-    front.PointAt(NFrontTo, HMeetsN, FMeetsN, 1.2);
     Table[MEnd].x = Table[P].x - MFrontShort;
     front.PointAtX(MEnd, B, frontSlopeN, Table[MEnd].x);
     // Γ(h1, f1) through A: f1'' ⊥ A''B'', h1' ⊥ k'.

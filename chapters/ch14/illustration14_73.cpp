@@ -18,10 +18,48 @@ constexpr int StepCount = 8;
 using namespace rhombus_section;
 constexpr double AxisY = 240;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 200;  // the x the drawing starts from
+// The givens in units of the construction, Unit design units each: the
+// base square's side, the back face's depth below the axis, the prism's
+// height; the ends of the frontal f: F on the axis left of and in front of
+// the base, Q right of it and up.
+constexpr double Unit = 4.1;
+constexpr double Edge = 35 * Unit, BackDepth = 25 * Unit, PrismHeight = 1.5 * Edge;
+constexpr Pt3 F0 = {LeftX - 25 * Unit, AxisY + BackDepth + Edge + 10 * Unit, AxisY};
+constexpr Pt3 Q0 = {LeftX + Edge + 15 * Unit, F0.y, AxisY - 50 * Unit};
+// How far h' is drawn past the base's right side, and f1'' from 1''.
+constexpr double HBeyondBase = 30, F1Length = 280;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
+
+// The base's back corners and the front top corner; h through F parallel
+// to the square's diagonal; 1 and 10 where h' meets the front and back
+// faces, f1 = Σ ∩ Γ from 1 parallel to f, 2 and 3 on it at the front
+// face's edges; the centre 5 at 2's height; 6 on the line from 3 through 5
+// at the left edge, below the base, where it crosses the axis.
+void Construct() {
+    P[BackLeft] = {LeftX, AxisY + BackDepth, AxisY};
+    P[BackRight] = {LeftX + Edge, AxisY + BackDepth, AxisY};
+    P[FrontTop] = {LeftX, AxisY + BackDepth + Edge, AxisY - PrismHeight};
+    P[F] = F0;
+    P[Q] = Q0;
+    const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y, zb = P[BackLeft].z;
+    plan.PointAtX(H, F, (yb - yf) / (x1 - x0), x1 + HBeyondBase);
+    const double slopeH = plan.Slope(F, H);
+    plan.Set(Ten, Meet(plan.Stored(F), slopeH, {0, yb}, 0));
+    P[Ten].z = zb;
+    plan.Set(One, Meet(plan.Stored(F), slopeH, {0, yf}, 0));
+    P[One].z = zb;
+    const double slopeF = front.Slope(F, Q);
+    front.Set(F1End, PointAlong(front.Stored(One), slopeF, F1Length, LargerX));
+    P[Two] = {x0, yf, zb + (x0 - P[One].x) * slopeF};
+    P[Three] = {x1, yf, zb + (x1 - P[One].x) * slopeF};
+    P[Five] = {(x0 + x1) / 2, (yb + yf) / 2, P[Two].z};
+    const double slopeDiagonal = front.Slope(Three, Five);
+    front.Set(OnAxis, Meet(front.Stored(Three), slopeDiagonal, {0, zb}, 0));
+    P[Six] = {x0, yb, P[Three].z + (x0 - x1) * slopeDiagonal};
+}
 
 constexpr Pen DiagonalPen = ThickPen(Olive);
 constexpr Pen OliveHiddenPen = DashedPen(Olive);
@@ -29,18 +67,12 @@ constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
 
 void Given() {
+    Construct();
     SetCaption("    14.73  Сечение  –  ромб");
-    const double u = 4.1;        // design units per unit of the construction
-    const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
-    P[BackLeft].x = LeftX, P[BackRight].x = LeftX + edge, P[FrontTop].x = P[BackLeft].x;
-    P[BackLeft].y = P[BackRight].y = AxisY + 25 * u, P[FrontTop].y = P[BackLeft].y + edge;
-    P[BackLeft].z = P[BackRight].z = AxisY, P[FrontTop].z = AxisY - 1.5 * edge;
-    P[F].x = LeftX - 25 * u, P[F].y = P[FrontTop].y + 10 * u, P[F].z = P[BackLeft].z;
-    P[Q].x = P[BackRight].x + 15 * u, P[Q].y = P[F].y, P[Q].z = P[BackLeft].z - 50 * u;
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y, zb = P[BackLeft].z,
                  top = P[FrontTop].z;
     front.Path(GivenPen, {Pt{x0, zb}, Pt{x1, zb}, Pt{x1, top}, Pt{x0, top}, Pt{x0, zb}});
-    front.Path({Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
+    plan.Path({Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
     front.Line(F, Q);
     plan.Line(F, Q);
     Select(LinkPen);
@@ -58,12 +90,9 @@ void Given() {
 // The horizontal h parallel to a diagonal of the square.
 void HorizontalH() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y;
-    const double slope2 = (yb - yf) / (x1 - x0);
-    P[H].x = x1 + 30;
-    plan.PointAtX(H, F, slope2, P[H].x);
     Select(DiagonalPen);
-    front.Line(Pt{x0, yf}, Pt{x1, yb});
-    front.Line(Pt{x0, yb}, Pt{x1, yf});
+    plan.Line(Pt{x0, yf}, Pt{x1, yb});
+    plan.Line(Pt{x0, yb}, Pt{x1, yf});
     Select(PurpleLevelPen);
     front.Line(front.Stored(F), Pt{P[Q].x, P[BackLeft].z});
     plan.Line(F, H);
@@ -76,28 +105,19 @@ void HorizontalH() {
 
 // The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.
 void FrontFaceSection() {
-    const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y, zb = P[BackLeft].z;
-    const double slope2 = plan.Slope(F, H);
-    plan.Set(Ten, Meet(plan.Stored(F), slope2, {0, yb}, 0));
-    P[Ten].z = zb;
-    plan.Set(One, Meet(plan.Stored(F), slope2, {0, yf}, 0));
-    P[One].z = zb;
-    const double slope3 = front.Slope(F, Q);
-    front.Set(F1End, PointAlong(front.Stored(One), slope3, 280, LargerX));
-    P[Two].x = x0, P[Two].z = zb + (x0 - P[One].x) * slope3, P[Two].y = yf;
-    P[Three].x = x1, P[Three].z = zb + (x1 - P[One].x) * slope3, P[Three].y = yf;
+    const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yf = P[FrontTop].y;
     TwoViewLink(LinkPen, plan, front, One);
     Select(TealPlanePen);
-    front.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
+    plan.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
     LineBetweenViews(front, Pt{x0, yf}, plan, plan.Stored(One));
     front.Line(One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = Pt{x1, yf};
-    front.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
+    plan.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
     front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}});
-    front.Labels(22, Symbol, Regular, {{gamma, 70, -12, "G"}});
+    plan.Labels(22, Symbol, Regular, {{gamma, 70, -12, "G"}});
     plan.Labels(16, Times, Regular, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
     front.Labels(16, Times, Regular, {{One, 9, 3, "1''"}});
     front.Labels(15, Times, Regular, {{F1End, 20, -2, "1"}});
@@ -120,8 +140,6 @@ void HorizontalDiagonal() {
 
 // The centre 5, and the axis.
 void CentreAndAxis() {
-    P[Five].x = (P[BackLeft].x + P[BackRight].x) / 2, P[Five].y = (P[BackLeft].y + P[FrontTop].y) / 2,
-    P[Five].z = P[Two].z;
     Select(SignPen);
     front.Line(Pt{10, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
     front.Line(Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + 40, P[BackLeft].z});
@@ -135,11 +153,6 @@ void CentreAndAxis() {
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
 void SecondDiagonal() {
-    const double slope4 = front.Slope(Three, Five);
-    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, P[BackLeft].z}, 0));
-    P[Six].x = P[BackLeft].x;
-    P[Six].z = P[Three].z + (P[BackLeft].x - P[BackRight].x) * slope4;
-    P[Six].y = P[BackLeft].y;
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});

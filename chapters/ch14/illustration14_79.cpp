@@ -28,6 +28,9 @@ constexpr double Height = 190;                           // |OS|, the height lai
 constexpr double HeightBarLeft = 540, HeightBarY = 500;  // the bar |OS| below the drawing
 constexpr double HeightBarTick = 5;                      // its ends drawn across it, each way
 constexpr double NormalLength = 115;                     // n'' drawn from O''
+// h and f of the plane through O drawn past 1 and past the foot on a, f1
+// past 1 and h1 past 4, as shares of the way from the first point named.
+constexpr double HReach = 1.4, FReach = 1.8, F1Reach = 1.2, H1Reach = 1.4;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);    // P' = (x, y)
@@ -156,12 +159,10 @@ void Construct() {
     const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
     plan.Meet(One, O, -1 / planSlopeA, L, planSlopeA);
     P[One].z = P[O].z;
-    P[HEnd].x = 1.4 * P[One].x - 0.4 * P[O].x;
-    P[HEnd].y = 1.4 * P[One].y - 0.4 * P[O].y;
+    plan.PointAt(HEnd, O, One, HReach);
     front.Meet(FootOnA, O, -1 / frontSlopeA, L, frontSlopeA);
     P[FootOnA].y = P[O].y;
-    P[FEnd].x = 1.8 * P[FootOnA].x - 0.8 * P[O].x;
-    P[FEnd].z = 1.8 * P[FootOnA].z - 0.8 * P[O].z;
+    front.PointAt(FEnd, O, FootOnA, FReach);
     // Γ through a meets h in 1 and f in 2; the line 1-2 of both planes meets a in M.
     plan.Meet(Two, L, planSlopeA, O, 0);
     P[Two].z = P[O].z - (P[Two].x - P[O].x) / frontSlopeA;
@@ -174,7 +175,7 @@ void Construct() {
     plan.Set(OMOnA, PointAlong({P[M].x, P[M].y}, plan.Slope(LMLegEnd, M), TrueOM(), LargerX));
     // A and B |OM| either side of M on a; AD and BC parallel to MO and twice as long.
     plan.Meet(A, OMOnA, -1 / planSlopeA, M, planSlopeA);
-    plan.Set(B, 2 * P[M].x - P[A].x, 2 * P[M].y - P[A].y);
+    plan.PointAt(B, A, M, 2);
     front.PointAtX(A, M, frontSlopeA, P[A].x);
     front.PointAtX(B, M, frontSlopeA, P[B].x);
     const double planAD = 2 * Distance(plan, O, M);
@@ -189,15 +190,13 @@ void Construct() {
     P[F1Two].y = P[F1One].y = P[O].y;
     front.PointAtX(F1Two, A, frontSlopeOM, P[F1Two].x);
     front.PointAtX(F1One, B, frontSlopeOM, P[F1One].x);
-    P[F1End].x = 1.2 * P[F1One].x - 0.2 * P[F1Two].x;
-    P[F1End].z = 1.2 * P[F1One].z - 0.2 * P[F1Two].z;
+    front.PointAt(F1End, F1Two, F1One, F1Reach);
     P[H1Four].x = P[A].x + (P[O].z - P[A].z) / frontSlopeA;
     P[H1Three].x = 2 * P[O].x - P[H1Four].x;
     P[H1Four].z = P[H1Three].z = P[O].z;
     plan.PointAtX(H1Four, A, planSlopeA, P[H1Four].x);
     plan.PointAtX(H1Three, D, planSlopeA, P[H1Three].x);
-    P[H1End].x = 1.4 * P[H1Four].x - 0.4 * P[H1Three].x;
-    P[H1End].y = 1.4 * P[H1Four].y - 0.4 * P[H1Three].y;
+    plan.PointAt(H1End, H1Three, H1Four, H1Reach);
     // The perpendicular n at O, the true length of ON, the height on its
     // hypotenuse, and the apex S on n.
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();

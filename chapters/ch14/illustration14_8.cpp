@@ -34,7 +34,9 @@ const SetLine Page1Lines[] = {
                           WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunStyle Page1Runs = {.sign = 23, .space = RunSpace::OneBlank};
+// The runs of pages 1 and 3, their signs at 23, one blank after the ink
+// before each.
+constexpr RunStyle SignRuns = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -43,7 +45,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(430, 110),
-                               .runStyle = Page1Runs,
+                               .runStyle = SignRuns,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.8", Page1);
 
@@ -68,14 +70,13 @@ const SetLine Page3Lines[] = {
                            WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
-constexpr RunStyle Page3Runs = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .runStyle = Page3Runs,
+                               .runStyle = SignRuns,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.8", Page3);
 
@@ -123,6 +124,18 @@ MORLIN_PAGE("14.8", Page6);
 // ---------------------------------------------------------------- drawing
 // The height of the axis X, the plan below it and the frontal view above.
 constexpr double AxisY = 180;
+// The givens: A, B and C of the plane (x, depth below the axis, height
+// above it); M's x and height, its plan on B'C'.
+constexpr Pt3 A0 = {30, AxisY + 30, AxisY - 110}, B0 = {140, AxisY + 70, AxisY - 110},
+              C0 = {75, AxisY + 100, AxisY - 30};
+constexpr double MX = 105, MZ = AxisY - 150;
+// The figure's choices: X1 crosses A'B' X1Beyond along x past B', drawn
+// X1Half either side; X2 stands X2FromEdge from the edge's new view and
+// is drawn X2Half either side; the level line h1 drawn H1Drawn; the
+// solutions' lines drawn SolutionPast beyond their points in the second
+// new view and FirstPlanDrawn, SecondPlanDrawn from M' in the plan.
+constexpr double X1Beyond = 50, X1Half = 110, X2FromEdge = 75, X2Half = 100, H1Drawn = 120;
+constexpr double SolutionPast = 30, FirstPlanDrawn = 80, SecondPlanDrawn = 100;
 // The plan (X, Y), with both auxiliary views kept in it, and the frontal
 // view (X, Z) of the problem's points.
 const View h(DesignUnits, P, Projection::Plan);
@@ -154,14 +167,13 @@ double DistanceOfM() { return Distance(h, MNew1, MFoot); }
 // in true shape and the cone's base a circle about M; the level line
 // through M meets it in the two solutions, carried back to the plan.
 void Construct() {
-    P[A] = {30, AxisY + 30, AxisY - 110};
-    P[B] = {140, AxisY + 70, AxisY - 110};
-    P[C] = {75, AxisY + 100, AxisY - 30};
-    P[M] = {105, AxisY, AxisY - 150};
-    P[M].y = (P[M].x - P[B].x) * h.Slope(C, B) + P[B].y;
+    P[A] = A0;
+    P[B] = B0;
+    P[C] = C0;
+    P[M] = {MX, (MX - P[B].x) * h.Slope(C, B) + P[B].y, MZ};
     const double planSlopeAB = PlanSlopeOfAB();
-    h.Set(X1Through, P[B].x + 50, P[B].y + 50 * planSlopeAB);
-    const Crossings e1AndX1End = PointsAlong(h.Stored(X1Through), -1 / planSlopeAB, 110);
+    h.Set(X1Through, P[B].x + X1Beyond, P[B].y + X1Beyond * planSlopeAB);
+    const Crossings e1AndX1End = PointsAlong(h.Stored(X1Through), -1 / planSlopeAB, X1Half);
     h.Set(X1Start, e1AndX1End.a);
     h.Set(X1End, e1AndX1End.b);
     for (const AuxiliaryViews& p : GivenPoints) {
@@ -172,8 +184,8 @@ void Construct() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     const double edgeSlope = EdgeSlope();
-    const Pt x2Through = PointsAlong(h.Stored(BNew1), -1 / edgeSlope, 75).b;
-    const Crossings x2StartAndEnd = PointsAlong(x2Through, edgeSlope, 100);
+    const Pt x2Through = PointsAlong(h.Stored(BNew1), -1 / edgeSlope, X2FromEdge).b;
+    const Crossings x2StartAndEnd = PointsAlong(x2Through, edgeSlope, X2Half);
     h.Set(X2Start, x2StartAndEnd.a);
     h.Set(X2End, x2StartAndEnd.b);
     h.Set(MFoot, Meet(h.Stored(MNew1), -1 / edgeSlope, h.Stored(ANew1), edgeSlope));
@@ -190,19 +202,19 @@ void Construct() {
     h.Set(BaseEnd, baseEndAndOtherEnd.a);
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     h.Set(LevelPoint, Meet(h.Stored(MNew1), -1 / planSlopeAB, h.Stored(BasePoint), edgeSlope));
-    h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, 120, LargerX));
+    h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, H1Drawn, LargerX));
     const Crossings firstNewAndSecondNew = LineMeetsCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
                                                            -1 / edgeSlope);
     h.Set(FirstNew, firstNewAndSecondNew.a);
     h.Set(SecondNew, firstNewAndSecondNew.b);
-    h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + 30, LargerX));
-    h.Set(SecondNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, SecondNew), distanceM + 30, LargerX));
+    h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + SolutionPast, LargerX));
+    h.Set(SecondNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, SecondNew), distanceM + SolutionPast, LargerX));
     h.Set(LevelOnX2, Meet(h.Stored(LevelPoint), -1 / edgeSlope, h.Stored(X2Start), edgeSlope));
     h.Set(LevelOnX1, Meet(h.Stored(LevelPoint), planSlopeAB, h.Stored(X1Start), -1 / planSlopeAB));
     h.Set(SecondInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, SecondNew), SmallerX));
     h.Set(FirstInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, FirstNew), SmallerX));
-    h.Set(FirstPlanEnd, PointAlong(h.Stored(M), h.Slope(M, SecondInPlan), 80, SmallerX));
-    h.Set(SecondPlanEnd, PointAlong(h.Stored(M), h.Slope(M, FirstInPlan), 100, LargerX));
+    h.Set(FirstPlanEnd, PointAlong(h.Stored(M), h.Slope(M, SecondInPlan), FirstPlanDrawn, SmallerX));
+    h.Set(SecondPlanEnd, PointAlong(h.Stored(M), h.Slope(M, FirstInPlan), SecondPlanDrawn, LargerX));
 }
 
 // ------------------------------------------------------------------ steps

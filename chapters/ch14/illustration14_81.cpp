@@ -25,6 +25,7 @@ using namespace isosceles_section_on_edges;
 constexpr double AxisY = 200, LeftX = 140, Unit = 2.88;
 constexpr Pt3 LeftFromAxis = {0, 25, 0}, LeftToRight = {80, 20, -5}, LeftToFront = {30, 70, 20};
 constexpr double SFromLeftX = 45, SBehindRight = 4, SHeight = 60;
+constexpr double AOnEdge = 0.65, BOnEdge = 0.45;
 // The new axis X1 parallel to the edge S-BaseRight: its point 1 from B, its
 // half length; its copy at CopyY from CopyStartX, the feet laid off CopyBack
 // short of their distances on X1 (3 and the circle through it one unit
@@ -88,12 +89,8 @@ void Construct() {
     P[BaseFront] = {P[BaseLeft].x + LeftToFront.x * Unit, P[BaseLeft].y + LeftToFront.y * Unit,
                     P[BaseLeft].z + LeftToFront.z * Unit};
     P[S] = {P[BaseLeft].x + SFromLeftX * Unit, P[BaseRight].y + SBehindRight * Unit, P[BaseLeft].z - SHeight * Unit};
-    P[A].x = 0.35 * P[BaseLeft].x + 0.65 * P[S].x;
-    P[A].y = 0.35 * P[BaseLeft].y + 0.65 * P[S].y;
-    P[A].z = 0.35 * P[BaseLeft].z + 0.65 * P[S].z;
-    P[B].x = 0.55 * P[BaseFront].x + 0.45 * P[S].x;
-    P[B].y = 0.55 * P[BaseFront].y + 0.45 * P[S].y;
-    P[B].z = 0.55 * P[BaseFront].z + 0.45 * P[S].z;
+    P[A] = PointAt(P[BaseLeft], P[S], AOnEdge);
+    P[B] = PointAt(P[BaseFront], P[S], BOnEdge);
     // The true length R of AB by the right triangle on A'B'.
     const double planSlopeAB = PlanSlopeAB();
     plan.Set(LegEnd, PointAlong({P[A].x, P[A].y}, -1 / planSlopeAB, P[B].z - P[A].z, SmallerX));

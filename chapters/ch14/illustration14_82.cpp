@@ -28,6 +28,11 @@ constexpr double X1Ahead = 100, X1Back = 150;  // x1 drawn from h's end, each wa
 constexpr double NormalLength = 120;           // n' drawn from O'
 constexpr double Height = 120;                 // the height 40 as laid off on V1
 constexpr double ArcPastA = 10, ArcPastC = 7;  // the circle drawn just beyond A2 and C2
+// A on f at AOnF of the way from h's and f's common point to f's end, B
+// halfway between the ends of f and h; Σ1 drawn from h's end past AB's new
+// view to SigmaReach of that way, x2 from Σ1's end back past h's end to
+// X2Reach of that way.
+constexpr double AOnF = 0.63, SigmaReach = 1.4, X2Reach = 2.5;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -91,8 +96,7 @@ void Construct() {
     P[HFMeet] = {LeftX, AxisY + HFMeetDepth * Unit, AxisY};
     P[FEnd] = {P[HFMeet].x + FEndAlong * Unit, P[HFMeet].y + FEndDepth * Unit, AxisY - FEndHeight * Unit};
     P[FHEnd] = {P[HFMeet].x + HEndAlong * Unit, P[HFMeet].y, AxisY};
-    P[A].x = 0.37 * P[HFMeet].x + 0.63 * P[FEnd].x;
-    P[A].z = 0.37 * AxisY + 0.63 * P[FEnd].z;
+    front.PointAt(A, HFMeet, FEnd, AOnF);
     P[B].x = (P[FEnd].x + P[FHEnd].x) / 2;
     P[B].z = P[A].z;
     P[C].x = P[B].x;
@@ -110,9 +114,9 @@ void Construct() {
     // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
     plan.Meet(ABOnX1, B, planSlopeH, X1Start, -1 / planSlopeH);
     plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), planSlopeH, AxisY - P[A].z, LargerX));
-    plan.Set(SigmaNewEnd, 1.4 * P[ABNew1].x - 0.4 * P[HEnd].x, 1.4 * P[ABNew1].y - 0.4 * P[HEnd].y);
+    plan.PointAt(SigmaNewEnd, HEnd, ABNew1, SigmaReach);
     // The axis x2 on Σ1.
-    plan.Set(X2End, 2.5 * P[HEnd].x - 1.5 * P[SigmaNewEnd].x, 2.5 * P[HEnd].y - 1.5 * P[SigmaNewEnd].y);
+    plan.PointAt(X2End, SigmaNewEnd, HEnd, X2Reach);
     // The base in true size on H2.
     const double offsetA = Distance(plan, ABOnX1, A);
     const double offsetB = Distance(plan, ABOnX1, B);
@@ -122,9 +126,9 @@ void Construct() {
     plan.Set(BNew2, PointAlong(plan.Stored(ABNew1), -1 / trueBase, offsetB, LargerX));
     plan.Set(CNew2, PointAlong(plan.Stored(HEnd), -1 / trueBase, offsetC, LargerX));
     // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
-    plan.Set(MidCB, (P[CNew2].x + P[BNew2].x) / 2, (P[CNew2].y + P[BNew2].y) / 2);
+    plan.Midpoint(MidCB, CNew2, BNew2);
     const double sideC2B2 = plan.Slope(CNew2, BNew2);
-    plan.Set(MidBA, (P[BNew2].x + P[ANew2].x) / 2, (P[BNew2].y + P[ANew2].y) / 2);
+    plan.Midpoint(MidBA, BNew2, ANew2);
     const double sideA2B2 = plan.Slope(ANew2, BNew2);
     plan.Meet(ONew2, MidCB, -1 / sideC2B2, MidBA, -1 / sideA2B2);
     // An arc of the circle from just beyond A2, through B2, to just beyond C2.

@@ -26,6 +26,11 @@ using namespace two_surfaces_sphere;
 // share of it, the plan's centre line below the axis.
 constexpr double AxisY = 300, LeftX = 150, Unit = 5.5;
 constexpr double Radius = 20 * Unit, ConeHeight = 2.4, PlanAxisY = AxisY + Radius + 5 * Unit;
+// B on the right generator at BOnGenerator of the way from the base to S;
+// the cylinder's outlines drawn along the tangents from A'' and B'': from
+// the way A'' to its contact at the shares AStartReach and AEndReach, from
+// B'' at BStartReach and BEndReach.
+constexpr double BOnGenerator = 0.6, AStartReach = -0.75, AEndReach = 2.95, BStartReach = -1, BEndReach = 2.5;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
@@ -117,10 +122,10 @@ void Construct() {
     front.Set(A, LeftX, AxisY);
     front.Set(BaseRight, P[A].x + 2 * Radius, AxisY);
     front.Set(S, P[A].x + Radius, AxisY - ConeHeight * Radius);
-    front.Set(B, 0.4 * P[BaseRight].x + 0.6 * P[S].x, 0.4 * P[BaseRight].z + 0.6 * P[S].z);
+    front.PointAt(B, BaseRight, S, BOnGenerator);
     const double frontSlopeM = FrontSlopeM();
     // The centre O of m.
-    front.Set(O, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
+    front.Midpoint(O, A, B);
     // The horizontal circle k of the cone through O.
     P[KLeft].x = (P[O].z - P[S].z) / frontSlopeM + P[S].x;
     P[KRight].x = 2 * P[S].x - P[KLeft].x;
@@ -129,10 +134,10 @@ void Construct() {
     // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
     front.Set(ContactA, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[A].x, P[A].z}).a);
     front.Set(ContactB, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[B].x, P[B].z}).b);
-    front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
-    front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
-    front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
-    front.Set(GenBStart, 2 * P[B].x - P[ContactB].x, 2 * P[B].z - P[ContactB].z);
+    front.PointAt(GenAStart, A, ContactA, AStartReach);
+    front.PointAt(GenAEnd, A, ContactA, AEndReach);
+    front.PointAt(GenBEnd, B, ContactB, BEndReach);
+    front.PointAt(GenBStart, B, ContactB, BStartReach);
     // n'': where the cylinder's generators meet the cone's.
     const double generator = front.Slope(A, S);
     const double frontSlopeN = FrontSlopeN();

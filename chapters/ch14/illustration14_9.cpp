@@ -170,6 +170,17 @@ double FrontSlopeOfF() { return f.Slope(B, One); }
 double PlanSlopeOfH() { return h.Slope(A, Two); }
 double EdgeLength() { return Distance(h, ANew, CTurnedNew); }
 
+// ------------------------------------------------------------------ givens
+// a's end drawn, A (A' on the axis) and C (its plan found), in design
+// units: x, depth below the axis, height above it.
+constexpr Pt3 LineAEnd0 = {45, AxisY + 78, AxisY - 239}, A0 = {135, AxisY, AxisY - 93}, C0 = {229, AxisY, AxisY - 80};
+// The figure's choices: X̄ crosses the link of a's end XbarFromAEnd from
+// it; f'' and h' drawn FDrawn and HDrawn along x past 1 and 2, the
+// perpendicular at A NormalDrawn long, its point 3 at ThreeOnNormal; the
+// leaders of f'' and of |AB| at shares of their lines.
+constexpr double XbarFromAEnd = 110, FDrawn = 30, HDrawn = 40, NormalDrawn = 200, ThreeOnNormal = 185;
+constexpr double FLeaderShare = 0.4, TrueLengthLeaderShare = 0.9;
+
 // -------------------------------------------------------------- construction
 // The given a (its end and A) and C''; X̄ ∥ a'' and the new views ā', Ā',
 // C̄' (the right angle at Ā' kept), then C' from its distance to X̄; A''C''
@@ -178,11 +189,11 @@ double EdgeLength() { return Distance(h, ANew, CTurnedNew); }
 // the leg Δy and its true length, on which A₁ lies at |AB|; C₁, D₁, B₁ by
 // the move A → A₁.
 void Construct() {
-    P[LineAEnd] = {45, AxisY + 78, AxisY - 239};
-    P[A] = {135, AxisY, AxisY - 93};
-    P[C] = {229, AxisY, AxisY - 80};
+    P[LineAEnd] = LineAEnd0;
+    P[A] = A0;
+    P[C] = C0;
     const double frontSlopeA = FrontSlopeOfA(), planSlopeA = h.Slope(LineAEnd, A), frontSlopeAC = f.Slope(C, A);
-    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / frontSlopeA, 110, LargerX));
+    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / frontSlopeA, XbarFromAEnd, LargerX));
     f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(A), -1 / frontSlopeA));
     f.Set(COnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(C), -1 / frontSlopeA));
     h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / frontSlopeA, P[LineAEnd].y - AxisY, LargerX));
@@ -203,20 +214,20 @@ void Construct() {
     P[One].y = P[B].y;
     f.PointAtX(One, A, frontSlopeAC, P[One].x);
     const double frontSlopeF = FrontSlopeOfF();
-    f.Set(FFrontEnd, P[One].x + 30, P[One].z + 30 * frontSlopeF);
-    f.Set(FLeaderAt, 0.6 * P[B].x + 0.4 * P[FFrontEnd].x, 0.6 * P[B].z + 0.4 * P[FFrontEnd].z);
+    f.Set(FFrontEnd, P[One].x + FDrawn, P[One].z + FDrawn * frontSlopeF);
+    f.PointAt(FLeaderAt, B, FFrontEnd, FLeaderShare);
     P[Two].x = P[C].x + (P[A].z - P[C].z) / frontSlopeA;
     P[Two].z = P[A].z;
     h.PointAtX(Two, C, planSlopeA, P[Two].x);
     const double planSlopeH = PlanSlopeOfH();
-    h.Set(HPlanEnd, P[Two].x + 40, P[Two].y + 40 * planSlopeH);
-    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, 200, LargerX));
-    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, 200, LargerX));
-    f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, 185, LargerX));
+    h.Set(HPlanEnd, P[Two].x + HDrawn, P[Two].y + HDrawn * planSlopeH);
+    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, NormalDrawn, LargerX));
+    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, NormalDrawn, LargerX));
+    f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, ThreeOnNormal, LargerX));
     P[Three].y = P[A].y - (P[Three].x - P[A].x) / planSlopeH;
     f.Set(DepthLegEnd, PointAlong(f.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
     f.Set(A1OnTrueLength, PointAlong(f.Stored(A), f.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
-    f.Set(TrueLengthLeaderAt, 0.1 * P[A].x + 0.9 * P[A1OnTrueLength].x, 0.1 * P[A].z + 0.9 * P[A1OnTrueLength].z);
+    f.PointAt(TrueLengthLeaderAt, A, A1OnTrueLength, TrueLengthLeaderShare);
     f.Set(A1, Meet(f.Stored(A1OnTrueLength), frontSlopeF, f.Stored(A), -1 / frontSlopeF));
     P[A1].y = P[A].y - (P[A1].x - P[A].x) / planSlopeH;
     const Pt3 move = P[A1] - P[A];

@@ -27,6 +27,15 @@ using namespace points_at_distances;
 constexpr double LeftX = 80, SigmaY = 130, X2Y = 530, OX = 650, X2StartX = 500;
 constexpr double Unit = 7.0, R = 10 * Unit, DrawnR = 0.75 * R;
 constexpr double X1Back = 220, X1Ahead = 150;  // X1 drawn from h's end, back and ahead
+// The givens, in multiples of R: the spheres' centres A and B, the points 1
+// and 2 of the plane Γ (x, depth below Σ's line, height above it); h of Γ
+// drawn HReach along x past 1, the level line of Σ HFReach past 2; the
+// dimension of R drawn at DimensionShare of 1̄2̄ and of Γ̄2.
+constexpr Pt3 A0 = {LeftX, SigmaY + 2.6 * R, SigmaY - 1.25 * R};
+constexpr Pt3 B0 = {A0.x + 0.9 * R, A0.y - 0.5 * R, SigmaY - 0.75 * R};
+constexpr Pt3 One0 = {A0.x + 1.6 * R, SigmaY + 0.5 * R, SigmaY - 0.9 * R};
+constexpr Pt3 Two0 = {One0.x + 2 * R, One0.y, One0.z - 0.5 * R};
+constexpr double HReach = 1.5 * R, HFReach = 10 * Unit, DimensionShare = 0.6;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -44,14 +53,14 @@ double HalfChord() { return Distance(plan, CircleStart, CircleEnd) / 2; }  // th
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    P[A] = {LeftX, SigmaY + 2.6 * R, SigmaY - 1.25 * R};
-    P[B] = {P[A].x + 0.9 * R, P[A].y - 0.5 * R, SigmaY - 0.75 * R};
-    P[One] = {P[A].x + 1.6 * R, SigmaY + 0.5 * R, SigmaY - 0.9 * R};
+    P[A] = A0;
+    P[B] = B0;
+    P[One] = One0;
     const double planSlopeAB = PlanSlopeAB();
-    P[HEnd].x = P[One].x + 1.5 * R;
-    P[HEnd].y = P[One].y - 1.5 * R / planSlopeAB;
-    P[Two] = {P[One].x + 2 * R, P[One].y, P[One].z - 0.5 * R};
-    P[HFEnd].x = P[Two].x + 10 * Unit;
+    P[HEnd].x = P[One].x + HReach;
+    P[HEnd].y = P[One].y - HReach / planSlopeAB;
+    P[Two] = Two0;
+    P[HFEnd].x = P[Two].x + HFReach;
     P[HFEnd].z = SigmaY;
 
     // The axis X1 parallel to A'B'; Ā and B̄ at the heights of A and B above it.
@@ -77,9 +86,9 @@ void Construct() {
     plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / gammaNew, DrawnR, LargerX));
     plan.Set(Gamma1End, PointAlong(plan.Stored(TwoNew), -1 / gammaNew, DrawnR, SmallerX));
     plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / gammaNew, DrawnR, LargerX));
-    plan.Set(DimStart, 0.4 * P[OneNew].x + 0.6 * P[TwoNew].x, 0.4 * P[OneNew].y + 0.6 * P[TwoNew].y);
-    plan.Set(DimEnd, 0.4 * P[Gamma2Start].x + 0.6 * P[Gamma2End].x, 0.4 * P[Gamma2Start].y + 0.6 * P[Gamma2End].y);
-    plan.Set(CircleCentre, (P[CircleStart].x + P[CircleEnd].x) / 2, (P[CircleStart].y + P[CircleEnd].y) / 2);
+    plan.PointAt(DimStart, OneNew, TwoNew, DimensionShare);
+    plan.PointAt(DimEnd, Gamma2Start, Gamma2End, DimensionShare);
+    plan.Midpoint(CircleCentre, CircleStart, CircleEnd);
     const double circlePlane = plan.Slope(CircleStart, CircleEnd);
     plan.Meet(ThreeNew, CircleStart, circlePlane, Gamma1Start, gammaNew);
     plan.Meet(FourNew, CircleStart, circlePlane, Gamma2Start, gammaNew);
