@@ -6,7 +6,6 @@
 // laid off on k pass to a'.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
-
 namespace {
 
 constexpr Brush PlaneBrush = TanBrush;
