@@ -449,9 +449,6 @@ const View d(CentredMarks, P, Projection::Plan);
 // high horizon.  Its points are
 // named in PictureAndViewpoint::angle (the chapter's header), a table of its own.
 // ======================================================================
-// Each perspective keeps its base line in its K's y and its horizon in its
-// L's.
-constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
 // The block's plan and heights are drawn at 0.58 of their size here; the
 // plan's base line k is at y 370.  The block is 110 high, the horizons of
 // (а) and (б) 35 above their base lines (both before the scale).
@@ -473,8 +470,9 @@ constexpr double PlanDepth = 45 * PlanScale;
 
 // The entries and choices of a stage of the angle of view: the viewpoint
 // S1 (below the middle of the plan's left and right corners, where its line
-// to the point of k at the right corner's x runs at viewDegrees), the
-// vanishing points K and L (K kDrop below the base line), the traces of the
+// to the point of k at the right corner's x runs at viewDegrees), the right
+// ends of its base line (kDrop above the plan's k) and its horizon, the
+// vanishing points K and L on the horizon, the traces of the
 // rays to the plan's left and right corners, the block's front edge and its
 // corners in perspective, and the ends of the angle's arc (radius arcRadius,
 // from arcDegrees to its mirror about the upright through S1).  The figure
@@ -497,8 +495,10 @@ constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHor
 void ComputeAngle(const AngleStage& st, double s1x) {
     const double m = d.Slope(PlanLeft, PlanFront);
     d.Set(st.s1, s1x, PlanBaseLineY + (s1x - P[PlanRight].x) * std::tan(Radians(st.viewDegrees)));
-    d.Set(st.k, OnTrace(d.Stored(st.s1), m), PlanBaseLineY - st.kDrop * PlanScale);
-    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), P[st.baseLine].y - StageEyeHeight * PlanScale);
+    d.Set(st.baseLine, LinesRight, PlanBaseLineY - st.kDrop * PlanScale);
+    d.Set(st.horizon, LinesRight, P[st.baseLine].y - StageEyeHeight * PlanScale);
+    d.Set(st.k, OnTrace(d.Stored(st.s1), m), P[st.horizon].y);
+    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), P[st.horizon].y);
     d.Set(st.leftTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanLeft)), PlanBaseLineY);
     d.Set(st.rightTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanRight)), PlanBaseLineY);
     d.Set(st.frontTop, P[PlanFront].x, P[st.baseLine].y - StageBlockHeight * PlanScale);
@@ -534,9 +534,8 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
     d.Labels(16, Times, Italic, {{k, -5, -19, "K"}, {l, ldx, -19, "L"}, {p, -3, -19, "P"}});
 }
 
-// Perspective (а): its base line k (y of 6), its horizon
-// (y of 7) and its vanishing points there.
-Pt AKOnHorizon() { return AtLevelOf(d, AK, AHorizon); }
+// Perspective (а): its principal point on its horizon, its front edge's
+// foot on its base line and its top.
 Pt APOnHorizon() { return AtLevelOf(d, AS1, AHorizon); }
 Pt AFoot() { return AtLevelOf(d, PlanFront, ABaseLine); }
 Pt ATop() { return AtLevelOf(d, PlanFront, AFrontTop); }
@@ -597,17 +596,17 @@ void AngleAFrontEdge() {
     d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
     d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
     d.Line(ThickPen(DarkBlue), AFoot(), ATop());
-    d.Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
+    d.Line(ThinPen(DarkBlue), AFoot(), d.Stored(AK));
     d.Line(AFoot(), d.Stored(AL));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), d.Stored(AL)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), d.Stored(AK), d.Stored(AL)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
     CaptionAt(d, 520, 205, "(а)");
 }
 
 void AngleATopToKL() {
-    d.Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
+    d.Line(ThinPen(DarkBlue), ATop(), d.Stored(AK));
     d.Line(ATop(), d.Stored(AL));
 }
 
@@ -664,21 +663,20 @@ void AngleBFrontEdge() {
     d.Line(AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BLeftTrace, BHorizon));
     d.Line(AtLevelOf(d, BRightTrace, BBaseLine), AtLevelOf(d, BRightTrace, BHorizon));
     d.Line(ThickPen(DarkBlue), BFoot(), BTop());
-    d.Line(ThinPen(DarkBlue), BFoot(), AtLevelOf(d, BK, BHorizon));
-    d.Line(BFoot(), AtLevelOf(d, BL, BHorizon));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-           {AtLevelOf(d, BS1, BHorizon), AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon)}, MarkR);
+    d.Line(ThinPen(DarkBlue), BFoot(), d.Stored(BK));
+    d.Line(BFoot(), d.Stored(BL));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AtLevelOf(d, BS1, BHorizon), d.Stored(BK), d.Stored(BL)}, MarkR);
     BarsKL(BHorizon, -19);
     d.Dots(ThinPen(Black), ColorBrush(White),
            {AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon), AtLevelOf(d, BS1, BHorizon), 3);
+    VanishingLetters(d.Stored(BK), d.Stored(BL), AtLevelOf(d, BS1, BHorizon), 3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
     CaptionAt(d, 520, 87, "(б)");
 }
 
 void AngleBTopToKL() {
-    d.Line(ThinPen(DarkBlue), BTop(), AtLevelOf(d, BK, BHorizon));
-    d.Line(BTop(), AtLevelOf(d, BL, BHorizon));
+    d.Line(ThinPen(DarkBlue), BTop(), d.Stored(BK));
+    d.Line(BTop(), d.Stored(BL));
 }
 
 void AngleBBlock() {
@@ -692,9 +690,7 @@ void AngleBBlock() {
 // copy's centre line (the x of (а)'s S1 carried with the copy), its arc of
 // (а)'s radius.
 constexpr double CopyShift = 500, CopyViewpointDx = 80;
-// The copy's perspective keeps its base line (that of (а)) in its left
-// trace's y and its horizon in its right trace's.
-constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
+// The copy's perspective stands on the base line and horizon of (а).
 
 void ComputePlacement() {
     ComputeAngleA();
@@ -704,20 +700,20 @@ void ComputePlacement() {
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), P[ABaseLine].y);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), P[AHorizon].y);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), PlanBaseLineY);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), PlanBaseLineY);
     d.Set(CFrontTop, P[CFront].x, P[AFrontTop].y);
     d.Set(CArcL, PointsAlong(d.Stored(CS1), d.Slope(CS1, CLeft), StageA.arcRadius).a);
     d.Set(CArcR, PointsAlong(d.Stored(CS1), d.Slope(CS1, CRight), StageA.arcRadius).a);
-    const Pt k = {P[CK].x, P[CHorizon].y}, l = {P[CL].x, P[CHorizon].y};
-    const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[CBaseLine].y};
+    const Pt k = {P[CK].x, P[AHorizon].y}, l = {P[CL].x, P[AHorizon].y};
+    const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[ABaseLine].y};
     d.Set(CLeftTop, PointAtX(k, Slope(k, top), P[CLeftTrace].x));
     d.Set(CRightTop, PointAtX(l, Slope(l, top), P[CRightTrace].x));
     d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), P[CLeftTrace].x));
     d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), P[CRightTrace].x));
 }
 
-Pt CFoot() { return AtLevelOf(d, CFront, CBaseLine); }
+Pt CFoot() { return AtLevelOf(d, CFront, ABaseLine); }
 Pt CTop() { return AtLevelOf(d, CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
@@ -746,13 +742,13 @@ void PlacementGiven() {
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
-    d.Line(ATop(), AKOnHorizon());
+    d.Line(ATop(), d.Stored(AK));
     d.Line(ATop(), d.Stored(AL));
-    d.Line(AFoot(), AKOnHorizon());
+    d.Line(AFoot(), d.Stored(AK));
     d.Line(AFoot(), d.Stored(AL));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
-            AtLevelOf(d, AL, PlanBaseLineRightEnd), AKOnHorizon(), d.Stored(AL), APOnHorizon()},
+            AtLevelOf(d, AL, PlanBaseLineRightEnd), d.Stored(AK), d.Stored(AL), APOnHorizon()},
            MarkR);
     Select(ThinPen(DarkBlue));
     d.Line(CS1, CK);
@@ -760,17 +756,17 @@ void PlacementGiven() {
     d.Line(d.Stored(CS1), AtLevelOf(d, CS1, PlanBaseLineRightEnd));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {AtLevelOf(d, CS1, PlanBaseLineRightEnd), d.Stored(CK), d.Stored(CL), d.Stored(CS1),
-            AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon)},
+            AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon)},
            MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, PlanBaseLineRightEnd), AtLevelOf(d, ALeftTrace, PlanBaseLineRightEnd),
             d.Stored(PlanFront), AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot(),
             AtLevelOf(d, CLeftTrace, PlanBaseLineRightEnd), AtLevelOf(d, CRightTrace, PlanBaseLineRightEnd),
-            d.Stored(CFront), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine), CFoot()},
+            d.Stored(CFront), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CRightTrace, ABaseLine), CFoot()},
            MarkR);
     AngleLabelsA();
-    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
-    VanishingLetters(AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon), -3);
+    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon), -3);
     d.Labels(16, Times, Italic,
              {{d.Stored(CS1), -5, 4, "S"},
               {d.Stored(CK), -5, -19, "K"},
@@ -789,15 +785,15 @@ void PlacementFrontEdge() {
 
 void PlacementEdgesToKL() {
     Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CLeftTrace, CHorizon));
-    d.Line(AtLevelOf(d, CRightTrace, CBaseLine), AtLevelOf(d, CRightTrace, CHorizon));
+    d.Line(AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CLeftTrace, AHorizon));
+    d.Line(AtLevelOf(d, CRightTrace, ABaseLine), AtLevelOf(d, CRightTrace, AHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        d.Line(from, AtLevelOf(d, CK, CHorizon));
-        d.Line(from, AtLevelOf(d, CL, CHorizon));
+        d.Line(from, AtLevelOf(d, CK, AHorizon));
+        d.Line(from, AtLevelOf(d, CL, AHorizon));
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {CFoot(), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine)}, MarkR);
+           {CFoot(), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CRightTrace, ABaseLine)}, MarkR);
 }
 
 void PlacementSideEdges() {
@@ -813,8 +809,8 @@ void PlacementBlock() {
 
 // Stage 3: the high horizon, over the plan and the angle (а) of stage 2.
 // The high horizon keeps the viewpoint and the picture plane of (а): its P,
-// K, L and the boundary rays' traces stand at the x of those of (а).
-constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
+// K, L and the boundary rays' traces stand at the x of those of (а) (AS1,
+// AK, AL, ALeftTrace, ARightTrace).
 
 // Its base line at y 180, its horizon 150 above.
 constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
@@ -823,17 +819,17 @@ void ComputeHighHorizon() {
     d.Set(HFoot, P[PlanFront].x, HighBaseLineY);
     d.Set(HHorizon, P[PlanFront].x, P[HFoot].y - HighEyeHeight);
     d.Set(HFrontTop, P[PlanFront].x, P[HFoot].y - StageBlockHeight * PlanScale);
-    const Pt k = {P[HVanishingK].x, P[HHorizon].y}, l = {P[HVanishingL].x, P[HHorizon].y};
+    const Pt k = {P[AK].x, P[HHorizon].y}, l = {P[AL].x, P[HHorizon].y};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HFrontTop);
-    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), P[HLeftTrace].x));
-    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), P[HRightTrace].x));
-    d.Set(HLeftTop, PointAtX(k, Slope(k, top), P[HLeftTrace].x));
-    d.Set(HRightTop, PointAtX(l, Slope(l, top), P[HRightTrace].x));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), P[ALeftTrace].x));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), P[ARightTrace].x));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), P[ALeftTrace].x));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), P[ARightTrace].x));
     d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
 }
 
-Pt HK() { return AtLevelOf(d, HVanishingK, HHorizon); }
-Pt HL() { return AtLevelOf(d, HVanishingL, HHorizon); }
+Pt HK() { return AtLevelOf(d, AK, HHorizon); }
+Pt HL() { return AtLevelOf(d, AL, HHorizon); }
 
 void HighHorizonFrame() {
     ComputeHighHorizon();
@@ -843,12 +839,12 @@ void HighHorizonFrame() {
     d.Line(ThinPen(Black), Pt{400, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
     d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
-    for (int i : {HRightTrace, HLeftTrace, static_cast<int>(PlanFront)})
+    for (int i : {ARightTrace, ALeftTrace, PlanFront})
         d.Line(OffsetPoint{AtLevelOf(d, i, HFoot), 0, 0}, OffsetPoint{AtLevelOf(d, i, HFoot), 0, 10});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, AS1, HHorizon)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon), -3);
+           {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
+    VanishingLetters(HK(), HL(), AtLevelOf(d, AS1, HHorizon), -3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 405, 34, "h"}, {Pt{0, 0}, 405, 162, "k"}});
     CaptionAt(d, 520, 120, "(б)");
     Text15_25Page6();
@@ -870,9 +866,9 @@ void HighFrontToKL() {
 
 void HighTraces() {
     Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HRightTrace, HHorizon));
-    d.Line(AtLevelOf(d, HLeftTrace, HFoot), AtLevelOf(d, HLeftTrace, HHorizon));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot)},
+    d.Line(AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ARightTrace, HHorizon));
+    d.Line(AtLevelOf(d, ALeftTrace, HFoot), AtLevelOf(d, ALeftTrace, HHorizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot)},
            MarkR);
 }
 
