@@ -90,7 +90,8 @@ enum : int {
 // From AngleOfView30 to HighBlock, the angle of view: the plan (the right end of its k, its
 // corners) with (а)'s S1, K and L, its rays' traces, its block's corners
 // and its arc's ends; (б)'s the same; the copy of the plan 500 to the left
-// and its perspective; the high horizon's front edge and corners.
+// and its perspective; the high horizon's front edge and corners; the right
+// ends of the base lines and horizons of (а) and (б).
 namespace angle {
 // clang-format off
 enum : int {
@@ -98,7 +99,8 @@ enum : int {
     ARightTop, ALeftTop, ARightBottom, ALeftBottom, AArc1, AArc2, BS1, BK, BL, BLeftTrace, BRightTrace, BFrontTop,
     BLeftTop, BRightTop, BLeftBottom, BRightBottom, BArc1, BArc2, CS1, CFront, CLeft, CBack, CRight, CK, CL,
     CLeftTrace, CRightTrace, CFrontTop, CLeftTop, CRightTop, CLeftBottom, CRightBottom, CArcL, CArcR, HFoot,
-    HHorizon, HFrontTop, HLeftBottom, HRightBottom, HLeftTop, HRightTop, HBackTop,
+    HHorizon, HFrontTop, HLeftBottom, HRightBottom, HLeftTop, HRightTop, HBackTop, ABaseLine, AHorizon, BBaseLine,
+    BHorizon,
     AnglePointCount
 };
 // clang-format on

@@ -6,8 +6,6 @@
 // at last the perspective alone.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr Brush PlaneBrush = TanBrush;
@@ -37,60 +35,88 @@ const View d(CentredMarks, Points, Projection::Plan);
 constexpr Pt SketchOrigin = {20, 450}, SketchBesideViewsOrigin = {20, 290};
 constexpr double SketchUnit = 3.2, SketchBesideViewsUnit = 2.3;
 
+// The apparatus in units of the sketch: the object plane's depth edge
+// DepthEdge and side edge SideEdge from the origin, k BaseShare of the way
+// along the depth edges, the picture PictureHeight high, S1 StandFromOrigin
+// from the origin and the eye EyeHeight above it.  A stands AFromDepthEnd
+// (design units) from the depth edge's end, its perspective A'
+// AImageShare of the way from A to S.
+constexpr Pt DepthEdge = {110, -50}, SideEdge = {50, 30}, StandFromOrigin = {40, 10};
+constexpr double BaseShare = 0.4, PictureHeight = 100, EyeHeight = 80;
+constexpr Pt AFromDepthEnd = {-3, 40};
+constexpr double AImageShare = 0.4;
+
 // The sketch from the origin O and the unit u: the apparatus, A and its
 // projections.
 void BuildSketch(double ox, double oy, double u) {
     using namespace ApparatusAndViews;
-    BuildApparatus(d, {{ox, oy}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
-    d.Set(A, Points[PlaneDepthEnd].x - 3, Points[PlaneDepthEnd].y + 40);                          // A
-    d.Set(AImage, 0.6 * Points[A].x + 0.4 * Points[S].x, 0.6 * Points[A].y + 0.4 * Points[S].y);  // A'
-    d.PointAtX(AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), Points[AImage].x);              // A' with a bar, on k
-    d.PointAtX(A1, S1, d.Slope(S1, AImageBar), Points[A].x);                                      // A1
-    d.PointAtX(AImage1, S, d.Slope(S, A1), Points[AImage].x);                                     // A'1
+    BuildApparatus(d, {{ox, oy},
+                       {DepthEdge.x * u, DepthEdge.y * u},
+                       {SideEdge.x * u, SideEdge.y * u},
+                       BaseShare,
+                       PictureHeight * u,
+                       {StandFromOrigin.x * u, StandFromOrigin.y * u},
+                       EyeHeight * u});
+    d.Set(A, d.Stored(PlaneDepthEnd) + AFromDepthEnd);                                // A
+    d.PointAt(AImage, A, S, AImageShare);                                             // A'
+    d.PointAtX(AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), Points[AImage].x);  // A' with a bar, on k
+    d.PointAtX(A1, S1, d.Slope(S1, AImageBar), Points[A].x);                          // A1
+    d.PointAtX(AImage1, S, d.Slope(S, A1), Points[AImage].x);                         // A'1
 }
 
+// The plan and the perspective view beside the sketch, in design units: k
+// at ViewsBaseY, the plan from PlanPanelLeft PlanWiderThanSide wider than
+// the sketch's side edge and as deep beyond k as the sketch's k is from its
+// origin, the perspective view ViewGap right of it; in the plan S1
+// S1Share of the way along the near edge and S1AboveNearEdge above it, A'
+// with a bar ABarShare of the way from S1 to the near edge's right end
+// (carried onto k), A1 on the ray from S1 A1BeyondK times S1's distance
+// beyond k.  The figure places D DShortOfDistance short of the principal
+// distance from P, as it has always stood.  The ticks of equal lengths
+// halve P D, S P and P1 S1 in the views, and mark S1 P1 TickOnS1P1Share of
+// the way and P D in the sketch, D DShare of the way along h.
+constexpr double ViewsBaseY = 400, PlanWiderThanSide = 25, ViewGap = 20;
+constexpr double S1Share = 0.47, S1AboveNearEdge = 30, ABarShare = 0.42, A1BeyondK = 0.78;
+constexpr double DShortOfDistance = 12, TickOnS1P1Share = 0.55, DShare = 0.07;
+
 // The plan and the perspective view beside the sketch of scene 2, in the
-// sketch's unit u: points 19-44.
+// sketch's unit u.
 void BuildViews(double u) {
     using namespace ApparatusAndViews;
-    const double w = std::hypot(Points[PlaneDepthEnd].x - Points[PlaneFarCorner].x,
-                                Points[PlaneDepthEnd].y - Points[PlaneFarCorner].y) +
-                     25;  // w
-    const double e = std::hypot(Points[PlaneOrigin].x - Points[BaseStart].x,
-                                Points[PlaneOrigin].y - Points[BaseStart].y);  // e
-    d.Set(PlanBaseLeft, PlanPanelLeft, 400);
-    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, 400);
-    d.Set(ViewBaseLeft, Points[PlanBaseRight].x + 20, 400);
-    d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, 400);
-    d.Set(ViewTopRight, Points[ViewBaseRight].x, Points[ViewBaseRight].y - 100 * u);
-    d.Set(ViewTopLeft, Points[ViewBaseLeft].x, Points[ViewTopRight].y);  // 21-24: the perspective view
-    d.Set(PlanNearLeft, Points[PlanBaseLeft].x, 400 + e);
+    const double w = Distance(d, PlaneDepthEnd, PlaneFarCorner) + PlanWiderThanSide;  // the plan's width
+    const double e = Distance(d, PlaneOrigin, BaseStart);                             // its depth beyond k
+    const double y = ViewsBaseY;
+    d.Set(PlanBaseLeft, PlanPanelLeft, y);
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, y);
+    d.Set(ViewBaseLeft, Points[PlanBaseRight].x + ViewGap, y);
+    d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, y);
+    d.Set(ViewTopRight, Points[ViewBaseRight].x, Points[ViewBaseRight].y - PictureHeight * u);
+    d.Set(ViewTopLeft, Points[ViewBaseLeft].x, Points[ViewTopRight].y);  // the perspective view
+    d.Set(PlanNearLeft, Points[PlanBaseLeft].x, y + e);
     d.Set(PlanNearRight, Points[PlanBaseRight].x, Points[PlanNearLeft].y);
     d.Set(PlanFarRight, Points[PlanBaseRight].x, Points[ViewTopRight].y);
-    d.Set(PlanFarLeft, Points[PlanBaseLeft].x, Points[ViewTopRight].y);  // 25-28: the plan
-    d.Set(PlanS1, 0.53 * Points[PlanNearLeft].x + 0.47 * Points[PlanNearRight].x,
-          Points[PlanNearLeft].y - 30);                                                   // S1 in the plan
-    d.Set(PlanAImageBar, 0.58 * Points[PlanS1].x + 0.42 * Points[PlanNearRight].x, 400);  // A' with a bar
-    d.Set(PlanP1, Points[PlanS1].x, 400);                                                 // P1
-    const double raySlope = (Points[PlanAImageBar].y - Points[PlanS1].y) / (Points[PlanAImageBar].x - Points[PlanS1].x);
-    const double a1Y = 400 - 0.78 * (Points[PlanS1].y - 400);                                // the y of A1
-    d.Set(PlanA1, Points[PlanS1].x + (a1Y - Points[PlanS1].y) / raySlope, a1Y);              // A1
-    d.Set(ViewP1, Points[PlanS1].x - Points[PlanBaseLeft].x + Points[ViewBaseLeft].x, 400);  // P1 in the perspective
+    d.Set(PlanFarLeft, Points[PlanBaseLeft].x, Points[ViewTopRight].y);  // the plan
+    d.Set(PlanS1, PointAt(d.Stored(PlanNearLeft), d.Stored(PlanNearRight), S1Share).x,
+          Points[PlanNearLeft].y - S1AboveNearEdge);                                           // S1 in the plan
+    d.Set(PlanAImageBar, PointAt(d.Stored(PlanS1), d.Stored(PlanNearRight), ABarShare).x, y);  // A' with a bar
+    d.Set(PlanP1, Points[PlanS1].x, y);                                                        // P1
+    const double a1Y = y - A1BeyondK * (Points[PlanS1].y - y);                                 // the y of A1
+    d.Set(PlanA1, PointAtY(d.Stored(PlanS1), d.Slope(PlanS1, PlanAImageBar), a1Y));            // A1
+    d.Set(ViewP1, Points[PlanS1].x - Points[PlanBaseLeft].x + Points[ViewBaseLeft].x, y);      // P1 in the perspective
     d.Set(ViewHorizonLeft, Points[ViewBaseLeft].x,
           Points[ViewTopRight].y + (Points[HorizonStart].y - Points[PictureTopStart].y));  // the horizon's left end
     d.Set(ViewAImageBar, Points[PlanAImageBar].x - Points[PlanBaseLeft].x + Points[ViewBaseLeft].x,
-          400);                                                                                    // A' with a bar
-    d.Set(ViewAImage1, Points[ViewAImageBar].x, 400 + (Points[AImage1].y - Points[AImageBar].y));  // A'1
-    d.Set(ViewAImage, Points[ViewAImageBar].x, 400 + (Points[AImage].y - Points[AImageBar].y));    // A'
-    // D at the principal distance of the plan less 12 units.
-    d.Set(ViewD, Points[ViewP1].x + (Points[PlanS1].y - Points[PlanP1].y) - 12, Points[ViewHorizonLeft].y);
-    d.Set(ViewTick, (Points[ViewP1].x + Points[ViewD].x) / 2, Points[ViewHorizonLeft].y);
-    d.Set(PlanTick, Points[PlanS1].x, (Points[PlanP1].y + Points[PlanS1].y) / 2);
-    d.Set(TickOnS1P1, 0.45 * Points[S1].x + 0.55 * Points[P1].x, 0.45 * Points[S1].y + 0.55 * Points[P1].y);
-    d.Set(TickOnSP, (Points[S].x + Points[P].x) / 2, (Points[S].y + Points[P].y) / 2);
-    d.Set(D, 0.93 * Points[HorizonStart].x + 0.07 * Points[HorizonEnd].x,
-          0.93 * Points[HorizonStart].y + 0.07 * Points[HorizonEnd].y);  // D in the sketch
-    d.Set(TickOnPD, (Points[D].x + Points[P].x) / 2, (Points[D].y + Points[P].y) / 2);
+          y);                                                                                    // A' with a bar
+    d.Set(ViewAImage1, Points[ViewAImageBar].x, y + (Points[AImage1].y - Points[AImageBar].y));  // A'1
+    d.Set(ViewAImage, Points[ViewAImageBar].x, y + (Points[AImage].y - Points[AImageBar].y));    // A'
+    d.Set(ViewD, Points[ViewP1].x + (Points[PlanS1].y - Points[PlanP1].y) - DShortOfDistance,
+          Points[ViewHorizonLeft].y);
+    d.Set(ViewTick, Midpoint(d.Stored(ViewP1), d.Stored(ViewD)).x, Points[ViewHorizonLeft].y);
+    d.Set(PlanTick, Points[PlanS1].x, Midpoint(d.Stored(PlanP1), d.Stored(PlanS1)).y);
+    d.PointAt(TickOnS1P1, S1, P1, TickOnS1P1Share);
+    d.Midpoint(TickOnSP, S, P);
+    d.PointAt(D, HorizonStart, HorizonEnd, DShare);  // D in the sketch
+    d.Midpoint(TickOnPD, D, P);
 }
 
 // The two planes of the sketch, the edge PlaneOrigin-PlaneDepthEnd again over

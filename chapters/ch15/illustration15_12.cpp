@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr Brush FigureBrush = PaleGreenBrush;
 
 constexpr double PointLabelHeight = 19;          // letters of points and lines, Times italic
@@ -45,23 +44,39 @@ enum Picture {
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
+// The givens of the plan, in units of its scale: the figure from A at
+// FigureCorner (design units), its sides AB across, BC down, CD back and
+// DE down (LengthAB to LengthDE), F FromEToF from E; G under A level with
+// E.  k stands perpendicular to GF
+// through the point 2 TwoBeyondF beyond F on GF's line, drawn from
+// KBefore2 before 2 to KBeyond2 beyond it; P1 on k P1Along from 2, S1
+// S1FromP1 from P1 parallel to GF.
+constexpr Pt FigureCorner = {30, 20};
+constexpr double LengthAB = 100, LengthBC = 40, LengthCD = 64, LengthDE = 22;
+constexpr Pt FromEToF = {-18, 15};
+constexpr double TwoBeyondF = 48, KBefore2 = 40, KBeyond2 = 140, P1Along = 50, S1FromP1 = 70;
+// The picture: its base line from PictureBaseStartPoint, the horizon
+// HorizonAboveBase above it; the mark under P1 P1MarkBelow below the base.
+constexpr Pt PictureBaseStartPoint = {270, 520};
+constexpr double HorizonAboveBase = 160, P1MarkBelow = 70;
+
 // The plan of the figure at the scale s with right-angle marks of side m:
 // the slots of Plan up to Point8.
 void ComputeFigurePlan(double s, double m) {
-    d.Set(A, 30, 20);
-    d.Set(B, P[A].x + 100 * s, P[A].y);
-    d.Set(C, P[B].x, P[B].y + 40 * s);
-    d.Set(D, P[C].x - 64 * s, P[C].y);
-    d.Set(E, P[D].x, P[D].y + 22 * s);
-    d.Set(F, P[E].x - 18 * s, P[E].y + 15 * s);
+    d.Set(A, FigureCorner);
+    d.Set(B, P[A].x + LengthAB * s, P[A].y);
+    d.Set(C, P[B].x, P[B].y + LengthBC * s);
+    d.Set(D, P[C].x - LengthCD * s, P[C].y);
+    d.Set(E, P[D].x, P[D].y + LengthDE * s);
+    d.Set(F, P[E].x + FromEToF.x * s, P[E].y + FromEToF.y * s);
     d.Set(G, P[A].x, P[E].y);
     const double gf = d.Slope(G, F);
     const double kk = -1 / gf;  // k is perpendicular to GF
-    d.PointAlong(Point2, F, gf, 48 * s, LargerX);
-    d.PointAlong(KLower, Point2, kk, 40 * s, SmallerX);
-    d.PointAlong(KUpper, Point2, kk, 140 * s, LargerX);
-    d.PointAlong(P1, Point2, kk, 50 * s, LargerX);
-    d.PointAlong(S1, P1, gf, 70 * s, LargerX);
+    d.PointAlong(Point2, F, gf, TwoBeyondF * s, LargerX);
+    d.PointAlong(KLower, Point2, kk, KBefore2 * s, SmallerX);
+    d.PointAlong(KUpper, Point2, kk, KBeyond2 * s, LargerX);
+    d.PointAlong(P1, Point2, kk, P1Along * s, LargerX);
+    d.PointAlong(S1, P1, gf, S1FromP1 * s, LargerX);
     d.PointAlong(P1MarkSide, P1, gf, m, LargerX);
     d.PointAlong(P1MarkK, P1, kk, m, LargerX);
     d.PointAlong(P1MarkCorner, P1MarkK, gf, m, LargerX);
@@ -75,7 +90,7 @@ void ComputeFigurePlan(double s, double m) {
     d.PointAlong(Point1MarkK, Point1, kk, m, SmallerX);
     d.PointAlong(Point1MarkCorner, Point1MarkK, gf, m, SmallerX);
     d.PointAt(Point1MarkDot, Point1MarkSide, Point1MarkK, 0.5);
-    auto onKAtX = [&](int into, int from) { d.Set(into, P[from].x, P[Point2].y + kk * (P[from].x - P[Point2].x)); };
+    auto onKAtX = [&](int into, int from) { d.PointAtX(into, Point2, kk, P[from].x); };
     onKAtX(L, S1);
     d.Meet(N, Point2, kk, S1, 0);
     onKAtX(Point4, C);
@@ -91,16 +106,17 @@ void ComputeFigurePlan(double s, double m) {
 // the right end, for L, 1, 3 and 4): the
 // slots from PictureBaseStart to BelowP1.
 void ComputeBaseLine() {
-    d.Set(PictureBaseStart, 270, 520);
-    d.Set(PictureBaseEnd, 270 + Distance(d, KLower, KUpper), 520);
+    const Pt start = PictureBaseStartPoint;
+    d.Set(PictureBaseStart, start);
+    d.Set(PictureBaseEnd, start.x + Distance(d, KLower, KUpper), start.y);
     // clang-format off
     const int fromLower[][2] = {{Base6, Point6}, {BaseN, N}, {Base2, Point2}, {Base8, Point8},
                                 {Base7, Point7}, {Base5, Point5}, {BaseP1, P1}};
     // clang-format on
-    for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, KLower, p[1]), 520);
+    for (const auto& p : fromLower) d.Set(p[0], start.x + Distance(d, KLower, p[1]), start.y);
     const int fromUpper[][2] = {{BaseL, L}, {Base1, Point1}, {Base3, Point3}, {Base4, Point4}};
-    for (const auto& p : fromUpper) d.Set(p[0], P[PictureBaseEnd].x - Distance(d, KUpper, p[1]), 520);
-    d.Set(BelowP1, P[BaseP1].x, 520 + 70);
+    for (const auto& p : fromUpper) d.Set(p[0], P[PictureBaseEnd].x - Distance(d, KUpper, p[1]), start.y);
+    d.Set(BelowP1, P[BaseP1].x, start.y + P1MarkBelow);
 }
 
 // The principal point P on the horizon (no slot of its own).
@@ -109,7 +125,7 @@ Pt PrincipalPoint() { return {P[BaseP1].x, P[HorizonLeft].y}; }
 // The horizon and the perspective from the base line: the slots from
 // HorizonLeft on.
 void ComputePerspective() {
-    d.Set(HorizonLeft, 270, 520 - 160);
+    d.Set(HorizonLeft, PictureBaseStartPoint.x, PictureBaseStartPoint.y - HorizonAboveBase);
     d.Set(HorizonRight, P[PictureBaseEnd].x, P[HorizonLeft].y);
     d.Set(VanishL, P[BaseL].x, P[HorizonLeft].y);
     d.Set(VanishN, P[BaseN].x, P[HorizonLeft].y);
@@ -118,7 +134,7 @@ void ComputePerspective() {
     d.Meet(CImage, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
     d.Meet(BImage, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
     d.Meet(DImage, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
-    d.Set(EImage, P[Base7].x, P[Base6].y + d.Slope(Base6, VanishL) * (P[Base7].x - P[Base6].x));
+    d.PointAtX(EImage, Base6, d.Slope(Base6, VanishL), P[Base7].x);
     d.Meet(GImage, EImage, d.Slope(EImage, VanishN), Base2, slopeToP(Base2));
     d.Meet(FImage, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
     d.Meet(AImage, GImage, d.Slope(GImage, VanishL), BImage, d.Slope(BImage, VanishN));

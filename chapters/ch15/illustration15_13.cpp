@@ -59,48 +59,57 @@ const View sketch(CentredMarks, Sketch, Projection::Plan);
 const View square(CentredMarks, Square, Projection::Plan);
 
 // ------------------------------------------------- stage 1: the sketch
-constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry
-constexpr double StripHeight = 55;                                  // the strip of Σ above its foot
+// The isometric sketch's givens: the object plane from its corner
+// SketchOrigin, its depth edge DepthEdge and its side edge SideEdge long
+// along the isometric axes at IsometricDegrees to the level (rising and
+// falling); k BaseShare of the way along the depth edges, the picture
+// PictureHeight high, the eye EyeHeight above the object plane; the strip
+// of Σ StripShare of the way along them, StripHeight high, S1 at its
+// middle; the circle's centre CentreShare of the way from k's middle to the
+// far edge's, its radius SketchCircleRadius drawn IsoStretchX across and
+// IsoStretchY down as the isometry shows it.
+constexpr Pt SketchOrigin = {20, 450};
+constexpr double DepthEdge = 322, SideEdge = 161, IsometricDegrees = 30;
+constexpr double BaseShare = 0.45, PictureHeight = 230, EyeHeight = 195.5;
+constexpr double StripShare = 0.13, StripHeight = 55;
+constexpr double CentreShare = 0.25, SketchCircleRadius = 69, IsoStretchX = 1.22, IsoStretchY = 0.71;
+constexpr double CircleSemiX = SketchCircleRadius * IsoStretchX, CircleSemiY = SketchCircleRadius * IsoStretchY;
+
+// The slope of k and of every line along the depth edge.
+double BaseSlope() { return std::tan(Radians(IsometricDegrees)); }
 
 void ComputeSketch() {
     using namespace SketchPoints;
-    const double axisCos = std::cos(Radians(30)), axisSin = std::cos(Radians(60));
-    sketch.Set(PlaneOrigin, 20, 450);
-    sketch.Set(PlaneDepthEnd, Sketch[PlaneOrigin].x + 322 * axisCos, Sketch[PlaneOrigin].y - 322 * axisSin);
-    sketch.Set(PlaneFarCorner, Sketch[PlaneDepthEnd].x + 161 * axisCos, Sketch[PlaneDepthEnd].y + 161 * axisSin);
-    sketch.Set(PlaneSideEnd, Sketch[PlaneOrigin].x + 161 * axisCos, Sketch[PlaneOrigin].y + 161 * axisSin);
-    sketch.Set(BaseStart, 0.55 * Sketch[PlaneOrigin].x + 0.45 * Sketch[PlaneDepthEnd].x,
-               0.55 * Sketch[PlaneOrigin].y + 0.45 * Sketch[PlaneDepthEnd].y);
-    sketch.Set(BaseEnd, 0.55 * Sketch[PlaneSideEnd].x + 0.45 * Sketch[PlaneFarCorner].x,
-               0.55 * Sketch[PlaneSideEnd].y + 0.45 * Sketch[PlaneFarCorner].y);
-    sketch.Set(PictureTopEnd, Sketch[BaseEnd].x, Sketch[BaseEnd].y - 230);
-    sketch.Set(PictureTopStart, Sketch[BaseStart].x, Sketch[BaseStart].y - 230);
-    sketch.Set(HorizonStart, Sketch[BaseStart].x, Sketch[BaseStart].y - 195.5);
-    sketch.Set(HorizonEnd, Sketch[BaseEnd].x, Sketch[BaseEnd].y - 195.5);
-    sketch.Set(StripStart, 0.87 * Sketch[PlaneOrigin].x + 0.13 * Sketch[PlaneDepthEnd].x,
-               0.87 * Sketch[PlaneOrigin].y + 0.13 * Sketch[PlaneDepthEnd].y);
-    sketch.Set(StripEnd, 0.87 * Sketch[PlaneSideEnd].x + 0.13 * Sketch[PlaneFarCorner].x,
-               0.87 * Sketch[PlaneSideEnd].y + 0.13 * Sketch[PlaneFarCorner].y);
-    sketch.PointAt(S1, StripStart, StripEnd, 0.5);
-    sketch.Set(S, Sketch[S1].x, Sketch[S1].y - 195.5);
-    sketch.PointAt(BaseMiddle, BaseStart, BaseEnd, 0.5);
-    sketch.PointAt(FarEdgeMiddle, PlaneDepthEnd, PlaneFarCorner, 0.5);
-    sketch.Set(Centre, 0.75 * Sketch[BaseMiddle].x + 0.25 * Sketch[FarEdgeMiddle].x,
-               0.75 * Sketch[BaseMiddle].y + 0.25 * Sketch[FarEdgeMiddle].y);
-    const Crossings pointsToT = EllipseTangentsFromPoint({Sketch[Centre].x, Sketch[Centre].y}, CircleSemiX, CircleSemiY,
-                                                         {Sketch[S].x, Sketch[S].y});
-    sketch.Set(T, pointsToT.a);
-    sketch.Set(P, (Sketch[HorizonStart].x + Sketch[HorizonEnd].x) / 2,
-               (Sketch[HorizonStart].y + Sketch[HorizonEnd].y) / 2);
-    const double k = std::tan(Radians(30));  // the base line
-    const Crossings circleOnBase1And2 = LineMeetsEllipse({Sketch[Centre].x, Sketch[Centre].y}, CircleSemiX, CircleSemiY,
-                                                         {Sketch[BaseStart].x, Sketch[BaseStart].y}, k);
+    // The cosine and sine of the axes' angle (the sine as the cosine of its
+    // complement).
+    const double axisCos = std::cos(Radians(IsometricDegrees)), axisSin = std::cos(Radians(90 - IsometricDegrees));
+    sketch.Set(PlaneOrigin, SketchOrigin);
+    sketch.Set(PlaneDepthEnd, Sketch[PlaneOrigin].x + DepthEdge * axisCos, Sketch[PlaneOrigin].y - DepthEdge * axisSin);
+    sketch.Set(PlaneFarCorner, Sketch[PlaneDepthEnd].x + SideEdge * axisCos,
+               Sketch[PlaneDepthEnd].y + SideEdge * axisSin);
+    sketch.Set(PlaneSideEnd, Sketch[PlaneOrigin].x + SideEdge * axisCos, Sketch[PlaneOrigin].y + SideEdge * axisSin);
+    sketch.PointAt(BaseStart, PlaneOrigin, PlaneDepthEnd, BaseShare);
+    sketch.PointAt(BaseEnd, PlaneSideEnd, PlaneFarCorner, BaseShare);
+    sketch.Set(PictureTopEnd, Sketch[BaseEnd].x, Sketch[BaseEnd].y - PictureHeight);
+    sketch.Set(PictureTopStart, Sketch[BaseStart].x, Sketch[BaseStart].y - PictureHeight);
+    sketch.Set(HorizonStart, Sketch[BaseStart].x, Sketch[BaseStart].y - EyeHeight);
+    sketch.Set(HorizonEnd, Sketch[BaseEnd].x, Sketch[BaseEnd].y - EyeHeight);
+    sketch.PointAt(StripStart, PlaneOrigin, PlaneDepthEnd, StripShare);
+    sketch.PointAt(StripEnd, PlaneSideEnd, PlaneFarCorner, StripShare);
+    sketch.Midpoint(S1, StripStart, StripEnd);
+    sketch.Set(S, Sketch[S1].x, Sketch[S1].y - EyeHeight);
+    sketch.Midpoint(BaseMiddle, BaseStart, BaseEnd);
+    sketch.Midpoint(FarEdgeMiddle, PlaneDepthEnd, PlaneFarCorner);
+    sketch.PointAt(Centre, BaseMiddle, FarEdgeMiddle, CentreShare);
+    sketch.Set(T, EllipseTangentsFromPoint(sketch.Stored(Centre), CircleSemiX, CircleSemiY, sketch.Stored(S)).a);
+    sketch.Midpoint(P, HorizonStart, HorizonEnd);
+    const Crossings circleOnBase1And2 = LineMeetsEllipse(sketch.Stored(Centre), CircleSemiX, CircleSemiY,
+                                                         sketch.Stored(BaseStart), BaseSlope());
     sketch.Set(CircleOnBase1, circleOnBase1And2.a);
     sketch.Set(CircleOnBase2, circleOnBase1And2.b);
     sketch.Set(CircleRight, Sketch[Centre].x + CircleSemiX, Sketch[Centre].y);
-    sketch.Meet(RightRayOnBase, S1, sketch.Slope(S1, CircleRight), BaseStart, k);
-    sketch.Set(RightImage, Sketch[RightRayOnBase].x,
-               Sketch[S].y + sketch.Slope(S, CircleRight) * (Sketch[RightRayOnBase].x - Sketch[S].x));
+    sketch.Meet(RightRayOnBase, S1, sketch.Slope(S1, CircleRight), BaseStart, BaseSlope());
+    sketch.PointAtX(RightImage, S, sketch.Slope(S, CircleRight), Sketch[RightRayOnBase].x);
 }
 
 // The perspective of the circle in the sketch, where the picture plane cuts
@@ -109,7 +118,7 @@ void ComputeSketch() {
 // design units.
 std::array<Pt, 37> SectionCurve() {
     using namespace SketchPoints;
-    const double k = std::tan(Radians(30));  // the base line
+    const double k = BaseSlope();
     std::array<Pt, 37> curve;
     for (std::size_t i = 0; i < curve.size(); ++i) {
         const double a = (12 - static_cast<int>(i)) * Pi / 25;
@@ -196,6 +205,20 @@ void SketchPage() { Text15_13Page2(); }
 
 // ------------------------------------- stage 2: the circumscribed square
 constexpr double Radius = 110;
+// The square's givens: the plan's circle about PlanCentre of radius
+// Radius in its square ABCE; k at BaseY from BaseLeftX, the plan's P1
+// PlanP1Share of the way from E to O along it; the picture's horizon from
+// HorizonFromB right of B and HorizonAboveK above k, HorizonLength long,
+// its P PictureP1Along along it, D PrincipalDistance right of P.  The
+// arbitrary line through the half-circle's centre passes the left side of
+// its square ArbitraryMarkShare of the way up from its lower corner; the
+// diagonal 5₁-D is drawn in two visible pieces, each VisibleDiagonalShare
+// of the way to E' and to B'.
+constexpr Pt PlanCentre = {205, 330};
+constexpr double BaseY = 520, BaseLeftX = 10, PlanP1Share = 0.43;
+constexpr double HorizonFromB = 100, HorizonAboveK = 260, HorizonLength = 370, PictureP1Along = 150;
+constexpr double PrincipalDistance = 160;
+constexpr double ArbitraryMarkShare = 0.4, VisibleDiagonalShare = 0.4;
 
 // The point of the ray from P toward q at the height y.
 Pt RayAtHeight(Pt toward, double y) {
@@ -224,17 +247,17 @@ Pt RayMeet(Pt toward, Pt a, double k) {
 double CircleRadius() { return Square[SquarePoints::CImage].x - Square[SquarePoints::HalfCentre].x; }
 Pt DiagonalEnd1() {
     using namespace SquarePoints;
-    return {0.6 * Square[Five1].x + 0.4 * Square[EImage].x, 0.6 * Square[Five1].y + 0.4 * Square[EImage].y};
+    return PointAt(square.Stored(Five1), square.Stored(EImage), VisibleDiagonalShare);
 }
 Pt DiagonalEnd2() {
     using namespace SquarePoints;
-    return {0.6 * Square[D].x + 0.4 * Square[BImage].x, 0.6 * Square[D].y + 0.4 * Square[BImage].y};
+    return PointAt(square.Stored(D), square.Stored(BImage), VisibleDiagonalShare);
 }
 
 void ComputeSquare() {
     using namespace SquarePoints;
     const double R = Radius;
-    square.Set(O, 205, 330);
+    square.Set(O, PlanCentre);
     square.Set(A, Square[O].x - R, Square[O].y - R);
     square.Set(B, Square[O].x + R, Square[O].y - R);
     square.Set(C, Square[O].x + R, Square[O].y + R);
@@ -243,13 +266,13 @@ void ComputeSquare() {
     square.Set(Touch2, Square[O].x, Square[A].y);
     square.Set(Touch3, Square[B].x, Square[O].y);
     square.Set(Touch4, Square[O].x, Square[C].y);
-    square.Set(BaseLevel, 10, 520);
-    square.Set(PlanP1, 0.57 * Square[E].x + 0.43 * Square[O].x, Square[BaseLevel].y);
-    square.Set(HorizonLeft, Square[B].x + 100, Square[BaseLevel].y - 260);
-    square.Set(HorizonRight, Square[HorizonLeft].x + 370, Square[HorizonLeft].y);
-    square.Set(PictureP1, Square[HorizonLeft].x + 150, Square[BaseLevel].y);
+    square.Set(BaseLevel, BaseLeftX, BaseY);
+    square.Set(PlanP1, PointAt(square.Stored(E), square.Stored(O), PlanP1Share).x, Square[BaseLevel].y);
+    square.Set(HorizonLeft, Square[B].x + HorizonFromB, Square[BaseLevel].y - HorizonAboveK);
+    square.Set(HorizonRight, Square[HorizonLeft].x + HorizonLength, Square[HorizonLeft].y);
+    square.Set(PictureP1, Square[HorizonLeft].x + PictureP1Along, Square[BaseLevel].y);
     square.Set(P, Square[PictureP1].x, Square[HorizonLeft].y);
-    square.Set(D, Square[P].x + 160, Square[HorizonLeft].y);
+    square.Set(D, Square[P].x + PrincipalDistance, Square[HorizonLeft].y);
     square.Set(Touch1OnBase, Square[PictureP1].x - (Square[PlanP1].x - Square[E].x), Square[BaseLevel].y);
     square.Set(Touch3OnBase, Square[PictureP1].x + (Square[C].x - Square[PlanP1].x), Square[BaseLevel].y);
     square.Set(Touch4OnBase, Square[PictureP1].x + (Square[O].x - Square[PlanP1].x), Square[BaseLevel].y);
@@ -265,7 +288,7 @@ void ComputeSquare() {
     square.Meet(OImage, P, square.Slope(P, Touch4OnBase), Five1, diagonal);
     square.Set(Touch1Image, RayAtHeight(square.Stored(Touch1OnBase), Square[OImage].y));
     square.Set(Touch3Image, RayAtHeight(square.Stored(Touch3OnBase), Square[OImage].y));
-    square.Set(HalfCentre, (Square[EImage].x + Square[CImage].x) / 2, Square[CImage].y);
+    square.Set(HalfCentre, Midpoint(square.Stored(EImage), square.Stored(CImage)).x, Square[CImage].y);
     const double r = CircleRadius();
     square.Set(HalfSquareLeft, Square[HalfCentre].x - r, Square[HalfCentre].y + r);
     square.Set(HalfSquareRight, Square[HalfCentre].x + r, Square[HalfSquareLeft].y);
@@ -278,7 +301,8 @@ void ComputeSquare() {
     square.Set(Half1OnAC, RayMeet(FootOnNearSide(HalfDiagonal1), square.Stored(AImage), ac));
     square.Set(Half2OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal2), square.Stored(Five1), diagonal));
     square.Set(Half2OnAC, RayMeet(FootOnNearSide(HalfDiagonal2), square.Stored(AImage), ac));
-    square.Set(ArbitraryMark, Square[HalfSquareLeft].x, 0.6 * Square[HalfSquareLeft].y + 0.4 * Square[HalfCentre].y);
+    square.Set(ArbitraryMark, PointAt(square.Stored(HalfSquareLeft), FootOnNearSide(square.Stored(HalfSquareLeft)),
+                                      ArbitraryMarkShare));
     const double arbitrary = square.Slope(HalfCentre, ArbitraryMark);
     square.Meet(ArbitraryFoot, HalfCentre, arbitrary, HalfSquareLeft, 0);
     const Crossings arbitraryOnCircleCrossings = PointsAlong({Square[HalfCentre].x, Square[HalfCentre].y}, arbitrary,
@@ -289,10 +313,10 @@ void ComputeSquare() {
                RayMeet(FootOnNearSide(ArbitraryOnCircle), square.Stored(OImage), square.Slope(OImage, ArbitraryFar)));
     square.Set(ArbitraryPoint2, RayMeet(FootOnNearSide(ArbitraryOnCircle), square.Stored(OImage),
                                         Slope(square.Stored(OImage), FootOnNearSide(ArbitraryFoot))));
-    square.Set(MirrorFoot, 2 * Square[HalfCentre].x - Square[ArbitraryOnCircle].x, Square[HalfCentre].y);
+    square.Set(MirrorFoot, MirrorInUpright(square.Stored(ArbitraryOnCircle), Square[HalfCentre].x).x,
+               Square[HalfCentre].y);
     square.Set(MirrorPoint2, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint2].y));
     square.Set(MirrorPoint1, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint1].y));
-    // The outer ends of the two visible pieces of the diagonal 5₁-D.
 }
 
 // The point at the x of entry n on k, and its foot on the near side.

@@ -22,6 +22,17 @@ constexpr double IndexHeight = 13;
 constexpr double Base = 520;     // the base lines of plan and picture
 constexpr double Shift = 409.5;  // from the plan's base line to the picture's
 constexpr double Row7 = 205;     // the plan's last row line
+// The plan's grid: cells CellSide square, its columns A..H from
+// FirstColumnFromMiddle beside the plan's middle PlanMiddleX (where P1
+// stands), its right edge at PlanRightX, k drawn from BaseLeftX.  The
+// picture: its horizon from HorizonGap right of the plan's edge and
+// HorizonAboveK above k, HorizonLength long, P1' P1Along along it, D
+// PrincipalDistance right of P and D2 its mirror in P.  The curve's control
+// points are given halved (CurveControls), drawn at CurveScale about the
+// plan's middle and lowered by CurveLift.
+constexpr double CellSide = 45, FirstColumnFromMiddle = -120, PlanMiddleX = 155.5, PlanRightX = 315;
+constexpr double BaseLeftX = 10, HorizonGap = 100, HorizonAboveK = 260, HorizonLength = 370, P1Along = 150;
+constexpr double PrincipalDistance = 160, CurveScale = 2, CurveLift = 240;
 
 // The file's points: the base level (y of BaseLevel), P1 of the plan, the
 // horizon's ends, P1', P, D, D2; the ends of the transversals 1-7 on the
@@ -69,8 +80,8 @@ const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
 const int LeftEnd[8] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
 const int RightEnd[8] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
 
-double ColumnX(int i) { return 155.5 - 120 + 45 * i; }
-double RowY(int j) { return Base - 45 * j; }
+double ColumnX(int i) { return PlanMiddleX + FirstColumnFromMiddle + CellSide * i; }
+double RowY(int j) { return Base - CellSide * j; }
 // The plan's node of column i and row j, and its perspective.
 Pt Node(int i, int j) { return {ColumnX(i), RowY(j)}; }
 // Where the line P-(x, Base) meets the horizontal y, in design units.
@@ -81,16 +92,16 @@ Pt RayAt(double baseX, double y) {
 Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, Points[LeftEnd[j]].y); }
 
 void ComputeGrid() {
-    d.Set(BaseLevel, 10, Base);
-    d.Set(P1, 0.45 * 95 + 0.55 * 205, Base);
-    d.Set(HorizonLeft, 315 + 100, Base - 260);
-    d.Set(HorizonRight, Points[HorizonLeft].x + 370, Points[HorizonLeft].y);
-    d.Set(P1Image, Points[HorizonLeft].x + 150, Base);
+    d.Set(BaseLevel, BaseLeftX, Base);
+    d.Set(P1, PlanMiddleX, Base);
+    d.Set(HorizonLeft, PlanRightX + HorizonGap, Base - HorizonAboveK);
+    d.Set(HorizonRight, Points[HorizonLeft].x + HorizonLength, Points[HorizonLeft].y);
+    d.Set(P1Image, Points[HorizonLeft].x + P1Along, Base);
     d.Set(P, Points[P1Image].x, Points[HorizonLeft].y);
-    d.Set(D, Points[P].x + 160, Points[P].y);
-    d.Set(D2, 2 * Points[P].x - Points[D].x, Points[P].y);
+    d.Set(D, Points[P].x + PrincipalDistance, Points[P].y);
+    d.Set(D2, MirrorInPoint(d.Stored(D), d.Stored(P)));
     for (int i = 0; i < Control.count; ++i)
-        d.Set(Control(i), 155.5 + 2 * CurveControls[i][0], 2 * CurveControls[i][1] - 240);
+        d.Set(Control(i), PlanMiddleX + CurveScale * CurveControls[i][0], CurveScale * CurveControls[i][1] - CurveLift);
     for (int i = 0; i < ColumnCount; ++i) {
         d.Set(Column(i), ColumnX(i), RowY(i + 1));
         d.Set(BasePoint(i), ColumnX(i) + Shift, Base);

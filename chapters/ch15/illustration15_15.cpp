@@ -62,6 +62,16 @@ const View d(CentredMarks, Points, Projection::Plan);
 
 constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;
+// The givens: k from BaseStart and h to HorizonEnd; P and P1 at x PX; the
+// given circle of radius Radius whose centre stands CentreAbovePlane above the
+// object plane over the foot at x FootX of k, carried toward P
+// CarryToPShare of the way (its plan O1, the centre O and the point a
+// radius below it); the plane's trace: L on h at x LX, E on k at x EX, A
+// midway, B BAboveH above h over A.  The radius's leader leaves the half
+// circle at LeaderDegrees, LeaderLength long.
+constexpr Pt BaseStart = {20, 500}, HorizonEnd = {750, 200};
+constexpr double PX = 210, FootX = 90, CentreAbovePlane = 60, CarryToPShare = 0.3;
+constexpr double LX = 310, EX = 550, BAboveH = 30, LeaderDegrees = 28, LeaderLength = 30;
 
 // The point of the line from L through p at the abscissa x.
 Pt FromL(int p, double x) { return PointAtX(d.Stored(L), d.Slope(L, p), x); }
@@ -76,20 +86,20 @@ double SwingRadius() {
 
 void ComputeConstruction() {
     const double r = Radius;
-    d.Set(BaseLeft, 20, 500);
-    d.Set(HorizonRight, 750, 200);
-    d.Set(P1, 210, Points[BaseLeft].y);
-    d.Set(P, 210, Points[HorizonRight].y);
-    d.Set(Foot, 90, Points[BaseLeft].y);
-    d.Set(CentreHeight, Points[Foot].x, Points[Foot].y - 60);
+    d.Set(BaseLeft, BaseStart);
+    d.Set(HorizonRight, HorizonEnd);
+    d.Set(P1, PX, Points[BaseLeft].y);
+    d.Set(P, PX, Points[HorizonRight].y);
+    d.Set(Foot, FootX, Points[BaseLeft].y);
+    d.Set(CentreHeight, Points[Foot].x, Points[Foot].y - CentreAbovePlane);
     d.Set(TopHeight, Points[Foot].x, Points[CentreHeight].y - r);
-    d.Set(O1, 0.7 * Points[Foot].x + 0.3 * Points[P].x, 0.7 * Points[Foot].y + 0.3 * Points[P].y);
-    d.Set(ORadiusBelow, Points[O1].x, 0.7 * Points[CentreHeight].y + 0.3 * Points[P].y);
-    d.Set(O, Points[O1].x, 0.7 * Points[TopHeight].y + 0.3 * Points[P].y);
-    d.Set(L, 310, Points[HorizonRight].y);
-    d.Set(E, 550, Points[BaseLeft].y);
+    d.PointAt(O1, Foot, P, CarryToPShare);
+    d.Set(ORadiusBelow, Points[O1].x, PointAt(d.Stored(CentreHeight), d.Stored(P), CarryToPShare).y);
+    d.Set(O, Points[O1].x, PointAt(d.Stored(TopHeight), d.Stored(P), CarryToPShare).y);
+    d.Set(L, LX, Points[HorizonRight].y);
+    d.Set(E, EX, Points[BaseLeft].y);
     d.PointAt(A, L, E, 0.5);
-    d.Set(B, Points[A].x, Points[HorizonRight].y - 30);
+    d.Set(B, Points[A].x, Points[HorizonRight].y - BAboveH);
     d.Set(C, FromL(B, Points[E].x));
     const double foot = d.Slope(L, E);  // the foot line E-L
     d.Meet(O1OnFoot, L, foot, O1, 0);
@@ -115,10 +125,8 @@ void ComputeConstruction() {
     d.Set(DiameterAt5, FromL(OOnPlane, Points[Mark5].x));
     d.Set(CentreOnCE, FromL(OOnPlane, Points[E].x));
     Points[HalfSquareSide].x = Points[CentreOnCE].x + r;
-    const Crossings halfCircleUpperCrossings = PointsAlong({Points[CentreOnCE].x, Points[CentreOnCE].y}, -1, r);
-    d.Set(HalfCircleUpper, halfCircleUpperCrossings.b);
-    const Crossings halfCircleLowerCrossings = PointsAlong({Points[CentreOnCE].x, Points[CentreOnCE].y}, 1, r);
-    d.Set(HalfCircleLower, halfCircleLowerCrossings.b);
+    d.Set(HalfCircleUpper, PointsAlong(d.Stored(CentreOnCE), -1, r).b);
+    d.Set(HalfCircleLower, PointsAlong(d.Stored(CentreOnCE), 1, r).b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
                  diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
     const Pt upper = {Points[E].x, Points[HalfCircleUpper].y}, lower = {Points[E].x, Points[HalfCircleLower].y};
@@ -128,10 +136,8 @@ void ComputeConstruction() {
     d.Meet(OnDiagonal3, L, kl, SquareBottom4, diagonal1Slope);
     d.Meet(OnDiagonal4, L, kl, SquareBottom5, diagonal2Slope);
     d.PointAtX(D, SquareBottom4, diagonal1Slope, Points[L].x);
-    const double a = Radians(28);
-    d.Set(RadiusLeaderStart, Points[CentreOnCE].x + r * std::cos(a), Points[CentreOnCE].y + r * std::sin(a));
-    d.Set(RadiusLeaderEnd, Points[CentreOnCE].x + (r + 30) * std::cos(a),
-          Points[CentreOnCE].y + (r + 30) * std::sin(a));
+    d.Set(RadiusLeaderStart, PointOnEllipse(d.Stored(CentreOnCE), r, r, LeaderDegrees));
+    d.Set(RadiusLeaderEnd, PointOnEllipse(d.Stored(CentreOnCE), r + LeaderLength, r + LeaderLength, LeaderDegrees));
 }
 
 // The radius of the half circle on CE to the height h above its centre 6

@@ -39,26 +39,57 @@ enum : int {
 // Z: the first flight's heights in the scheme, beside Y's second flight.
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
-// The staircase's lengths are drawn at 0.92 of their size.
+
+// The givens, in design units.  The horizon h at HorizonY from HorizonLeft
+// to HorizonRight, and on it L, the vanishing point of the flights' sides,
+// LFromLeft along it.
+constexpr double HorizonY = 300, HorizonLeft = 20, HorizonRight = 790, LFromLeft = 210;
+// The staircase's lengths, drawn at DrawingScale of their size so that the
+// figure keeps clear of its pages: the outer side's near corner C CAcross
+// right of L and CBelow below h, its upright edge CE CEHeight high; F, the
+// vanishing point of the cross edges, FAcross right of L on h; the top
+// landing HK LandingLength long on the line from L through H.
 constexpr double DrawingScale = 0.92;
+constexpr double CAcross = 180, CBelow = 250, CEHeight = 150, FAcross = 550, LandingLength = 50;
+// The side's far edge AB FarEdgeShare of the way from L to E and to C; the
+// inner side's corner G InnerShare of the way from A to F.
+constexpr double FarEdgeShare = 0.65, InnerShare = 0.2;
+// CE divided into RiseCount rises; the second flight's RiseCount - 1 rises
+// over 8, each as high as 8 stands above G.
+constexpr int RiseCount = 5, UpperRiseCount = RiseCount - 1;
+// Where the figure sets three crossings a little off the construction's
+// point, as it has always stood: the second flight's width corner and its
+// mark on the ray from L AsDrawnBelow below the crossings, the first
+// landing's corner LandingCornerAsDrawn from its crossing.
+constexpr double AsDrawnBelow = 1;
+constexpr Pt LandingCornerAsDrawn = {1, 0.5};
+// The side-elevation scheme in the upper left corner, at SchemeScale: its
+// first vertex SchemeOrigin (y and z its heights in the two flights), the
+// landings SchemeLanding long, each tread SchemeTread and each rise
+// SchemeRise.
+constexpr double SchemeScale = 0.85;
+constexpr Pt3 SchemeOrigin = {15, 120, 120};
+constexpr double SchemeLanding = 40, SchemeTread = 25, SchemeRise = 20;
+
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
 constexpr int Rise(int i) { return Rise1 + i - 1; }
 constexpr int Upper(int j) { return Upper9 + j - 9; }
 
 void ComputeStaircase() {
-    d.Set(H0, 20, 300);
-    d.Set(H1, 790, 300);
-    d.Set(L, P[H0].x + 210, 300);
-    d.Set(C, P[L].x + 180 * DrawingScale, P[L].y + 250 * DrawingScale);
-    d.Set(E, P[C].x, P[C].y - 150 * DrawingScale);
-    d.Set(A, 0.35 * P[L].x + 0.65 * P[E].x, 0.35 * P[L].y + 0.65 * P[E].y);
-    d.Set(B, 0.35 * P[L].x + 0.65 * P[C].x, 0.35 * P[L].y + 0.65 * P[C].y);
-    d.Set(F, P[L].x + 550 * DrawingScale, 300);
-    d.Set(G, 0.8 * P[A].x + 0.2 * P[F].x, 0.8 * P[A].y + 0.2 * P[F].y);
-    const double r = 0.2 * (P[C].y - P[E].y);
-    for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, P[C].x, P[C].y - (i - Rise1 + 1) * r);
+    d.Set(H0, HorizonLeft, HorizonY);
+    d.Set(H1, HorizonRight, HorizonY);
+    d.Set(L, P[H0].x + LFromLeft, HorizonY);
+    d.Set(C, P[L].x + CAcross * DrawingScale, P[L].y + CBelow * DrawingScale);
+    d.Set(E, P[C].x, P[C].y - CEHeight * DrawingScale);
+    d.PointAt(A, L, E, FarEdgeShare);
+    d.PointAt(B, L, C, FarEdgeShare);
+    d.Set(F, P[L].x + FAcross * DrawingScale, HorizonY);
+    d.PointAt(G, A, F, InnerShare);
+    // the rises on CE, and the ascending line of the nosings through 1 and A
+    const double rise = (P[C].y - P[E].y) / RiseCount;
+    for (int i = 1; i <= RiseCount; ++i) d.Set(Rise(i), P[C].x, P[C].y - i * rise);
     const double s1 = d.Slope(Rise(1), A);
-    d.Set(LPrime, P[L].x, P[Rise(1)].y + s1 * (P[L].x - P[Rise(1)].x));
+    d.PointAtX(LPrime, Rise(1), s1, P[L].x);
     d.Meet(N5, L, d.Slope(L, Rise(2)), LPrime, s1);
     d.Meet(N6, L, d.Slope(L, Rise(3)), LPrime, s1);
     d.Meet(N7, L, d.Slope(L, Rise(4)), LPrime, s1);
@@ -78,57 +109,48 @@ void ComputeStaircase() {
     d.Meet(InnerTread3, OuterTread3, d.Slope(OuterTread3, F), Inner6, d.Slope(L, Inner6));
     d.Meet(Inner7, LPrime, sG, F, d.Slope(F, N7));
     d.Meet(InnerTread4, OuterTread4, d.Slope(OuterTread4, F), Inner7, d.Slope(L, Inner7));
-    // the second flight
-    d.Set(LDoublePrime, P[L].x, 2 * P[H0].y - P[LPrime].y);
+    // the second flight: L'' the mirror of L' in h, 8 on the upright through
+    // G as far above it as the fourth inner tread is below it
+    d.Set(LDoublePrime, MirrorInLevel(d.Stored(LPrime), P[H0].y));
     d.Set(N8, P[G].x, 2 * P[G].y - P[InnerTread4].y);
     const double s2 = d.Slope(LDoublePrime, N8);
-    d.Set(H, P[InnerC].x, P[LDoublePrime].y + s2 * (P[InnerC].x - P[LDoublePrime].x));
-    const double r2 = P[G].y - P[N8].y;
-    for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), P[N8].x, P[N8].y - j * r2);
-    auto onDescent = [&](int into, double x) { d.Set(into, x, P[LDoublePrime].y + s2 * (x - P[LDoublePrime].x)); };
+    d.PointAtX(H, LDoublePrime, s2, P[InnerC].x);
+    const double rise2 = P[G].y - P[N8].y;
+    for (int j = 1; j <= UpperRiseCount; ++j) d.Set(Upper(8 + j), P[N8].x, P[N8].y - j * rise2);
     d.PointAtX(SecondTread1, L, d.Slope(L, N8), P[Inner7].x);
-    onDescent(SecondNosing1, P[SecondTread1].x);
+    d.PointAtX(SecondNosing1, LDoublePrime, s2, P[SecondTread1].x);
     d.PointAtX(SecondTread2, L, d.Slope(L, SecondNosing1), P[Inner6].x);
-    onDescent(SecondNosing2, P[SecondTread2].x);
+    d.PointAtX(SecondNosing2, LDoublePrime, s2, P[SecondTread2].x);
     d.PointAtX(SecondTread3, L, d.Slope(L, SecondNosing2), P[Inner5].x);
-    onDescent(SecondNosing3, P[SecondTread3].x);
+    d.PointAtX(SecondNosing3, LDoublePrime, s2, P[SecondTread3].x);
     d.PointAtX(SecondTread4, L, d.Slope(L, SecondNosing3), P[InnerRise1].x);
     // the landings and the second flight's width
-    const Crossings kCrossings = PointsAlong({P[H].x, P[H].y}, d.Slope(L, H), 50 * DrawingScale);
-    d.Set(K, kCrossings.b.x, kCrossings.b.y);
+    d.Set(K, PointsAlong(d.Stored(H), d.Slope(L, H), LandingLength * DrawingScale).b);
     d.PointAtX(LandingInner, L, d.Slope(L, InnerC), P[K].x);
     MeetLevel(d, InnerOnBase, L, d.Slope(L, InnerC), P[C].y);
-    d.Set(WidthOnBase, 2 * P[InnerOnBase].x - P[C].x, P[C].y);
-    const double widthRaySlope = Slope(d.Stored(L), {P[WidthOnBase].x, P[C].y});
+    d.Set(WidthOnBase, MirrorInUpright(d.Stored(C), P[InnerOnBase].x));
+    const double widthRaySlope = d.Slope(L, WidthOnBase);
     d.Meet(SecondWidthCorner, L, widthRaySlope, F, d.Slope(F, LandingInner));
-    d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + 1);
+    d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + AsDrawnBelow);
     d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
-    d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + 1);
+    d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + AsDrawnBelow);
     d.PointAtX(SecondWidthTop, F, d.Slope(F, K), P[SecondWidthCorner].x);
     MeetLevel(d, BOnBase, F, d.Slope(F, B), P[C].y);
     MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), P[C].y);
     d.Set(FirstLandingOnBase, P[BOnBase].x - (P[LandingOnBase].x - P[C].x), P[C].y);
-    d.Meet(LandingCorner, F, Slope(d.Stored(F), {P[FirstLandingOnBase].x, P[C].y}), L, d.Slope(L, C));
-    d.Set(LandingCorner, P[LandingCorner].x + 1, P[LandingCorner].y + 0.5);
+    d.Meet(LandingCorner, F, d.Slope(F, FirstLandingOnBase), L, d.Slope(L, C));
+    d.Set(LandingCorner, d.Stored(LandingCorner) + LandingCornerAsDrawn);
     d.PointAtX(LandingA, L, d.Slope(L, A), P[LandingCorner].x);
     d.PointAtX(LandingG, F, d.Slope(F, LandingA), P[G].x);
-    // the scheme
-    const double m = 0.85;
-    P[Scheme0].x = 15;
-    P[Scheme0].y = 120;
-    P[Scheme0].z = 120;
-    P[Scheme1].x = P[Scheme0].x + 40 * m;
-    P[Scheme1].y = P[Scheme0].y - 20 * m;
-    P[Scheme1].z = P[Scheme0].z + 20 * m;
-    for (int i = Scheme2; i <= Scheme5; ++i) {
-        P[i].x = P[i - 1].x + 25 * m;
-        P[i].y = P[i - 1].y - 20 * m;
-        P[i].z = P[i - 1].z + 20 * m;
-    }
-    P[Scheme6].x = P[Scheme5].x + 40 * m;
-    P[Scheme6].y = P[Scheme5].y;
-    d.Set(TickLPrime, P[L].x, (P[L].y + P[LPrime].y) / 2);
-    d.Set(TickLDoublePrime, P[L].x, (P[L].y + P[LDoublePrime].y) / 2);
+    // the scheme: a landing, four treads, a landing; each step one rise up
+    // the second flight (y) and down the first (z)
+    const double m = SchemeScale;
+    P[Scheme0] = SchemeOrigin;
+    P[Scheme1] = SchemeOrigin + Pt3{SchemeLanding * m, -SchemeRise * m, SchemeRise * m};
+    for (int i = Scheme2; i <= Scheme5; ++i) P[i] = P[i - 1] + Pt3{SchemeTread * m, -SchemeRise * m, SchemeRise * m};
+    P[Scheme6] = Pt3{P[Scheme5].x + SchemeLanding * m, P[Scheme5].y, 0};
+    d.Midpoint(TickLPrime, L, LPrime);
+    d.Midpoint(TickLDoublePrime, L, LDoublePrime);
 }
 
 // ----------------------------------------------------------- the scheme

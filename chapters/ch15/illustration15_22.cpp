@@ -21,12 +21,19 @@ using namespace ruled_bodies_in_perspective;
 // The construction's points (their names in ch15_20.h).
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb with entry i at the level of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------ figure 1: the cylinder
 constexpr double Radius = 50;
 constexpr double CentreMarkHalf = 10;  // the marks of the base's and the top's centres, either side
+// The givens of figure 1: h from HorizonStart, k at the level of its end
+// BaseEnd; the base's front point FrontX across and FrontAboveK above k,
+// its radius Radius; P PAlong along h, D DAlong along it and D' its mirror
+// in P; the height scale's top ScaleTopFromKEnd left of k's end and
+// ScaleTopAboveH above h, its vanishing point ScaleVLeft left of the top's
+// x on h, its foot on k under its top.
+constexpr Pt HorizonStart = {20, 280}, BaseEnd = {790, 530};
+constexpr double FrontX = 180, FrontAboveK = 60, PAlong = 300, DAlong = 100;
+constexpr double ScaleTopFromKEnd = 100, ScaleTopAboveH = 80, ScaleVLeft = 120;
 
 // The quarters of the base's and the top's ellipses (front or back, left or
 // right), the top's in the order of the base's, each from its vertex at the
@@ -81,25 +88,25 @@ void RadialVertex(int v) {
 }
 
 void ComputeStandingCylinder() {
-    d.Set(HLeft, 20, 280);
-    d.Set(KRight, 790, 530);
-    d.Set(Front, 180, Table[KRight].y - 60);
-    d.Set(B1, Table[Front].x - 50, Table[Front].y);
-    d.Set(A1, Table[Front].x + 50, Table[Front].y);
-    d.Set(P, Table[HLeft].x + 300, Table[HLeft].y);
-    d.Set(D, Table[HLeft].x + 100, Table[HLeft].y);
-    d.Set(Dprime, 2 * Table[P].x - Table[D].x, Table[HLeft].y);
-    d.Set(ScaleTop, Table[KRight].x - 100, Table[HLeft].y - 80);
+    d.Set(HLeft, HorizonStart);
+    d.Set(KRight, BaseEnd);
+    d.Set(Front, FrontX, Table[KRight].y - FrontAboveK);
+    d.Set(B1, Table[Front].x - Radius, Table[Front].y);
+    d.Set(A1, Table[Front].x + Radius, Table[Front].y);
+    d.Set(P, Table[HLeft].x + PAlong, Table[HLeft].y);
+    d.Set(D, Table[HLeft].x + DAlong, Table[HLeft].y);
+    d.Set(Dprime, MirrorInUpright(d.Stored(D), Table[P].x).x, Table[HLeft].y);
+    d.Set(ScaleTop, Table[KRight].x - ScaleTopFromKEnd, Table[HLeft].y - ScaleTopAboveH);
     d.Set(ScaleFoot, Table[ScaleTop].x, Table[KRight].y);
-    d.Set(ScaleV, Table[ScaleTop].x - 120, Table[HLeft].y);
+    d.Set(ScaleV, Table[ScaleTop].x - ScaleVLeft, Table[HLeft].y);
     d.Meet(BackLeft, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
     d.Meet(BackRight, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
     d.Meet(Centre, B1, d.Slope(B1, Dprime), A1, d.Slope(A1, D));
-    d.Set(BackTouch, (Table[BackLeft].x + Table[BackRight].x) / 2, Table[BackLeft].y);
+    d.Set(BackTouch, Midpoint(d.Stored(BackLeft), d.Stored(BackRight)).x, Table[BackLeft].y);
     MeetLevel(d, LeftTouch, B1, d.Slope(B1, P), Table[Centre].y);
     MeetLevel(d, RightTouch, A1, d.Slope(A1, P), Table[Centre].y);
     d.Set(Lower, Table[Front].x, Table[Front].y + Radius);
-    const Crossings turnedDiagonal1Crossings = PointsAlong({Table[Front].x, Table[Front].y}, 1.0, Radius);
+    const Crossings turnedDiagonal1Crossings = PointsAlong(d.Stored(Front), 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
     d.Set(TurnedDiagonal2, MirroredAboutFront(Table[TurnedDiagonal1].x), Table[TurnedDiagonal1].y);
     const double kTurned1 = FromP(Table[TurnedDiagonal1].x), kTurned2 = FromP(Table[TurnedDiagonal2].x);
@@ -139,9 +146,15 @@ void ComputeStandingCylinder() {
 
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
-constexpr double FrontRadius = 75;
-// The radius of the back base: from its centre to its foot, a unit more.
-double BackRadius() { return Table[BackFoot].y - Table[BackCentre].y + 1; }
+// The front base's centre at x FrontCentreX, its radius FrontRadius, on k;
+// the length of the cylinder laid off on k LengthAlongK to the left of its
+// foot; its axis drawn on AxisBackShare of the way beyond the back centre
+// and AxisFrontShare beyond the front one.  The figure draws the back base
+// BackRadiusAsDrawn larger than from its centre to its foot, as it has
+// always stood.
+constexpr double FrontCentreX = 600, FrontRadius = 75, LengthAlongK = 260;
+constexpr double AxisBackShare = 1.1, AxisFrontShare = 1.2, BackRadiusAsDrawn = 1;
+double BackRadius() { return Table[BackFoot].y - Table[BackCentre].y + BackRadiusAsDrawn; }
 
 // The generators on the visible side, between the contour generators: the
 // angle of generator k's points on the front and the back circle
@@ -150,32 +163,34 @@ constexpr double GeneratorDegrees[] = {-89, -101, -113, -125, 158, 170, 182, 194
 static_assert(std::size(GeneratorDegrees) == GeneratorOnFront.count && GeneratorOnBack.count == GeneratorOnFront.count);
 
 void ComputeFrontCylinder() {
-    d.Set(FrontCentre, 600, Table[KRight].y - FrontRadius);
-    d.Set(FrontFoot, 600, Table[KRight].y);
-    const Crossings frontTangents = CircleTangentsFromPoint({Table[FrontCentre].x, Table[FrontCentre].y}, FrontRadius,
-                                                            {Table[P].x, Table[P].y});
+    d.Set(FrontCentre, FrontCentreX, Table[KRight].y - FrontRadius);
+    d.Set(FrontFoot, FrontCentreX, Table[KRight].y);
+    const Crossings frontTangents = CircleTangentsFromPoint(d.Stored(FrontCentre), FrontRadius, d.Stored(P));
     d.Set(FrontTangent1, frontTangents.a);
     d.Set(FrontTangent2, frontTangents.b);
-    d.Set(LengthOnK, 600 - 260, Table[KRight].y);
+    d.Set(LengthOnK, FrontCentreX - LengthAlongK, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     d.PointAtX(BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
-    const Crossings backTangents = CircleTangentsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
-                                                           {Table[P].x, Table[P].y});
+    const Crossings backTangents = CircleTangentsFromPoint(d.Stored(BackCentre), BackRadius(), d.Stored(P));
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
-    d.PointAt(AxisBack, FrontCentre, BackCentre, 1.1);
-    d.PointAt(AxisFront, BackCentre, FrontCentre, 1.2);
+    d.PointAt(AxisBack, FrontCentre, BackCentre, AxisBackShare);
+    d.PointAt(AxisFront, BackCentre, FrontCentre, AxisFrontShare);
     for (int k = 0; k < GeneratorOnFront.count; ++k) {
-        const double a = Radians(GeneratorDegrees[k]);
-        d.Set(GeneratorOnFront(k), Table[FrontCentre].x + FrontRadius * std::cos(a),
-              Table[FrontCentre].y + FrontRadius * std::sin(a));
-        d.Set(GeneratorOnBack(k), Table[BackCentre].x + BackRadius() * std::cos(a),
-              Table[BackCentre].y + BackRadius() * std::sin(a));
+        d.Set(GeneratorOnFront(k),
+              PointOnEllipse(d.Stored(FrontCentre), FrontRadius, FrontRadius, GeneratorDegrees[k]));
+        d.Set(GeneratorOnBack(k),
+              PointOnEllipse(d.Stored(BackCentre), BackRadius(), BackRadius(), GeneratorDegrees[k]));
     }
 }
 
 // ------------------------------------------------ figure 3: the conoid
-constexpr double HalfRadius = 102;
+// The conoid's givens: h from ConoidHorizonStart, k at the level of
+// ConoidBaseEnd; the half circle about HalfCentrePoint on k, of radius
+// HalfRadius; the vertical at x VerticalX from VerticalFootShare of the way
+// from h down to k, VerticalHeight high.
+constexpr Pt ConoidHorizonStart = {20, 290}, ConoidBaseEnd = {790, 540}, HalfCentrePoint = {300, 540};
+constexpr double HalfRadius = 102, VerticalX = 530, VerticalFootShare = 0.33, VerticalHeight = 190;
 
 // Generator i of n joins the half-circle's point HalfCirclePoint(i)
 // (counted from its right end) with the vertical's point from the top; its
@@ -200,20 +215,20 @@ double HorizonX(int i) {
 }
 
 void ComputeConoid(const Conoid& conoid) {
-    d.Set(HLeft, 20, 290);
-    d.Set(KRight, 790, 540);
-    d.Set(HalfCentre, 300, 540);
-    d.Set(VerticalFoot, 530, 0.67 * Table[HLeft].y + 0.33 * Table[KRight].y);
-    d.Set(VerticalTop, 530, Table[VerticalFoot].y - 190);
+    d.Set(HLeft, ConoidHorizonStart);
+    d.Set(KRight, ConoidBaseEnd);
+    d.Set(HalfCentre, HalfCentrePoint);
+    d.Set(VerticalFoot, VerticalX, PointAt(d.Stored(HLeft), d.Stored(KRight), VerticalFootShare).y);
+    d.Set(VerticalTop, VerticalX, Table[VerticalFoot].y - VerticalHeight);
     for (int i = 0; i <= conoid.n; ++i) {
         const double a = i * Pi / conoid.n;
-        d.Set(HalfCirclePoint(i), 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(conoid.vertical(i), 530, Table[VerticalFoot].y - 190.0 / conoid.n * i);
+        d.Set(HalfCirclePoint(i), HalfCentrePoint.x + HalfRadius * std::cos(a),
+              HalfCentrePoint.y - HalfRadius * std::sin(a));
+        d.Set(conoid.vertical(i), VerticalX, Table[VerticalFoot].y - VerticalHeight / conoid.n * i);
     }
     for (int i = 0; i <= conoid.n; ++i) {
         const int m = HalfCirclePoint(i), t = VerticalEnd(conoid, i);
-        const double x = HorizonX(i);
-        d.Set(conoid.vanishing(i), x, Table[m].y + d.Slope(m, t) * (x - Table[m].x));
+        d.PointAtX(conoid.vanishing(i), m, d.Slope(m, t), HorizonX(i));
     }
 }
 
@@ -225,11 +240,11 @@ void EqualLengthTicks() {
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
     const double x0 = from < 0 ? Table[HLeft].x : from;
-    d.Line(Pt{x0, Table[HLeft].y}, PlumbAt(KRight, HLeft));
+    d.Line(Pt{x0, Table[HLeft].y}, AtLevelOf(d, KRight, HLeft));
     d.Line(Pt{x0, Table[KRight].y}, d.Stored(KRight));
 }
 void LabelsKBA() {
-    d.Labels(16, Times, Italic, {{PlumbAt(HLeft, KRight), 10, 2, "k"}});
+    d.Labels(16, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, 2, "k"}});
     d.Labels(16, Times, Italic, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
     d.Labels(12, Times, Regular, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
 }
@@ -263,11 +278,11 @@ void ContourGenerators() {
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(PlumbAt(Centre, ScaleFrontTop), 0, -15));
+    d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(AtLevelOf(d, Centre, ScaleFrontTop), 0, -15));
 }
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
-Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
-Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
+Pt TopB() { return AtLevelOf(d, B1, ScaleFrontTop); }
+Pt TopA() { return AtLevelOf(d, A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
 void CylinderCircleArc(int centre, double r, ArcEnds which) { d.Arc(d.Stored(centre), r, r, 0, 0, which); }
 
@@ -322,8 +337,8 @@ void TurnedDiagonals() {
 
 void DiagonalPointsCarried() {
     Select(ThinPen(DarkBlue));
-    d.Path({d.Stored(TurnedDiagonal1), PlumbAt(TurnedDiagonal1, Front), d.Stored(P)});
-    d.Path({d.Stored(TurnedDiagonal2), PlumbAt(TurnedDiagonal2, Front), d.Stored(P)});
+    d.Path({d.Stored(TurnedDiagonal1), AtLevelOf(d, TurnedDiagonal1, Front), d.Stored(P)});
+    d.Path({d.Stored(TurnedDiagonal2), AtLevelOf(d, TurnedDiagonal2, Front), d.Stored(P)});
     RingsAt(ThinPen(Red), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
     RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
@@ -352,7 +367,7 @@ void BaseRedrawn() {
 }
 
 void HeightScale() {
-    const Pt foot = PlumbAt(ScaleTop, KRight);
+    const Pt foot = AtLevelOf(d, ScaleTop, KRight);
     d.Line(ThickPen(Red), foot, d.Stored(ScaleTop));
     d.Line(ThinPen(DarkBlue), ScaleTop, ScaleV);
     d.Line(foot, d.Stored(ScaleV));
@@ -361,7 +376,7 @@ void HeightScale() {
 }
 
 void FrontHeightOnScale() {
-    d.Line(ThinPen(DarkBlue), d.Stored(A1), PlumbAt(ScaleFrontFoot, A1));
+    d.Line(ThinPen(DarkBlue), d.Stored(A1), AtLevelOf(d, ScaleFrontFoot, A1));
     d.Line(ThickPen(Red), ScaleFrontFoot, ScaleFrontTop);
 }
 
@@ -382,8 +397,8 @@ void TopSquareFront() {
 
 void TopSquareBack() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(BackLeft), PlumbAt(BackLeft, ScaleBackTop));
-    d.Path({d.Stored(BackRight), PlumbAt(BackRight, ScaleBackTop), PlumbAt(BackLeft, ScaleBackTop)});
+    d.Line(d.Stored(BackLeft), AtLevelOf(d, BackLeft, ScaleBackTop));
+    d.Path({d.Stored(BackRight), AtLevelOf(d, BackRight, ScaleBackTop), AtLevelOf(d, BackLeft, ScaleBackTop)});
 }
 
 void TopEllipse() {
@@ -423,7 +438,7 @@ void StandingCylinder() {
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
-    d.Labels(16, Times, Italic, {{PlumbAt(HLeft, KRight), 10, 2, "k"}});
+    d.Labels(16, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, 2, "k"}});
     LabelsHPD();
 }
 
@@ -510,17 +525,17 @@ void FrontCylinder() {
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
     Select(ThickPen(Black));
-    d.Line(OffsetPoint(HLeft, -10, 0), OffsetPoint(PlumbAt(KRight, HLeft), 0, 0));
-    d.Line(OffsetPoint(PlumbAt(HLeft, KRight), -10, 0), OffsetPoint(KRight, 0, 0));
+    d.Line(OffsetPoint(HLeft, -10, 0), OffsetPoint(AtLevelOf(d, KRight, HLeft), 0, 0));
+    d.Line(OffsetPoint(AtLevelOf(d, HLeft, KRight), -10, 0), OffsetPoint(KRight, 0, 0));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, FirstToSecond);
     d.Line(VerticalFoot, VerticalTop);
 }
 void ConoidLetters() {
-    d.Labels(18, Times, Italic, {{PlumbAt(HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
 }
-Pt Footing(int i) { return PlumbAt(HalfCirclePoint(i), KRight); }
-Pt OnHorizon(int i) { return PlumbAt(Coarse.vanishing(i), HLeft); }
+Pt Footing(int i) { return AtLevelOf(d, HalfCirclePoint(i), KRight); }
+Pt OnHorizon(int i) { return AtLevelOf(d, Coarse.vanishing(i), HLeft); }
 
 void ConoidDirectrices() {
     ComputeConoid(Coarse);

@@ -39,6 +39,33 @@ PointTable<CylinderPointCount> CylinderPoints;
 PointTable<ConePointCount> ConePoints;
 const View cylinder(CentredMarks, CylinderPoints, Projection::Plan), cone(CentredMarks, ConePoints, Projection::Plan);
 constexpr double R = 60, SemiX = 110, SemiY = 55;
+// The cylinder's givens: h from HorizonLeftX, k at BaseY to BaseRightX; P
+// PAlong along h, D and D-bar PrincipalDistance either side of it; the
+// base's centre O at x CentreX, CentreAboveK above k, its radius R; the
+// height scale's top ScaleTopFromKEnd left of k's end and ScaleTopAboveH
+// above h, its vanishing point V ScaleVLeft left of the top's x on h, its
+// foot line toward the point of k under its top.  The line's secondary
+// projection a1 runs through B1 (quarter arc BaseFR's point B1ArcPoint)
+// and A1 (BaseBL's A1ArcPoint), from TraceShare of the way from B1 to A1
+// (its trace) to A1EndShare of the way from A1 to B1; its perspective a
+// from the trace to AEndFromA1End from a1's end.
+constexpr double HorizonLeftX = 20, BaseY = 530, BaseRightX = 790, PAlong = 330, PrincipalDistance = 200;
+constexpr double CentreX = 190, CentreAboveK = 50;
+constexpr double ScaleTopFromKEnd = 100, ScaleTopAboveH = 80, ScaleVLeft = 120;
+constexpr int B1ArcPoint = 7, A1ArcPoint = 1;
+constexpr double TraceShare = 2.5, A1EndShare = 2.1;
+constexpr Pt AEndFromA1End = {20, -310};
+// The cone's givens: its base's centre ConeCentre, semi-axes SemiX and
+// SemiY; the apex T ApexAboveH above h at x ApexX, its secondary projection
+// T1 T1AboveTangent above the level of the right tangent point; the line a
+// through C (CFromT across and CAboveTangent above that level) to ConeAEnd
+// (AEndRightOfA1End right of a1's end, AEndAboveH above h), a1 from C to
+// the end A1EndFromBase (from the base's top-left extreme); A on a
+// AShare of the way from C.
+constexpr Pt ConeCentre = {610, 470};
+constexpr double ApexX = 750, ApexAboveH = 40, T1AboveTangent = 72, CFromT = -3, CAboveTangent = 20;
+constexpr Pt A1EndFromBase = {-10, -90};
+constexpr double AEndRightOfA1End = 50, AEndAboveH = 60, AShare = 0.65;
 
 // Where the line through p of slope s meets the level line at height y.
 Pt MeetLevelPt(Pt p, double s, double y) { return Meet({0, y}, 0, p, s); }
@@ -46,7 +73,7 @@ Pt MeetLevelPt(Pt p, double s, double y) { return Meet({0, y}, 0, p, s); }
 // The height scale: the top's y over a ground point at depth y.
 double TopOf(double y) {
     const Pt v = cylinder.Stored(V);
-    const double sV = Slope(v, {690, 530}), sW = Slope(v, cylinder.Stored(ScaleTop));
+    const double sV = Slope(v, AtLevelOf(cylinder, ScaleTop, KRight)), sW = Slope(v, cylinder.Stored(ScaleTop));
     const double x = MeetLevelPt(v, sV, y).x;
     return v.y + sW * (x - v.x);
 }
@@ -82,29 +109,29 @@ Quarter CirclePoints(int j) {
 }
 
 void ComputeCylinderAndLine() {
-    cylinder.Set(HLeft, 20, HorizonY);
-    cylinder.Set(KRight, 790, 530);
-    cylinder.Set(P, CylinderPoints[HLeft].x + 330, CylinderPoints[HLeft].y);
-    cylinder.Set(D, CylinderPoints[P].x - 200, CylinderPoints[P].y);
-    cylinder.Set(Dbar, CylinderPoints[P].x + 200, CylinderPoints[P].y);
-    cylinder.Set(O, 190, CylinderPoints[KRight].y - 50);
+    cylinder.Set(HLeft, HorizonLeftX, HorizonY);
+    cylinder.Set(KRight, BaseRightX, BaseY);
+    cylinder.Set(P, CylinderPoints[HLeft].x + PAlong, CylinderPoints[HLeft].y);
+    cylinder.Set(D, CylinderPoints[P].x - PrincipalDistance, CylinderPoints[P].y);
+    cylinder.Set(Dbar, CylinderPoints[P].x + PrincipalDistance, CylinderPoints[P].y);
+    cylinder.Set(O, CentreX, CylinderPoints[KRight].y - CentreAboveK);
     cylinder.Set(FrontLeft, CylinderPoints[O].x - R, CylinderPoints[O].y);
     cylinder.Set(FrontRight, CylinderPoints[O].x + R, CylinderPoints[O].y);
     cylinder.Meet(BackLeft, P, cylinder.Slope(FrontLeft, P), D, cylinder.Slope(FrontRight, D));
     cylinder.Meet(BackRight, P, cylinder.Slope(FrontRight, P), Dbar, cylinder.Slope(FrontLeft, Dbar));
     cylinder.Meet(Oprime, FrontLeft, cylinder.Slope(FrontLeft, Dbar), FrontRight, cylinder.Slope(FrontRight, D));
-    cylinder.Set(BackTangent, (CylinderPoints[BackLeft].x + CylinderPoints[BackRight].x) / 2,
+    cylinder.Set(BackTangent, Midpoint(cylinder.Stored(BackLeft), cylinder.Stored(BackRight)).x,
                  CylinderPoints[BackLeft].y);
     MeetLevel(cylinder, LeftTangent, P, cylinder.Slope(FrontLeft, P), CylinderPoints[Oprime].y);
     MeetLevel(cylinder, RightTangent, P, cylinder.Slope(FrontRight, P), CylinderPoints[Oprime].y);
-    cylinder.Set(ScaleTop, CylinderPoints[KRight].x - 100, CylinderPoints[HLeft].y - 80);
-    cylinder.Set(V, CylinderPoints[ScaleTop].x - 120, CylinderPoints[HLeft].y);
-    const double sV = Slope(cylinder.Stored(V), {690, 530}), sW = cylinder.Slope(V, ScaleTop);
+    cylinder.Set(ScaleTop, CylinderPoints[KRight].x - ScaleTopFromKEnd, CylinderPoints[HLeft].y - ScaleTopAboveH);
+    cylinder.Set(V, CylinderPoints[ScaleTop].x - ScaleVLeft, CylinderPoints[HLeft].y);
+    const double sV = Slope(cylinder.Stored(V), AtLevelOf(cylinder, ScaleTop, KRight)),
+                 sW = cylinder.Slope(V, ScaleTop);
     MeetLevel(cylinder, ScaleFootFront, V, sV, CylinderPoints[FrontRight].y);
     cylinder.PointAtX(ScaleTopFront, V, cylinder.Slope(V, ScaleTop), CylinderPoints[ScaleFootFront].x);
     MeetLevel(cylinder, ScaleFootBack, V, sV, CylinderPoints[BackRight].y);
-    cylinder.Set(ScaleTopBack, CylinderPoints[ScaleFootBack].x,
-                 CylinderPoints[V].y + sW * (CylinderPoints[ScaleFootBack].x - CylinderPoints[V].x));
+    cylinder.PointAtX(ScaleTopBack, V, sW, CylinderPoints[ScaleFootBack].x);
     for (int j = 1; j < LastArcPoint; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(BaseFL, j, w.fl);
@@ -131,39 +158,34 @@ void ComputeCylinderAndLine() {
     for (int b : {TopFL, TopFR}) StoreArcPoint(b, LastArcPoint, {CylinderPoints[O].x, CylinderPoints[ScaleTopFront].y});
     for (int b : {TopBL, TopBR})
         StoreArcPoint(b, LastArcPoint, {CylinderPoints[BackTangent].x, CylinderPoints[ScaleTopBack].y});
-    cylinder.Set(B1, ArcPoint(BaseFR, 7));
-    cylinder.Set(A1, ArcPoint(BaseBL, 1));
-    cylinder.Set(Trace, 2.5 * CylinderPoints[A1].x - 1.5 * CylinderPoints[B1].x,
-                 2.5 * CylinderPoints[A1].y - 1.5 * CylinderPoints[B1].y);
-    cylinder.Set(A1End, 2.1 * CylinderPoints[B1].x - 1.1 * CylinderPoints[A1].x,
-                 2.1 * CylinderPoints[B1].y - 1.1 * CylinderPoints[A1].y);
-    cylinder.Set(AEnd, CylinderPoints[A1End].x + 20, CylinderPoints[A1End].y - 310);
+    cylinder.Set(B1, ArcPoint(BaseFR, B1ArcPoint));
+    cylinder.Set(A1, ArcPoint(BaseBL, A1ArcPoint));
+    cylinder.PointAt(Trace, B1, A1, TraceShare);
+    cylinder.PointAt(A1End, A1, B1, A1EndShare);
+    cylinder.Set(AEnd, cylinder.Stored(A1End) + AEndFromA1End);
     cylinder.PointAtX(Acyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[A1].x);
     cylinder.PointAtX(Bcyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[B1].x);
-    const double leftmost = ArcPoint(BaseFL, 7).x;
+    const double leftmost = ArcPoint(BaseFL, B1ArcPoint).x;
     cylinder.PointAtX(BehindA, Trace, cylinder.Slope(Trace, AEnd), leftmost);
     cylinder.PointAtX(BehindA1, Trace, cylinder.Slope(Trace, A1End), leftmost);
 }
 
 void ComputeConeAndLine() {
-    cone.Set(Centre, 610, 470);
-    cone.Set(T, 750, HorizonY - 40);
-    const Crossings tangentPoints = EllipseTangentsFromPoint({ConePoints[Centre].x, ConePoints[Centre].y}, SemiX, SemiY,
-                                                             {ConePoints[T].x, ConePoints[T].y});
-    cone.Set(TangentR, tangentPoints.a.x, tangentPoints.a.y);
-    cone.Set(TangentL, tangentPoints.b.x, tangentPoints.b.y);
-    cone.Set(T1, ConePoints[T].x, ConePoints[TangentR].y - 72);
-    cone.Set(C, ConePoints[T].x - 3, ConePoints[TangentR].y - 20);
-    cone.Set(ConeA1End, ConePoints[Centre].x - SemiX - 10, ConePoints[Centre].y - SemiY - 90);
-    cone.Set(ConeAEnd, ConePoints[ConeA1End].x + 50, HorizonY - 60);
-    cone.Set(Acone, 0.35 * ConePoints[C].x + 0.65 * ConePoints[ConeAEnd].x,
-             0.35 * ConePoints[C].y + 0.65 * ConePoints[ConeAEnd].y);
+    cone.Set(Centre, ConeCentre);
+    cone.Set(T, ApexX, HorizonY - ApexAboveH);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(ConeCentre, SemiX, SemiY, cone.Stored(T));
+    cone.Set(TangentR, tangentPoints.a);
+    cone.Set(TangentL, tangentPoints.b);
+    cone.Set(T1, ConePoints[T].x, ConePoints[TangentR].y - T1AboveTangent);
+    cone.Set(C, ConePoints[T].x + CFromT, ConePoints[TangentR].y - CAboveTangent);
+    cone.Set(ConeA1End, ConePoints[Centre].x - SemiX + A1EndFromBase.x, ConePoints[Centre].y - SemiY + A1EndFromBase.y);
+    cone.Set(ConeAEnd, ConePoints[ConeA1End].x + AEndRightOfA1End, HorizonY - AEndAboveH);
+    cone.PointAt(Acone, C, ConeAEnd, AShare);
     cone.PointAtX(A1cone, C, cone.Slope(C, ConeA1End), ConePoints[Acone].x);
     cone.Meet(Bcone, T, cone.Slope(T, Acone), T1, cone.Slope(T1, A1cone));
-    const Crossings baseCuts = LineMeetsEllipse({ConePoints[Centre].x, ConePoints[Centre].y}, SemiX, SemiY,
-                                                {ConePoints[C].x, ConePoints[C].y}, cone.Slope(C, Bcone));
-    cone.Set(Cut1, baseCuts.a.x, baseCuts.a.y);
-    cone.Set(Cut2, baseCuts.b.x, baseCuts.b.y);
+    const Crossings baseCuts = LineMeetsEllipse(ConeCentre, SemiX, SemiY, cone.Stored(C), cone.Slope(C, Bcone));
+    cone.Set(Cut1, baseCuts.a);
+    cone.Set(Cut2, baseCuts.b);
     const double sA = cone.Slope(C, ConeAEnd), sA1 = cone.Slope(C, ConeA1End);
     cone.Meet(K, T, cone.Slope(T, Cut1), C, sA);
     cone.Meet(L, T, cone.Slope(T, Cut2), C, sA);
@@ -171,8 +193,8 @@ void ComputeConeAndLine() {
     cone.Meet(A1L, T, cone.Slope(T, TangentL), C, sA1);
     cone.Meet(AR, T, cone.Slope(T, TangentR), C, sA);
     cone.Meet(AL, T, cone.Slope(T, TangentL), C, sA);
-    cone.Set(K1, ConePoints[K].x, ConePoints[C].y + sA1 * (ConePoints[K].x - ConePoints[C].x));
-    cone.Set(L1, ConePoints[L].x, ConePoints[C].y + sA1 * (ConePoints[L].x - ConePoints[C].x));
+    cone.PointAtX(K1, C, sA1, ConePoints[K].x);
+    cone.PointAtX(L1, C, sA1, ConePoints[L].x);
 }
 
 // ----------------------------------------------------------- drawing

@@ -70,6 +70,61 @@ constexpr double NormalFrontEdgeHeight = BlockHeight + 5;
 // The raised block of the low horizon: its elevation 45 above the first and
 // drawn 65 high, its ground line 50 below its bottom.
 constexpr double RaisedBy = 45, RaisedHeight = 65, RaisedAboveGround = 50;
+// Before the low horizon is drawn the first elevation goes with its labels:
+// the white box from the window's left edge and FirstElevationTop down to
+// FirstElevationBottom, just above the plan's back corner (y 346.667), and
+// across to FirstElevationRight.
+constexpr double FirstElevationTop = 190, FirstElevationRight = 430, FirstElevationBottom = 345;
+// The captions of the two perspectives, at their top-left corners.
+constexpr Pt NormalCaption = {300, 548}, LowCaption = {335, 420};
+
+// A perspective of the block, by its entries: its base line k (its left
+// end) and horizon h (its right end), its principal point P, its vanishing
+// points K and L, the points 1, 2, 3 of k carried from the plan, and the
+// block's left, back and right corners on its ground.
+struct Perspective {
+    int baseLine, horizon, principal, vanishingK, vanishingL, point1, point2, point3, leftFoot, backFoot, rightFoot;
+};
+constexpr Perspective NormalPerspective = {NormalBaseLine,          NormalHorizon,           PNormalPerspective,
+                                           KNormalPerspective,      LNormalPerspective,      Point1NormalPerspective,
+                                           Point2NormalPerspective, Point3NormalPerspective, NormalLeftFoot,
+                                           NormalBackFoot,          NormalRightFoot};
+constexpr Perspective LowPerspective = {
+    LowBaseLine,          LowHorizon,           PLowPerspective, KLowPerspective, LLowPerspective, Point1LowPerspective,
+    Point2LowPerspective, Point3LowPerspective, LowLeftGround,   LowBackGround,   LowRightGround};
+// A level of the block's edges in a perspective: the point of its front
+// edge (on the upright through 2), and its left, right and back corners.
+struct EdgeLevel {
+    int front, left, right, back;
+};
+
+// The perspective whose base line stands at baseY: every plan x carried
+// from k1 to it (P, K and L onto its horizon, EyeHeight above k; the points
+// 1, 2, 3 onto k), then the block's ground corners where the lines from 1,
+// 2 and 3 to P, K and L meet.
+void ComputePerspective(const Perspective& e, double baseY) {
+    const double carry = PerspectiveLeft - K1LeftX, perspectiveRight = K1RightX + carry;
+    d.Set(e.baseLine, PerspectiveLeft, baseY);
+    d.Set(e.horizon, perspectiveRight, P[e.baseLine].y - EyeHeight);
+    d.Set(e.principal, P[P1].x + carry, P[e.horizon].y);
+    d.Set(e.vanishingK, P[K1].x + carry, P[e.horizon].y);
+    d.Set(e.vanishingL, P[L1].x + carry, P[e.horizon].y);
+    d.Set(e.point1, P[LeftC].x + carry, P[e.baseLine].y);
+    d.Set(e.point2, P[Front].x + carry, P[e.baseLine].y);
+    d.Set(e.point3, P[T3].x + carry, P[e.baseLine].y);
+    d.Meet(e.leftFoot, e.point2, d.Slope(e.point2, e.vanishingK), e.point1, d.Slope(e.point1, e.principal));
+    d.Meet(e.backFoot, e.vanishingK, d.Slope(e.vanishingK, e.point3), e.vanishingL, d.Slope(e.vanishingL, e.leftFoot));
+    d.Meet(e.rightFoot, e.vanishingL, d.Slope(e.vanishingL, e.point2), e.vanishingK, d.Slope(e.vanishingK, e.point3));
+}
+
+// The corners of one level over the perspective's ground corners: from the
+// front edge's point at that level to K over the left corner and to L over
+// the right, and from the right one to K over the back corner.
+void ComputeEdgeLevel(const Perspective& e, const EdgeLevel& l) {
+    d.PointAtX(l.left, e.vanishingK, d.Slope(e.vanishingK, l.front), P[e.leftFoot].x);
+    d.PointAtX(l.right, e.vanishingL, d.Slope(e.vanishingL, l.front), P[e.rightFoot].x);
+    d.PointAtX(l.back, e.vanishingK, d.Slope(e.vanishingK, l.right), P[e.backFoot].x);
+}
 
 void ComputeBlock() {
     d.Set(Front, FrontCorner);
@@ -79,7 +134,7 @@ void ComputeBlock() {
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
     d.Set(K1LeftEnd, K1LeftX, K1Y);
     d.Set(K1RightEnd, K1RightX, K1Y);
-    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, K1Y);
+    d.Set(P1, Midpoint(d.Stored(Front), d.Stored(LeftC)).x, K1Y);
     d.Set(S1, P[P1].x, ViewpointY);
     d.Set(Ground, K1LeftX, P[BackC].y - ElevationAboveBack);
     d.Set(Top, K1RightX, P[Ground].y - BlockHeight);
@@ -87,57 +142,25 @@ void ComputeBlock() {
     d.Meet(K1, S1, m, K1LeftEnd, 0);
     d.Meet(T3, RightC, m, K1LeftEnd, 0);
     d.Set(H2, K1LeftX, P[Ground].y - EyeHeight);
-    // The normal horizon: every plan x carried from k1 to the perspective.
-    const double carry = PerspectiveLeft - K1LeftX, perspectiveRight = K1RightX + carry;
-    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + NormalBelowK1);
-    d.Set(NormalHorizon, perspectiveRight, P[NormalBaseLine].y - EyeHeight);
-    d.Set(PNormalPerspective, P[P1].x + carry, P[NormalHorizon].y);
-    d.Set(KNormalPerspective, P[K1].x + carry, P[NormalHorizon].y);
-    d.Set(LNormalPerspective, P[L1].x + carry, P[NormalHorizon].y);
-    d.Set(Point1NormalPerspective, P[LeftC].x + carry, P[NormalBaseLine].y);
-    d.Set(Point2NormalPerspective, P[Front].x + carry, P[NormalBaseLine].y);
-    d.Set(Point3NormalPerspective, P[T3].x + carry, P[NormalBaseLine].y);
-    d.Meet(NormalLeftFoot, Point2NormalPerspective, d.Slope(Point2NormalPerspective, KNormalPerspective),
-           Point1NormalPerspective, d.Slope(Point1NormalPerspective, PNormalPerspective));
-    d.Meet(NormalBackFoot, KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective), LNormalPerspective,
-           d.Slope(LNormalPerspective, NormalLeftFoot));
-    d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
-           KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
+    // The normal horizon: the block on the ground, its front edge in the
+    // picture plane.
+    ComputePerspective(NormalPerspective, P[K1LeftEnd].y + NormalBelowK1);
     d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - NormalFrontEdgeHeight);
-    d.PointAtX(NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
-    d.PointAtX(NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
-    d.PointAtX(NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
+    ComputeEdgeLevel(NormalPerspective, {NormalFrontTop, NormalLeftTop, NormalRightTop, NormalBackTop});
     // The raised block's elevation beside the low horizon: its bottom, its
     // top, its ground line and its horizon.
     d.Set(LowGround, d.Stored(Ground) - Pt{0, RaisedBy});
     d.Set(LowTop, P[Top].x, P[LowGround].y - RaisedHeight);
     d.Set(RaisedGround, P[Ground].x, P[LowGround].y + RaisedAboveGround);
     d.Set(LowH2, P[H2].x, P[RaisedGround].y - EyeHeight);
-    // The low horizon, the plan carried as for the normal one.
-    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - LowAboveK1);
-    d.Set(LowHorizon, perspectiveRight, P[LowBaseLine].y - EyeHeight);
-    d.Set(PLowPerspective, P[P1].x + carry, P[LowHorizon].y);
-    d.Set(KLowPerspective, P[K1].x + carry, P[LowHorizon].y);
-    d.Set(LLowPerspective, P[L1].x + carry, P[LowHorizon].y);
-    d.Set(Point1LowPerspective, P[LeftC].x + carry, P[LowBaseLine].y);
-    d.Set(Point2LowPerspective, P[Front].x + carry, P[LowBaseLine].y);
-    d.Set(Point3LowPerspective, P[T3].x + carry, P[LowBaseLine].y);
-    d.Meet(LowLeftGround, Point2LowPerspective, d.Slope(Point2LowPerspective, KLowPerspective), Point1LowPerspective,
-           d.Slope(Point1LowPerspective, PLowPerspective));
-    d.Meet(LowBackGround, KLowPerspective, d.Slope(KLowPerspective, Point3LowPerspective), LLowPerspective,
-           d.Slope(LLowPerspective, LowLeftGround));
-    d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
-           d.Slope(KLowPerspective, Point3LowPerspective));
-    // The raised block's bottom stands above the horizon by its height
-    // above the ground less the eye's.
+    // The low horizon: the raised block's bottom stands above the horizon
+    // by its height above the ground less the eye's, its top BlockHeight
+    // above that.
+    ComputePerspective(LowPerspective, P[K1LeftEnd].y - LowAboveK1);
     d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - (RaisedAboveGround - EyeHeight));
     d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
-    d.PointAtX(LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
-    d.PointAtX(LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
-    d.PointAtX(LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
-    d.PointAtX(LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
-    d.PointAtX(LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
-    d.PointAtX(LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
+    ComputeEdgeLevel(LowPerspective, {LowFrontTop, LowLeftTop, LowRightTop, LowBackTop});
+    ComputeEdgeLevel(LowPerspective, {LowFrontBottom, LowLeftBottom, LowRightBottom, LowBackBottom});
 }
 
 // The block's elevation between the levels of the entries ground and top:
@@ -229,51 +252,47 @@ void BasePoints123() {
     ElevationPoints(Ground);
 }
 
-// A perspective's base line k and horizon h (from x 400 to 690), its
-// principal point P, its vanishing points K, L and the points 1, 2, 3, each
-// by its entry; the letters' offsets from P, K and L differ a little between
-// the two perspectives.
-struct PerspectiveFrameEntries {
-    int baseLine, horizon, principal, vanishingK, vanishingL, point1, point2, point3;
+// A perspective's base line k and horizon h, its principal point P, its
+// vanishing points K, L and the points 1, 2, 3; the letters' offsets from P,
+// K and L differ a little between the two perspectives.
+struct FrameLetters {
     Pt principalLabel, vanishingKLabel, vanishingLLabel;
 };
-void PerspectiveFrame(const PerspectiveFrameEntries& f) {
+constexpr FrameLetters NormalLetters = {{2, -17}, {-7, -18}, {-3, -18}};
+constexpr FrameLetters LowLetters = {{-2, -18}, {-8, -20}, {-2, -20}};
+void PerspectiveFrame(const Perspective& f, const FrameLetters& letters) {
     d.Line(ThickPen(Black), d.Stored(f.baseLine), AtLevelOf(d, f.horizon, f.baseLine));
     d.Line(AtLevelOf(d, f.baseLine, f.horizon), d.Stored(f.horizon));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.principal, f.vanishingK, f.vanishingL}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.point1, f.point2, f.point3}, MarkR);
     d.Labels(16, Times, Italic,
-             {{d.Stored(f.principal), f.principalLabel.x, f.principalLabel.y, "P"},
-              {d.Stored(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"},
-              {d.Stored(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"},
+             {{d.Stored(f.principal), letters.principalLabel.x, letters.principalLabel.y, "P"},
+              {d.Stored(f.vanishingK), letters.vanishingKLabel.x, letters.vanishingKLabel.y, "K"},
+              {d.Stored(f.vanishingL), letters.vanishingLLabel.x, letters.vanishingLLabel.y, "L"},
               {d.Stored(f.horizon), -8, -18, "h"},
               {AtLevelOf(d, f.horizon, f.baseLine), -8, 3, "k"}});
     d.Labels(14, Times, Regular, {{f.point1, -3, 4, "1"}, {f.point2, -3, 4, "2"}, {f.point3, -3, 4, "3"}});
 }
 
 void NormalFrame() {
-    PerspectiveFrame({NormalBaseLine,
-                      NormalHorizon,
-                      PNormalPerspective,
-                      KNormalPerspective,
-                      LNormalPerspective,
-                      Point1NormalPerspective,
-                      Point2NormalPerspective,
-                      Point3NormalPerspective,
-                      {2, -17},
-                      {-7, -18},
-                      {-3, -18}});
-    CaptionAt(d, 300, 548, "нормальный  горизонт");
+    PerspectiveFrame(NormalPerspective, NormalLetters);
+    CaptionAt(d, NormalCaption.x, NormalCaption.y, "нормальный  горизонт");
+}
+
+// The lines from 1, 2 and 3 to P, K and L that find the block's ground
+// corners.
+void FeetLines(const Perspective& e) {
+    Select(ThinPen(DarkBlue));
+    const int lines[][2] = {{e.point2, e.vanishingK},
+                            {e.point1, e.principal},
+                            {e.point3, e.vanishingK},
+                            {e.point2, e.vanishingL},
+                            {e.leftFoot, e.vanishingL}};
+    for (const auto& l : lines) d.Line(l[0], l[1]);
 }
 
 void NormalFeetLines() {
-    Select(ThinPen(DarkBlue));
-    const int lines[][2] = {{Point2NormalPerspective, KNormalPerspective},
-                            {Point1NormalPerspective, PNormalPerspective},
-                            {Point3NormalPerspective, KNormalPerspective},
-                            {Point2NormalPerspective, LNormalPerspective},
-                            {NormalLeftFoot, LNormalPerspective}};
-    for (const auto& l : lines) d.Line(l[0], l[1]);
+    FeetLines(NormalPerspective);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1NormalPerspective, Point2NormalPerspective, Point3NormalPerspective}, MarkR);
     d.Dots(ThickPen(DarkBlue), ColorBrush(White),
@@ -333,9 +352,7 @@ void Delta(Pt at, COLORREF colour) {
 }
 
 void LowFrame() {
-    // The first elevation goes with its labels; the rectangle ends above
-    // the plan's back corner (y 346.667).
-    WhiteRect(0, 190, 430, 345);
+    WhiteRect(0, FirstElevationTop, FirstElevationRight, FirstElevationBottom);
     Select(EmeraldPen);
     d.Line(OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 13});
     d.Line(OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 13});
@@ -344,17 +361,7 @@ void LowFrame() {
     d.Line(ThinPen(Black), d.Stored(LowGround), AtLevelOf(d, Top, LowGround));
     d.Line(ThickPen(Black), AtLevelOf(d, Ground, RaisedGround), AtLevelOf(d, Top, RaisedGround));
     d.Line(AtLevelOf(d, Ground, LowH2), AtLevelOf(d, Top, LowH2));
-    PerspectiveFrame({LowBaseLine,
-                      LowHorizon,
-                      PLowPerspective,
-                      KLowPerspective,
-                      LLowPerspective,
-                      Point1LowPerspective,
-                      Point2LowPerspective,
-                      Point3LowPerspective,
-                      {-2, -18},
-                      {-8, -20},
-                      {-2, -20}});
+    PerspectiveFrame(LowPerspective, LowLetters);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {AtLevelOf(d, P1, LowH2), AtLevelOf(d, L1, LowH2), AtLevelOf(d, K1, LowH2)}, MarkR);
     Delta(AtLevelOf(d, Front, LowGround), RedText);
@@ -373,17 +380,11 @@ void LowFrame() {
               {AtLevelOf(d, P1, LowH2), 3, -15, "2"},
               {AtLevelOf(d, L1, LowH2), 4, -16, "2"},
               {AtLevelOf(d, K1, LowH2), 5, -16, "2"}});
-    CaptionAt(d, 335, 420, "низкий  горизонт");
+    CaptionAt(d, LowCaption.x, LowCaption.y, "низкий  горизонт");
 }
 
 void LowFeetLines() {
-    Select(ThinPen(DarkBlue));
-    const int lines[][2] = {{Point2LowPerspective, KLowPerspective},
-                            {Point1LowPerspective, PLowPerspective},
-                            {Point3LowPerspective, KLowPerspective},
-                            {Point2LowPerspective, LLowPerspective},
-                            {LowLeftGround, LLowPerspective}};
-    for (const auto& l : lines) d.Line(l[0], l[1]);
+    FeetLines(LowPerspective);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2LowPerspective, LowLeftGround, LowBackGround, LowRightGround},
            MarkR);
 }
@@ -448,9 +449,6 @@ const View d(CentredMarks, P, Projection::Plan);
 // high horizon.  Its points are
 // named in PictureAndViewpoint::angle (the chapter's header), a table of its own.
 // ======================================================================
-// Each perspective keeps its base line in its K's y and its horizon in its
-// L's.
-constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
 // The block's plan and heights are drawn at 0.58 of their size here; the
 // plan's base line k is at y 370.  The block is 110 high, the horizons of
 // (а) and (б) 35 above their base lines (both before the scale).
@@ -472,8 +470,9 @@ constexpr double PlanDepth = 45 * PlanScale;
 
 // The entries and choices of a stage of the angle of view: the viewpoint
 // S1 (below the middle of the plan's left and right corners, where its line
-// to the point of k at the right corner's x runs at viewDegrees), the
-// vanishing points K and L (K kDrop below the base line), the traces of the
+// to the point of k at the right corner's x runs at viewDegrees), the right
+// ends of its base line (kDrop above the plan's k) and its horizon, the
+// vanishing points K and L on the horizon, the traces of the
 // rays to the plan's left and right corners, the block's front edge and its
 // corners in perspective, and the ends of the angle's arc (radius arcRadius,
 // from arcDegrees to its mirror about the upright through S1).  The figure
@@ -496,8 +495,10 @@ constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHor
 void ComputeAngle(const AngleStage& st, double s1x) {
     const double m = d.Slope(PlanLeft, PlanFront);
     d.Set(st.s1, s1x, PlanBaseLineY + (s1x - P[PlanRight].x) * std::tan(Radians(st.viewDegrees)));
-    d.Set(st.k, OnTrace(d.Stored(st.s1), m), PlanBaseLineY - st.kDrop * PlanScale);
-    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), P[st.baseLine].y - StageEyeHeight * PlanScale);
+    d.Set(st.baseLine, LinesRight, PlanBaseLineY - st.kDrop * PlanScale);
+    d.Set(st.horizon, LinesRight, P[st.baseLine].y - StageEyeHeight * PlanScale);
+    d.Set(st.k, OnTrace(d.Stored(st.s1), m), P[st.horizon].y);
+    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), P[st.horizon].y);
     d.Set(st.leftTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanLeft)), PlanBaseLineY);
     d.Set(st.rightTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanRight)), PlanBaseLineY);
     d.Set(st.frontTop, P[PlanFront].x, P[st.baseLine].y - StageBlockHeight * PlanScale);
@@ -533,9 +534,8 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
     d.Labels(16, Times, Italic, {{k, -5, -19, "K"}, {l, ldx, -19, "L"}, {p, -3, -19, "P"}});
 }
 
-// Perspective (а): its base line k (y of 6), its horizon
-// (y of 7) and its vanishing points there.
-Pt AKOnHorizon() { return AtLevelOf(d, AK, AHorizon); }
+// Perspective (а): its principal point on its horizon, its front edge's
+// foot on its base line and its top.
 Pt APOnHorizon() { return AtLevelOf(d, AS1, AHorizon); }
 Pt AFoot() { return AtLevelOf(d, PlanFront, ABaseLine); }
 Pt ATop() { return AtLevelOf(d, PlanFront, AFrontTop); }
@@ -596,17 +596,17 @@ void AngleAFrontEdge() {
     d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
     d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
     d.Line(ThickPen(DarkBlue), AFoot(), ATop());
-    d.Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
+    d.Line(ThinPen(DarkBlue), AFoot(), d.Stored(AK));
     d.Line(AFoot(), d.Stored(AL));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), d.Stored(AL)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), d.Stored(AK), d.Stored(AL)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
     CaptionAt(d, 520, 205, "(а)");
 }
 
 void AngleATopToKL() {
-    d.Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
+    d.Line(ThinPen(DarkBlue), ATop(), d.Stored(AK));
     d.Line(ATop(), d.Stored(AL));
 }
 
@@ -663,21 +663,20 @@ void AngleBFrontEdge() {
     d.Line(AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BLeftTrace, BHorizon));
     d.Line(AtLevelOf(d, BRightTrace, BBaseLine), AtLevelOf(d, BRightTrace, BHorizon));
     d.Line(ThickPen(DarkBlue), BFoot(), BTop());
-    d.Line(ThinPen(DarkBlue), BFoot(), AtLevelOf(d, BK, BHorizon));
-    d.Line(BFoot(), AtLevelOf(d, BL, BHorizon));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-           {AtLevelOf(d, BS1, BHorizon), AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon)}, MarkR);
+    d.Line(ThinPen(DarkBlue), BFoot(), d.Stored(BK));
+    d.Line(BFoot(), d.Stored(BL));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AtLevelOf(d, BS1, BHorizon), d.Stored(BK), d.Stored(BL)}, MarkR);
     BarsKL(BHorizon, -19);
     d.Dots(ThinPen(Black), ColorBrush(White),
            {AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon), AtLevelOf(d, BS1, BHorizon), 3);
+    VanishingLetters(d.Stored(BK), d.Stored(BL), AtLevelOf(d, BS1, BHorizon), 3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
     CaptionAt(d, 520, 87, "(б)");
 }
 
 void AngleBTopToKL() {
-    d.Line(ThinPen(DarkBlue), BTop(), AtLevelOf(d, BK, BHorizon));
-    d.Line(BTop(), AtLevelOf(d, BL, BHorizon));
+    d.Line(ThinPen(DarkBlue), BTop(), d.Stored(BK));
+    d.Line(BTop(), d.Stored(BL));
 }
 
 void AngleBBlock() {
@@ -691,9 +690,7 @@ void AngleBBlock() {
 // copy's centre line (the x of (а)'s S1 carried with the copy), its arc of
 // (а)'s radius.
 constexpr double CopyShift = 500, CopyViewpointDx = 80;
-// The copy's perspective keeps its base line (that of (а)) in its left
-// trace's y and its horizon in its right trace's.
-constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
+// The copy's perspective stands on the base line and horizon of (а).
 
 void ComputePlacement() {
     ComputeAngleA();
@@ -703,20 +700,20 @@ void ComputePlacement() {
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), P[ABaseLine].y);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), P[AHorizon].y);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), PlanBaseLineY);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), PlanBaseLineY);
     d.Set(CFrontTop, P[CFront].x, P[AFrontTop].y);
     d.Set(CArcL, PointsAlong(d.Stored(CS1), d.Slope(CS1, CLeft), StageA.arcRadius).a);
     d.Set(CArcR, PointsAlong(d.Stored(CS1), d.Slope(CS1, CRight), StageA.arcRadius).a);
-    const Pt k = {P[CK].x, P[CHorizon].y}, l = {P[CL].x, P[CHorizon].y};
-    const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[CBaseLine].y};
+    const Pt k = {P[CK].x, P[AHorizon].y}, l = {P[CL].x, P[AHorizon].y};
+    const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[ABaseLine].y};
     d.Set(CLeftTop, PointAtX(k, Slope(k, top), P[CLeftTrace].x));
     d.Set(CRightTop, PointAtX(l, Slope(l, top), P[CRightTrace].x));
     d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), P[CLeftTrace].x));
     d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), P[CRightTrace].x));
 }
 
-Pt CFoot() { return AtLevelOf(d, CFront, CBaseLine); }
+Pt CFoot() { return AtLevelOf(d, CFront, ABaseLine); }
 Pt CTop() { return AtLevelOf(d, CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
@@ -745,13 +742,13 @@ void PlacementGiven() {
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
-    d.Line(ATop(), AKOnHorizon());
+    d.Line(ATop(), d.Stored(AK));
     d.Line(ATop(), d.Stored(AL));
-    d.Line(AFoot(), AKOnHorizon());
+    d.Line(AFoot(), d.Stored(AK));
     d.Line(AFoot(), d.Stored(AL));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
-            AtLevelOf(d, AL, PlanBaseLineRightEnd), AKOnHorizon(), d.Stored(AL), APOnHorizon()},
+            AtLevelOf(d, AL, PlanBaseLineRightEnd), d.Stored(AK), d.Stored(AL), APOnHorizon()},
            MarkR);
     Select(ThinPen(DarkBlue));
     d.Line(CS1, CK);
@@ -759,17 +756,17 @@ void PlacementGiven() {
     d.Line(d.Stored(CS1), AtLevelOf(d, CS1, PlanBaseLineRightEnd));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {AtLevelOf(d, CS1, PlanBaseLineRightEnd), d.Stored(CK), d.Stored(CL), d.Stored(CS1),
-            AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon)},
+            AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon)},
            MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, PlanBaseLineRightEnd), AtLevelOf(d, ALeftTrace, PlanBaseLineRightEnd),
             d.Stored(PlanFront), AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot(),
             AtLevelOf(d, CLeftTrace, PlanBaseLineRightEnd), AtLevelOf(d, CRightTrace, PlanBaseLineRightEnd),
-            d.Stored(CFront), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine), CFoot()},
+            d.Stored(CFront), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CRightTrace, ABaseLine), CFoot()},
            MarkR);
     AngleLabelsA();
-    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
-    VanishingLetters(AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon), -3);
+    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon), -3);
     d.Labels(16, Times, Italic,
              {{d.Stored(CS1), -5, 4, "S"},
               {d.Stored(CK), -5, -19, "K"},
@@ -788,15 +785,15 @@ void PlacementFrontEdge() {
 
 void PlacementEdgesToKL() {
     Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CLeftTrace, CHorizon));
-    d.Line(AtLevelOf(d, CRightTrace, CBaseLine), AtLevelOf(d, CRightTrace, CHorizon));
+    d.Line(AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CLeftTrace, AHorizon));
+    d.Line(AtLevelOf(d, CRightTrace, ABaseLine), AtLevelOf(d, CRightTrace, AHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        d.Line(from, AtLevelOf(d, CK, CHorizon));
-        d.Line(from, AtLevelOf(d, CL, CHorizon));
+        d.Line(from, AtLevelOf(d, CK, AHorizon));
+        d.Line(from, AtLevelOf(d, CL, AHorizon));
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {CFoot(), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine)}, MarkR);
+           {CFoot(), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CRightTrace, ABaseLine)}, MarkR);
 }
 
 void PlacementSideEdges() {
@@ -812,8 +809,8 @@ void PlacementBlock() {
 
 // Stage 3: the high horizon, over the plan and the angle (а) of stage 2.
 // The high horizon keeps the viewpoint and the picture plane of (а): its P,
-// K, L and the boundary rays' traces stand at the x of those of (а).
-constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
+// K, L and the boundary rays' traces stand at the x of those of (а) (AS1,
+// AK, AL, ALeftTrace, ARightTrace).
 
 // Its base line at y 180, its horizon 150 above.
 constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
@@ -822,17 +819,17 @@ void ComputeHighHorizon() {
     d.Set(HFoot, P[PlanFront].x, HighBaseLineY);
     d.Set(HHorizon, P[PlanFront].x, P[HFoot].y - HighEyeHeight);
     d.Set(HFrontTop, P[PlanFront].x, P[HFoot].y - StageBlockHeight * PlanScale);
-    const Pt k = {P[HVanishingK].x, P[HHorizon].y}, l = {P[HVanishingL].x, P[HHorizon].y};
+    const Pt k = {P[AK].x, P[HHorizon].y}, l = {P[AL].x, P[HHorizon].y};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HFrontTop);
-    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), P[HLeftTrace].x));
-    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), P[HRightTrace].x));
-    d.Set(HLeftTop, PointAtX(k, Slope(k, top), P[HLeftTrace].x));
-    d.Set(HRightTop, PointAtX(l, Slope(l, top), P[HRightTrace].x));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), P[ALeftTrace].x));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), P[ARightTrace].x));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), P[ALeftTrace].x));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), P[ARightTrace].x));
     d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
 }
 
-Pt HK() { return AtLevelOf(d, HVanishingK, HHorizon); }
-Pt HL() { return AtLevelOf(d, HVanishingL, HHorizon); }
+Pt HK() { return AtLevelOf(d, AK, HHorizon); }
+Pt HL() { return AtLevelOf(d, AL, HHorizon); }
 
 void HighHorizonFrame() {
     ComputeHighHorizon();
@@ -842,12 +839,12 @@ void HighHorizonFrame() {
     d.Line(ThinPen(Black), Pt{400, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
     d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
-    for (int i : {HRightTrace, HLeftTrace, static_cast<int>(PlanFront)})
+    for (int i : {ARightTrace, ALeftTrace, PlanFront})
         d.Line(OffsetPoint{AtLevelOf(d, i, HFoot), 0, 0}, OffsetPoint{AtLevelOf(d, i, HFoot), 0, 10});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, AS1, HHorizon)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon), -3);
+           {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
+    VanishingLetters(HK(), HL(), AtLevelOf(d, AS1, HHorizon), -3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 405, 34, "h"}, {Pt{0, 0}, 405, 162, "k"}});
     CaptionAt(d, 520, 120, "(б)");
     Text15_25Page6();
@@ -869,9 +866,9 @@ void HighFrontToKL() {
 
 void HighTraces() {
     Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HRightTrace, HHorizon));
-    d.Line(AtLevelOf(d, HLeftTrace, HFoot), AtLevelOf(d, HLeftTrace, HHorizon));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot)},
+    d.Line(AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ARightTrace, HHorizon));
+    d.Line(AtLevelOf(d, ALeftTrace, HFoot), AtLevelOf(d, ALeftTrace, HHorizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot)},
            MarkR);
 }
 

@@ -14,14 +14,7 @@
 
 namespace {
 
-
 constexpr double R = 2.5;  // the radius of a point mark
-
-#define I17 17, Times, Italic
-#define I16 16, Times, Italic
-#define N16 16, Times, Regular
-#define N15 15, Times, Regular
-#define N13 13, Times, Regular
 
 // The right part of the text band, where each new page of the right
 // column goes (blanked also while the text is hidden), right of the column
@@ -35,8 +28,6 @@ using namespace perspective_reconstruction::quadrilateral;  // its points (chapt
 
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The given data of a reconstruction: the left end of the horizon, from
 // which the quadrilateral is laid out; the plan A'B'C'E' as A' below E and
@@ -51,52 +42,63 @@ struct Given {
 };
 const Given Parallelogram = {{15, 160}, 20, {175, 0}, {-30, 100}, {-30, 100}, false, 60};
 const Given Square = {{30, 60}, 30, {140, 0}, {0, 140}, {0, 140}, true, 70};
+// What both reconstructions share, in units of QuadScale: the horizon's
+// far end HorizonEndFromOrigin from its start, L and F LAlong and FAlong
+// along it, A AFromOrigin from its start and C CFromA from A; the copies of
+// B, C and 1 moved MovedRight to the right; K KRightOfF right of F; the
+// plan's A' PlanARightOfF right of F.
+constexpr double QuadScale = 0.98;
+constexpr Pt HorizonEndFromOrigin = {410, 230}, AFromOrigin = {100, 100}, CFromA = {110, 10};
+constexpr double LAlong = 30, FAlong = 350, MovedRight = 240, KRightOfF = 40, PlanARightOfF = 30;
+// In design units: the slope of the line from B' that carries 2-3 and 3-1
+// onto the plan; E'1', the plan of the frontal line, drawn from
+// FrontalBefore beyond the foot of the perpendicular from A' to
+// FrontalBeyond beyond 1'; the auxiliary drawing's E at the height CopyY;
+// the picture base in plan PlanBaseHalf either side of 7'.
+constexpr double CarrySlope = 1.0 / 3, FrontalBefore = 40, FrontalBeyond = 20, CopyY = 395, PlanBaseHalf = 180;
 
 // The second task, the square, runs from SquareGiven on.
 void SquareGiven();
 bool SquareTask() { return StepReached(SquareGiven); }
 
 void ComputeQuadrilateral(const Given& g) {
-    const double s = 0.98;
+    const double s = QuadScale;
     d.Set(HorizonStart, g.origin);
-    d.Set(HorizonEnd, g.origin.x + 410 * s, g.origin.y + 230 * s);
-    d.Set(VanishL, g.origin.x + 30 * s, g.origin.y);
-    d.Set(VanishF, g.origin.x + 350 * s, g.origin.y);
-    const double offset = 100 * s;
-    d.Set(A, g.origin.x + offset, g.origin.y + offset);
-    d.Set(C, Table[A].x + 110 * s, Table[A].y + 10 * s);
+    d.Set(HorizonEnd, g.origin.x + HorizonEndFromOrigin.x * s, g.origin.y + HorizonEndFromOrigin.y * s);
+    d.Set(VanishL, g.origin.x + LAlong * s, g.origin.y);
+    d.Set(VanishF, g.origin.x + FAlong * s, g.origin.y);
+    d.Set(A, g.origin.x + AFromOrigin.x * s, g.origin.y + AFromOrigin.y * s);
+    d.Set(C, Table[A].x + CFromA.x * s, Table[A].y + CFromA.y * s);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     d.Meet(E, VanishL, d.Slope(VanishL, A), VanishF, d.Slope(VanishF, C));
     // Point 1 on BC at the height of E; B, C and 1 moved right, projected
     // from K onto the frontal line through 1 (points 2 and 3).
     MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Table[E].y);
-    d.Set(BMoved, Table[B].x + 240 * s, Table[B].y);
-    d.Set(CMoved, Table[C].x + 240 * s, Table[C].y);
-    d.Set(OneMoved, Table[One].x + 240 * s, Table[One].y);
-    d.Set(K, Table[VanishF].x + 40 * s, g.origin.y);
+    d.Set(BMoved, Table[B].x + MovedRight * s, Table[B].y);
+    d.Set(CMoved, Table[C].x + MovedRight * s, Table[C].y);
+    d.Set(OneMoved, Table[One].x + MovedRight * s, Table[One].y);
+    d.Set(K, Table[VanishF].x + KRightOfF * s, g.origin.y);
     MeetLevel(d, Two, K, d.Slope(K, BMoved), Table[OneMoved].y);
     MeetLevel(d, Three, K, d.Slope(K, CMoved), Table[OneMoved].y);
     // The plan, and on it 1', dividing B'C' as 1 divides BC.
-    d.Set(A1, Table[VanishF].x + 30 * s, Table[E].y + g.planDrop * s);
+    d.Set(A1, Table[VanishF].x + PlanARightOfF * s, Table[E].y + g.planDrop * s);
     d.Set(B1, Table[A1].x + g.side.x * s, Table[A1].y + g.side.y * s);
     d.Set(C1, Table[B1].x + g.fromB.x * s, Table[B1].y + g.fromB.y * s);
     d.Set(E1, Table[A1].x + g.fromA.x * s, Table[A1].y + g.fromA.y * s);
-    const double carrySlope = 1.0 / 3;
-    d.PointAlong(PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    d.PointAlong(PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
+    d.PointAlong(PlanThree, B1, CarrySlope, Table[Three].x - Table[Two].x, LargerX);
+    d.PointAlong(PlanOne, PlanThree, CarrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
     if (g.square)
         d.Set(PlanOnePrime, Table[C1].x, LineYAt(Table[PlanOne].x, Table[PlanOne].y, slopeFromThree, Table[C1].x));
     else d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
-    // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
-    // the perpendicular from A' to 20 beyond 1'.
+    // E'1', the plan of the frontal line.
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    d.PointAlong(FrontalStart, FrontalFoot, m, 40, SmallerX);
-    d.PointAlong(FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    d.PointAlong(FrontalStart, FrontalFoot, m, FrontalBefore, SmallerX);
+    d.PointAlong(FrontalEnd, PlanOnePrime, m, FrontalBeyond, LargerX);
     // The auxiliary drawing: the frontal line E1 with 5 and 4 copied from
     // CopyE, carried onto a copy of E'1' by parallels to 1-1'.
-    d.Set(CopyE, g.frameX, 395);
+    d.Set(CopyE, g.frameX, CopyY);
     d.Set(CopyOnePrime, Table[CopyE].x + Table[PlanOnePrime].x - Table[E1].x,
           Table[CopyE].y + Table[PlanOnePrime].y - Table[E1].y);
     d.Set(CopyOne, Table[CopyE].x + Table[One].x - Table[E].x, Table[CopyE].y);
@@ -114,8 +116,8 @@ void ComputeQuadrilateral(const Given& g) {
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
     d.PointAlong(SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
-    d.PointAlong(PlanBaseStart, SevenPrime, m, 180, SmallerX);
-    d.PointAlong(PlanBaseEnd, SevenPrime, m, 180, LargerX);
+    d.PointAlong(PlanBaseStart, SevenPrime, m, PlanBaseHalf, SmallerX);
+    d.PointAlong(PlanBaseEnd, SevenPrime, m, PlanBaseHalf, LargerX);
     if (g.square) d.Set(EightPrime, Table[E1].x, LineYAt(Table[SevenPrime].x, Table[SevenPrime].y, m, Table[E1].x));
     else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
@@ -127,16 +129,16 @@ void ComputeQuadrilateral(const Given& g) {
 }
 
 // The points of the perspective that have no entry.
-Pt PointFour() { return PlumbAt(C, E); }
-Pt PointFive() { return PlumbAt(A, E); }
-Pt PointNine() { return PlumbAt(Eight, E); }
-Pt PointP() { return PlumbAt(P1, HorizonStart); }
+Pt PointFour() { return AtLevelOf(d, C, E); }
+Pt PointFive() { return AtLevelOf(d, A, E); }
+Pt PointNine() { return AtLevelOf(d, Eight, E); }
+Pt PointP() { return AtLevelOf(d, P1, HorizonStart); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), PlumbAt(HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(d, HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VanishL, VanishF}, R);
     d.Line(A, VanishL);
     d.Line(B, VanishL);
@@ -148,16 +150,17 @@ void GivenQuadrilateral() {
     d.Polygon({A1, B1, C1, E1});
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{HorizonStart, -2, 3, "h"}});
-    d.Labels(I16, {{A, -15, -6, "A"},
-                   {B, -2, -20, "B"},
-                   {C, -3, -20, "C"},
-                   {E, -2, -21, "E"},
-                   {VanishL, -6, 4, "L"},
-                   {VanishF, -2, 4, "F"},
-                   {A1, square ? 5.0 : 3.0, 3, "A'"},
-                   {B1, -18, 3, "B'"},
-                   {C1, square ? -20.0 : -17.0, -18, "C'"},
-                   {E1, 8, -18, "E'"}});
+    d.Labels(16, Times, Italic,
+             {{A, -15, -6, "A"},
+              {B, -2, -20, "B"},
+              {C, -3, -20, "C"},
+              {E, -2, -21, "E"},
+              {VanishL, -6, 4, "L"},
+              {VanishF, -2, 4, "F"},
+              {A1, square ? 5.0 : 3.0, 3, "A'"},
+              {B1, -18, 3, "B'"},
+              {C1, square ? -20.0 : -17.0, -18, "C'"},
+              {E1, 8, -18, "E'"}});
 }
 
 void ParallelogramGiven() {
@@ -182,7 +185,7 @@ void HorizonPoint1() {
     d.Line(E, One);
     d.Line(C, One);
     d.Dots({One}, R);
-    d.Labels(N15, {{One, -3, -18, "1"}});
+    d.Labels(15, Times, Regular, {{One, -3, -18, "1"}});
     if (SquareTask()) return;
     Text15_27Page3();
     Text15_27Page4();
@@ -193,8 +196,8 @@ void SideBCMoved() {
     Select(ThinPen(DarkBlue));
     d.PathTo(OneMoved);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BMoved, CMoved, OneMoved}, R);
-    d.Labels(I16, {{BMoved, -15, -17, "B"}, {CMoved, 2, -18, "C"}});
-    d.Labels(N15, {{OneMoved, -3, -18, "1"}});
+    d.Labels(16, Times, Italic, {{BMoved, -15, -17, "B"}, {CMoved, 2, -18, "C"}});
+    d.Labels(15, Times, Regular, {{OneMoved, -3, -18, "1"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page5();
@@ -203,14 +206,14 @@ void SideBCMoved() {
 void PointsKAnd2() {
     d.Path(ThinPen(DarkBlue), {K, Two, OneMoved});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneMoved, Two, K, BMoved}, R);
-    d.Labels(I16, {{K, -13, 4, "K"}});
-    d.Labels(N15, {{Two, -12, -17, "2"}});
+    d.Labels(16, Times, Italic, {{K, -13, 4, "K"}});
+    d.Labels(15, Times, Regular, {{Two, -12, -17, "2"}});
 }
 
 void Point3() {
     d.Line(ThinPen(DarkBlue), K, Three);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, CMoved, Three}, R);
-    d.Labels(N15, {{Three, 2, -17, "3"}});
+    d.Labels(15, Times, Regular, {{Three, 2, -17, "3"}});
 }
 
 void TrueRatio() {
@@ -223,7 +226,7 @@ void PlanRatio() {
     d.Line(ThickPen(DarkBlue), B1, PlanThree);
     d.Line(ThickPen(Red), PlanThree, PlanOne);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
-    d.Labels(N15, {{PlanOne, 2, -17, "1"}, {PlanThree, 2, -17, "3"}});
+    d.Labels(15, Times, Regular, {{PlanOne, 2, -17, "1"}, {PlanThree, 2, -17, "3"}});
 }
 
 void PlanLine3C() {
@@ -235,8 +238,8 @@ void PlanPoint1Prime() {
     d.Line(ThickPen(Red), C1, PlanOnePrime);
     d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
-    if (SquareTask()) d.Labels(N15, {{PlanOnePrime, 8, -9, "1'"}});
-    else d.Labels(N15, {{PlanOnePrime, -8, -18, "1'"}});
+    if (SquareTask()) d.Labels(15, Times, Regular, {{PlanOnePrime, 8, -9, "1'"}});
+    else d.Labels(15, Times, Regular, {{PlanOnePrime, -8, -18, "1'"}});
 }
 
 void PlanFrontal() {
@@ -254,7 +257,7 @@ void Points4And5() {
     d.Line(d.Stored(C), PointFour());
     d.Line(PointFive(), d.Stored(E));
     d.Dots({PointFive(), d.Stored(E), PointFour()}, R);
-    d.Labels(N15, {{PointFour(), 6, -16, "4"}, {PointFive(), -10, -16, "5"}});
+    d.Labels(15, Times, Regular, {{PointFour(), 6, -16, "4"}, {PointFive(), -10, -16, "5"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page7();
@@ -263,17 +266,17 @@ void Points4And5() {
 void CopiedE() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), CopyE, CopyOnePrime);
-    d.Line(d.Stored(CopyE), PlumbAt(CopyOne, CopyE));
+    d.Line(d.Stored(CopyE), AtLevelOf(d, CopyOne, CopyE));
     d.Dots({CopyE, CopyOnePrime, CopyOne}, R);
-    d.Labels(N15, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
-    d.Labels(I16, {{CopyE, -2, -20, SquareTask() ? "E'" : "E'"}});
+    d.Labels(15, Times, Regular, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
+    d.Labels(16, Times, Italic, {{CopyE, -2, -20, SquareTask() ? "E'" : "E'"}});
 }
 
 void CopiedPoints4And5() {
     Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), PlumbAt(CopyFive, CopyE));
-    d.Dots({d.Stored(CopyE), PlumbAt(CopyFive, CopyE), PlumbAt(CopyFour, CopyE)}, R);
-    d.Labels(N15, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
+    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), AtLevelOf(d, CopyFive, CopyE));
+    d.Dots({d.Stored(CopyE), AtLevelOf(d, CopyFive, CopyE), AtLevelOf(d, CopyFour, CopyE)}, R);
+    d.Labels(15, Times, Regular, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
 void CopiedPoint1Ordinate() {
@@ -286,7 +289,7 @@ void CopiedPrimes4And5() {
     d.Line(CopyFive, CopyFivePrime);
     d.Line(CopyE, CopyFivePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, CopyE}, R);
-    d.Labels(N15, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
+    d.Labels(15, Times, Regular, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
 }
 
 // The mark of 4' in the plan: moved (2, 1) in the first task.
@@ -294,8 +297,8 @@ OffsetPoint MarkFourPrime() { return SquareTask() ? OffsetPoint(FourPrime, 0, 0)
 
 void PlanPoints4And5() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), OffsetPoint(FivePrime, 0, 0)}, R);
-    if (SquareTask()) d.Labels(N15, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -5, "5'"}});
-    else d.Labels(N15, {{FourPrime, 1, -17, "4'"}, {FivePrime, -3, -20, "5'"}});
+    if (SquareTask()) d.Labels(15, Times, Regular, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -5, "5'"}});
+    else d.Labels(15, Times, Regular, {{FourPrime, 1, -17, "4'"}, {FivePrime, -3, -20, "5'"}});
 }
 
 void PlanViewpointS1() {
@@ -304,7 +307,7 @@ void PlanViewpointS1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {OffsetPoint(C1, 0, 0), MarkFourPrime(), OffsetPoint(FivePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
-    d.Labels(N13, {{S1, -10, 0, "1"}});
+    d.Labels(13, Times, Regular, {{S1, -10, 0, "1"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page8();
@@ -316,14 +319,14 @@ OffsetPoint MarkSixPrime() { return SquareTask() ? OffsetPoint(SixPrime, 0, 0) :
 void PlanPoint6() {
     d.Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
-    d.Labels(N15, {{SixPrime, -3, -18, "6'"}});
+    d.Labels(15, Times, Regular, {{SixPrime, -3, -18, "6'"}});
 }
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), SixPrime, SevenPrime);
     d.Dots(ThinPen(Red), ColorBrush(White), {OffsetPoint(SixPrime, 1, 0)}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(SevenPrime, 0, 1)}, R);
-    d.Labels(N15, {{SevenPrime, -5, 5, "7'"}});
+    d.Labels(15, Times, Regular, {{SevenPrime, -5, 5, "7'"}});
 }
 
 void PlanBase() {
@@ -335,7 +338,7 @@ void PlanBase() {
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, EightPrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(EightPrime, 0, 1)}, R);
-    d.Labels(N15, {{EightPrime, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
+    d.Labels(15, Times, Regular, {{EightPrime, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page9();
@@ -343,14 +346,14 @@ void PlanPoint8() {
 
 void Point9() {
     d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    d.Labels(N15, {{PointNine(), 4, 2, "9"}});
+    d.Labels(15, Times, Regular, {{PointNine(), 4, 2, "9"}});
 }
 
 void Point8() {
     d.Path(ThinPen(DarkBlue), {d.Stored(E), d.Stored(Eight), PointNine()});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
     d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    d.Labels(N15, {{Eight, 0, 2, "8"}});
+    d.Labels(15, Times, Regular, {{Eight, 0, 2, "8"}});
 }
 
 void PlanPoint9() {
@@ -358,18 +361,18 @@ void PlanPoint9() {
     if (SquareTask()) {
         d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EightPrime, S1}, R);
         d.Dots(ThinPen(Red), ColorBrush(White), {NinePrime}, R);
-        d.Labels(N15, {{NinePrime, -2, 4, "9'"}});
+        d.Labels(15, Times, Regular, {{NinePrime, -2, 4, "9'"}});
     } else {
         d.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {OffsetPoint(EightPrime, 0, 1), OffsetPoint(NinePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
-        d.Labels(N15, {{NinePrime, -2, 2, "9'"}});
+        d.Labels(15, Times, Regular, {{NinePrime, -2, 2, "9'"}});
     }
 }
 
 void PictureBase() {
-    d.Line(ThickPen(Black), PlumbAt(HorizonStart, Eight), PlumbAt(VanishF, Eight));
+    d.Line(ThickPen(Black), AtLevelOf(d, HorizonStart, Eight), AtLevelOf(d, VanishF, Eight));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    d.Labels(18, Times, Italic, {{PlumbAt(HorizonStart, Eight), 2, -18, "k"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(d, HorizonStart, Eight), 2, -18, "k"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
@@ -380,10 +383,10 @@ void PlanPrincipalPoint() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
-        d.Labels(N13, {{P1Plan, -1, -17, "1"}});
+        d.Labels(13, Times, Regular, {{P1Plan, -1, -17, "1"}});
     } else {
         d.Labels(18, Times, Italic, {{P1Plan, 2, -20, "P"}});
-        d.Labels(N13, {{P1Plan, 11, -10, "1"}});
+        d.Labels(13, Times, Regular, {{P1Plan, 11, -10, "1"}});
     }
 }
 
@@ -391,10 +394,10 @@ void PrincipalPointP1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1, -15, 3, "P"}});
-        d.Labels(N13, {{P1, -6, 13, "1"}});
+        d.Labels(13, Times, Regular, {{P1, -6, 13, "1"}});
     } else {
         d.Labels(18, Times, Italic, {{P1, 5, -23, "P"}});
-        d.Labels(N13, {{P1, 15, -13, "1"}});
+        d.Labels(13, Times, Regular, {{P1, 15, -13, "1"}});
     }
 }
 
@@ -420,8 +423,6 @@ using namespace perspective_reconstruction::cone;  // its points (chapters/ch15/
 // The scene's points in design units, drawn as the quadrilateral's are.
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The cone's base: an ellipse of semi-axes a and b (the scene's scale
 // times its sizes) about Centre, its axis towards AxisEnd, sampled at
@@ -447,6 +448,21 @@ const EllipsePoint Touching[] = {{TouchC, 346},
                                  {GeneratorEnd1, GeneratorEnd1Sample},
                                  {GeneratorEnd2, GeneratorEnd2Sample}};
 
+// The scene's layout: the horizon from ConeHorizonStart ConeHorizonLength
+// long, P PAlong along it; the base's centre CentreFromHorizon (times the
+// scale) from the horizon's start and its axis towards AxisEndFromCentre
+// from it.  The figure keeps D DShortOfDiagonal left of where the diagonal
+// E-B meets h.  The sides through P are drawn on to BeyondShare of the way
+// to E and C (and the plan's rays likewise); the cone's radius and height
+// are RadiusToHalfSide and HeightToHalfSide times half the square's side,
+// their bars drawn from RadiusBarPlace and HeightBarPlace; the plan of the
+// square stands from x PlanLeftX.
+constexpr Pt ConeHorizonStart = {20, 140}, CentreFromHorizon = {100, 150}, AxisEndFromCentre = {-30, -40};
+constexpr double ConeHorizonLength = 330, PAlong = 30, DShortOfDiagonal = 2, BeyondShare = 1.3;
+constexpr double RadiusToHalfSide = 1.25, HeightToHalfSide = 2.75;
+constexpr Pt RadiusBarPlace = {70, 500}, HeightBarPlace = {70, 535};
+constexpr double PlanLeftX = 500;
+
 std::vector<POINT> ConeBase() {
     return EllipsePoints(Table[Centre].x, Table[Centre].y, BaseSemiAxisA, BaseSemiAxisB, d.Slope(Centre, AxisEnd),
                          BaseHalfSamples);
@@ -454,11 +470,11 @@ std::vector<POINT> ConeBase() {
 
 void ComputeConeScene() {
     const double s = ConeSceneScale;
-    d.Set(HorizonStart, 20, 140);
-    Table[HorizonEnd].x = Table[HorizonStart].x + 330;
-    d.Set(P, Table[HorizonStart].x + 30, 140);
-    d.Set(Centre, 20 + 100 * s, 140 + 150 * s);
-    d.Set(AxisEnd, Table[Centre].x - 30, Table[Centre].y - 40);
+    d.Set(HorizonStart, ConeHorizonStart);
+    Table[HorizonEnd].x = Table[HorizonStart].x + ConeHorizonLength;
+    d.Set(P, Table[HorizonStart].x + PAlong, ConeHorizonStart.y);
+    d.Set(Centre, ConeHorizonStart.x + CentreFromHorizon.x * s, ConeHorizonStart.y + CentreFromHorizon.y * s);
+    d.Set(AxisEnd, d.Stored(Centre) + AxisEndFromCentre);
     const std::vector<POINT> base = ConeBase();
     for (const EllipsePoint& e : Touching) d.Set(e.slot, base[e.point].x, base[e.point].y);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
@@ -468,50 +484,50 @@ void ComputeConeScene() {
     MeetLevel(d, ConeA, P, tangentCSlope, Table[TouchA].y);
     MeetLevel(d, ConeC, P, tangentDSlope, Table[TouchB].y);
     MeetLevel(d, ConeB, P, tangentDSlope, Table[TouchA].y);
-    // The diagonal E-B gives the distance point (kept 2 short of it).
+    // The diagonal E-B gives the distance point.
     const double diagonalSlope = d.Slope(ConeE, ConeB);
-    MeetLevel(d, D, ConeE, diagonalSlope, 140);
-    Table[D].x -= 2;
-    d.PointAt(EBeyond, P, ConeE, 1.3);
-    d.PointAt(CBeyond, P, ConeC, 1.3);
+    MeetLevel(d, D, ConeE, diagonalSlope, ConeHorizonStart.y);
+    Table[D].x -= DShortOfDiagonal;
+    d.PointAt(EBeyond, P, ConeE, BeyondShare);
+    d.PointAt(CBeyond, P, ConeC, BeyondShare);
     // Half the side, the radius and the height of the cone.
     const double halfSide = (Table[ConeC].x - Table[ConeE].x) / 2;
-    const double radius = 1.25 * halfSide;
-    const double height = 2.75 * halfSide;
+    const double radius = RadiusToHalfSide * halfSide;
+    const double height = HeightToHalfSide * halfSide;
     MeetLevel(d, OneAndHeight, ConeE, diagonalSlope, Table[CBeyond].y);
     Table[OneAndHeight].y = Table[CBeyond].y - height;
     const double sideSlope = d.Slope(ConeA, ConeC);
     d.Meet(BaseCentre, ConeE, diagonalSlope, ConeA, sideSlope);
     const double slopeToD = d.Slope(OneAndHeight, D);
     Table[ApexLevel].y = Table[OneAndHeight].y + slopeToD * (Table[BaseCentre].x - Table[OneAndHeight].x);
-    d.Set(RadiusBarStart, 70, 500);
-    d.Set(RadiusBarEnd, 70 + 2 * radius, 500);
-    d.Set(HeightBarStart, 70, 535);
-    d.Set(HeightBarEnd, 70 + height, 535);
+    d.Set(RadiusBarStart, RadiusBarPlace);
+    d.Set(RadiusBarEnd, RadiusBarPlace.x + 2 * radius, RadiusBarPlace.y);
+    d.Set(HeightBarStart, HeightBarPlace);
+    d.Set(HeightBarEnd, HeightBarPlace.x + height, HeightBarPlace.y);
     // The plan of the square with E'C' on the picture base, and S1 the
     // principal distance PD below it.
-    d.Set(PlanE, 500, Table[ConeC].y);
-    d.Set(PlanA, 500, Table[PlanE].y - 2 * halfSide);
-    d.Set(PlanB, 500 + 2 * halfSide, Table[PlanA].y);
+    d.Set(PlanE, PlanLeftX, Table[ConeC].y);
+    d.Set(PlanA, PlanLeftX, Table[PlanE].y - 2 * halfSide);
+    d.Set(PlanB, PlanLeftX + 2 * halfSide, Table[PlanA].y);
     d.Set(PlanC, Table[PlanB].x, Table[PlanE].y);
     d.Set(PlanS, Table[PlanE].x - (Table[ConeE].x - Table[P].x), Table[PlanE].y + (Table[D].x - Table[P].x));
-    d.PointAt(PlanE1, PlanS, PlanE, 1.3);
-    d.PointAt(PlanC1, PlanS, PlanC, 1.3);
+    d.PointAt(PlanE1, PlanS, PlanE, BeyondShare);
+    d.PointAt(PlanC1, PlanS, PlanC, BeyondShare);
     d.Set(PlanO, (Table[PlanE1].x + Table[PlanC1].x) / 2, Table[PlanE1].y - (Table[PlanC1].x - Table[PlanE1].x) / 2);
     const Pt plan1 = Meet({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
     Table[Plan1].x = plan1.x;
 }
 
-Pt PointU() { return PlumbAt(P, ConeE); }
-Pt ConeApex() { return PlumbAt(BaseCentre, ApexLevel); }
-Pt PlanP() { return PlumbAt(PlanS, PlanE); }            // the foot of S1 on the picture base
-Pt BaseP() { return PlumbAt(P, CBeyond); }              // P on the picture base in perspective
-Pt Point1() { return PlumbAt(OneAndHeight, CBeyond); }  // point 1 on the picture base
+Pt PointU() { return AtLevelOf(d, P, ConeE); }
+Pt ConeApex() { return AtLevelOf(d, BaseCentre, ApexLevel); }
+Pt PlanP() { return AtLevelOf(d, PlanS, PlanE); }            // the foot of S1 on the picture base
+Pt BaseP() { return AtLevelOf(d, P, CBeyond); }              // P on the picture base in perspective
+Pt Point1() { return AtLevelOf(d, OneAndHeight, CBeyond); }  // point 1 on the picture base
 
 void ConeGiven() {
     ComputeConeScene();
     ClearScreen();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), PlumbAt(HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(d, HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) d.Tick(i, 0, -5, 0, 5);
     Select(ThickPen(DarkBlue));
@@ -535,7 +551,7 @@ void TangentTrapezium() {
     d.Line(OffsetPoint(ConeA, 0, 0), OffsetPoint(ConeB, 60, 0));
     d.Dots({ConeE, ConeC, ConeA, ConeB}, R);
     d.Labels(18, Times, Italic, {{ConeB, 50, -20, "a"}, {ConeC, 50, -20, "b"}, {P, 14, 30, "c"}, {P, 35, 18, "d"}});
-    d.Labels(I17, {{ConeA, 5, -17, "A"}, {ConeB, -6, -22, "B"}, {ConeC, -8, 3, "C"}, {ConeE, 6, 3, "E"}});
+    d.Labels(17, Times, Italic, {{ConeA, 5, -17, "A"}, {ConeB, -6, -22, "B"}, {ConeC, -8, 3, "C"}, {ConeE, 6, 3, "E"}});
     Text15_27Page12();
 }
 
@@ -545,14 +561,15 @@ void ConeDiagonals() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeC, ConeA, BaseCentre, ConeE, ConeB}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -2, -20, "D"}});
-    d.Labels(I17, {{BaseCentre, -3, 5, "0"}});
+    d.Labels(17, Times, Italic, {{BaseCentre, -3, 5, "0"}});
 }
 
 void ConeSquarePlan() {
     Select(ColorBrush(White));
     d.Path(ThinPen(DarkBlue), {PlanE, PlanA, PlanB, PlanC, PlanE});
     d.Dots({PlanE, PlanA, PlanB, PlanC}, R);
-    d.Labels(I17, {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
+    d.Labels(17, Times, Italic,
+             {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
     BlankRightPart();
     Text15_27Page13();
 }
@@ -580,7 +597,7 @@ void ConePlanViewpoint() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), d.Stored(PlanS)}, R);
     d.LabelBar(PlanP(), -5, 5, -21);
     d.Labels(18, Times, Italic, {{PlanP(), -5, -21, "P"}, {d.Stored(PlanS), -25, -12, "S"}, {PlanP(), -30, -20, "k"}});
-    d.Labels(N13, {{PlanS, -15, -4, "1"}});
+    d.Labels(13, Times, Regular, {{PlanS, -15, -4, "1"}});
 }
 
 void ConePlanRays() {
@@ -596,28 +613,28 @@ void ConePlanDiameter() {
     d.Line(PlanC, PlanC1);
     d.Line(PlanE1, PlanC1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC, PlanE1, PlanC1}, R);
-    d.Labels(I17, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
-    d.Labels(N13, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
+    d.Labels(17, Times, Italic, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
+    d.Labels(13, Times, Regular, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
 }
 
 void ConePlanCentre() {
-    d.Line(ThinPen(DarkBlue), PlumbAt(PlanO, PlanE1), d.Stored(PlanO));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, PlanO, PlanE1), d.Stored(PlanO));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanO}, R);
     Select(ThinPen(White));
     EqualTicks();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC}, R);
-    d.Labels(I17, {{PlanO, 8, -6, "O"}});
-    d.Labels(N13, {{PlanO, 18, 2, "1"}});
+    d.Labels(17, Times, Italic, {{PlanO, 8, -6, "O"}});
+    d.Labels(13, Times, Regular, {{PlanO, 18, 2, "1"}});
     BlankRightPart();
     Text15_27Page14();
 }
 
 void ConePlanPoint1() {
-    const Pt plan1 = PlumbAt(Plan1, PlanE);
+    const Pt plan1 = AtLevelOf(d, Plan1, PlanE);
     d.Line(ThinPen(DarkBlue), d.Stored(PlanO), plan1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, d.Stored(PlanO), d.Stored(PlanE1)}, R);
-    d.Labels(N16, {{plan1, -3, 3, "1"}});
-    d.Labels(N13, {{plan1, 5, 10, "1"}});
+    d.Labels(16, Times, Regular, {{plan1, -3, 3, "1"}});
+    d.Labels(13, Times, Regular, {{plan1, 5, 10, "1"}});
 }
 
 void ConeDiameterBeyond() {
@@ -625,26 +642,26 @@ void ConeDiameterBeyond() {
     d.Line(ConeC, CBeyond);
     d.Line(EBeyond, CBeyond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeE, ConeC, EBeyond, CBeyond}, R);
-    d.Labels(I17, {{EBeyond, 80, -20, "2R"}});
+    d.Labels(17, Times, Italic, {{EBeyond, 80, -20, "2R"}});
 }
 
 void ConePictureBase() {
     d.Line(ThinPen(DarkBlue), PointU(), BaseP());
-    d.Line(ThickPen(Black), OffsetPoint(PlumbAt(HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
+    d.Line(ThickPen(Black), OffsetPoint(AtLevelOf(d, HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EBeyond, CBeyond}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
     d.LabelBar(BaseP(), -8, 2, 7);
-    d.Labels(I17, {{BaseP(), -8, 7, "P"}});
-    d.Labels(18, Times, Italic, {{PlumbAt(HorizonStart, CBeyond), -2, -20, "k"}});
+    d.Labels(17, Times, Italic, {{BaseP(), -8, 7, "P"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(d, HorizonStart, CBeyond), -2, -20, "k"}});
 }
 
 void ConePoint1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(d.Stored(ConeE), Point1());
-    d.Line(d.Stored(EBeyond), PlumbAt(HorizonStart, EBeyond));
+    d.Line(d.Stored(EBeyond), AtLevelOf(d, HorizonStart, EBeyond));
     d.Dots({d.Stored(EBeyond), d.Stored(ConeE), Point1()}, R);
-    d.Labels(N16, {{Point1(), 12, -17, "1"}});
+    d.Labels(16, Times, Regular, {{Point1(), 12, -17, "1"}});
 }
 
 void ConeTrueHeight() {

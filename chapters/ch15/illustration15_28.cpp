@@ -17,10 +17,8 @@
 namespace {
 
 constexpr double R = 2.5;  // the radius of a point mark
-
-#define I16 16, Times, Italic
-#define N15 15, Times, Regular
-#define N13 13, Times, Regular
+// The scale the layout is drawn at for the rectangle's reconstruction.
+constexpr double RectangleLayoutScale = 0.87;
 
 // The layout: the given perspective and its plan, the construction of the
 // viewpoint (free_perspective_reconstruction::layout).
@@ -29,8 +27,6 @@ using namespace free_perspective_reconstruction::layout;  // its points (chapter
 
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Layout
 
 // The facade below the plan (free_perspective_reconstruction::facade), laid out with the scene and
@@ -40,8 +36,6 @@ using namespace free_perspective_reconstruction::facade;  // its points (chapter
 
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The facade's givens, in units of the scale: the wall's lower left corner
 // E'' 370 below A', the wall 250 wide and 300 high; the opening's lower left
@@ -173,11 +167,11 @@ namespace {
 namespace Layout {
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
-Pt OnH(int i) { return PlumbAt(i, O); }
-Pt PointFour() { return PlumbAt(C, E); }
-Pt PointFive() { return PlumbAt(A, E); }
-Pt PointNine() { return PlumbAt(Eight, E); }
-Pt PointTen() { return PlumbAt(P1, Dist); }
+Pt OnH(int i) { return AtLevelOf(d, i, O); }
+Pt PointFour() { return AtLevelOf(d, C, E); }
+Pt PointFive() { return AtLevelOf(d, A, E); }
+Pt PointNine() { return AtLevelOf(d, Eight, E); }
+Pt PointTen() { return AtLevelOf(d, P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 
@@ -193,24 +187,27 @@ void BaseOutline() { d.Path(ThickPen(DarkBlue), {E, C, B, A, E}); }
 
 void PerspectiveLabels() {
     d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}});
-    d.Labels(I16, {{d.Stored(A), 2, -20, "A"},
-                   {d.Stored(B), -2, -20, "B"},
-                   {d.Stored(C), -3, -20, "C"},
-                   {d.Stored(E), 2, -21, "E"},
-                   {OnH(VanishL), -6, 4, "L"},
-                   {OnH(VanishF), -2, 4, "F"}});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(A), 2, -20, "A"},
+              {d.Stored(B), -2, -20, "B"},
+              {d.Stored(C), -3, -20, "C"},
+              {d.Stored(E), 2, -21, "E"},
+              {OnH(VanishL), -6, 4, "L"},
+              {OnH(VanishF), -2, 4, "F"}});
 }
-void PlanLetters() { d.Labels(I16, {{A1, 5, 3, "A'"}, {B1, -18, 3, "B'"}, {C1, -20, -18, "C'"}, {E1, 8, -18, "E'"}}); }
+void PlanLetters() {
+    d.Labels(16, Times, Italic, {{A1, 5, 3, "A'"}, {B1, -18, 3, "B'"}, {C1, -20, -18, "C'"}, {E1, 8, -18, "E'"}});
+}
 void PlanPolygon() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     d.Polygon({A1, B1, C1, E1});
 }
-void Label1() { d.Labels(N15, {{One, 5, -18, "1"}}); }
+void Label1() { d.Labels(15, Times, Regular, {{One, 5, -18, "1"}}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
-    free_perspective_reconstruction::LayOutScene(0.87);
+    free_perspective_reconstruction::LayOutScene(RectangleLayoutScale);
     d.LineAcross(ThickPen(Black), Table[O].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
@@ -236,8 +233,8 @@ void TrueRatio() {
     d.Line(OnH(K), d.Stored(Two));
     d.Line(OnH(K), d.Stored(Three));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), d.Stored(Two), d.Stored(Three), d.Stored(One)}, R);
-    d.Labels(I16, {{OnH(K), -13, 4, "K"}});
-    d.Labels(N15, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
+    d.Labels(16, Times, Italic, {{OnH(K), -13, 4, "K"}});
+    d.Labels(15, Times, Regular, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
 }
 
 // A press that adds nothing: the true ratio stays on the screen alone.
@@ -247,7 +244,7 @@ void PlanRatio() {
     d.Line(ThickPen(DarkBlue), B1, PlanThree);
     d.Line(ThickPen(Red), PlanThree, PlanOne);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
-    d.Labels(N15, {{PlanOne, 4, -17, "1"}, {PlanThree, 4, -17, "3"}});
+    d.Labels(15, Times, Regular, {{PlanOne, 4, -17, "1"}, {PlanThree, 4, -17, "3"}});
 }
 
 void PlanLine3C() {
@@ -259,7 +256,7 @@ void PlanPoint1Prime() {
     d.Line(ThickPen(Red), C1, PlanOnePrime);
     d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
-    d.Labels(N15, {{PlanOnePrime, 8, -14, "1'"}});
+    d.Labels(15, Times, Regular, {{PlanOnePrime, 8, -14, "1'"}});
 }
 
 void PlanFrontal() {
@@ -287,7 +284,7 @@ void Points4And5() {
     d.Line(d.Stored(C), PointFour());
     d.Line(PointFive(), d.Stored(E));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), d.Stored(E), PointFour()}, R);
-    d.Labels(N15, {{PointFour(), 6, -16, "4"}, {PointFive(), -15, -6, "5"}});
+    d.Labels(15, Times, Regular, {{PointFour(), 6, -16, "4"}, {PointFive(), -15, -6, "5"}});
 }
 
 // The lower left corner, where page 1 stood, is painted over for the
@@ -297,16 +294,17 @@ void CopiedE() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(W, CopyOnePrime);
-    d.Line(d.Stored(W), PlumbAt(CopyOne, W));
+    d.Line(d.Stored(W), AtLevelOf(d, CopyOne, W));
     d.Dots({W, CopyOnePrime, CopyOne}, R);
-    d.Labels(N15, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
-    d.Labels(I16, {{W, -2, -20, "E'"}});
+    d.Labels(15, Times, Regular, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
+    d.Labels(16, Times, Italic, {{W, -2, -20, "E'"}});
 }
 
 void CopiedPoints4And5() {
-    d.Line(ThinPen(DarkBlue), d.Stored(W), PlumbAt(CopyFive, W));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(W), PlumbAt(CopyFive, W), PlumbAt(CopyFour, W)}, R);
-    d.Labels(N15, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
+    d.Line(ThinPen(DarkBlue), d.Stored(W), AtLevelOf(d, CopyFive, W));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(W), AtLevelOf(d, CopyFive, W), AtLevelOf(d, CopyFour, W)},
+           R);
+    d.Labels(15, Times, Regular, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
 void CopiedPoint1Ordinate() {
@@ -319,12 +317,12 @@ void CopiedPrimes4And5() {
     d.Line(CopyFive, CopyFivePrime);
     d.Line(W, CopyFivePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, W, C1}, R);
-    d.Labels(N15, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
+    d.Labels(15, Times, Regular, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
 }
 
 void PlanPoints4And5() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FourPrime, FivePrime}, R);
-    d.Labels(N15, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -3, "5'"}});
+    d.Labels(15, Times, Regular, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -3, "5'"}});
 }
 
 void PlanViewpointS1() {
@@ -332,20 +330,20 @@ void PlanViewpointS1() {
     d.Line(C1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, FourPrime, FivePrime, S1}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
-    d.Labels(N13, {{S1, -10, 0, "1"}});
+    d.Labels(13, Times, Regular, {{S1, -10, 0, "1"}});
 }
 
 void PlanPoint6() {
     d.Dots(ThinPen(Red), ColorBrush(White), {Six}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
-    d.Labels(N15, {{Six, -3, -18, "6'"}});
+    d.Labels(15, Times, Regular, {{Six, -3, -18, "6'"}});
 }
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), Six, Seven);
     d.Dots(ThinPen(Red), ColorBrush(White), {OffsetPoint(Six, 1, 0)}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(Seven, 0, 1)}, R);
-    d.Labels(N15, {{Seven, -5, 5, "7'"}});
+    d.Labels(15, Times, Regular, {{Seven, -5, 5, "7'"}});
 }
 
 void PlanTrace() {
@@ -357,31 +355,32 @@ void PlanTrace() {
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, Eight1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(Eight1, 0, 1)}, R);
-    d.Labels(N15, {{Eight1, -2, 6, "8'"}});
+    d.Labels(15, Times, Regular, {{Eight1, -2, 6, "8'"}});
 }
 
 void PlanPoint9() {
     d.Line(ThinPen(DarkBlue), S1, Nine1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight1, S1}, R);
     d.Dots(ThinPen(Red), ColorBrush(White), {Nine1}, R);
-    d.Labels(N15, {{Nine1, -2, 4, "9'"}});
+    d.Labels(15, Times, Regular, {{Nine1, -2, 4, "9'"}});
 }
 
 void Point9() {
     d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    d.Labels(N15, {{PointNine(), 4, 2, "9"}});
+    d.Labels(15, Times, Regular, {{PointNine(), 4, 2, "9"}});
 }
 
 void Point8() {
     d.Path(ThinPen(DarkBlue), {d.Stored(E), d.Stored(Eight), PointNine()});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
     d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    d.Labels(N15, {{Eight, 0, 2, "8"}});
+    d.Labels(15, Times, Regular, {{Eight, 0, 2, "8"}});
 }
 
 // The base line k of the picture, through 8.
 void BaseLine() {
-    d.Line(ThickPen(Black), OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0), OffsetPoint(PlumbAt(One, Eight), 50, 0));
+    d.Line(ThickPen(Black), OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0),
+           OffsetPoint(AtLevelOf(d, One, Eight), 50, 0));
 }
 void BaseLabel() { d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}}); }
 
@@ -395,13 +394,13 @@ void PlanPrincipalPoint() {
     d.Line(ThinPen(DarkBlue), S1, P1Plan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
     d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
-    d.Labels(N13, {{P1Plan, -1, -17, "1"}});
+    d.Labels(13, Times, Regular, {{P1Plan, -1, -17, "1"}});
 }
 
 void PrincipalPointP1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
     d.Labels(18, Times, Italic, {{P1, -16, 3, "P"}});
-    d.Labels(N13, {{P1, -7, 13, "1"}});
+    d.Labels(13, Times, Regular, {{P1, -7, 13, "1"}});
 }
 
 void LabelP() { d.Labels(18, Times, Italic, {{PointP(), -2, -22, "P"}}); }
@@ -417,7 +416,7 @@ void PrincipalPoint() {
 
 void DistancePointD() {
     Select(ThickPen(Red));
-    const Pt tickD = PlumbAt(TickD, O);
+    const Pt tickD = AtLevelOf(d, TickD, O);
     d.Tick(tickD, -2, -5, 2, 5);
     d.Tick(TickS, -2, -5, 2, 5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {PointD(), d.Stored(S1), d.Stored(P1Plan), PointP()}, R);
@@ -431,7 +430,7 @@ void DistanceArcTo10() {
     d.Arc(PointP(), principalDistance, principalDistance, PointTen(), PointD());
     d.Line(ThinPen(DarkGreen), d.Stored(P1), PointTen());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), PointTen()}, R);
-    d.Labels(N15, {{PlumbAt(P1, Dist), -8, 4, "10"}});
+    d.Labels(15, Times, Regular, {{AtLevelOf(d, P1, Dist), -8, 4, "10"}});
 }
 
 void MeasuringPointN() {
@@ -453,19 +452,20 @@ void CompletedScene() {
     PlanPolygon();
     d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}});
     BaseLabel();
-    d.Labels(I16, {{d.Stored(A), 2, -20, "A"},
-                   {d.Stored(B), -2, -20, "B"},
-                   {d.Stored(C), -3, -20, "C"},
-                   {d.Stored(E), 2, -21, "E"},
-                   {OnH(VanishL), -6, 4, "L"},
-                   {OnH(VanishF), -2, 4, "F"},
-                   {d.Stored(A1), 5, 3, "A'"},
-                   {d.Stored(B1), -18, 3, "B'"},
-                   {d.Stored(C1), -20, -18, "C'"},
-                   {d.Stored(E1), 8, -18, "E'"},
-                   {OnH(N), -5, -20, "N"},
-                   {PointD(), -2, -22, "D"},
-                   {PointP(), -2, -22, "P"}});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(A), 2, -20, "A"},
+              {d.Stored(B), -2, -20, "B"},
+              {d.Stored(C), -3, -20, "C"},
+              {d.Stored(E), 2, -21, "E"},
+              {OnH(VanishL), -6, 4, "L"},
+              {OnH(VanishF), -2, 4, "F"},
+              {d.Stored(A1), 5, 3, "A'"},
+              {d.Stored(B1), -18, 3, "B'"},
+              {d.Stored(C1), -20, -18, "C'"},
+              {d.Stored(E1), 8, -18, "E'"},
+              {OnH(N), -5, -20, "N"},
+              {PointD(), -2, -22, "D"},
+              {PointP(), -2, -22, "P"}});
 }
 
 }  // namespace Layout
@@ -482,13 +482,14 @@ void Facade() {
     d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
-        d.Line(d.Stored(i), PlumbAt(FacadeE, i));
-    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) d.Line(d.Stored(i), PlumbAt(i, FacadeE));
-    d.Dots({d.Stored(FacadeE), d.Stored(FacadeC), PlumbAt(FacadeE, OpeningBottomLeft), PlumbAt(FacadeE, OpeningTopLeft),
-            PlumbAt(FacadeE, TriangleLeft), PlumbAt(FacadeE, TriangleApex), d.Stored(FacadeH),
-            PlumbAt(TriangleLeft, FacadeE), PlumbAt(TriangleRight, FacadeE), PlumbAt(TriangleApex, FacadeE)},
+        d.Line(d.Stored(i), AtLevelOf(d, FacadeE, i));
+    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) d.Line(d.Stored(i), AtLevelOf(d, i, FacadeE));
+    d.Dots({d.Stored(FacadeE), d.Stored(FacadeC), AtLevelOf(d, FacadeE, OpeningBottomLeft),
+            AtLevelOf(d, FacadeE, OpeningTopLeft), AtLevelOf(d, FacadeE, TriangleLeft),
+            AtLevelOf(d, FacadeE, TriangleApex), d.Stored(FacadeH), AtLevelOf(d, TriangleLeft, FacadeE),
+            AtLevelOf(d, TriangleRight, FacadeE), AtLevelOf(d, TriangleApex, FacadeE)},
            R);
-    d.Labels(I16, {{FacadeE, -2, 4, "E''"}, {FacadeC, -15, 4, "C''"}, {FacadeH, -2, -22, "H''"}});
+    d.Labels(16, Times, Italic, {{FacadeE, -2, 4, "E''"}, {FacadeC, -15, 4, "C''"}, {FacadeH, -2, -22, "H''"}});
 }
 
 // The facade moved by (dx, dy): set beside the building element.
@@ -514,8 +515,6 @@ using namespace free_perspective_reconstruction::facade;   // the facade's names
 // The scene's points in design units, drawn as the layout's are.
 PointTable<free_perspective_reconstruction::element::PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // The point of the line through p and entry i at design x.
 Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
 
@@ -530,14 +529,22 @@ const MovedPoint FromLayout[] = {
     {A, Layout::A, -30, 270}, {C, Layout::C, -30, 270},           {B, Layout::B, -30, 270},
     {E, Layout::E, -30, 270}, {Eight, Layout::Eight, 0, 270},     {N, Layout::N, -30, 0}};
 
+// The element's givens: the layout laid out at ElementLayoutScale; the
+// facade moved by FacadeMove beside it; E-C drawn on to CPlusShare of the
+// way from E to C, A-B to BPlusShare of the way from A to B; the wall's top
+// edge drawn on to FarBeyondC right of C, its height lines and the
+// reveals' back edges to FaceBeyondC.
+constexpr double ElementLayoutScale = 1.13, CPlusShare = 1.7, BPlusShare = 2.1, FarBeyondC = 100, FaceBeyondC = 90;
+constexpr Pt FacadeMove = {-105, -134};
+
 void ComputeElement() {
-    free_perspective_reconstruction::LayOutScene(1.13);
+    free_perspective_reconstruction::LayOutScene(ElementLayoutScale);
     for (const MovedPoint& m : FromLayout)
         d.Set(m.entry, Layout::Table[m.fromLayout].x + m.dx, Layout::Table[m.fromLayout].y + m.dy);
-    Elevation::MoveBy(-105, -134);
+    Elevation::MoveBy(FacadeMove.x, FacadeMove.y);
     const auto& facade = Elevation::Table;
-    d.PointAt(CPlus, E, C, 1.7);
-    d.PointAt(BPlus, A, B, 2.1);
+    d.PointAt(CPlus, E, C, CPlusShare);
+    d.PointAt(BPlus, A, B, BPlusShare);
     const double k = Table[Eight].y, h = Table[O].y;
     const Pt l = {Table[VanishL].x, h}, f = {Table[VanishF].x, h}, n = {Table[N].x, h};
     // E-C brought onto the base line from N; the facade's edges measured
@@ -563,7 +570,7 @@ void ComputeElement() {
     }
     // The wall's top edges.
     d.Set(ETop, Toward(f, CTop, Table[E].x));
-    d.Set(Far, Toward(f, CTop, Table[C].x + 100));
+    d.Set(Far, Toward(f, CTop, Table[C].x + FarBeyondC));
     d.Set(ATop, Toward(l, ETop, Table[A].x));
     for (const auto& e : {std::pair{OnEC1, T1}, std::pair{OnEC2, T2}, std::pair{OnEC3, T3}})
         d.Set(e.second, Toward(f, CTop, Table[e.first].x));
@@ -571,7 +578,7 @@ void ComputeElement() {
     const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
     for (const auto& e : ends) {
         d.Set(e[1], Toward(f, e[0], Table[E].x));
-        d.Set(e[2], Toward(f, e[0], Table[C].x + 90));
+        d.Set(e[2], Toward(f, e[0], Table[C].x + FaceBeyondC));
     }
     d.Set(Open1, Toward(f, C4, Table[OnEC1].x));
     d.Set(Open2, Toward(f, C4, Table[OnEC3].x));
@@ -587,23 +594,23 @@ void ComputeElement() {
     d.Set(Back3, Toward(l, Tri2, Table[Back1].x));
     d.Set(BTop, Meet(l, Slope(l, d.Stored(CTop)), f, Slope(f, d.Stored(ATop))));
     d.Set(Back4, Toward(f, Back2, Table[OnEC1].x));
-    d.Set(Back5, Toward(f, Back2, Table[C].x + 90));
+    d.Set(Back5, Toward(f, Back2, Table[C].x + FaceBeyondC));
     d.Set(Back6, Toward(f, Open3, Table[Back1].x));
     d.Set(Back7, Meet(l, Slope(l, d.Stored(OnEC2)), f, kFA));
     d.Set(BackApex, Toward(l, TriApex, Table[Back7].x));
     const double kApex = d.Slope(Tri1, TriApex);
     d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
-    d.Set(Back9, Toward(f, Back3, Table[C].x + 90));
+    d.Set(Back9, Toward(f, Back3, Table[C].x + FaceBeyondC));
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
 }
 
-Pt OnH(int i) { return PlumbAt(i, O); }
-Pt OnK(int i) { return PlumbAt(i, Eight); }
-Pt ScaleTop() { return PlumbAt(COnBase, HeightOnBase); }
+Pt OnH(int i) { return AtLevelOf(d, i, O); }
+Pt OnK(int i) { return AtLevelOf(d, i, Eight); }
+Pt ScaleTop() { return AtLevelOf(d, COnBase, HeightOnBase); }
 // The mark on the height scale at the height of the facade's entry i.
 Pt ScaleMark(int i) { return {Table[COnBase].x, Elevation::Table[i].y}; }
 // The end of a line at the height of entry `level`, 35 beyond C+.
-OffsetPoint LineEnd(int level) { return OffsetPoint(PlumbAt(CPlus, level), 35, 0); }
+OffsetPoint LineEnd(int level) { return OffsetPoint(AtLevelOf(d, CPlus, level), 35, 0); }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
@@ -618,11 +625,12 @@ void ElementLabels(bool nearB, double nDy) {
     HLabels();
     const FreeLabel toF = nearB ? FreeLabel{d.Stored(BPlus), -80, -16, "к  точке  F"}
                                 : FreeLabel{d.Stored(CPlus), -80, 23, "к  точке  F"};
-    d.Labels(I16, {{d.Stored(C), -8, 4, "C"},
-                   {d.Stored(E), -12, 2, "E"},
-                   {OnH(VanishL), -5, -22, "L"},
-                   {OnH(N), -5, nDy, "N"},
-                   toF});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(C), -8, 4, "C"},
+              {d.Stored(E), -12, 2, "E"},
+              {OnH(VanishL), -5, -22, "L"},
+              {OnH(N), -5, nDy, "N"},
+              toF});
 }
 void ToL() {
     Select(ThinPen(DarkBlue));
@@ -660,13 +668,14 @@ void ElementGiven() {
     d.Line(d.Stored(B), OnH(VanishL));
     d.Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Elevation::d.Labels(N15, {{Elevation::PlumbAt(OpeningBottomLeft, FacadeE), -2, 4, "1"},
-                              {Elevation::PlumbAt(TriangleApex, FacadeE), -2, 4, "2"},
-                              {Elevation::PlumbAt(OpeningBottomRight, FacadeE), -2, 4, "3"},
-                              {Elevation::PlumbAt(FacadeE, OpeningBottomLeft), 6, -17, "4"},
-                              {Elevation::PlumbAt(FacadeE, OpeningTopLeft), 6, -17, "5"},
-                              {Elevation::PlumbAt(FacadeE, TriangleLeft), 6, -17, "6"},
-                              {Elevation::PlumbAt(FacadeE, TriangleApex), 6, -17, "7"}});
+    Elevation::d.Labels(15, Times, Regular,
+                        {{AtLevelOf(Elevation::d, OpeningBottomLeft, FacadeE), -2, 4, "1"},
+                         {AtLevelOf(Elevation::d, TriangleApex, FacadeE), -2, 4, "2"},
+                         {AtLevelOf(Elevation::d, OpeningBottomRight, FacadeE), -2, 4, "3"},
+                         {AtLevelOf(Elevation::d, FacadeE, OpeningBottomLeft), 6, -17, "4"},
+                         {AtLevelOf(Elevation::d, FacadeE, OpeningTopLeft), 6, -17, "5"},
+                         {AtLevelOf(Elevation::d, FacadeE, TriangleLeft), 6, -17, "6"},
+                         {AtLevelOf(Elevation::d, FacadeE, TriangleApex), 6, -17, "7"}});
     Text15_28Page3();
 }
 
@@ -677,12 +686,12 @@ void EdgeECOnBase() {
     d.Dots({OnK(EOnBase), OnK(COnBase), OnH(N)}, R);
     d.LabelBar(OnK(EOnBase), -4, 15, 7);
     d.LabelBar(OnK(COnBase), -5, 14, 7);
-    d.Labels(I16, {{OnK(EOnBase), -4, 8, "E''"}, {OnK(COnBase), -5, 8, "C''"}});
+    d.Labels(16, Times, Italic, {{OnK(EOnBase), -4, 8, "E''"}, {OnK(COnBase), -5, 8, "C''"}});
 }
 
 void FacadeWidthsOnBase() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(K1), OnK(K2), OnK(K3)}, R);
-    d.Labels(N15, {{OnK(K1), -2, 4, "1"}, {OnK(K2), -2, 4, "2"}, {OnK(K3), -2, 4, "3"}});
+    d.Labels(15, Times, Regular, {{OnK(K1), -2, 4, "1"}, {OnK(K2), -2, 4, "2"}, {OnK(K3), -2, 4, "3"}});
 }
 
 void WidthsOnEC() {
@@ -695,7 +704,7 @@ void HeightScale() {
     d.Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
     d.LabelBar(ScaleTop(), -2, 16, -22);
-    d.Labels(I16, {{ScaleTop(), -2, -22, "H''"}});
+    d.Labels(16, Times, Italic, {{ScaleTop(), -2, -22, "H''"}});
 }
 
 // HeightMarks and WallCornerHeight draw in the black pen that the bar over "H''" left.
@@ -834,7 +843,7 @@ void FinishedWall() {
     d.Line(OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
     ToL();
     d.Dots({OnH(VanishL)}, R);
-    d.Labels(I16, {{OnH(VanishL), -5, -22, "L"}, {d.Stored(CPlus), -80, 23, "к  точке  F"}});
+    d.Labels(16, Times, Italic, {{OnH(VanishL), -5, -22, "L"}, {d.Stored(CPlus), -80, 23, "к  точке  F"}});
     HLabels();
 }
 

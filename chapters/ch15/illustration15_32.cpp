@@ -25,8 +25,6 @@ namespace Case1 {
 enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case1
 // Case 2: P, the line a parallel to both planes with its point A, the ends
 // of the vanishing line n, the plane's corners.
@@ -34,8 +32,6 @@ namespace Case2 {
 enum : int { P, LineStart, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case2
 // Case 3 (its enum in the chapter's header): the line a from LineStart to
 // P and its point A, the corners of the plane through A, three lines of it
@@ -44,19 +40,16 @@ namespace Case3 {
 using namespace right_angles::frontal_square;
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case3
 // Cases 4 and 5: P, the distance points D and D̄, A (at the height of
 // case 3's first perpendicular's start), B; A5 (A moved up left) and the
-// corners of case 5's plane through it.  LabelLevel, the height of case
-// 3's first perpendicular's end, places the labels a, b, m.
+// corners of case 5's plane through it; M, the vertex of case 4's second
+// angle; C and K's lines' ends on n (COnN, KOnN) and K.  LabelLevel, the
+// height of case 3's first perpendicular's end, places the labels a, b, m.
 namespace Case4 {
-enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, PointCount };
+enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, M, COnN, K, KOnN, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
 }  // namespace Case4
 // Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
@@ -66,8 +59,6 @@ namespace Case6 {
 enum : int { P, D, DBar, L, U, UBar, A, K, N, One, M, Two, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case6
 // Case 8 (its enum in the chapter's header): D and U; the
 // segment AB, E, F and C; the points of n (only a y, at F's x): the rays
@@ -78,8 +69,6 @@ namespace Case8 {
 using namespace right_angles::segment_ab;
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case8
 
 // A plane of a figure: the polygon through design corners of a case's
@@ -107,9 +96,6 @@ void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, co
                             IndexRoom);
 }
 
-// The fonts of the labels: Symbol signs of 20 and 18.
-#define Sign 20, Symbol, Regular
-#define Sign18 18, Symbol, Regular
 
 // The label h of the horizon of cases 1-7, at its design height yh.
 void HorizonLabel(double yh) { Window.Labels(18, Times, Italic, {{{0, 0}, 10, yh + 4, "h"}}); }
@@ -142,7 +128,7 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), PlumbAt(LineTop, LineBottom));
+    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), AtLevelOf(d, LineTop, LineBottom));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
 }
 
@@ -173,7 +159,7 @@ void Case1Plane() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
     for (double x : HorizonPoints1) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{x, Table[P].y}}, R);
     const double yh = Table[P].y;
-    d.Labels(Sign, {{{0, 0}, 630, yh + 20, "S ^"}});
+    d.Labels(20, Symbol, Regular, {{{0, 0}, 630, yh + 20, "S ^"}});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
     d.Labels(18, Times, Italic, {{{0, 0}, 664, yh + 20, "a"}});
 }
@@ -181,8 +167,8 @@ void Case1Plane() {
 // A line of the plane that misses A, in the pen and brush Case1Plane left.
 void Case1Perpendiculars() {
     using namespace Case1;
-    d.Line(OffsetPoint(A, -100, -65), OffsetPoint(PlumbAt(A, P), 170, 0));
-    d.Dot(LabelPlace(PlumbAt(A, P), 170, 0), R);
+    d.Line(OffsetPoint(A, -100, -65), OffsetPoint(AtLevelOf(d, A, P), 170, 0));
+    d.Dot(LabelPlace(AtLevelOf(d, A, P), 170, 0), R);
 }
 
 // ------------------------- case 2: a line parallel to both planes
@@ -222,7 +208,7 @@ void Case2Given() {
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    d.Line(ThickPen(DarkBlue), PlumbAt(P, NTop), PlumbAt(P, NBottom));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(d, P, NTop), AtLevelOf(d, P, NBottom));
 }
 
 void Case2LineN() {
@@ -231,7 +217,12 @@ void Case2LineN() {
     d.Labels(18, Times, Italic, {{{0, 0}, Table[P].x - 15, 240, "n"}});
 }
 
+// The points of n the lines through A vanish at, by their heights; a line
+// of the plane that misses A, from LineMissingAStart to n at the height
+// LineMissingAOnN.
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
+constexpr Pt LineMissingAStart = {430, 475};
+constexpr double LineMissingAOnN = 345;
 
 void Case2Plane() {
     using namespace Case2;
@@ -242,7 +233,7 @@ void Case2Plane() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     Select(ThinPen(DarkBlue));
     for (double y : NPoints2) d.Line(d.Stored(A), Pt{Table[P].x, y});
-    const Pt a = Pt{430, 475}, b = Pt{330, 345};
+    const Pt a = LineMissingAStart, b = Pt{Table[P].x, LineMissingAOnN};
     d.Line(a, b);
     for (double y : NPoints2) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{Table[P].x, y}}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.Stored(A)}, R);
@@ -250,7 +241,7 @@ void Case2Plane() {
     d.Labels(18, Times, Italic, {{{0, 0}, 514, yh + 20, "a"}});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
-    d.Labels(Sign, {{{0, 0}, 480, yh + 20, "S ^"}});
+    d.Labels(20, Symbol, Regular, {{{0, 0}, 480, yh + 20, "S ^"}});
     LabelWithIndex({0, 0}, {480, yh + 40}, "S ^ P", 20, {517, yh + 50}, "0");
 }
 
@@ -308,15 +299,15 @@ void Case3Perpendiculars() {
     d.Line(ThickPen(DarkBlue), LineStart, P);
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(A);
-    d.Line(OffsetPoint(PlumbAt(PlaneTopLeft, A), 5, 0), OffsetPoint(PlumbAt(PlaneBottomRight, A), -5, 0));
-    d.Line(OffsetPoint(PlumbAt(A, PlaneTopLeft), 0, 5), OffsetPoint(PlumbAt(A, PlaneBottomRight), 0, -5));
+    d.Line(OffsetPoint(AtLevelOf(d, PlaneTopLeft, A), 5, 0), OffsetPoint(AtLevelOf(d, PlaneBottomRight, A), -5, 0));
+    d.Line(OffsetPoint(AtLevelOf(d, A, PlaneTopLeft), 0, 5), OffsetPoint(AtLevelOf(d, A, PlaneBottomRight), 0, -5));
     d.Line(Perp1Start, Perp1End);
     d.Line(Perp2Start, Perp2End);
     d.Line(Perp3Start, Perp3End);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
     d.Labels(18, Times, Italic, {{A, 7, 7, "A"}});
     const double x6 = Table[PlaneBottomRight].x, y3 = Table[LineStart].y;
-    d.Labels(Sign, {{{0, 0}, x6 + 10, y3 + 14, "S ^"}});
+    d.Labels(20, Symbol, Regular, {{{0, 0}, x6 + 10, y3 + 14, "S ^"}});
     LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
     d.Labels(18, Times, Italic, {{{0, 0}, x6 + 44, y3 + 15, "a"}});
 }
@@ -329,6 +320,11 @@ void Case3Perpendiculars() {
 constexpr double DistanceFromP4 = 150, ARightOfP4 = 30;
 constexpr Pt BFromP4 = {-20, -80}, A5FromA = {-10, -60};
 constexpr double PlaneLeftOfA = 70, PlaneAboveH = 140, PlaneBelowH = 220;
+// The vertex M 70 right of D̄ and 20 above A; on n (the vertical through
+// D̄), the end of the line through B 40 above h and that of the line
+// through K 175 below it, K 38 right of D and 100 above h.
+constexpr Pt MFromDBarAtA = {70, -20}, KFromD5 = {38, -100};
+constexpr double COnNAboveH = 40, KOnNBelowH = 175;
 
 void ComputeCase4() {
     using namespace Case4;
@@ -344,6 +340,10 @@ void ComputeCase4() {
     d.Set(Plane1, Table[DBar].x, Table[P].y + PlaneBelowH);
     d.Set(Plane2, Table[A].x - PlaneLeftOfA, Table[P].y + PlaneBelowH);
     d.Set(Plane3, Table[A].x - PlaneLeftOfA, Table[P].y - PlaneAboveH);
+    d.Set(M, Table[DBar].x + MFromDBarAtA.x, Table[A].y + MFromDBarAtA.y);
+    d.Set(COnN, Table[DBar].x, Table[P].y - COnNAboveH);
+    d.Set(K, Table[D].x + KFromD5.x, Table[P].y + KFromD5.y);
+    d.Set(KOnN, Table[DBar].x, Table[P].y + KOnNBelowH);
 }
 
 void Case4Given() {
@@ -374,11 +374,11 @@ constexpr InkRoom RelationRoom{3};
 
 void Case4AngleAtM() {
     using namespace Case4;
-    const Pt m = Pt{Table[DBar].x + 70, Table[A].y - 20};
-    d.Path(ThickPen(DarkBlue), {d.Stored(D), m, d.Stored(DBar)});
+    d.Path(ThickPen(DarkBlue), {D, M, DBar});
     Select(ThinPen(DarkBlue));
-    d.Dot(m, R);
-    d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
+    d.Dot(M, R);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(M), 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
     d.Labels(18, Times, Italic,
              {{{0, 0}, 630, 446.5, "a"}, {{0, 0}, 628, 466.5, "m"}, {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
     // "a ⊥ b", "m ⊥ k": the right term after the sign's ink (RelationRoom).
@@ -415,7 +415,7 @@ void Case4AngleAtA() {
               {d.Stored(D), 21, 30, "a"},
               {{0, 0}, 332, 530, "a"},
               {d.Stored(DBar), 8, -80, "n"}});
-    d.Labels(Sign, {{{0, 0}, 300, 530, "S ^"}});
+    d.Labels(20, Symbol, Regular, {{{0, 0}, 300, 530, "S ^"}});
     Text15_32Page5();
 }
 
@@ -441,27 +441,28 @@ void Case4Sides() {
 
 void Case5PlaneThroughC() {
     using namespace Case4;
-    const Pt cOnN = OnN(Table[P].y - 40);
-    d.Path(ThickPen(DarkBlue), {d.Stored(D), d.Stored(B), cOnN});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B), cOnN}, R);
+    d.Path(ThickPen(DarkBlue), {D, B, COnN});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, COnN}, R);
     d.Labels(18, Times, Italic,
-             {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {PlumbAt(A5, P), 53, -80, "c"}});
+             {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {AtLevelOf(d, A5, P), 53, -80, "c"}});
     Text15_32Page7();
 }
 
 void Case5PlaneThroughK() {
     using namespace Case4;
-    const Pt k = Pt{Table[D].x + 38, Table[P].y - 100}, end = OnN(Table[P].y + 175);
-    d.Path(ThickPen(DarkBlue), {d.Stored(D), k, end});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
-    d.Labels(18, Times, Italic, {{k, -19, -8, "K"}});
+    d.Path(ThickPen(DarkBlue), {D, K, KOnN});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, KOnN}, R);
+    d.Labels(18, Times, Italic, {{K, -19, -8, "K"}});
     Text15_32Page8();
 }
 
 // -------------------------- case 6: the distance points of a vertical plane
 // The horizon 50 lower than case 4's: D and D̄ on it, the line l 50 right
-// of D̄, U and Ū on l 155 above and below the horizon.
-constexpr double HorizonLower6 = 50, LRightOfDBar = 50, UFromH = 155;
+// of D̄, U and Ū on l 155 above and below the horizon; the plane's point A
+// 150 right of l at case 5's height of A, K 250 right of D̄ and 100 above
+// the horizon, N 290 left of and 70 above Ū.
+constexpr double HorizonLower6 = 50, LRightOfDBar = 50, UFromH = 155, ARightOfL6 = 150;
+constexpr Pt KFromDBar6 = {250, -100}, NFromUBar6 = {-290, -70};
 
 void ComputeCase6() {
     using namespace Case6;
@@ -472,6 +473,9 @@ void ComputeCase6() {
     d.Set(L, Table[DBar].x + LRightOfDBar, Table[P].y);
     d.Set(U, Table[L].x, Table[P].y - UFromH);
     d.Set(UBar, Table[L].x, Table[P].y + UFromH);
+    d.Set(A, Table[L].x + ARightOfL6, Case4::Table[Case4::A5].y);
+    d.Set(K, Table[DBar].x + KFromDBar6.x, Table[DBar].y + KFromDBar6.y);
+    d.Set(N, Table[UBar].x + NFromUBar6.x, Table[UBar].y + NFromUBar6.y);
 }
 
 void Case6Frame() {
@@ -501,7 +505,6 @@ void LineL() {
 void Case6Given() {
     using namespace Case6;
     ComputeCase6();
-    d.Set(A, Table[L].x + 150, Case4::Table[Case4::A5].y);
     ClearScreen();
     Select(PlaneBrush22);
     d.Rectangle(Pt{Table[U].x, Table[U].y - 15}, Pt{Table[A].x + 40, Table[UBar].y + 15});
@@ -512,13 +515,12 @@ void Case6Given() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
     Case6Labels(8);
     d.Labels(18, Times, Italic, {{L, 8, -90, "l"}, {A, 8, -5, "A"}, {A, -75, 30, "a"}, {A, -80, -155, "b"}});
-    LabelWithIndex(PlumbAt(A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
+    LabelWithIndex(AtLevelOf(d, A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
 void Case6PointK() {
     using namespace Case6;
-    d.Set(K, Table[DBar].x + 250, Table[DBar].y - 100);
     ClearScreen();
     Case6Frame();
     LineL();
@@ -532,7 +534,6 @@ void Case6PointK() {
 
 void Case6PointN() {
     using namespace Case6;
-    d.Set(N, Table[UBar].x - 290, Table[UBar].y - 70);
     Select(ThinPen(White));
     Select(PlaneBrush22);
     d.Rectangle(AtWindowEdge(Pt{0, Table[UBar].y - 100}, WindowEdge::Left),
@@ -680,7 +681,7 @@ Pt Case8D() { return Case8::d.Stored(Case8::D); }
 Pt Case8U() { return Case8::d.Stored(Case8::U); }
 Pt OnN8(int i) {
     using namespace Case8;
-    return PlumbAt(F, i);
+    return AtLevelOf(d, F, i);
 }
 
 void Case8Given() {
@@ -769,7 +770,7 @@ void Case8Plane() {
     for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A), OnN8(NLine), d.Stored(NLineMark)}, R);
     d.Labels(18, Times, Italic, {{d.Stored(C), 2, -1, "C"}, {OnN8(NPlaneBottom), -48, 30, "AB"}});
-    d.Labels(Sign18, {{OnN8(NPlaneBottom), -80, 30, "S ^"}});
+    d.Labels(18, Symbol, Regular, {{OnN8(NPlaneBottom), -80, 30, "S ^"}});
 }
 
 void Case8BaseMark() {
@@ -789,8 +790,8 @@ void Case8Wiped() {
     d.Rectangle(Pt{0, Base1 - 20}, Pt{30, Base1});
     d.Line(Pt{0, Base1}, Pt{600, Base1});
     d.Line(A, T);
-    d.Dot(PlumbAt(T, Base1Level), R);
-    d.Line(ThinPen(DarkGreen), d.Stored(A), PlumbAt(A, ADrop));
+    d.Dot(AtLevelOf(d, T, Base1Level), R);
+    d.Line(ThinPen(DarkGreen), d.Stored(A), AtLevelOf(d, A, ADrop));
     d.Line(ThinPen(DarkBlue), E, T2);
     ShortLine(Base2);
     d.Labels(18, Times, Italic, {{{0, 0}, 10, Base2 - 20, "k"}});

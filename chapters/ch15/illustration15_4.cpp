@@ -241,6 +241,23 @@ void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s
 // The x the share t of the way from entry left to entry right of a view.
 double XAcross(const View& v, int left, int right, double t) { return PointAt(v.Stored(left), v.Stored(right), t).x; }
 
+// The traces of a pencil of four planes on a line (the sketch's k, or the
+// plan's k of a panel) through `through` of slope k: where the circles
+// about `centre` of radius r and of outerToInner times r cross it, each
+// pair by the smaller x first.
+struct PencilTraces {
+    int inner1, inner2, outer1, outer2;
+};
+void PencilTracesAbout(const View& v, Pt centre, double r, double outerToInner, Pt through, double k,
+                       const PencilTraces& e) {
+    const Crossings inner = LineMeetsCircle(centre, r, through, k);
+    v.Set(e.inner1, inner.a);
+    v.Set(e.inner2, inner.b);
+    const Crossings outer = LineMeetsCircle(centre, outerToInner * r, through, k);
+    v.Set(e.outer1, outer.a);
+    v.Set(e.outer2, outer.b);
+}
+
 // A plane of the pencil shown: its four corners, entries of the sketch.
 struct PencilPlane {
     int a, b, c, d;
@@ -453,13 +470,8 @@ void ComputeUprightAxis() {
     using namespace UprightAxis;
     BuildScene(d, 2);
     const double s = SceneScale(2), l = UprightInnerR * s;
-    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
-    d.Set(Inner1, innerCrossings.a);
-    d.Set(Inner2, innerCrossings.b);
-    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), UprightOuterToInner * l, d.Stored(BaseStart),
-                                                     KSlope(d));
-    d.Set(Outer1, outerCrossings.a);
-    d.Set(Outer2, outerCrossings.b);
+    PencilTracesAbout(d, d.Stored(P1), l, UprightOuterToInner, d.Stored(BaseStart), KSlope(d),
+                      {Inner1, Inner2, Outer1, Outer2});
     d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, UprightFarLineShare);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
@@ -788,13 +800,8 @@ void ComputePerpendicularAxis() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
     const double l = PerpendicularInnerR * SceneScale(4);
-    const Crossings innerCrossings = LineMeetsCircle(d.Stored(P1), l, d.Stored(BaseStart), KSlope(d));
-    d.Set(Inner1, innerCrossings.a);
-    d.Set(Inner2, innerCrossings.b);
-    const Crossings outerCrossings = LineMeetsCircle(d.Stored(P1), PerpendicularOuterToInner * l, d.Stored(BaseStart),
-                                                     KSlope(d));
-    d.Set(Outer1, outerCrossings.a);
-    d.Set(Outer2, outerCrossings.b);
+    PencilTracesAbout(d, d.Stored(P1), l, PerpendicularOuterToInner, d.Stored(BaseStart), KSlope(d),
+                      {Inner1, Inner2, Outer1, Outer2});
     d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, Scene4FarLineShare);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope(d), S1, KSlope(d));
@@ -802,15 +809,9 @@ void ComputePerpendicularAxis() {
     }
     d.Meet(AxisBeyondP, P, DepthSlope(d), FarEnd4, d.Slope(Outer2, P));  // the axis SP beyond P
     BuildPanel(d, panel, Scene4Panel, SceneScale(4));
-    const double l2 = PlanCircleStretch * l;
-    const Crossings planInnerCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
-                                                         {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
-    panel.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
-    panel.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, PlanOuterToInner * l2,
-                                                         {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
-    panel.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
-    panel.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
+    PencilTracesAbout(panel, panel.Stored(PlanP1), PlanCircleStretch * l, PlanOuterToInner,
+                      AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), 0,
+                      {PlanInner1, PlanInner2, PlanOuter1, PlanOuter2});
     for (int k = 0; k < 4; ++k)
         panel.Set(FrontInner1 + k, Panel[PlanInner1 + k].x + Panel[FrontP1].x - Panel[PlanP1].x,
                   Panel[PlanInner1 + k].y);

@@ -6,8 +6,6 @@
 // laid off on k pass to a'.  Points in the file's own table.
 #include "chapters/ch15/ch15_1.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr Brush PlaneBrush = TanBrush;
@@ -27,6 +25,7 @@ enum : int {
     PlanBaseLeft, PlanBaseRight, PlanP1, S1Image, AImage, ALineEnd, L1Image, Two, One, Three, Four, BImage, Five, N1Image,   // the plan: k, P1, S1, A, a's end, L1, the points 2, 1, 3, 4 on k, B, 5 on a, N1
     SketchN1, SketchN, BeyondN,   // N1 and N of the sketch, S mirrored through N
     HorizonLeft, HorizonRight, LImage, PImage, NImage, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle,   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
+    BMark,   // where the plan draws B's circle (BMarkAcross)
     PointCount
 };
 // clang-format on
@@ -35,11 +34,8 @@ enum : int {
 PointTable<MeasuringLine::PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
-// Draws a 2-px line over again in white.
+// Draws a thick line over again in white.
 void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }
-
-// The mark of B, a design unit right of its entry.
-Pt BMark() { return {Points[MeasuringLine::BImage].x + 1, Points[MeasuringLine::BImage].y}; }
 
 void Task() {
     using namespace MeasuringLine;
@@ -52,10 +48,7 @@ void Task() {
 // a and the radius |L1 S1| of the turn of S1 onto k.  Design units.
 constexpr double SketchUnit = 2.3, EyeHeight = 80 * SketchUnit;
 double PlanLineSlope() { return d.Slope(MeasuringLine::AImage, MeasuringLine::ALineEnd); }
-double TurnRadius() {
-    using namespace MeasuringLine;
-    return std::hypot(Points[L1Image].x - Points[S1Image].x, Points[L1Image].y - Points[S1Image].y);
-}
+double TurnRadius() { return Distance(d, MeasuringLine::L1Image, MeasuringLine::S1Image); }
 
 // The sketch, in units of its scale: the object plane's depth edge 110
 // across (drawn 1.1 times as long) and 50 up, its side edge 50 across and
@@ -77,6 +70,12 @@ constexpr double PlanBaseY = 435, PlanGap = 50, PlanBaseLength = 310, PlanP1Alon
 constexpr double PlanAAlong = 90;
 constexpr Pt ALineEndFromBase = {235, -145};
 constexpr double LaidOffLength = 90, SegmentStart = 150, SegmentLength = 40;
+// The figure draws B's circle 1 to the right of B on a, as the figure has
+// always stood; the line from 3 ends at B itself.
+constexpr double BMarkAcross = 1;
+// The perspective is drawn over the plan, which is erased first from this x
+// to the window's right edge.
+constexpr double PerspectiveLeft = 438;
 
 void ComputeMeasuringLine() {
     using namespace MeasuringLine;
@@ -116,6 +115,7 @@ void ComputeMeasuringLine() {
     d.Set(Three, Points[AImage].x + SegmentStart, y);
     d.Set(Four, Points[Three].x + SegmentLength, y);
     d.PointAlong(BImage, AImage, PlanLineSlope(), SegmentStart, LargerX);
+    d.Set(BMark, Points[BImage].x + BMarkAcross, Points[BImage].y);
     d.PointAlong(Five, AImage, PlanLineSlope(), SegmentStart + SegmentLength, LargerX);
     d.Set(N1Image, Points[L1Image].x - TurnRadius(), y);
     d.PointAt(SketchN1, BaseStart, P1, SketchN1Share);                   // N1 in the sketch
@@ -208,7 +208,7 @@ void Plan() {
     d.Line(ThickPen(DarkBlue), AImage, ALineEnd);
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(AImage), d.Stored(L1Image), BMark()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, BMark});
     d.Labels(19, Times, Italic,
              {{PlanBaseLeft, 10, 3, "k"},
               {ALineEnd, 6, -5, "a"},
@@ -240,7 +240,7 @@ void LengthCarriedToA() {
     WhiteOver(AImage, ALineEnd);
     d.Line(ThickPen(DarkBlue), Two, ALineEnd);
     d.Line(ThickPen(Red), AImage, Two);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Two), d.Stored(AImage), BMark()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, AImage, BMark});
     Numbered(Two, -15, -12, "2");
 }
 
@@ -253,7 +253,7 @@ void Direction12() {
 void Point3() {
     using namespace MeasuringLine;
     d.Line(ThinPen(DarkBlue), Three, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Three), BMark()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three, BMark});
     Numbered(Three, 4, -17, "3");
 }
 
@@ -273,7 +273,7 @@ void LineAInPlan() {
     d.Line(Five, ALineEnd);
     d.Line(ThickPen(Red), BImage, Five);
     d.Line(ThinPen(DarkBlue), Four, Five);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Two), BMark(), d.Stored(Five), d.Stored(Four)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, BMark, Five, Four});
     Numbered(Five, -14, -11, "5");
 }
 
@@ -318,12 +318,12 @@ void N1InSketch() {
 
 void Perspective() {
     using namespace MeasuringLine;
-    WhiteToBottomRight(438, 0);
+    WhiteToBottomRight(PerspectiveLeft, 0);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(HorizonLeft, HorizonRight);
     Select(EmeraldPen);
-    d.Line(d.Stored(L1Image), Pt{Points[L1Image].x, Points[HorizonLeft].y});
+    d.Line(L1Image, LImage);
     d.Tick(PImage, 0, 0, 0, 25);
     d.Tick(PlanP1, 0, 0, 0, -20);
     d.Line(ThickPen(DarkBlue), AImage, LImage);
@@ -331,11 +331,15 @@ void Perspective() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image, PImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, LImage});
     d.Labels(19, Times, Italic,
-             {FreeLabel{d.Stored(PlanBaseLeft), 10, 3, "k"}, FreeLabel{d.Stored(HorizonLeft), 10, 3, "h"},
-              FreeLabel{Pt{Points[L1Image].x, Points[LImage].y}, -40, 20, "a'"}, FreeLabel{d.Stored(PImage), 8, 3, "P"},
-              FreeLabel{d.Stored(PlanP1), 8, 3, "P"}, FreeLabel{d.Stored(S1Image), 8, -7, "S"},
-              FreeLabel{d.Stored(LImage), 8, 3, "L"}, FreeLabel{d.Stored(L1Image), 0, 3, "L"},
-              FreeLabel{d.Stored(AImage), -1, 3, "A"}});
+             {{PlanBaseLeft, 10, 3, "k"},
+              {HorizonLeft, 10, 3, "h"},
+              {LImage, -40, 20, "a'"},
+              {PImage, 8, 3, "P"},
+              {PlanP1, 8, 3, "P"},
+              {S1Image, 8, -7, "S"},
+              {LImage, 8, 3, "L"},
+              {L1Image, 0, 3, "L"},
+              {AImage, -1, 3, "A"}});
     d.Labels(13, Times, Regular, {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}});
     Text15_7Page3();
 }

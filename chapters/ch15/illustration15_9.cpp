@@ -35,23 +35,38 @@ PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 void Ratio(std::initializer_list<TableLabel> labels) { ::Ratio(d, labels); }
 
+// The givens: h HorizonLength long; A' AFromHorizon from its left end, B'
+// ABLength right of A'; E' EFromB across from B' and EBelowH below h, D'
+// EDLength below E'; K' KFromD across from D' and KBelowH below h, N'
+// NFromK across from K' and NBelowH below h.  The ratio m : n is
+// RatioShare : 1 - RatioShare, laid off on the ratio lines from A' to 2
+// (TwoFromB from B'), from E' to 4 (FourFromD from D') and from K' to 6
+// (SixFromN across from N', on the level of K').
+constexpr double HorizonLength = 750;
+constexpr Pt AFromHorizon = {30, 70};
+constexpr double ABLength = 170, EFromB = 130, EBelowH = 60, EDLength = 220;
+constexpr double KFromD = 160, KBelowH = 240, NFromK = 150, NBelowH = 90;
+constexpr double RatioShare = 0.7;
+constexpr Pt TwoFromB = {20, 120}, FourFromD = {80, 50};
+constexpr double SixFromN = 90;
+
 void ComputeSegments() {
     d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, P[HorizonLeft].x + 750, P[HorizonLeft].y);
-    d.Set(AImage, P[HorizonLeft].x + 30, P[HorizonLeft].y + 70);
-    d.Set(BImage, P[AImage].x + 170, P[AImage].y);
-    d.Set(EImage, P[BImage].x + 130, HorizonY + 60);
-    d.Set(DImage, P[EImage].x, P[EImage].y + 220);
-    d.Set(KImage, P[DImage].x + 160, HorizonY + 240);
-    d.Set(NImage, P[KImage].x + 150, HorizonY + 90);
-    d.Set(Two1, P[BImage].x + 20, P[BImage].y + 120);
-    d.PointAt(One1, AImage, Two1, 0.7);
-    d.PointAt(CImage, AImage, BImage, 0.7);
-    d.Set(Four1, P[EImage].x + 80, P[DImage].y + 50);
-    d.PointAt(Three1, EImage, Four1, 0.7);
-    d.Set(FImage, P[EImage].x, 0.3 * P[EImage].y + 0.7 * P[DImage].y);
-    d.Set(Six1, P[NImage].x + 90, P[KImage].y);
-    d.Set(Five1, 0.3 * P[KImage].x + 0.7 * P[Six1].x, P[KImage].y);
+    d.Set(HorizonRight, P[HorizonLeft].x + HorizonLength, P[HorizonLeft].y);
+    d.Set(AImage, d.Stored(HorizonLeft) + AFromHorizon);
+    d.Set(BImage, P[AImage].x + ABLength, P[AImage].y);
+    d.Set(EImage, P[BImage].x + EFromB, HorizonY + EBelowH);
+    d.Set(DImage, P[EImage].x, P[EImage].y + EDLength);
+    d.Set(KImage, P[DImage].x + KFromD, HorizonY + KBelowH);
+    d.Set(NImage, P[KImage].x + NFromK, HorizonY + NBelowH);
+    d.Set(Two1, d.Stored(BImage) + TwoFromB);
+    d.PointAt(One1, AImage, Two1, RatioShare);
+    d.PointAt(CImage, AImage, BImage, RatioShare);
+    d.Set(Four1, P[EImage].x + FourFromD.x, P[DImage].y + FourFromD.y);
+    d.PointAt(Three1, EImage, Four1, RatioShare);
+    d.PointAt(FImage, EImage, DImage, RatioShare);
+    d.Set(Six1, P[NImage].x + SixFromN, P[KImage].y);
+    d.PointAt(Five1, KImage, Six1, RatioShare);
     const double ratioLineSlope = d.Slope(NImage, Six1);
     MeetLevel(d, LImage, Six1, ratioLineSlope, HorizonY);
     const double slopeFrom5 = d.Slope(Five1, LImage);
@@ -148,22 +163,29 @@ enum : int { HorizonLeft, HorizonRight, A1, B1, A2, B2, Two2, One2, L2, C1, C2, 
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
+// The givens: A'1 A1FromHorizon from h's left end, B'1 B1FromA1 across
+// from it and B1BelowH below h; A' and B' AAboveA1 and BAboveB1 above them;
+// the segment m + n laid off on the level of B'1 from 2, TwoLeftOfA1 left
+// of A'1, to B'1, divided at 1 OneShare of the way.
+constexpr Pt A1FromHorizon = {140, 90};
+constexpr double B1FromA1 = 190, B1BelowH = 200, AAboveA1 = 160, BAboveB1 = 50, TwoLeftOfA1 = 110, OneShare = 0.35;
+
 void ComputeDivision() {
     d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, P[HorizonLeft].x + ShortHorizon, P[HorizonLeft].y);
-    d.Set(A1, LeftX + 140, HorizonY + 90);
-    d.Set(B1, P[A1].x + 190, HorizonY + 200);
-    d.Set(A2, P[A1].x, P[A1].y - 160);
-    d.Set(B2, P[B1].x, P[B1].y - 50);
-    d.Set(Two2, P[A1].x - 110, P[B1].y);
-    d.Set(One2, 0.65 * P[Two2].x + 0.35 * P[B1].x, P[B1].y);
+    d.Set(A1, LeftX + A1FromHorizon.x, HorizonY + A1FromHorizon.y);
+    d.Set(B1, P[A1].x + B1FromA1, HorizonY + B1BelowH);
+    d.Set(A2, P[A1].x, P[A1].y - AAboveA1);
+    d.Set(B2, P[B1].x, P[B1].y - BAboveB1);
+    d.Set(Two2, P[A1].x - TwoLeftOfA1, P[B1].y);
+    d.PointAt(One2, Two2, B1, OneShare);
     const double ratioLineSlope = d.Slope(Two2, A1);
     MeetLevel(d, L2, Two2, ratioLineSlope, HorizonY);
     const double slopeFrom1 = d.Slope(L2, One2);
     const double secondarySlope = d.Slope(A1, B1);
     d.Meet(C1, L2, slopeFrom1, A1, secondarySlope);
     const double segmentSlope = d.Slope(A2, B2);
-    d.Set(C2, P[C1].x, P[A2].y + (P[C1].x - P[A2].x) * segmentSlope);
+    d.PointAtX(C2, A2, segmentSlope, P[C1].x);
 }
 
 void SegmentOfObjectPlane() {
@@ -223,12 +245,18 @@ enum : int { HorizonLeft, HorizonRight, B3, A3, L3, One3, A13, Two3, Four3, Five
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
 
+// The givens: B' BFromHorizonEnd left of h's right end and BBelowH below
+// h, A' AFromB from B'; L', where the secondary projection vanishes, on h
+// LLeftOfA left of A'.
+constexpr double BFromHorizonEnd = 100, BBelowH = 220, LLeftOfA = 100;
+constexpr Pt AFromB = {-150, -280};
+
 void ComputeHalvings() {
     d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, P[HorizonLeft].x + ShortHorizon, P[HorizonLeft].y);
-    d.Set(B3, P[HorizonRight].x - 100, HorizonY + 220);
-    d.Set(A3, P[B3].x - 150, P[B3].y - 280);
-    d.Set(L3, P[A3].x - 100, HorizonY);
+    d.Set(B3, P[HorizonRight].x - BFromHorizonEnd, HorizonY + BBelowH);
+    d.Set(A3, d.Stored(B3) + AFromB);
+    d.Set(L3, P[A3].x - LLeftOfA, HorizonY);
     d.PointAtX(One3, L3, d.Slope(L3, A3), P[B3].x);
     d.PointAtX(A13, L3, d.Slope(L3, B3), P[A3].x);
     const double diagonalSlope = d.Slope(One3, A13);

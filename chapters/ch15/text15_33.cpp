@@ -6,9 +6,9 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 design
-// units.  Letters are italic at the body's height.
+// The body of the problem pages (PageBody15_32, frame.h); the lines set 5
+// to the right in the smallest band of the window, then 0, -8 and -8 design
+// units in the larger ones.  Letters are italic at the body's height.
 constexpr Banded Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
@@ -141,7 +141,7 @@ MORLIN_PAGE("15.33", Sheet7);
 void Text15_33Page1() { PrintPage(Sheet1); }
 
 // The statement closed by a blue line under it to design x 200, its right
-// end moved with the page's lines (the page's shift in whole pixels).
+// end moved with the page's lines.
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     ShiftTextPagesAcross(Shift);
