@@ -40,6 +40,10 @@ template <int I>
 double RectAbacusY() {
     return practice::rect_abacus::P[I].y;
 }
+template <int I>
+double RectAbacusZ() {
+    return practice::rect_abacus::P[I].z;
+}
 // The ray of the cylindrical niche's top-edge point n.
 template <int N>
 double ShadowX() {
@@ -97,13 +101,13 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
         {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX<3>, ShadowY<3>},
         {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX<3>, FrontY<3>},
         {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
-         RectAbacusY<practice::rect_abacus::AStar>},
+         RectAbacusZ<practice::rect_abacus::AStar>},
         {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
-         RectAbacusY<practice::rect_abacus::ShadowArcCentre>},
+         RectAbacusZ<practice::rect_abacus::ShadowArcCentre>},
         {"column: C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
-         RectAbacusY<practice::rect_abacus::CStar>},
-        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
-         RectAbacusY<practice::rect_abacus::AStarPlan>},
+         RectAbacusZ<practice::rect_abacus::CStar>},
+        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusY<practice::rect_abacus::AStar>},
         {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, RoundAbacusX<round::ColumnRayEdge(0)>,
          RoundAbacusY<round::ColumnRayEdge(0)>},
         {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, RoundAbacusX<round::ColumnRayEdge(3)>,
@@ -129,12 +133,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
 // shadows lay on the page).
 TEST(Illustration16_14, AbacusPointsStandAtEveryScale) {
     const std::vector<Point> points = {
-        {"2' on the abacus's front edge", 21, 20, 214.42, 515, RectAbacusX<practice::rect_abacus::P2Plan>,
-         RectAbacusY<practice::rect_abacus::P2Plan>},
+        {"2' on the abacus's front edge", 21, 20, 214.42, 515, RectAbacusX<practice::rect_abacus::P2>,
+         RectAbacusY<practice::rect_abacus::P2>},
         {"A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
-         RectAbacusY<practice::rect_abacus::AStar>},
+         RectAbacusZ<practice::rect_abacus::AStar>},
         {"C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
-         RectAbacusY<practice::rect_abacus::CStar>},
+         RectAbacusZ<practice::rect_abacus::CStar>},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(2880, 2160)}) ExpectPoints(points, size);
 }

@@ -92,20 +92,26 @@ std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
 
 // ============================================ illustration 16.14, the half-column with a rectangular abacus
 namespace practice::rect_abacus {
-// The point table (design units).  In the plan: the wall's left end, its
-// face (its y the line through K's centre) and its back; the abacus's
-// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
-// front view: the column's contours at its foot, the abacus's lower edge
-// (at the left contour's x), its upper left corner and its right edge.
-// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
-// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
-// the column; the shadows A*, C*, E* and the corner of the shadow under the
-// left overhang; A*'s plan on K; the arrows' tips on the rays.
+// The point table (design units), each point once in space: the plan shows
+// its x and y, the front its x and z.  The wall's left end, its face (the
+// line through K's centre) and its back, in the plan.  The centres of the
+// column's foot and top circles.  The abacus's lower corners A (front
+// left), B (at the wall), C (front right) and D (C's at the wall), E over C
+// and the corner over A on its upper face.  The column's contours at its
+// foot and under the abacus.  The tangent ray's points 1 (on K), 2 (on the
+// abacus's front) and 3 (on the wall), the feet of the own shadow's line
+// through 1 and of the contour's shadow through 3; the centre of the arc of
+// the abacus's shadow on the column (in the front view); the shadows A* (on
+// the column), C* and E* (on the wall) and the corner of the shadow under
+// the left overhang; the arrows' tips on the rays (the ray from A has one
+// in each view, at shares of its own).  The tests read A*, C*, 2 and the
+// arc's centre.
 // clang-format off
 enum Point : int {
-    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, RightEdge, P1Plan, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
-    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA, PointCount,
+    WallLeft, WallFace, WallBack, ColumnCentre, ColumnTopCentre, A, B, C, D, E, AbacusTopLeft,
+    ContourLeftFoot, ContourLeftTop, ContourRightFoot, ContourRightTop, P1, P2, P3, OwnShadowFoot, ContourShadowFoot,
+    ShadowArcCentre, AStar, OverhangShadow, CStar, EStar, Arrow23, Arrow13, ArrowC, ArrowE, ArrowA, ArrowNearA,
+    PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;
