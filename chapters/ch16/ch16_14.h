@@ -81,10 +81,11 @@ void RoundAbacusWallShadows();
 void RoundAbacusFinished();
 
 // The cylindrical niche: the rays of the points of its top edge whose rays
-// are shown, one a press (n from 0); the shadow of the top edge in the
+// are shown (NicheEdgeRays of them), one a press (n from 0); the shadow of the top edge in the
 // front view, the edge's shadow on the cylinder from A*'s front point to
 // B'' in NicheCurveSteps steps, then A'' closing the filled shadow (design
 // units, truncated).
+constexpr int NicheEdgeRays = 4;
 TracedRay CylinderNicheEdgeRay(int n);
 constexpr int NicheCurveSteps = 80;
 std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
@@ -119,43 +120,43 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 16.14, the half-column with a half-cylindrical abacus
 namespace practice::round_abacus {
-// The point table (design units).  In the plan: the wall's left end, the
-// wall's face (its y the line through the circles' centre) and its back
-// right corner; the abacus's front point on Ka and the centre of K and Ka.
-// In the front view: the column's contours at its foot, the abacus's lower
-// edge (at the left contour's x) and its upper corners.  The tangent ray's
-// points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
-// of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
-// of the lower and upper edges; the arrows on the rays 1-2 and 4-5; 3'' and
-// 4'' on the lower edge, 4'' on the upper; A' on the column's left contour
-// at the wall, its reverse ray's point on Ka and A'' where the abacus's
-// shadow crosses that contour.
+// The point table (design units), each point once in space: the plan shows
+// its x and y, the front its x and z.  The wall: its left end, its face
+// (the line through the circles' centre), its face's and its back's right
+// corners and its back's left one; the abacus's front point on Ka and the
+// centre of K and Ka (at the column's foot).  The column's contours at its
+// foot and under the abacus; the abacus's lower and upper corners at the
+// wall.  The tangent ray's points 1 (on K), 2 (on the wall) and 3 (on the
+// abacus's lower edge); the point 4 of the abacus's own shadow on its lower
+// and its upper edge and their shadows 5 on the wall; the feet of the own
+// shadow's line through 1 and of the contour's shadow through 2; the arrows'
+// tips on the rays 1-2 (one in each view, at shares of its own) and 4-5; A
+// on the column's left contour at the wall, where the abacus's shadow
+// crosses that contour, and its reverse ray's point on the lower edge; the
+// reverse ray from the wall halfway between the abacus's end and the
+// column, and its point on the lower edge.
 // clang-format off
 enum Point : int {
-    WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
-    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45, P3Front, P4Front, P4UpperFront,
-    APlan, AEdge, AFront,
+    WallLeft, WallFace, WallFaceRight, WallBackRight, WallBackLeft, AbacusFront, ColumnCentre,
+    ContourLeftFoot, ContourLeftTop, ContourRightFoot, ContourRightTop, LowerLeft, LowerRight, UpperLeft, UpperRight,
+    P1, P2, P3, P4, P4Upper, P5, P5Upper, OwnShadowFoot, ContourShadowFoot, Arrow12, Arrow12Far, Arrow45, Arrow45Upper,
+    A, AEdge, WallRayShadow, WallRayEdge,
     SingleCount,
 };
 // clang-format on
-// The rays, one a press: the reverse rays from the column (each its foot on
-// K, its point on Ka and the shadow on the column in the front view), and
-// the direct rays from the lower and the upper edge (each its point on the
-// front arc, where its plan meets the wall line and the shadow on the wall
-// in the front view).
+// The rays, one a press: the reverse rays from the column (each its shadow
+// on the column, seen in the plan on K, and its point on the lower edge,
+// seen in the plan on Ka), and the direct rays from the lower and the upper
+// edge (each its point on the front arc and its shadow on the wall).
 constexpr int ReverseRayPasses = 4;
 constexpr int LowerEdgeRayPasses = 3;
 constexpr int UpperEdgeRayPasses = 4;
-constexpr PointFamily ColumnRayFoot{SingleCount, ReverseRayPasses};
-constexpr PointFamily ColumnRayEdge{ColumnRayFoot.End(), ReverseRayPasses};
-constexpr PointFamily ColumnRayShadow{ColumnRayEdge.End(), ReverseRayPasses};
-constexpr PointFamily LowerRayArc{ColumnRayShadow.End(), LowerEdgeRayPasses};
-constexpr PointFamily LowerRayWall{LowerRayArc.End(), LowerEdgeRayPasses};
-constexpr PointFamily LowerRayShadow{LowerRayWall.End(), LowerEdgeRayPasses};
-constexpr PointFamily UpperRayArc{LowerRayShadow.End(), UpperEdgeRayPasses};
-constexpr PointFamily UpperRayWall{UpperRayArc.End(), UpperEdgeRayPasses};
-constexpr PointFamily UpperRayShadow{UpperRayWall.End(), UpperEdgeRayPasses};
+constexpr PointFamily ColumnRayShadow{SingleCount, ReverseRayPasses};
+constexpr PointFamily ColumnRayEdge{ColumnRayShadow.End(), ReverseRayPasses};
+constexpr PointFamily LowerRayEdge{ColumnRayEdge.End(), LowerEdgeRayPasses};
+constexpr PointFamily LowerRayShadow{LowerRayEdge.End(), LowerEdgeRayPasses};
+constexpr PointFamily UpperRayEdge{LowerRayShadow.End(), UpperEdgeRayPasses};
+constexpr PointFamily UpperRayShadow{UpperRayEdge.End(), UpperEdgeRayPasses};
 constexpr int PointCount = UpperRayShadow.End();
 extern PointTable<PointCount> P;
 }  // namespace practice::round_abacus

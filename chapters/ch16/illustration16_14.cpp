@@ -323,10 +323,19 @@ void ArchNicheShadow() {
 
 }  // namespace
 
-// The four scenes one after another: the niches of this file, then the
+// How many entries of a step table hold the step: a step drawn one ray a
+// press stands once for each of its rays.
+template <std::size_t N>
+constexpr int EntriesOf(const StepRoutine (&steps)[N], StepRoutine step) {
+    int entries = 0;
+    for (StepRoutine s : steps) entries += s == step;
+    return entries;
+}
+
+// The six scenes one after another: the niches of this file, then the
 // cylindrical niche and the two half-columns of their own files.
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Steps[] = {
     // the rectangular niche
     RectNicheGiven, RectNicheRaysOfA, RectNicheShadow,
     // the gabled niche
@@ -335,7 +344,8 @@ const StepRoutine Steps[] = {
     ArchNicheGiven, ArchNicheRaysOfAAndB, ArchNicheShadowOutline, ArchNicheShadow,
     // the cylindrical niche
     CylinderNicheGiven, CylinderNicheRaysOfA, CylinderNicheEdgePoint, CylinderNicheEdgePointRays,
-    CylinderNicheNextEdgePoints, CylinderNicheEdgeShadow, CylinderNicheShadow, CylinderNicheEqualRadii,
+    CylinderNicheNextEdgePoints, CylinderNicheNextEdgePoints, CylinderNicheNextEdgePoints,
+    CylinderNicheEdgeShadow, CylinderNicheShadow, CylinderNicheEqualRadii,
     // the half-column with a rectangular abacus
     RectAbacusGiven, RectAbacusTangentPoint, RectAbacusOwnShadowLine, RectAbacusPlanRayToAbacus,
     RectAbacusPoint2Front, RectAbacusTangentRayFront, RectAbacusShadowArc, RectAbacusPlanRayToWall,
@@ -344,14 +354,24 @@ const StepRoutine Steps[] = {
     // the half-column with a half-cylindrical abacus
     RoundAbacusGiven, RoundAbacusTangentPoint, RoundAbacusOwnShadowLine, RoundAbacusPlanRayToWall,
     RoundAbacusContourShadowOnWall, RoundAbacusPlanRayToAbacus, RoundAbacusPoint3Front, RoundAbacusTangentRayFront,
-    RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRayFromA, RoundAbacusEdgeShadowOnColumn,
+    RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRaysFromColumn,
+    RoundAbacusReverseRaysFromColumn,
+    RoundAbacusReverseRayFromA, RoundAbacusEdgeShadowOnColumn,
     RoundAbacusReverseRayFromWall, RoundAbacusShadowLeftOfColumn, RoundAbacusTangentRayDrawnAgain,
-    RoundAbacusOwnShadowOf4, RoundAbacusShadowOf4OnWall, RoundAbacusDirectRaysFromLowerEdge,
-    RoundAbacusLowerEdgeShadow, RoundAbacusLowerEdgeDrawnAgain, RoundAbacusDirectRaysFromUpperEdge,
+    RoundAbacusOwnShadowOf4, RoundAbacusShadowOf4OnWall,
+    RoundAbacusDirectRaysFromLowerEdge, RoundAbacusDirectRaysFromLowerEdge, RoundAbacusDirectRaysFromLowerEdge,
+    RoundAbacusLowerEdgeShadow, RoundAbacusLowerEdgeDrawnAgain,
+    RoundAbacusDirectRaysFromUpperEdge, RoundAbacusDirectRaysFromUpperEdge, RoundAbacusDirectRaysFromUpperEdge,
+    RoundAbacusDirectRaysFromUpperEdge,
     RoundAbacusUpperEdgeShadow, RoundAbacusUpperEdgeDrawnAgain, RoundAbacusColumnShadows, RoundAbacusWallShadows,
     RoundAbacusFinished,
 };
 // clang-format on
+// The cylindrical niche's first edge ray has steps of its own.
+static_assert(EntriesOf(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
+static_assert(EntriesOf(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
+static_assert(EntriesOf(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
+static_assert(EntriesOf(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
 
 }  // namespace practice
 
