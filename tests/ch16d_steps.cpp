@@ -26,11 +26,11 @@ struct Point {
 };
 
 // Where the gabled niche's edge shadow meets the right jamb, and where the
-// arch's shadow meets the arch.
+// arch's shadow meets the arch, in the front view.
 double GabledX() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].x; }
-double GabledY() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].y; }
+double GabledY() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].z; }
 double ArchX() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].x; }
-double ArchY() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].y; }
+double ArchY() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].z; }
 // A point of the half-column with the rectangular abacus, by name.
 template <int I>
 double RectAbacusX() {

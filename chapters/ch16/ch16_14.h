@@ -163,9 +163,10 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 16.14, the niches
 namespace practice {
-// The wall of scenes 1-3: its section in the plan (T0 back, T1 front, the
-// recess between the jambs T2 and T5, the right end, T8 closing the section
-// at T0) and the opening's foot in the front view.
+// The wall of scenes 1-3, each point once in space (the plan shows its x
+// and y, the front its x and z): its section in the plan (T0 back, T1
+// front, the recess between the jambs T2 and T5, the right end, T8 closing
+// the section at T0) and the opening's foot at the jambs.
 namespace WallPoints {
 // clang-format off
 enum : int {
@@ -176,46 +177,46 @@ enum : int {
 // clang-format on
 }  // namespace WallPoints
 
-// Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
-// shadow A* of its upper left corner, A* on the recess's back in the plan,
-// the shadow's corners level with C'' and on the foot, and the arrows on
-// the rays.
+// Scene 1: the rectangular opening's corners A (upper left) and C (upper
+// right) at the jambs, B its foot's left end (OpeningBottomLeft), the
+// shadow A* of A on the recess's back, the shadow's corners level with C''
+// and on the foot, and the arrow on A's ray.
 namespace RectangularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    CFront = WallPointCount, AFront, AShadow, AShadowArrow, APlanArrow, AShadowPlan, ShadowTopRight, ShadowFoot,
+    C = WallPointCount, A, AShadow, AArrow, ShadowTopRight, ShadowFoot,
     PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace RectangularNiche
 
-// Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
-// and D'', the shadows A* and C*, the shadow of C''D'' on the right jamb,
-// the arrows on the rays; C' in the plan, A* and C* on the recess's back in
-// the plan, the shadow's corner on the foot.
+// Scene 2: the gabled opening: its foot's left end A'' (OpeningBottomLeft),
+// the eaves B over it and D at the right jamb, the apex C, the shadows A*
+// (of B, the figure's name) and C* on the recess's back, the shadow of CD
+// on the right jamb, the arrows on the rays, the shadow's corner on the
+// foot.
 namespace GabledNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    DFront = WallPointCount, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow,
-    CPlan, AShadowPlan, CShadowPlan, ShadowFoot, PointCount
+    D = WallPointCount, C, B, AShadow, CShadow, EdgeShadowOnJamb, AArrow, CArrow, ShadowFoot, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace GabledNiche
 
-// Scene 3: the arched opening with the arch's springing A'' and its centre
-// B'', the shadows A* and (B*), where the arch's shadow meets the arch, the
-// arrows on the rays; B' in the plan, A* and (B*) on the recess's back in
-// the plan, the shadow's corners level with A'' and on the foot.
+// Scene 3: the arched opening with the arch's springing A and its centre
+// B, the shadows A* and (B*) on the recess's back, where the arch's shadow
+// meets the arch, the arrows on the rays, the shadow's corners level with
+// A'' and on the foot, the opening's upper right corner.
 namespace SemicircularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    OpeningTopRight = WallPointCount, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow,
-    BPlan, AShadowPlan, BShadowPlan, ShadowTopRight, ShadowFoot, PointCount
+    OpeningTopRight = WallPointCount, A, B, AShadow, BShadow, ArchShadowEnd, AArrow, BArrow,
+    ShadowTopRight, ShadowFoot, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
