@@ -370,15 +370,6 @@ void Shadow() {
 
 }  // namespace
 
-// How many entries of a step table hold the step: a step drawn one ray a
-// press stands once for each of its rays.
-template <std::size_t N>
-constexpr int EntriesOf(const StepRoutine (&steps)[N], StepRoutine step) {
-    int entries = 0;
-    for (StepRoutine s : steps) entries += s == step;
-    return entries;
-}
-
 // The six scenes one after another: the niches of this file, then the
 // cylindrical niche and the two half-columns of their own files.
 // clang-format off
@@ -415,10 +406,10 @@ constexpr StepRoutine Steps[] = {
 };
 // clang-format on
 // The cylindrical niche's first edge ray has steps of its own.
-static_assert(EntriesOf(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
-static_assert(EntriesOf(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
-static_assert(EntriesOf(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
-static_assert(EntriesOf(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
+static_assert(StepEntries(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
+static_assert(StepEntries(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
+static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
+static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
 
 }  // namespace practice
 
