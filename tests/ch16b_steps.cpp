@@ -87,9 +87,9 @@ TEST(ShadowPages, BandsAreWhitenedWhateverTheTextCommandSays) {
     }
 }
 
-// 16.7 steps 26-39, a pair a pass: each pass paints its links and rays out in white; the
-// axis X, which the link of the shadow point starts on, is whole again
-// after every pass (no white notch where a link met it).
+// 16.7 steps 26-39, a pair a pass: each pass paints its links and rays
+// out in white; the axis X, which the link of the shadow point starts on,
+// is whole again after every pass (no white notch where a link met it).
 TEST(Illustration16_7, LoopLeavesTheAxisWhole) {
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 16.7", "press 25"}); }};
     for (int pass = 0; pass < 7; ++pass) {
