@@ -125,13 +125,14 @@ void BuildRectangularNiche() {
     front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
 }
 
-const LabelInView GivenNames[] = {
-    {&plan, {A, -25, 4, "A' = B'"}}, {&plan, {C, -5, 4, "C'"}},
-    {&front, {A, -25, -8, "A''"}},   {&front, {OpeningBottomLeft, -25, -8, "B''"}},
-    {&front, {C, 8, -8, "C''"}},
-};
-const LabelInView ShadowNames[] = {{&plan, {AShadow, -2, 3, "A*"}}, {&front, {AShadow, 8, 3, "A*"}}};
-const LabelInView ShadowIndices[] = {{&plan, {AShadow, 9, 13, "1"}}, {&front, {AShadow, 19, 13, "2"}}};
+constexpr TableLabel GivenNamesInPlan[] = {{A, -25, 4, "A' = B'"}, {C, -5, 4, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, -25, -8, "A''"},
+                                            {OpeningBottomLeft, -25, -8, "B''"},
+                                            {C, 8, -8, "C''"}};
+constexpr TableLabel ShadowNamesInPlan[] = {{AShadow, -2, 3, "A*"}};
+constexpr TableLabel ShadowNamesInFront[] = {{AShadow, 8, 3, "A*"}};
+constexpr TableLabel ShadowIndicesInPlan[] = {{AShadow, 9, 13, "1"}};
+constexpr TableLabel ShadowIndicesInFront[] = {{AShadow, 19, 13, "2"}};
 
 void Opening() { front.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, C, A, OpeningBottomLeft}); }
 
@@ -144,7 +145,7 @@ void Given() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
     front.Dots({OpeningBottomLeft, A, C});
     SelectTextColour(BlackText);
-    LabelsInViews(18, Times, Italic, GivenNames);
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page1();
 }
 
@@ -155,8 +156,8 @@ void RaysOfA() {
     front.Dots({A});
     plan.Dots({AShadow});
     front.Dots({AShadow});
-    LabelsInViews(18, Times, Italic, ShadowNames);
-    LabelsInViews(13, Times, Regular, ShadowIndices);
+    LabelsInTwoViews(plan, ShadowNamesInPlan, front, ShadowNamesInFront, 18, Italic);
+    LabelsInTwoViews(plan, ShadowIndicesInPlan, front, ShadowIndicesInFront, 13, Regular);
 }
 
 void Shadow() {
@@ -193,15 +194,12 @@ void BuildGabledNiche() {
     front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
 }
 
-const LabelInView GivenNames[] = {
-    {&plan, {B, -25, 4, "A' = B'"}},
-    {&plan, {D, -5, 4, "D'"}},
-    {&plan, {C, -5, 4, "C'"}},
-    {&front, {B, -25, -8, "B''"}},
-    {&front, {OpeningBottomLeft, -25, -8, "A''"}},
-    {&front, {C, 8, -16, "C''"}},
-    {&front, {D, 8, -8, "D''"}},
-};
+constexpr TableLabel GivenNamesInPlan[] = {{B, -25, 4, "A' = B'"}, {D, -5, 4, "D'"}, {C, -5, 4, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{B, -25, -8, "B''"},
+                                            {OpeningBottomLeft, -25, -8, "A''"},
+                                            {C, 8, -16, "C''"},
+                                            {D, 8, -8, "D''"}};
+// The shadows' names, set in turn in the plan and the front.
 const LabelInView ShadowNames[] = {{&plan, {AShadow, -2, 4, "A*"}},
                                    {&front, {AShadow, 8, 3, "A*"}},
                                    {&plan, {CShadow, 2, 3, "C*"}},
@@ -227,7 +225,7 @@ void Given() {
     WallFace(plan);
     Opening();
     GivenMarks();
-    LabelsInViews(18, Times, Italic, GivenNames);
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page2();
 }
 
@@ -287,20 +285,12 @@ void BuildSemicircularNiche() {
 
 constexpr TableLabel BFrontName = {B, -17, 4, "B''"};
 constexpr TableLabel AShadowFrontName = {AShadow, 8, -8, "A*"}, AShadowFrontIndex = {AShadow, 19, 2, "2"};
-const LabelInView GivenNames[] = {
-    {&plan, {A, -5, 4, "A'"}},
-    {&plan, {B, -5, 4, "B'"}},
-    {&front, {A, -25, -8, "A''"}},
-    {&front, BFrontName},
-};
-const LabelInView ShadowNames[] = {{&front, AShadowFrontName},
-                                   {&front, {BShadow, 5, 3, "(B*)"}},
-                                   {&plan, {AShadow, -2, 4, "A*"}},
-                                   {&plan, {BShadow, -2, 4, "(B*)"}}};
-const LabelInView ShadowIndices[] = {{&front, AShadowFrontIndex},
-                                     {&front, {BShadow, 20, 13, "2"}},
-                                     {&plan, {AShadow, 8, 14, "1"}},
-                                     {&plan, {BShadow, 13, 14, "1"}}};
+constexpr TableLabel GivenNamesInPlan[] = {{A, -5, 4, "A'"}, {B, -5, 4, "B'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, -25, -8, "A''"}, BFrontName};
+constexpr TableLabel ShadowNamesInPlan[] = {{AShadow, -2, 4, "A*"}, {BShadow, -2, 4, "(B*)"}};
+constexpr TableLabel ShadowNamesInFront[] = {AShadowFrontName, {BShadow, 5, 3, "(B*)"}};
+constexpr TableLabel ShadowIndicesInPlan[] = {{AShadow, 8, 14, "1"}, {BShadow, 13, 14, "1"}};
+constexpr TableLabel ShadowIndicesInFront[] = {AShadowFrontIndex, {BShadow, 20, 13, "2"}};
 
 void Opening() {
     front.Path(OutlinePen, {A, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
@@ -323,7 +313,7 @@ void Given() {
     WallFace(plan);
     Opening();
     GivenMarks();
-    LabelsInViews(18, Times, Italic, GivenNames);
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page3();
 }
 
@@ -335,8 +325,8 @@ void RaysOfAAndB() {
     GivenMarks();
     front.Dots({AShadow, BShadow});
     plan.Dots({AShadow, BShadow});
-    LabelsInViews(18, Times, Italic, ShadowNames);
-    LabelsInViews(13, Times, Regular, ShadowIndices);
+    LabelsInTwoViews(front, ShadowNamesInFront, plan, ShadowNamesInPlan, 18, Italic);
+    LabelsInTwoViews(front, ShadowIndicesInFront, plan, ShadowIndicesInPlan, 13, Regular);
 }
 
 void ShadowOutline() {

@@ -62,10 +62,8 @@ constexpr double LinkFrom1 = 40, LinkFrom2 = 30, LinkFrom3 = 41, LinkFromCStarPl
 constexpr double ContourShadowBelowAbacus = 20, WallPastCStar = 10, AxisOverhang = 5, CentreStroke = 10;
 
 // The names of the points, each where every step that names it sets it.
-const LabelInView GivenNames[] = {
-    {&front, {A, 8, -22, "A'' = B''"}}, {&front, {C, -65, -22, "C'' = D''"}}, {&front, {E, -15, -20, "E''"}},
-    {&plan, {A, -21, -9, "A'"}},        {&plan, {B, -20, 4, "B'"}},           {&plan, {C, 7, -2, "C'"}},
-};
+constexpr TableLabel GivenNamesInPlan[] = {{A, -21, -9, "A'"}, {B, -20, 4, "B'"}, {C, 7, -2, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, 8, -22, "A'' = B''"}, {C, -65, -22, "C'' = D''"}, {E, -15, -20, "E''"}};
 constexpr TableLabel Label1Plan = {P1, 8, -3, "1'"}, Label2Plan = {P2, 2, 4, "2'"}, Label3Plan = {P3, 4, 3, "3'"};
 constexpr TableLabel Label1Front = {P1, -20, -2, "1''"}, Label2Front = {P2, 2, -20, "2''"},
                      Label3Front = {P3, 8, 4, "3''"};
@@ -224,7 +222,7 @@ void RectAbacusGiven() {
     AxisAndStroke();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, E});
     plan.Dots({A, B, C, D});
-    LabelsInViews(18, Times, Italic, GivenNames);
+    LabelsInTwoViews(front, GivenNamesInFront, plan, GivenNamesInPlan, 18, Italic);
     Text16_14Page5();
 }
 

@@ -417,17 +417,15 @@ constexpr TableLabel LabelAPlanMoved = {A, 2, -22, "A'"}, LabelAFrontMoved = {A,
 constexpr Pt AWipe = {8, -14};
 constexpr double AWipeRadius = 12;
 
-const LabelInView TangentRayNames[] = {
-    {&plan, Label1Plan},   {&plan, Label2Plan},   {&plan, Label3Plan},
-    {&front, Label3Front}, {&front, Label1Front}, {&front, Label2FrontAgain},
-};
+constexpr TableLabel TangentRayNamesInPlan[] = {Label1Plan, Label2Plan, Label3Plan};
+constexpr TableLabel TangentRayNamesInFront[] = {Label3Front, Label1Front, Label2FrontAgain};
 const LabelInView PointFourNames[] = {
     {&plan, Label4Plan}, {&front, Label4Front}, {&front, Label4UpperFront},
     {&plan, Label5Plan}, {&front, Label5Front}, {&front, Label5UpperFront},
 };
 
 void TangentRayLabels() {
-    LabelsInViews(16, Times, Regular, TangentRayNames);
+    LabelsInTwoViews(plan, TangentRayNamesInPlan, front, TangentRayNamesInFront, 16, Regular);
     plan.Labels(18, Times, Italic, {LabelAPlan});
     front.Labels(18, Times, Italic, {LabelAFront});
 }
