@@ -128,6 +128,18 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
                                                                             const StepRoutine (&closing)[C]) {
     return StepsWithRepeatedGroup<Times>(std::to_array(opening), group, closing);
 }
+// How many entries of a step table hold `step`: a step drawn once a press
+// for each ray or sample of a construction stands in the table once for
+// each, and the table is checked against their count:
+//
+//   constexpr StepRoutine Steps[] = {Given, Ray, Ray, Ray, Shadow};
+//   static_assert(StepEntries(Steps, Ray) == RayCount);
+template <std::size_t N>
+constexpr int StepEntries(const StepRoutine (&steps)[N], StepRoutine step) {
+    int entries = 0;
+    for (StepRoutine s : steps) entries += s == step;
+    return entries;
+}
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep
 // (clear the screen or not) is told by the step due.

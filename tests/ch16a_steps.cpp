@@ -88,12 +88,13 @@ std::string DifferOutside(const std::vector<COLORREF>& a, const std::vector<COLO
     return where;
 }
 
-// The red dots the passes of a loop keep, kept in plane_figure_shadow::ShadowDots as design
-// coordinates, as boxes a pixel wider than the dots.
-std::vector<Box> KeptDots(int first, int last) {
+// The red dots the passes of a loop over a circle keep
+// (plane_figure_shadow::PassShadowDot, design coordinates), as boxes a
+// pixel wider than the dots.
+std::vector<Box> KeptDots(plane_figure_shadow::PassCircle circle, int first, int last) {
     std::vector<Box> boxes;
     for (int i = first; i <= last; ++i) {
-        const Pt dot = plane_figure_shadow::ShadowDots[i];
+        const Pt dot = plane_figure_shadow::PassShadowDot(circle, i);
         const double x = dot.x * static_cast<double>(ScaleX), y = dot.y * static_cast<double>(ScaleY);
         const double r = 2 * static_cast<double>(ScaleY) + 2;
         boxes.push_back({Trunc(x - r), Trunc(y - r), Trunc(x + r), Trunc(y + r)});
@@ -108,14 +109,15 @@ std::vector<Box> KeptDots(int first, int last) {
 // the rays of the centre and their names).
 struct LoopCase {
     const char* name;
+    plane_figure_shadow::PassCircle circle;
     int presses;  // after the opening step, up to the loop
     int step;     // StepIndex then: the loop's first step
-    int passes;
-    int first;  // the pass of the first kept dot
+    int passes;   // two steps each
+    int first;    // the pass of the first kept dot
 };
 const LoopCase LoopCases[] = {
-    {"ellipse of circle b", 4, 5, 11, 0},
-    {"curve of circle m", 33, 14, 10, 1},
+    {"ellipse of circle b", plane_figure_shadow::PassCircle::B, 4, 5, 11, 0},
+    {"curve of circle m", plane_figure_shadow::PassCircle::M, 33, 34, 10, 1},
 };
 
 class ErasedPasses16_5 : public testing::TestWithParam<LoopCase> {};
@@ -134,8 +136,9 @@ TEST_P(ErasedPasses16_5, LeaveOnlyTheShadowDots) {
                  bt::Driver({"press " + std::to_string(2 * c.passes)});
              },
              [&before, c] {
-                 ASSERT_EQ(StepIndex, c.step + 2);
-                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.first, c.first + c.passes - 1)), "") << c.name;
+                 ASSERT_EQ(StepIndex, c.step + 2 * c.passes);
+                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.circle, c.first, c.first + c.passes - 1)), "")
+                     << c.name;
              }},
             size);
         EXPECT_TRUE(ran);
@@ -145,24 +148,24 @@ TEST_P(ErasedPasses16_5, LeaveOnlyTheShadowDots) {
 INSTANTIATE_TEST_SUITE_P(Chapter16, ErasedPasses16_5, testing::ValuesIn(LoopCases));
 
 // A whole run of 16.5 takes 56 presses (the opening one included): the
-// loops repeat their two steps 11 and 10 times; the 57th press draws
-// nothing.
+// loops' two steps stand 11 and 10 times in its table; the 57th press
+// draws nothing.
 TEST(Illustration16_5, RunTakesFiftySixPresses) {
     std::string screen;
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 16.5", "press 54"});
                                     },
                                     [] {
-                                        ASSERT_EQ(StepIndex, 17);
+                                        ASSERT_EQ(StepIndex, 55);
                                         bt::Key(' ');
                                     },
                                     [&screen] {
-                                        ASSERT_EQ(StepIndex, 18);
+                                        ASSERT_EQ(StepIndex, 56);
                                         screen = bt::ScreenBytes();
                                         bt::Key(' ');
                                     },
                                     [&screen] {
-                                        EXPECT_EQ(StepIndex, 18);
+                                        EXPECT_EQ(StepIndex, 56);
                                         EXPECT_TRUE(bt::ScreenBytes() == screen);
                                     }});
     EXPECT_TRUE(ran);

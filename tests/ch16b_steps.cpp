@@ -87,18 +87,18 @@ TEST(ShadowPages, BandsAreWhitenedWhateverTheTextCommandSays) {
     }
 }
 
-// 16.7 steps 26-27: each pass paints its links and rays out in white; the
-// axis X, which the link of the shadow point starts on, is whole again
-// after every pass (no white notch where a link met it).
+// 16.7 steps 26-39, a pair a pass: each pass paints its links and rays
+// out in white; the axis X, which the link of the shadow point starts on,
+// is whole again after every pass (no white notch where a link met it).
 TEST(Illustration16_7, LoopLeavesTheAxisWhole) {
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 16.7", "press 25"}); }};
     for (int pass = 0; pass < 7; ++pass) {
-        steps.push_back([] {
-            ASSERT_EQ(StepIndex, 26);
+        steps.push_back([pass] {
+            ASSERT_EQ(StepIndex, 26 + 2 * pass);
             bt::Driver({"press 2"});
         });
         steps.push_back([pass] {
-            ASSERT_EQ(StepIndex, pass < 6 ? 26 : 28);
+            ASSERT_EQ(StepIndex, 28 + 2 * pass);
             const int y = Trunc(340 * ScaleY);
             for (int x = Trunc(590 * ScaleX); x < Trunc(700 * ScaleX); ++x)
                 ASSERT_NE(GetPixel(ScreenDC, x, y), White) << "pass " << pass << ", x " << x;
@@ -117,8 +117,8 @@ TEST(ShadowLoops, StepIndexAsEachPressFindsIt) {
     };
     // clang-format off
     const Case cases[] = {
-        {"open 16.7", 24, {25, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                           36, 36}},
+        {"open 16.7", 24, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+                           48, 48}},
         {"open 16.8", 33, {34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 47}},
         {"open 16.6", 12, {13, 14, 14}},
     };

@@ -49,11 +49,11 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
     }
 }
 
-// Step 26 of 16.13 goes back to step 20 three times: each pass finds a
-// point M of the terminator whose two views share their x, and the shadow
-// of M on the face (frontal view and plan, one above the other); the press
-// after the fourth step 26 is step 27; the last step is 29, after which
-// presses change nothing.
+// The seven steps of a point M of 16.13 run four times, from step 20 on:
+// each pass finds a point M of the terminator whose two views share their
+// x, and the shadow of M on the face (frontal view and plan, one above the
+// other); the press after the fourth pass draws the contour's first
+// branch; the last step is 50, after which presses change nothing.
 TEST(Illustration16_13, FourPassesOverTheTerminator) {
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 16.13"}); },
                                    [] {
@@ -65,7 +65,7 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([pass] {
             SCOPED_TRACE(pass);
-            EXPECT_EQ(StepIndex, 21);
+            EXPECT_EQ(StepIndex, 21 + 7 * pass);
             EXPECT_EQ(sphere_and_prism::CurrentPass(), pass);
             EXPECT_DOUBLE_EQ(sphere_and_prism::PassPlanAngle(pass), 110 + 20 * pass);
             const sphere_and_prism::MShadow m = sphere_and_prism::ShadowOfPass(pass);
@@ -76,10 +76,10 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
             EXPECT_LT(front.y, plan.y);
             bt::Driver({"press 6"});
         });
-        steps.push_back([pass] { EXPECT_EQ(StepIndex, pass < 3 ? 20 : 27) << pass; });
+        steps.push_back([pass] { EXPECT_EQ(StepIndex, 27 + 7 * pass) << pass; });
     }
     steps.push_back([] { bt::Driver({"press 5"}); });
-    steps.push_back([] { EXPECT_EQ(StepIndex, 30); });
+    steps.push_back([] { EXPECT_EQ(StepIndex, 51); });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 

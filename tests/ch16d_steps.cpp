@@ -26,11 +26,11 @@ struct Point {
 };
 
 // Where the gabled niche's edge shadow meets the right jamb, and where the
-// arch's shadow meets the arch.
+// arch's shadow meets the arch, in the front view.
 double GabledX() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].x; }
-double GabledY() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].y; }
+double GabledY() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].z; }
 double ArchX() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].x; }
-double ArchY() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].y; }
+double ArchY() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].z; }
 // A point of the half-column with the rectangular abacus, by name.
 template <int I>
 double RectAbacusX() {
@@ -39,6 +39,10 @@ double RectAbacusX() {
 template <int I>
 double RectAbacusY() {
     return practice::rect_abacus::P[I].y;
+}
+template <int I>
+double RectAbacusZ() {
+    return practice::rect_abacus::P[I].z;
 }
 // The ray of the cylindrical niche's top-edge point n.
 template <int N>
@@ -66,6 +70,10 @@ template <int I>
 double RoundAbacusY() {
     return practice::round_abacus::P[I].y;
 }
+template <int I>
+double RoundAbacusZ() {
+    return practice::round_abacus::P[I].z;
+}
 namespace round = practice::round_abacus;
 
 void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
@@ -83,42 +91,42 @@ void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
     }
 }
 
-// Opening runs step 0; step 15 takes three presses, 43 four, 51 three and
-// 54 four, so press n runs step n up to 15, step n - 2 from 17 to 43,
-// n - 5 from 44 to 51, n - 7 from 52 to 54, n - 10 from 55 on.
+// Opening runs step 0 and each press the next step (a step drawn one ray
+// a press stands in the table once a ray), so that press n leaves the step
+// n + 1 due.
 TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     const std::vector<Point> points = {
         {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, GabledX, GabledY},
         {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, ArchX, ArchY},
         {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX<0>, ShadowY<0>},
         {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX<0>, FrontY<0>},
-        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX<1>, ShadowY<1>},
-        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX<2>, ShadowY<2>},
-        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX<3>, ShadowY<3>},
-        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX<3>, FrontY<3>},
-        {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+        {"cylindrical niche: pass 1", 15, 16, 283, 436, ShadowX<1>, ShadowY<1>},
+        {"cylindrical niche: pass 2", 16, 17, 306, 459, ShadowX<2>, ShadowY<2>},
+        {"cylindrical niche: pass 3", 17, 18, 322.14, 488.86, ShadowX<3>, ShadowY<3>},
+        {"cylindrical niche: pass 3 in front", 17, 18, 283, 72.64, EdgeX<3>, FrontY<3>},
+        {"column: A* on the column", 21, 22, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusZ<practice::rect_abacus::AStar>},
+        {"column: the arc's centre", 21, 22, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
+         RectAbacusZ<practice::rect_abacus::ShadowArcCentre>},
+        {"column: C* on the wall", 21, 22, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusZ<practice::rect_abacus::CStar>},
+        {"column: A* in plan lies on the column", 21, 22, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStar>,
          RectAbacusY<practice::rect_abacus::AStar>},
-        {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
-         RectAbacusY<practice::rect_abacus::ShadowArcCentre>},
-        {"column: C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
-         RectAbacusY<practice::rect_abacus::CStar>},
-        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
-         RectAbacusY<practice::rect_abacus::AStarPlan>},
-        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, RoundAbacusX<round::ColumnRayEdge(0)>,
+        {"abacus: reverse ray from 80 degrees", 45, 46, 167.77, 526.86, RoundAbacusX<round::ColumnRayEdge(0)>,
          RoundAbacusY<round::ColumnRayEdge(0)>},
-        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, RoundAbacusX<round::ColumnRayEdge(3)>,
+        {"abacus: reverse ray from 155 degrees", 48, 49, 67.56, 454.65, RoundAbacusX<round::ColumnRayEdge(3)>,
          RoundAbacusY<round::ColumnRayEdge(3)>},
-        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, RoundAbacusX<round::ColumnRayShadow(3)>,
-         RoundAbacusY<round::ColumnRayShadow(3)>},
-        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, RoundAbacusX<round::AFront>, RoundAbacusY<round::AFront>},
-        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, RoundAbacusX<round::LowerRayShadow(0)>,
-         RoundAbacusY<round::LowerRayShadow(0)>},
-        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, RoundAbacusX<round::LowerRayShadow(2)>,
-         RoundAbacusY<round::LowerRayShadow(2)>},
-        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, RoundAbacusX<round::UpperRayShadow(0)>,
-         RoundAbacusY<round::UpperRayShadow(0)>},
-        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, RoundAbacusX<round::UpperRayShadow(3)>,
-         RoundAbacusY<round::UpperRayShadow(3)>},
+        {"abacus: its shadow on the column", 48, 49, 113.84, 130.98, RoundAbacusX<round::ColumnRayShadow(3)>,
+         RoundAbacusZ<round::ColumnRayShadow(3)>},
+        {"abacus: reverse ray from A'", 49, 50, 104, 138.76, RoundAbacusX<round::A>, RoundAbacusZ<round::A>},
+        {"abacus: lower edge, first direct ray", 56, 57, 393.2, 251.83, RoundAbacusX<round::LowerRayShadow(0)>,
+         RoundAbacusZ<round::LowerRayShadow(0)>},
+        {"abacus: lower edge, third direct ray", 58, 59, 439.41, 228.89, RoundAbacusX<round::LowerRayShadow(2)>,
+         RoundAbacusZ<round::LowerRayShadow(2)>},
+        {"abacus: upper edge, first direct ray", 61, 62, 444.12, 132.69, RoundAbacusX<round::UpperRayShadow(0)>,
+         RoundAbacusZ<round::UpperRayShadow(0)>},
+        {"abacus: upper edge, fourth direct ray", 64, 65, 408.88, 67.92, RoundAbacusX<round::UpperRayShadow(3)>,
+         RoundAbacusZ<round::UpperRayShadow(3)>},
     };
     ExpectPoints(points, bt::Size(800, 600));
 }
@@ -129,12 +137,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
 // shadows lay on the page).
 TEST(Illustration16_14, AbacusPointsStandAtEveryScale) {
     const std::vector<Point> points = {
-        {"2' on the abacus's front edge", 21, 20, 214.42, 515, RectAbacusX<practice::rect_abacus::P2Plan>,
-         RectAbacusY<practice::rect_abacus::P2Plan>},
-        {"A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
-         RectAbacusY<practice::rect_abacus::AStar>},
-        {"C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
-         RectAbacusY<practice::rect_abacus::CStar>},
+        {"2' on the abacus's front edge", 21, 22, 214.42, 515, RectAbacusX<practice::rect_abacus::P2>,
+         RectAbacusY<practice::rect_abacus::P2>},
+        {"A* on the column", 21, 22, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusZ<practice::rect_abacus::AStar>},
+        {"C* on the wall", 21, 22, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusZ<practice::rect_abacus::CStar>},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(2880, 2160)}) ExpectPoints(points, size);
 }
@@ -147,7 +155,7 @@ TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
                                         bt::Driver({"open 16.14", "press 18"});
                                     },
                                     [] {
-                                        ASSERT_EQ(StepIndex, 17);
+                                        ASSERT_EQ(StepIndex, 19);
                                         const auto curve = practice::NicheShadowCurve();
                                         EXPECT_EQ(curve[0].x, 214);
                                         EXPECT_EQ(curve[0].y, 148);
@@ -161,18 +169,18 @@ TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
     EXPECT_TRUE(ran);
 }
 
-// StepIndex as each press finds it through the repeated steps, and at the
-// end, where presses draw nothing and the caption stays.
+// StepIndex as each press finds it through the steps drawn one ray a
+// press, and at the end, where presses draw nothing and the caption stays.
 TEST(Illustration16_14, StepIndexAsEachPressFindsIt) {
     struct Case {
         int pressesBefore;
         std::vector<int> seen;
     };
     const Case cases[] = {
-        {14, {15, 15, 15, 16, 17}},
-        {44, {43, 43, 43, 43, 44, 45}},
-        {55, {51, 51, 51, 52, 53, 54, 54, 54, 54, 55}},
-        {68, {59, 60, 60}},
+        {14, {15, 16, 17, 18, 19}},
+        {44, {45, 46, 47, 48, 49, 50}},
+        {55, {56, 57, 58, 59, 60, 61, 62, 63, 64, 65}},
+        {68, {69, 70, 70}},
     };
     for (const Case& c : cases) {
         std::vector<bt::Step> steps = {[c] { bt::Driver({"open 16.14", "press " + std::to_string(c.pressesBefore)}); }};

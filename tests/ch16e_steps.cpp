@@ -10,21 +10,23 @@ namespace {
 
 bool White(int x, int y) { return GetPixel(ScreenDC, x, y) == RGB(255, 255, 255); }
 
-// 16.15 draws steps 19-20 five times and 26-29 three times: after opening
-// (step 0) and the given presses, the next step to draw; the 50th press
-// draws step 33 and every later one nothing, the picture unchanged.
+// 16.15 draws the pair of steps of a point M five times and the four of a
+// sample of the cone's shadow three times, each time as entries of its
+// table: after opening (step 0) and the given presses, the next step to
+// draw; the 50th press draws the last step and every later one nothing,
+// the picture unchanged.
 TEST(Illustration16_15, RepeatedStretchesEndAfterFiftyPresses) {
     struct Case {
         int presses, next;
     };
     const Case cases[] = {
-        {19, 20},  // steps 0-19 drawn
-        {20, 19},  // step 20 of the first point M goes back to step 19
-        {26, 19},  // the fourth point M
-        {28, 21},  // the fifth point M, no way back
-        {41, 26},  // the second sample of the cylinder's shadow on the cone
-        {45, 30},  // the third sample, no way back
-        {49, 34},  // step 33: the whole solid with both cast shadows
+        {19, 20},  // steps 0-19 drawn, the first point M's ray
+        {20, 21},  // the first point M's shadow, the second's ray next
+        {26, 27},  // the fourth point M
+        {28, 29},  // the fifth point M, the ball's shadow traced next
+        {41, 42},  // the second sample of the cylinder's shadow on the cone
+        {45, 46},  // the third sample
+        {49, 50},  // the whole solid with both cast shadows, the table's end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.presses << " presses");
@@ -41,7 +43,7 @@ TEST(Illustration16_15, RepeatedStretchesEndAfterFiftyPresses) {
                                     },
                                     [&last] { last = bt::ScreenBytes(); }, [] { bt::Driver({"press 3"}); },
                                     [&last] {
-                                        EXPECT_EQ(StepIndex, 34);
+                                        EXPECT_EQ(StepIndex, 50);
                                         EXPECT_EQ(bt::ScreenBytes(), last);
                                     }},
                                    bt::Size(1384, 1038));
@@ -202,7 +204,7 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
         }
 }
 
-// The enlarged cone of step 24 keeps a white field for its page above
+// The enlarged cone (the press 32 draws it) keeps a white field for its page above
 // design y 100, also while the text is hidden: there the neck's own-shadow
 // strip is cut off, below it stays grey.
 TEST(Illustration16_15, WhiteFieldOfTheConePageWithTheTextHidden) {
@@ -212,7 +214,7 @@ TEST(Illustration16_15, WhiteFieldOfTheConePageWithTheTextHidden) {
                                             bt::Driver({"open 16.15", "press 32"});
                                         },
                                         [] {
-                                            ASSERT_EQ(StepIndex, 25);
+                                            ASSERT_EQ(StepIndex, 33);
                                             const int x = Trunc(520 * ScaleX);
                                             EXPECT_TRUE(White(x, Trunc(50 * ScaleY)));
                                             EXPECT_EQ(GetPixel(ScreenDC, x, Trunc(150 * ScaleY)), RGB(180, 180, 180));

@@ -54,7 +54,9 @@ std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y);
 
 // The shadow points P*1 the ray passes of 16.5 keep, one a pass (design
 // units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of
-// circle m, each drawn as a red dot until the loop ends.
+// circle m, each drawn as a red dot until the loop ends; its test reads
+// them.
 namespace plane_figure_shadow {
-extern std::array<Pt, 11> ShadowDots;
+enum class PassCircle { B, M };
+Pt PassShadowDot(PassCircle circle, int pass);
 }  // namespace plane_figure_shadow

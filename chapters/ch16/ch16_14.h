@@ -81,10 +81,11 @@ void RoundAbacusWallShadows();
 void RoundAbacusFinished();
 
 // The cylindrical niche: the rays of the points of its top edge whose rays
-// are shown, one a press (n from 0); the shadow of the top edge in the
+// are shown (NicheEdgeRays of them), one a press (n from 0); the shadow of the top edge in the
 // front view, the edge's shadow on the cylinder from A*'s front point to
 // B'' in NicheCurveSteps steps, then A'' closing the filled shadow (design
 // units, truncated).
+constexpr int NicheEdgeRays = 4;
 TracedRay CylinderNicheEdgeRay(int n);
 constexpr int NicheCurveSteps = 80;
 std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
@@ -92,20 +93,26 @@ std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
 
 // ============================================ illustration 16.14, the half-column with a rectangular abacus
 namespace practice::rect_abacus {
-// The point table (design units).  In the plan: the wall's left end, its
-// face (its y the line through K's centre) and its back; the abacus's
-// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
-// front view: the column's contours at its foot, the abacus's lower edge
-// (at the left contour's x), its upper left corner and its right edge.
-// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
-// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
-// the column; the shadows A*, C*, E* and the corner of the shadow under the
-// left overhang; A*'s plan on K; the arrows' tips on the rays.
+// The point table (design units), each point once in space: the plan shows
+// its x and y, the front its x and z.  The wall's left end, its face (the
+// line through K's centre) and its back, in the plan.  The centres of the
+// column's foot and top circles.  The abacus's lower corners A (front
+// left), B (at the wall), C (front right) and D (C's at the wall), E over C
+// and the corner over A on its upper face.  The column's contours at its
+// foot and under the abacus.  The tangent ray's points 1 (on K), 2 (on the
+// abacus's front) and 3 (on the wall), the feet of the own shadow's line
+// through 1 and of the contour's shadow through 3; the centre of the arc of
+// the abacus's shadow on the column (in the front view); the shadows A* (on
+// the column), C* and E* (on the wall) and the corner of the shadow under
+// the left overhang; the arrows' tips on the rays (the ray from A has one
+// in each view, at shares of its own).  The tests read A*, C*, 2 and the
+// arc's centre.
 // clang-format off
 enum Point : int {
-    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, RightEdge, P1Plan, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
-    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA, PointCount,
+    WallLeft, WallFace, WallBack, ColumnCentre, ColumnTopCentre, A, B, C, D, E, AbacusTopLeft,
+    ContourLeftFoot, ContourLeftTop, ContourRightFoot, ContourRightTop, P1, P2, P3, OwnShadowFoot, ContourShadowFoot,
+    ShadowArcCentre, AStar, OverhangShadow, CStar, EStar, Arrow23, Arrow13, ArrowC, ArrowE, ArrowA, ArrowNearA,
+    PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;
@@ -113,52 +120,53 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 16.14, the half-column with a half-cylindrical abacus
 namespace practice::round_abacus {
-// The point table (design units).  In the plan: the wall's left end, the
-// wall's face (its y the line through the circles' centre) and its back
-// right corner; the abacus's front point on Ka and the centre of K and Ka.
-// In the front view: the column's contours at its foot, the abacus's lower
-// edge (at the left contour's x) and its upper corners.  The tangent ray's
-// points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
-// of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
-// of the lower and upper edges; the arrows on the rays 1-2 and 4-5; 3'' and
-// 4'' on the lower edge, 4'' on the upper; A' on the column's left contour
-// at the wall, its reverse ray's point on Ka and A'' where the abacus's
-// shadow crosses that contour.
+// The point table (design units), each point once in space: the plan shows
+// its x and y, the front its x and z.  The wall: its left end, its face
+// (the line through the circles' centre), its face's and its back's right
+// corners and its back's left one; the abacus's front point on Ka and the
+// centre of K and Ka (at the column's foot).  The column's contours at its
+// foot and under the abacus; the abacus's lower and upper corners at the
+// wall.  The tangent ray's points 1 (on K), 2 (on the wall) and 3 (on the
+// abacus's lower edge); the point 4 of the abacus's own shadow on its lower
+// and its upper edge and their shadows 5 on the wall; the feet of the own
+// shadow's line through 1 and of the contour's shadow through 2; the arrows'
+// tips on the rays 1-2 (one in each view, at shares of its own) and 4-5; A
+// on the column's left contour at the wall, where the abacus's shadow
+// crosses that contour, and its reverse ray's point on the lower edge; the
+// reverse ray from the wall halfway between the abacus's end and the
+// column, and its point on the lower edge.
 // clang-format off
 enum Point : int {
-    WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
-    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45, P3Front, P4Front, P4UpperFront,
-    APlan, AEdge, AFront,
+    WallLeft, WallFace, WallFaceRight, WallBackRight, WallBackLeft, AbacusFront, ColumnCentre,
+    ContourLeftFoot, ContourLeftTop, ContourRightFoot, ContourRightTop, LowerLeft, LowerRight, UpperLeft, UpperRight,
+    P1, P2, P3, P4, P4Upper, P5, P5Upper, OwnShadowFoot, ContourShadowFoot, Arrow12, Arrow12Far, Arrow45, Arrow45Upper,
+    A, AEdge, WallRayShadow, WallRayEdge,
     SingleCount,
 };
 // clang-format on
-// The rays, one a press: the reverse rays from the column (each its foot on
-// K, its point on Ka and the shadow on the column in the front view), and
-// the direct rays from the lower and the upper edge (each its point on the
-// front arc, where its plan meets the wall line and the shadow on the wall
-// in the front view).
+// The rays, one a press: the reverse rays from the column (each its shadow
+// on the column, seen in the plan on K, and its point on the lower edge,
+// seen in the plan on Ka), and the direct rays from the lower and the upper
+// edge (each its point on the front arc and its shadow on the wall).
 constexpr int ReverseRayPasses = 4;
 constexpr int LowerEdgeRayPasses = 3;
 constexpr int UpperEdgeRayPasses = 4;
-constexpr PointFamily ColumnRayFoot{SingleCount, ReverseRayPasses};
-constexpr PointFamily ColumnRayEdge{ColumnRayFoot.End(), ReverseRayPasses};
-constexpr PointFamily ColumnRayShadow{ColumnRayEdge.End(), ReverseRayPasses};
-constexpr PointFamily LowerRayArc{ColumnRayShadow.End(), LowerEdgeRayPasses};
-constexpr PointFamily LowerRayWall{LowerRayArc.End(), LowerEdgeRayPasses};
-constexpr PointFamily LowerRayShadow{LowerRayWall.End(), LowerEdgeRayPasses};
-constexpr PointFamily UpperRayArc{LowerRayShadow.End(), UpperEdgeRayPasses};
-constexpr PointFamily UpperRayWall{UpperRayArc.End(), UpperEdgeRayPasses};
-constexpr PointFamily UpperRayShadow{UpperRayWall.End(), UpperEdgeRayPasses};
+constexpr PointFamily ColumnRayShadow{SingleCount, ReverseRayPasses};
+constexpr PointFamily ColumnRayEdge{ColumnRayShadow.End(), ReverseRayPasses};
+constexpr PointFamily LowerRayEdge{ColumnRayEdge.End(), LowerEdgeRayPasses};
+constexpr PointFamily LowerRayShadow{LowerRayEdge.End(), LowerEdgeRayPasses};
+constexpr PointFamily UpperRayEdge{LowerRayShadow.End(), UpperEdgeRayPasses};
+constexpr PointFamily UpperRayShadow{UpperRayEdge.End(), UpperEdgeRayPasses};
 constexpr int PointCount = UpperRayShadow.End();
 extern PointTable<PointCount> P;
 }  // namespace practice::round_abacus
 
 // ============================================ illustration 16.14, the niches
 namespace practice {
-// The wall of scenes 1-3: its section in the plan (T0 back, T1 front, the
-// recess between the jambs T2 and T5, the right end, T8 closing the section
-// at T0) and the opening's foot in the front view.
+// The wall of scenes 1-3, each point once in space (the plan shows its x
+// and y, the front its x and z): its section in the plan (T0 back, T1
+// front, the recess between the jambs T2 and T5, the right end, T8 closing
+// the section at T0) and the opening's foot at the jambs.
 namespace WallPoints {
 // clang-format off
 enum : int {
@@ -169,46 +177,46 @@ enum : int {
 // clang-format on
 }  // namespace WallPoints
 
-// Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
-// shadow A* of its upper left corner, A* on the recess's back in the plan,
-// the shadow's corners level with C'' and on the foot, and the arrows on
-// the rays.
+// Scene 1: the rectangular opening's corners A (upper left) and C (upper
+// right) at the jambs, B its foot's left end (OpeningBottomLeft), the
+// shadow A* of A on the recess's back, the shadow's corners level with C''
+// and on the foot, and the arrow on A's ray.
 namespace RectangularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    CFront = WallPointCount, AFront, AShadow, AShadowArrow, APlanArrow, AShadowPlan, ShadowTopRight, ShadowFoot,
+    C = WallPointCount, A, AShadow, AArrow, ShadowTopRight, ShadowFoot,
     PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace RectangularNiche
 
-// Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
-// and D'', the shadows A* and C*, the shadow of C''D'' on the right jamb,
-// the arrows on the rays; C' in the plan, A* and C* on the recess's back in
-// the plan, the shadow's corner on the foot.
+// Scene 2: the gabled opening: its foot's left end A'' (OpeningBottomLeft),
+// the eaves B over it and D at the right jamb, the apex C, the shadows A*
+// (of B, the figure's name) and C* on the recess's back, the shadow of CD
+// on the right jamb, the arrows on the rays, the shadow's corner on the
+// foot.
 namespace GabledNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    DFront = WallPointCount, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow,
-    CPlan, AShadowPlan, CShadowPlan, ShadowFoot, PointCount
+    D = WallPointCount, C, B, AShadow, CShadow, EdgeShadowOnJamb, AArrow, CArrow, ShadowFoot, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace GabledNiche
 
-// Scene 3: the arched opening with the arch's springing A'' and its centre
-// B'', the shadows A* and (B*), where the arch's shadow meets the arch, the
-// arrows on the rays; B' in the plan, A* and (B*) on the recess's back in
-// the plan, the shadow's corners level with A'' and on the foot.
+// Scene 3: the arched opening with the arch's springing A and its centre
+// B, the shadows A* and (B*) on the recess's back, where the arch's shadow
+// meets the arch, the arrows on the rays, the shadow's corners level with
+// A'' and on the foot, the opening's upper right corner.
 namespace SemicircularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    OpeningTopRight = WallPointCount, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow,
-    BPlan, AShadowPlan, BShadowPlan, ShadowTopRight, ShadowFoot, PointCount
+    OpeningTopRight = WallPointCount, A, B, AShadow, BShadow, ArchShadowEnd, AArrow, BArrow,
+    ShadowTopRight, ShadowFoot, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;

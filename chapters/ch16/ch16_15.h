@@ -37,7 +37,7 @@ void Text16_17Page1();
 constexpr RunStyle LightRayRuns = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 
 // Each drawing keeps its points in design units in a table of its own
-// (below) and draws each point at its whole device pixel, its labels placed
+// (below), its marks centred on its points as drawn, its labels placed
 // by LabelNear.
 
 // ============================================ illustration 16.17

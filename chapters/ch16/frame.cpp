@@ -92,6 +92,12 @@ void UseRays() {
 }
 
 
+void LabelsInTwoViews(const View& first, std::span<const TableLabel> inFirst, const View& second,
+                      std::span<const TableLabel> inSecond, double h, FontStyle style) {
+    first.Labels(h, Times, style, inFirst);
+    second.Labels(h, Times, style, inSecond);
+}
+
 void Hatch(void (*trace)()) {
     BeginClipPath();
     trace();

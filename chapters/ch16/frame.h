@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
@@ -114,6 +115,12 @@ constexpr Brush DarkBrush = ColorBrush(Grey);
 
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
+
+// The names of a scene's points in two of its views, a table each, the
+// first view's before the second's, in Times of height h in the style
+// given.
+void LabelsInTwoViews(const View& first, std::span<const TableLabel> inFirst, const View& second,
+                      std::span<const TableLabel> inSecond, double h, FontStyle style);
 
 // A ray a scene traces: the plan x of the point it starts from, the point
 // it ends in (the shadow's plan, or its point on the wall) and the front y

@@ -8,6 +8,7 @@
 #include "chapters/ch16/ch16_1.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -15,6 +16,32 @@ namespace {
 // and the numbers of breaks (Times).
 constexpr double NameHeight = 18;
 constexpr double BreakNumberHeight = 16;
+// The white bands the pages 4 and 6 print in: across the window from its
+// top down to UpperBandFoot, and for page 6 right of RightBandLeft down to
+// RightBandFoot.
+constexpr double UpperBandFoot = 155, RightBandLeft = 380, RightBandFoot = 300;
+
+// A point's ray to its shadow in both views (RayToShadow: the ray from
+// `from` to `to`, the shadow `shadow` marked) and the shadow's names and
+// indices, the index in a font of height indexHeight.
+void RayAndShadowNames(const View& plan, const View& front, int from, int to, int shadow,
+                       std::span<const LabelInView> names, std::span<const LabelInView> indices, double indexHeight) {
+    RayToShadow(plan, front, from, to, shadow);
+    LabelsInViews(NameHeight, Times, Italic, names);
+    LabelsInViews(indexHeight, Times, Regular, indices);
+}
+
+// A segment's shadow broken on the axis X: on П1 from the shadow `onP1`
+// (its plan) to the break, on П2 from the break to the shadow `onP2` (its
+// front), in the shadow's pen; the marks of its ends and of the break.
+void ShadowBrokenAtAxis(const View& plan, const View& front, int onP1, int brk, int onP2) {
+    Select(ShadowLinePen);
+    plan.Line(onP1, brk);
+    front.PathTo(onP2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {onP1});
+    front.Dots({onP2});
+    plan.Dots({brk});
+}
 
 // --------------------------------------------------- scene 1: two sketches
 namespace sketches {
@@ -366,7 +393,7 @@ void StandardDirectionCube() {
     d.Line(G2, G5);
     d.Line(G1, G5);
     d.Labels(NameHeight, Times, Italic, LightNames);
-    WhiteToRightEdge(0, 0, 155);
+    WhiteToRightEdge(0, 0, UpperBandFoot);
     Select(ThinPen(DarkBlue));
     Text16_1Page4();
 }
@@ -495,24 +522,14 @@ void TwoViews() {
     Text16_1Page5();
 }
 
-void TwoViewRayOfA() {
-    RayToShadow(plan, front, A, AStar, AStar);
-    LabelsInViews(NameHeight, Times, Italic, AStarNames);
-    LabelsInViews(IndexHeight, Times, Regular, AStarIndices);
-}
+void TwoViewRayOfA() { RayAndShadowNames(plan, front, A, AStar, AStar, AStarNames, AStarIndices, IndexHeight); }
 
-void TwoViewRayOfB() {
-    RayToShadow(plan, front, B, BStar, BStar);
-    LabelsInViews(NameHeight, Times, Italic, BStarNames);
-    LabelsInViews(IndexHeight, Times, Regular, BStarIndices);
-}
+void TwoViewRayOfB() { RayAndShadowNames(plan, front, B, BStar, BStar, BStarNames, BStarIndices, IndexHeight); }
 
 // The ray carried on past B's shadow on П2 to its imaginary shadow on П1,
 // drawn from the imaginary shadow back.
 void ImaginaryShadowOfB() {
-    RayToShadow(plan, front, BImaginary, BStar, BImaginary);
-    LabelsInViews(NameHeight, Times, Italic, BImaginaryNames);
-    LabelsInViews(IndexHeight, Times, Regular, BImaginaryIndices);
+    RayAndShadowNames(plan, front, BImaginary, BStar, BImaginary, BImaginaryNames, BImaginaryIndices, IndexHeight);
 }
 
 void TwoViewShadowOnP1() {
@@ -523,18 +540,11 @@ void TwoViewShadowOnP1() {
 
 // The shadow as it falls: on П1 from A* to the break, on П2 from the break
 // to B*.
-void TwoViewShadowBroken() {
-    Select(ShadowLinePen);
-    plan.Line(AStar, Break);
-    front.PathTo(BStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar});
-    front.Dots({BStar});
-    plan.Dots({Break});
-}
+void TwoViewShadowBroken() { ShadowBrokenAtAxis(plan, front, AStar, Break, BStar); }
 
 void TwoViewPagesCleared() {
-    WhiteToRightEdge(0, 0, 155);
-    WhiteToRightEdge(380, 0, 300);
+    WhiteToRightEdge(0, 0, UpperBandFoot);
+    WhiteToRightEdge(RightBandLeft, 0, RightBandFoot);
     Text16_1Page6();
 }
 
@@ -754,29 +764,21 @@ void SegmentEF() {
     Text16_1Page9();
 }
 
-void RayOfE() {
-    RayToShadow(plan, front, E, EStar, EStar);
-    front.Dots({E});
-    plan.Dots({E});
-    LabelsInViews(NameHeight, Times, Italic, EStarNames);
-    LabelsInViews(EFIndexHeight, Times, Regular, EStarIndices);
+// The ray of an end of EF to its shadow, the end's marks drawn again over
+// it, and the shadow's names.
+void RayOfEnd(int end, int shadow, std::span<const LabelInView> names, std::span<const LabelInView> indices) {
+    RayToShadow(plan, front, end, shadow, shadow);
+    front.Dots({end});
+    plan.Dots({end});
+    LabelsInViews(NameHeight, Times, Italic, names);
+    LabelsInViews(EFIndexHeight, Times, Regular, indices);
 }
-
-void RayOfF() {
-    RayToShadow(plan, front, F, FStar, FStar);
-    front.Dots({F});
-    plan.Dots({F});
-    LabelsInViews(NameHeight, Times, Italic, FStarNames);
-    LabelsInViews(EFIndexHeight, Times, Regular, FStarIndices);
-}
+void RayOfE() { RayOfEnd(E, EStar, EStarNames, EStarIndices); }
+void RayOfF() { RayOfEnd(F, FStar, FStarNames, FStarIndices); }
 
 // The shadow of EF: on П1 from E* to the break, on П2 from the break to F*.
 void ShadowOfEF() {
-    Select(ShadowLinePen);
-    plan.Line(EStar, Break);
-    front.PathTo(FStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Break, EStar});
-    front.Dots({FStar});
+    ShadowBrokenAtAxis(plan, front, EStar, Break, FStar);
     plan.Labels(BreakNumberHeight, Times, Regular, BreakNumber);
 }
 

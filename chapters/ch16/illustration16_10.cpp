@@ -69,6 +69,10 @@ constexpr Pt AxisStartPoint = {15, 225};
 constexpr double SignTipRight = 35, SignTipAbove = 30, SignEndBelow = 30;
 constexpr double ConeClearOfStart = 45 * ConeScale, ConeBeforeAxis = 4.25, ConeHeight = 3.5;
 constexpr double HexSideShare = 0.8, PrismRightOfCone = 170 * ConeScale;
+// The regular hexagon: its half-height is the side times the cosine of
+// HexHalfHeightDegrees, its slanted sides reach out by the side times the
+// cosine of HexSlantDegrees.
+constexpr double HexHalfHeightDegrees = 30, HexSlantDegrees = 60;
 constexpr double NearBaseBeforeAxis = 200 * ConeScale, FarBaseFurther = 10 * ConeScale;
 constexpr double P19LeftOfCone = 15 * ConeScale;
 
@@ -80,11 +84,10 @@ void ComputeConeAndPrism() {
     d.Set(P3, P[P0].x + Radius + ConeClearOfStart, P[P0].y + ConeBeforeAxis * Radius);
     d.Set(P4, P[P3].x - Radius, P[P0].y - ConeHeight * Radius);
     d.Set(P5, P[P3].x + Radius, P[P0].y);
-    // the hexagon's corners: its half-height is the side times cos 30°,
-    // its slanted sides reach out by the side times cos 60°
-    d.Set(P6, P[P3].x + PrismRightOfCone, P[P0].y - hex * std::cos(Radians(30)));
+    // the hexagon's corners
+    d.Set(P6, P[P3].x + PrismRightOfCone, P[P0].y - hex * std::cos(Radians(HexHalfHeightDegrees)));
     d.Set(P7, P[P6].x + hex, P[P6].y);
-    d.Set(P8, P[P6].x + hex * std::cos(Radians(60)), P[P0].y);
+    d.Set(P8, P[P6].x + hex * std::cos(Radians(HexSlantDegrees)), P[P0].y);
     d.Set(P9, 2 * P[P6].x - P[P8].x, P[P0].y);
     d.Set(P10, P[P6].x - hex, P[P6].y);
     d.Set(P11, P[P9].x, 2 * P[P6].y - P[P9].y);

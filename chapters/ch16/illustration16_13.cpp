@@ -11,7 +11,9 @@
 // points, and the painted shadow.
 #include "chapters/ch16/ch16_11.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -532,24 +534,18 @@ constexpr double FirstPassPlanAngle = 110;
 constexpr double FrontAngleBehindPlan = 120;
 constexpr double PassAngleStep = 20;
 
-// The pass the next press draws.
-struct State {
-    int pass;
-};
-State S;
-
 // The scene redrawn; the passes over a point M begin.
 void SceneForPointM() {
     ClearScreen();
     SceneWithLStar();
-    S.pass = 0;
     Text16_13Page1();
     Text16_13Page2();
 }
 
-// One pass for the point M, drawn through the scaled view; the shadow of M
-// on the face is marked through d, whose marks stand on its points as drawn.
-MShadow PassM() { return ShadowOfPass(S.pass); }
+// One pass for the point M (the pass a step of the repeated group draws is
+// its StepRepeat), drawn through the scaled view; the shadow of M on the
+// face is marked through d, whose marks stand on its points as drawn.
+MShadow PassM() { return ShadowOfPass(StepRepeat()); }
 // The section of the face by the ray plane: its foot on the axis under the
 // edge D-B and its top at the height of E'' over the edge E-A.
 Pt SectionOnAxis(const MShadow& m) { return {m.onEdgeDB.x, Axis}; }
@@ -600,16 +596,13 @@ void PassShadowDots(int last) {
     }
 }
 
-// The scene again with the shadows of every M so far; back to the point M
-// for the next pass until the last is drawn.
+// The scene again with the shadows of every M so far.
 void ShadowContourPage() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
     SceneWithLStar();
-    PassShadowDots(S.pass);
-    ++S.pass;
-    if (S.pass < MPasses) GoToStep(PointMOnTerminator);
+    PassShadowDots(StepRepeat());
 }
 
 // The two branches of the sphere's shadow contour on the face, in the
@@ -710,14 +703,20 @@ void ShadowOnFacePainted() {
     d.Labels(13, Times, Regular, {{d.Stored(LStar2), -13, 11, "2"}, {d.Stored(LStar1), -18, 3, "1"}});
 }
 
-const StepRoutine Steps[] = {
-    SphereAndPrism,     PrismOwnShadow,        Terminators,         SphereOwnShadow,  ShadowOfA,
-    ShadowOfE,          PrismShadowEdges,      PrismShadowOnPlane,  ExtremeRaysNAndL, PointNLinked,
-    ShadowOfN,          ShadowEllipseAxes,     SphereShadowOnPlane, Points1And2,      Points1And2Linked,
-    Points3And4,        RayPlaneThroughCentre, ShadowOfLOnFace,     LStarLinked,      SceneForPointM,
-    PointMOnTerminator, RayOfMToEdges,         SectionLinked,       SectionOfFace,    ShadowOfMOnFace,
-    MStarLinked,        ShadowContourPage,     BranchTo2,           BranchTo1,        ShadowOnFacePainted,
+// The construction up to L* and the scene redrawn for the points M; the
+// seven steps of a point M, once for each of MPasses points; the contour
+// on the face.
+constexpr StepRoutine UpToPointM[] = {
+    SphereAndPrism, PrismOwnShadow,        Terminators,         SphereOwnShadow,  ShadowOfA,
+    ShadowOfE,      PrismShadowEdges,      PrismShadowOnPlane,  ExtremeRaysNAndL, PointNLinked,
+    ShadowOfN,      ShadowEllipseAxes,     SphereShadowOnPlane, Points1And2,      Points1And2Linked,
+    Points3And4,    RayPlaneThroughCentre, ShadowOfLOnFace,     LStarLinked,      SceneForPointM,
 };
+constexpr StepRoutine EachPointM[] = {
+    PointMOnTerminator, RayOfMToEdges, SectionLinked, SectionOfFace, ShadowOfMOnFace, MStarLinked, ShadowContourPage,
+};
+constexpr StepRoutine ContourSteps[] = {BranchTo2, BranchTo1, ShadowOnFacePainted};
+constexpr auto Steps = StepsWithRepeatedGroup<MPasses>(UpToPointM, EachPointM, ContourSteps);
 
 }  // namespace
 
@@ -725,6 +724,9 @@ double sphere_and_prism::PassPlanAngle(int pass) { return FirstPassPlanAngle + p
 MShadow sphere_and_prism::ShadowOfPass(int pass) {
     return ShadowOfM(PassPlanAngle(pass), PassPlanAngle(pass) - FrontAngleBehindPlan);
 }
-int sphere_and_prism::CurrentPass() { return S.pass; }
+int sphere_and_prism::CurrentPass() {
+    const int intoPasses = StepIndex - int(std::size(UpToPointM));
+    return std::clamp(intoPasses / int(std::size(EachPointM)), 0, MPasses - 1);
+}
 
 void Illustration16_13() { RunStep(Steps); }

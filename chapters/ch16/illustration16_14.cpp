@@ -9,333 +9,371 @@
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
-// The scenes' tables are in ch16_14.h.
+// The scenes' tables are in ch16_14.h; each is seen through a plan and a
+// front view.
 namespace RectangularNiche {
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
 }  // namespace RectangularNiche
 namespace GabledNiche {
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
 }  // namespace GabledNiche
 namespace SemicircularNiche {
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
 }  // namespace SemicircularNiche
 
 namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 
+// ------------------------------------------------------------- the givens
+// The wall of a niche: its scale, its back's y in the plan, the recess's
+// depth and width (units of the scale).  Every wall starts at the design x
+// WallLeftX, WallThickness thick, its jambs WallToJamb from its left end
+// and its right end as far from the right jamb; the opening's foot
+// FootBehindBack above the back in the sheet.
+struct NicheWall {
+    double scale, backY, recessDepth, recessWidth;
+};
+constexpr NicheWall RectangularWall{2.3, 400, 30, 100}, GabledWall{2.2, 400, 30, 140}, ArchedWall{2.2, 405, 25, 90};
+constexpr double WallLeftX = 30, WallThickness = 50, WallToJamb = 30, FootBehindBack = 10;
+// The openings' heights over their foot (units of the scale): the
+// rectangle's, the gable's eaves and its rise to the apex, the arch's
+// springing.
+constexpr double RectangleHeight = 150, GableEaves = 120, GableRise = 40, ArchSpringing = 120;
+// The arch's radius R, and the radius of the arch's shadow on its back
+// wall, a little short of R; the figure sets the arch's centre ArchCentreRight
+// right of the opening's middle and the shadows A* and (B*) a given way
+// off the rays' ends.
+constexpr double ArchRadius = 45.1 * ArchedWall.scale;
+constexpr double ShadowRadius = ArchRadius - 0.9;
+constexpr double ArchCentreRight = 0.31;
+constexpr Pt3 ArchShadowsAsDrawn = {-2, 0, -2};
+// The arrows on the rays stand at ArrowShare of them, ArrowRadius large;
+// the white box that takes back the lit corner at A* reaches LitCornerBox
+// right and down.
+constexpr double ArrowShare = 0.6, ArrowRadius = 15, LitCornerBox = 10;
 
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
-void TraceWallSection(const View& d) {
+void TraceWallSection(const View& plan) {
     using namespace WallPoints;
-    d.Path({WallBackLeft, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight,
-            WallBackRight, WallClose});
+    plan.Path({WallBackLeft, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight,
+               WallBackRight, WallClose});
+}
+// The wall's face with the recess, in the outline pen.
+void WallFace(const View& plan) {
+    using namespace WallPoints;
+    plan.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
 }
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
-// the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
-// The opening's jambs stand at T2 and T4 and its sill 10 s behind the back.
-void WallPlan(const View& d, double s, double y0, double recessDepth, double recessWidth) {
+// the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7;
+// the opening's foot at the jambs, FootBehindBack above the back in the
+// front view.
+void BuildWall(const View& plan, const View& front, const NicheWall& w) {
     using namespace WallPoints;
-    const auto x = [&d](int i) { return d.Stored(i).x; };
-    const auto y = [&d](int i) { return d.Stored(i).y; };
-    d.Set(WallBackLeft, 30, y0);
-    d.Set(WallFrontLeft, x(WallBackLeft), y(WallBackLeft) + 50 * s);
-    d.Set(LeftJamb, x(WallFrontLeft) + 30 * s, y(WallFrontLeft));
-    d.Set(RecessBackLeft, x(LeftJamb), y(LeftJamb) - recessDepth * s);
-    d.Set(RecessBackRight, x(RecessBackLeft) + recessWidth * s, y(RecessBackLeft));
-    d.Set(RightJamb, x(RecessBackRight), y(WallFrontLeft));
-    d.Set(WallFrontRight, x(RightJamb) + 30 * s, y(RightJamb));
-    d.Set(WallBackRight, x(WallFrontRight), y(WallBackLeft));
-    d.Set(WallClose, x(WallBackLeft), y(WallBackLeft));
-    d.Set(OpeningBottomLeft, x(LeftJamb), y(WallBackLeft) - 10 * s);
-    d.Set(OpeningBottomRight, x(RecessBackRight), y(OpeningBottomLeft));
+    const double s = w.scale;
+    const auto x = [&plan](int i) { return plan.Stored(i).x; };
+    const auto y = [&plan](int i) { return plan.Stored(i).y; };
+    plan.Set(WallBackLeft, WallLeftX, w.backY);
+    plan.Set(WallFrontLeft, x(WallBackLeft), y(WallBackLeft) + WallThickness * s);
+    plan.Set(LeftJamb, x(WallFrontLeft) + WallToJamb * s, y(WallFrontLeft));
+    plan.Set(RecessBackLeft, x(LeftJamb), y(LeftJamb) - w.recessDepth * s);
+    plan.Set(RecessBackRight, x(RecessBackLeft) + w.recessWidth * s, y(RecessBackLeft));
+    plan.Set(RightJamb, x(RecessBackRight), y(WallFrontLeft));
+    plan.Set(WallFrontRight, x(RightJamb) + WallToJamb * s, y(RightJamb));
+    plan.Set(WallBackRight, x(WallFrontRight), y(WallBackLeft));
+    plan.Set(WallClose, x(WallBackLeft), y(WallBackLeft));
+    plan.Set(OpeningBottomLeft, plan.Stored(LeftJamb));
+    plan.Set(OpeningBottomRight, plan.Stored(RightJamb));
+    front.Set(OpeningBottomLeft, x(LeftJamb), y(WallBackLeft) - FootBehindBack * s);
+    front.Set(OpeningBottomRight, x(RecessBackRight), front.Stored(OpeningBottomLeft).y);
 }
 
-// Entry into := a t of entry b and 1 - t of entry a.
-void MixOf(const View& d, int into, int a, int b, double t) {
-    const Pt p = d.Stored(a), q = d.Stored(b);
-    d.Set(into, (1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y);
+// The shadow of a point of the opening on the recess's back (the frontal
+// plane through T3): its ray goes as far right and down as the point is in
+// front of the back.
+template <std::size_t N>
+Pt3 OnRecessBack(const PointTable<N>& P, int i) {
+    return ShadowOnFrontal(P[i], P[WallPoints::RecessBackLeft].y);
 }
-// Entry into := the same blend in x, with the y 0.6 of the way from the
-// wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
-void PlanTip(const View& d, int into, int a, int b) {
-    using namespace WallPoints;
-    d.Set(into, 0.4 * d.Stored(a).x + 0.6 * d.Stored(b).x,
-          0.4 * d.Stored(LeftJamb).y + 0.6 * d.Stored(RecessBackLeft).y);
+
+// An arrow on a ray at its tip as a view shows it, pointing the ray's way
+// (down to the right in the front, up to the right in the plan).
+void RayArrows(const View& plan, const View& front, int tip) {
+    const Pt inPlan = plan.Stored(tip), inFront = front.Stored(tip);
+    DrawCircleNeedle(inPlan.x, inPlan.y, ArrowRadius, -1, 0);
+    DrawCircleNeedle(inFront.x, inFront.y, ArrowRadius, 1, 0);
 }
-// Entry into := the x of entry i with the y of entry j: a point on the
-// upright through i at the level of j.
-void Plumb(const View& d, int into, int i, int j) { d.Set(into, d.Stored(i).x, d.Stored(j).y); }
 
 // -------------------------------------------- scene 1, rectangular niche
-void RectangularNichePoints() {
-    using namespace RectangularNiche;
-    const double s = 2.3;
-    WallPlan(d, s, 400, 30, 100);
-    d.Set(CFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 150 * s);
-    d.Set(AFront, P[LeftJamb].x, P[CFront].y);
-    d.Set(AShadow, P[AFront].x + 30 * s, P[AFront].y + 30 * s);
-    MixOf(d, AShadowArrow, AFront, AShadow, 0.6);
-    PlanTip(d, APlanArrow, LeftJamb, AShadow);
-    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
-    Plumb(d, ShadowTopRight, CFront, AShadow);
-    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
+namespace rectangular {
+using namespace RectangularNiche;
+
+void BuildRectangularNiche() {
+    const double s = RectangularWall.scale;
+    BuildWall(plan, front, RectangularWall);
+    const double topZ = P[OpeningBottomRight].z - RectangleHeight * s;
+    P[A] = {P[LeftJamb].x, P[LeftJamb].y, topZ};
+    P[C] = {P[RightJamb].x, P[RightJamb].y, topZ};
+    P[AShadow] = OnRecessBack(P, A);
+    P[AArrow] = PointAt(P[A], P[AShadow], ArrowShare);
+    front.Set(ShadowTopRight, P[C].x, P[AShadow].z);
+    front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
 }
 
-void RectangleOpening() {
-    using namespace RectangularNiche;
-    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, CFront, AFront, OpeningBottomLeft});
-}
+constexpr TableLabel GivenNamesInPlan[] = {{A, -25, 4, "A' = B'"}, {C, -5, 4, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, -25, -8, "A''"},
+                                            {OpeningBottomLeft, -25, -8, "B''"},
+                                            {C, 8, -8, "C''"}};
+constexpr TableLabel ShadowNamesInPlan[] = {{AShadow, -2, 3, "A*"}};
+constexpr TableLabel ShadowNamesInFront[] = {{AShadow, 8, 3, "A*"}};
+constexpr TableLabel ShadowIndicesInPlan[] = {{AShadow, 9, 13, "1"}};
+constexpr TableLabel ShadowIndicesInFront[] = {{AShadow, 19, 13, "2"}};
 
-void RectNicheGiven() {
-    using namespace RectangularNiche;
+void Opening() { front.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, C, A, OpeningBottomLeft}); }
+
+void Given() {
     SetCaption("    16.14   Тени  в  строительной  практике");
-    RectangularNichePoints();
-    Hatch([] { TraceWallSection(RectangularNiche::d); });
-    d.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
-    RectangleOpening();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, RightJamb, OpeningBottomLeft, AFront, CFront});
+    BuildRectangularNiche();
+    Hatch([] { TraceWallSection(plan); });
+    WallFace(plan);
+    Opening();
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    front.Dots({OpeningBottomLeft, A, C});
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{LeftJamb, -25, 4, "A' = B'"},
-              {RightJamb, -5, 4, "C'"},
-              {AFront, -25, -8, "A''"},
-              {OpeningBottomLeft, -25, -8, "B''"},
-              {CFront, 8, -8, "C''"}});
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page1();
 }
 
-void RectNicheRaysOfA() {
-    using namespace RectangularNiche;
-    d.Line(RayPen, LeftJamb, AShadowPlan);
-    d.Line(AFront, AShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, AFront, AShadowPlan, AShadow});
-    d.Labels(18, Times, Italic, {{AShadowPlan, -2, 3, "A*"}, {AShadow, 8, 3, "A*"}});
-    d.Labels(13, Times, Regular, {{AShadowPlan, 9, 13, "1"}, {AShadow, 19, 13, "2"}});
+void RaysOfA() {
+    plan.Line(RayPen, A, AShadow);
+    front.Line(A, AShadow);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A});
+    plan.Dots({AShadow});
+    front.Dots({AShadow});
+    LabelsInTwoViews(plan, ShadowNamesInPlan, front, ShadowNamesInFront, 18, Italic);
+    LabelsInTwoViews(plan, ShadowIndicesInPlan, front, ShadowIndicesInFront, 13, Regular);
 }
 
-void RectNicheShadow() {
-    using namespace RectangularNiche;
+void Shadow() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon({OpeningBottomLeft, AFront, CFront, ShadowTopRight, AShadow, ShadowFoot});
-    RectangleOpening();
+    front.Polygon({OpeningBottomLeft, A, C, ShadowTopRight, AShadow, ShadowFoot});
+    Opening();
     Select(RayPen);
-    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
-    d.Line(AFront, AShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, OpeningBottomLeft, AFront, CFront});
+    RayArrows(plan, front, AArrow);
+    front.Line(A, AShadow);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, OpeningBottomLeft, A, C});
 }
+}  // namespace rectangular
 
 // ------------------------------------------ scene 2, gabled niche
-void GabledNichePoints() {
-    using namespace GabledNiche;
-    const double s = 2.2;
-    WallPlan(d, s, 400, 30, 140);
-    d.Set(DFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
-    d.Set(CFront, (P[LeftJamb].x + P[RecessBackRight].x) / 2, P[DFront].y - 40 * s);
-    d.Set(BFront, P[LeftJamb].x, P[DFront].y);
-    d.Set(AShadow, P[BFront].x + 30 * s, P[BFront].y + 30 * s);
-    d.Set(CShadow, P[CFront].x + 30 * s, P[CFront].y + 30 * s);
+namespace gabled {
+using namespace GabledNiche;
+
+void BuildGabledNiche() {
+    const double s = GabledWall.scale;
+    BuildWall(plan, front, GabledWall);
+    const double eavesZ = P[OpeningBottomRight].z - GableEaves * s;
+    P[D] = {P[RightJamb].x, P[RightJamb].y, eavesZ};
+    P[C] = {(P[LeftJamb].x + P[RecessBackRight].x) / 2, P[LeftJamb].y, eavesZ - GableRise * s};
+    P[B] = {P[LeftJamb].x, P[LeftJamb].y, eavesZ};
+    P[AShadow] = OnRecessBack(P, B);
+    P[CShadow] = OnRecessBack(P, C);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
-    const double k = (P[DFront].y - P[CFront].y) / (P[DFront].x - P[CFront].x);
-    d.Set(EdgeShadowOnJamb, P[DFront].x, P[CShadow].y + (P[DFront].x - P[CShadow].x) * k);
-    MixOf(d, AShadowArrow, BFront, AShadow, 0.6);
-    PlanTip(d, APlanArrow, LeftJamb, AShadow);
-    PlanTip(d, CPlanArrow, CFront, CShadow);
-    MixOf(d, CShadowArrow, CFront, CShadow, 0.6);
-    Plumb(d, CPlan, CFront, LeftJamb);
-    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
-    Plumb(d, CShadowPlan, CShadow, RecessBackLeft);
-    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
+    const double k = front.Slope(C, D);
+    front.Set(EdgeShadowOnJamb, P[D].x, P[CShadow].z + (P[D].x - P[CShadow].x) * k);
+    P[AArrow] = PointAt(P[B], P[AShadow], ArrowShare);
+    P[CArrow] = PointAt(P[C], P[CShadow], ArrowShare);
+    front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
 }
 
-void GabledOpening() {
-    using namespace GabledNiche;
-    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, DFront, CFront, BFront, OpeningBottomLeft});
-}
-void GabledMarks() {
-    using namespace GabledNiche;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, BFront, CFront, DFront});
+constexpr TableLabel GivenNamesInPlan[] = {{B, -25, 4, "A' = B'"}, {D, -5, 4, "D'"}, {C, -5, 4, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{B, -25, -8, "B''"},
+                                            {OpeningBottomLeft, -25, -8, "A''"},
+                                            {C, 8, -16, "C''"},
+                                            {D, 8, -8, "D''"}};
+// The shadows' names, set in turn in the plan and the front.
+const LabelInView ShadowNames[] = {{&plan, {AShadow, -2, 4, "A*"}},
+                                   {&front, {AShadow, 8, 3, "A*"}},
+                                   {&plan, {CShadow, 2, 3, "C*"}},
+                                   {&front, {CShadow, -8, 8, "C*"}}};
+const LabelInView ShadowIndices[] = {{&plan, {AShadow, 9, 13, "1"}},
+                                     {&front, {AShadow, 19, 13, "2"}},
+                                     {&plan, {CShadow, 13, 13, "1"}},
+                                     {&front, {CShadow, 3, 18, "2"}}};
+
+void Opening() { front.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, D, C, B, OpeningBottomLeft}); }
+// The marks of the opening's corners in the front view.
+void OpeningMarks() { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, B, C, D}); }
+// The marks of the given points in both views.
+void GivenMarks() {
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, C});
+    front.Dots({OpeningBottomLeft, B, C, D});
 }
 
-void GableNicheGiven() {
-    using namespace GabledNiche;
-    GabledNichePoints();
+void Given() {
+    BuildGabledNiche();
     ClearScreen();
-    Hatch([] { TraceWallSection(GabledNiche::d); });
-    d.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
-    GabledOpening();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {LeftJamb, RightJamb, CPlan, OpeningBottomLeft, BFront, CFront, DFront});
-    d.Labels(18, Times, Italic,
-             {{LeftJamb, -25, 4, "A' = B'"},
-              {RightJamb, -5, 4, "D'"},
-              {CPlan, -5, 4, "C'"},
-              {BFront, -25, -8, "B''"},
-              {OpeningBottomLeft, -25, -8, "A''"},
-              {CFront, 8, -16, "C''"},
-              {DFront, 8, -8, "D''"}});
+    Hatch([] { TraceWallSection(plan); });
+    WallFace(plan);
+    Opening();
+    GivenMarks();
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page2();
 }
 
-void GableNicheRaysOfAAndC() {
-    using namespace GabledNiche;
-    d.Line(RayPen, LeftJamb, AShadowPlan);
-    d.Line(CPlan, CShadowPlan);
-    d.Line(BFront, AShadow);
-    d.Line(CFront, CShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {LeftJamb, RightJamb, CPlan, OpeningBottomLeft, BFront, CFront, DFront, AShadowPlan, CShadowPlan, AShadow,
-            CShadow});
-    d.Labels(18, Times, Italic,
-             {{AShadowPlan, -2, 4, "A*"}, {AShadow, 8, 3, "A*"}, {CShadowPlan, 2, 3, "C*"}, {CShadow, -8, 8, "C*"}});
-    d.Labels(13, Times, Regular,
-             {{AShadowPlan, 9, 13, "1"}, {AShadow, 19, 13, "2"}, {CShadowPlan, 13, 13, "1"}, {CShadow, 3, 18, "2"}});
+void RaysOfAAndC() {
+    plan.Line(RayPen, B, AShadow);
+    plan.Line(C, CShadow);
+    front.Line(B, AShadow);
+    front.Line(C, CShadow);
+    GivenMarks();
+    plan.Dots({AShadow, CShadow});
+    front.Dots({AShadow, CShadow});
+    LabelsInViews(18, Times, Italic, ShadowNames);
+    LabelsInViews(13, Times, Regular, ShadowIndices);
 }
 
-void GableNicheShadowOutline() {
-    using namespace GabledNiche;
-    d.Path(BuildPen, {ShadowFoot, AShadow, CShadow, EdgeShadowOnJamb});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, BFront, CFront, DFront, AShadow, CShadow});
+void ShadowOutline() {
+    front.Path(BuildPen, {ShadowFoot, AShadow, CShadow, EdgeShadowOnJamb});
+    OpeningMarks();
+    front.Dots({AShadow, CShadow});
 }
 
-void GableNicheShadow() {
-    using namespace GabledNiche;
+void Shadow() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon({OpeningBottomLeft, BFront, CFront, DFront, EdgeShadowOnJamb, CShadow, AShadow, ShadowFoot});
-    GabledOpening();
-    d.Line(RayPen, BFront, AShadow);
-    d.Line(CFront, CShadow);
-    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
-    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[CPlanArrow].x, P[CPlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[CShadowArrow].x, P[CShadowArrow].y, 15, 1, 0);
-    GabledMarks();
-    d.Dots({AShadow, CShadow});
+    front.Polygon({OpeningBottomLeft, B, C, D, EdgeShadowOnJamb, CShadow, AShadow, ShadowFoot});
+    Opening();
+    front.Line(RayPen, B, AShadow);
+    front.Line(C, CShadow);
+    RayArrows(plan, front, AArrow);
+    RayArrows(plan, front, CArrow);
+    OpeningMarks();
+    front.Dots({AShadow, CShadow});
 }
+}  // namespace gabled
 
 // -------------------------------------------- scene 3, semicircular niche
-// The niche's scale, the arch's radius R, and the radius of the arch's
-// shadow on its back wall, a little short of R.
-constexpr double NicheScale = 2.2;
-constexpr double ArchRadius = 45.1 * NicheScale;
-constexpr double ShadowRadius = ArchRadius - 0.9;
+namespace arched {
+using namespace SemicircularNiche;
 
-void SemicircularNichePoints() {
-    using namespace SemicircularNiche;
-    const double s = NicheScale;
-    WallPlan(d, s, 405, 25, 90);
-    d.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
-    d.Set(AFront, P[LeftJamb].x, P[OpeningTopRight].y);
-    d.Set(BFront, (P[AFront].x + P[OpeningTopRight].x) / 2 + 0.31, P[AFront].y);
-    d.Set(AShadow, P[AFront].x + 25 * s - 2, P[AFront].y + 25 * s - 2);
-    d.Set(BShadow, P[BFront].x + 25 * s - 2, P[BFront].y + 25 * s - 2);
-    const Crossings archCrossesShadow = CircleMeetsCircle(d.Stored(BFront), ArchRadius, d.Stored(BShadow), ArchRadius);
-    d.Set(ArchShadowEnd, archCrossesShadow.b.x, archCrossesShadow.b.y);
-    PlanTip(d, APlanArrow, LeftJamb, AShadow);
-    MixOf(d, AShadowArrow, AFront, AShadow, 0.6);
-    PlanTip(d, BPlanArrow, BFront, BShadow);
-    MixOf(d, BShadowArrow, BFront, BShadow, 0.6);
-    Plumb(d, BPlan, BFront, LeftJamb);
-    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
-    Plumb(d, BShadowPlan, BShadow, RecessBackLeft);
-    Plumb(d, ShadowTopRight, AShadow, AFront);
-    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
+void BuildSemicircularNiche() {
+    const double s = ArchedWall.scale;
+    BuildWall(plan, front, ArchedWall);
+    front.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].z - ArchSpringing * s);
+    const double springingZ = P[OpeningTopRight].z;
+    P[A] = {P[LeftJamb].x, P[LeftJamb].y, springingZ};
+    P[B] = {(P[A].x + P[OpeningTopRight].x) / 2 + ArchCentreRight, P[LeftJamb].y, springingZ};
+    P[AShadow] = OnRecessBack(P, A) + ArchShadowsAsDrawn;
+    P[BShadow] = OnRecessBack(P, B) + ArchShadowsAsDrawn;
+    const Crossings archCrossesShadow = CircleMeetsCircle(front.Stored(B), ArchRadius, front.Stored(BShadow),
+                                                          ArchRadius);
+    front.Set(ArchShadowEnd, archCrossesShadow.b);
+    P[AArrow] = PointAt(P[A], P[AShadow], ArrowShare);
+    P[BArrow] = PointAt(P[B], P[BShadow], ArrowShare);
+    front.Set(ShadowTopRight, P[AShadow].x, P[A].z);
+    front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
 }
 
-void ArchedOpening() {
-    using namespace SemicircularNiche;
-    d.Path(OutlinePen, {AFront, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
-    d.Arc(d.Stored(BFront), ArchRadius, ArchRadius, 0, 0, FirstToSecond);  // its upper half
+constexpr TableLabel BFrontName = {B, -17, 4, "B''"};
+constexpr TableLabel AShadowFrontName = {AShadow, 8, -8, "A*"}, AShadowFrontIndex = {AShadow, 19, 2, "2"};
+constexpr TableLabel GivenNamesInPlan[] = {{A, -5, 4, "A'"}, {B, -5, 4, "B'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, -25, -8, "A''"}, BFrontName};
+constexpr TableLabel ShadowNamesInPlan[] = {{AShadow, -2, 4, "A*"}, {BShadow, -2, 4, "(B*)"}};
+constexpr TableLabel ShadowNamesInFront[] = {AShadowFrontName, {BShadow, 5, 3, "(B*)"}};
+constexpr TableLabel ShadowIndicesInPlan[] = {{AShadow, 8, 14, "1"}, {BShadow, 13, 14, "1"}};
+constexpr TableLabel ShadowIndicesInFront[] = {AShadowFrontIndex, {BShadow, 20, 13, "2"}};
+
+void Opening() {
+    front.Path(OutlinePen, {A, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
+    front.Arc(front.Stored(B), ArchRadius, ArchRadius, 0, 0, FirstToSecond);  // its upper half
 }
 void ArchShadow() {
-    using namespace SemicircularNiche;
-    d.Arc(d.Stored(BShadow), ShadowRadius, ShadowRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
+    front.Arc(front.Stored(BShadow), ShadowRadius, ShadowRadius, front.Stored(ArchShadowEnd), front.Stored(AShadow));
+}
+// The marks of the given points in both views.
+void GivenMarks() {
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A, B});
+    plan.Dots({B});
 }
 
-void ArchNicheGiven() {
-    using namespace SemicircularNiche;
-    SemicircularNichePoints();
+void Given() {
+    BuildSemicircularNiche();
     ClearScreen();
-    Hatch([] { TraceWallSection(SemicircularNiche::d); });
-    d.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
-    ArchedOpening();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, AFront, BFront, BPlan});
-    d.Labels(18, Times, Italic,
-             {{LeftJamb, -5, 4, "A'"}, {BPlan, -5, 4, "B'"}, {AFront, -25, -8, "A''"}, {BFront, -17, 4, "B''"}});
+    Hatch([] { TraceWallSection(plan); });
+    WallFace(plan);
+    Opening();
+    GivenMarks();
+    LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page3();
 }
 
-void ArchNicheRaysOfAAndB() {
-    using namespace SemicircularNiche;
-    d.Line(RayPen, LeftJamb, AShadowPlan);
-    d.Line(BPlan, BShadowPlan);
-    d.Line(AFront, AShadow);
-    d.Line(BFront, BShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {LeftJamb, AFront, BFront, BPlan, AShadow, BShadow, AShadowPlan, BShadowPlan});
-    d.Labels(
-        18, Times, Italic,
-        {{AShadow, 8, -8, "A*"}, {BShadow, 5, 3, "(B*)"}, {AShadowPlan, -2, 4, "A*"}, {BShadowPlan, -2, 4, "(B*)"}});
-    d.Labels(13, Times, Regular,
-             {{AShadow, 19, 2, "2"}, {BShadow, 20, 13, "2"}, {AShadowPlan, 8, 14, "1"}, {BShadowPlan, 13, 14, "1"}});
+void RaysOfAAndB() {
+    plan.Line(RayPen, A, AShadow);
+    plan.Line(B, BShadow);
+    front.Line(A, AShadow);
+    front.Line(B, BShadow);
+    GivenMarks();
+    front.Dots({AShadow, BShadow});
+    plan.Dots({AShadow, BShadow});
+    LabelsInTwoViews(front, ShadowNamesInFront, plan, ShadowNamesInPlan, 18, Italic);
+    LabelsInTwoViews(front, ShadowIndicesInFront, plan, ShadowIndicesInPlan, 13, Regular);
 }
 
-void ArchNicheShadowOutline() {
-    using namespace SemicircularNiche;
-    d.Line(ShadowFoot, AShadow);
+void ShadowOutline() {
+    front.Line(ShadowFoot, AShadow);
     ArchShadow();
-    d.Dots({AShadow});
+    front.Dots({AShadow});
 }
 
-void ArchNicheShadow() {
-    using namespace SemicircularNiche;
+void Shadow() {
     Select(ThinPen(LightGrey));
     Select(CastBrush);
-    d.Polygon({OpeningBottomLeft, AFront, ShadowTopRight, ShadowFoot});
-    d.Chord(d.Stored(BFront), ArchRadius, ArchRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
+    front.Polygon({OpeningBottomLeft, A, ShadowTopRight, ShadowFoot});
+    front.Chord(front.Stored(B), ArchRadius, ArchRadius, front.Stored(ArchShadowEnd), front.Stored(AShadow));
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.Pie(d.Stored(BShadow), ShadowRadius, ShadowRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
-    d.RectangleAbout(d.Stored(AShadow), 0, 0, 10, 10);
-    d.Line(ThinPen(Grey), ShadowFoot, AShadow);
+    front.Pie(front.Stored(BShadow), ShadowRadius, ShadowRadius, front.Stored(ArchShadowEnd), front.Stored(AShadow));
+    front.RectangleAbout(front.Stored(AShadow), 0, 0, LitCornerBox, LitCornerBox);
+    front.Line(ThinPen(Grey), ShadowFoot, AShadow);
     ArchShadow();
-    ArchedOpening();
-    d.Line(RayPen, AFront, AShadow);
-    d.Line(BFront, BShadow);
-    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
-    DrawCircleNeedle(P[BPlanArrow].x, P[BPlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[BShadowArrow].x, P[BShadowArrow].y, 15, 1, 0);
+    Opening();
+    front.Line(RayPen, A, AShadow);
+    front.Line(B, BShadow);
+    RayArrows(plan, front, AArrow);
+    RayArrows(plan, front, BArrow);
     Select(BuildPen);
-    d.Dots({AFront, BFront, AShadow, BShadow});
-    d.Labels(18, Times, Italic, {{BFront, -17, 4, "B''"}, {AShadow, 8, -8, "A*"}});
-    d.Labels(13, Times, Regular, {{AShadow, 19, 2, "2"}});
+    front.Dots({A, B, AShadow, BShadow});
+    front.Labels(18, Times, Italic, {BFrontName, AShadowFrontName});
+    front.Labels(13, Times, Regular, {AShadowFrontIndex});
 }
+}  // namespace arched
 
 }  // namespace
 
-// The four scenes one after another: the niches of this file, then the
+// The six scenes one after another: the niches of this file, then the
 // cylindrical niche and the two half-columns of their own files.
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Steps[] = {
     // the rectangular niche
-    RectNicheGiven, RectNicheRaysOfA, RectNicheShadow,
+    rectangular::Given, rectangular::RaysOfA, rectangular::Shadow,
     // the gabled niche
-    GableNicheGiven, GableNicheRaysOfAAndC, GableNicheShadowOutline, GableNicheShadow,
+    gabled::Given, gabled::RaysOfAAndC, gabled::ShadowOutline, gabled::Shadow,
     // the semicircular niche
-    ArchNicheGiven, ArchNicheRaysOfAAndB, ArchNicheShadowOutline, ArchNicheShadow,
+    arched::Given, arched::RaysOfAAndB, arched::ShadowOutline, arched::Shadow,
     // the cylindrical niche
     CylinderNicheGiven, CylinderNicheRaysOfA, CylinderNicheEdgePoint, CylinderNicheEdgePointRays,
-    CylinderNicheNextEdgePoints, CylinderNicheEdgeShadow, CylinderNicheShadow, CylinderNicheEqualRadii,
+    CylinderNicheNextEdgePoints, CylinderNicheNextEdgePoints, CylinderNicheNextEdgePoints,
+    CylinderNicheEdgeShadow, CylinderNicheShadow, CylinderNicheEqualRadii,
     // the half-column with a rectangular abacus
     RectAbacusGiven, RectAbacusTangentPoint, RectAbacusOwnShadowLine, RectAbacusPlanRayToAbacus,
     RectAbacusPoint2Front, RectAbacusTangentRayFront, RectAbacusShadowArc, RectAbacusPlanRayToWall,
@@ -344,14 +382,24 @@ const StepRoutine Steps[] = {
     // the half-column with a half-cylindrical abacus
     RoundAbacusGiven, RoundAbacusTangentPoint, RoundAbacusOwnShadowLine, RoundAbacusPlanRayToWall,
     RoundAbacusContourShadowOnWall, RoundAbacusPlanRayToAbacus, RoundAbacusPoint3Front, RoundAbacusTangentRayFront,
-    RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRayFromA, RoundAbacusEdgeShadowOnColumn,
+    RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRaysFromColumn,
+    RoundAbacusReverseRaysFromColumn,
+    RoundAbacusReverseRayFromA, RoundAbacusEdgeShadowOnColumn,
     RoundAbacusReverseRayFromWall, RoundAbacusShadowLeftOfColumn, RoundAbacusTangentRayDrawnAgain,
-    RoundAbacusOwnShadowOf4, RoundAbacusShadowOf4OnWall, RoundAbacusDirectRaysFromLowerEdge,
-    RoundAbacusLowerEdgeShadow, RoundAbacusLowerEdgeDrawnAgain, RoundAbacusDirectRaysFromUpperEdge,
+    RoundAbacusOwnShadowOf4, RoundAbacusShadowOf4OnWall,
+    RoundAbacusDirectRaysFromLowerEdge, RoundAbacusDirectRaysFromLowerEdge, RoundAbacusDirectRaysFromLowerEdge,
+    RoundAbacusLowerEdgeShadow, RoundAbacusLowerEdgeDrawnAgain,
+    RoundAbacusDirectRaysFromUpperEdge, RoundAbacusDirectRaysFromUpperEdge, RoundAbacusDirectRaysFromUpperEdge,
+    RoundAbacusDirectRaysFromUpperEdge,
     RoundAbacusUpperEdgeShadow, RoundAbacusUpperEdgeDrawnAgain, RoundAbacusColumnShadows, RoundAbacusWallShadows,
     RoundAbacusFinished,
 };
 // clang-format on
+// The cylindrical niche's first edge ray has steps of its own.
+static_assert(StepEntries(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
+static_assert(StepEntries(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
+static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
+static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
 
 }  // namespace practice
 

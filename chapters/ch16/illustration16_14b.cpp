@@ -41,9 +41,9 @@ using namespace CylindricalNiche;
 // The scene's scale and the niche's radius R at it.
 constexpr double Scale = 2.3;
 constexpr double NicheRadius = 50 * Scale;
-// The top edge's points whose rays are shown: EdgePoints of them, the
+// The top edge's points whose rays are shown: NicheEdgeRays of them
+// (ch16_14.h), the
 // first EdgeStepShare R right of A', each the same step on.
-constexpr int EdgePoints = 4;
 constexpr double EdgeStepShare = 0.4;
 // The shadow curve's points along the top edge, CurveStepShare R apart
 // from A'.
@@ -51,13 +51,7 @@ constexpr double CurveStepShare = 0.025;
 // The arrows on the rays of A stand at ArrowShare of them.
 constexpr double ArrowShare = 0.6;
 
-// The edge point whose rays the next press draws.
-struct State {
-    int edgePoint;
-};
-State S;
-
-void CylinderNichePoints() {
+void BuildCylinderNiche() {
     const double s = Scale;
     const double ground = 390 - 10 * s;
     P[WallBackLeft] = Pt3{30, 390, ground};
@@ -168,7 +162,7 @@ std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve() {
 }
 
 void CylinderNicheGiven() {
-    CylinderNichePoints();
+    BuildCylinderNiche();
     ClearScreen();
     Niche();
     AxisAndCentre();
@@ -188,16 +182,15 @@ void CylinderNicheRaysOfA() {
     plan.Dots({AShadow});
     front.Dots({AShadow});
     AShadowLabels(10);
-    S.edgePoint = 0;
 }
 
 void CylinderNicheEdgePoint() {
-    const double x = CylinderNicheEdgeRay(S.edgePoint).fromX;
+    const double x = CylinderNicheEdgeRay(0).fromX;
     plan.Dots(RayPen, ColorBrush(Red), {AtEdgeX(x, P[A].y), AtEdgeX(x, P[A].z)}, 2.5);
 }
 
 void CylinderNicheEdgePointRays() {
-    const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
+    const TracedRay ray = CylinderNicheEdgeRay(0);
     EdgePointLink(ray);
     plan.Line(SectionPen, A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -207,11 +200,9 @@ void CylinderNicheEdgePointRays() {
 
 // The rays of the edge's next points, one a press.
 void CylinderNicheNextEdgePoints() {
-    ++S.edgePoint;
-    const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
+    const TracedRay ray = CylinderNicheEdgeRay(StepRepeat() + 1);
     EdgePointLink(ray);
     EdgePointRays(ray);
-    if (S.edgePoint + 1 < EdgePoints) HoldStep();
 }
 
 void CylinderNicheEdgeShadow() {

@@ -5,9 +5,10 @@
 // shadow of its corner A on the column, then a clean drawing of them all.
 #include "chapters/ch16/ch16_14.h"
 
-#include <algorithm>
-#include <cmath>
 #include "kit/drawing.h"
+#include "kit/geometry.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
 
 // The scene is written in the words of practice (frame.h).
@@ -22,99 +23,170 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 
-// The scene's scale and the column's radius R at it.
+// ------------------------------------------------------------- the givens
+// The scene's scale and the column's radius R at it.  The plan is laid off
+// from the wall's left end: its face FaceBehind units behind (up), its back
+// WallDepth behind the face, K's centre ColumnRight to the right on the
+// face.  The abacus's plan: its left end AbacusLeft right of the wall's end,
+// its front AbacusBeyondColumn design units (not scaled) beyond the column,
+// so that the shadows of its corners C and E on the wall stay left of the
+// page at every size, its right end RightOverhang past the column.  The
+// front view: the column's foot FootAboveBack above the wall's back in the
+// plan, the column ColumnHeight high, the abacus AbacusHeight.  All but the
+// wall's end and the abacus's front in units of the scale.
 constexpr double Scale = 2.0;
 constexpr double ColumnRadius = 50 * Scale;
+constexpr Pt WallLeftEnd = {20, 510};
+constexpr double FaceBehind = 60, WallDepth = 20, ColumnRight = 90;
+constexpr double AbacusLeft = 25, AbacusBeyondColumn = 25, RightOverhang = 15;
+constexpr double FootAboveBack = 10, ColumnHeight = 120, AbacusHeight = 25;
+// The plan ray of slope -1 touches K on its radius of slope 1; the figure
+// places 1' a unit left of and above that point.
+constexpr Pt TangencyAsDrawn = {-1, -1};
+// The figure draws the abacus's shadow on the column two units higher than
+// the arc of K's radius through 1''.
+constexpr double ShadowArcRaisedBy = 2;
+// The arrows' tips, as shares of their rays: most at ArrowShare, the front
+// ray 2-3 at Arrow23Share, clear of 3'', and A's front ray at NearAShare.
+constexpr double ArrowShare = 0.6, Arrow23Share = 0.88, NearAShare = 0.4;
+constexpr double ArrowRadius = 17;
 
-void ColumnPoints() {
+// How far the figure's lines reach: the link lines from 1', 2', 2'', 3' and
+// C* in the plan and the front, the line of the contour's shadow below the
+// abacus, the wall's section past C*, the axis past the abacus and the
+// stroke of K's centre on the wall line.
+constexpr double LinkFrom1 = 40, LinkFrom2 = 30, LinkFrom3 = 41, LinkFromCStarPlan = 35, LinkFromCStar = 25;
+constexpr double ContourShadowBelowAbacus = 20, WallPastCStar = 10, AxisOverhang = 5, CentreStroke = 10;
+
+// The names of the points, each where every step that names it sets it.
+constexpr TableLabel GivenNamesInPlan[] = {{A, -21, -9, "A'"}, {B, -20, 4, "B'"}, {C, 7, -2, "C'"}};
+constexpr TableLabel GivenNamesInFront[] = {{A, 8, -22, "A'' = B''"}, {C, -65, -22, "C'' = D''"}, {E, -15, -20, "E''"}};
+constexpr TableLabel Label1Plan = {P1, 8, -3, "1'"}, Label2Plan = {P2, 2, 4, "2'"}, Label3Plan = {P3, 4, 3, "3'"};
+constexpr TableLabel Label1Front = {P1, -20, -2, "1''"}, Label2Front = {P2, 2, -20, "2''"},
+                     Label3Front = {P3, 8, 4, "3''"};
+constexpr TableLabel ShadowNames[] = {{AStar, -3, 4, "A*"}, {EStar, -15, -37, "E*"}, {CStar, -25, 5, "C*"}};
+constexpr TableLabel ShadowIndices[] = {{AStar, 7, 14, "2"}, {EStar, -5, -27, "2"}, {CStar, -15, 15, "2"}};
+
+// ------------------------------------------------------- the construction
+void BuildRectAbacus() {
     const double s = Scale;
-    d.Set(WallLeft, 20, 510);
-    d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
-    d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
-    d.Set(WallBack, P[WallLeft].x, P[WallFace].y - 20 * s);
-    d.Set(BPlan, P[WallFace].x + 25 * s, P[WallFace].y);
-    // The abacus's front 25 design units (not 25 s) beyond the column, at
-    // every scale: the shadows of its corners C and E on the wall then stay
-    // left of the page at every size.
-    d.Set(APlan, P[BPlan].x, P[WallFace].y + ColumnRadius + 25);
-    d.Set(CPlan, P[ColumnCentre].x + ColumnRadius + 15 * s, P[APlan].y);
-    d.Set(ContourLeft, P[ColumnCentre].x - ColumnRadius, P[WallBack].y - 10 * s);
-    d.Set(ContourRight, P[ColumnCentre].x + ColumnRadius, P[ContourLeft].y);
-    d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 120 * s);
-    d.Set(UpperLeft, P[BPlan].x, P[LowerEdge].y - 25 * s);
-    d.Set(RightEdge, P[CPlan].x, P[CPlan].y);
-    const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(P1Plan, P[ColumnCentre].x + ColumnRadius * cos45 - 1, P[WallFace].y + ColumnRadius * sin45 - 1);
-    d.Set(P3Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
-    d.Set(P2Plan, P[P1Plan].x - (P[APlan].y - P[P1Plan].y), P[APlan].y);
-    d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P2Plan].x));
-    const double dx = P[P1Front].x - P[ColumnCentre].x;
-    d.Set(ShadowArcCentre, P[ColumnCentre].x, P[P1Front].y + ClampedRoot(ColumnRadius * ColumnRadius - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = LineMeetsCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, ColumnRadius,
-                                                       {P[BPlan].x, P[LowerEdge].y}, 1);
-    d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
-    d.Set(OverhangShadow, P[ContourLeft].x, P[LowerEdge].y + (P[ContourLeft].x - P[BPlan].x));
-    const Pt cRayOnWall = Meet({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
-    d.Set(CStar, cRayOnWall.x, P[LowerEdge].y + (cRayOnWall.x - P[CPlan].x));
-    d.Set(EStar, P[CStar].x, P[CStar].y - (P[LowerEdge].y - P[UpperLeft].y));
-    const Crossings aRayOnK = LineMeetsCircle({P[ColumnCentre].x, P[WallFace].y}, ColumnRadius,
-                                              {P[APlan].x, P[APlan].y}, -1);
-    d.Set(AStarPlan, P[AStar].x, aRayOnK.a.y);
+    // the plan of the wall, K's centre and the abacus
+    const double faceY = WallLeftEnd.y - FaceBehind * s, centreX = WallLeftEnd.x + ColumnRight * s;
+    P[WallLeft] = {WallLeftEnd.x, WallLeftEnd.y};
+    P[WallFace] = {WallLeftEnd.x, faceY};
+    P[WallBack] = {WallLeftEnd.x, faceY - WallDepth * s};
+    const double abacusLeft = WallLeftEnd.x + AbacusLeft * s, abacusFront = faceY + ColumnRadius + AbacusBeyondColumn;
+    const double abacusRight = centreX + ColumnRadius + RightOverhang * s;
+    // the heights of the front view
+    const double footZ = P[WallBack].y - FootAboveBack * s, lowerZ = footZ - ColumnHeight * s,
+                 upperZ = lowerZ - AbacusHeight * s;
+    P[ColumnCentre] = {centreX, faceY, footZ};
+    P[ColumnTopCentre] = {centreX, faceY, lowerZ};
+    P[A] = {abacusLeft, abacusFront, lowerZ};
+    P[B] = {abacusLeft, faceY, lowerZ};
+    P[C] = {abacusRight, abacusFront, lowerZ};
+    P[D] = {abacusRight, faceY, lowerZ};
+    P[E] = {abacusRight, abacusFront, upperZ};
+    P[AbacusTopLeft] = {abacusLeft, abacusFront, upperZ};
+    P[ContourLeftFoot] = {centreX - ColumnRadius, faceY, footZ};
+    P[ContourLeftTop] = {centreX - ColumnRadius, faceY, lowerZ};
+    P[ContourRightFoot] = {centreX + ColumnRadius, faceY, footZ};
+    P[ContourRightTop] = {centreX + ColumnRadius, faceY, lowerZ};
+
+    // The tangent ray: 1' where the plan ray touches K, 2' back on the
+    // abacus's front, 2'' on its lower edge; 1'' on the ray from 2'' above
+    // 1', and 3 where the ray from 1 reaches the wall.
+    const Pt tangency = PointAlong(plan.Stored(ColumnCentre), 1, ColumnRadius, true) + TangencyAsDrawn;
+    const Pt3 onAbacus = ShadowOnFrontal({tangency.x, tangency.y, 0}, abacusFront);
+    P[P2] = {onAbacus.x, abacusFront, lowerZ};
+    P[P1] = {tangency.x, tangency.y, ShadowOnFrontal(P[P2], tangency.y).z};
+    P[P3] = ShadowOnFrontal(P[P1], faceY);
+    P[OwnShadowFoot] = {tangency.x, tangency.y, footZ};
+    P[ContourShadowFoot] = {P[P3].x, faceY, footZ};
+
+    // The abacus's front edge casts on the column an arc of K's radius
+    // through 1'' about a centre on the column's axis (raised as the figure
+    // draws it); A* is where A''s ray meets it, its plan where A''s ray
+    // meets K.
+    P[ShadowArcCentre] = {centreX, faceY,
+                          P[P1].z + HalfChordAt(ColumnRadius, tangency.x - centreX) - ShadowArcRaisedBy};
+    const Pt aStarFront = LineMeetsCircle(front.Stored(ShadowArcCentre), ColumnRadius, front.Stored(A), 1).a;
+    const Pt aStarPlan = LineMeetsCircle(plan.Stored(ColumnCentre), ColumnRadius, plan.Stored(A), -1).a;
+    P[AStar] = {aStarFront.x, aStarPlan.y, aStarFront.y};
+    // the shadow of the overhang's edge at the wall, from B to the contour
+    P[OverhangShadow] = FromProjection(PointAtX(front.Stored(B), 1, centreX - ColumnRadius), Projection::Front, faceY);
+    P[CStar] = ShadowOnFrontal(P[C], faceY);
+    P[EStar] = ShadowOnFrontal(P[E], faceY);
+
+    P[Arrow23] = PointAt(P[P2], P[P3], Arrow23Share);
+    P[Arrow13] = PointAt(P[P1], P[P3], ArrowShare);
+    P[ArrowC] = PointAt(P[C], P[CStar], ArrowShare);
+    P[ArrowE] = PointAt(P[E], P[EStar], ArrowShare);
+    P[ArrowA] = PointAt(P[A], P[AStar], ArrowShare);
+    P[ArrowNearA] = PointAt(P[A], P[AStar], NearAShare);
 }
 
-// The point on the upright through entry i at the level of entry `level`.
-Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
+// The point of the front view under entry i at the height of entry level:
+// the ends of construction lines along an upright.
+Pt FrontAt(int i, int level) { return {P[i].x, P[level].z}; }
 
-// The front half of the plan's circle K of the column about ColumnCentre
-// (on the wall line), between its ends on the wall line.
+// ------------------------------------------------------ what steps draw
+// The front half of the plan's circle K about the column's centre, between
+// its ends on the wall line.
 void FrontHalfK() {
-    d.Arc(d.Stored(ColumnCentre), ColumnRadius, ColumnRadius, Plumb(ContourLeft, WallFace),
-          Plumb(ContourRight, WallFace));
+    plan.Arc(plan.Stored(ColumnCentre), ColumnRadius, ColumnRadius, plan.Stored(ContourLeftFoot),
+             plan.Stored(ContourRightFoot));
 }
 
-// The wall's band from x 20 to 10 beyond C*'s x and the column's half-disc.
+// The wall's band from its left end to WallPastCStar beyond C*'s x and the
+// column's half-disc.
 void TraceColumnSection() {
-    d.Path({d.Stored(WallFace), Plumb(ContourLeft, WallFace)});
+    plan.Path({WallFace, ContourLeftFoot});
     FrontHalfK();
-    d.Path({{Plumb(ContourRight, WallFace), 0, 0},
-            {Plumb(CStar, WallFace), 10, 0},
-            {Plumb(CStar, WallBack), 10, 0},
-            {WallBack, 0, 0},
-            {WallFace, 0, 0}});
+    plan.Path({{ContourRightFoot, 0, 0},
+               {CStar, WallPastCStar, 0},
+               {Pt{P[CStar].x, P[WallBack].y}, WallPastCStar, 0},
+               {WallBack, 0, 0},
+               {WallFace, 0, 0}});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
+    plan.Line(OutlinePen, WallFace, ContourLeftFoot);
     FrontHalfK();
-    d.Line({Plumb(ContourRight, WallFace), 0, 0}, {Plumb(CStar, WallFace), 10, 0});
-    d.Path({d.Stored(BPlan), d.Stored(APlan), d.Stored(CPlan), Plumb(CPlan, WallFace)});
-    d.Line(ContourLeft, LowerEdge);
-    d.Line(d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
+    plan.Line({ContourRightFoot, 0, 0}, {CStar, WallPastCStar, 0});
+    plan.Path({B, A, C, D});
+    front.Line(ContourLeftFoot, ContourLeftTop);
+    front.Line(ContourRightFoot, ContourRightTop);
     Select(ColorBrush(White));
-    d.Rectangle(Pt{P[UpperLeft].x, P[LowerEdge].y}, Pt{P[RightEdge].x, P[UpperLeft].y});
+    front.Rectangle(front.Stored(A), front.Stored(E));
 }
 
+// The column's axis, one line of the sheet from the abacus's front in the
+// plan up through the front view past the abacus's top, and the stroke of
+// K's centre on the wall line.
 void AxisAndStroke() {
-    d.Line(CentrePen, {Plumb(ColumnCentre, APlan), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
-    d.Line(AxisPen, {ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
+    plan.Line(CentrePen, {Pt{P[ColumnCentre].x, P[A].y}, 0, AxisOverhang},
+              {Pt{P[ColumnCentre].x, P[E].z}, 0, -AxisOverhang});
+    plan.Line(AxisPen, {ColumnCentre, -CentreStroke, 0}, {ColumnCentre, CentreStroke, 0});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    d.Polygon({{Plumb(ColumnCentre, ContourLeft), ColumnRadius, 0},
-               {Plumb(ColumnCentre, LowerEdge), ColumnRadius, 0},
-               {Plumb(CPlan, LowerEdge), 0, 0},
-               {Plumb(CPlan, UpperLeft), 0, 0},
-               {EStar, 0, 0},
-               {Plumb(EStar, CStar), 0, 0},
-               {Plumb(P3Plan, CStar), 0, 0},
-               {Plumb(P3Plan, ContourLeft), 0, 0}});
-    d.Polygon({Plumb(BPlan, LowerEdge), d.Stored(OverhangShadow), d.Stored(LowerEdge)});
+    front.Polygon({{ColumnCentre, ColumnRadius, 0},
+                   {ColumnTopCentre, ColumnRadius, 0},
+                   {C, 0, 0},
+                   {E, 0, 0},
+                   {EStar, 0, 0},
+                   {CStar, 0, 0},
+                   {P3, 0, 0},
+                   {ContourShadowFoot, 0, 0}});
+    front.Polygon({B, OverhangShadow, ContourLeftTop});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
@@ -122,129 +194,124 @@ void WallShadows() {
 void ColumnShadows(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    d.Polygon({Plumb(P1Plan, ContourLeft), d.Stored(P1Front), d.Stored(AStar), d.Stored(OverhangShadow),
-               d.Stored(LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight)});
+    front.Polygon({OwnShadowFoot, P1, AStar, OverhangShadow, ContourLeftTop, ContourRightTop, ContourRightFoot});
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.Pie(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, d.Stored(P1Front), d.Stored(AStar));
+    front.Pie(front.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, front.Stored(P1), front.Stored(AStar));
 }
 
 void ShadowOfA() {
-    d.Labels(18, Times, Italic, {{AStar, -3, 4, "A*"}});
-    d.Labels(13, Times, Regular, {{AStar, 7, 14, "2"}});
+    front.Labels(18, Times, Italic, {ShadowNames[0]});
+    front.Labels(13, Times, Regular, {ShadowIndices[0]});
 }
 
-// Entry into := the point t of the way from (ax, ay) to (bx, by): an
-// arrow's tip on the ray between them.
-void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
-    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+// An arrow on a ray at its tip as a view shows it, pointing the ray's way
+// (slope k in that view).
+void RayArrow(const View& v, int tip, double k) {
+    const Pt at = v.Stored(tip);
+    DrawCircleNeedle(at.x, at.y, ArrowRadius, k, 0);
 }
 
 }  // namespace
 
 void RectAbacusGiven() {
-    ColumnPoints();
+    BuildRectAbacus();
     ClearScreen();
     Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Plumb(UpperLeft, LowerEdge), Plumb(RightEdge, LowerEdge), Plumb(RightEdge, UpperLeft), d.Stored(APlan),
-            d.Stored(BPlan), d.Stored(CPlan), Plumb(CPlan, WallFace)});
-    d.Labels(18, Times, Italic,
-             {{Plumb(UpperLeft, LowerEdge), 8, -22, "A'' = B''"},
-              {Plumb(RightEdge, LowerEdge), -65, -22, "C'' = D''"},
-              {Plumb(RightEdge, UpperLeft), -15, -20, "E''"},
-              {d.Stored(APlan), -21, -9, "A'"},
-              {d.Stored(BPlan), -20, 4, "B'"},
-              {d.Stored(CPlan), 7, -2, "C'"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, E});
+    plan.Dots({A, B, C, D});
+    LabelsInTwoViews(front, GivenNamesInFront, plan, GivenNamesInPlan, 18, Italic);
     Text16_14Page5();
 }
 
 void RectAbacusTangentPoint() {
-    d.Dot(P1Plan, Red);
-    d.Labels(16, Times, Regular, {{P1Plan, 8, -3, "1'"}});
+    plan.Dot(P1, Red);
+    plan.Labels(16, Times, Regular, {Label1Plan});
 }
 
 void RectAbacusOwnShadowLine() {
     Select(LinkPen);
-    d.Line({P1Plan, 0, 0}, {P1Plan, 0, -40});
-    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
+    plan.Line({P1, 0, 0}, {P1, 0, -LinkFrom1});
+    front.Line(BuildPen, front.Stored(OwnShadowFoot), FrontAt(P1, B));
     Select(RayPen);
-    d.Dots({P1Plan});
+    plan.Dots({P1});
 }
 
 void RectAbacusPlanRayToAbacus() {
-    d.Line(P1Plan, P2Plan);
-    d.Dots({P2Plan});
-    d.Labels(16, Times, Regular, {{P2Plan, 2, 4, "2'"}});
+    plan.Line(P1, P2);
+    plan.Dots({P2});
+    plan.Labels(16, Times, Regular, {Label2Plan});
 }
 
 void RectAbacusPoint2Front() {
-    const Pt p2Front = Plumb(P2Plan, LowerEdge);
     Select(LinkPen);
-    d.Line({P2Plan, 0, 0}, {P2Plan, 0, -30});
-    d.Line({p2Front, 0, 0}, {p2Front, 0, 30});
+    plan.Line({P2, 0, 0}, {P2, 0, -LinkFrom2});
+    front.Line({P2, 0, 0}, {P2, 0, LinkFrom2});
     Select(RayPen);
-    d.Dots({d.Stored(P2Plan), p2Front});
-    d.Labels(16, Times, Regular, {{p2Front, 2, -20, "2''"}});
+    plan.Dots({P2});
+    front.Dots({P2});
+    front.Labels(16, Times, Regular, {Label2Front});
 }
 
 void RectAbacusTangentRayFront() {
-    d.Line(Plumb(P2Plan, LowerEdge), d.Stored(P1Front));
-    d.Dots({P1Front});
-    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
+    front.Line(P2, P1);
+    front.Dots({P1});
+    front.Labels(16, Times, Regular, {Label1Front});
 }
 
 void RectAbacusShadowArc() {
     Select(BuildPen);
-    d.Arc(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, 0, 0, FirstToSecond);  // its upper half
+    front.Arc(front.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, 0, 0, FirstToSecond);  // its upper half
     Select(RayPen);
-    d.Dots({P1Front});
+    front.Dots({P1});
 }
 
 void RectAbacusPlanRayToWall() {
-    d.Line(P1Plan, P3Plan);
-    d.Dots({P3Plan});
-    d.Labels(16, Times, Regular, {{P3Plan, 4, 3, "3'"}});
+    plan.Line(P1, P3);
+    plan.Dots({P3});
+    plan.Labels(16, Times, Regular, {Label3Plan});
     Text16_14Page6();
 }
 
 void RectAbacusContourShadowOnWall() {
-    d.Line(LinkPen, {P3Plan, 0, 0}, {P3Plan, 0, -41});
-    d.Line(BuildPen, {Plumb(P3Plan, ContourLeft), 0, 0}, {Plumb(P3Plan, LowerEdge), 0, 20});
+    plan.Line(LinkPen, {P3, 0, 0}, {P3, 0, -LinkFrom3});
+    front.Line(BuildPen, {ContourShadowFoot, 0, 0}, {FrontAt(P3, B), 0, ContourShadowBelowAbacus});
     Select(RayPen);
-    d.Dots({P3Plan});
+    plan.Dots({P3});
 }
 
 void RectAbacusPoint3Front() {
-    d.Line(d.Stored(P1Front), Plumb(P3Plan, CStar));
-    d.Dots({Plumb(P3Plan, CStar)});
-    d.Labels(16, Times, Regular, {{Plumb(P3Plan, CStar), 8, 4, "3''"}});
+    front.Line(P1, P3);
+    front.Dots({P3});
+    front.Labels(16, Times, Regular, {Label3Front});
 }
 
 void RectAbacusShadowsOfCAndE() {
-    d.Line(Plumb(CPlan, LowerEdge), d.Stored(CStar));
-    d.Line(d.Stored(CPlan), Plumb(CStar, WallFace));
-    d.Line(Plumb(CPlan, UpperLeft), d.Stored(EStar));
+    front.Line(C, CStar);
+    plan.Line(C, CStar);
+    front.Line(E, EStar);
     Select(LinkPen);
-    d.Line({Plumb(CStar, WallFace), 0, 0}, {Plumb(CStar, WallFace), 0, -35});
-    d.Line({CStar, 0, 0}, {CStar, 0, 25});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plumb(CPlan, LowerEdge), d.Stored(CPlan), Plumb(CPlan, UpperLeft)});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plumb(CStar, WallFace), d.Stored(CStar), d.Stored(EStar)});
-    d.Labels(18, Times, Italic, {{EStar, -15, -37, "E*"}, {CStar, -25, 5, "C*"}});
-    d.Labels(13, Times, Regular, {{EStar, -5, -27, "2"}, {CStar, -15, 15, "2"}});
+    plan.Line({CStar, 0, 0}, {CStar, 0, -LinkFromCStarPlan});
+    front.Line({CStar, 0, 0}, {CStar, 0, LinkFromCStar});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots({C});
+    front.Dots({E});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {CStar});
+    front.Dots({CStar, EStar});
+    front.Labels(18, Times, Italic, {ShadowNames[1], ShadowNames[2]});
+    front.Labels(13, Times, Regular, {ShadowIndices[1], ShadowIndices[2]});
 }
 
-void RectAbacusShadowOnWall() {
-    d.Path(BuildPen, {Plumb(CPlan, UpperLeft), d.Stored(EStar), d.Stored(CStar), Plumb(P3Plan, CStar)});
-}
+void RectAbacusShadowOnWall() { front.Path(BuildPen, {E, EStar, CStar, P3}); }
 
 void RectAbacusShadowOfA() {
-    d.Line(RayPen, Plumb(BPlan, LowerEdge), d.Stored(AStar));
-    d.Line(APlan, AStarPlan);
-    d.Dots({AStar, AStarPlan});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
+    front.Line(RayPen, A, AStar);
+    plan.Line(A, AStar);
+    front.Dots({AStar});
+    plan.Dots({AStar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     ShadowOfA();
     Text16_14Page7();
 }
@@ -253,42 +320,38 @@ void RectAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
-    d.Line(RayPen, Plumb(BPlan, LowerEdge), d.Stored(AStar));
-    d.Line(Plumb(CPlan, LowerEdge), d.Stored(CStar));
-    d.Line(d.Stored(CPlan), Plumb(CStar, WallFace));
-    d.Line(d.Stored(P1Front), Plumb(P3Plan, CStar));
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {Plumb(P3Plan, CStar), d.Stored(AStar), Plumb(CStar, WallFace), d.Stored(EStar)});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Plumb(BPlan, LowerEdge), d.Stored(APlan), Plumb(CPlan, LowerEdge), Plumb(CPlan, UpperLeft)});
+    front.Line(RayPen, A, AStar);
+    front.Line(C, CStar);
+    plan.Line(C, CStar);
+    front.Line(P1, P3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {P3, AStar});
+    plan.Dots({CStar});
+    front.Dots({EStar});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A});
+    front.Dots({C, E});
 }
 
 void RectAbacusColumnShadows() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
-    d.Line(OutlinePen, d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
-    d.Line(ContourLeft, LowerEdge);
-    Tip(ArrowFront23, P[P2Plan].x, P[P3Plan].x, P[LowerEdge].y, P[CStar].y, 0.88);
-    Tip(ArrowPlan13, P[P1Plan].x, P[P3Plan].x, P[P1Plan].y, P[WallFace].y);
-    Tip(ArrowFrontC, P[CPlan].x, P[CStar].x, P[LowerEdge].y, P[CStar].y);
-    Tip(ArrowFrontE, P[CPlan].x, P[EStar].x, P[UpperLeft].y, P[EStar].y);
-    Tip(ArrowPlanC, P[CPlan].x, P[CStar].x, P[APlan].y, P[WallFace].y);
-    Tip(ArrowFrontA, P[BPlan].x, P[AStar].x, P[LowerEdge].y, P[AStar].y, 0.4);
-    Tip(ArrowPlanA, P[BPlan].x, P[AStar].x, P[APlan].y, P[AStarPlan].y);
+    front.Line(OutlinePen, ContourRightFoot, ContourRightTop);
+    front.Line(ContourLeftFoot, ContourLeftTop);
     Select(RayPen);
     Select(ColorBrush(Red));
-    d.Line(Plumb(P2Plan, LowerEdge), Plumb(P3Plan, CStar));
-    d.Line(Plumb(CPlan, UpperLeft), d.Stored(EStar));
-    d.Line(Plumb(BPlan, LowerEdge), d.Stored(AStar));
+    front.Line(P2, P3);
+    front.Line(E, EStar);
+    front.Line(A, AStar);
     const struct {
+        const View& view;
         int tip;
         double k;
-    } arrows[] = {{ArrowFront23, 1}, {ArrowPlan13, -1}, {ArrowFrontC, 1}, {ArrowFrontE, 1},
-                  {ArrowPlanC, -1},  {ArrowFrontA, 1},  {ArrowPlanA, -1}};
-    for (const auto& a : arrows) DrawCircleNeedle(P[a.tip].x, P[a.tip].y, 17, a.k, 0);
-    d.Dots({Plumb(P3Plan, CStar), d.Stored(P1Front), Plumb(P2Plan, LowerEdge), d.Stored(AStar)});
+    } arrows[] = {{front, Arrow23, 1}, {plan, Arrow13, -1},    {front, ArrowC, 1}, {front, ArrowE, 1},
+                  {plan, ArrowC, -1},  {front, ArrowNearA, 1}, {plan, ArrowA, -1}};
+    for (const auto& a : arrows) RayArrow(a.view, a.tip, a.k);
+    front.Dots({P3, P1, P2, AStar});
     ShadowOfA();
-    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
+    front.Labels(16, Times, Regular, {Label1Front});
 }
 
 void RectAbacusFinished() {

@@ -11,7 +11,11 @@
 #include <array>
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/geometry.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
+#include "kit/steps.h"
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
@@ -24,16 +28,27 @@ using namespace round_abacus;
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 // The rays' free points, scaled and not truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
+const View scaledPlan(DesignUnits, P, Projection::Plan);
+const View scaledFront(DesignUnits, P, Projection::Front);
 
 // ------------------------------------------------------------- the givens
 // The scene's scale; the column's radius R and the abacus's Ra at it, both
-// about ColumnCentre in the plan: the circles K and Ka.
+// about ColumnCentre in the plan: the circles K and Ka.  The plan is laid
+// off from the wall's left end: its face FaceBehind units behind (up), K's
+// centre ColumnRight to the right on the face, the wall's back WallDepth
+// behind the face and its right end WallPastColumn past K.  The front
+// view: the column's foot FootAboveBack above the wall's back in the plan,
+// the column ColumnHeight high, the abacus AbacusHeight.  All but the
+// wall's end in units of the scale.
 constexpr double Scale = 2.1;
 constexpr double ColumnRadius = 50 * Scale;
 constexpr double AbacusRadius = 80 * Scale;
+constexpr Pt WallLeftEnd = {20, 490};
+constexpr double FaceBehind = 60, ColumnRight = 90, WallDepth = 15, WallPastColumn = 70;
+constexpr double FootAboveBack = 8, ColumnHeight = 110, AbacusHeight = 25;
 
 // The reverse rays from the column (ReverseRayPasses of them, ch16_14.h):
 // from FirstReverseRayDegrees on K, ReverseRayStepDegrees apart.
@@ -61,35 +76,32 @@ constexpr int UpperEdgeDivisions = 20;
 constexpr int UpperEdgeSamples = UpperEdgeDivisions - 1;
 constexpr int LeftWallDivisions = 5;
 
-// Link lines run LinkLength beyond the point they leave; arrows on the rays
-// have the radius RayArrowRadius, on the finished rays ArrowRadius, at
-// ArrowShare of their rays.
+// Link lines run LinkLength beyond the point they leave (the first ones of
+// the tangent ray, of the point 4 and of the ray from the wall as long as
+// given here); arrows on the rays have the radius RayArrowRadius, on the
+// finished rays ArrowRadius, at ArrowShare of their rays.
 constexpr double LinkLength = 15;
+constexpr double LinkFrom1 = 43, LinkFrom2 = 41, LinkFrom4 = 40, LinkFrom4Front = 25, LinkFromWallRayEdge = 20;
+constexpr double LowerRayWallLink = 18, ContourShadowBelowAbacus = 10;
 constexpr double RayArrowRadius = 12;
 constexpr double ArrowRadius = 15;
 constexpr double ArrowShare = 0.6;
 // The arrow on the tangent ray's front view stands further on, clear of 1''.
 constexpr double TangentFrontArrowShare = 0.72;
-
-// The pass of the repeated step the next press draws.
-struct State {
-    int pass;
-};
-State S;
+// The figure draws the front view of the tangent ray 3-1-2 a unit lower
+// than the ray from 3''.
+constexpr double TangentRayFrontLowered = 1;
 
 // ------------------------------------------------------- the construction
-// The point on the upright through entry i at the level of entry `level`.
-Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
-
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
     const Crossings onAbacusEdge = LineMeetsCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
     return onAbacusEdge.a;
 }
-// The front y of the shadow of the edge point q on the upright through the
+// The front z of the shadow of the edge point q on the upright through the
 // plan x: where the ray from q's point of the lower edge reaches it.
-double ShadowFrontY(double x, Pt q) { return P[LowerEdge].y + (x - q.x); }
+double ShadowFrontZ(double x, Pt q) { return P[ContourLeftTop].z + (x - q.x); }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
 double FrontArcY(double x) {
@@ -97,14 +109,20 @@ double FrontArcY(double x) {
     return P[WallFace].y + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
 }
 double WallX(double x) { return x + (FrontArcY(x) - P[WallFace].y); }
-// A direct ray from the front arc's point at the plan x (entry arc) to the
-// wall line (entry wall), and from the edge at the design y `edge` to the
-// shadow on the wall (entry shadow).
-void DirectRay(double x, double edge, int arc, int wall, int shadow) {
+// The reverse ray from the point `at` of the column or the wall (its plan
+// given): the shadow `shadow` there and the point `edge` of the lower edge
+// that casts it.
+void ReverseRayPoints(Pt at, int shadow, int edge) {
+    const Pt q = ReverseRay(at.x, at.y);
+    P[edge] = {q.x, q.y, P[ContourLeftTop].z};
+    P[shadow] = {at.x, at.y, ShadowFrontZ(at.x, q)};
+}
+// A direct ray from the edge at the height edgeZ over the front arc's
+// point at the plan x (entry edge) to its shadow on the wall (entry shadow).
+void DirectRay(double x, double edgeZ, int edge, int shadow) {
     const double wallX = WallX(x);
-    d.Set(arc, x, FrontArcY(x));
-    d.Set(wall, wallX, P[WallFace].y);
-    d.Set(shadow, wallX, edge + (wallX - x));
+    P[edge] = {x, FrontArcY(x), edgeZ};
+    P[shadow] = {wallX, P[WallFace].y, edgeZ + (wallX - x)};
 }
 
 // The rays by pass: the reverse rays from K (their feet at their angles
@@ -113,68 +131,90 @@ void DirectRay(double x, double edge, int arc, int wall, int shadow) {
 void RayPoints() {
     double angle = Radians(FirstReverseRayDegrees);
     for (int k = 0; k < ReverseRayPasses; ++k) {
-        const int foot = ColumnRayFoot(k), edge = ColumnRayEdge(k);
-        d.Set(foot, P[ColumnCentre].x + ColumnRadius * std::cos(angle), P[WallFace].y + ColumnRadius * std::sin(angle));
-        d.Set(edge, ReverseRay(P[foot].x, P[foot].y));
-        d.Set(ColumnRayShadow(k), P[foot].x, ShadowFrontY(P[foot].x, d.Stored(edge)));
+        const Pt foot = {P[ColumnCentre].x + ColumnRadius * std::cos(angle),
+                         P[WallFace].y + ColumnRadius * std::sin(angle)};
+        ReverseRayPoints(foot, ColumnRayShadow(k), ColumnRayEdge(k));
         angle += Radians(ReverseRayStepDegrees);
     }
-    const double lowerStep = (P[P4Plan].x - P[P3Plan].x) / 4;
-    double x = P[P3Plan].x + LowerRaysPast3 + lowerStep;
+    const double lowerStep = (P[P4].x - P[P3].x) / 4;
+    double x = P[P3].x + LowerRaysPast3 + lowerStep;
     for (int k = 0; k < LowerEdgeRayPasses; ++k) {
-        DirectRay(x, P[LowerEdge].y, LowerRayArc(k), LowerRayWall(k), LowerRayShadow(k));
+        DirectRay(x, P[LowerLeft].z, LowerRayEdge(k), LowerRayShadow(k));
         x += lowerStep;
     }
-    const double upperStep = (P[UpperRight].x - P[P4Plan].x) / 5;
-    x = P[P4Plan].x + upperStep + UpperRaysPast4;
+    const double upperStep = (P[UpperRight].x - P[P4].x) / 5;
+    x = P[P4].x + upperStep + UpperRaysPast4;
     for (int k = 0; k < UpperEdgeRayPasses; ++k) {
-        DirectRay(x, P[UpperLeft].y, UpperRayArc(k), UpperRayWall(k), UpperRayShadow(k));
+        DirectRay(x, P[UpperLeft].z, UpperRayEdge(k), UpperRayShadow(k));
         x += upperStep;
     }
 }
 
-void AbacusPoints() {
+void BuildRoundAbacus() {
     const double s = Scale;
-    d.Set(WallLeft, 20, 490);
-    d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
-    d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
-    d.Set(WallBackRight, P[ColumnCentre].x + ColumnRadius + 70 * s, P[WallFace].y - 15 * s);
-    d.Set(AbacusFront, P[ColumnCentre].x, P[WallFace].y + AbacusRadius);
-    d.Set(ContourLeft, P[ColumnCentre].x - ColumnRadius, P[WallBackRight].y - 8 * s);
-    d.Set(ContourRight, P[ColumnCentre].x + ColumnRadius, P[ContourLeft].y);
-    d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 110 * s);
-    d.Set(UpperLeft, P[ColumnCentre].x - AbacusRadius, P[LowerEdge].y - 25 * s);
-    d.Set(UpperRight, P[ColumnCentre].x + AbacusRadius, P[UpperLeft].y);
-    const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, P[ColumnCentre].x + ColumnRadius * cosine, P[WallFace].y + ColumnRadius * sn);
-    d.Set(P2Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
-    d.Set(P3Plan, P[P1Plan].x - (P[AbacusFront].y - P[P1Plan].y), P[AbacusFront].y);
-    d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P3Plan].x) + 1);
-    d.Set(P2Front, P[P2Plan].x, P[LowerEdge].y + (P[P2Plan].x - P[P3Plan].x) + 1);
-    d.Set(P4Plan, P[ColumnCentre].x + AbacusRadius * cosine, P[WallFace].y + AbacusRadius * sn);
-    d.Set(P5Plan, P[P4Plan].x + (P[P4Plan].y - P[WallFace].y), P[WallFace].y);
-    d.Set(P5Front, P[P5Plan].x, P[LowerEdge].y + (P[P5Plan].x - P[P4Plan].x));
-    d.Set(P5UpperFront, P[P5Front].x, P[P5Front].y - (P[LowerEdge].y - P[UpperLeft].y));
-    d.Set(P3Front, P[P3Plan].x, P[LowerEdge].y);
-    d.Set(P4Front, P[P4Plan].x, P[LowerEdge].y);
-    d.Set(P4UpperFront, P[P4Plan].x, P[UpperLeft].y);
-    // A' on K's left end and its reverse ray's edge point; A'' where the
-    // ray meets the column's left contour
-    d.Set(APlan, P[ContourLeft].x, P[WallFace].y);
-    d.Set(AEdge, ReverseRay(P[APlan].x, P[APlan].y));
-    d.Set(AFront, P[ContourLeft].x, ShadowFrontY(P[APlan].x, d.Stored(AEdge)));
+    // the plan of the wall, the circles' centre and the abacus's front
+    const double faceY = WallLeftEnd.y - FaceBehind * s, centreX = WallLeftEnd.x + ColumnRight * s;
+    P[WallLeft] = {WallLeftEnd.x, WallLeftEnd.y};
+    P[WallFace] = {WallLeftEnd.x, faceY};
+    P[WallBackRight] = {centreX + ColumnRadius + WallPastColumn * s, faceY - WallDepth * s};
+    P[WallFaceRight] = {P[WallBackRight].x, faceY};
+    P[WallBackLeft] = {WallLeftEnd.x, P[WallBackRight].y};
+    P[AbacusFront] = {centreX, faceY + AbacusRadius};
+    // the heights of the front view
+    const double footZ = P[WallBackRight].y - FootAboveBack * s, lowerZ = footZ - ColumnHeight * s,
+                 upperZ = lowerZ - AbacusHeight * s;
+    P[ColumnCentre] = {centreX, faceY, footZ};
+    P[ContourLeftFoot] = {centreX - ColumnRadius, faceY, footZ};
+    P[ContourLeftTop] = {centreX - ColumnRadius, faceY, lowerZ};
+    P[ContourRightFoot] = {centreX + ColumnRadius, faceY, footZ};
+    P[ContourRightTop] = {centreX + ColumnRadius, faceY, lowerZ};
+    P[LowerLeft] = {centreX - AbacusRadius, faceY, lowerZ};
+    P[LowerRight] = {centreX + AbacusRadius, faceY, lowerZ};
+    P[UpperLeft] = {centreX - AbacusRadius, faceY, upperZ};
+    P[UpperRight] = {centreX + AbacusRadius, faceY, upperZ};
+
+    // The tangent ray: 1' where the plan ray touches K, 3 back on the
+    // abacus's front line at its lower edge; 1'' and 2'' on the ray from
+    // 3'' above 1' and 2', 2 where the ray from 1 reaches the wall.
+    const double cosine = std::cos(Pi / 4), sine = std::sin(Pi / 4);
+    const Pt tangency = {centreX + ColumnRadius * cosine, faceY + ColumnRadius * sine};
+    const Pt3 onAbacus = ShadowOnFrontal({tangency.x, tangency.y, 0}, P[AbacusFront].y);
+    P[P3] = {onAbacus.x, P[AbacusFront].y, lowerZ};
+    const auto onFrontRay = [](double x) { return PointAtX(front.Stored(P3), 1, x).y + TangentRayFrontLowered; };
+    P[P1] = {tangency.x, tangency.y, onFrontRay(tangency.x)};
+    const Pt3 onWall = ShadowOnFrontal(P[P1], faceY);
+    P[P2] = {onWall.x, faceY, onFrontRay(onWall.x)};
+    P[OwnShadowFoot] = {tangency.x, tangency.y, footZ};
+    P[ContourShadowFoot] = {P[P2].x, faceY, footZ};
+    // 4 where the plan ray touches Ka, on the lower and the upper edge, and
+    // their shadows 5 on the wall.
+    const Pt touch = {centreX + AbacusRadius * cosine, faceY + AbacusRadius * sine};
+    P[P4] = {touch.x, touch.y, lowerZ};
+    P[P4Upper] = {touch.x, touch.y, upperZ};
+    const double x5 = ShadowOnFrontal(P[P4], faceY).x;
+    P[P5] = {x5, faceY, PointAtX(front.Stored(P4), 1, x5).y};
+    P[P5Upper] = {x5, faceY, P[P5].z - (lowerZ - upperZ)};
+    // A on K's left end at the wall, its reverse ray's edge point, and the
+    // shadow there on the column's left contour; the ray from the wall
+    // halfway between the abacus's end and the column.
+    ReverseRayPoints(plan.Stored(ContourLeftFoot), A, AEdge);
+    ReverseRayPoints({centreX - (ColumnRadius + AbacusRadius) / 2, faceY}, WallRayShadow, WallRayEdge);
     // the arrows on the finished rays
-    d.Set(ArrowPlan12, PointAt(d.Stored(P1Plan), d.Stored(P2Plan), ArrowShare));
-    d.Set(ArrowFront12, PointAt(d.Stored(P1Front), d.Stored(P2Front), TangentFrontArrowShare));
-    d.Set(ArrowPlan45, PointAt(d.Stored(P4Plan), d.Stored(P5Plan), ArrowShare));
-    d.Set(ArrowFront45, PointAt(d.Stored(P4Front), d.Stored(P5Front), ArrowShare));
-    d.Set(ArrowUpperFront45, PointAt(d.Stored(P4UpperFront), d.Stored(P5UpperFront), ArrowShare));
+    P[Arrow12] = PointAt(P[P1], P[P2], ArrowShare);
+    P[Arrow12Far] = PointAt(P[P1], P[P2], TangentFrontArrowShare);
+    P[Arrow45] = PointAt(P[P4], P[P5], ArrowShare);
+    P[Arrow45Upper] = PointAt(P[P4Upper], P[P5Upper], ArrowShare);
     RayPoints();
 }
 
+// The point of the front view under entry i at the height of entry level:
+// the ends of construction lines along an upright.
+Pt FrontAt(int i, int level) { return {P[i].x, P[level].z}; }
+
+// ------------------------------------------------------- the shadows' outlines
 // The shadow on the column: the lower edge's shadow from A'' to 1'' by
 // reverse rays from K, then 1'' and the corners that close the column's
-// shaded part, and the first point again.
+// shaded part, and the first point again (the front view's points).
 constexpr int ColumnShadowCorners = ColumnShadowSamples + 6;
 std::array<Pt, ColumnShadowCorners> ColumnShadowOutline() {
     std::array<Pt, ColumnShadowCorners> outline;
@@ -184,17 +224,20 @@ std::array<Pt, ColumnShadowCorners> ColumnShadowOutline() {
         const double x = P[ColumnCentre].x + ColumnRadius * std::cos(angle);
         const double y = P[WallFace].y + ColumnRadius * std::sin(angle);
         const Pt q = ReverseRay(x, y);
-        outline[j] = {x, P[LowerEdge].y + x - q.x};
+        outline[j] = {x, P[LowerLeft].z + x - q.x};
         angle -= angleStep;
     }
-    const Pt closing[] = {d.Stored(P1Front),      Plumb(P1Plan, ContourLeft),
-                          d.Stored(ContourRight), Plumb(ContourRight, LowerEdge),
-                          d.Stored(LowerEdge),    outline.front()};
+    const Pt closing[] = {front.Stored(P1),
+                          front.Stored(OwnShadowFoot),
+                          front.Stored(ContourRightFoot),
+                          front.Stored(ContourRightTop),
+                          front.Stored(ContourLeftTop),
+                          outline.front()};
     std::copy(std::begin(closing), std::end(closing), outline.begin() + ColumnShadowSamples);
     return outline;
 }
 // The shadow on the column as the column's steps trace it: the curve and 1''.
-void TraceColumnShadow() { d.PointPath(ColumnShadowOutline().data(), ColumnShadowSamples + 1); }
+void TraceColumnShadow() { front.PointPath(ColumnShadowOutline().data(), ColumnShadowSamples + 1); }
 
 // The abacus's shadow on the wall left of the column, from the column's
 // contour to the abacus's end by reverse rays from the wall, then the
@@ -202,17 +245,18 @@ void TraceColumnShadow() { d.PointPath(ColumnShadowOutline().data(), ColumnShado
 constexpr int LeftWallSamples = LeftWallDivisions + 1;
 std::array<Pt, LeftWallSamples + 2> LeftWallShadowOutline() {
     std::array<Pt, LeftWallSamples + 2> outline;
+    const double contourX = P[ContourLeftFoot].x, endX = P[UpperLeft].x;
     for (int k = 0; k < LeftWallSamples; ++k) {
-        const double x = P[ContourLeft].x - k * (P[ContourLeft].x - P[UpperLeft].x) / LeftWallDivisions;
+        const double x = contourX - k * (contourX - endX) / LeftWallDivisions;
         const Pt q = ReverseRay(x, P[WallFace].y);
-        outline[k] = {x, P[LowerEdge].y + x - q.x};
+        outline[k] = {x, P[LowerLeft].z + x - q.x};
     }
-    outline[LeftWallSamples] = d.Stored(LowerEdge);
+    outline[LeftWallSamples] = front.Stored(ContourLeftTop);
     outline.back() = outline.front();
     return outline;
 }
 // The shadow left of the column as the steps trace it.
-void TraceLeftWallShadow() { d.PointPath(LeftWallShadowOutline().data(), LeftWallSamples); }
+void TraceLeftWallShadow() { front.PointPath(LeftWallShadowOutline().data(), LeftWallSamples); }
 
 // The shadows on the wall right of the column by direct rays: the lower
 // edge's shadow from 3'' to two parts beyond 4; the upper edge's from the
@@ -225,68 +269,66 @@ constexpr int WallShadowCorners = UpperEdgeFirst + UpperEdgeCorners + 5;
 std::array<Pt, WallShadowCorners> WallShadowCurves() {
     std::array<Pt, WallShadowCorners> outline;
     for (int k = 0; k < LowerEdgeSamples; ++k) {
-        const double x = P[P3Plan].x + k * (P[P4Plan].x - P[P3Plan].x) / LowerEdgeDivisions, xw = WallX(x);
-        outline[k] = {xw, P[LowerEdge].y + xw - x};
+        const double x = P[P3].x + k * (P[P4].x - P[P3].x) / LowerEdgeDivisions, xw = WallX(x);
+        outline[k] = {xw, P[LowerLeft].z + xw - x};
     }
     Pt* upper = &outline[UpperEdgeFirst];
-    upper[0] = d.Stored(P5UpperFront);
+    upper[0] = front.Stored(P5Upper);
     for (int k = 0; k < UpperEdgeSamples; ++k) {
-        const double x = P[P4Plan].x + k * (P[UpperRight].x - P[P4Plan].x) / UpperEdgeDivisions, xw = WallX(x);
-        upper[1 + k] = {xw, P[UpperLeft].y + xw - x};
+        const double x = P[P4].x + k * (P[UpperRight].x - P[P4].x) / UpperEdgeDivisions, xw = WallX(x);
+        upper[1 + k] = {xw, P[UpperLeft].z + xw - x};
     }
-    upper[UpperEdgeCorners - 1] = d.Stored(UpperRight);
-    const Pt closing[] = {Plumb(UpperRight, LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight),
-                          Plumb(P2Plan, ContourLeft), outline.front()};
+    upper[UpperEdgeCorners - 1] = front.Stored(UpperRight);
+    const Pt closing[] = {front.Stored(LowerRight), front.Stored(ContourRightTop), front.Stored(ContourRightFoot),
+                          front.Stored(ContourShadowFoot), outline.front()};
     std::copy(std::begin(closing), std::end(closing), outline.begin() + UpperEdgeFirst + UpperEdgeCorners);
     return outline;
 }
 std::array<Pt, WallShadowCorners> WallShadowOutline() {
     std::array<Pt, WallShadowCorners> outline = WallShadowCurves();
-    outline[UpperEdgeFirst - 1] = d.Stored(P5Front);
+    outline[UpperEdgeFirst - 1] = front.Stored(P5);
     return outline;
 }
 // The lower and the upper edge's shadow as the steps trace them.
-void TraceLowerEdgeShadow() { d.PointPath(WallShadowCurves().data(), LowerEdgeSamples); }
-void TraceUpperEdgeShadow() { d.PointPath(&WallShadowCurves()[UpperEdgeFirst], UpperEdgeCorners); }
+void TraceLowerEdgeShadow() { front.PointPath(WallShadowCurves().data(), LowerEdgeSamples); }
+void TraceUpperEdgeShadow() { front.PointPath(&WallShadowCurves()[UpperEdgeFirst], UpperEdgeCorners); }
 
-// The abacus's own shadow right of 4 on its front face.
-std::array<Pt, 4> AbacusShadedFace() {
-    return {d.Stored(P4UpperFront), d.Stored(P4Front), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight)};
-}
+// The abacus's own shadow right of 4 on its front face, in the pen and
+// brush in force.
+void AbacusOwnShadow() { front.Polygon({P4Upper, P4, LowerRight, UpperRight}); }
 
 // ------------------------------------------------------- the base drawing
 // The front half of the circle of radius r about the centre of K and Ka,
 // between the ends of its diameter along the wall line (the radius laid
 // off the centre as drawn), in the pen in force.
-void FrontHalf(double r) { d.Arc(d.Stored(ColumnCentre), r, r, {ColumnCentre, -r, 0}, {ColumnCentre, r, 0}); }
+void FrontHalf(double r) { plan.Arc(plan.Stored(ColumnCentre), r, r, {ColumnCentre, -r, 0}, {ColumnCentre, r, 0}); }
 
 void TraceAbacusColumnSection() {
-    d.Path({d.Stored(WallFace), Plumb(ContourLeft, WallFace)});
+    plan.Path({WallFace, ContourLeftFoot});
     FrontHalf(ColumnRadius);
-    d.Path({Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace), d.Stored(WallBackRight),
-            Plumb(WallLeft, WallBackRight), d.Stored(WallFace)});
+    plan.Path({ContourRightFoot, WallFaceRight, WallBackRight, WallBackLeft, WallFace});
 }
 
 void PlanAndContours() {
-    d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
+    plan.Line(OutlinePen, WallFace, ContourLeftFoot);
     FrontHalf(ColumnRadius);
-    d.Line(Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace));
+    plan.Line(ContourRightFoot, WallFaceRight);
     FrontHalf(AbacusRadius);
 }
 
-// The column's axis in the front view, AxisOverhang beyond the abacus, and
-// its centre's stroke on the wall line in the plan.
+// The column's axis, one line of the sheet from the abacus's front in the
+// plan up through the front view, AxisOverhang beyond the abacus at both
+// ends, and its centre's stroke on the wall line in the plan.
 constexpr double AxisOverhang = 5;
 constexpr double CentreStroke = 10;
 void AxisAndStroke() {
-    d.Line(CentrePen, {Plumb(ColumnCentre, AbacusFront), 0, AxisOverhang},
-           {Plumb(ColumnCentre, UpperLeft), 0, -AxisOverhang});
-    d.Line(AxisPen, {ColumnCentre, -CentreStroke, 0}, {ColumnCentre, CentreStroke, 0});
+    plan.Line(CentrePen, {AbacusFront, 0, AxisOverhang}, {Pt{P[ColumnCentre].x, P[UpperLeft].z}, 0, -AxisOverhang});
+    plan.Line(AxisPen, {ColumnCentre, -CentreStroke, 0}, {ColumnCentre, CentreStroke, 0});
 }
 
 void Contours() {
-    d.Line(ContourLeft, LowerEdge);
-    d.Line(d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
+    front.Line(ContourLeftFoot, ContourLeftTop);
+    front.Line(ContourRightFoot, ContourRightTop);
 }
 
 void AbacusBaseDrawing() {
@@ -294,81 +336,101 @@ void AbacusBaseDrawing() {
     Hatch(TraceAbacusColumnSection);
     PlanAndContours();
     Select(ColorBrush(White));
-    d.Rectangle(Pt{P[UpperLeft].x, P[LowerEdge].y}, Pt{P[UpperRight].x, P[UpperLeft].y});
+    front.Rectangle(front.Stored(LowerLeft), front.Stored(UpperRight));
     Contours();
     AxisAndStroke();
 }
 
-// A link line from a point of a view, len design units up (negative) or
+// A link line from entry i in a view, len design units up (negative) or
 // down, in the pen in force.
-void LinkLine(const View& v, Pt p, double len) { v.Line({p, 0, 0}, {p, 0, len}); }
-void LinkLine(int i, double len) { d.Line({i, 0, 0}, {i, 0, len}); }
+void LinkLine(const View& v, int i, double len) { v.Line({i, 0, 0}, {i, 0, len}); }
 // The point of the lower edge under the plan x: its x scaled and not
 // rounded (a length from the window's left edge), `down` design units
 // below the edge as drawn: a reverse ray's end on the edge.
-OffsetPoint OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
+OffsetPoint OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerLeft].z}, x, down}; }
 
 // --------------------------------------------------------- reverse rays
-// A reverse ray from the column's plan point `foot` back to the edge point
-// `edge`, and from that point of the lower edge to the shadow `shadow` on
-// the column: the links, the rays, the arrows and the dots, scaled and not
-// truncated.
-void DrawReverseRay(int foot, int edge, int shadowAt) {
-    const Pt planPoint = d.Stored(foot), q = d.Stored(edge), shadow = d.Stored(shadowAt);
-    const Pt planArrow = PointAt(planPoint, q, ArrowShare);
-    const Pt frontArrow = PointAt(Pt{q.x, P[LowerEdge].y}, shadow, ArrowShare);
+// A reverse ray from the column's point `shadow` (its plan on K) back to
+// the edge point `edge` (its plan on Ka), and from that point of the lower
+// edge to the shadow on the column in the front view: the links, the rays,
+// the arrows (the plan's from the column, the front's towards it) and the
+// dots, scaled and not truncated.
+void DrawReverseRay(int shadow, int edge) {
+    const double edgeX = P[edge].x;
+    const Pt planArrow = PointAt(plan.Stored(shadow), plan.Stored(edge), ArrowShare);
+    const Pt frontArrow = PointAt(front.Stored(edge), front.Stored(shadow), ArrowShare);
     Select(LinkPen);
-    LinkLine(scaled, q, -LinkLength);
-    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, LinkLength));
-    LinkLine(scaled, planPoint, -LinkLength);
-    LinkLine(scaled, shadow, LinkLength);
+    LinkLine(scaledPlan, edge, -LinkLength);
+    front.Line(OnLowerEdge(edgeX), OnLowerEdge(edgeX, LinkLength));
+    LinkLine(scaledPlan, shadow, -LinkLength);
+    LinkLine(scaledFront, shadow, LinkLength);
     Select(RayPen);
-    scaled.Line(planPoint, q);
-    d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
+    scaledPlan.Line(shadow, edge);
+    front.Line(OnLowerEdge(edgeX), {shadow, 0, 0});
     DrawCircleNeedle(planArrow.x, planArrow.y, RayArrowRadius, -1, 1);
     DrawCircleNeedle(frontArrow.x, frontArrow.y, RayArrowRadius, 1, 0);
-    scaled.Dots({planPoint, q});
-    d.Dot(OnLowerEdge(q.x));
-    scaled.Dot(shadow);
+    scaledPlan.Dots({shadow, edge});
+    front.Dot(OnLowerEdge(edgeX));
+    scaledFront.Dot(shadow);
+}
+
+// An arrow on a ray at its tip as a view shows it, pointing the ray's way
+// (slope k in that view).
+void RayArrow(const View& v, int tip, double k) {
+    const Pt at = v.Stored(tip);
+    DrawCircleNeedle(at.x, at.y, ArrowRadius, k, 0);
 }
 
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    LinkLine(P1Plan, -LinkLength);
-    LinkLine(P2Plan, -LinkLength);
-    LinkLine(P3Plan, -LinkLength);
-    LinkLine(P3Front, LinkLength);
+    LinkLine(plan, P1, -LinkLength);
+    LinkLine(plan, P2, -LinkLength);
+    LinkLine(plan, P3, -LinkLength);
+    LinkLine(front, P3, LinkLength);
 }
 
 void OwnShadowLines() {
-    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), d.Stored(P1Front));
-    d.Line(Plumb(P2Plan, ContourLeft), d.Stored(P2Front));
+    front.Line(BuildPen, OwnShadowFoot, P1);
+    front.Line(ContourShadowFoot, P2);
 }
 
-// The labels of the points, each where every step that names it sets it.
-constexpr TableLabel Label1Plan = {P1Plan, 8, -3, "1'"};
-constexpr TableLabel Label2Plan = {P2Plan, 4, 3, "2'"};
-constexpr TableLabel Label3Plan = {P3Plan, 4, 3, "3'"};
-constexpr TableLabel Label3Front = {P3Front, -4, -18, "3''"};
-constexpr TableLabel Label1Front = {P1Front, -20, -2, "1''"};
-constexpr TableLabel Label4Plan = {P4Plan, 8, -3, "4'"};
-constexpr TableLabel Label4Front = {P4Front, -18, -18, "4''"};
-constexpr TableLabel Label4UpperFront = {P4UpperFront, -12, -18, "4''"};
-constexpr TableLabel Label5Plan = {P5Plan, 4, 3, "5'"};
-constexpr TableLabel Label5Front = {P5Front, -19, -4, "5''"};
-constexpr TableLabel Label5UpperFront = {P5UpperFront, 6, -23, "5''"};
+// The labels of the points, each where every step that names it sets it;
+// 2'' stands lower where the drawing is drawn again.
+constexpr TableLabel Label1Plan = {P1, 8, -3, "1'"};
+constexpr TableLabel Label2Plan = {P2, 4, 3, "2'"};
+constexpr TableLabel Label3Plan = {P3, 4, 3, "3'"};
+constexpr TableLabel Label3Front = {P3, -4, -18, "3''"};
+constexpr TableLabel Label1Front = {P1, -20, -2, "1''"};
+constexpr TableLabel Label2Front = {P2, 8, -2, "2''"};
+constexpr TableLabel Label2FrontAgain = {P2, 8, 2, "2''"};
+constexpr TableLabel Label4Plan = {P4, 8, -3, "4'"};
+constexpr TableLabel Label4Front = {P4, -18, -18, "4''"};
+constexpr TableLabel Label4UpperFront = {P4Upper, -12, -18, "4''"};
+constexpr TableLabel Label5Plan = {P5, 4, 3, "5'"};
+constexpr TableLabel Label5Front = {P5, -19, -4, "5''"};
+constexpr TableLabel Label5UpperFront = {P5Upper, 6, -23, "5''"};
+// A's names, and where they stand once its reverse ray is drawn (the plan's
+// old place wiped by a disc of AWipeRadius about AWipe).
+constexpr TableLabel LabelAPlan = {A, -18, 4, "A'"}, LabelAFront = {A, -24, 2, "A''"};
+constexpr TableLabel LabelAPlanMoved = {A, 2, -22, "A'"}, LabelAFrontMoved = {A, -22, 4, "A''"};
+constexpr Pt AWipe = {8, -14};
+constexpr double AWipeRadius = 12;
+
+constexpr TableLabel TangentRayNamesInPlan[] = {Label1Plan, Label2Plan, Label3Plan};
+constexpr TableLabel TangentRayNamesInFront[] = {Label3Front, Label1Front, Label2FrontAgain};
+const LabelInView PointFourNames[] = {
+    {&plan, Label4Plan}, {&front, Label4Front}, {&front, Label4UpperFront},
+    {&plan, Label5Plan}, {&front, Label5Front}, {&front, Label5UpperFront},
+};
 
 void TangentRayLabels() {
-    d.Labels(16, Times, Regular,
-             {Label1Plan, Label2Plan, Label3Plan, Label3Front, Label1Front, {P2Front, 8, 2, "2''"}});
-    d.Labels(18, Times, Italic, {{APlan, -18, 4, "A'"}, {AFront, -24, 2, "A''"}});
+    LabelsInTwoViews(plan, TangentRayNamesInPlan, front, TangentRayNamesInFront, 16, Regular);
+    plan.Labels(18, Times, Italic, {LabelAPlan});
+    front.Labels(18, Times, Italic, {LabelAFront});
 }
 
-void PointFourLabels() {
-    d.Labels(16, Times, Regular,
-             {Label4Plan, Label4Front, Label4UpperFront, Label5Plan, Label5Front, Label5UpperFront});
-}
+void PointFourLabels() { LabelsInViews(16, Times, Regular, PointFourNames); }
 
 // The bars over the names of the upper points 4 and 5: from their labels'
 // left edges, a unit above their tops, Bar4Length and Bar5Length long.
@@ -377,7 +439,7 @@ constexpr double Bar4Length = 12;
 constexpr double Bar5Length = 6;
 void BarOver(const TableLabel& label, double length) {
     const double y = label.dy - BarAboveLabel;
-    d.Tick(label.point, label.dx, y, label.dx + length, y);
+    front.Tick(label.point, label.dx, y, label.dx + length, y);
 }
 void Bars() {
     Select(AxisPen);
@@ -385,21 +447,22 @@ void Bars() {
     BarOver(Label5UpperFront, Bar5Length);
 }
 
-// A direct ray from the abacus's edge at the design y `edge`: the
-// links (the one at the wall `wallLink` long), the rays and the dots (the
-// wall's foot too when `footDot`), scaled and not truncated.
-void DrawDirectRay(int arc, int wallAt, int shadow, double edge, double wallLink, bool footDot) {
-    const Pt p = d.Stored(arc), onEdge{p.x, edge}, wall = d.Stored(wallAt), f = d.Stored(shadow);
+// A direct ray from the abacus's edge point `edge` to its shadow `shadow`
+// on the wall: the links (the one at the wall `wallLink` long), the rays and
+// the dots (the wall's foot in the plan too when `footDot`), scaled and not
+// truncated.
+void DrawDirectRay(int edge, int shadow, double wallLink, bool footDot) {
     Select(LinkPen);
-    LinkLine(scaled, p, -LinkLength);
-    LinkLine(scaled, onEdge, LinkLength);
-    LinkLine(scaled, wall, -wallLink);
-    LinkLine(scaled, f, LinkLength);
+    LinkLine(scaledPlan, edge, -LinkLength);
+    LinkLine(scaledFront, edge, LinkLength);
+    LinkLine(scaledPlan, shadow, -wallLink);
+    LinkLine(scaledFront, shadow, LinkLength);
     Select(RayPen);
-    scaled.Line(p, wall);
-    scaled.Line(onEdge, f);
-    if (footDot) scaled.Dots({p, f, onEdge, wall});
-    else scaled.Dots({p, f, onEdge});
+    scaledPlan.Line(edge, shadow);
+    scaledFront.Line(edge, shadow);
+    scaledPlan.Dots({edge});
+    scaledFront.Dots({shadow, edge});
+    if (footDot) scaledPlan.Dots({shadow});
 }
 
 // How far the constructions have come: the tangent ray and the shadows
@@ -410,14 +473,14 @@ enum class Reached { TangentRay, LowerEdge, UpperEdge };
 // The rays of 1-2 and 4-5 in the front view, in the rays' pen.
 void FrontRays() {
     UseRays();
-    d.Line(P3Front, P2Front);
-    d.Line(P4Front, P5Front);
-    d.Line(P4UpperFront, P5UpperFront);
+    front.Line(P3, P2);
+    front.Line(P4, P5);
+    front.Line(P4Upper, P5Upper);
 }
 void FrontArrows() {
-    DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, ArrowRadius, 1, 0);
-    DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, ArrowRadius, 1, 0);
-    DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
+    RayArrow(front, Arrow12Far, 1);
+    RayArrow(front, Arrow45, 1);
+    RayArrow(front, Arrow45Upper, 1);
 }
 
 // The drawing so far on the base drawing: from the point 4 on, its lines,
@@ -429,29 +492,37 @@ void AllConstructions(Reached reached) {
     LinksAgain();
     OwnShadowLines();
     if (pointFour) {
-        d.Line(P4Front, P4UpperFront);
-        d.Line(P5Front, P5UpperFront);
+        front.Line(P4, P4Upper);
+        front.Line(P5, P5Upper);
     }
     TraceLeftWallShadow();
     TraceColumnShadow();
     if (pointFour) TraceLowerEdgeShadow();
     if (reached == Reached::UpperEdge) TraceUpperEdgeShadow();
     UseRays();
-    d.Line(P2Plan, P3Plan);
-    d.Line(P3Front, P2Front);
+    plan.Line(P2, P3);
+    front.Line(P3, P2);
     if (pointFour) {
-        d.Line(P4Plan, P5Plan);
-        d.Line(P4Front, P5Front);
-        d.Line(P4UpperFront, P5UpperFront);
+        plan.Line(P4, P5);
+        front.Line(P4, P5);
+        front.Line(P4Upper, P5Upper);
     }
-    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront});
-    if (pointFour) d.Dots({P4Plan, P4Front, P4UpperFront, P5Plan, P5Front, P5UpperFront});
+    plan.Dots({P1, P2, P3});
+    front.Dots({P3, P1, P2});
+    plan.Dots({A});
+    front.Dots({A});
+    if (pointFour) {
+        plan.Dots({P4});
+        front.Dots({P4, P4Upper});
+        plan.Dots({P5});
+        front.Dots({P5, P5Upper});
+    }
     if (reached == Reached::UpperEdge) {
-        DrawCircleNeedle(P[ArrowPlan12].x, P[ArrowPlan12].y, ArrowRadius, -1, 0);
-        DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, ArrowRadius, 1, 0);
-        DrawCircleNeedle(P[ArrowPlan45].x, P[ArrowPlan45].y, ArrowRadius, -1, 0);
-        DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, ArrowRadius, 1, 0);
-        DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
+        RayArrow(plan, Arrow12, -1);
+        RayArrow(front, Arrow12Far, 1);
+        RayArrow(plan, Arrow45, -1);
+        RayArrow(front, Arrow45, 1);
+        RayArrow(front, Arrow45Upper, 1);
     }
     if (pointFour) Bars();
     TangentRayLabels();
@@ -460,88 +531,79 @@ void AllConstructions(Reached reached) {
     Text16_14Page9();
 }
 
-// The abacus's own shadow right of 4 on its front face, in the pen and
-// brush in force.
-void AbacusOwnShadow() { d.Polygon(AbacusShadedFace().data(), 4); }
-
 }  // namespace
 
 // ------------------------------------------------------------- the steps
 void RoundAbacusGiven() {
-    AbacusPoints();
+    BuildRoundAbacus();
     AbacusBaseDrawing();
     Text16_14Page8();
 }
 
 void RoundAbacusTangentPoint() {
-    d.Dot(P1Plan, Red);
-    d.Labels(16, Times, Regular, {Label1Plan});
+    plan.Dot(P1, Red);
+    plan.Labels(16, Times, Regular, {Label1Plan});
 }
 
 void RoundAbacusOwnShadowLine() {
     Select(LinkPen);
-    LinkLine(P1Plan, -43);
-    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
+    LinkLine(plan, P1, -LinkFrom1);
+    front.Line(BuildPen, front.Stored(OwnShadowFoot), FrontAt(P1, LowerLeft));
     UseRays();
-    d.Dots({P1Plan});
+    plan.Dots({P1});
 }
 
 void RoundAbacusPlanRayToWall() {
     UseRays();
-    d.Line(P1Plan, P2Plan);
-    d.Dots({P2Plan});
-    d.Labels(16, Times, Regular, {Label2Plan});
+    plan.Line(P1, P2);
+    plan.Dots({P2});
+    plan.Labels(16, Times, Regular, {Label2Plan});
 }
 
 void RoundAbacusContourShadowOnWall() {
     Select(LinkPen);
-    LinkLine(P2Plan, -41);
-    d.Line(BuildPen, {Plumb(P2Plan, ContourLeft), 0, 0}, {Plumb(P2Plan, LowerEdge), 0, 10});
+    LinkLine(plan, P2, -LinkFrom2);
+    front.Line(BuildPen, {ContourShadowFoot, 0, 0}, {FrontAt(P2, LowerLeft), 0, ContourShadowBelowAbacus});
     UseRays();
-    d.Dots({P2Plan});
+    plan.Dots({P2});
 }
 
 void RoundAbacusPlanRayToAbacus() {
     UseRays();
-    d.Line(P1Plan, P3Plan);
-    d.Dots({P3Plan});
-    d.Labels(16, Times, Regular, {Label3Plan});
+    plan.Line(P1, P3);
+    plan.Dots({P3});
+    plan.Labels(16, Times, Regular, {Label3Plan});
 }
 
 void RoundAbacusPoint3Front() {
     Select(LinkPen);
-    LinkLine(P3Plan, -LinkLength);
-    LinkLine(P3Front, LinkLength);
+    LinkLine(plan, P3, -LinkLength);
+    LinkLine(front, P3, LinkLength);
     UseRays();
-    d.Dots({P3Plan, P3Front});
-    d.Labels(16, Times, Regular, {Label3Front});
+    plan.Dots({P3});
+    front.Dots({P3});
+    front.Labels(16, Times, Regular, {Label3Front});
 }
 
 void RoundAbacusTangentRayFront() {
     UseRays();
-    d.Line(P3Front, P2Front);
-    d.Dots({P1Front, P2Front});
-    d.Labels(16, Times, Regular, {Label1Front, {P2Front, 8, -2, "2''"}});
-    S.pass = 0;
+    front.Line(P3, P2);
+    front.Dots({P1, P2});
+    front.Labels(16, Times, Regular, {Label1Front, Label2Front});
 }
 
 // Reverse rays from the column, one a press.
-void RoundAbacusReverseRaysFromColumn() {
-    DrawReverseRay(ColumnRayFoot(S.pass), ColumnRayEdge(S.pass), ColumnRayShadow(S.pass));
-    if (S.pass + 1 < ReverseRayPasses) {
-        ++S.pass;
-        HoldStep();
-    }
-}
+void RoundAbacusReverseRaysFromColumn() { DrawReverseRay(ColumnRayShadow(StepRepeat()), ColumnRayEdge(StepRepeat())); }
 
 // The same from the column's left contour at the wall, A'; A''s label
 // moved clear of the ray (its old place wiped).
 void RoundAbacusReverseRayFromA() {
-    DrawReverseRay(APlan, AEdge, AFront);
+    DrawReverseRay(A, AEdge);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.Dot(LabelPlace(APlan, 8, -14), 12);
-    d.Labels(18, Times, Italic, {{APlan, 2, -22, "A'"}, {AFront, -22, 4, "A''"}});
+    plan.Dot(LabelPlace(A, AWipe.x, AWipe.y), AWipeRadius);
+    plan.Labels(18, Times, Italic, {LabelAPlanMoved});
+    front.Labels(18, Times, Italic, {LabelAFrontMoved});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' to 1''.
@@ -553,19 +615,17 @@ void RoundAbacusEdgeShadowOnColumn() {
 // One reverse ray from the wall halfway between the abacus's end and the
 // column.
 void RoundAbacusReverseRayFromWall() {
-    const Pt w = {P[ColumnCentre].x - (ColumnRadius + AbacusRadius) / 2, P[WallFace].y};
-    const Pt q = ReverseRay(w.x, w.y);
-    const Pt shadow{w.x, ShadowFrontY(w.x, q)};
+    const double edgeX = P[WallRayEdge].x;
     Select(LinkPen);
-    LinkLine(scaled, q, -20);
-    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, LinkLength));
-    LinkLine(scaled, shadow, LinkLength);
-    LinkLine(scaled, w, -LinkLength);
-    scaled.Dots(RayPen, ColorBrush(Red), {w, q});
-    scaled.Line(q, w);
-    d.Dot(OnLowerEdge(q.x), 2);
-    d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
-    scaled.Dot(shadow, 2);
+    LinkLine(scaledPlan, WallRayEdge, -LinkFromWallRayEdge);
+    front.Line(OnLowerEdge(edgeX), OnLowerEdge(edgeX, LinkLength));
+    LinkLine(scaledFront, WallRayShadow, LinkLength);
+    LinkLine(scaledPlan, WallRayShadow, -LinkLength);
+    scaledPlan.Dots(RayPen, ColorBrush(Red), {WallRayShadow, WallRayEdge});
+    scaledPlan.Line(WallRayEdge, WallRayShadow);
+    front.Dot(OnLowerEdge(edgeX), 2);
+    front.Line(OnLowerEdge(edgeX), {WallRayShadow, 0, 0});
+    scaledFront.Dot(WallRayShadow, 2);
 }
 
 // The abacus's shadow on the wall left of the column.
@@ -580,40 +640,39 @@ void RoundAbacusTangentRayDrawnAgain() { AllConstructions(Reached::TangentRay); 
 // The abacus's own shadow: the line through 4 on its front face.
 void RoundAbacusOwnShadowOf4() {
     Select(LinkPen);
-    LinkLine(P4Plan, -40);
-    LinkLine(P4Front, 25);
-    d.Line(BuildPen, P4Front, P4UpperFront);
+    LinkLine(plan, P4, -LinkFrom4);
+    LinkLine(front, P4, LinkFrom4Front);
+    front.Line(BuildPen, P4, P4Upper);
     UseRays();
-    d.Dots({P4Plan, P4Front, P4UpperFront});
+    plan.Dots({P4});
+    front.Dots({P4, P4Upper});
     Select(AxisPen);
     BarOver(Label4UpperFront, Bar4Length);
-    d.Labels(16, Times, Regular, {Label4Plan, Label4Front, Label4UpperFront});
+    plan.Labels(16, Times, Regular, {Label4Plan});
+    front.Labels(16, Times, Regular, {Label4Front, Label4UpperFront});
 }
 
 // Its shadow on the wall.
 void RoundAbacusShadowOf4OnWall() {
     Select(LinkPen);
-    LinkLine(P5Plan, -LinkLength);
-    LinkLine(P5Front, LinkLength);
-    d.Line(BuildPen, P5Front, P5UpperFront);
+    LinkLine(plan, P5, -LinkLength);
+    LinkLine(front, P5, LinkLength);
+    front.Line(BuildPen, P5, P5Upper);
     UseRays();
-    d.Line(P4Plan, P5Plan);
-    d.Line(P4Front, P5Front);
-    d.Line(P4UpperFront, P5UpperFront);
-    d.Dots({P5Plan, P5Front, P5UpperFront});
+    plan.Line(P4, P5);
+    front.Line(P4, P5);
+    front.Line(P4Upper, P5Upper);
+    plan.Dots({P5});
+    front.Dots({P5, P5Upper});
     Select(AxisPen);
     BarOver(Label5UpperFront, Bar5Length);
-    d.Labels(16, Times, Regular, {Label5Plan, Label5Front, Label5UpperFront});
-    S.pass = 0;
+    plan.Labels(16, Times, Regular, {Label5Plan});
+    front.Labels(16, Times, Regular, {Label5Front, Label5UpperFront});
 }
 
 // Direct rays from the lower edge between 3 and 4, one a press.
 void RoundAbacusDirectRaysFromLowerEdge() {
-    DrawDirectRay(LowerRayArc(S.pass), LowerRayWall(S.pass), LowerRayShadow(S.pass), P[LowerEdge].y, 18, true);
-    if (S.pass + 1 < LowerEdgeRayPasses) {
-        ++S.pass;
-        HoldStep();
-    }
+    DrawDirectRay(LowerRayEdge(StepRepeat()), LowerRayShadow(StepRepeat()), LowerRayWallLink, true);
 }
 
 // The lower edge's shadow on the wall, two parts beyond 4.
@@ -622,18 +681,11 @@ void RoundAbacusLowerEdgeShadow() {
     TraceLowerEdgeShadow();
 }
 
-void RoundAbacusLowerEdgeDrawnAgain() {
-    AllConstructions(Reached::LowerEdge);
-    S.pass = 0;
-}
+void RoundAbacusLowerEdgeDrawnAgain() { AllConstructions(Reached::LowerEdge); }
 
 // Direct rays from the upper edge beyond 4, one a press.
 void RoundAbacusDirectRaysFromUpperEdge() {
-    DrawDirectRay(UpperRayArc(S.pass), UpperRayWall(S.pass), UpperRayShadow(S.pass), P[UpperLeft].y, LinkLength, false);
-    if (S.pass + 1 < UpperEdgeRayPasses) {
-        ++S.pass;
-        HoldStep();
-    }
+    DrawDirectRay(UpperRayEdge(StepRepeat()), UpperRayShadow(StepRepeat()), LinkLength, false);
 }
 
 // The upper edge's shadow on the wall, from the upper 5'' to the abacus's
@@ -649,22 +701,26 @@ void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 void RoundAbacusColumnShadows() {
     Select(AxisPen);
     Select(OwnBrush);
-    d.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
+    front.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
     AbacusOwnShadow();
     FrontRays();
-    d.Dots({P3Front, P1Front, APlan, AFront, P4Front, P4UpperFront});
+    front.Dots({P3, P1});
+    plan.Dots({A});
+    front.Dots({A, P4, P4Upper});
 }
 
 // The shadows on the wall.
 void RoundAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(WallShadowOutline(), PolygonOutline::NotDrawn);
-    d.Polygon(LeftWallShadowOutline(), PolygonOutline::NotDrawn);
+    front.Polygon(WallShadowOutline(), PolygonOutline::NotDrawn);
+    front.Polygon(LeftWallShadowOutline(), PolygonOutline::NotDrawn);
     FrontRays();
-    d.Dots({P2Front, APlan, AFront, P4Front, P4UpperFront, P5Front, P5UpperFront});
+    front.Dots({P2});
+    plan.Dots({A});
+    front.Dots({A, P4, P4Upper, P5, P5Upper});
     FrontArrows();
-    d.Labels(16, Times, Regular, {Label5Front});
+    front.Labels(16, Times, Regular, {Label5Front});
 }
 
 // The finished drawing.
@@ -675,17 +731,16 @@ void RoundAbacusFinished() {
     const auto leftWallShadow = LeftWallShadowOutline();
     Select(ThinPen(Grey));
     Select(DarkBrush);
-    d.Polygon(wallShadow, PolygonOutline::NotDrawn);
-    d.PointPath(wallShadow);
-    d.Polygon(leftWallShadow, PolygonOutline::NotDrawn);
-    d.PointPath(leftWallShadow);
+    front.Polygon(wallShadow, PolygonOutline::NotDrawn);
+    front.PointPath(wallShadow);
+    front.Polygon(leftWallShadow, PolygonOutline::NotDrawn);
+    front.PointPath(leftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
-    d.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
+    front.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);
     AbacusOwnShadow();
     PlanAndContours();
-    d.Path(OutlinePen, {Plumb(UpperLeft, LowerEdge), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight),
-                        d.Stored(UpperLeft), Plumb(UpperLeft, LowerEdge)});
+    front.Path(OutlinePen, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

@@ -42,6 +42,11 @@ constexpr double NeckHeight = 60;
 constexpr double TruncatedConeHeight = 70;
 constexpr double BaseShare = 1.25;
 constexpr double InvertedConeHeightInBallRadii = 3;
+// The figure draws the neck's sides NeckDrawnInside within its radius, the
+// left ends of the cone's parallels ParallelDrawnOutside beyond theirs, and
+// the trace of the ray plane through the cylinder's own-shadow generator
+// RayTraceLength long.
+constexpr double NeckDrawnInside = 0.5, ParallelDrawnOutside = 0.5, RayTraceLength = 70;
 
 // Each picture draws the solid at a scale of its own about the ball's
 // centre: the whole solid, the ball enlarged, the neck enlarged.
@@ -61,11 +66,11 @@ double NeckRadius() { return NeckShare * BallRadius(); }
 double BaseRadius() { return BaseShare * BallRadius(); }
 
 // The ball's own-shadow line: the ellipse about the ball's centre, its
-// major semi-axis a device pixel short of the radius (its ends touch the
-// outline at every size), its minor r / sqrt 3; 2 OwnShadowHalf + 1 points
-// from the upper right end of its major axis through the front half to the
-// lower left end and back (design units, each drawn at its whole device
-// pixel).  Traced, it is drawn from that end down to where it meets the
+// major semi-axis one step of the screen short of the radius (so that its
+// ends touch the outline at every size), its minor r / sqrt 3;
+// 2 OwnShadowHalf + 1 points from the upper right end of its major axis
+// through the front half to the lower left end and back (design units,
+// the marks about them centred on them as drawn).  Traced, it is drawn from that end down to where it meets the
 // neck's top edge; over the shaded ball, down to where the neck's lit side
 // takes it.  The points after FirstCastingSample, behind the neck's top,
 // cast the ball's shadow on the cylinder.
@@ -102,25 +107,24 @@ constexpr Pen HalfPlanPen = ThickPen(Teal);
 constexpr Pen TruncatedConePen = ThickPen(Purple);
 constexpr Pen ShadowLinePen = ThinPen(DarkBlue);
 
-// The picture a press draws: the layout its table is laid out for, and the
-// pass of the repeated stretch the next press draws (a point of the ball's
-// own-shadow line, or a sample of the neck's foot).
+// The picture a press draws: the layout its table is laid out for (each
+// pass of a repeated stretch, a point of the ball's own-shadow line or a
+// sample of the neck's foot, is the stretch's StepRepeat).
 struct State {
     const Layout* laid = &WholeSolid;
-    int pass = 0;
 };
 State S;
 const Layout& Laid() { return *S.laid; }
 
 // ------------------------------------------------------- the construction
-void LaySolid(const Layout& l) {
+void BuildSolid(const Layout& l) {
     S.laid = &l;
     // the ball, the neck and the common base of the two cones
     const double s = l.scale, x0 = l.x0, y0 = l.y0;
     const double r = BallRadius(), neck = NeckRadius(), b = BaseRadius();
     d.Set(BallCentre, x0, y0);
-    d.Set(NeckTopLeft, x0 - neck + 0.5, y0 + std::sqrt(r * r - neck * neck));
-    d.Set(NeckFootRight, x0 + neck - 0.5, P[NeckTopLeft].y + NeckHeight * s);
+    d.Set(NeckTopLeft, x0 - neck + NeckDrawnInside, y0 + std::sqrt(r * r - neck * neck));
+    d.Set(NeckFootRight, x0 + neck - NeckDrawnInside, P[NeckTopLeft].y + NeckHeight * s);
     d.Set(BaseLeft, x0 - b, P[NeckFootRight].y + TruncatedConeHeight * s);
     d.Set(BaseRight, x0 + b, P[BaseLeft].y + InvertedConeHeightInBallRadii * r);
     const double invertedGeneratorSlope = (P[BaseRight].y - P[BaseLeft].y) / (x0 - P[BaseLeft].x);
@@ -152,7 +156,7 @@ void LaySolid(const Layout& l) {
     const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = PointsAlong({P[NeckShadowPlan].x, P[NeckShadowPlan].y}, -1, 70);
+    const Crossings rayTraceEndCrossings = PointsAlong({P[NeckShadowPlan].x, P[NeckShadowPlan].y}, -1, RayTraceLength);
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
 }
 
@@ -182,8 +186,8 @@ OwnShadowLine BallOwnShadowLine() {
 // upper right end of its major axis down to the neck's top edge, and the
 // point where it meets that edge (of the two where the edge's level cuts
 // the ellipse, the one nearer the axis).  On a window so small that the
-// major semi-axis, a pixel short of the radius, keeps the whole ellipse
-// above the edge, the front half to the lower left end.
+// major semi-axis, a step of the screen short of the radius, keeps the
+// whole ellipse above the edge, the front half to the lower left end.
 std::vector<Pt> TracedOwnShadowLine() {
     const OwnShadowLine line = BallOwnShadowLine();
     const Crossings edge = TiltedEllipseMeetsLine(d.Stored(BallCentre), OwnShadowMajor(), OwnShadowMinor(),
@@ -269,7 +273,7 @@ ConeSample SampleCone(int n) {
     c.gY = P[NeckFootRight].y - dx;
     c.planY = P[NeckShadowPlan].y - dx;
     c.parallelRadius = std::hypot(c.x - axisX, c.planY - P[NeckFootRight].y);
-    c.parallelLeft = axisX - c.parallelRadius - 0.5;
+    c.parallelLeft = axisX - c.parallelRadius - ParallelDrawnOutside;
     c.parallelY = P[NeckFootRight].y + (c.parallelLeft - P[NeckTopLeft].x) * TruncatedGeneratorSlope();
     c.parallelRight = 2 * axisX - c.parallelLeft;
     const Pt shadowOnParallel = Meet(c.OnNeckFoot(), 1, {0, c.parallelY}, 0);
@@ -279,16 +283,18 @@ ConeSample SampleCone(int n) {
 
 // The cylinder's shadow polyline on the enlarged cone: a corner on the
 // cone's outline, the three samples' shadows (the first set a unit lower,
-// the last a unit higher, on the section lines as drawn), the foot of the
+// the last a unit higher, on the section lines as drawn: FirstShadowLowered
+// and LastShadowRaised), the foot of the
 // cylinder's own-shadow generator and a corner on the neck's foot past the
 // cone's own-shadow generator.
+constexpr double FirstShadowLowered = 1, LastShadowRaised = 1;
 constexpr Pt EnlargedOutlineCornerPastFirst = {5, 5};
 constexpr double EnlargedFootCornerPastGenerator = 7;
 std::array<Pt, ConeSamples + 3> NeckShadowOnEnlargedCone() {
     std::array<Pt, ConeSamples + 3> outline;
     for (int n = 1; n <= ConeSamples; ++n) outline[n] = SampleCone(n).Shadow();
-    outline[1].y += 1;
-    outline[ConeSamples].y -= 1;
+    outline[1].y += FirstShadowLowered;
+    outline[ConeSamples].y -= LastShadowRaised;
     outline[0] = outline[1] + EnlargedOutlineCornerPastFirst;
     outline[ConeSamples + 1] = Plumb(NeckShadowPlan, NeckFootRight);
     outline[ConeSamples + 2] = {P[TruncatedShadowFoot].x + EnlargedFootCornerPastGenerator, P[NeckFootRight].y};
@@ -305,9 +311,12 @@ std::array<Pt, 4> NeckShadowOnWholeCone() {
 
 // ------------------------------------------------------- drawing words
 // A half-plan circle: the lower half of the circle of radius rho (design
-// units) centred half a unit right of the axis's whole pixel at the level
-// of entry `level`, in the pen in force.
-void HalfPlan(double rho, int level) { d.Arc({Plumb(BallCentre, level), 0.5, 0}, rho, rho, 0, 0, SecondToFirst); }
+// units) about the axis at the level of entry `level`, its centre
+// HalfPlanCentreRight right of the axis as drawn, in the pen in force.
+constexpr double HalfPlanCentreRight = 0.5;
+void HalfPlan(double rho, int level) {
+    d.Arc({Plumb(BallCentre, level), HalfPlanCentreRight, 0}, rho, rho, 0, 0, SecondToFirst);
+}
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
@@ -325,8 +334,8 @@ void ConesOutline() {
     d.Path(OutlinePen, {d.Stored(BaseLeft), Plumb(BallCentre, BaseRight), Plumb(BaseRight, BaseLeft)});
 }
 
-// The axis and the ball's horizontal centre line, beyond the ball's
-// pixel-placed outline and the base.
+// The axis and the ball's horizontal centre line, AxisOverhang beyond the
+// ball's outline as drawn and the base.
 void AxisAndBallCentreLine() {
     const double reach = BallRadius() + AxisOverhang;
     Select(CentrePen);
@@ -350,10 +359,10 @@ void OutlineView(bool ownShadows) {
 }
 
 // The solid laid out by l and drawn with all its own shadows, the ball
-// boxed about its centre's pixel, each corner truncated.  It leaves the
-// centre pen and the shadow brush selected.
+// boxed about its centre as drawn.  It leaves the centre pen and the shadow
+// brush selected.
 void DrawSolid(const Layout& l) {
-    LaySolid(l);
+    BuildSolid(l);
     const OwnShadowLine ownShadow = BallOwnShadowLine();
     const double r = BallRadius();
     const Pt ball = d.Stored(BallCentre);
@@ -414,7 +423,7 @@ void PageField() { d.WhiteBox({Pt{400, 0}, 0, 0}, AtWindowEdge({Pt{400, 100}, 0,
 // the whole solid
 void CompositeSolid() {
     SetCaption("    16.15   Составное  тело  вращения");
-    LaySolid(WholeSolid);
+    BuildSolid(WholeSolid);
     OutlineView(false);
     Text16_15Page1();
 }
@@ -488,10 +497,9 @@ void NeckHalfPlanEnlarged() {
     const double footY = P[NeckFootRight].y;
     d.Line(CentrePen, Pt{AxisX() - BallRadius() - AxisOverhang, footY},
            Pt{AxisX() + BallRadius() + AxisOverhang, footY});
-    S.pass = 0;
 }
 void BallSampleRay() {
-    const BallSample s = BallPass(S.pass);
+    const BallSample s = BallPass(StepRepeat());
     d.Line(ShadowLinePen, s.parallelLeft, s.parallelRight);
     HalfPlan(s.parallelRadius, NeckFootRight);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
@@ -501,7 +509,7 @@ void BallSampleRay() {
 constexpr double StarPlanLinkUp = 15;
 constexpr double StarLinkDown = 10;
 void BallSampleShadow() {
-    const BallSample s = BallPass(S.pass);
+    const BallSample s = BallPass(StepRepeat());
     Select(ThinPen(Red));
     scaled.Line(s.m, s.star);
     scaled.Line(s.mPlan, s.starPlan);
@@ -509,10 +517,6 @@ void BallSampleShadow() {
     scaled.Line({s.starPlan, 0, 0}, {s.starPlan, 0, -StarPlanLinkUp});
     scaled.Line({s.star, 0, 0}, {s.star, 0, StarLinkDown});
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
-    if (S.pass + 1 < BallPasses) {
-        ++S.pass;
-        GoToStep(BallSampleRay);
-    }
 }
 void BallShadowTraced() {
     Select(ShadowLinePen);
@@ -540,9 +544,9 @@ void NeckFootLevel() {
     HalfPlan(NeckRadius(), NeckFootRight);
     d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     d.Line(NeckShadowPlan, RayTraceEnd);
-    S.pass = 0;
 }
-ConeSample ConePass() { return SampleCone(S.pass + 1); }
+// The sample of the cone's shadow the stretch's pass draws, from 1.
+ConeSample ConePass() { return SampleCone(StepRepeat() + 1); }
 void ConeSampleNext() {
     const ConeSample c = ConePass();
     const Pt g{P[NeckShadowPlan].x, c.gY};
@@ -568,10 +572,6 @@ void ConeSampleRay() {
     const ConeSample c = ConePass();
     d.Line(ThinPen(Red), c.OnNeckFoot(), c.Shadow());
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {c.Shadow()}, 2);
-    if (S.pass + 1 < ConeSamples) {
-        ++S.pass;
-        GoToStep(ConeSampleNext);
-    }
 }
 void ConeShadowPoints() {
     Select(ShadowLinePen);
@@ -602,17 +602,32 @@ void WholeSolidWithShadows() {
     Text16_15Page1();
 }
 
-const StepRoutine Steps[] = {
-    CompositeSolid,         BaseHalfPlan,           InvertedConeHelperRay,  InvertedConeContactRay,
-    InvertedConeContactUp,  InvertedConeShadowLine, TruncatedConeHelperRay, TruncatedConeContactRay,
-    TruncatedConeContactUp, ApexLinesDrawn,         ApexLinesWiped,         NeckHalfPlan,
-    NeckShadowRay,          NeckShadowLine,         BallShadowLine,         OutlineWithOwnShadows,
-    SolidWithOwnShadows,    BallEnlarged,           NeckHalfPlanEnlarged,   BallSampleRay,
-    BallSampleShadow,       BallShadowTraced,       BallShadowFilled,       SolidAfterBall,
-    NeckEnlarged,           NeckFootLevel,          ConeSampleNext,         ConeSampleLink,
-    ConeSampleSection,      ConeSampleRay,          ConeShadowPoints,       ConeShadowFilled,
-    NeckShadowOnConeShown,  WholeSolidWithShadows,
+// The ball's shadow takes a pair of presses for each of its BallPasses
+// points M, the cone's four for each of its ConeSamples samples.
+// clang-format off
+constexpr StepRoutine Steps[] = {
+    // the whole solid: the own shadows of the cones, the neck and the ball
+    CompositeSolid, BaseHalfPlan, InvertedConeHelperRay, InvertedConeContactRay, InvertedConeContactUp,
+    InvertedConeShadowLine, TruncatedConeHelperRay, TruncatedConeContactRay, TruncatedConeContactUp, ApexLinesDrawn,
+    ApexLinesWiped, NeckHalfPlan, NeckShadowRay, NeckShadowLine, BallShadowLine, OutlineWithOwnShadows,
+    SolidWithOwnShadows,
+    // the ball enlarged: its shadow on the cylinder
+    BallEnlarged, NeckHalfPlanEnlarged,
+    BallSampleRay, BallSampleShadow, BallSampleRay, BallSampleShadow, BallSampleRay, BallSampleShadow,
+    BallSampleRay, BallSampleShadow, BallSampleRay, BallSampleShadow,
+    BallShadowTraced, BallShadowFilled, SolidAfterBall,
+    // the neck enlarged: its shadow on the truncated cone
+    NeckEnlarged, NeckFootLevel,
+    ConeSampleNext, ConeSampleLink, ConeSampleSection, ConeSampleRay,
+    ConeSampleNext, ConeSampleLink, ConeSampleSection, ConeSampleRay,
+    ConeSampleNext, ConeSampleLink, ConeSampleSection, ConeSampleRay,
+    ConeShadowPoints, ConeShadowFilled, NeckShadowOnConeShown,
+    // the whole solid with both cast shadows
+    WholeSolidWithShadows,
 };
+// clang-format on
+static_assert(StepEntries(Steps, BallSampleRay) == BallPasses && StepEntries(Steps, BallSampleShadow) == BallPasses);
+static_assert(StepEntries(Steps, ConeSampleNext) == ConeSamples && StepEntries(Steps, ConeSampleRay) == ConeSamples);
 
 }  // namespace
 

@@ -78,6 +78,7 @@ constexpr double TowerAboveTerrace = TowerHeight - TerraceHeight;
 constexpr double PlinthHeight = 20;
 constexpr double PanelMarkLength = 20;
 constexpr int WingFrontPanels = 4;
+static_assert(FrontPanel3 - FrontPanel1 == WingFrontPanels - 2, "a mark between each two front panels");
 constexpr int WingSidePanels = 2;
 constexpr double PlinthShareOfTerrace = 0.5;
 constexpr double PilasterInset = 5;
@@ -149,9 +150,9 @@ void ComputeDimetricBuilding() {
     Raise(PlinthWingBack, WingBackRight, PlinthHeight * s);
     Raise(PlinthWingFrontRight, WingFrontRight, PlinthHeight * s);
     Raise(PlinthWingFrontLeft, WingFrontLeft, PlinthHeight * s);
-    picture.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 1.0 / WingFrontPanels);
-    picture.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 2.0 / WingFrontPanels);
-    picture.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 3.0 / WingFrontPanels);
+    // the marks between the wing's front panels, k panels from its left end
+    for (int k = 1; k < WingFrontPanels; ++k)
+        picture.PointAt(FrontPanel1 + (k - 1), WingFrontLeft, WingFrontRight, double(k) / WingFrontPanels);
     picture.PointAt(SidePanel, WingFrontRight, WingBackRight, 1.0 / WingSidePanels);
     for (int k = 0; k < StoreyLeft.count; ++k) {
         picture.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * DrawnStoreyHeight);

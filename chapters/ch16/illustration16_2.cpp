@@ -55,16 +55,13 @@ void Construct() {
     plan.PointAtX(P2, B, plan.Slope(B, C), P[P2].x);
     plan.Meet(EStar, E, -1, P1, plan.Slope(P1, P2));
     P[EStar].z = P[P1].z + P[EStar].x - P[P1].x;
-    front.Set(OmegaEnd1, -OmegaPast2 * P[P1].x + (1 + OmegaPast2) * P[P2].x,
-              -OmegaPast2 * P[P1].z + (1 + OmegaPast2) * P[P2].z);
-    front.Set(OmegaEnd2, -OmegaPastE * P[P1].x + (1 + OmegaPastE) * P[E].x,
-              -OmegaPastE * P[P1].z + (1 + OmegaPastE) * P[E].z);
+    front.PointAt(OmegaEnd1, P1, P2, 1 + OmegaPast2);
+    front.PointAt(OmegaEnd2, P1, E, 1 + OmegaPastE);
     // Σ, through D's ray, cuts A''B'' at 3'' and A''C'' at 4''; (D*) is
     // where D's ray in the plan meets 3'4', its front on the ray's front.
     front.Meet(P3, A, front.Slope(A, B), D, 1);
     front.Meet(P4, A, front.Slope(A, C), D, 1);
-    front.Set(SigmaEnd, -SigmaPast4 * P[D].x + (1 + SigmaPast4) * P[P4].x,
-              -SigmaPast4 * P[D].z + (1 + SigmaPast4) * P[P4].z);
+    front.PointAt(SigmaEnd, D, P4, 1 + SigmaPast4);
     plan.PointAtX(P3, A, plan.Slope(A, B), P[P3].x);
     plan.PointAtX(P4, A, plan.Slope(A, C), P[P4].x);
     plan.Meet(DImaginary, P4, plan.Slope(P3, P4), D, -1);
@@ -77,6 +74,8 @@ void Construct() {
 // Each shadow's name and its index, the plane it falls on (1 in the plan,
 // 2 in the front).
 constexpr double NameHeight = 17, SmallNameHeight = 16, IndexHeight = 12;
+// The names of the planes Ω and Σ (Symbol).
+constexpr double PlaneNameHeight = 20;
 constexpr LabelInView AStarNames[] = {{&front, {AStar, -2, -23, "A*"}}, {&plan, {AStar, -3, 5, "A*"}}};
 constexpr LabelInView AStarIndices[] = {{&front, {AStar, 9, -14, "2"}}, {&plan, {AStar, 8, 14, "1"}}};
 constexpr LabelInView BStarNames[] = {{&plan, {BStar, -4, 4, "B*"}},
@@ -225,9 +224,7 @@ void RayOfE() {
 }
 
 void RayOfD() {
-    RayToShadow(plan, front, D, DStar, DStar);
-    front.Dots({D});
-    plan.Dots({D});
+    RayAndShadow(D, DStar);
     LabelsInViews(SmallNameHeight, Times, Italic, DStarNames);
     LabelsInViews(IndexHeight, Times, Regular, DStarIndices);
 }
@@ -242,7 +239,7 @@ void PlaneOmegaThroughE() {
     front.Line(ThickPen(Red), OmegaEnd1, OmegaEnd2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, E});
     front.Labels(SmallNameHeight, Times, Regular, OmegaPoints);
-    front.Labels(20, Symbol, Regular, OmegaName);
+    front.Labels(PlaneNameHeight, Symbol, Regular, OmegaName);
     Text16_2Page3();
 }
 
@@ -276,7 +273,7 @@ void PlaneSigmaThroughD() {
     front.Line(A, P3);
     front.Line(A, P4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, P3, P4, DStar, D});
-    front.Labels(20, Symbol, Regular, SigmaName);
+    front.Labels(PlaneNameHeight, Symbol, Regular, SigmaName);
     front.Labels(SmallNameHeight, Times, Regular, SigmaPoints);
     Text16_2Page4();
 }

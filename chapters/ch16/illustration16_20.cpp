@@ -84,6 +84,9 @@ constexpr double ABHeight = 177, CWeightOfA = 1.56, CWeightOfF = 0.56, FBarLeft 
 // BFromP3 off the front corner P3.
 constexpr Pt A1FromP6 = {16, 70}, BFromP3 = {-35, 25};
 constexpr double AA1Height = 180;
+// The steps of the second case's flight, whose rise 4-A1 is divided into
+// as many equal parts.
+constexpr int StepsOnFlight = 3;
 
 // The vanishing points, the light and the staircase of a case.
 void ComputeStaircase(const StairGivens& c) {
@@ -152,7 +155,7 @@ void ComputeSecondCase() {
     d.Meet(M8, F, d.Slope(F, M1), M2, d.Slope(M2, M6));
     d.Meet(M9, M8, d.Slope(M8, Bs), F, d.Slope(F, P3));
     // Three equal parts of 4-A1 (one per step), carried to AB through U.
-    const double third = (P[A1s].y - P[M4].y) / 3;
+    const double third = (P[A1s].y - P[M4].y) / StepsOnFlight;
     d.Set(M10, P[M4].x, P[M4].y + third);
     d.Set(M11, P[M4].x, P[M4].y + 2 * third);
     d.Meet(M13, U, d.Slope(U, M10), As, d.Slope(As, Bs));

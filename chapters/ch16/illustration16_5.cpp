@@ -99,18 +99,16 @@ constexpr double SecondCircleStep = 32, ThirdCircleStart = 27, ThirdCircleStep =
 double SecondCircleAngle(int pass) { return pass * SecondCircleStep; }
 double ThirdCircleAngle(int pass) { return ThirdCircleStart + (pass - 1) * ThirdCircleStep; }
 
-// The pass the next press draws (its shadow point is ShadowDots[pass], the
-// earlier passes' before it).
-struct State {
-    int pass;
-};
-State Passes;
+// The pass a step of a loop draws is its StepRepeat: from 0 on circle b,
+// from 1 on circle m.
+constexpr int SecondCirclePasses = LastPass + 1, ThirdCirclePasses = LastPass;
+using plane_figure_shadow::PassCircle;
+int PassOf(PassCircle circle) { return circle == PassCircle::B ? StepRepeat() : StepRepeat() + 1; }
 
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
-// P' and P*1; P*1 kept in ShadowDots beside the earlier ones.
+// P' and P*1.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    plane_figure_shadow::ShadowDots[Passes.pass] = WholeDesignUnits(p.shadow);
     Select(ThinPen(DarkGreen));
     plan.Line(p.front, p.plan);
     plan.Line(p.foot, p.shadow);
@@ -133,9 +131,9 @@ void ErasePass(Pt centre, double planY, double theta) {
 }
 
 // What the white lines of a pass cut is drawn again: the axis with the
-// light sign and the marks on it, and the red dots of the shadow points
-// found so far (kept from pass `first` on).
-void MendAfterErase(int first) {
+// light sign and the marks on it, and the red dots of the shadow points of
+// the circle's passes so far.
+void MendAfterErase(PassCircle circle) {
     plan.Line(ThinPen(Black), AxisLeft, AxisRight);
     Select(ThickPen(Red));
     plan.Line(SignTip, SignUpper);
@@ -144,7 +142,8 @@ void MendAfterErase(int first) {
     front.Dots({OStar}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= Passes.pass; ++i) scaled.Dots({plane_figure_shadow::ShadowDots[i]}, 2);
+    const int first = circle == PassCircle::B ? 0 : 1;
+    for (int i = first; i <= PassOf(circle); ++i) scaled.Dots({plane_figure_shadow::PassShadowDot(circle, i)}, 2);
 }
 
 void FirstCircleAndItsShadow() {
@@ -224,26 +223,19 @@ void CentreRaysO() {
     plan.IndexedNames(18, 13, {{InFront(OStar), -4, -24, "O*", "2", 7, -14}, {InPlan(OStar), -5, 4, "O*", "1", 6, 14}});
 }
 
-void RaysOfSecondCentre() {
-    CentreRaysO();
-    Passes.pass = 0;
-}
+void RaysOfSecondCentre() { CentreRaysO(); }
 
-void RayPassOfSecondCircle() { DrawPass(InFront(O), P[O].y, SecondCircleAngle(Passes.pass)); }
+void RayPassOfSecondCircle() { DrawPass(InFront(O), P[O].y, SecondCircleAngle(PassOf(PassCircle::B))); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
 void RayPassErased() {
-    ErasePass(InFront(O), P[O].y, SecondCircleAngle(Passes.pass));
+    ErasePass(InFront(O), P[O].y, SecondCircleAngle(PassOf(PassCircle::B)));
     CircleB();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
-    MendAfterErase(0);
+    MendAfterErase(PassCircle::B);
     CentreRaysO();
-    if (Passes.pass < LastPass) {
-        GoToStep(RayPassOfSecondCircle);
-        ++Passes.pass;
-    }
 }
 
 // The shadow of circle b on П1, the ellipse, from the shadows of 577 of
@@ -366,17 +358,16 @@ void ChordRaysWiped() {
     BreakNames();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Passes.pass = 1;
 }
 
-void RayPassOfThirdCircle() { DrawPass(InFront(S), P[S].y, ThirdCircleAngle(Passes.pass)); }
+void RayPassOfThirdCircle() { DrawPass(InFront(S), P[S].y, ThirdCircleAngle(PassOf(PassCircle::M))); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
 void ThirdPassErased() {
-    ErasePass(InFront(S), P[S].y, ThirdCircleAngle(Passes.pass));
-    MendAfterErase(1);
+    ErasePass(InFront(S), P[S].y, ThirdCircleAngle(PassOf(PassCircle::M)));
+    MendAfterErase(PassCircle::M);
     CentreRaysS();
     CentreNamesS();
     CircleM();
@@ -388,10 +379,6 @@ void ThirdPassErased() {
     plan.Dots({SStar}, 2.5);
     front.Dots({SStar}, 2.5);
     BreakNames();
-    if (Passes.pass < LastPass) {
-        GoToStep(RayPassOfThirdCircle);
-        ++Passes.pass;
-    }
 }
 
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
@@ -431,15 +418,34 @@ void BrokenShadowFilled() {
     BreakNames();
 }
 
-const StepRoutine Steps[] = {
-    FirstCircleAndItsShadow, RaysOfFirstCentre, EqualCircleOnP2,    SecondCircle,   RaysOfSecondCentre,
-    RayPassOfSecondCircle,   RayPassErased,     EllipseOnP1,        EllipseFilled,  ThirdCircle,
-    RaysOfThirdCentre,       ShadowArcOnP2,     ChordOfBreakPoints, ChordRaysWiped, RayPassOfThirdCircle,
-    ThirdPassErased,         CurveOnP1,         BrokenShadowFilled,
+// A ray pass takes two presses, drawn and erased: eleven on circle b, ten
+// on circle m.
+// clang-format off
+constexpr StepRoutine Steps[] = {
+    FirstCircleAndItsShadow, RaysOfFirstCentre, EqualCircleOnP2, SecondCircle, RaysOfSecondCentre,
+    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
+    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
+    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
+    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
+    EllipseOnP1, EllipseFilled, ThirdCircle, RaysOfThirdCentre, ShadowArcOnP2, ChordOfBreakPoints, ChordRaysWiped,
+    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
+    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
+    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
+    RayPassOfThirdCircle, ThirdPassErased,
+    CurveOnP1, BrokenShadowFilled,
 };
+// clang-format on
+static_assert(StepEntries(Steps, RayPassOfSecondCircle) == SecondCirclePasses &&
+              StepEntries(Steps, RayPassErased) == SecondCirclePasses);
+static_assert(StepEntries(Steps, RayPassOfThirdCircle) == ThirdCirclePasses &&
+              StepEntries(Steps, ThirdPassErased) == ThirdCirclePasses);
 
 }  // namespace
 
-std::array<Pt, 11> plane_figure_shadow::ShadowDots;
+Pt plane_figure_shadow::PassShadowDot(PassCircle circle, int pass) {
+    const bool b = circle == PassCircle::B;
+    const double angle = b ? SecondCircleAngle(pass) : ThirdCircleAngle(pass);
+    return WholeDesignUnits(PassAt(InFront(b ? O : S), P[b ? O : S].y, angle).shadow);
+}
 
 void Illustration16_5() { RunStep(Steps); }

@@ -450,16 +450,11 @@ const View d(CentredMarks, P, Projection::Plan);
 const View scaled(DesignUnits, P, Projection::Plan);
 
 // The passes, seven: the top circle's points from 40 half-degrees on, 29
-// half-degrees apart the other way.
-constexpr int LastPass = 6;
+// half-degrees apart the other way (the pass a step draws is its
+// StepRepeat).
+constexpr int Passes = 7;
 constexpr double FirstPassAngle = 40, PassStep = -29;
 double PassAngle(int pass) { return FirstPassAngle + pass * PassStep; }
-
-// The pass the next press draws.
-struct State {
-    int pass;
-};
-State S;
 
 // The point of the axis X plumb with entry i.
 Pt AxisBelow(int i) { return OnAxis(P[i].x); }
@@ -600,7 +595,6 @@ void ShadowOfDOnFrontalPlane() {
     d.Line(LinkPen, AxisBelow(DStar), d.Stored(DStar));
     d.Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), AxisBelow(DStar), d.Stored(DStar)}, 2.5);
     DStarLabels();
-    S.pass = 0;
 }
 
 // One point of the top circle at an angle in half-degrees, in plan, and
@@ -616,7 +610,7 @@ Pt FrontShadow(Pt plan) {
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt plan = TopPoint(PassAngle(S.pass)), shadow = FrontShadow(plan);
+    const Pt plan = TopPoint(PassAngle(StepRepeat())), shadow = FrontShadow(plan);
     const Pt front{plan.x, P[CLeft].y}, foot{shadow.x, Given[AxisLeft].y};
     Select(erase ? ErasePen : LinkPen);
     scaled.Line(plan, Pt{plan.x, plan.y - 20});
@@ -632,8 +626,7 @@ void PointConstruction(bool erase) {
 void TopPointShadow() { PointConstruction(false); }
 // Paints the point's construction out, draws again what the white lines
 // crossed (the axis, the rays, links and generators of the scene, the
-// shadow points found so far) and the cylinder, then sends the next press
-// back to TopPointShadow for the next point while points are left.
+// shadow points found so far) and the cylinder.
 void TopPointShadowKept() {
     PointConstruction(true);
     d.Line(AxisPen, Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
@@ -644,7 +637,7 @@ void TopPointShadowKept() {
     CylinderGenerators();
     Select(RayPen);
     Select(ColorBrush(Red));
-    for (int pass = 0; pass <= S.pass; ++pass) scaled.Dots({FrontShadow(TopPoint(PassAngle(pass)))}, 2);
+    for (int pass = 0; pass <= StepRepeat(); ++pass) scaled.Dots({FrontShadow(TopPoint(PassAngle(pass)))}, 2);
     CylinderViews();
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
     d.Dots(BuildPen, ColorBrush(White),
@@ -656,10 +649,6 @@ void TopPointShadowKept() {
     GeneratorLabels();
     TangentLabels();
     CylinderLabels();
-    if (S.pass < LastPass) {
-        GoToStep(TopPointShadow);
-        ++S.pass;
-    }
 }
 // The outline of the whole cast shadow of scene 3 (design units,
 // truncated to whole units): the shadow of the top circle on the frontal
@@ -753,10 +742,14 @@ constexpr StepRoutine Drawn[] = {
     // a right cylinder; TopPointShadow and TopPointShadowKept take seven
     // points in turn
     GivenCylinder, ImaginaryTopCircleShadow, RayTangentsToTopCircle, CylinderContourGenerators,
-    ShadowOfDOnFrontalPlane, TopPointShadow, TopPointShadowKept, TopCircleShadowOnFrontalPlane,
-    CylinderCastShadow, CylinderOwnShadow,
+    ShadowOfDOnFrontalPlane,
+    TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept,
+    TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept,
+    TopPointShadow, TopPointShadowKept,
+    TopCircleShadowOnFrontalPlane, CylinderCastShadow, CylinderOwnShadow,
 };
 // clang-format on
+static_assert(StepEntries(Drawn, TopPointShadow) == Passes && StepEntries(Drawn, TopPointShadowKept) == Passes);
 // The drawing stands for five presses more.
 constexpr auto Steps = StepsThenIdlePresses<5>(Drawn);
 

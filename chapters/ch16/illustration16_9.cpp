@@ -79,7 +79,8 @@ void ComputeHouse() {
     d.Set(P1, PointAtAngle(d.Stored(P0), HouseLength * s, AlongDegrees));
     d.Set(P2, PointAtAngle(d.Stored(P1), HouseDepth * s, AcrossDegrees));
     d.Set(P3, PointAtAngle(d.Stored(P0), HouseDepth * s, AcrossDegrees));
-    for (int i = P0; i <= P3; ++i) d.Set(i + 4, P[i].x, P[i].y - WallHeight * s);
+    // the walls' tops P4-P7 over the corners P0-P3
+    for (int i = P0; i <= P3; ++i) d.Set(P4 + (i - P0), P[i].x, P[i].y - WallHeight * s);
     d.PointAt(P8, P1, P2, 0.5);
     d.Set(P9, P[P8].x, P[P8].y - RidgeHeight * s);
     d.PointAt(P10, P9, P5, 1 + RoofEdgeRunOn);
