@@ -72,7 +72,7 @@ PointTable<9> SketchImages;
 const View Sketch(DesignUnits, SketchImages, Projection::Plan);
 
 // Sketch images of points 1..n by a step's map.
-void SketchPoints(int n, const SketchMap& m) {
+void SketchPoints(int n, SketchMap m) {
     for (int i = 1; i <= n; ++i) {
         const double x = P[i].x, y = P[i].y, z = P[i].z;
         SketchImages[i].x = SketchAt.x + m.kx * x + m.ky * y + m.dx;
