@@ -12,8 +12,8 @@
 //
 // Each part keeps its points in a table of its own in design units: x, the
 // y of the horizontal projection and the y of the frontal one.  The
-// segments move from step to step within a part, each step from where the
-// last left them.
+// segments take a layout a step within a part, each layout found from the
+// one before.
 #include <cmath>
 #include <utility>
 
@@ -28,6 +28,43 @@ namespace {
 
 // The drawing's axis X, a design y.
 constexpr double AxisY = 260;
+
+// ----------------------------------------------------------------- givens
+// Points as PlaceXYZ takes them: x, the depth below the axis on the plan,
+// the height above it on the front.  The first part's segments intersect
+// at N (D on CN at IntersectingDX); then each layout moves ends on from
+// the one before by sheet offsets: skew, moved, and with C'D' parallel to
+// A'B' (D' put on the parallel); then two horizontals at LevelHeight, and
+// CD raised to CDRaisedHeight.
+constexpr Pt3 IntersectingA = {70, 105, 70}, IntersectingB = {265, 180, 205}, IntersectingC = {100, 225, 130},
+              IntersectingN = {196.75, 153.75, 157.75};
+constexpr double IntersectingDX = 310;
+constexpr Pt3 SkewMoveOfB = {0, 0, -10}, SkewMoveOfD = {0, 70, 20};
+constexpr Pt3 MoveOfD = {0, 30, 0}, MoveOfB = {0, -50, 0};
+constexpr Pt3 ParallelMoveOfC = {0, -30, 0}, ParallelMoveOfA = {0, 0, -20};
+constexpr double LevelHeight = 60, CDRaisedHeight = 160;
+constexpr Pt3 LevelA = {60, 70, LevelHeight}, LevelB = {270, 200, LevelHeight}, LevelC = {90, 180, LevelHeight},
+              LevelD = {320, 60, LevelHeight};
+enum class Layout { Intersecting, Skew, SkewMoved, SkewWithParallelPlans, Horizontals, CDRaised };
+// The profile part: AB through N with CD through N (D at ProfileDX); then
+// AB moved to OffX, its ends and C by sheet offsets, N off it by its
+// weights of A and B, D at OffDX; the auxiliary ray from A'' turned
+// RayTurn up from the level carries A'N' and A'B' RayReach times; then
+// both segments profile at TwoProfilesX, each end moved on, their profile
+// projections ProfileReach times each plan's depth right of the segments,
+// the plans' construction line ProfileLinePast past D'''.
+constexpr Pt3 ProfileA = {160, 50, 70}, ProfileB = {160, 240, 210}, ProfileN = {160, 145, 140},
+              ProfileC = {60, 180, 120};
+constexpr double ProfileDX = 300;
+constexpr double OffX = 120, OffDX = 260;
+constexpr Pt3 OffMoveOfA = {0, 0, 20}, OffMoveOfB = {0, 10, 0}, OffMoveOfC = {0, -20, -25};
+constexpr double NWeightOfA = 0.38, NWeightOfB = 0.62, NHeightWeightOfA = 0.3, NHeightWeightOfB = 0.7;
+constexpr double RayTurn = Pi / 18, RayReach = 1.1;
+constexpr double TwoProfilesX = 110;
+constexpr Pt3 TwoMoveOfA = {0, 0, 10}, TwoMoveOfB = {0, -70, -10}, TwoMoveOfC = {0, -80, 40}, TwoMoveOfD = {0, 30, 10};
+constexpr double ProfileReach = 1.07, ProfileLinePast = 20;
+enum class ProfileLayout { ThroughN, NOff, TwoProfiles };
+
 
 // The segments AB and CD: each part's table begins with their ends.
 namespace Segments {
@@ -71,6 +108,109 @@ void PutOnLineThrough(const TwoViews& v, int into, int start, int through, doubl
 // The right edge of the drawing area: 40 units right of D of the first
 // parts, which the later parts keep clearing to.
 double ClearRight() { return SegmentsScene::P[Segments::D].x + 40; }
+// Entry i moved by a sheet offset.
+template <std::size_t N>
+void Move(PointTable<N>& P, int i, Pt3 by) {
+    P[i] = P[i] + by;
+}
+
+// The first part at a layout: the segments (each layout from the one
+// before), and their crossing N, the competing points L1, L2 of the skew
+// ones' front views, or the crossing of the horizontals' plans.
+void BuildSegmentsScene(Layout layout) {
+    using namespace SegmentsScene;
+    if (layout >= Layout::Horizontals) {
+        PlaceXYZ(V, A, LevelA.x, LevelA.y, LevelA.z);
+        PlaceXYZ(V, B, LevelB.x, LevelB.y, LevelB.z);
+        PlaceXYZ(V, C, LevelC.x, LevelC.y, LevelC.z);
+        PlaceXYZ(V, D, LevelD.x, LevelD.y, LevelD.z);
+        V.planView.Meet(LevelN, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
+        P[LevelN].z = AxisY - LevelHeight;
+        if (layout == Layout::CDRaised) {
+            P[C].z = AxisY - CDRaisedHeight;
+            P[D].z = AxisY - CDRaisedHeight;
+            V.planView.Meet(L2, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
+            P[L2].z = P[A].z;
+        }
+        return;
+    }
+    PlaceXYZ(V, A, IntersectingA.x, IntersectingA.y, IntersectingA.z);
+    PlaceXYZ(V, B, IntersectingB.x, IntersectingB.y, IntersectingB.z);
+    PlaceXYZ(V, C, IntersectingC.x, IntersectingC.y, IntersectingC.z);
+    PlaceXYZ(V, N, IntersectingN.x, IntersectingN.y, IntersectingN.z);
+    PutOnLineThrough(V, D, C, N, IntersectingDX);
+    if (layout >= Layout::Skew) {
+        Move(P, B, SkewMoveOfB);
+        Move(P, D, SkewMoveOfD);
+    }
+    if (layout >= Layout::SkewMoved) {
+        Move(P, D, MoveOfD);
+        Move(P, B, MoveOfB);
+    }
+    if (layout >= Layout::SkewWithParallelPlans) {
+        Move(P, C, ParallelMoveOfC);
+        V.planView.PointAtX(D, C, V.planView.Slope(A, B), P[D].x);
+        Move(P, A, ParallelMoveOfA);
+    }
+    if (layout >= Layout::Skew) {
+        V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
+        V.planView.PointAtX(L2, A, V.planView.Slope(A, B), P[L2].x);
+        P[L1].z = P[L2].z;
+        V.planView.PointAtX(L1, C, V.planView.Slope(C, D), P[L2].x);
+    }
+}
+
+// The slope of the line from RayB to B'', along which RayN is carried back.
+double TurnedLineSlope() {
+    using namespace ProfileScene;
+    return V.frontView.Slope(RayB, B);
+}
+
+// The profile part at a layout: AB and CD through N; then N off AB, the
+// ray from A'' with RayN and RayB, and NBack; then the two profile
+// segments with their profile projections, the construction line of the
+// plans, the crossing N''' and N carried back from it.
+void BuildProfileScene(ProfileLayout layout) {
+    using namespace ProfileScene;
+    PlaceXYZ(V, A, ProfileA.x, ProfileA.y, ProfileA.z);
+    PlaceXYZ(V, B, ProfileB.x, ProfileB.y, ProfileB.z);
+    PlaceXYZ(V, N, ProfileN.x, ProfileN.y, ProfileN.z);
+    PlaceXYZ(V, C, ProfileC.x, ProfileC.y, ProfileC.z);
+    PutOnLineThrough(V, D, C, N, ProfileDX);
+    if (layout == ProfileLayout::ThroughN) return;
+    P[A].x = P[B].x = P[N].x = OffX;
+    Move(P, A, OffMoveOfA);
+    Move(P, B, OffMoveOfB);
+    Move(P, C, OffMoveOfC);
+    P[N].y = NWeightOfA * P[A].y + NWeightOfB * P[B].y;
+    P[N].z = NHeightWeightOfA * P[A].z + NHeightWeightOfB * P[B].z;
+    PutOnLineThrough(V, D, C, N, OffDX);
+    const double turnSlope = -std::tan(RayTurn);
+    V.frontView.PointAlong(RayN, A, turnSlope, RayReach * (P[N].y - P[A].y), LargerX);
+    V.frontView.PointAlong(RayB, A, turnSlope, RayReach * (P[B].y - P[A].y), LargerX);
+    V.frontView.PointAtX(NBack, RayN, TurnedLineSlope(), P[N].x);
+    if (layout == ProfileLayout::NOff) return;
+    for (int i : {A, B, C, D}) P[i].x = TwoProfilesX;
+    Move(P, A, TwoMoveOfA);
+    Move(P, B, TwoMoveOfB);
+    Move(P, C, TwoMoveOfC);
+    Move(P, D, TwoMoveOfD);
+    const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
+    for (auto [point, profile] : pairs) {
+        P[profile].x = P[A].x + (P[point].y - AxisY) * ProfileReach;
+        P[profile].y = P[point].y;
+        P[profile].z = P[point].z;
+    }
+    V.planView.PointAtX(ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile),
+                        P[DProfile].x + ProfileLinePast);
+    V.frontView.Meet(NProfile, AProfile, V.frontView.Slope(AProfile, BProfile), CProfile,
+                     V.frontView.Slope(CProfile, DProfile));
+    V.planView.PointAtX(NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
+    P[CrossingN].x = P[A].x;
+    P[CrossingN].y = P[NProfile].y;
+    P[CrossingN].z = P[NProfile].z;
+}
+
 void ClearArea(double right) { ClearUpToPage(right, 0); }
 void ClearBoth() {
     ClearArea(ClearRight());
@@ -171,10 +311,6 @@ void CompetingNames(const TwoViews& v, std::initializer_list<FreeLabel> names,
 // and CD's plans.
 void CompetingPointsFrontal() {
     using namespace SegmentsScene;
-    V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
-    V.planView.PointAtX(L2, A, V.planView.Slope(A, B), P[L2].x);
-    P[L1].z = P[L2].z;
-    V.planView.PointAtX(L1, C, V.planView.Slope(C, D), P[L2].x);
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, L1);
     Select(ThickPen(Blue));
@@ -190,12 +326,10 @@ void CompetingPointsFrontal() {
 }
 
 // L1' = L2' where the plans cross, L2'' and L1'' above it on the two
-// horizontals (60 and 160 units above the axis).
+// horizontals.
 void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
-    V.planView.Meet(L2, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
-    P[L2].z = AxisY - 60;
-    const Pt onCD{P[L2].x, AxisY - 160};
+    const Pt onCD{P[L2].x, P[C].z};
     Select(ThickPen(Green));
     V.planView.Line(V.InPlan(L2), onCD);
     Select(ThickPen(Blue));
@@ -229,12 +363,8 @@ void ParallelMarks(const View& d, Pt mid, double k) {
 // -------------------------------------------------------------- steps
 void IntersectingSegments() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::Intersecting);
     SetCaption("   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
-    PlaceXYZ(V, A, 70, 105, 70);
-    PlaceXYZ(V, B, 265, 180, 205);
-    PlaceXYZ(V, C, 100, 225, 130);
-    PlaceXYZ(V, N, 196.75, 153.75, 157.75);
-    PutOnLineThrough(V, D, C, N, 310);
     AxisAcross(V);
     DrawSegments(V);
     Select(ThickPen(Green));
@@ -247,12 +377,8 @@ void IntersectingSegments() {
 
 void ProfileSegmentThroughN() {
     using namespace ProfileScene;
+    BuildProfileScene(ProfileLayout::ThroughN);
     ClearBoth();
-    PlaceXYZ(V, A, 160, 50, 70);
-    PlaceXYZ(V, B, 160, 240, 210);
-    PlaceXYZ(V, N, 160, 145, 140);
-    PlaceXYZ(V, C, 60, 180, 120);
-    PutOnLineThrough(V, D, C, N, 300);
     AxisAcross(V);
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(Red));
@@ -279,15 +405,8 @@ void EqualRatiosAtN() {
 
 void NOffTheProfileSegment() {
     using namespace ProfileScene;
+    BuildProfileScene(ProfileLayout::NOff);
     ClearBoth();
-    P[A].x = P[B].x = P[N].x = 120;
-    P[A].z += 20;
-    P[B].y += 10;
-    P[C].y -= 20;
-    P[C].z -= 25;
-    P[N].y = 0.38 * P[A].y + 0.62 * P[B].y;
-    P[N].z = 0.3 * P[A].z + 0.7 * P[B].z;
-    PutOnLineThrough(V, D, C, N, 260);
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(White));
     AxisAcross(V);
@@ -296,15 +415,11 @@ void NOffTheProfileSegment() {
     Text1_10Page6();
 }
 
-// The ray from A'' turned 10 degrees up from the level, carrying A'N' and
-// A'B' (1.1 times each) to RayN and RayB; the middles of both pieces
-// marked on the plan and on the ray.
+// The ray from A'' carrying A'N' and A'B' to RayN and RayB; the middles of
+// both pieces marked on the plan and on the ray.
 void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
     const View& d = V.planView;
-    const double turnSlope = -std::tan(Pi / 18);
-    V.frontView.PointAlong(RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
-    V.frontView.PointAlong(RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
     const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
     const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
@@ -326,15 +441,8 @@ void AuxiliaryRaysFromA() {
     StrokeOnRay(d, rayAN, -15, -6, 1, 8);
 }
 
-// The slope of the line from RayB to B'', along which RayN is carried back.
-double TurnedLineSlope() {
-    using namespace ProfileScene;
-    return V.frontView.Slope(RayB, B);
-}
-
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    V.frontView.PointAtX(NBack, RayN, TurnedLineSlope(), P[N].x);
     Select(ThickPen(Green));
     V.frontView.Line(RayB, B);
     Select(ThinPen(Blue));
@@ -357,31 +465,16 @@ void ParallelThroughN() {
 
 void TwoProfileSegments() {
     using namespace ProfileScene;
+    BuildProfileScene(ProfileLayout::TwoProfiles);
     ClearBoth();
-    for (int i : {A, B, C, D}) P[i].x = 110;
-    P[B].y -= 70;
-    P[D].y += 30;
-    P[C].y -= 80;
-    P[A].z += 10;
-    P[B].z -= 10;
-    P[C].z += 40;
-    P[D].z += 10;
     DrawConfiguration(V, ThirdSet);
     Text1_10Page8();
 }
 
-// The profile projections' x: 1.07 times each plan's distance below the
-// axis, right of the segments; the construction line of the plans through
-// A'''s level (from where the segments cross the axis), 20 units past D'''.
+// The construction line of the plans through A'''s level, from where the
+// segments cross the axis.
 void MongeLineForProfiles() {
     using namespace ProfileScene;
-    const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
-    for (auto [point, profile] : pairs) {
-        P[profile].x = P[A].x + (P[point].y - AxisY) * 1.07;
-        P[profile].y = P[point].y;
-        P[profile].z = P[point].z;
-    }
-    V.planView.PointAtX(ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
     Select(ThinPen(Black));
     V.planView.Line({P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
@@ -412,8 +505,6 @@ void ProfileProjections() {
 
 void CrossingOfProfiles() {
     using namespace ProfileScene;
-    V.frontView.Meet(NProfile, AProfile, V.frontView.Slope(AProfile, BProfile), CProfile,
-                     V.frontView.Slope(CProfile, DProfile));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     V.frontView.Dot(NProfile);
@@ -439,10 +530,6 @@ NLabels CrossingNames() {
 // construction line and across to their plans.
 void CrossingCarriedBack() {
     using namespace ProfileScene;
-    V.planView.PointAtX(NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
-    P[CrossingN].x = P[A].x;
-    P[CrossingN].y = P[NProfile].y;
-    P[CrossingN].z = P[NProfile].z;
     Select(ThickPen(Green));
     V.frontView.Line(NProfile, CrossingN);
     V.planView.Path({V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
@@ -469,41 +556,32 @@ namespace {
 
 void SkewSegments() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::Skew);
     ClearBoth();
-    P[B].z -= 10;
-    P[D].y += 70;
-    P[D].z += 20;
     DrawConfiguration(V, FirstSet);
     Text1_10Page2();
 }
 
 void SkewSegmentsMoved() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::SkewMoved);
     ClearArea(ClearRight());
-    P[D].y += 30;
-    P[B].y -= 50;
     DrawConfiguration(V, FirstSet);
 }
 
-// C' raised 30 units and D' moved so that C'D' runs parallel to A'B'; A''
-// raised 20.
+// C'D' moved parallel to A'B'.
 void SkewWithParallelPlans() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::SkewWithParallelPlans);
     ClearArea(ClearRight());
-    P[C].y -= 30;
-    V.planView.PointAtX(D, C, V.planView.Slope(A, B), P[D].x);
-    P[A].z -= 20;
     DrawConfiguration(V, FirstSet);
 }
 
-// Two horizontals 60 units above the axis.
+// Two horizontals in one level.
 void HorizontalsInOneLevel() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::Horizontals);
     ClearBoth();
-    PlaceXYZ(V, A, 60, 70, 60);
-    PlaceXYZ(V, B, 270, 200, 60);
-    PlaceXYZ(V, C, 90, 180, 60);
-    PlaceXYZ(V, D, 320, 60, 60);
     DrawConfiguration(V, FirstSet);
     Text1_10Page3();
 }
@@ -511,8 +589,6 @@ void HorizontalsInOneLevel() {
 // N' where the plans cross, N'' above it in the horizontals' level.
 void CrossingOfThePlans() {
     using namespace SegmentsScene;
-    V.planView.Meet(LevelN, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
-    P[LevelN].z = AxisY - 60;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     V.planView.Dot(LevelN);
@@ -532,12 +608,11 @@ void CrossingLinkedUp() {
     V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N''"}});
 }
 
-// CD raised to 160 units above the axis.
+// CD raised above AB's level.
 void CDRaised() {
     using namespace SegmentsScene;
+    BuildSegmentsScene(Layout::CDRaised);
     ClearBoth();
-    P[C].z = AxisY - 160;
-    P[D].z = AxisY - 160;
     DrawConfiguration(V, FirstSet);
     Text1_10Page4();
 }

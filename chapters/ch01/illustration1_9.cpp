@@ -26,14 +26,44 @@ constexpr double FrontallyProjectingDepth = 210;
 PointTable<9> P;
 const ThreeViewDrawing Views(P);
 
-// The points 1 to 8 from their coordinates, three by three.
-void SetPoints(std::initializer_list<double> xyz) {
-    int i = 1;
-    for (const double* p = xyz.begin(); p != xyz.end(); p += 3, ++i) {
-        P[i].x = p[0];
-        P[i].y = p[1];
-        P[i].z = p[2];
-    }
+// ----------------------------------------------------------------- givens
+// Each step's points 1 to 8 (x, depth y, height z) and how its sketch
+// images them: x' = SketchOrigin.x + kx x + ky y + dx, y' = SketchOrigin.y
+// + ky y + kz z + dy.
+struct SketchMap {
+    double kx, ky, kz, dx, dy;
+};
+constexpr Pt SketchAt = ThreeViewDrawing::SketchOrigin;
+// Step 1, two horizontally projecting lines a (1-2) and b (3-4): the sketch
+// draws each as an upright from its foot (x halved, the depth at
+// ProjectingDepthFactor) up to a height of its own, a's ATopHeight, b's
+// BTopHeight.
+constexpr Pt3 HorizontallyProjecting[] = {{100, 100, 230}, {100, 100, 0}, {170, 140, 230}, {170, 140, 0}};
+constexpr double ProjectingDepthFactor = 1.41 * 0.2, ATopHeight = 100, BTopHeight = 85;
+// Step 2, two frontally projecting lines: the sketch draws each from its
+// front point (a at half its x and height, b at BXFactor of its x and
+// BZFactor of its height) ProjectingRun across and down.
+constexpr Pt3 FrontallyProjecting[] = {{110, FrontallyProjectingDepth, 60},
+                                       {110, 0, 60},
+                                       {190, FrontallyProjectingDepth, 180},
+                                       {190, 0, 180}};
+constexpr double BXFactor = 0.45, BZFactor = 0.55, ProjectingRun = 71;
+// Steps 3 to 5: two pairs of horizontals, two pairs of frontals, two
+// parallel segments in general position.
+constexpr Pt3 Horizontals[] = {{50, 135, 45}, {150, 200, 45}, {30, 195, 75}, {140, 145, 75},
+                               {160, 30, 70}, {260, 100, 70}, {120, 50, 90}, {220, 120, 90}};
+constexpr SketchMap HorizontalsSketch = {-0.5, 0.423, -0.75, 0, 0};
+constexpr Pt3 Frontals[] = {{40, 135, 40}, {130, 135, 115}, {50, 170, 25},   {140, 170, 100},
+                            {160, 50, 30}, {250, 50, 125},  {130, 100, 140}, {230, 100, 50}};
+constexpr SketchMap FrontalsSketch = {-0.65, 0.425, -0.5, 5, -10};
+constexpr Pt3 GeneralSegments[] = {{65, 100, 80}, {200, 170, 120}, {40, 60, 140}, {175, 130, 180}};
+constexpr SketchMap GeneralSketch = {-0.65, 0.45, -0.5, -10, 5};
+
+
+// The points 1 to n of a step.
+template <std::size_t N>
+void SetPoints(const Pt3 (&points)[N]) {
+    for (std::size_t i = 0; i < N; ++i) P[i + 1] = points[i];
 }
 
 // The sketch image of point i at entry i, design units; the sketch's planes
@@ -41,14 +71,51 @@ void SetPoints(std::initializer_list<double> xyz) {
 PointTable<9> SketchImages;
 const View Sketch(DesignUnits, SketchImages, Projection::Plan);
 
-// Sketch images of points 1..last:
-// x = 680 + kx * x + ky * y + dx, y = 150 + ky * y + kz * z + dy.
-void SketchPoints(int last, double kx, double ky, double kz, double dx, double dy) {
-    for (int i = 1; i <= last; ++i) {
+// Sketch images of points 1..n by a step's map.
+void SketchPoints(int n, SketchMap m) {
+    for (int i = 1; i <= n; ++i) {
         const double x = P[i].x, y = P[i].y, z = P[i].z;
-        SketchImages[i].x = 680 + kx * x + ky * y + dx;
-        SketchImages[i].y = 150 + ky * y + kz * z + dy;
+        SketchImages[i].x = SketchAt.x + m.kx * x + m.ky * y + m.dx;
+        SketchImages[i].y = SketchAt.y + m.ky * y + m.kz * z + m.dy;
     }
+}
+
+// The projecting lines a and b of steps 1 and 2: their two points, and
+// how the sketch draws them (the height of a top, or the factors of x and
+// z of a front point).
+struct ProjectingLine {
+    int first, second;
+    double topHeight, xFactor, zFactor;
+};
+constexpr ProjectingLine LinesAB[] = {{1, 2, ATopHeight, 0.5, 0.5}, {3, 4, BTopHeight, BXFactor, BZFactor}};
+
+// Step 1: the lines and their sketch uprights, from the foot (the second
+// point) to the top (the first).
+void BuildHorizontallyProjecting() {
+    SetPoints(HorizontallyProjecting);
+    for (const ProjectingLine& l : LinesAB) {
+        const double x = SketchAt.x - 0.5 * P[l.first].x + ProjectingDepthFactor * P[l.first].y;
+        SketchImages[l.second] = {x, SketchAt.y + ProjectingDepthFactor * P[l.first].y, 0};
+        SketchImages[l.first] = {x, SketchAt.y - l.topHeight, 0};
+    }
+}
+
+// Step 2: the lines and their sketch images, from the front point (the
+// first) to the far end (the second).
+void BuildFrontallyProjecting() {
+    SetPoints(FrontallyProjecting);
+    for (const ProjectingLine& l : LinesAB) {
+        const Pt front = {SketchAt.x - l.xFactor * P[l.first].x, SketchAt.y - l.zFactor * P[l.first].z};
+        SketchImages[l.first] = {front.x, front.y, 0};
+        SketchImages[l.second] = {front.x + ProjectingRun, front.y + ProjectingRun, 0};
+    }
+}
+
+// Steps 3 to 5: the points and their sketch images.
+template <std::size_t N>
+void BuildPairs(const Pt3 (&points)[N], const SketchMap& sketch) {
+    SetPoints(points);
+    SketchPoints(static_cast<int>(N), sketch);
 }
 
 // Circles of radius r (design) at the three views of points first..last.
@@ -66,7 +133,6 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
 
 void WhiteLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThinPen(White), {x1, y1}, {x2, y2}); }
 
-void RedSketchLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThickPen(Red), {x1, y1}, {x2, y2}); }
 
 // A line's name and its index at design places in one colour: the name in
 // Times italic of 22 units, its index in Times upright of 14 units at the
@@ -106,8 +172,8 @@ void TwoPairs() {
 namespace {
 
 void HorizontallyProjectingLines() {
+    BuildHorizontallyProjecting();
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
-    SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
     const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
     PlaneAndField(q, 30, 260, 280, 530);
     Views.Links(1, 2);
@@ -117,10 +183,8 @@ void HorizontallyProjectingLines() {
     Select(ThickPen(Red));
     Views.Segment(1, 2);
     Views.Segment(3, 4);
-    const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
-    const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
-    RedSketchLine(ax, ay, ax, 150 - 100);
-    RedSketchLine(bx, by, bx, 150 - 85);
+    Sketch.Line(ThickPen(Red), 2, 1);
+    Sketch.Line(ThickPen(Red), 4, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Top(2)}, 3);
@@ -138,7 +202,7 @@ void HorizontallyProjectingLines() {
 }
 
 void FrontallyProjectingLines() {
-    SetPoints({110, FrontallyProjectingDepth, 60, 110, 0, 60, 190, FrontallyProjectingDepth, 180, 190, 0, 180});
+    BuildFrontallyProjecting();
     const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
     PlaneAndField(q, 35, 35, 280, 260);
     Views.Links(1, 2);
@@ -154,10 +218,8 @@ void FrontallyProjectingLines() {
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Front(1)}, 3);
     Views.Design().Dots({Views.Front(3)}, 3);
-    const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
-    const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
-    RedSketchLine(ax, ay, ax + 71, ay + 71);
-    RedSketchLine(bx, by, bx + 71, by + 71);
+    Sketch.Line(ThickPen(Red), 1, 2);
+    Sketch.Line(ThickPen(Red), 3, 4);
     PrintTextLines(23, Times, Italic, BlackText,
                    {{144, 365, "a'"},
                     {64, 365, "b'"},
@@ -171,9 +233,7 @@ void FrontallyProjectingLines() {
 }
 
 void ParallelHorizontals() {
-    SetPoints(
-        {50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75, 160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
-    SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
+    BuildPairs(Horizontals, HorizontalsSketch);
     TwoPairs();
     // clang-format off
     IndexedLabels(RedText, {{662, 188, "h", "1"}, {733, 143, "h", "2"}, {104, 460, "h'", "1"},
@@ -188,9 +248,7 @@ void ParallelHorizontals() {
 }
 
 void ParallelFrontals() {
-    SetPoints({40,  135, 40, 130, 135, 115, 50,  170, 25,  140, 170, 100,
-               160, 50,  30, 250, 50,  125, 130, 100, 140, 230, 100, 50});
-    SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
+    BuildPairs(Frontals, FrontalsSketch);
     TwoPairs();
     PrintTextLines(21, Times, Italic, BlueText,
                    {{40, 280, "f'"},
@@ -234,8 +292,7 @@ void ParallelFrontals() {
 }
 
 void ParallelSegmentsInGeneralPosition() {
-    SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
-    SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
+    BuildPairs(GeneralSegments, GeneralSketch);
     Views.Axes();
     Views.Links(1, 2);
     Views.Links(3, 4);

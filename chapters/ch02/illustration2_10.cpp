@@ -39,6 +39,15 @@ void Construct() {
     front.PointAtX(FTracePoint, A, acFront, P[FTracePoint].x);
 }
 
+// The points' names, once per view: the corners, and the points 1 and 2.
+const TableLabel PlanCornerNames[] = {{A, -2, 3, "A'"}, {B, -5, 3, "B'"}, {C, -17, -22, "C'"}, {D, 3, -22, "D'"}};
+const TableLabel FrontCornerNames[] = {{A, -3, 3, "A''"}, {B, -5, 3, "B''"}, {C, -19, -22, "C''"}, {D, 3, -22, "D''"}};
+constexpr TableLabel PointOneFront = {HTracePoint, -4, -20, "1''"}, PointOnePlan = {HTracePoint, -4, 4, "1'"};
+constexpr TableLabel PointTwoPlan = {FTracePoint, 0, 4, "2'"}, PointTwoFront = {FTracePoint, -4, -20, "2''"};
+// The traces' names at the window's left: the letter at TraceNameX, its
+// index "0" at the index's x of each trace.
+constexpr double TraceNameX = 23, HIndexX = 35, FIndexX = 30;
+
 constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen Diagonal1Pen = ThickPen(Purple);
 constexpr Pen Diagonal2Pen = ThickPen(Magenta);
@@ -57,15 +66,8 @@ void DrawVertexMarks() {
 
 void DrawVertexLabels() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(A), -2, 3, "A'"},
-                 {plan.Stored(B), -5, 3, "B'"},
-                 {plan.Stored(C), -17, -22, "C'"},
-                 {plan.Stored(D), 3, -22, "D'"},
-                 {front.Stored(A), -3, 3, "A''"},
-                 {front.Stored(B), -5, 3, "B''"},
-                 {front.Stored(C), -19, -22, "C''"},
-                 {front.Stored(D), 3, -22, "D''"}});
+    plan.Labels(20, Times, Italic, PlanCornerNames);
+    front.Labels(20, Times, Italic, FrontCornerNames);
 }
 
 // A trace: the level line of the plane from the window's left edge to the
@@ -76,17 +78,17 @@ void DrawTrace(const View& view, int point) {
 void DrawHorizontalTrace() { DrawTrace(plan, HTracePoint); }
 void DrawFrontalTrace() { DrawTrace(front, FTracePoint); }
 void LabelHorizontalTrace() {
-    plan.Labels(22, Times, Italic, {{Pt{23, P[HTracePoint].y}, 0, 3, "h'"}});
-    plan.Labels(15, Times, Regular, {{Pt{35, P[HTracePoint].y}, 0, 13, "0"}});
+    plan.Labels(22, Times, Italic, {{Pt{TraceNameX, P[HTracePoint].y}, 0, 3, "h'"}});
+    plan.Labels(15, Times, Regular, {{Pt{HIndexX, P[HTracePoint].y}, 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    front.Labels(22, Times, Italic, {{Pt{23, P[FTracePoint].z}, 0, -27, "f''"}});
-    front.Labels(15, Times, Regular, {{Pt{30, P[FTracePoint].z}, 0, -17, "0"}});
+    front.Labels(22, Times, Italic, {{Pt{TraceNameX, P[FTracePoint].z}, 0, -27, "f''"}});
+    front.Labels(15, Times, Regular, {{Pt{FIndexX, P[FTracePoint].z}, 0, -17, "0"}});
 }
 
-void NumberLabel(const View& view, int point, double dx, double dy, const char* text) {
+void NumberLabel(const View& view, const TableLabel& name) {
     SelectTextColour(BlackText);
-    view.Labels(16, Times, Regular, {{point, dx, dy, text}});
+    view.Labels(16, Times, Regular, {name});
 }
 
 // clang-format off
@@ -171,7 +173,7 @@ void DiagonalMeetsPlanFront() {
     front.Line(Diagonal1Pen, C, HTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     front.Dot(HTracePoint, Red);
-    NumberLabel(front, HTracePoint, -4, -20, "1''");
+    NumberLabel(front, PointOneFront);
     Text2_10Page2();
 }
 
@@ -182,7 +184,7 @@ void PointOneInPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     plan.Dot(HTracePoint, Red);
     front.Dots({HTracePoint});
-    NumberLabel(plan, HTracePoint, -4, 4, "1'");
+    NumberLabel(plan, PointOnePlan);
 }
 
 void HorizontalTrace() {
@@ -196,7 +198,7 @@ void DiagonalMeetsFrontInPlan() {
     plan.Line(Diagonal2Pen, FTracePoint, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dot(FTracePoint, Red);
-    NumberLabel(plan, FTracePoint, 0, 4, "2'");
+    NumberLabel(plan, PointTwoPlan);
 }
 
 void PointTwoInFront() {
@@ -205,7 +207,7 @@ void PointTwoInFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     front.Dot(FTracePoint, Red);
     plan.Dots({FTracePoint});
-    NumberLabel(front, FTracePoint, -4, -20, "2''");
+    NumberLabel(front, PointTwoFront);
 }
 
 void FrontalTrace() {

@@ -13,6 +13,23 @@ namespace {
 // The axis.
 constexpr double AxisY = 300;
 
+// ----------------------------------------------------------------- givens
+// Points as SetPoint takes them: x, the depth below the axis, the height
+// above it.  The plane ABC in general position; the frontally projecting
+// triangle (C's height found on A''B''), drawn again as a horizontal level
+// plane at HorizontalLevelHeight; the horizontally projecting triangle's
+// plan (C's depth found on A'B') with the heights of its two showings, and
+// the frontal level plane at FrontalLevelDepth.
+constexpr Pt3 GivenA = {60, 80, 40}, GivenB = {150, 240, 260}, GivenC = {310, 30, 70};
+constexpr Pt3 FrontallyProjectingA = {70, 220, 50}, FrontallyProjectingB = {170, 40, 120},
+              FrontallyProjectingC = {320, 170, 0};
+constexpr double HorizontalLevelHeight = 70;
+constexpr Pt HorizontallyProjectingA = {70, 50}, HorizontallyProjectingB = {170, 100};
+constexpr double HorizontallyProjectingCX = 320;
+constexpr Pt3 FirstHeights = {200, 70, 150}, SecondHeights = {240, 60, 190};
+constexpr double FrontalLevelDepth = 100;
+
+
 // The points in design units (an entry's x in both views, its y in the
 // plan, its z in the front view): the plane ABC in general position, the
 // point 1 where its horizontal through C meets AB and the point 1 where its
@@ -112,28 +129,47 @@ void BlankBelowParagraph() {
     WhiteToBottomRight(380, 130);
 }
 
-// The plane ABC: the point 1 where the horizontal through C meets
-// AB.
-void SetGeneralPlane() {
+void SetPoint(int k, Pt3 p) { SetPoint(k, p.x, p.y, p.z); }
+
+// The plane ABC: the point 1 where the horizontal through C meets AB, and
+// the point 1 where the frontal through A meets BC.
+void BuildPlaneABC() {
+    SetPoint(A, GivenA);
+    SetPoint(B, GivenB);
+    SetPoint(C, GivenC);
     front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);
     plan.PointAtX(HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
+    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
+    P[FrontalOnBC].y = P[A].y;
+    front.PointAtX(FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
 }
 
-// Plane 3 (frontally projecting), in FrontallyProjectingPlane and
-// FrontallyProjectingPlaneAgain: C'' on A''B''.
-void SetPlane3() {
-    SetPoint(FProjA, 70, 220, 50);
-    SetPoint(FProjB, 170, 40, 120);
-    SetPoint(FProjC, 320, 170, 0);
+// The frontally projecting plane: C'' on A''B''; or the horizontal level
+// plane, every corner at one height.
+void BuildFrontallyProjecting() {
+    SetPoint(FProjA, FrontallyProjectingA);
+    SetPoint(FProjB, FrontallyProjectingB);
+    SetPoint(FProjC, FrontallyProjectingC);
     front.PointAtX(FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
 }
+void BuildHorizontalLevel() {
+    SetPoint(FProjA, {FrontallyProjectingA.x, FrontallyProjectingA.y, HorizontalLevelHeight});
+    SetPoint(FProjB, {FrontallyProjectingB.x, FrontallyProjectingB.y, HorizontalLevelHeight});
+    SetPoint(FProjC, {FrontallyProjectingC.x, FrontallyProjectingC.y, HorizontalLevelHeight});
+}
 
-// Planes 2 and 5 (horizontally projecting): C' on A'B'.
-void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
-    SetPoint(HProjA, 70, 50, aAbove);
-    SetPoint(HProjB, 170, 100, bAbove);
-    SetPoint(HProjC, 320, 0, cAbove);
+// The horizontally projecting plane with its corners' heights: C' on A'B';
+// or, after its second showing, the frontal level plane, every corner at
+// one depth.
+void BuildHorizontallyProjecting(Pt3 heights) {
+    SetPoint(HProjA, HorizontallyProjectingA.x, HorizontallyProjectingA.y, heights.x);
+    SetPoint(HProjB, HorizontallyProjectingB.x, HorizontallyProjectingB.y, heights.y);
+    SetPoint(HProjC, HorizontallyProjectingCX, 0, heights.z);
     plan.PointAtX(HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
+}
+void BuildFrontalLevel() {
+    BuildHorizontallyProjecting(SecondHeights);
+    for (int k : {HProjA, HProjB, HProjC}) P[k].y = AxisY + FrontalLevelDepth;
 }
 
 }  // namespace
@@ -187,14 +223,8 @@ namespace {
 
 // ------------------------------------------------- horizontals
 void GivenPlaneABC() {
+    BuildPlaneABC();
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
-    SetPoint(A, 60, 80, 40);
-    SetPoint(B, 150, 240, 260);
-    SetPoint(C, 310, 30, 70);
-    SetGeneralPlane();
-    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
-    P[FrontalOnBC].y = P[A].y;
-    front.PointAtX(FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
@@ -225,7 +255,7 @@ void HorizontalsInPlan() {
 }
 
 void HorizontallyProjectingPlane() {
-    SetHorizontallyProjecting(200, 70, 150);
+    BuildHorizontallyProjecting(FirstHeights);
     BlankBelowParagraph();
     DrawPlane(HorizontallyProjecting);
     Text2_5Page2();
@@ -238,7 +268,7 @@ void HorizontalsOfHorizontallyProjectingPlane() {
 }
 
 void FrontallyProjectingPlane() {
-    SetPlane3();
+    BuildFrontallyProjecting();
     BlankBelowParagraph();
     DrawPlane(FrontallyProjecting);
     Text2_5Page3();
@@ -258,9 +288,7 @@ void HorizontalsOfFrontallyProjectingPlane() {
 }
 
 void HorizontalLevelPlane() {
-    SetPoint(FProjA, 70, 220, 70);
-    SetPoint(FProjB, 170, 40, 70);
-    SetPoint(FProjC, 320, 170, 70);
+    BuildHorizontalLevel();
     ClearScreen();
     DrawPlane(FrontallyProjecting);
     Text2_5Page4();
@@ -308,7 +336,7 @@ void FrontalsInFront() {
 }
 
 void FrontallyProjectingPlaneAgain() {
-    SetPlane3();
+    BuildFrontallyProjecting();
     BlankBelowParagraph();
     DrawPlane(FrontallyProjecting);
     Text2_5Page6();
@@ -321,7 +349,7 @@ void FrontalsOfFrontallyProjectingPlane() {
 }
 
 void HorizontallyProjectingPlaneAgain() {
-    SetHorizontallyProjecting(240, 60, 190);
+    BuildHorizontallyProjecting(SecondHeights);
     BlankBelowParagraph();
     DrawPlane(HorizontallyProjecting);
     Text2_5Page7();
@@ -335,7 +363,7 @@ void FrontalsOfHorizontallyProjectingPlane() {
 }
 
 void FrontalLevelPlane() {
-    for (int k : {HProjA, HProjB, HProjC}) P[k].y = AxisY + 100;
+    BuildFrontalLevel();
     ClearScreen();
     DrawPlane(HorizontallyProjecting);
     Text2_5Page8();

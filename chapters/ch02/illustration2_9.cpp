@@ -161,7 +161,7 @@ void DrawExample(int e, const View& plan, const View& front, int a, int b, int c
     front.Polygon({a, b, c});
     plan.Dots(PointPen, PointBrush, {a, b, c});
     front.Dots(PointPen, PointBrush, {a, b, c});
-    if (e == 0) SelectTextColour(BlackText);
+    SelectTextColour(BlackText);
     const auto& o = ex.labels;
     front.Labels(ex.labelHeight, Times, Italic,
                  {{a, o[0][0], o[0][1], "A''"}, {b, o[1][0], o[1][1], "B''"}, {c, o[2][0], o[2][1], "C''"}});
@@ -185,6 +185,29 @@ void ParallelMarks(const View& view, Pt p, Pt q, Pt m, const double (&o)[4][2]) 
 void NameTrace(const View& view, int i, double dx, double dy, const char* base, double subDx) {
     view.Labels(22, Times, Italic, {{i, dx, dy, base}});
     view.Labels(15, Times, Regular, {{i, dx + subDx, dy + 10, "0"}});
+}
+
+// The side from the corner `from` prolonged in `view` to its trace point,
+// the point red, the corner hollow, and the point's name.
+void TracePointFound(const View& view, int from, int trace, const TableLabel& name) {
+    view.Line(ProlongPen, from, trace);
+    view.Dot(trace, Red);
+    view.Dots(PointPen, PointBrush, {from});
+    view.Labels(16, Times, Regular, {name});
+}
+// Whether the trace point's mark in the view it came from is drawn again
+// over its link.
+enum class MarkAgain { No, Yes };
+// The same side prolonged in `view` to the trace point carried along its
+// link from `other`.
+void TracePointCarried(const View& other, const View& view, int from, int trace, const TableLabel& name,
+                       MarkAgain again) {
+    view.Line(ProlongPen, from, trace);
+    TwoViewLink(LinkPen, other, view, trace);
+    view.Dots(PointPen, PointBrush, {from});
+    view.Dot(trace, Red);
+    if (again == MarkAgain::Yes) other.Dot(trace, Red);
+    view.Labels(16, Times, Regular, {name});
 }
 
 }  // namespace
@@ -219,21 +242,13 @@ void FromOneTracePoint() {
 
 void TracePointOfBCInFront() {
     using namespace FirstExample;
-    front.Line(ProlongPen, C, BCTrace);
-    front.Dot(BCTrace, Red);
-    front.Dots(PointPen, PointBrush, {C});
-    front.Labels(16, Times, Regular, {{BCTrace, -3, -22, "1''"}});
+    TracePointFound(front, C, BCTrace, {BCTrace, -3, -22, "1''"});
     Text2_9Page2(1);
 }
 
 void TracePointOfBCInPlan() {
     using namespace FirstExample;
-    plan.Line(ProlongPen, C, BCTrace);
-    TwoViewLink(LinkPen, front, plan, BCTrace);
-    plan.Dots(PointPen, PointBrush, {C});
-    plan.Dot(BCTrace, Red);
-    front.Dot(BCTrace, Red);
-    plan.Labels(16, Times, Regular, {{BCTrace, -3, 5, "1'"}});
+    TracePointCarried(front, plan, C, BCTrace, {BCTrace, -3, 5, "1'"}, MarkAgain::Yes);
 }
 
 void HorizontalTrace() {
@@ -279,38 +294,23 @@ void FromTwoTracePoints() {
 
 void TracePointOfACInFront() {
     using namespace SecondExample;
-    front.Line(ProlongPen, C, ACTrace);
-    front.Dot(ACTrace, Red);
-    front.Dots(PointPen, PointBrush, {C});
-    front.Labels(16, Times, Regular, {{ACTrace, -5, -21, "1''"}});
+    TracePointFound(front, C, ACTrace, {ACTrace, -5, -21, "1''"});
     Text2_9Page4(1);
 }
 
 void TracePointOfACInPlan() {
     using namespace SecondExample;
-    plan.Line(ProlongPen, C, ACTrace);
-    TwoViewLink(LinkPen, front, plan, ACTrace);
-    plan.Dot(ACTrace, Red);
-    front.Dot(ACTrace, Red);
-    plan.Dots(PointPen, PointBrush, {C});
-    plan.Labels(16, Times, Regular, {{ACTrace, 8, -15, "1'"}});
+    TracePointCarried(front, plan, C, ACTrace, {ACTrace, 8, -15, "1'"}, MarkAgain::Yes);
 }
 
 void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
-    front.Line(ProlongPen, C, BCTrace);
-    front.Dot(BCTrace, Red);
-    front.Dots(PointPen, PointBrush, {C});
-    front.Labels(16, Times, Regular, {{BCTrace, 2, -21, "2''"}});
+    TracePointFound(front, C, BCTrace, {BCTrace, 2, -21, "2''"});
 }
 
 void SecondTracePointOfBCInPlan() {
     using namespace SecondExample;
-    plan.Line(ProlongPen, C, BCTrace);
-    TwoViewLink(LinkPen, front, plan, BCTrace);
-    plan.Dot(BCTrace, Red);
-    plan.Dots(PointPen, PointBrush, {C});
-    plan.Labels(16, Times, Regular, {{BCTrace, 8, -15, "2'"}});
+    TracePointCarried(front, plan, C, BCTrace, {BCTrace, 8, -15, "2'"}, MarkAgain::No);
 }
 
 void HorizontalTraceThroughTwoPoints() {
@@ -380,56 +380,33 @@ void FromThreeTracePoints() {
 
 void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
-    plan.Line(ProlongPen, C, ACTrace);
-    plan.Dot(ACTrace, Red);
-    plan.Dots(PointPen, PointBrush, {C});
-    plan.Labels(16, Times, Regular, {{ACTrace, -5, 5, "1'"}});
+    TracePointFound(plan, C, ACTrace, {ACTrace, -5, 5, "1'"});
     Text2_9Page6(1);
 }
 
 void ThirdTracePointOfACInFront() {
     using namespace ThirdExample;
-    front.Line(ProlongPen, C, ACTrace);
-    TwoViewLink(LinkPen, plan, front, ACTrace);
-    front.Dots(PointPen, PointBrush, {C});
-    front.Dot(ACTrace, Red);
-    plan.Dot(ACTrace, Red);
-    front.Labels(16, Times, Regular, {{ACTrace, 9, -5, "1''"}});
+    TracePointCarried(plan, front, C, ACTrace, {ACTrace, 9, -5, "1''"}, MarkAgain::Yes);
 }
 
 void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
-    plan.Line(ProlongPen, C, BCTrace);
-    plan.Dot(BCTrace, Red);
-    plan.Dots(PointPen, PointBrush, {C});
-    plan.Labels(16, Times, Regular, {{BCTrace, 2, 4, "2'"}});
+    TracePointFound(plan, C, BCTrace, {BCTrace, 2, 4, "2'"});
 }
 
 void ThirdTracePointOfBCInFront() {
     using namespace ThirdExample;
-    front.Line(ProlongPen, C, BCTrace);
-    TwoViewLink(LinkPen, plan, front, BCTrace);
-    front.Dots(PointPen, PointBrush, {C});
-    front.Dot(BCTrace, Red);
-    front.Labels(16, Times, Regular, {{BCTrace, 9, -4, "2''"}});
+    TracePointCarried(plan, front, C, BCTrace, {BCTrace, 9, -4, "2''"}, MarkAgain::No);
 }
 
 void TracePointOfABInFront() {
     using namespace ThirdExample;
-    front.Line(ProlongPen, A, ABTrace);
-    front.Dot(ABTrace, Red);
-    front.Dots(PointPen, PointBrush, {A});
-    front.Labels(16, Times, Regular, {{ABTrace, 12, -18, "3''"}});
+    TracePointFound(front, A, ABTrace, {ABTrace, 12, -18, "3''"});
 }
 
 void TracePointOfABInPlan() {
     using namespace ThirdExample;
-    plan.Line(ProlongPen, A, ABTrace);
-    TwoViewLink(LinkPen, front, plan, ABTrace);
-    plan.Dots(PointPen, PointBrush, {A});
-    front.Dot(ABTrace, Red);
-    plan.Dot(ABTrace, Red);
-    plan.Labels(16, Times, Regular, {{ABTrace, -20, -12, "3'"}});
+    TracePointCarried(front, plan, A, ABTrace, {ABTrace, -20, -12, "3'"}, MarkAgain::Yes);
 }
 
 void FrontalTraceThroughPoints() {
