@@ -86,16 +86,27 @@ void Text4_8Page1() { PrintPage(Page1); }
 namespace {
 
 // ------------------------------------------- the line of fall, pictorial
+// The pictorial view's frame: the origin O on the sheet, the corners E1 to
+// E3 of the horizontal plane by their steps from O and from each other, the
+// frontal plane's top E4 HorizontalDepthStep times PlaneRise above E3's
+// level, and the axes' ends past the planes' corners.
+constexpr Pt OriginAt = {375, 365}, E1FromO = {150, 150}, E2FromE1 = {-370, 0}, E3FromE2 = {-130, -150};
+constexpr double HorizontalDepthStep = 150, PlaneRise = 1.35, XAxisPast = 60, ZAxisPast = 20;
+constexpr Pt YAxisFromE1 = {-20, -20};
+void ConstructPictorial() {
+    pictorial.Set(O, OriginAt);
+    pictorial.Set(E1, pictorial.Stored(O) + E1FromO);
+    pictorial.Set(E2, pictorial.Stored(E1) + E2FromE1);
+    pictorial.Set(E3, pictorial.Stored(E2) + E3FromE2);
+    pictorial.Set(E4, PictorialPoints[O].x, PictorialPoints[E3].y - HorizontalDepthStep * PlaneRise);
+    pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{XAxisPast, 0});
+    pictorial.Set(ZAxisEnd, PictorialPoints[O].x, PictorialPoints[E4].y + ZAxisPast);
+    pictorial.Set(YAxisEnd, pictorial.Stored(E1) + YAxisFromE1);
+}
+
 void Given() {
     SetCaption("   4.8  Линии  наибольшего  наклона");
-    pictorial.Set(O, 375, 365);
-    pictorial.Set(E1, pictorial.Stored(O) + Pt{150, 150});
-    pictorial.Set(E2, pictorial.Stored(E1) - Pt{370, 0});
-    pictorial.Set(E3, pictorial.Stored(E2) + Pt{-130, -150});
-    pictorial.Set(E4, PictorialPoints[O].x, PictorialPoints[E3].y - 150 * 1.35);
-    pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{60, 0});
-    pictorial.Set(ZAxisEnd, PictorialPoints[O].x, PictorialPoints[E4].y + 20);
-    pictorial.Set(YAxisEnd, pictorial.Stored(E1) - Pt{20, 20});
+    ConstructPictorial();
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
