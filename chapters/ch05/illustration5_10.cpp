@@ -8,6 +8,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <iterator>
+
 #include <cmath>
 
 namespace pyramid_height_by_compound_moves {
@@ -253,10 +255,12 @@ void ConstructMoves() {
     Points[B2].x = Points[A2].x + Distance(front.Stored(B1), front.Stored(A1));
     Points[S2].x = Points[A2].x + Distance(front.Stored(L1), front.Stored(A1));
     for (int i : {A2, C2, B2, S2}) Points[i].y = SecondAxisY;
-    Points[A2].z = SecondAxisY - DepthFromX1(Vertices[1]);
-    Points[C2].z = SecondAxisY - DepthFromX1(Vertices[3]);
-    Points[B2].z = SecondAxisY - DepthFromX1(Vertices[2]);
-    Points[S2].z = SecondAxisY - DepthFromX1(Apex);
+    // Each vertex's second view, in the order of Vertices (the apex first),
+    // at its depth from X1.
+    const int secondViews[] = {S2, A2, B2, C2};
+    static_assert(std::size(secondViews) == std::size(Vertices));
+    for (std::size_t i = 0; i < std::size(Vertices); ++i)
+        Points[secondViews[i]].z = SecondAxisY - DepthFromX1(Vertices[i]);
     plan.Set(Five, PointsAlong(plan.Stored(P), -1 / slopeH, Points[L1].x - Points[P].x).b);
     plan.Meet(L, S, -1 / slopeH, Five, slopeH);
     Points[L].z = Points[L1].z;
