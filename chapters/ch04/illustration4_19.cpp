@@ -34,6 +34,22 @@ constexpr double GivenAX = 145, GivenAAbove = 40;
 // drawn down to the height MEndY.
 constexpr double SBeforeH2 = 90, MEndY = 540;
 
+// The marks: the end ticks of the given segment (EndTick up and down),
+// its name's place and the tick across it that the hypotenuse's tick
+// repeats; the hypotenuse's arc about A'' between two slopes; the triangle
+// sign of the height difference (TriangleSide) beside the leg's middle; the
+// double ticks on KP (back from P) and on ST; the right-angle sign at S
+// (SignSide); the closing line's x, fixed on the screen.  The figure sets
+// the marks of A' and B' a unit right of and below their points
+// (MarkShift).
+constexpr double EndTick = 4, TriangleSide = 10, SignSide = 13, ClosingLineX = 100;
+constexpr Pt DistanceNameAt = {90, 15}, SegmentTickFrom = {100, 46}, SegmentTickTo = {108, 34};
+constexpr TickStroke HypotenuseTick = {-6, -3, 6, 3};
+constexpr double ArcFromSlope = -0.1, ArcToSlope = -1.0;
+constexpr Pt TriangleFromLeg = {5, 0}, MarkShift = {1, 1};
+constexpr TickStroke KPTicks[] = {{-35, -6, -39, 6}, {-30, -6, -34, 6}};
+constexpr TickStroke STTicks[] = {{-6, 0, 6, 0}, {-3, 5, 9, 5}};
+
 // The slope of h'.
 double PlanSlopeOfH() { return plan.Slope(H1, H2); }
 
@@ -164,12 +180,12 @@ void Given() {
     front.Dot(A, DarkBlue);
     const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
     front.Line(ThickPen(Red), GivenSegmentLeft, right);
-    front.Line(ThinPen(Red), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
-    front.Line(ThinPen(Red), right + Pt{0, 4}, right + Pt{0, -4});
+    front.Line(ThinPen(Red), GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});
+    front.Line(ThinPen(Red), right + Pt{0, EndTick}, right + Pt{0, -EndTick});
     front.Line(ThickPen(DarkBlue), H1, H2);
     plan.Line(ThickPen(DarkBlue), H1, H2);
     SelectTextColour(RedText);
-    front.Labels(21, Times, Regular, {{Pt{0, 0}, 90, 15, "20"}});
+    front.Labels(21, Times, Regular, {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"}});
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{H2, -30, -20, "h''"}});
     plan.Labels(21, Times, Italic, {{H2, -30, -10, "h'"}});
@@ -179,12 +195,12 @@ void Given() {
 
 void Hypotenuse() {
     front.Line(ThickPen(Red), A, P);
-    front.Line(ThinPen(Black), Pt{100, 46}, Pt{108, 34});
+    front.Line(ThinPen(Black), SegmentTickFrom, SegmentTickTo);
     // The tick at the middle of the hypotenuse A''P.
     const Pt ap = Midpoint(front.Stored(A), front.Stored(P));
-    front.Line(ap + Pt{-6, -3}, ap + Pt{6, 3});
+    front.Tick(ap, HypotenuseTick.dx1, HypotenuseTick.dy1, HypotenuseTick.dx2, HypotenuseTick.dy2);
     Select(ThinPen(Red));
-    front.Arc(front.Stored(A), GivenDistance, -0.1, -1.0, FirstToFirst);
+    front.Arc(front.Stored(A), GivenDistance, ArcFromSlope, ArcToSlope, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
     front.Labels(21, Times, Italic, {{P, 5, -20, "P"}});
     Text4_19Page2();
@@ -195,7 +211,7 @@ void HeightDifference() {
     front.Line(ThickPen(Olive), A, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
-    front.TriangleSign(heightMiddle + Pt{5, 0}, 10);
+    front.TriangleSign(heightMiddle + TriangleFromLeg, TriangleSide);
     front.Labels(22, Times, Italic, {{heightMiddle, 20, -15, "z"}});
     front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
@@ -210,15 +226,13 @@ void ParallelAtThatLength() {
     const double slopeH = PlanSlopeOfH();
     // The mark keeps its sides (13) and its dot (radius 2) fixed on the
     // screen, one size at every size of the window.
-    RightAngleSignFixedOnScreen(plan, SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, 13, 1},
+    RightAngleSignFixedOnScreen(plan, SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, SignSide, 1},
                                 ScreenLength{2});
     Select(ThinPen(Black));
-    front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
-    front.Line(Pt{Points[P].x - 30, Points[H1].z - 6}, Pt{Points[P].x - 34, Points[H1].z + 6});
+    for (const TickStroke& t : KPTicks) front.Tick(P, t);
     // The double tick at the middle of ST, equal to KP.
     const Pt st = Midpoint(plan.Stored(S), plan.Stored(T));
-    plan.Line(st + Pt{-6, 0}, st + Pt{6, 0});
-    plan.Line(st + Pt{-3, 5}, st + Pt{9, 5});
+    for (const TickStroke& t : STTicks) plan.Tick(st, t.dx1, t.dy1, t.dx2, t.dy2);
     plan.Line(ThickPen(Teal), S, T);
 }
 
@@ -227,9 +241,8 @@ void LineM() {
     plan.Labels(21, Times, Italic, {{Midpoint(plan.Stored(T), plan.Stored(E)), 35, -15, "m'"}});
 }
 
-// The mark of A' (filled) or B' (white) is drawn a unit right of and below
-// its point.
-Pt MarkPlace(int i) { return plan.Stored(i) + Pt{1, 1}; }
+// The mark of A' (filled) or B' (white), set off its point.
+Pt MarkPlace(int i) { return plan.Stored(i) + MarkShift; }
 
 void APlanOnM() {
     TwoViewLink(LinkPen, front, plan, A);
@@ -269,13 +282,13 @@ void FinishedDrawing() {
     plan.Line(H1, H2);
     front.Dot(A, DarkBlue);
     plan.Dot(A, DarkBlue);
-    front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
-    front.Line(ThinPen(DarkBlue), right + Pt{0, 4}, right + Pt{0, -4});
+    front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});
+    front.Line(ThinPen(DarkBlue), right + Pt{0, EndTick}, right + Pt{0, -EndTick});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic,
-                 {{Pt{0, 0}, 90, 15, "20"},
+                 {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"},
                   {front.Stored(H2), -30, -20, "h''"},
                   {plan.Stored(H2), -30, -10, "h'"},
                   {front.Stored(A), 10, 0, "A''"},
@@ -283,7 +296,7 @@ void FinishedDrawing() {
                   {plan.Stored(B), -20, -15, "B'"},
                   {front.Stored(B), -20, -20, "B''"}});
     // The closing line's x is 100, fixed on the screen at every window size.
-    MovedOnScreen(front, {100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
+    MovedOnScreen(front, {ClosingLineX, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }
 
 const StepRoutine Steps[] = {

@@ -37,6 +37,13 @@ constexpr GivenFrontal ObliqueFrontal = {{50, 210}, {150, 80}, 360, 110};
 constexpr Pt3 ObliqueLineAEnd = {80, AxisY + 180, AxisY - 220};
 constexpr GivenFrontal RightFrontal = {{210, 200}, {390, 120}, 340, 310};
 constexpr double RightLineAEndX = 260, RightLineAEndPlanY = 460;
+// The marks set at design places of their own: the rule under the first
+// page, the plane's name П in the picture, the degree ring after "> 90"
+// of the relation above the axis, and the sign of perpendicularity between
+// a and f there (of size PerpSignSize).
+constexpr Pt Page1RuleFrom = {564, 100}, Page1RuleTo = {733, 100}, PlaneNameAt = {550, 505};
+constexpr Pt DegreeRingAt = {181, AxisY - 43}, PerpSignAt = {307, AxisY - 75};
+constexpr double PerpSignSize = 14;
 
 // The spatial picture's points and the plane's corners, whole and cut
 // back.
@@ -275,7 +282,7 @@ MORLIN_PAGE("4.2", Page4);
 
 void Text4_2Page1() {
     if (!PrintPage(Page1)) return;
-    picture.Line(ThinPen(Black), Pt{564, 100}, Pt{733, 100});
+    picture.Line(ThinPen(Black), Page1RuleFrom, Page1RuleTo);
 }
 
 void Text4_2Page2() {
@@ -309,7 +316,7 @@ void AngleInSpace() {
     SelectTextColour(BlackText);
     picture.Labels(22, Times, Italic, {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}});
     picture.Labels(24, Symbol, Italic, {{C, -40, 30, "j"}});
-    picture.Labels(32, Times, Regular, {{Pt{0, 0}, 550, 505, "П"}});
+    picture.Labels(32, Times, Regular, {{Pt{0, 0}, PlaneNameAt.x, PlaneNameAt.y, "П"}});
     Text4_2Page1();
 }
 
@@ -377,7 +384,7 @@ void ObliqueAngleWithFrontal() {
     DrawTheta(axis, {60, -50, "''", 74, -49, "2", 73, -36});
     DrawTheta(axis, {107, -50, nullptr, 0, 0, "2", 120, -36});
     front.Labels(22, Times, Italic, {{axis, 90, -47, ">"}, {axis, 135, -47, "> 90"}});
-    front.Dots(ThinPen(Black), ColorBrush(White), {Pt{181, AxisY - 43}});
+    front.Dots(ThinPen(Black), ColorBrush(White), {DegreeRingAt});
 }
 
 void RightAngleWithFrontal() {
@@ -393,7 +400,7 @@ void RightAngleWithFrontal() {
         22, Times, Italic,
         {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});
     Select(ThinPen(Black));
-    front.PerpSign(Pt{307, AxisY - 75}, 14);
+    front.PerpSign(PerpSignAt, PerpSignSize);
     front.Labels(24, Symbol, Italic, {{vertexFront, -40, -20, "q"}, {vertexPlan, -34, 5, "q"}});
     front.Labels(15, Times, Regular, {{vertexFront, -27, -6, "2"}, {vertexPlan, -21, 19, "2"}});
 }

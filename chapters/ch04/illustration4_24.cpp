@@ -40,6 +40,10 @@ constexpr AxisGiven GivenAB[] = {{A, 135, AxisY - 35, 510 - AxisY}, {B, 350, Axi
 double SlopeTrace() { return plan.Slope(T, T0); }
 double SlopeKK1() { return plan.Slope(K, K1); }
 
+// The parallel marks of BN and K1K stand at these shares of the way from
+// B and from K1.
+constexpr double U1OnBN = 0.25, U2OnBN = 0.17, V1OnK1K = 0.25, V2OnK1K = 0.19;
+
 // -------------------------------------------------------------- construction
 // K and L the feet of A and B on the trace, at their heights; K1 on the
 // perpendicular to the trace through B as far from B as K from A; N where
@@ -58,10 +62,10 @@ void Construct() {
     plan.Set(K1, PointsAlong(plan.Stored(B), -1 / trace, Distance(plan, A, K)).b);
     plan.Set(N, Meet(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
     P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
-    plan.PointAt(U1, B, N, 0.25);
-    plan.PointAt(U2, B, N, 0.17);
-    plan.PointAt(V1, K1, K, 0.25);
-    plan.PointAt(V2, K1, K, 0.19);
+    plan.PointAt(U1, B, N, U1OnBN);
+    plan.PointAt(U2, B, N, U2OnBN);
+    plan.PointAt(V1, K1, K, V1OnK1K);
+    plan.PointAt(V2, K1, K, V2OnK1K);
 }
 
 // ------------------------------------------------------------------- steps

@@ -42,6 +42,15 @@ constexpr double AxisY = 280;
 constexpr Pt3 GivenLineStart = {80, AxisY + 30, AxisY - 50}, GivenLineEnd = {340, AxisY + 260, AxisY - 200};
 constexpr Pt GivenLengthStart = {70, AxisY - 230}, GivenLengthEnd = {240, AxisY - 230};
 constexpr double AX = 120, CX = 290, TrueACLeaderBack = 50;
+// The marks: the given length's end ticks (EndTick up and down); the
+// leaders from the hypotenuse up to the right (their bend and end) and the
+// lengths they name; the triangle signs of the height difference
+// (TriangleSide) beside the leg in the front, from C'' level with A'', and
+// beside the leg at C', from its end; the right-angle sign at C' (SignSide);
+// the finished drawing cleared to the page at PageLeft.
+constexpr double EndTick = 3, TriangleSide = 10, SignSide = 13, PageLeft = 400;
+constexpr Pt LeaderBend = {30, -50}, LeaderEnd = {80, -50}, LeaderName = {35, -75};
+constexpr Pt ZSignFromLevel = {7, -40}, ZNameFromLevel = {25, -56}, ZSignFromLegEnd = {-25, 40};
 
 // The slopes of a'', a' and of the true length of AC.
 double SlopeF() { return front.Slope(Along::LineStart, Along::LineEnd); }
@@ -81,16 +90,17 @@ void GivenLength() {
     using namespace Along;
     front.Line(ThickPen(Red), GivenStart, GivenEnd);
     Select(ThinPen(Red));
-    for (const int end : {GivenStart, GivenEnd}) front.Line({P[end].x, P[end].z - 3}, {P[end].x, P[end].z + 3});
+    for (const int end : {GivenStart, GivenEnd})
+        front.Line({P[end].x, P[end].z - EndTick}, {P[end].x, P[end].z + EndTick});
 }
 
 // A leader from the point q of the horizontal view up to the right, and
 // the length it names above it.
 void LeaderWithText(int q, const char* text) {
     Select(ThinPen(Black));
-    plan.Path({plan.Stored(q), plan.Stored(q) + Pt{30, -50}, plan.Stored(q) + Pt{80, -50}});
+    plan.Path({plan.Stored(q), plan.Stored(q) + LeaderBend, plan.Stored(q) + LeaderEnd});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{q, 35, -75, text}});
+    plan.Labels(22, Times, Italic, {{q, LeaderName.x, LeaderName.y, text}});
 }
 
 const TextLine Page1Lines[] = {{430, 223, "длиной  |AB|."}};
@@ -184,13 +194,14 @@ void PointC() {
 
 void HeightDifference() {
     using namespace Along;
-    front.Line(ThinPen(Green), front.Stored(A), {P[C].x, P[A].z});
-    front.Line(ThickPen(Magenta), {P[C].x, P[A].z}, front.Stored(C));
+    const Pt cLevelWithA = {P[C].x, P[A].z};
+    front.Line(ThinPen(Green), front.Stored(A), cLevelWithA);
+    front.Line(ThickPen(Magenta), cLevelWithA, front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     Select(ThinPen(Black));
-    front.TriangleSign({297, P[A].z - 40}, 10);
+    front.TriangleSign(cLevelWithA + ZSignFromLevel, TriangleSide);
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{{0, P[A].z}, 315, -56, "z"}});
+    front.Labels(22, Times, Italic, {{cLevelWithA, ZNameFromLevel.x, ZNameFromLevel.y, "z"}});
 }
 
 void HeightLeg() {
@@ -199,9 +210,9 @@ void HeightLeg() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    plan.TriangleSign(plan.Stored(HeightLegEnd) + Pt{-25, 40}, 10);
+    plan.TriangleSign(plan.Stored(HeightLegEnd) + ZSignFromLegEnd, TriangleSide);
     const double h = SlopeH();
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / h, 1}, {h, 1}, 13}, 2);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / h, 1}, {h, 1}, SignSide}, 2);
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{HeightLegEnd, -7, 24, "z"}});
 }
@@ -261,7 +272,7 @@ void SegmentAB() {
 
 void FinishedSegment() {
     using namespace Along;
-    WhiteToBottomEdge(0, 0, 400);
+    WhiteToBottomEdge(0, 0, PageLeft);
     Select(ThickPen(Violet));
     front.Line(LineStart, A);
     plan.Line(LineStart, A);

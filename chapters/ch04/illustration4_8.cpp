@@ -7,6 +7,8 @@
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+
+#include <cmath>
 #include "kit/fixed_on_screen.h"
 
 namespace {
@@ -84,16 +86,27 @@ void Text4_8Page1() { PrintPage(Page1); }
 namespace {
 
 // ------------------------------------------- the line of fall, pictorial
+// The pictorial view's frame: the origin O on the sheet, the corners E1 to
+// E3 of the horizontal plane by their steps from O and from each other, the
+// frontal plane's top E4 HorizontalDepthStep times PlaneRise above E3's
+// level, and the axes' ends past the planes' corners.
+constexpr Pt OriginAt = {375, 365}, E1FromO = {150, 150}, E2FromE1 = {-370, 0}, E3FromE2 = {-130, -150};
+constexpr double HorizontalDepthStep = 150, PlaneRise = 1.35, XAxisPast = 60, ZAxisPast = 20;
+constexpr Pt YAxisFromE1 = {-20, -20};
+void ConstructPictorial() {
+    pictorial.Set(O, OriginAt);
+    pictorial.Set(E1, pictorial.Stored(O) + E1FromO);
+    pictorial.Set(E2, pictorial.Stored(E1) + E2FromE1);
+    pictorial.Set(E3, pictorial.Stored(E2) + E3FromE2);
+    pictorial.Set(E4, PictorialPoints[O].x, PictorialPoints[E3].y - HorizontalDepthStep * PlaneRise);
+    pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{XAxisPast, 0});
+    pictorial.Set(ZAxisEnd, PictorialPoints[O].x, PictorialPoints[E4].y + ZAxisPast);
+    pictorial.Set(YAxisEnd, pictorial.Stored(E1) + YAxisFromE1);
+}
+
 void Given() {
     SetCaption("   4.8  Линии  наибольшего  наклона");
-    pictorial.Set(O, 375, 365);
-    pictorial.Set(E1, pictorial.Stored(O) + Pt{150, 150});
-    pictorial.Set(E2, pictorial.Stored(E1) - Pt{370, 0});
-    pictorial.Set(E3, pictorial.Stored(E2) + Pt{-130, -150});
-    pictorial.Set(E4, PictorialPoints[O].x, PictorialPoints[E3].y - 150 * 1.35);
-    pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{60, 0});
-    pictorial.Set(ZAxisEnd, PictorialPoints[O].x, PictorialPoints[E4].y + 20);
-    pictorial.Set(YAxisEnd, pictorial.Stored(E1) - Pt{20, 20});
+    ConstructPictorial();
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
@@ -224,32 +237,28 @@ void SetTraces(const TracesGiven& given) {
     P[HEnd] = FromProjection(given.hEnd, Projection::Plan, AxisY);
     P[FEnd] = FromProjection(given.fEnd, Projection::Front, AxisY);
 }
-// The line of fall: A on h0; AB perpendicular to h0 in the plan, so B' where
-// that perpendicular reaches the axis and B'' on f0''; the leg B'B'' laid
-// off from B' along h0'.
-void ConstructLineOfFall() {
-    SetTraces(LineOfFallGiven);
-    const double h = SlopeH();
-    P[A] = FromProjection(PointAtX(plan.Stored(TracesMeet), h, P[TracesMeet].x + LineOfFallGiven.aRightOfMeet),
-                          Projection::Plan, AxisY);
-    P[B].x = P[A].x - h * (AxisY - P[A].y);
-    P[B].y = AxisY;
-    P[B].z = PointAtX(front.Stored(TracesMeet), SlopeF(), P[B].x).y;
-    plan.Set(LegEnd, plan.Stored(B) + SlopeVector(h, AxisY - P[B].z));
+// A line of greatest slope of the plane to the projection plane that
+// `seen` shows (the line of fall to the horizontal plane, seen in the plan;
+// the line to the frontal plane, seen in the front): A on that view's trace
+// aRightOfMeet right of where the traces meet; AB perpendicular to that
+// trace in that view, so B where the perpendicular reaches the axis there
+// and on the other trace in the other view; the leg of B's distance from
+// the axis in the other view laid off from B along the trace.
+void ConstructLineOfSlope(const TracesGiven& given, Projection seen) {
+    SetTraces(given);
+    const bool inPlan = seen == Projection::Plan;
+    const View& onTrace = inPlan ? plan : front;
+    const View& other = inPlan ? front : plan;
+    const double k = inPlan ? SlopeH() : SlopeF(), otherK = inPlan ? SlopeF() : SlopeH();
+    P[A] = FromProjection(PointAtX(onTrace.Stored(TracesMeet), k, P[TracesMeet].x + given.aRightOfMeet), seen, AxisY);
+    const Pt a = onTrace.Stored(A);
+    const double bx = a.x - k * (AxisY - a.y);
+    onTrace.Set(B, bx, AxisY);
+    other.Set(B, bx, PointAtX(other.Stored(TracesMeet), otherK, bx).y);
+    onTrace.Set(LegEnd, onTrace.Stored(B) + SlopeVector(k, std::abs(AxisY - other.Stored(B).y)));
 }
-// The line to the frontal plane: A on f0; AB perpendicular to f0 in the
-// front view, so B'' where that perpendicular reaches the axis and B' on
-// h0'; the leg B''B' laid off from B'' along f0''.
-void ConstructLineToFrontal() {
-    SetTraces(LineToFrontalGiven);
-    const double f = SlopeF();
-    P[A] = FromProjection(PointAtX(front.Stored(TracesMeet), f, P[TracesMeet].x + LineToFrontalGiven.aRightOfMeet),
-                          Projection::Front, AxisY);
-    P[B].x = P[A].x - f * (AxisY - P[A].z);
-    P[B].z = AxisY;
-    P[B].y = PointAtX(plan.Stored(TracesMeet), SlopeH(), P[B].x).y;
-    front.Set(LegEnd, front.Stored(B) + SlopeVector(f, P[B].y - AxisY));
-}
+void ConstructLineOfFall() { ConstructLineOfSlope(LineOfFallGiven, Projection::Plan); }
+void ConstructLineToFrontal() { ConstructLineOfSlope(LineToFrontalGiven, Projection::Front); }
 
 // The axis and the traces.
 void Traces() {

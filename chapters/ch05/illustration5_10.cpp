@@ -8,6 +8,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <iterator>
+
 #include <cmath>
 
 namespace pyramid_height_by_compound_moves {
@@ -226,9 +228,48 @@ void Text5_10Page4() {
 
 namespace {
 
+// The depth of a vertex from X1 (its plan's distance from its foot there).
+double DepthFromX1(const Carried& v) { return Distance(plan.Stored(v.point), plan.Stored(v.onX1)); }
+
+// The moves: X1 from P, under C on X, perpendicular to h' (X1Reach
+// across); each vertex's foot on X1 turned about P onto X, its new frontal
+// view at its height; the foot L1 of the height in that view; the second
+// new view on X2 from SecondViewX, the vertices at their distances from
+// A''1 and at their depths from X1; L carried back to the plan on the link
+// of 5 and to the front at L1's height.
+constexpr double X1Reach = 110, SecondViewX = 520;
+void ConstructMoves() {
+    plan.Set(P, Points[C].x, AxisY);
+    plan.Set(X1End, Points[P].x + X1Reach, AxisY - X1Reach / PlanSlopeOfH());
+    const double slopeH = PlanSlopeOfH();
+    for (const Carried& v : Vertices) {
+        plan.Set(v.onX1, Meet(plan.Stored(v.point), slopeH, plan.Stored(P), -1 / slopeH));
+        plan.Set(v.turned, Points[P].x + Distance(plan.Stored(v.onX1), plan.Stored(P)), AxisY);
+        Points[v.turned].z = Points[v.point].z;
+    }
+    const double slopeBaseEdge = front.Slope(B1, A1);
+    front.Set(L1, Meet(front.Stored(S1), -1 / slopeBaseEdge, front.Stored(A1), slopeBaseEdge));
+    Points[L1].y = AxisY;
+    Points[A2].x = SecondViewX;
+    Points[C2].x = Points[A2].x + Distance(front.Stored(C1), front.Stored(A1));
+    Points[B2].x = Points[A2].x + Distance(front.Stored(B1), front.Stored(A1));
+    Points[S2].x = Points[A2].x + Distance(front.Stored(L1), front.Stored(A1));
+    for (int i : {A2, C2, B2, S2}) Points[i].y = SecondAxisY;
+    // Each vertex's second view, in the order of Vertices (the apex first),
+    // at its depth from X1.
+    const int secondViews[] = {S2, A2, B2, C2};
+    static_assert(std::size(secondViews) == std::size(Vertices));
+    for (std::size_t i = 0; i < std::size(Vertices); ++i)
+        Points[secondViews[i]].z = SecondAxisY - DepthFromX1(Vertices[i]);
+    plan.Set(Five, PointsAlong(plan.Stored(P), -1 / slopeH, Points[L1].x - Points[P].x).b);
+    plan.Meet(L, S, -1 / slopeH, Five, slopeH);
+    Points[L].z = Points[L1].z;
+}
+
 void Given() {
     SetCaption("   5.10  Сложные  перемещения");
     Construct();
+    ConstructMoves();
     plan.ProjectionAxis(AxisY, 410, ThickAxisPen);
     Edges();
     Text5_10Page1();
@@ -256,8 +297,6 @@ void HorizontalOfBase() {
 }
 
 void NewAxis() {
-    plan.Set(P, Points[C].x, AxisY);
-    plan.Set(X1End, Points[P].x + 110, AxisY - 110 / PlanSlopeOfH());
     Select(ThickAxisPen);
     plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
     plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
@@ -265,9 +304,7 @@ void NewAxis() {
 }
 
 void LinksToNewAxis() {
-    const double slopeH = PlanSlopeOfH();
     for (const Carried& v : Vertices) {
-        plan.Set(v.onX1, Meet(plan.Stored(v.point), slopeH, plan.Stored(P), -1 / slopeH));
         plan.Line(ThinLinkPen, v.point, v.onX1);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.onX1}, 2);
     }
@@ -279,8 +316,6 @@ void LinksToNewAxis() {
 void NewAxisTurnedOntoX() {
     for (const Carried& v : Vertices) {
         const double radius = Distance(plan.Stored(v.onX1), plan.Stored(P));
-        plan.Set(v.turned, Points[P].x + radius, AxisY);
-        Points[v.turned].z = Points[v.point].z;
         Select(ThinLinkPen);
         plan.Arc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
@@ -307,9 +342,6 @@ void NewFrontalView() {
 }
 
 void FootInNewView() {
-    const double slopeBaseEdge = front.Slope(B1, A1);
-    front.Set(L1, Meet(front.Stored(S1), -1 / slopeBaseEdge, front.Stored(A1), slopeBaseEdge));
-    Points[L1].y = AxisY;
     front.Line(EdgePen, S1, L1);
     front.Dots(ThickPen(Red), ColorBrush(Red), {L1}, 2);
     SubLabel(front, L1, -22, 2, "L''", "1");
@@ -319,11 +351,6 @@ void FootInNewView() {
 // A''1B''1 and A''1L''1 from A2 along it (S2 stands over the foot of the
 // height, so its x is where L2 lies on X2).
 void SecondNewAxis() {
-    Points[A2].x = 520;
-    Points[C2].x = Points[A2].x + Distance(front.Stored(C1), front.Stored(A1));
-    Points[B2].x = Points[A2].x + Distance(front.Stored(B1), front.Stored(A1));
-    Points[S2].x = Points[A2].x + Distance(front.Stored(L1), front.Stored(A1));
-    for (int i : {A2, C2, B2, S2}) Points[i].y = SecondAxisY;
     plan.Line(ThickAxisPen, Pt{Points[A2].x - 30, SecondAxisY}, Pt{Points[B2].x + 80, SecondAxisY});
     for (int i : {A2, C2, B2, S2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {i}, 2);
     struct Named {
@@ -341,8 +368,6 @@ void SecondNewAxis() {
     Text5_10Page3();
 }
 
-// The depth of a vertex from X1 (its plan's distance from its foot there).
-double DepthFromX1(const Carried& v) { return Distance(plan.Stored(v.point), plan.Stored(v.onX1)); }
 // Where the equal-length strokes sit on the link of a vertex to X1
 // (fraction t from the vertex) and on its link in the second view
 // (fraction u from its point of the true shape to X2).
@@ -350,10 +375,6 @@ Pt OnLinkToX1(const Carried& v, double t) { return (1 - t) * plan.Stored(v.point
 Pt OnSecondLink(int i, double u) { return {Points[i].x, (1 - u) * Points[i].z + u * SecondAxisY}; }
 
 void TrueShapeOfBase() {
-    Points[A2].z = SecondAxisY - DepthFromX1(Vertices[1]);
-    Points[C2].z = SecondAxisY - DepthFromX1(Vertices[3]);
-    Points[B2].z = SecondAxisY - DepthFromX1(Vertices[2]);
-    Points[S2].z = SecondAxisY - DepthFromX1(Apex);
     Select(CarryPen);
     for (int i : {A2, C2, B2}) TwoViewLink(plan, front, i);
     plan.Line(A, AOnX1);
@@ -392,9 +413,6 @@ void EdgesInSecondView() {
 void FootCarriedBack() {
     const double radius = Points[L1].x - Points[P].x;
     const double slopeH = PlanSlopeOfH();
-    const Crossings ends = PointsAlong(plan.Stored(P), -1 / slopeH, radius);
-    plan.Set(Five, ends.b);
-    plan.Meet(L, S, -1 / slopeH, Five, slopeH);
     const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
     // The arrow on the arc, one unit right of its place between 5 and L1.
     const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
@@ -418,7 +436,6 @@ void FootCarriedBack() {
 void HeightInPlan() { plan.Line(EdgePen, L, S); }
 
 void FrontOfFoot() {
-    Points[L].z = Points[L1].z;
     Select(ThinLinkPen);
     front.Line(L1, L);
     TwoViewLink(plan, front, L);

@@ -30,6 +30,9 @@ constexpr double AxisRight = 400;
 constexpr double GivenLengthAB = 340;
 constexpr double GivenAX = 100, GivenADepth = 40, GivenAHeight = 30, GivenBX = 270, GivenBDepth = 240;
 constexpr Pt GivenStartAt = {420, 500};
+// The turned B''s arc is drawn between the points ArcMarkReach either side
+// of it, square to A''B''.
+constexpr double ArcMarkReach = 40;
 
 // A'B', A'' and the given length; B turned about the projecting line
 // through A into the frontal through A, where its front view has the true
@@ -44,6 +47,12 @@ void Construct() {
     plan.Set(BTurned, P[A].x + PlanLengthAB(), P[A].y);
     P[BTurned].z = P[A].z - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB() * PlanLengthAB());
     P[B].z = P[BTurned].z;
+    plan.Midpoint(MidPlan, A, B);
+    plan.Midpoint(MidTurnedPlan, A, BTurned);
+    front.Midpoint(MidTurned, A, BTurned);
+    const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, front.Slope(A, BTurned)), ArcMarkReach);
+    front.Set(ArcEndMark, arcMarks.a);
+    front.Set(ArcStartMark, arcMarks.b);
 }
 
 // The given length with its end ticks and label, right of x 400.
@@ -130,8 +139,6 @@ void Given() {
 
 void TurnedFrontalInPlan() {
     const double slopeABPlan = plan.Slope(A, B);
-    plan.Midpoint(MidPlan, A, B);
-    plan.Midpoint(MidTurnedPlan, A, BTurned);
     plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -155,11 +162,6 @@ void LinkOfTurnedB() {
 }
 
 void TrueLengthInFront() {
-    const double slopeABFront = front.Slope(A, BTurned);
-    front.Midpoint(MidTurned, A, BTurned);
-    const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, slopeABFront), 40);
-    front.Set(ArcEndMark, arcMarks.a);
-    front.Set(ArcStartMark, arcMarks.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);
     const double slopeArcStart = front.Slope(A, ArcStartMark);
     front.Line(ThickPen(Teal), A, BTurned);

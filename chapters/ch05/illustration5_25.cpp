@@ -206,18 +206,38 @@ namespace {
 constexpr Pt GivensVertex = {500, AxisY - 225}, AlphaRayEnd = {550, -25}, BetaRayEnd = {550, 50};
 constexpr Pt3 GivenPointA = {190, 410, 130};
 
-// The given angles and length, drawn apart, and the point A.
-void ConstructGivens() {
+// The given angles and length, drawn apart, and the point A; the segments
+// of the given length from A at α (B2, a frontal) and at β (B1, a
+// horizontal); the ends 1 and 2 where the paths of B1 and B2 about A meet,
+// and their mirror images in A.
+void Construct() {
     front.Set(GivenA, GivensVertex);
     front.Set(GivenAlphaEnd, AlphaRayEnd.x, P[GivenA].z + AlphaRayEnd.y);
     front.Set(GivenBetaEnd, BetaRayEnd.x, P[GivenA].z + BetaRayEnd.y);
     front.Set(GivenB, P[GivenA].x + GivenLength, P[GivenA].z);
     P[A] = GivenPointA;
+    const Crossings ends = PointsAlong(plan.Stored(A), SlopeBeta(), GivenLength);
+    P[B1] = {ends.b.x, ends.a.y, P[A].z};
+    const Crossings ends2 = PointsAlong(front.Stored(A), SlopeAlpha(), GivenLength);
+    P[B2] = {ends2.b.x, P[A].y, ends2.a.y};
+    const Crossings endCrossings = LineMeetsCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
+    P[EndTwo].x = endCrossings.a.x;
+    P[EndOne].x = endCrossings.b.x;
+    P[MirrorOfTwo].x = P[EndOne].x;
+    P[MirrorOfOne].x = P[EndTwo].x;
+    for (const int end : {EndTwo, EndOne}) {
+        P[end].y = P[B1].y;
+        P[end].z = P[B2].z;
+    }
+    for (const int mirror : {MirrorOfTwo, MirrorOfOne}) {
+        P[mirror].y = 2 * P[A].y - P[B1].y;
+        P[mirror].z = 2 * P[A].z - P[B2].z;
+    }
 }
 
 void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
-    ConstructGivens();
+    Construct();
     const double slopeBeta = SlopeBeta();
     plan.Dot(A, Red);
     front.Dots({A});
@@ -240,10 +260,6 @@ void Given() {
 void SegmentsAtAlphaAndBeta() {
     const double slopeBeta = SlopeBeta();
     const double slopeAlpha = SlopeAlpha();
-    const Crossings ends = PointsAlong(plan.Stored(A), slopeBeta, GivenLength);
-    P[B1] = {ends.b.x, ends.a.y, P[A].z};
-    const Crossings ends2 = PointsAlong(front.Stored(A), slopeAlpha, GivenLength);
-    P[B2] = {ends2.b.x, P[A].y, ends2.a.y};
     Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
     front.Line(A, B1);
@@ -293,19 +309,6 @@ void PathOfB2() {
 }
 
 void EndsWherePathsMeet() {
-    const Crossings endCrossings = LineMeetsCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
-    P[EndTwo].x = endCrossings.a.x;
-    P[EndOne].x = endCrossings.b.x;
-    P[MirrorOfTwo].x = P[EndOne].x;
-    P[MirrorOfOne].x = P[EndTwo].x;
-    for (const int end : {EndTwo, EndOne}) {
-        P[end].y = P[B1].y;
-        P[end].z = P[B2].z;
-    }
-    for (const int mirror : {MirrorOfTwo, MirrorOfOne}) {
-        P[mirror].y = 2 * P[A].y - P[B1].y;
-        P[mirror].z = 2 * P[A].z - P[B2].z;
-    }
     Select(EmeraldPen);
     TwoViewLink(plan, front, EndTwo);
     TwoViewLink(plan, front, EndOne);

@@ -17,10 +17,13 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // as the horizontal plane is.
 constexpr double CircleSemiX = 90;
 constexpr double CircleSemiY = CircleSemiX * 0.33 / 1.07;
+// The picture's places: the axis's point on the frontal trace, the
+// circle's centre on i and the point A.
+constexpr Pt3 GivenAxisFront = {190, 400, 230}, GivenCentre = {260, 470, 300}, GivenA = {170, 470, 300};
 static void Construct() {
-    P[AxisFront] = {190, 400, 230};
-    P[Centre] = {260, 470, 300};
-    P[A] = {170, 470, 300};
+    P[AxisFront] = GivenAxisFront;
+    P[Centre] = GivenCentre;
+    P[A] = GivenA;
 }
 }  // namespace UprightAxis
 namespace TwoViews {
@@ -30,10 +33,13 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // of the turn about the axis across the frontal plane (true size in front).
 constexpr double UprightTurnRadius = 70;
 constexpr double FrontalTurnRadius = 60;
+// The axis X's ends and the centre of both turns.
+constexpr Pt XStartGiven = {500, 340}, XEndGiven = {780, 340};
+constexpr Pt3 GivenCentre = {640, 440, 260};
 static void Construct() {
-    plan.Set(XStart, 500, 340);
-    plan.Set(XEnd, 780, 340);
-    P[Centre] = {640, 440, 260};
+    plan.Set(XStart, XStartGiven);
+    plan.Set(XEnd, XEndGiven);
+    P[Centre] = GivenCentre;
 }
 }  // namespace TwoViews
 namespace FrontalAxis {
@@ -44,9 +50,11 @@ constexpr double PlanY = 490;
 // Above this height the frontal plane stands out over the plane of rotation.
 constexpr double TurnPlaneTop = 273;
 constexpr double TurnRadius = 60;
+// The front of the circle's centre and of the axis's point on the plane.
+constexpr Pt CentreGiven = {270, 380}, AxisFrontGiven = {180, 290};
 static void Construct() {
-    front.Set(Centre, 270, 380);
-    front.Set(AxisFront, 180, 290);
+    front.Set(Centre, CentreGiven);
+    front.Set(AxisFront, AxisFrontGiven);
     front.Set(CircleBottom, P[Centre].x, P[Centre].z + TurnRadius);
     front.Set(A, P[Centre].x + TurnRadius, P[Centre].z);
 }
@@ -59,9 +67,14 @@ constexpr double AxisY = 300;  // the projection axis, halfway down
 // turn in the front view about the axis through B1.
 static double FirstTurnRadius() { return Distance(plan, B, A); }
 static double SecondTurnRadius() { return Distance(front, A, B1); }
+// A and B, each by its x and its depth below and height above the axis.
+struct GivenPoint {
+    double x, depth, height;
+};
+constexpr GivenPoint GivenB = {70, 60, 40}, GivenA = {170, 180, 190};
 static void Construct() {
-    P[B] = {70, AxisY + 60, AxisY - 40};
-    P[A] = {170, AxisY + 180, AxisY - 190};
+    P[B] = {GivenB.x, AxisY + GivenB.depth, AxisY - GivenB.height};
+    P[A] = {GivenA.x, AxisY + GivenA.depth, AxisY - GivenA.height};
     P[B1] = {P[A].x + FirstTurnRadius(), P[A].y, P[B].z};
     P[A2] = {P[B1].x, P[B1].y, P[B1].z - SecondTurnRadius()};
 }
@@ -74,10 +87,12 @@ constexpr double AxisY = 240;  // the projection axis
 // second, in the front view about B1.
 static double FirstTurnRadius(int point) { return Distance(plan, point, A); }
 static double SecondTurnRadius(int point) { return Distance(front, point, B1); }
+// The triangle (x, the plan's y, the front's z).
+constexpr Pt3 GivenA = {240, 510, 115}, GivenB = {120, 420, 50}, GivenC = {30, 460, 180};
 static void Construct() {
-    P[A] = {240, 510, 115};
-    P[B] = {120, 420, 50};
-    P[C] = {30, 460, 180};
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
     // The horizontal h through A meets BC at L; its plan runs on to the
     // upright through C.
     front.Set(L, PointAtY(front.Stored(B), front.Slope(C, B), P[A].z));

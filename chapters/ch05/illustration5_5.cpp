@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace rotation_about_trace {
 namespace Pyramid {
@@ -357,17 +358,18 @@ void ConstructPyramid() {
     pyramidFront.Set(S, ApexFront);
     P[S].y = AxisY + ApexDepth;
     const int corners[] = {A, B, C, D, E};
-    for (int k = 0; k < 5; ++k) {
+    static_assert(std::size(BaseCorners) == std::size(corners) && std::size(Sections) == std::size(corners));
+    for (std::size_t k = 0; k < std::size(corners); ++k) {
         pyramidPlan.Set(corners[k], BaseCorners[k].x, AxisY + BaseCorners[k].y);
         P[corners[k]].z = AxisY;
     }
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < std::size(corners); ++k) {
         const int corner = corners[k], section = Sections[k];
         const double slopeEdgeF = (P[S].z - AxisY) / (P[S].x - P[corner].x);
         const double slopeEdgeH = pyramidPlan.Slope(corner, S);
         pyramidFront.Set(section, Meet(PyramidCut.pivot, PyramidCut.TraceSlope(), pyramidFront.Stored(S), slopeEdgeF));
         pyramidPlan.PointAtX(section, S, slopeEdgeH, P[section].x);
-        P[Turned[k]].x = PyramidCut.TurnedX(SecF(k + 1));
+        P[Turned[k]].x = PyramidCut.TurnedX(pyramidFront.Stored(section));
     }
 }
 
