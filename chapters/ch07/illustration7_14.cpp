@@ -49,6 +49,8 @@ constexpr int SecondPointCount = 160;
 constexpr int SecondMirroredCount = 140;
 constexpr int MOnSecond = 70;
 constexpr double SecondSpacingShare = 0.05;
+// The normal at M is drawn this far either side of it.
+constexpr double NormalReach = 100;
 double FirstSpacing() { return (First.focusX - First.vertexX) / 2; }
 double SecondSpacing() { return (Second.focusX - Second.vertexX) * SecondSpacingShare; }
 
@@ -124,7 +126,7 @@ constexpr double RightAngleSide = 13;
         Parabola.Set(K, Midpoint(Parabola.Stored(D), Focus(c)));
         Parabola.Set(TangentEnd, {2 * P[M].x - P[K].x, 2 * P[M].y - P[K].y});
         const double slopeOfTangent = Parabola.Slope(K, TangentEnd);
-        const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / slopeOfTangent, 100);
+        const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / slopeOfTangent, NormalReach);
         Parabola.Set(NormalEnd1, {normalEnds.a.x, normalEnds.a.y});
         Parabola.Set(NormalEnd2, {normalEnds.b.x, normalEnds.b.y});
     }
