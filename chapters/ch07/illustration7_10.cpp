@@ -18,7 +18,7 @@ constexpr double RadiusOfCircle = 57;
 const View Involute(DesignUnits);
 // The same points with their marks centred on them as drawn: the dot at
 // the fine curve's first point.
-const View InvolutePixels(CentredMarks);
+const View InvoluteMarks(CentredMarks);
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.
@@ -136,7 +136,7 @@ void SmoothInvolute() {
     Involute.PointPath(involute);
     Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
-    InvolutePixels.Dot(involute[0], 3);
+    InvoluteMarks.Dot(involute[0], 3);
 }
 
 // clang-format off

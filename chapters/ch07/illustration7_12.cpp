@@ -2,7 +2,7 @@
 // axis cross the Y axis at Q; the circle about Q through the origin O marks
 // two points of the curve on each line.  Eighteen lines one a press, the
 // two upper branches, the whole curve mirrored about X, and the asymptote.
-// Design units throughout; the branches are whole-pixel runs.
+// Design units throughout; the branches are runs of points as drawn.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -190,7 +190,7 @@ void FinishedStrophoid() {
     Select(ThickPen(DarkBlue));
     d.PointPath(runs.asymptotic);
     d.PointPath(runs.loop.data(), runs.loopLast + 1);
-    // Mirrored pixel for pixel about the X axis.
+    // Mirrored about the X axis as drawn.
     d.PointPath(runs.asymptotic, AboutXAxis);
     d.PointPath(runs.loop.data(), runs.loopLast + 1, AboutXAxis);
     Select(ThinPen(Red));

@@ -297,7 +297,7 @@ const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 units after the words before them; the exponent of y²
-// is 15 pixels high on every client.
+// keeps one height at every size of the window.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
 constexpr Banded BodyText = HeightAbove165(21, 19.5);
