@@ -95,5 +95,4 @@ extern const std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
-extern short CycloidFrame;  // 7.4: the rolling position of the key frames
 extern short RollingFrame;  // 7.5: the position of the rolling circle

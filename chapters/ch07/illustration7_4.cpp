@@ -10,7 +10,6 @@
 #include <cmath>
 #include <iterator>
 
-short CycloidFrame = 0;
 
 namespace {
 
@@ -69,6 +68,14 @@ void ComputeSecondCircle(bool curtate) {
         d.Set(second(i), CentreX + r * std::sin(phi), CentreY + r * std::cos(phi));
         phi += Pi / (Divisions / 2);
     }
+}
+
+// The circles' divisions, their places on the base line and the second
+// circles' divisions of both figures.
+void Construct() {
+    ComputeDivisions();
+    ComputeSecondCircle(true);
+    ComputeSecondCircle(false);
 }
 
 void ShelfLeader() {
@@ -154,17 +161,14 @@ void RollingPosition(int k) {
 // The setting of the curtate (CurtateSetting) and prolate (ProlateSetting)
 // key frames.
 void SecondFigure(bool curtate) {
-    ComputeDivisions();
-    ComputeSecondCircle(curtate);
     DivisionDots(0);
     d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA(curtate)(0)));
     d.Dot(SecondA(curtate)(0));
     ShelfLabels(true);
-    CycloidFrame = 0;
 }
 
 void KeyFrame(bool curtate) {
-    const int m = ++CycloidFrame;
+    const int m = StepRepeat() + 1;
     ClearScreen();
     BaseLine();
     if (curtate) ShelfLeader();
@@ -191,7 +195,6 @@ void KeyFrame(bool curtate) {
     } else {
         Text7_4Page3();
     }
-    if (m < Divisions) HoldStep();
 }
 
 // The polyline through the points of the curtate or the prolate figure.
@@ -307,6 +310,7 @@ namespace {
 
 void Given() {
     SetCaption("    7.4  Циклоида");
+    Construct();
     BaseLine();
     Select(ThickPen(DarkBlue));
     d.Circle(Centre, R);
@@ -315,7 +319,6 @@ void Given() {
 }
 
 void CircleDivisions() {
-    ComputeDivisions();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i <= Divisions; ++i) d.Dot(A(i));
@@ -389,15 +392,18 @@ void ProlateCurve() {
     Text7_4Page3();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, CircleDivisions, DivisionsLaidOff,
-    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
-    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
-    Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, CurtatePolyline, CurtateCurve,
-    ProlateSetting, ProlateFrame, ProlatePolyline, ProlateCurve,
-};
-// clang-format on
+// The circle rolled a division a press, then each figure's frames a
+// division a press.
+constexpr StepRoutine Opening[] = {Given, CircleDivisions, DivisionsLaidOff};
+constexpr StepRoutine EachRoll[] = {Roll};
+constexpr StepRoutine ToCurtate[] = {Cycloid, CurtateGiven, CurtateSetting};
+constexpr StepRoutine EachCurtateFrame[] = {CurtateFrame};
+constexpr StepRoutine ToProlate[] = {CurtatePolyline, CurtateCurve, ProlateSetting};
+constexpr StepRoutine EachProlateFrame[] = {ProlateFrame};
+constexpr StepRoutine Closing[] = {ProlatePolyline, ProlateCurve};
+constexpr auto Rolled = StepsWithRepeatedGroup<Divisions>(Opening, EachRoll, ToCurtate);
+constexpr auto Curtate = StepsWithRepeatedGroup<Divisions>(Rolled, EachCurtateFrame, ToProlate);
+constexpr auto Steps = StepsWithRepeatedGroup<Divisions>(Curtate, EachProlateFrame, Closing);
 
 }  // namespace
 
