@@ -128,12 +128,6 @@ void Text7_12Page1() {
 
 namespace {
 
-// The line the next press draws.
-struct State {
-    int line;
-};
-State Current;
-
 void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
     StrophoidAxes(ThickPen(Black));
@@ -141,12 +135,13 @@ void GivenPoleAndLine() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     StrophoidAxisLabels(true);
-    Current.line = 1;
     Text7_12Page1();
 }
 
-void CirclesOnTheLines() {
-    const int n = Current.line;
+// Line n a press, n from 1: its circle about Q through O and its two
+// points of the curve.
+void CircleOnTheLine() {
+    const int n = StepRepeat() + 1;
     const double qy = CrossY(n);
     const double r = O.y - qy;
     const Crossings marks = LineMarks(qy);
@@ -158,10 +153,6 @@ void CirclesOnTheLines() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     d.Dots({marks.a, marks.b}, 2);
-    if (n < LineCount) {
-        Current.line++;
-        HoldStep();
-    }
 }
 
 void StrophoidBranches() {
@@ -206,7 +197,10 @@ void Asymptote() {
     d.Labels(20, Times, Italic, {{{O.x - DistanceD / 2, O.y}, -5, 3, "−d"}});
 }
 
-const StepRoutine Steps[] = {GivenPoleAndLine, CirclesOnTheLines, StrophoidBranches, FinishedStrophoid, Asymptote};
+constexpr StepRoutine Given[] = {GivenPoleAndLine};
+constexpr StepRoutine EachLine[] = {CircleOnTheLine};
+constexpr StepRoutine Curve[] = {StrophoidBranches, FinishedStrophoid, Asymptote};
+constexpr auto Steps = StepsWithRepeatedGroup<LineCount>(Given, EachLine, Curve);
 
 }  // namespace
 
