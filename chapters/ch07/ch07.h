@@ -88,12 +88,11 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r);
 
 // ------------------------------------------------------ drawn curves
 // 7.8: the horizontal projection of the curve on the torus in its three
-// pieces, 81 design points each, drawn at their whole device pixels from
+// pieces, 81 design points each, drawn where they stand as drawn from
 // CurveInPlan on: 1'-4' (hidden, below the equator), 4'-2' and 3'-2'.
 using TorusCurvePiece = std::array<Pt, 81>;
 extern const std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
-extern short CycloidFrame;  // 7.4: the rolling position of the key frames
 extern short RollingFrame;  // 7.5: the position of the rolling circle

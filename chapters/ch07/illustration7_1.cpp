@@ -179,7 +179,7 @@ void ConstructCurveInViews() {
     plan.Set(ReversedA, OnPlanEllipse(PlanCentre, P[A].x, true));
     plan.Set(ReversedTail, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowTail].x, true));
     plan.Set(ReversedHead, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowHead].x, true));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChordPoint.count; ++i) {
         front.Set(ChordPoint(i), OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, ChordPoints[i].t));
         plan.Set(ChordPoint(i), OnPlanEllipse(PlanCentre, P[ChordPoint(i)].x, ChordPoints[i].lower));
     }

@@ -18,7 +18,7 @@ constexpr double RadiusOfCircle = 57;
 const View Involute(DesignUnits);
 // The same points with their marks centred on them as drawn: the dot at
 // the fine curve's first point.
-const View InvolutePixels(CentredMarks);
+const View InvoluteMarks(CentredMarks);
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.
@@ -92,29 +92,20 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r) {
 
 namespace {
 
-// The tangent the next press draws.
-struct State {
-    int tangent;
-};
-State S;
-
 void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
     Select(ThinPen(DarkBlue));
     Involute.Dot(Centre, RadiusOfCircle);
     Text7_10Page1();
-    S.tangent = 0;
 }
 
-void UnwindingTangents() {
-    const InvolutePlace& at = Unwound[S.tangent];
+// Tangent k a press, k from 0: its touching point and its end, the point
+// of the involute.
+void UnwindingTangent() {
+    const InvolutePlace& at = Unwound[StepRepeat()];
     Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.touching}, 3);
     Involute.Line(at.touching, at.point);
     Involute.Dots({at.point}, 3);
-    if (S.tangent < TangentCount - 1) {
-        ++S.tangent;
-        HoldStep();
-    }
 }
 
 void InvolutePolyline() {
@@ -136,14 +127,13 @@ void SmoothInvolute() {
     Involute.PointPath(involute);
     Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
-    InvolutePixels.Dot(involute[0], 3);
+    InvoluteMarks.Dot(involute[0], 3);
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {
-    GivenCircle, UnwindingTangents, InvolutePolyline, SmoothInvolute,
-};
-// clang-format on
+constexpr StepRoutine Given[] = {GivenCircle};
+constexpr StepRoutine EachTangent[] = {UnwindingTangent};
+constexpr StepRoutine Involutes[] = {InvolutePolyline, SmoothInvolute};
+constexpr auto Drawn = StepsWithRepeatedGroup<TangentCount>(Given, EachTangent, Involutes);
 // The drawing stands for 14 presses more.
 constexpr auto Steps = StepsThenIdlePresses<14>(Drawn);
 

@@ -2,7 +2,7 @@
 // axis cross the Y axis at Q; the circle about Q through the origin O marks
 // two points of the curve on each line.  Eighteen lines one a press, the
 // two upper branches, the whole curve mirrored about X, and the asymptote.
-// Design units throughout; the branches are whole-pixel runs.
+// Design units throughout; the branches are runs of points as drawn.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -128,12 +128,6 @@ void Text7_12Page1() {
 
 namespace {
 
-// The line the next press draws.
-struct State {
-    int line;
-};
-State Current;
-
 void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
     StrophoidAxes(ThickPen(Black));
@@ -141,12 +135,13 @@ void GivenPoleAndLine() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     StrophoidAxisLabels(true);
-    Current.line = 1;
     Text7_12Page1();
 }
 
-void CirclesOnTheLines() {
-    const int n = Current.line;
+// Line n a press, n from 1: its circle about Q through O and its two
+// points of the curve.
+void CircleOnTheLine() {
+    const int n = StepRepeat() + 1;
     const double qy = CrossY(n);
     const double r = O.y - qy;
     const Crossings marks = LineMarks(qy);
@@ -158,10 +153,6 @@ void CirclesOnTheLines() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     d.Dots({marks.a, marks.b}, 2);
-    if (n < LineCount) {
-        Current.line++;
-        HoldStep();
-    }
 }
 
 void StrophoidBranches() {
@@ -190,7 +181,7 @@ void FinishedStrophoid() {
     Select(ThickPen(DarkBlue));
     d.PointPath(runs.asymptotic);
     d.PointPath(runs.loop.data(), runs.loopLast + 1);
-    // Mirrored pixel for pixel about the X axis.
+    // Mirrored about the X axis as drawn.
     d.PointPath(runs.asymptotic, AboutXAxis);
     d.PointPath(runs.loop.data(), runs.loopLast + 1, AboutXAxis);
     Select(ThinPen(Red));
@@ -206,7 +197,10 @@ void Asymptote() {
     d.Labels(20, Times, Italic, {{{O.x - DistanceD / 2, O.y}, -5, 3, "−d"}});
 }
 
-const StepRoutine Steps[] = {GivenPoleAndLine, CirclesOnTheLines, StrophoidBranches, FinishedStrophoid, Asymptote};
+constexpr StepRoutine Given[] = {GivenPoleAndLine};
+constexpr StepRoutine EachLine[] = {CircleOnTheLine};
+constexpr StepRoutine Curve[] = {StrophoidBranches, FinishedStrophoid, Asymptote};
+constexpr auto Steps = StepsWithRepeatedGroup<LineCount>(Given, EachLine, Curve);
 
 }  // namespace
 

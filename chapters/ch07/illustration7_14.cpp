@@ -49,6 +49,8 @@ constexpr int SecondPointCount = 160;
 constexpr int SecondMirroredCount = 140;
 constexpr int MOnSecond = 70;
 constexpr double SecondSpacingShare = 0.05;
+// The normal at M is drawn this far either side of it.
+constexpr double NormalReach = 100;
 double FirstSpacing() { return (First.focusX - First.vertexX) / 2; }
 double SecondSpacing() { return (Second.focusX - Second.vertexX) * SecondSpacingShare; }
 
@@ -124,7 +126,7 @@ constexpr double RightAngleSide = 13;
         Parabola.Set(K, Midpoint(Parabola.Stored(D), Focus(c)));
         Parabola.Set(TangentEnd, {2 * P[M].x - P[K].x, 2 * P[M].y - P[K].y});
         const double slopeOfTangent = Parabola.Slope(K, TangentEnd);
-        const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / slopeOfTangent, 100);
+        const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / slopeOfTangent, NormalReach);
         Parabola.Set(NormalEnd1, {normalEnds.a.x, normalEnds.a.y});
         Parabola.Set(NormalEnd2, {normalEnds.b.x, normalEnds.b.y});
     }
@@ -295,7 +297,7 @@ const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 units after the words before them; the exponent of y²
-// is 15 pixels high on every client.
+// keeps one height at every size of the window.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
 constexpr Banded BodyText = HeightAbove165(21, 19.5);

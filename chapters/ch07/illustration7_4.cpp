@@ -10,7 +10,6 @@
 #include <cmath>
 #include <iterator>
 
-short CycloidFrame = 0;
 
 namespace {
 
@@ -20,13 +19,19 @@ namespace {
 constexpr double AxisY = 230, R = 80, CentreX = 140, CentreY = AxisY - R;
 constexpr Pt Centre = {CentreX, CentreY};
 constexpr double CurtateRadius = 0.75 * R, ProlateRadius = 1.5 * R;
+// The circles are divided into twentieths (Pi / 10 each); the figure lays
+// the places B_i off along the base line at 1.05 times the arcs to them; the
+// shelf leader starts on the circle at 153 degrees.
+constexpr int Divisions = 20;
+constexpr double LaidOffShare = 1.05, LeaderDegrees = 153;
 
 // The division points A_0 to A_20 of the circle, their places B_0 to B_20
 // laid off along the base line, the same divisions A'_0 to A'_20 of the
 // circles of the curtate and of the prolate figure, and the anchor of the
 // shelf leader.
 enum : int { LeaderAnchor, SingleCount };
-constexpr PointFamily A{SingleCount, 21}, B{A.End(), 21}, CurtateA{B.End(), 21}, ProlateA{CurtateA.End(), 21};
+constexpr PointFamily A{SingleCount, Divisions + 1}, B{A.End(), Divisions + 1}, CurtateA{B.End(), Divisions + 1},
+    ProlateA{CurtateA.End(), Divisions + 1};
 PointTable<ProlateA.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 
@@ -37,32 +42,40 @@ PointFamily SecondA(bool curtate) { return curtate ? CurtateA : ProlateA; }
 
 // Point j of the cycloid: A_(20-j) carried over to the circle rolled to B_j;
 // the same of the second radius.
-Pt CurvePoint(int j) { return {P[A(20 - j)].x + P[B(j)].x - CentreX, P[A(20 - j)].y}; }
+Pt CurvePoint(int j) { return {P[A(Divisions - j)].x + P[B(j)].x - CentreX, P[A(Divisions - j)].y}; }
 Pt SecondCurvePoint(bool curtate, int j) {
     const PointFamily second = SecondA(curtate);
-    return {P[second(20 - j)].x - CentreX + P[B(j)].x, P[second(20 - j)].y};
+    return {P[second(Divisions - j)].x - CentreX + P[B(j)].x, P[second(Divisions - j)].y};
 }
 
 void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
 void ComputeDivisions() {
     double phi = 0;
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= Divisions; ++i) {
         d.Set(A(i), CentreX + R * std::sin(phi), CentreY + R * std::cos(phi));
-        d.Set(B(i), CentreX + 1.05 * R * phi, AxisY);
-        phi += Pi / 10;
+        d.Set(B(i), CentreX + LaidOffShare * R * phi, AxisY);
+        phi += Pi / (Divisions / 2);
     }
-    d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(153)), CentreY + R * std::cos(Radians(153)));
+    d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(LeaderDegrees)), CentreY + R * std::cos(Radians(LeaderDegrees)));
 }
 
 void ComputeSecondCircle(bool curtate) {
     const PointFamily second = SecondA(curtate);
     const double r = SecondRadius(curtate);
     double phi = 0;
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= Divisions; ++i) {
         d.Set(second(i), CentreX + r * std::sin(phi), CentreY + r * std::cos(phi));
-        phi += Pi / 10;
+        phi += Pi / (Divisions / 2);
     }
+}
+
+// The circles' divisions, their places on the base line and the second
+// circles' divisions of both figures.
+void Construct() {
+    ComputeDivisions();
+    ComputeSecondCircle(true);
+    ComputeSecondCircle(false);
 }
 
 void ShelfLeader() {
@@ -89,8 +102,8 @@ void ShelfLabels(bool withDelta) {
 void DivisionDots(int from) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = from; i <= 20; ++i) d.Dot(A(i));
-    for (int i = from; i <= 20; ++i) d.Dot(B(i));
+    for (int i = from; i <= Divisions; ++i) d.Dot(A(i));
+    for (int i = from; i <= Divisions; ++i) d.Dot(B(i));
 }
 
 // The two fixed circles about c and the dot at c.
@@ -130,7 +143,7 @@ void RollingPosition(int k) {
     Select(ThinPen(DarkBlue));
     d.Circle(RolledCentre(k), R);
     Select(ThickPen(Green));
-    if (k < 20) d.Line(d.Stored(A(20 - k)), CurvePoint(k));
+    if (k < Divisions) d.Line(d.Stored(A(Divisions - k)), CurvePoint(k));
     d.Line(RolledCentre(k), d.Stored(B(k)));
     DivisionDots(1);
     Select(ThinPen(DarkBlue));
@@ -138,27 +151,24 @@ void RollingPosition(int k) {
     for (int j = 0; j <= k; ++j) d.Dots({CurvePoint(j)});
     d.Dots({Centre, RolledCentre(k)});
     d.Dot(A(0));
-    if (k == 20) {
+    if (k == Divisions) {
         Select(ThickPen(DarkBlue));
-        d.Line(CurvePoint(20), CurvePoint(19));
-        for (int j = 18; j >= 0; --j) d.PathTo(CurvePoint(j));
+        d.Line(CurvePoint(Divisions), CurvePoint(Divisions - 1));
+        for (int j = Divisions - 2; j >= 0; --j) d.PathTo(CurvePoint(j));
     }
 }
 
 // The setting of the curtate (CurtateSetting) and prolate (ProlateSetting)
 // key frames.
 void SecondFigure(bool curtate) {
-    ComputeDivisions();
-    ComputeSecondCircle(curtate);
     DivisionDots(0);
     d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA(curtate)(0)));
     d.Dot(SecondA(curtate)(0));
     ShelfLabels(true);
-    CycloidFrame = 0;
 }
 
 void KeyFrame(bool curtate) {
-    const int m = ++CycloidFrame;
+    const int m = StepRepeat() + 1;
     ClearScreen();
     BaseLine();
     if (curtate) ShelfLeader();
@@ -167,12 +177,12 @@ void KeyFrame(bool curtate) {
     if (curtate) ShelfLabels(true);
     const PointFamily second = SecondA(curtate);
     Select(ThickPen(Green));
-    d.Line(d.Stored(second(20 - m)), SecondCurvePoint(curtate, m));
+    d.Line(d.Stored(second(Divisions - m)), SecondCurvePoint(curtate, m));
     d.Line(RolledCentre(m), d.Stored(B(m)));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Centre, d.Stored(curtate ? A(20 - m) : second(20 - m)));
-    d.Dots({second(20 - m), B(m)});
+    d.Line(Centre, d.Stored(curtate ? A(Divisions - m) : second(Divisions - m)));
+    d.Dots({second(Divisions - m), B(m)});
     Select(ThinPen(Teal));
     d.Circle(RolledCentre(m), SecondRadius(curtate));
     Select(ThinPen(DarkBlue));
@@ -185,14 +195,13 @@ void KeyFrame(bool curtate) {
     } else {
         Text7_4Page3();
     }
-    if (m < 20) HoldStep();
 }
 
 // The polyline through the points of the curtate or the prolate figure.
 void QPolyline(bool curtate) {
     Select(ThickPen(DarkBlue));
     d.Line(SecondCurvePoint(curtate, 0), SecondCurvePoint(curtate, 1));
-    for (int j = 2; j <= 20; ++j) d.PathTo(SecondCurvePoint(curtate, j));
+    for (int j = 2; j <= Divisions; ++j) d.PathTo(SecondCurvePoint(curtate, j));
 }
 
 // ------------------------------------------------------------ text pages
@@ -301,6 +310,7 @@ namespace {
 
 void Given() {
     SetCaption("    7.4  Циклоида");
+    Construct();
     BaseLine();
     Select(ThickPen(DarkBlue));
     d.Circle(Centre, R);
@@ -309,10 +319,9 @@ void Given() {
 }
 
 void CircleDivisions() {
-    ComputeDivisions();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i <= 20; ++i) d.Dot(A(i));
+    for (int i = 0; i <= Divisions; ++i) d.Dot(A(i));
     ShelfLeader();
     ShelfLabels(false);
 }
@@ -320,7 +329,7 @@ void CircleDivisions() {
 void DivisionsLaidOff() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 1; i <= 20; ++i) d.Dot(B(i));
+    for (int i = 1; i <= Divisions; ++i) d.Dot(B(i));
     SelectTextColour(CrimsonText);
     LabelFont(20, Symbol, Regular);
     d.Label(d.Stored(B(9)), 10, 3, "D");
@@ -383,15 +392,18 @@ void ProlateCurve() {
     Text7_4Page3();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, CircleDivisions, DivisionsLaidOff,
-    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
-    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
-    Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, CurtatePolyline, CurtateCurve,
-    ProlateSetting, ProlateFrame, ProlatePolyline, ProlateCurve,
-};
-// clang-format on
+// The circle rolled a division a press, then each figure's frames a
+// division a press.
+constexpr StepRoutine Opening[] = {Given, CircleDivisions, DivisionsLaidOff};
+constexpr StepRoutine EachRoll[] = {Roll};
+constexpr StepRoutine ToCurtate[] = {Cycloid, CurtateGiven, CurtateSetting};
+constexpr StepRoutine EachCurtateFrame[] = {CurtateFrame};
+constexpr StepRoutine ToProlate[] = {CurtatePolyline, CurtateCurve, ProlateSetting};
+constexpr StepRoutine EachProlateFrame[] = {ProlateFrame};
+constexpr StepRoutine Closing[] = {ProlatePolyline, ProlateCurve};
+constexpr auto Rolled = StepsWithRepeatedGroup<Divisions>(Opening, EachRoll, ToCurtate);
+constexpr auto Curtate = StepsWithRepeatedGroup<Divisions>(Rolled, EachCurtateFrame, ToProlate);
+constexpr auto Steps = StepsWithRepeatedGroup<Divisions>(Curtate, EachProlateFrame, Closing);
 
 }  // namespace
 

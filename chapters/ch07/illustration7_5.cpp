@@ -108,9 +108,9 @@ void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
 
 // The same points with their marks centred on them as drawn: the curve
 // points' marks.
-const View OnPixels(CentredMarks);
+const View curveMarks(CentredMarks);
 // A red mark about a curve point as drawn.
-void CurveMark(Pt p) { OnPixels.Dot(p, Red); }
+void CurveMark(Pt p) { curveMarks.Dot(p, Red); }
 
 // The drawing's left part, where the figures roll, whitened from the top
 // of the window to its bottom up to design x `right`.

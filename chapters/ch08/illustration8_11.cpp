@@ -102,7 +102,7 @@ AnimationState State;
 // Both views are drawn in design units; the helices' marks centred on
 // their points as drawn.
 const View d(DesignUnits);
-const View helixPixels(CentredMarks);
+const View helixMarks(CentredMarks);
 
 // A helix's frontal view, design units: its samples and how many there are,
 // room for the longest, the oblique closed helicoid's guide helix.
@@ -190,16 +190,17 @@ bool PositionReached(int j) { return ClosedCanAdvance(j - 1); }
 // ------------------------------------------------------------ open helicoids
 void OpenGenerator(int k) {
     const double t = SampleTurn * k;
-    // The frontal ends are the helices' pixels; the plan's ends stand under
-    // them, at the level of their design points on the two circles.
+    // The frontal ends are the helices' points as drawn; the plan's ends
+    // stand under them, at the level of their design points on the two
+    // circles.
     const double innerBase = StepIndex >= ObliqueOpenHelicoid ? ObliqueInnerBase : Open.base;
     const Pt outer = HelixPoint(OuterRadius, OuterStart, Open.base, Open.rise, k);
     const Pt inner = HelixPoint(InnerRadius, InnerStart, innerBase, Open.rise, k);
     const Pt outerPlan{outer.x, Open.planCentreY + OuterRadius * std::sin(OuterStart + t)};
     const Pt innerPlan{inner.x, Open.planCentreY + InnerRadius * std::sin(InnerStart + t)};
-    helixPixels.Line(outer, inner);
-    helixPixels.Line(outerPlan, innerPlan);
-    helixPixels.Dots({outer, inner});
+    helixMarks.Line(outer, inner);
+    helixMarks.Line(outerPlan, innerPlan);
+    helixMarks.Dots({outer, inner});
     d.Dots({outerPlan, innerPlan}, 3, MarkOnCurve::Plumb);
 }
 

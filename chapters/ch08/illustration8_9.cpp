@@ -127,7 +127,7 @@ void DirectrixM2() {
 
 void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
 
-// The end generators of the cylindroid from m1's pixel ends to m2.
+// The end generators of the cylindroid from m1's ends as drawn to m2.
 void CylindroidEndGenerators() {
     const std::vector<SampledPoint> m1 = DirectrixM1Points();
     d.Line(m1.back(), d.Stored(M2EndAlongY));

@@ -239,6 +239,11 @@ double MeridianSemiA() { return (P[MeridianRight].x - P[MeridianLeft].x) / 2; }
 }  // namespace TangentPlane
 // The tangents' half lengths: n's in the plan, the meridian's in the front.
 constexpr double TangentNReach = 120, MeridianTangentReach = 110;
+// The plan of the meridian's tangent m runs along the meridian's diameter,
+// from its point at these weights of the left and right ends to its point
+// at these (beyond the right end).
+constexpr double TangentMStartOfLeft = 0.7, TangentMStartOfRight = 0.3;
+constexpr double TangentMEndOfLeft = -0.3, TangentMEndOfRight = 1.3;
 
 // Free points of every view, through the one scale.
 const View& d = ProjectionsOfA::plan;
@@ -353,8 +358,10 @@ void ConstructTangentPlane() {
                                                              MeridianTangentReach);
     front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
     front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
-    plan.Set(TangentMStart, 0.7 * plan.Stored(MeridianLeft) + 0.3 * plan.Stored(MeridianRight));
-    plan.Set(TangentMEnd, -0.3 * plan.Stored(MeridianLeft) + 1.3 * plan.Stored(MeridianRight));
+    plan.Set(TangentMStart,
+             TangentMStartOfLeft * plan.Stored(MeridianLeft) + TangentMStartOfRight * plan.Stored(MeridianRight));
+    plan.Set(TangentMEnd,
+             TangentMEndOfLeft * plan.Stored(MeridianLeft) + TangentMEndOfRight * plan.Stored(MeridianRight));
     P[TangentMStart].z = P[A].z - (P[TangentMStart].x - P[A].x) / meridianNormal;
     P[TangentMEnd].z = P[A].z - (P[TangentMEnd].x - P[A].x) / meridianNormal;
 }

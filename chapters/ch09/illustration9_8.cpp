@@ -26,6 +26,9 @@ namespace {
 // DirectrixFrontY in the frontal view, over the ellipse's major axis.
 constexpr double AxisY = 170, AxisEndX = 400, DirectrixFrontY = 10;
 constexpr double LeftX = ConoidDirectrix.x - ConoidDirectrix.a, RightX = ConoidDirectrix.x + ConoidDirectrix.a;
+// The generators stand a quarter of the directrix's semi-axis apart, the
+// first a quarter in from its left end.
+constexpr double GeneratorSpacing = ConoidDirectrix.a / 4;
 // The plane's traces from their meeting point on the axis X: h' to
 // PlanTraceEnd, f'' to FrontTraceEnd.  f'' crosses the conoid's left
 // outline at FrontTraceLeft and the directrix segment's height at
@@ -154,7 +157,7 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
 [[gnu::cold]] Construction Construct() {
     Construction c{};
     for (int i = 0; i < ConoidGeneratorCount; ++i) {
-        const double x = LeftX + (i + 1) * ConoidDirectrix.a / 4;
+        const double x = LeftX + (i + 1) * GeneratorSpacing;
         const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
         // The last position is the vertex: its half-chord is nought,
         // whatever rounding leaves of 1 - u * u.

@@ -134,6 +134,8 @@ constexpr Pt Step1PanelCorner = {430, 190};
 // their points in (x, y).
 // The axis X at AxisY, drawn to AxisRight, and the spheres' radius R.
 constexpr double AxisY = 275, AxisRight = 390, SphereRadius = 44;
+// The leaders of the radii's names leave the circles at 45 degrees.
+constexpr double LeaderAngle = Pi / 4;
 // The frontal line f from F1 to F2, level in the plan; the horizontals h1
 // (at H1FrontY in the front) and h2 (at H2FrontY), h2 from its start to
 // the x H2EndX, parallel to h1.
@@ -239,7 +241,7 @@ const Horizontal Horizontals[] = {
     plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), hSlope, AxisY - t[H2End].z).b);
     // The leaders of the radii's names leave the circles at 45 degrees:
     // down-right of h1's and h2's new views, up-left of f's.
-    const double radiusLeg = SphereRadius * std::cos(Pi / 4);
+    const double radiusLeg = SphereRadius * std::cos(LeaderAngle);
     plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{radiusLeg, radiusLeg});
     plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{radiusLeg, radiusLeg});
 
