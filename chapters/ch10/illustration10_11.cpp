@@ -67,6 +67,13 @@ const CylinderOnPlane Cylinder{{{335, 460}, 85, 45}, {335 + 115, 460 - 285}};
 // Two cylinders.
 const CylinderOnPlane Cylinder1{{{320, 465}, 90, 50}, {320 + 185, 465 - 270}};
 const CylinderOnPlane Cylinder2{{{580, 405}, 110, 66}, {580 - 325, 405 - 170}};
+// The vertices of the two cones and of the cone beside the cylinder; the
+// point L the two cylinders' parallels pass through; the heights on the
+// plane P where the line through the vertices (KHeight), the cone's
+// parallel to the cylinder (ConeCylinderKHeight) and the cylinders'
+// parallels through L (K2Height, K1Height) pierce it.
+constexpr Pt Apex1Given = {485, 65}, Apex2Given = {330, 235}, ConeApexGiven = {275, 175}, LGiven = {118, 450};
+constexpr double KHeight = 520, ConeCylinderKHeight = 520 - 19, K2Height = 502, K1Height = 528;
 
 // The first plane's trace runs from K through M; the next plane's trace
 // steps this share of the way from KM towards KN.
@@ -225,16 +232,16 @@ void Text10_11Page4() { PrintPage(TwoCylindersPage); }
 namespace {
 
 // ------------------------------------------------------------ two cones
-void SetUpTwoCones() {
+void BuildTwoCones() {
     using namespace TwoCones;
-    Figure.Set(Apex1, {485, 65});
-    Figure.Set(Apex2, {330, 235});
+    Figure.Set(Apex1, Apex1Given);
+    Figure.Set(Apex2, Apex2Given);
     TangentsFromPoint(Figure, Cone2ContourA, Cone2ContourB, Cone2Base, Figure.Stored(Apex2));
     TangentsFromPoint(Figure, Cone1ContourA, Cone1ContourB, Cone1Base, Figure.Stored(Apex1));
     OnBackEdge(Figure, HiddenLeft, Figure.Stored(Apex1), Figure.Slope(Apex1, Cone1ContourB), PlaneP);
     OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex2), Figure.Slope(Apex2, Cone2ContourA), PlaneP);
-    // K: the line of the vertices at the height 520 of the plane.
-    Figure.Set(K, PointAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), 520));
+    // K: the line of the vertices at its height on the plane.
+    Figure.Set(K, PointAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), KHeight));
     const Pt k = Figure.Stored(K);
     Figure.Set(
         M, EllipseTangentsFromPoint({Cone2Base.centre.x, Cone2Base.centre.y}, Cone2Base.a, Cone2Base.b, {k.x, k.y}).a);
@@ -276,18 +283,18 @@ void NextPlaneTwoCones() {
 }
 
 // ------------------------------------------------ a cone and a cylinder
-void SetUpConeCylinder() {
+void BuildConeCylinder() {
     using namespace ConeCylinder;
     const double generator = Cylinder.GeneratorSlope();
-    Figure.Set(Apex, {275, 175});
+    Figure.Set(Apex, ConeApexGiven);
     TangentsFromPoint(Figure, ConeContourA, ConeContourB, ConeBase, Figure.Stored(Apex));
     SlopePoints(Figure, CylinderBaseA, CylinderBaseB, Cylinder.base, generator);
     SlopePoints(Figure, CylinderTopA, CylinderTopB, Cylinder.Top(), generator);
     OnBackEdge(Figure, HiddenLeft, Figure.Stored(CylinderBaseA), generator, PlaneP);
     OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex), Figure.Slope(Apex, ConeContourA), PlaneP);
-    // K: the line through the vertex parallel to the cylinder, at the
-    // height 501 of the plane.
-    Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, 520 - 19));
+    // K: the line through the vertex parallel to the cylinder, at its
+    // height on the plane.
+    Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, ConeCylinderKHeight));
     TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
     LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), Figure.Slope(K, M));
 }
@@ -326,7 +333,7 @@ void NextPlaneConeCylinder() {
 }
 
 // ------------------------------------------------------- two cylinders
-void SetUpTwoCylinders() {
+void BuildTwoCylinders() {
     using namespace TwoCylinders;
     const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
     SlopePoints(Figure, Cylinder1BaseA, Cylinder1BaseB, Cylinder1.base, generator1);
@@ -336,10 +343,10 @@ void SetUpTwoCylinders() {
     OnBackEdge(Figure, HiddenLeft, Figure.Stored(Cylinder2BaseB), generator2, CylindersPlaneP);
     OnBackEdge(Figure, HiddenRight, Figure.Stored(Cylinder2BaseA), generator2, CylindersPlaneP);
     // L, and the traces of the lines through it parallel to the second and
-    // the first cylinder, at the heights 502 and 528 of the plane.
-    Figure.Set(L, {118, 450});
-    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, 502));
-    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, 528));
+    // the first cylinder, at their heights on the plane.
+    Figure.Set(L, LGiven);
+    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, K2Height));
+    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, K1Height));
 }
 
 void DrawTwoCylinders() {
@@ -407,7 +414,7 @@ void RaisedChords() {
 
 void GivenTwoCones() {
     SetCaption("10.11  Метод  вращающейся  плоскости");
-    SetUpTwoCones();
+    BuildTwoCones();
     DrawTwoCones();
     Text10_11Page1();
 }
@@ -483,7 +490,7 @@ void TwoConesNextPlanes() {
 
 void GivenConeAndCylinder() {
     ClearScreen();
-    SetUpConeCylinder();
+    BuildConeCylinder();
     DrawConeCylinder();
     Text10_11Page3();
 }
@@ -572,7 +579,7 @@ void ConeCylinderNextPlanes() {
 
 void GivenTwoCylinders() {
     ClearScreen();
-    SetUpTwoCylinders();
+    BuildTwoCylinders();
     DrawTwoCylinders();
     Text10_11Page4();
 }

@@ -6,8 +6,7 @@
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
 // The steps from NextLevelPlane to EraseLevelKeepPoints run once a plane
-// (EraseLevelKeepPoints goes back to NextLevelPlane while the next level
-// lies above the contour's end).
+// (EachPlane).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -42,6 +41,8 @@ constexpr double ContourSlope = (TopY - BlockBaseY) / (ContourTopX - ContourFoot
 // The planes: fifteen spaces shown from the top face to the contour's end,
 // 130 for the dense line.
 constexpr int ShownDivisions = 15, Divisions = 130;
+// A level plane is drawn LevelPlanePast beyond the profile view.
+constexpr double LevelPlanePast = 30;
 
 // Where the rib's top face meets the rounding (x), and where the cone's
 // contour meets it (the line's tip).
@@ -49,13 +50,13 @@ struct RibEnds {
     double topEndX;
     Pt contourEnd;
 };
-RibEnds FindRibEnds() {
+RibEnds ConstructRibEnds() {
     const Crossings ribTopEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY}, 0);
     const Crossings contourEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY},
                                                   ContourSlope);
     return {ribTopEnd.a.x, contourEnd.b};
 }
-const RibEnds Rib = FindRibEnds();
+const RibEnds Rib = ConstructRibEnds();
 const double RibTopEndX = Rib.topEndX, ContourEndX = Rib.contourEnd.x, ContourEndY = Rib.contourEnd.y;
 
 // The section of a level plane: where it cuts the rounding and the cone's
@@ -84,7 +85,7 @@ struct LevelCut {
 struct DenseLine {
     std::array<Pt, Divisions + 1> profileLeft, profileRight, planUpper, planLower;
 };
-DenseLine SolveCurve() {
+DenseLine ConstructDenseLine() {
     DenseLine f{};
     const int n = Divisions;
     const double spacing = (ContourEndY - TopY) / n;
@@ -105,13 +106,22 @@ DenseLine SolveCurve() {
     f.planUpper[n] = f.planLower[n] = {ContourEndX, AxisY};
     return f;
 }
-const DenseLine Dense = SolveCurve();
+const DenseLine Dense = ConstructDenseLine();
 
-// The level plane the presses have reached.
-struct Progress {
-    double level;
-};
-Progress S;
+// The planes shown: ShownDivisions spaces from the top face to the
+// contour's end, the planes between them, each a spacing below the one
+// before.
+constexpr int ShownPlanes = ShownDivisions - 1;
+double ShownSpacing() { return (ContourEndY - TopY) / ShownDivisions; }
+std::array<double, ShownPlanes> ConstructShownLevels() {
+    std::array<double, ShownPlanes> levels{};
+    double level = TopY;
+    for (double& y : levels) y = level += ShownSpacing();
+    return levels;
+}
+const std::array<double, ShownPlanes> ShownLevels = ConstructShownLevels();
+// The level of the plane whose presses the repeated group draws.
+double LevelInHand() { return ShownLevels[StepRepeat()]; }
 
 void DrawFigure();
 
@@ -234,7 +244,6 @@ void ContourEndLinks() {
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ContourEndX, AxisY});
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ProfileAxis, ContourEndY});
     if (erased) {
-        S.level = TopY;
         // The white links cut the outlines they crossed.
         BodyOutlines(false);
         ProductAxisLines();
@@ -244,16 +253,13 @@ void ContourEndLinks() {
     d.Dots({{ProfileAxis, ContourEndY}}, 3);
 }
 
-// The spacing of the planes shown.
-double ShownSpacing() { return (ContourEndY - TopY) / ShownDivisions; }
-
 void NextLevelPlane() {
-    S.level += ShownSpacing();
-    d.Line(ThickPen(Teal), Pt{BlockLeft, S.level}, Pt{ProfileRightX + 30, S.level});
+    const double y = LevelInHand();
+    d.Line(ThickPen(Teal), Pt{BlockLeft, y}, Pt{ProfileRightX + LevelPlanePast, y});
 }
 
 void LevelSection() {
-    const double y = S.level;
+    const double y = LevelInHand();
     const LevelCut c = SectionAtHeight(y);
     d.Dots(ThinPen(Red), ColorBrush(White), {{c.contourX, y}}, 3);
     Select(ColorBrush(Red));
@@ -261,7 +267,7 @@ void LevelSection() {
 }
 
 void ContourPointLink() {
-    const double y = S.level;
+    const double y = LevelInHand();
     const LevelCut c = SectionAtHeight(y);
     d.Line(ThinPen(DarkGreen), Pt{c.contourX, y}, Pt{c.contourX, AxisY});
     d.Dots(ThinPen(Red), ColorBrush(White), {{c.contourX, y}}, 3);
@@ -269,7 +275,7 @@ void ContourPointLink() {
 }
 
 void ConeSection() {
-    const LevelCut c = SectionAtHeight(S.level);
+    const LevelCut c = SectionAtHeight(LevelInHand());
     Select(ThickPen(Teal));
     HalfCircleOfRadius(c.coneRadius);
     Select(ThinPen(Red));
@@ -277,7 +283,7 @@ void ConeSection() {
 }
 
 void RoundingPointLink() {
-    const double y = S.level;
+    const double y = LevelInHand();
     const LevelCut c = SectionAtHeight(y);
     if (c.roundingX > ConeX) {
         Select(ThickPen(Teal));
@@ -290,7 +296,7 @@ void RoundingPointLink() {
 }
 
 void ProfileLinksOfLevel() {
-    const double y = S.level;
+    const double y = LevelInHand();
     const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(DarkGreen));
     ProfileLinks(y, c);
@@ -301,7 +307,7 @@ void ProfileLinksOfLevel() {
 }
 
 void EraseLevelKeepPoints() {
-    const double y = S.level;
+    const double y = LevelInHand();
     const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -311,7 +317,7 @@ void EraseLevelKeepPoints() {
     Select(ThickPen(White));
     if (c.roundingX > ConeX) SideLines(c);
     HalfCircleOfRadius(c.coneRadius);
-    d.Line(Pt{BlockLeft, y}, Pt{ProfileRightX + 30, y});
+    d.Line(Pt{BlockLeft, y}, Pt{ProfileRightX + LevelPlanePast, y});
     Select(ThinPen(White));
     d.Dots({{c.roundingX, y}}, 3);
     d.Dots({{c.contourX, y}}, 3);
@@ -330,7 +336,6 @@ void EraseLevelKeepPoints() {
     d.Dots({{RibTopEndX, TopY}}, 3);
     d.Dots({{ContourEndX, ContourEndY}}, 3);
     d.Dots({{ContourEndX, AxisY}}, 3);
-    if (ContourEndY - ShownSpacing() - 1 > y) GoToStep(NextLevelPlane);
 }
 
 void LineOfIntersection() {
@@ -346,11 +351,11 @@ void CleanResult() {
     Text10_8Page1();
 }
 
-const StepRoutine Steps[] = {
-    GivenPart,        RibTopPoints, ContourEndLinks,   ContourEndLinks,     NextLevelPlane,       LevelSection,
-    ContourPointLink, ConeSection,  RoundingPointLink, ProfileLinksOfLevel, EraseLevelKeepPoints, LineOfIntersection,
-    CleanResult,
-};
+constexpr StepRoutine Opening[] = {GivenPart, RibTopPoints, ContourEndLinks, ContourEndLinks};
+constexpr StepRoutine EachPlane[] = {NextLevelPlane,    LevelSection,        ContourPointLink,    ConeSection,
+                                     RoundingPointLink, ProfileLinksOfLevel, EraseLevelKeepPoints};
+constexpr StepRoutine Closing[] = {LineOfIntersection, CleanResult};
+constexpr auto Steps = StepsWithRepeatedGroup<ShownPlanes>(Opening, EachPlane, Closing);
 
 }  // namespace
 

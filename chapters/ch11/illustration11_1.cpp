@@ -117,28 +117,34 @@ void CylinderAndDevelopment() {
 }
 
 // ----------------------------------------------------------------- cones
-Cone ConeData() {
+// The base's points 1 to BasePoints a twentieth of a turn apart
+// (BasePointStep of a half turn); the development is drawn SectorScale
+// times the cone's sizes; the base circle touches it along the bisector at
+// BaseCircleAngle below the level.
+constexpr int BasePoints = 11;
+constexpr double BasePointStep = 0.05, SectorScale = 1.16, BaseCircleAngle = Pi / 4;
+Cone Construct() {
     Cone f{};
     f.s = {ConeBase.x, ConeBase.y - Height};
     const Crossings tangents = EllipseTangentsFromPoint({ConeBase.x, ConeBase.y}, HalfWidthOfBase, HalfDepthOfBase,
                                                         {f.s.x, f.s.y});
     f.t = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     f.slopeToT = (f.t.y - ConeBase.y) / (f.t.x - ConeBase.x);
-    for (int i = 1; i <= 11; ++i)
-        f.q[i] = {ConeBase.x + HalfWidthOfBase * std::cos(Pi * 0.05 * (i - 1)),
-                  ConeBase.y + HalfDepthOfBase * std::sin(Pi * 0.05 * (i - 1))};
-    f.sectorRadius = 1.16 * std::sqrt(RadiusOfBase * RadiusOfBase + Height * Height);
-    f.halfSectorAngle = Pi * 1.16 * RadiusOfBase / f.sectorRadius;
+    for (int i = 1; i <= BasePoints; ++i)
+        f.q[i] = {ConeBase.x + HalfWidthOfBase * std::cos(Pi * BasePointStep * (i - 1)),
+                  ConeBase.y + HalfDepthOfBase * std::sin(Pi * BasePointStep * (i - 1))};
+    f.sectorRadius = SectorScale * std::sqrt(RadiusOfBase * RadiusOfBase + Height * Height);
+    f.halfSectorAngle = Pi * SectorScale * RadiusOfBase / f.sectorRadius;
     f.sectorLeftEnd = {V.x - f.sectorRadius * std::sin(f.halfSectorAngle),
                        V.y + f.sectorRadius * std::cos(f.halfSectorAngle)};
     const Crossings rim = PointsAlong(V, -1 / std::tan(f.halfSectorAngle), f.sectorRadius);
     if (rim.count > 0) f.sectorLeftEnd = rim.a;
     f.sectorRightEnd = MirroredAbout(f.sectorLeftEnd, V.x);
     const double distance = f.sectorRadius + RadiusOfBase;
-    f.baseCircleCentre = {V.x + distance * std::cos(Pi / 4), V.y + distance * std::sin(Pi / 4)};
+    f.baseCircleCentre = {V.x + distance * std::cos(BaseCircleAngle), V.y + distance * std::sin(BaseCircleAngle)};
     return f;
 }
-const Cone Built = ConeData();
+const Cone Built = Construct();
 const Pt &S = Built.s, &T = Built.t, &SectorLeftEnd = Built.sectorLeftEnd, &SectorRightEnd = Built.sectorRightEnd,
          &BaseCircleCentre = Built.baseCircleCentre;
 const auto& Q = Built.q;

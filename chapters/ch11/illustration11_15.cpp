@@ -34,6 +34,8 @@ constexpr double FrontRectangleY = RectangleBackY - 31, FrontCircleY = FrontRect
 constexpr Pt RightFaceApex = {580, 255};
 constexpr int QuarterPoints = 6;
 constexpr double DivisionAngle = 0.1 * Pi;
+// The tick on a developed generator stands TickShare of the way along it.
+constexpr double TickShare = 0.75;
 using Quarter = std::array<Pt, QuarterPoints>;
 
 // ---------------------------------------------------------- construction
@@ -87,7 +89,7 @@ Pt AcrossFrontAxis(const DevelopedForm& f, const Pt& p) {
 // to the circle point q.
 double GeneratorPlanLength(const Pt& q) { return std::hypot(q.x - RectangleRightX, q.y - RectangleFrontY); }
 
-DevelopedForm Develop() {
+DevelopedForm Construct() {
     DevelopedForm f{};
     f.heightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
     f.altitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
@@ -106,7 +108,7 @@ DevelopedForm Develop() {
     // The front right quarter, triangle by triangle: each generator's true
     // length by rotation about the vertical through the corner, its circle
     // point a chord from the last one.
-    f.chordLength = RadiusOfCircle * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
+    f.chordLength = RadiusOfCircle * std::sqrt(2 - 2 * std::cos(DivisionAngle));
     double angle = DivisionAngle;
     for (int j = 1; j <= LastDivision; ++j) {
         const Pt q = {CircleCentreX + RadiusOfCircle * std::cos(angle),
@@ -129,7 +131,7 @@ DevelopedForm Develop() {
     if (circleCrossings.count > 0) f.frontLeftCorner = circleCrossings.b;
     f.frontSideTick = Midpoint(quarterEnd, f.frontLeftCorner);
     f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);
-    f.lastGeneratorTick = PointAt(f.frontRightCorner, quarterEnd, 0.75);
+    f.lastGeneratorTick = PointAt(f.frontRightCorner, quarterEnd, TickShare);
     // Its axis, from the quarter's end through the front side's middle.
     f.slopeOfFrontAxis = (quarterEnd.y - f.frontSideMiddle.y) / (quarterEnd.x - f.frontSideMiddle.x);
     f.axisA = {quarterEnd.x - 30, f.frontSideMiddle.y + f.slopeOfFrontAxis * (quarterEnd.x - 30 - f.frontSideMiddle.x)};
@@ -148,7 +150,7 @@ DevelopedForm Develop() {
     for (int j = 1; j <= LastDivision; ++j) f.backLeft[j] = AcrossRightAxis(f.frontLeft[j]);
     return f;
 }
-const DevelopedForm F = Develop();
+const DevelopedForm F = Construct();
 
 // ------------------------------------------------------------- the steps
 // What the presses have built, for the redraws after a white erase: the
@@ -262,7 +264,7 @@ void Compasses() {
     const int j = S.division;
     d.Arc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
     d.Circle(F.frontRight[j - 1], F.chordLength);
-    d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
+    d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], TickShare), 0, -6, 0, 6);
 }
 
 // The ticks and compass arcs of ChordOfRectangle, in the selected pen

@@ -26,16 +26,22 @@ const View d(DesignUnits);
 // points of both views (the long sides meet the circle at
 // BackSideOnCircle and FrontSideOnCircle; B's tangent touches it at
 // TangentFromB).
-// The form is drawn 1.9 times its dimensions.
+// The form is drawn Scale times its dimensions: its height, the circle's
+// radius, the gap in the plan from the front's base to the circle, the
+// short sides' distances left of the circle's centre, the rectangle's half
+// width.
+constexpr double Scale = 1.9;
+constexpr double FormHeightGiven = 100, RadiusGiven = 40, PlanGapGiven = 30, SideABLeftGiven = 120,
+                 SideDELeftGiven = 15, HalfWidthGiven = 18;
 constexpr double FrontBaseY = 285;
-constexpr double FrontTopY = FrontBaseY - 1.9 * 100;
+constexpr double FrontTopY = FrontBaseY - Scale * FormHeightGiven;
 constexpr double FormHeight = FrontBaseY - FrontTopY;
-constexpr double CircleRadius = 1.9 * 40;
+constexpr double CircleRadius = Scale * RadiusGiven;
 constexpr double CircleX = 306;
-constexpr double CirclePlanY = FrontBaseY + CircleRadius + 1.9 * 30;
-constexpr double SideABX = CircleX - 1.9 * 120;
-constexpr double SideDEX = CircleX - 1.9 * 15;
-constexpr double HalfWidth = 1.9 * 18;
+constexpr double CirclePlanY = FrontBaseY + CircleRadius + Scale * PlanGapGiven;
+constexpr double SideABX = CircleX - Scale * SideABLeftGiven;
+constexpr double SideDEX = CircleX - Scale * SideDELeftGiven;
+constexpr double HalfWidth = Scale * HalfWidthGiven;
 constexpr double TrueLengthX = 20;
 constexpr Pt A1 = {SideABX, CirclePlanY + HalfWidth}, B1 = {SideABX, CirclePlanY - HalfWidth};
 constexpr Pt D1 = {SideDEX, CirclePlanY + HalfWidth}, E1 = {SideDEX, CirclePlanY - HalfWidth};
@@ -64,7 +70,10 @@ constexpr double DevelopmentX = CircleX + CircleRadius + 55;
 constexpr double DevelopmentAxisY = CirclePlanY - 150;
 constexpr Pt A = {DevelopmentX, DevelopmentAxisY + HalfWidth}, B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
 const double TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
-constexpr double ArcStep = CircleRadius * Pi / 8;
+// The generators stand GeneratorAngle apart round the circle, an eighth of
+// a half turn.
+constexpr double GeneratorAngle = Pi / 8;
+constexpr double ArcStep = CircleRadius * GeneratorAngle;
 constexpr double CBeyondTrueLength = 3;
 constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 // The developed edge of the circle, one point per generator: C, the three
@@ -92,8 +101,8 @@ struct Generator {
 using ConeGenerators = std::array<Generator, GeneratorsOfCone>;
 Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
     Generator g;
-    g.onCircle = {CircleX + CircleRadius * std::cos(firstAngle - k * Pi / 8),
-                  CirclePlanY + CircleRadius * std::sin(firstAngle - k * Pi / 8)};
+    g.onCircle = {CircleX + CircleRadius * std::cos(firstAngle - k * GeneratorAngle),
+                  CirclePlanY + CircleRadius * std::sin(firstAngle - k * GeneratorAngle)};
     g.planLength = std::hypot(g.onCircle.x - apex.x, g.onCircle.y - apex.y);
     g.trueLength = std::hypot(g.planLength, FormHeight);
     return g;
@@ -118,7 +127,9 @@ struct Development {
     DevelopedEdge edge;
     Pt d, e, midpointDE, axisE1, axisE2;
 };
-Development Develop() {
+// The axis of DEF runs on AxisRunOn of its length at both ends.
+constexpr double AxisRunOn = 1.1;
+Development Construct() {
     Development v;
     v.edge[EdgeC] = {DevelopmentX + TrueLengthAC + CBeyondTrueLength, DevelopmentAxisY};
     for (int k = 0; k < GeneratorsOfCone; ++k) {
@@ -136,11 +147,11 @@ Development Develop() {
     }
     v.e = CircleCrossing(v.d, 2 * HalfWidth, v.edge[EdgeF], v.aboutD.back().trueLength, false, v.d);
     v.midpointDE = Midpoint(v.d, v.e);
-    v.axisE1 = PointAt(v.edge[EdgeF], v.midpointDE, 1.1);
-    v.axisE2 = PointAt(v.midpointDE, v.edge[EdgeF], 1.1);
+    v.axisE1 = PointAt(v.edge[EdgeF], v.midpointDE, AxisRunOn);
+    v.axisE2 = PointAt(v.midpointDE, v.edge[EdgeF], AxisRunOn);
     return v;
 }
-const Development Developed = Develop();
+const Development Developed = Construct();
 const Pt& D = Developed.d;
 const Pt& E = Developed.e;
 const DevelopedEdge& Edge = Developed.edge;

@@ -77,7 +77,10 @@ struct PlanOutline {
     Pt meetsPipeTop, meetsPipeBottom;
     double slopeOfBaseToT1;  // from the base's centre, the visible arc's ends
 };
-PlanOutline SolvePlan() {
+// A slope this near level stands for the level line where a line through
+// T1 must still reach the pipe's outline.
+constexpr double LeastSlope = 1e-12;
+PlanOutline ConstructPlanOutline() {
     PlanOutline o;
     o.t1 = o.t2 = B2;
     const Crossings baseTangents = EllipseTangentsFromPoint({BasePlanCentre.x, BasePlanCentre.y}, RadiusOfBase,
@@ -94,12 +97,12 @@ PlanOutline SolvePlan() {
                                                       {o.t2.x, o.t2.y});
     if (fromT2.count > 0) o.t4 = fromT2.a;
     const double k13 = SlopeOrUpright(o.t1, o.t3);
-    o.meetsPipeTop = PointAtY(o.t1, std::fabs(k13) < 1e-12 ? 1e-12 : k13, PlanAxisY - RadiusOfPipe);
+    o.meetsPipeTop = PointAtY(o.t1, std::fabs(k13) < LeastSlope ? LeastSlope : k13, PlanAxisY - RadiusOfPipe);
     o.meetsPipeBottom = {o.meetsPipeTop.x, PlanAxisY + RadiusOfPipe};
     o.slopeOfBaseToT1 = SlopeOrUpright(BasePlanCentre, o.t1);
     return o;
 }
-const PlanOutline Outline = SolvePlan();
+const PlanOutline Outline = ConstructPlanOutline();
 
 // ------------------------------------------------ fragment I (rolling)
 // Fragment I enlarged 1.43 times and moved up and left: its joint, its

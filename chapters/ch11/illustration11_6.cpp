@@ -40,7 +40,7 @@ constexpr Pt DevelopedApex = {555, BaseFrontY + 150};
 // the last one on the first generator again.  The first developed
 // generator leaves S along the slope FirstGeneratorSlope.
 constexpr int BaseSides = 20, Generators = BaseSides + 1;
-constexpr double SideAngle = Pi / 10, FirstGeneratorSlope = 1;
+constexpr double FirstGeneratorSlope = 1;
 // The base line runs to GivenBaseLineRight at first, to CleanedBaseLineRight
 // when a generator's triangle is taken back; h stands at HeightName from
 // the height's foot.
@@ -78,8 +78,8 @@ using Table = PointTable<Developed.End()>;
     plan.Set(TA, tangents.count <= 0 ? plan.Stored(S) : tangents.a);
     plan.Set(TB, tangents.count <= 0 ? plan.Stored(S) : tangents.b);
     for (int i = 0; i <= Generators; ++i) {
-        plan.Set(BaseVertex(i), BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
-                 BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10));
+        plan.Set(BaseVertex(i), BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * 2 * Pi / BaseSides),
+                 BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * 2 * Pi / BaseSides));
         t[BaseVertex(i)].z = BaseFrontY;
     }
     const double height = BaseFrontY - SGiven.z, heightSquared = height * height;
@@ -88,19 +88,19 @@ using Table = PointTable<Developed.End()>;
         const double planLength = Distance(plan.Stored(S), plan.Stored(BaseVertex(g)));
         front.Set(LegEnd(g), SGiven.x + planLength, BaseFrontY);
         const double trueLength = std::sqrt(planLength * planLength + heightSquared);
-        const int vertex = Developed(g - 1);
-        if (g == 1) {
+        const int k = g - 1, vertex = Developed(k);
+        if (k == 0) {
             sheet.Set(vertex, PointsAlong(DevelopedApex, FirstGeneratorSlope, trueLength).b);
             continue;
         }
-        const Pt before = sheet.Stored(Developed(g - 2));
+        const Pt before = sheet.Stored(Developed(k - 1));
         sheet.Set(vertex, before);
         const double chord = Distance(plan.Stored(BaseVertex(g - 1)), plan.Stored(BaseVertex(g)));
         const Crossings apexAndChord = CircleMeetsCircle(DevelopedApex, trueLength, before, chord);
         if (apexAndChord.count == 0) continue;
         sheet.Set(vertex, apexAndChord.b);
-        if (g >= 3) {
-            const Pt far = sheet.Stored(Developed(g - 3));
+        if (k > 1) {
+            const Pt far = sheet.Stored(Developed(k - 2));
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
             const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);

@@ -52,6 +52,8 @@ constexpr Pt SketchPlane0 = {100, 380}, Plane0To1 = {380, 0}, Plane1To2 = {-60, 
 // The direction s of the projection, along the diagonal BH: drawn from B to
 // T, TOnBH times BH, where B' = H' stands.
 constexpr double TOnBH = 2.4;
+// A face of the parallelepiped has four corners.
+constexpr int FaceCorners = 4;
 // The page's corner is ruled off from the drawing along these.
 constexpr double PageCornerBottom = 120, PageCornerRight = 370;
 
@@ -83,14 +85,14 @@ void Construct() {
     d.Set(C, d.Stored(A) + Scaled(AToC));
     d.Set(D, d.Stored(A) + Scaled(AToD));
     constexpr Pt down = Scaled({0, EdgeHeight});
-    for (int i = 0; i < 4; ++i) d.Set(E + i, d.Stored(A + i) + down);
+    for (int i = 0; i < FaceCorners; ++i) d.Set(E + i, d.Stored(A + i) + down);
     d.Set(Plane0, Drawn(SketchPlane0));
     d.Set(Plane1, d.Stored(Plane0) + Scaled(Plane0To1));
     d.Set(Plane2, d.Stored(Plane1) + Scaled(Plane1To2));
     d.Set(Plane3, P[Plane0].x + Scaled(Plane1To2).x, P[Plane2].y);
     d.Set(T, PointAt(d.Stored(B), d.Stored(H), TOnBH));
-    for (int i = 0; i < 4; ++i) d.Set(A1 + i, Translated(A + i, B, T));
-    for (int i = 0; i < 4; ++i) d.Set(E1 + i, Translated(E + i, H, T));
+    for (int i = 0; i < FaceCorners; ++i) d.Set(A1 + i, Translated(A + i, B, T));
+    for (int i = 0; i < FaceCorners; ++i) d.Set(E1 + i, Translated(E + i, H, T));
 }
 
 // The given corners and their projections, in the order the faces run.
@@ -141,7 +143,7 @@ void SecondaryTop() {
 
 void SecondaryEdges() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 4; ++i) d.Line(A1 + i, E1 + i);
+    for (int i = 0; i < FaceCorners; ++i) d.Line(A1 + i, E1 + i);
     d.Dots({A1, B1, C1, D1, E1, F1, G1, H1}, 3);
 }
 

@@ -241,9 +241,52 @@ void BarChord() {
     d.Chord(EllipseCentre(3.25), 1.22 * R2, 0.71 * R2, d.Stored(BarOnCylinderLower), d.Stored(BarOnCylinderUpper));
 }
 
+// The picture's sizes: the axis X drawn AxisXLength at AxisXAngle degrees
+// below the level; a circle of radius r seen as the ellipse of semi-axes
+// IsoMajor r and IsoMinor r; the heights, in h, of the bar (1), of the
+// legs' tops on r4 (LegTop) and on R (RingTop), of the cylinder's foot
+// ellipse where the bar meets it (CylinderFoot), of the cylinder's foot
+// (CylinderBase) and of its top (CylinderTop); the lower bar face's
+// corner LowerFaceDrop under the second edge's lower point; the centre
+// marks end CentreMarkShare of the way along the axis X.
+constexpr double AxisXLength = 130, AxisXAngle = 30, IsoMajor = 1.22, IsoMinor = 0.71;
+constexpr double LegTop = 2.25, RingTop = 3, CylinderFoot = 3.25, CylinderBase = 4, CylinderTop = 5.1;
+constexpr double LowerFaceDrop = 5, CentreMarkShare = 0.1;
+
+// Every point of the picture: the axis X; the ring's outline; the bar's
+// edges and where they meet the ellipses of R and r4 at the bar's height;
+// the bar's faces' corners and the centre marks' end; where the second
+// edge raised to the legs' top meets the cylinder's ellipse there, and the
+// cylinder's foot above those points; where the first edge raised to the
+// ring's top meets the cylinder's top and its left outline.
+void Construct() {
+    d.Set(XAxisEnd, Ox - AxisXLength * std::cos(Radians(AxisXAngle)), Oy + AxisXLength * std::sin(Radians(AxisXAngle)));
+    d.Set(RingLeft, Ox - IsoMajor * R, Oy);
+    d.Set(RingRight, Ox + IsoMajor * R, Oy);
+    d.Set(InnerRingBreak, Ox + IsoMajor * R1 * ClampedRoot(1 - Squared(0.5 * HeightOfRing) / Squared(IsoMinor * R1)),
+          Oy - 0.5 * HeightOfRing);
+    const Crossings barEdges = PointsAlong(EllipseCentre(1), -XAxisSlope(), HalfWidthOfBar);
+    d.Set(BarEdge1, barEdges.a);
+    d.Set(BarEdge2, barEdges.b);
+    MeetEllipseAt(R, 1, d.Stored(BarEdge1), Edge1OnRUpper, Edge1OnRLower);
+    MeetEllipseAt(R, 1, d.Stored(BarEdge2), Edge2OnRUpper, Edge2OnRLower);
+    MeetEllipseAt(R4, 1, d.Stored(BarEdge1), Edge1OnR4Upper, Edge1OnR4Lower);
+    MeetEllipseAt(R4, 1, d.Stored(BarEdge2), Edge2OnR4Upper, Edge2OnR4Lower);
+    d.Set(LowerFaceCorner, P[Edge1OnRLower].x, P[Edge2OnRLower].y - LowerFaceDrop);
+    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, LegTop), XAxisSlope(), P[Edge1OnR4Upper].x));
+    d.Set(CentreMarkEnd, PointAt(Pt{Ox, Oy}, d.Stored(XAxisEnd), CentreMarkShare));
+    MeetEllipseAt(R2, CylinderFoot, Raised(Edge2OnR4Upper, LegTop), BarOnCylinderUpper, BarOnCylinderLower);
+    d.Set(CylinderFootUpper, Raised(BarOnCylinderUpper, CylinderBase - CylinderFoot));
+    d.Set(CylinderFootLower, Raised(BarOnCylinderLower, CylinderBase - CylinderFoot));
+    const Pt top = EllipseCentre(CylinderTop), edge1 = Raised(Edge1OnRUpper, RingTop);
+    d.Set(Edge1OnCylinderTop,
+          LineMeetsEllipse({top.x, top.y}, IsoMajor * R2, IsoMinor * R2, {edge1.x, edge1.y}, XAxisSlope()).a);
+    d.Set(Edge1AtCylinderOutline, PointAtX(edge1, XAxisSlope(), Ox - IsoMajor * R2));
+}
+
 void Given() {
+    Construct();
     SetCaption("    12.15  Стакан");
-    d.Set(XAxisEnd, Ox - 130 * std::cos(Radians(30)), Oy + 130 * std::sin(Radians(30)));
     HatchViews();
     PlanOfGlass();
     FrontViewOfGlass();
@@ -253,10 +296,6 @@ void Given() {
 }
 
 void RingOutline() {
-    d.Set(RingLeft, Ox - 1.22 * R, Oy);
-    d.Set(RingRight, Ox + 1.22 * R, Oy);
-    d.Set(InnerRingBreak, Ox + 1.22 * R1 * ClampedRoot(1 - 0.25 * Squared(HeightOfRing) / Squared(0.71 * R1)),
-          Oy - 0.5 * HeightOfRing);
     ClearPicture();
     GlassRing();
     AxonometricAxes();
@@ -265,19 +304,12 @@ void RingOutline() {
 }
 
 void BarEdges() {
-    const Crossings barEdges = PointsAlong(EllipseCentre(1), -XAxisSlope(), HalfWidthOfBar);
-    d.Set(BarEdge1, barEdges.a);
-    d.Set(BarEdge2, barEdges.b);
-    MeetEllipseAt(R, 1, d.Stored(BarEdge1), Edge1OnRUpper, Edge1OnRLower);
-    MeetEllipseAt(R, 1, d.Stored(BarEdge2), Edge2OnRUpper, Edge2OnRLower);
     Select(ThinPen(Black));
     d.Line(Edge1OnRUpper, Edge1OnRLower);
     d.Line(Edge2OnRUpper, Edge2OnRLower);
 }
 
 void BarMeetsR4() {
-    MeetEllipseAt(R4, 1, d.Stored(BarEdge1), Edge1OnR4Upper, Edge1OnR4Lower);
-    MeetEllipseAt(R4, 1, d.Stored(BarEdge2), Edge2OnR4Upper, Edge2OnR4Lower);
     ClearPicture();
     GlassRing();
     EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), SecondToSecond);
@@ -322,9 +354,6 @@ void LegsAndBar() {
 }
 
 void BarFaces() {
-    d.Set(LowerFaceCorner, P[Edge1OnRLower].x, P[Edge2OnRLower].y - 5);
-    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, 2.25), XAxisSlope(), P[Edge1OnR4Upper].x));
-    d.Set(CentreMarkEnd, PointAt(Pt{Ox, Oy}, d.Stored(XAxisEnd), 0.1));
     ClearPicture();
     GlassRing();
     ErasePolygons();
@@ -344,9 +373,6 @@ void BarFaces() {
 }
 
 void BarMeetsCylinder() {
-    MeetEllipseAt(R2, 3.25, Raised(Edge2OnR4Upper, 2.25), BarOnCylinderUpper, BarOnCylinderLower);
-    d.Set(CylinderFootUpper, Raised(BarOnCylinderUpper, 0.75));
-    d.Set(CylinderFootLower, Raised(BarOnCylinderLower, 0.75));
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R2, 3.25);
     WholeEllipseArc(R2, 4);
@@ -367,10 +393,6 @@ void GlassCylinder() {
 }
 
 void CylinderArcs() {
-    const Pt top = EllipseCentre(5.1), edge1 = Raised(Edge1OnRUpper, 3);
-    d.Set(Edge1OnCylinderTop,
-          LineMeetsEllipse({top.x, top.y}, 1.22 * R2, 0.71 * R2, {edge1.x, edge1.y}, XAxisSlope()).a);
-    d.Set(Edge1AtCylinderOutline, PointAtX(edge1, XAxisSlope(), Ox - 1.22 * R2));
     Select(ThickPen(White));
     Select(ColorBrush(White));
     d.Line(BarOnCylinderLower, BarOnCylinderUpper);
