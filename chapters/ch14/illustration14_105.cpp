@@ -83,6 +83,9 @@ constexpr double SphereTopY = CentreY - R;
 // the front; the 45-degree line that carries depths from the profile to
 // the plan starts at the front's right base corner and runs this far.
 constexpr double LinkDrop = 25, MitreRun = 275;
+// The figure draws the first two bands' circles in the plan a unit outside
+// the cone's parallels at their heights.
+constexpr double BandCircleWidening = 1;
 // The front's base corners: the contour meets the base at x 0 and across
 // the axis.
 constexpr Pt FrontBaseLeft = {0, BaseY}, FrontBaseRight = {2 * AxisX, BaseY};
@@ -274,6 +277,14 @@ Pt FrontLeftJunction() { return {F.leftJunction.x - ProfileRightOfFront, F.leftJ
 Pt FrontRightJunction() { return {F.rightJunction.x - ProfileRightOfFront, F.rightJunction.y}; }
 double JoiningRadius() { return F.joiningRadius; }
 
+// A whole circle of the plan about O, in the pen in force: the base circle
+// and the cone's parallels.
+void PlanCircle(double r) { drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r}); }
+// The whole outline chain of the frontal view and the whole base circle of
+// the plan, in the pen in force: what the erases below draw again in white.
+void OutlineChain() { drawing.Path({FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()}); }
+void BaseCircleArc() { PlanCircle(BaseRadius); }
+
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
     // The labels of PointOneOfTopCutOut and SlotArcInFront are black even while the text is hidden
@@ -293,10 +304,10 @@ void OutlineInFrontAndPlan() {
     drawing.Path(LinkPen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
                            Pt{AxisX, PlanCentreY + BaseRadius}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
-                Pt{P[O].x, P[O].y - BaseRadius});
+    PlanCircle(BaseRadius);
     drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
+    Select(ThickPen(DarkBlue));
+    OutlineChain();
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
@@ -318,10 +329,10 @@ void PointOneOfTopCutOut() {
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
     drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
-                Pt{P[O].x, P[O].y - BaseRadius});
+    OutlineChain();
+    Select(ThickPen(DarkBlue));
+    PlanCircle(BaseRadius);
     drawing.Dots(ThinPen(Red), ColorBrush(Red),
                  {Pt{ProfileAxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}},
                  3);
@@ -399,12 +410,12 @@ void SlotEdgesInFront() {
 void DrawStage1() {
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
-                Pt{P[O].x, P[O].y - BaseRadius});
+    PlanCircle(BaseRadius);
     drawing.Arc(front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
     Select(ThickPen(DarkBlue));
     drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
-    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
+    Select(ThickPen(DarkBlue));
+    OutlineChain();
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
     Select(ThickPen(DarkBlue));
     drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
@@ -469,7 +480,7 @@ void ParallelOfKInPlan() {
     drawing.Path(LinkPen, {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
                            Pt{AxisX, PlanCentreY + r}});
     Select(ThickPen(Teal));
-    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
+    PlanCircle(r);
 }
 
 void PointsAtKInPlan() {
@@ -504,7 +515,7 @@ void LinksOfKErased() {
     drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
     drawing.Line(ThickPen(White), Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
     Select(ThickPen(White));
-    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
+    PlanCircle(r);
     drawing.Dots(
         ThinPen(Red), NoBrush,
         {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY},
@@ -528,7 +539,7 @@ void ParallelCircles(Pen thick, double y) {
     drawing.Line(thick, Pt{ProfileAxisX - r, y}, Pt{ProfileAxisX + r, y});
     drawing.Line(thick, Pt{AxisX - r, y}, Pt{AxisX + r, y});
     Select(thick);
-    drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
+    PlanCircle(r);
 }
 
 void ProfileMarks(double y) {
@@ -629,13 +640,6 @@ void DrawC2() {
             drawing.PointPath(*run);
 }
 
-// The whole outline chain of the frontal view and the whole base circle of
-// the plan, in the pen in force: what the erases below draw again in white.
-void OutlineChain() { drawing.Path({FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()}); }
-void BaseCircleArc() {
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{P[O].x, P[O].y - BaseRadius},
-                Pt{P[O].x, P[O].y - BaseRadius});
-}
 
 void CircularCutOutCurve() {
     EraseWithin(LeftContourX(SquareBottomY) - 5, SquareTopY, LeftContourX(SquareTopY) + 5, SquareBottomY, OutlineChain);
@@ -698,7 +702,7 @@ void BandAt(double y, double endX, double circle) {
     drawing.Line(LinkPen, Pt{x, y}, Pt{x, PlanCentreY - d});
     drawing.Line(LinkPen, Pt{AcrossAxis(x), PlanCentreY - d}, Pt{AcrossAxis(x), y});
     Select(ThickPen(Teal));
-    drawing.Arc(plan.Stored(O), circle, circle, Pt{P[O].x, P[O].y - circle}, Pt{P[O].x, P[O].y - circle});
+    PlanCircle(circle);
     drawing.Dots(ThinPen(Red), NoBrush,
                  {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{AcrossAxis(x), PlanCentreY - d},
                   Pt{AcrossAxis(x), PlanCentreY + d}, Pt{AcrossAxis(x), y}},
@@ -707,8 +711,8 @@ void BandAt(double y, double endX, double circle) {
 
 double BandEnd(double y) { return ProfileAxisX - std::sqrt((y - LowerTopY) / F.k); }
 
-void FirstBand() { BandAt(FirstBandY, BandEnd(FirstBandY), Radius(FirstBandY) + 1); }
-void SecondBand() { BandAt(SecondBandY, BandEnd(SecondBandY), Radius(SecondBandY) + 1); }
+void FirstBand() { BandAt(FirstBandY, BandEnd(FirstBandY), Radius(FirstBandY) + BandCircleWidening); }
+void SecondBand() { BandAt(SecondBandY, BandEnd(SecondBandY), Radius(SecondBandY) + BandCircleWidening); }
 void ThirdBand() { BandAt(ThirdBandY, BandEnd(ThirdBandY), Radius(ThirdBandY)); }
 
 void BandEdgesInFront() {
@@ -743,10 +747,11 @@ void LowerPlanRight() {
     drawing.Line(ThickPen(DarkBlue), at(BaseY, 1), at(ThirdBandY, 1));
     Select(ThickPen(DarkBlue));
     drawing.Arc(plan.Stored(O), Radius(ThirdBandY), Radius(ThirdBandY), at(ThirdBandY, 1), at(ThirdBandY, -1));
-    drawing.Arc(plan.Stored(O), Radius(SecondBandY) + 1, Radius(SecondBandY) + 1, at(SecondBandY, 1),
-                at(SecondBandY, -1));
+    drawing.Arc(plan.Stored(O), Radius(SecondBandY) + BandCircleWidening, Radius(SecondBandY) + BandCircleWidening,
+                at(SecondBandY, 1), at(SecondBandY, -1));
     Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), Radius(FirstBandY) + 1, Radius(FirstBandY) + 1, at(FirstBandY, 1), at(FirstBandY, -1));
+    drawing.Arc(plan.Stored(O), Radius(FirstBandY) + BandCircleWidening, Radius(FirstBandY) + BandCircleWidening,
+                at(FirstBandY, 1), at(FirstBandY, -1));
     drawing.Line(ThickPen(DarkBlue), at(FirstBandY, 1), at(SecondBandY, 1));
     drawing.Line(ThickPen(DarkBlue), at(FirstBandY, -1), at(SecondBandY, -1));
 }

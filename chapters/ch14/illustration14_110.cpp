@@ -32,6 +32,11 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 constexpr double Unit = 5.4;
 constexpr double RadiusOfConeBase = 20 * Unit, RadiusOfSphere = 0.55 * RadiusOfConeBase, BaseGap = 5 * Unit;
 constexpr double CalloutReach = 30, ThetaTopGap = 5;
+// The cone's height and the sphere's centre O from S, in multiples of the
+// base's radius; the callout of r and Σ's arcs at CalloutAngle degrees;
+// the offset's arrow from OffsetArrowShare of the way up Θ's left contour.
+constexpr double ConeHeight = 2.2, OAcross = 1.1, OBehind = 0.9, OBelow = 0.81;
+constexpr double CalloutAngle = 30, OffsetArrowShare = 0.15;
 
 // The right contour generator of the cone in the frontal view; the radii
 // of the circle a of the centre's path and of the sphere Σ about C; |S'O1'|;
@@ -48,22 +53,22 @@ double FrontSlopeK() { return v.Slope(S, One); }
 void Construct() {
     h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + BaseGap);
     P[S].z = ApexFrontY;
-    P[BaseL].z = P[S].z - 2.2 * RadiusOfConeBase;
+    P[BaseL].z = P[S].z - ConeHeight * RadiusOfConeBase;
     P[BaseL].x = P[S].x - RadiusOfConeBase;
     P[BaseR].x = P[S].x + RadiusOfConeBase;
     P[BaseR].z = P[BaseL].z;
-    h.Set(O, P[S].x + 1.1 * RadiusOfConeBase, P[S].y + 0.9 * RadiusOfConeBase);
-    P[O].z = P[S].z - 0.81 * RadiusOfConeBase;
+    h.Set(O, P[S].x + OAcross * RadiusOfConeBase, P[S].y + OBehind * RadiusOfConeBase);
+    P[O].z = P[S].z - OBelow * RadiusOfConeBase;
     P[C].x = P[S].x;
     P[C].z = P[O].z;
     P[C].y = P[S].y;
     const Crossings common = CircleMeetsCircle({P[S].x, P[S].y}, RadiusOfConeBase, {P[O].x, P[O].y}, RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    v.Set(LeaderTip, P[O].x + RadiusOfSphere * cos30, P[O].z - RadiusOfSphere * sin30);
-    v.Set(LeaderElbow, P[O].x + (RadiusOfSphere + CalloutReach) * cos30,
-          P[O].z - (RadiusOfSphere + CalloutReach) * sin30);
+    const double cosine = std::cos(Radians(CalloutAngle)), sine = std::sin(Radians(CalloutAngle));
+    v.Set(LeaderTip, P[O].x + RadiusOfSphere * cosine, P[O].z - RadiusOfSphere * sine);
+    v.Set(LeaderElbow, P[O].x + (RadiusOfSphere + CalloutReach) * cosine,
+          P[O].z - (RadiusOfSphere + CalloutReach) * sine);
 
     // The surface Θ at the distance r from the cone, seen by its contour
     // generators r off the cone's.
@@ -75,19 +80,19 @@ void Construct() {
     P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
     v.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / contourSlope, RadiusOfSphere, LargerX));
     P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
-    v.Set(OffsetArrowFrom, 0.85 * P[ThetaLeftLow].x + 0.15 * P[ThetaLeftTop].x,
-          0.85 * P[ThetaRightLow].z + 0.15 * P[ThetaRightTop].z);
+    v.Set(OffsetArrowFrom, (1 - OffsetArrowShare) * P[ThetaLeftLow].x + OffsetArrowShare * P[ThetaLeftTop].x,
+          (1 - OffsetArrowShare) * P[ThetaRightLow].z + OffsetArrowShare * P[ThetaRightTop].z);
     v.Set(OffsetArrowTo,
           Meet({P[OffsetArrowFrom].x, P[OffsetArrowFrom].z}, 1 / contourSlope, {P[S].x, P[S].z}, -contourSlope));
 
     // Σ about C through O, its arcs; Σ cuts Θ in the circle b, and a meets
     // b in O1.
     const double sigma = RadiusOfSigma();
-    h.Set(SigmaPlanRight, P[S].x + sigma * cos30, P[S].y - sigma * sin30);
-    h.Set(SigmaPlanLeft, P[S].x - sigma * cos30, P[S].y - sigma * sin30);
-    P[SigmaFrontRight].x = P[S].x + sigma * cos30;
-    P[SigmaFrontRight].z = P[C].z + sigma * sin30;
-    P[SigmaFrontLeft].x = P[S].x - sigma * cos30;
+    h.Set(SigmaPlanRight, P[S].x + sigma * cosine, P[S].y - sigma * sine);
+    h.Set(SigmaPlanLeft, P[S].x - sigma * cosine, P[S].y - sigma * sine);
+    P[SigmaFrontRight].x = P[S].x + sigma * cosine;
+    P[SigmaFrontRight].z = P[C].z + sigma * sine;
+    P[SigmaFrontLeft].x = P[S].x - sigma * cosine;
     P[SigmaFrontLeft].z = P[SigmaFrontRight].z;
     v.Set(BRight, LineMeetsCircle({P[C].x, P[C].z}, sigma, {P[ThetaRightLow].x, P[ThetaRightLow].z}, contourSlope).b);
     v.Set(O1, LineMeetsCircle({P[C].x, P[C].z}, RadiusOfA(), {0, P[BRight].z}, 0).b);

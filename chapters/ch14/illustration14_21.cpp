@@ -28,6 +28,9 @@ constexpr Pt BFromA = {140, 55}, S1EndFromA = {100, -45}, S2EndFromB = {-140, 20
 // How far f and h are drawn from M (level in f' and h'', along f'' and h');
 // the arrowheads on the paths: their wings off the path, their tips along it.
 constexpr double LevelLineReach = 100, ArrowWing = 4, ArrowLength = 14;
+// The arrows of the rays S1 and S2 stand at these shares of the way from A
+// (S1) and from B (S2) to C, in the plan and in the front.
+constexpr double ArrowS1Share = 0.45, ArrowS2PlanShare = 0.65, ArrowS2FrontShare = 0.35;
 // The right-angle signs at M'' and M': their sides and dots.
 constexpr double SignSide = 13, SignDot = 2;
 
@@ -167,10 +170,10 @@ void Construct() {
     const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
     f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
     h.PointAtX(C, A, planSlopeS1, P[C].x);
-    ArrowHeadOnLine(h, {A, C, 0.45}, planSlopeS1, false, ArrowS1Plan);
-    ArrowHeadOnLine(h, {B, C, 0.65}, h.Slope(B, C), true, ArrowS2Plan);
-    ArrowHeadOnLine(f, {A, C, 0.45}, f.Slope(A, C), false, ArrowS1Front);
-    ArrowHeadOnLine(f, {B, C, 0.35}, frontSlopeS2, true, ArrowS2Front);
+    ArrowHeadOnLine(h, {A, C, ArrowS1Share}, planSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(h, {B, C, ArrowS2PlanShare}, h.Slope(B, C), true, ArrowS2Plan);
+    ArrowHeadOnLine(f, {A, C, ArrowS1Share}, f.Slope(A, C), false, ArrowS1Front);
+    ArrowHeadOnLine(f, {B, C, ArrowS2FrontShare}, frontSlopeS2, true, ArrowS2Front);
 }
 
 // The right-angle signs at M'' (f'' and A''B'') and at M' (h' and A'B').

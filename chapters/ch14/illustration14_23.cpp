@@ -31,6 +31,9 @@ constexpr double AX = 35, ARise = 20, ADepth = 85, BRight = 30, BCHalf = 35;
 // The arrowheads of this length, the one on the arc back at this angle about A'; the
 // radius of the arc that marks the angle at A''.
 constexpr double ArcArrowDegrees = 30, ArrowLength = 12, AngleMarkRadius = 30;
+// The arrowheads on the paths PathArrowShare of the way from B'' to B̄'',
+// PathArrowRest the rest of it.
+constexpr double PathArrowShare = 0.6, PathArrowRest = 0.4;
 
 const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
 const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
@@ -128,7 +131,7 @@ void Construct() {
     P[MidAC].z = (P[A].z + P[C].z) / 2;
     P[Turned].x = Meet({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
     // The arrowheads on the paths three fifths of the way to B̄'' and C̄''.
-    P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
+    P[PathArrow].x = PathArrowRest * P[B].x + PathArrowShare * P[Turned].x;
     const double r = R(), run = P[B].x - P[A].x;
     P[B].y = P[A].y - ClampedRoot(r * r - run * run);
     P[C].y = P[B].y;

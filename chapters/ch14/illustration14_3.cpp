@@ -25,6 +25,11 @@ constexpr double BaseSemiA = 54, BaseSemiB = 101;
 constexpr double CircleRadius = 63;                   // the given horizontal circle about O
 constexpr double AxisY = 300;                         // the axis X of the two views
 constexpr double PlanAxisY = AxisY + BaseSemiB + 30;  // the plan's centre line, through S', O' and the base's centre
+// The apex S and the base's upper end in front; C on the axis CFromCircle
+// right of the circle's end; the axis drawn AxisOverhang past the base's
+// centre and past S.
+constexpr double SX = 368, SZ = AxisY - 274, BaseUpperX = 57, BaseUpperZ = AxisY - 220;
+constexpr double CFromCircle = 4, AxisOverhang = 20;
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = Height15Scaled(21, 22, 22, 21.5, 21);
 
@@ -87,10 +92,8 @@ double SphereRadius() { return std::hypot(CircleRadius, P[C].z - CircleLevel());
 // circles on the cone meet the circle's level in 1'' and 2'', and the links
 // from them meet the circle's plan in 1', 3', 2', 4'.
 void Construct() {
-    P[S].x = 368;
-    P[S].y = PlanAxisY;
-    P[S].z = AxisY - 274;
-    f.Set(BaseUpper, 57, AxisY - 220);
+    P[S] = {SX, PlanAxisY, SZ};
+    f.Set(BaseUpper, BaseUpperX, BaseUpperZ);
     const double baseCentreX = P[BaseUpper].x + BaseSemiA;
     const Crossings contact2 = EllipseTangentsFromPoint({baseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB,
                                                         {P[S].x, PlanAxisY});
@@ -102,10 +105,10 @@ void Construct() {
                      ClampedRoot(generator * generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
     P[BaseCentre] = {baseCentreX, PlanAxisY, (P[BaseUpper].z + P[BaseLower].z) / 2};
     const double axisSlope = (P[S].z - P[BaseCentre].z) / (P[S].x - P[BaseCentre].x);
-    P[C].x = baseCentreX + CircleRadius + 4;
+    P[C].x = baseCentreX + CircleRadius + CFromCircle;
     P[C].y = PlanAxisY;
-    f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, 20, SmallerX));
-    f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, 20, LargerX));
+    f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
+    f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, AxisOverhang, LargerX));
     P[C].z = (P[C].x - P[S].x) * axisSlope + P[S].z;
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);

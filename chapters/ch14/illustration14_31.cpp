@@ -21,6 +21,11 @@ namespace {
 constexpr double GroundY = 280, LeftX = 50;
 
 constexpr double Unit = 2;  // design units per unit of the construction
+// The givens: A and B, and the frontal f by its ends' x and heights (x,
+// depth below GroundY, height above it).
+constexpr Pt3 A0 = {LeftX + 40 * Unit, GroundY + 50 * Unit, GroundY - 100 * Unit};
+constexpr Pt3 B0 = {LeftX + 120 * Unit, GroundY + 30 * Unit, A0.z};
+constexpr Pt FStartSeen = {A0.x - 40 * Unit, A0.z + 80 * Unit}, FEndSeen = {B0.x + 50 * Unit, A0.z + 10 * Unit};
 
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
@@ -104,16 +109,10 @@ MORLIN_PAGE("14.31", Page5);
 // A, B of equal height and f'' given; C halves AB (its halves ticked); K''
 // is the foot of C'' on f'', and K' lies on the perpendicular to A'B' at C'.
 void Construct() {
-    P[A].x = LeftX + 40 * Unit;
-    P[A].z = GroundY - 100 * Unit;
-    P[A].y = GroundY + 50 * Unit;
-    P[B].x = LeftX + 120 * Unit;
-    P[B].z = P[A].z;
-    P[B].y = GroundY + 30 * Unit;
-    P[FStart].x = P[A].x - 40 * Unit;
-    P[FStart].z = P[A].z + 80 * Unit;
-    P[FEnd].x = P[B].x + 50 * Unit;
-    P[FEnd].z = P[A].z + 10 * Unit;
+    P[A] = A0;
+    P[B] = B0;
+    f.Set(FStart, FStartSeen);
+    f.Set(FEnd, FEndSeen);
     f.Midpoint(C, A, B);
     h.Midpoint(C, A, B);
     f.Midpoint(TickA, A, C);

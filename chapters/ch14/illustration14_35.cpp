@@ -29,6 +29,8 @@ constexpr double Unit = 2.55;  // design units per unit of the construction
 // radius MarkRadius.
 constexpr double BDepth = 130, DRight = 90, ANearer = 130, DRise = 50;
 constexpr double MarkRadius = 20 * Unit;
+// E on BD at EOnBD of the way from B.
+constexpr double EOnBD = 0.7;
 
 const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
 const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
@@ -111,9 +113,7 @@ void Construct() {
     P[D].y = P[B].y + bisector * (P[D].x - P[B].x);
     plan.Set(ArcOnBA, PointAlong({P[B].x, P[B].y}, planSlopeBA, MarkRadius, LargerX));
     plan.Set(ArcOnBC, P[B].x + MarkRadius, P[B].y);
-    P[E].x = 0.3 * P[B].x + 0.7 * P[D].x;
-    P[E].y = 0.3 * P[B].y + 0.7 * P[D].y;
-    P[E].z = 0.3 * P[B].z + 0.7 * P[D].z;
+    P[E] = PointAt(P[B], P[D], EOnBD);
     plan.Meet(One, E, -1 / bisector, B, planSlopeBA);  // 1'
     P[Two].z = P[E].z;
     P[One].z = P[Two].z;

@@ -39,6 +39,9 @@ constexpr double HOnX1FromJ = 20, X1Half = 120, X1ToX2 = 280, X2Half = 100, Outl
 constexpr double HFrontOverhang = 20, AxisXLeftOverhang = 35, AxisXRightOverhang = 40;
 // The solutions drawn as shares of AK and AL: k', l', k'', l''.
 constexpr double KPlanReach = 2.2, LPlanReach = 3.3, KFrontReach = 1.8, LFrontReach = 1.3;
+// The right-angle sign's dot a little past its middle; the leader's foot
+// on A5K5; the ticks of K4L4's halves, as shares from the first point named.
+constexpr double SignDotShare = 0.51, LeaderFootShare = 0.6, K4TickShare = 0.4, L4TickShare = 0.57;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
@@ -120,19 +123,19 @@ void Construct() {
     H.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
     H.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
     H.PointAlong(SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
-    H.PointAt(SignDot, BasesMeet, SignCorner, 0.51);
+    H.PointAt(SignDot, BasesMeet, SignCorner, SignDotShare);
 
     // K5 = L5 beyond A5; K4, L4 at D's depth either side of i4.
-    H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
+    H.PointAt(KL5, BasesMeet, A5, 2);
     H.Midpoint(MarkA5ToBases, BasesMeet, A5);
     H.Midpoint(MarkA5ToKL5, A5, KL5);
-    H.PointAt(LeaderFoot, A5, KL5, 0.6);
+    H.PointAt(LeaderFoot, A5, KL5, LeaderFootShare);
     H.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
     const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(H, D, BasesMeet));
     H.Set(K4, pointsK4AndL4.a);
     H.Set(L4, pointsK4AndL4.b);
-    H.PointAt(MarkK4Half, K4, L4, 0.4);
-    H.PointAt(MarkL4Half, K4, L4, 0.57);
+    H.PointAt(MarkK4Half, K4, L4, K4TickShare);
+    H.PointAt(MarkL4Half, K4, L4, L4TickShare);
     H.Midpoint(MarkD, BasesMeet, D);
 
     // K and L back in the plan and in front, and the solutions drawn.

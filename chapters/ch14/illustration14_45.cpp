@@ -32,6 +32,9 @@ constexpr Pt3 BStartFromGamma = {15, 5, -5}, BStartToEnd = {30, -10, 12};  // b:
 // from their corners, n' past m''s end and n's length.
 constexpr double MLength = 90, X1Along = 100, X1Back = 20, X1Ahead = 90;
 constexpr double Gamma4Length = 260, BisectorFoot = 50, NPastM = 60, NLength = 215;
+// b4 drawn past the planes' corners on it, Γ4 and Σ4 past A4, as shares of
+// the way from the first point named.
+constexpr double B4PastCorner = 1.4, PlanesPastA4 = 1.1;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
@@ -185,10 +188,10 @@ void Construct() {
     const double planSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
     H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeGamma4));
     H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeSigma4));
-    H.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
-    H.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
-    H.PointAt(Gamma4PastA4, Gamma4End, A4, 1.1);
-    H.PointAt(Sigma4PastA4, B4, A4, 1.1);
+    H.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, B4PastCorner);
+    H.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, B4PastCorner);
+    H.PointAt(Gamma4PastA4, Gamma4End, A4, PlanesPastA4);
+    H.PointAt(Sigma4PastA4, B4, A4, PlanesPastA4);
     H.PointAlong(OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
     H.PointAlong(OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
     H.Midpoint(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4);

@@ -32,6 +32,9 @@ constexpr Pt3 AFromGround = {15, 90, -30}, BFromGround = {70, 60, -50};
 // solutions past their contacts, as shares.
 constexpr double X1Half = 130, K4Length = 200, X2FromA4 = 40, X2Back = 50, X2Ahead = 220;
 constexpr double A5X = 600, X2CopyY = 280, K2Reach = 1.15, K1Reach = 1.25;
+// The point of f at PointOnFShare of the way from f's end to Σ's corner;
+// Σ4 drawn from X1 past that point's new view to Sigma4Reach of the way.
+constexpr double PointOnFShare = 0.1, Sigma4Reach = 1.8;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
@@ -141,11 +144,10 @@ void Construct() {
     H.Set(X1End, x1StartAndEnd.b);
     OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
     OnPi4(BOnX1, B4, B, P[SigmaCorner].z - P[B].z);
-    P[PointOnF].x = 0.9 * P[LineFEnd].x + 0.1 * P[SigmaCorner].x;
-    P[PointOnF].z = 0.9 * P[LineFEnd].z + 0.1 * P[SigmaCorner].z;
+    F.PointAt(PointOnF, LineFEnd, SigmaCorner, PointOnFShare);
     P[PointOnF].y = P[SigmaCorner].y;
     OnPi4(PointOnFOnX1, PointOnF4, PointOnF, P[SigmaCorner].z - P[PointOnF].z);
-    H.Set(Sigma4End, 1.8 * P[PointOnF4].x - 0.8 * P[X1OnH].x, 1.8 * P[PointOnF4].y - 0.8 * P[X1OnH].y);
+    H.PointAt(Sigma4End, X1OnH, PointOnF4, Sigma4Reach);
     // k4 through A4 parallel to Σ4; Pi5 parallel to it, X2 at the foot of A4.
     const double slopeSigma4 = H.Slope(X1OnH, PointOnF4);
     H.PointAlong(K4End, A4, slopeSigma4, K4Length, LargerX);

@@ -34,6 +34,9 @@ constexpr double PointCDepth = 10;
 // Design lengths: h' back from a's start and on past b's start; the stubs of
 // the links from the frontals' starts and C'; n'' on past C.
 constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
+// n' drawn from C' past its foot to NPlanReach of the way, n'' from 1''
+// past its foot to NFrontReach.
+constexpr double NPlanReach = 1.1, NFrontReach = 1.3;
 
 
 // The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
@@ -137,12 +140,12 @@ void Construct() {
     plan.Set(HStart, P[LineAStart].x - HBack, P[LineAStart].y - HBack * planSlopeH);
     plan.Set(HEnd, P[LineBStart].x + HOn, P[LineAStart].y + (P[LineBStart].x + HOn - P[LineAStart].x) * planSlopeH);
     plan.Meet(NPlanFoot, LineAStart, planSlopeH, C, -1 / planSlopeH);
-    plan.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
+    plan.PointAt(NPlanEnd, C, NPlanFoot, NPlanReach);
     // 1 on AB, n'' ⊥ a'' through 1'' (from past its foot on b'') and C'' on it.
     plan.Meet(One, C, -1 / planSlopeH, B, plan.Slope(A, B));
     front.PointAtX(One, B, front.Slope(A, B), P[One].x);
     front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
-    front.Set(NFrontStart, 1.3 * P[NFrontFoot].x - 0.3 * P[One].x, 1.3 * P[NFrontFoot].z - 0.3 * P[One].z);
+    front.PointAt(NFrontStart, One, NFrontFoot, NFrontReach);
     P[NFrontEnd].x = P[C].x + NFrontPastC;
     P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / frontSlopeA;
     P[C].z = P[One].z - (P[C].x - P[One].x) / frontSlopeA;

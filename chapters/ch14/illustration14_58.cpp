@@ -30,6 +30,10 @@ constexpr double LevelPastC = 10, LevelPastA = 5;
 // way; the axis X through A'' from this far before it to that far past C'';
 // the mid-plane's trace each way from the midpoint.
 constexpr double X1BeforeHEnd = 50, X1Reach = 130, AxisBeforeA = 100, AxisPastC = 30, BisectorReach = 60;
+// h drawn from C past its point on AB; on П4 the level line from C past the
+// line's point, the line from its point on П4 past its foot on X1 and back,
+// as shares of the way from the first point named.
+constexpr double HPastAB = 1.4, LevelPi4Reach = 3.7, LinePlanBack = 1.4, LinePlanOn = 4.6;
 
 constexpr int StepCount = 7;
 
@@ -116,7 +120,7 @@ void Construct() {
     P[HOnAB].z = P[C].z;
     P[HOnAB].x = (P[HOnAB].z - P[A].z) / front.Slope(A, B) + P[A].x;
     P[HOnAB].y = (P[HOnAB].x - P[A].x) * plan.Slope(A, B) + P[A].y;
-    plan.PointAt(HEnd, C, HOnAB, 1.4);
+    plan.PointAt(HEnd, C, HOnAB, HPastAB);
     // Π4: the heights above A laid off from X1.
     const double planSlopeH = PlanSlopeH();
     plan.PointAlong(X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
@@ -136,11 +140,11 @@ void Construct() {
     plan.Set(BisectorStart, bisectorStartAndEnd.a);
     plan.Set(BisectorEnd, bisectorStartAndEnd.b);
     plan.Meet(LinePi4, CPi4, -1 / planSlopeH, MidABPi4, -1 / pi4SlopeAB);
-    plan.PointAt(LevelPi4End, CPi4, LinePi4, 3.7);
+    plan.PointAt(LevelPi4End, CPi4, LinePi4, LevelPi4Reach);
     // a' through the foot of a4's link on X1.
     plan.Meet(LineFootOnX1, LinePi4, planSlopeH, X1OnH, -1 / planSlopeH);
-    plan.PointAt(LinePlanStart, LinePi4, LineFootOnX1, 1.4);
-    plan.PointAt(LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
+    plan.PointAt(LinePlanStart, LinePi4, LineFootOnX1, LinePlanBack);
+    plan.PointAt(LinePlanEnd, LinePi4, LineFootOnX1, LinePlanOn);
 }
 
 // -------------------------------------------------------------------- steps

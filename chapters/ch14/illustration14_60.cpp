@@ -42,6 +42,10 @@ constexpr double HLabelShare = 0.35;
 constexpr double HFrontPast = 20, FPlanPast = 30, AxisStartX = 10, AxisPastH = 60;
 constexpr double X1PastH = 30, X1Reach = 120, B4Back = 58, B4On = 110;
 constexpr double X2FromA4 = 30, X2On = 70, X2Back = 140, B5Back = 60, B5On = 75;
+// A4's label at ALabelShare of the way from the axis's foot, the ticks of
+// the distances at TickShare of theirs from A4; a5 drawn from O5 past its
+// point to A5Reach of the way.
+constexpr double ALabelShare = 0.2, TickShare = 0.8, A5Reach = 1.3;
 
 constexpr Pen ThickRedCirclePen = ThickPen(Red);
 
@@ -78,7 +82,7 @@ void Construct() {
     P[Under1].y = (P[F1].x - P[O].x) * planSlopeH + P[O].y;
     plan.Set(A4Line, PointAlong(plan.Stored(AxisFoot), planSlopeH, AxisY - P[F1].z, LargerX));
     plan.Midpoint(SigmaLabel4, AxisFoot, One4);
-    plan.PointAt(ALabel4, AxisFoot, A4Line, 0.2);
+    plan.PointAt(ALabel4, AxisFoot, A4Line, ALabelShare);
     // b₄ ∥ Σ₄ through A₄; the vertex midway between A₄ and Σ₄; the parallel
     // circle's radius laid along b₄.
     const double sigmaSlope4 = SigmaSlope4(), normal = -1 / sigmaSlope4;
@@ -88,8 +92,8 @@ void Construct() {
     plan.Midpoint(Vertex, A4, SigmaFoot);
     const double focusToSigma = FocusToSigma();
     plan.Set(CircleEnd, PointAlong(plan.Stored(A4), sigmaSlope4, focusToSigma, SmallerX));
-    plan.PointAt(SigmaTick, A4, SigmaFoot, 0.8);
-    plan.PointAt(CircleTick, A4, CircleEnd, 0.8);
+    plan.PointAt(SigmaTick, A4, SigmaFoot, TickShare);
+    plan.PointAt(CircleTick, A4, CircleEnd, TickShare);
     // Π5: the distances from X1 carried along the normal to X2.
     plan.Set(X2Mid, PointAlong(plan.Stored(A4Line), -1 / sigmaSlope4, X2FromA4, LargerX));
     plan.Set(X2Hi, PointAlong(plan.Stored(X2Mid), sigmaSlope4, X2On, LargerX));
@@ -103,7 +107,7 @@ void Construct() {
     plan.Set(O5, PointAlong(plan.Stored(OX2Foot), normal, oFromX1, LargerX));
     plan.Set(A5Line, PointAlong(plan.Stored(LineX2Foot), normal, oneFromX1, LargerX));
     plan.Set(A5, PointAlong(plan.Stored(AX2Foot), normal, aFromX1, LargerX));
-    plan.PointAt(A5End, O5, A5Line, 1.3);
+    plan.PointAt(A5End, O5, A5Line, A5Reach);
     // b₅ ⊥ a₅ through A₅, and where the parallel circle meets it.
     const double axisA5 = AxisA5();
     plan.Set(B5Lo, PointAlong(plan.Stored(A5), -1 / axisA5, B5Back, SmallerX));

@@ -41,6 +41,9 @@ constexpr double AxisStartX = 10, AxisPastC = 50;
 // The axis X2 of the Π5 view: the y, and where it starts and ends; C5 this
 // far along it; a'' this far each way from 2''.
 constexpr double X2Y = 360, X2From = 400, X2To = 780, C5AlongX2 = 70, ALineReach = 95;
+// The bisectors drawn from the sides' midpoints past O5, a4 from 3 past 2
+// and a1 from 3 past 2, as shares of the way from the first point named.
+constexpr double BisectorPastO5 = 1.2, A4Reach = 1.7, A1Reach = 1.9;
 
 // Σ'', to which f'' is perpendicular and X1 parallel.
 double SigmaFront() { return front.Slope(S0, S1); }
@@ -98,13 +101,13 @@ void Construct() {
     plan.Midpoint(CaTickA, MidCA, A5);
     plan.Midpoint(BaTickB, B5, MidBA);
     plan.Midpoint(BaTickA, MidBA, A5);
-    plan.PointAt(CaBisectorEnd, MidCA, O5, 1.2);
-    plan.PointAt(BaBisectorEnd, MidBA, O5, 1.2);
+    plan.PointAt(CaBisectorEnd, MidCA, O5, BisectorPastO5);
+    plan.PointAt(BaBisectorEnd, MidBA, O5, BisectorPastO5);
     // 2₄ at O₅'s distance along X2 from C₄ on Γ₄; a₄ ⊥ Γ₄ meets X1 in 3₄.
     const double gammaEdge4 = GammaEdge4();
     plan.Set(Two4, PointAlong(plan.Stored(C4), gammaEdge4, P[O5].x - P[C5].x, LargerX));
     plan.Meet(Three4, Axis1, sigmaFront, Two4, -1 / gammaEdge4);
-    plan.PointAt(A4End, Three4, Two4, 1.7);
+    plan.PointAt(A4End, Three4, Two4, A4Reach);
     // 2'' at O₅'s distance from X2, a'' ∥ Σ'' through it; 2' at the depth
     // read on Π4; 3 on a'' and on the axis X.
     plan.Meet(TwoFoot, Two4, normal, Axis1, sigmaFront);
@@ -118,7 +121,7 @@ void Construct() {
     P[Three].x = threeFront.x;
     P[Three].z = threeFront.y;
     P[Three].y = P[C].y;
-    plan.PointAt(A1End, Three, Two, 1.9);
+    plan.PointAt(A1End, Three, Two, A1Reach);
 }
 
 // -------------------------------------------------------------------- steps

@@ -44,6 +44,10 @@ constexpr double X1PastF = 80, X1ReachBack = 115, X1ReachOn = 130, AxisStartX = 
 constexpr double MovedAxisX = 440, NewAAlongMovedAxis = 80;
 // P̄' this share along ā' from its end, where it meets the parabola.
 constexpr double PShareOnA = 0.175;
+// Σ̄' drawn from Ā past F̄ and from F̄ past Ā, ā' from 4̄ past its point on
+// a, at these shares of the way; the ticks of the vertex's two halves at
+// these shares from the foot on Σ̄' and from the focus.
+constexpr double SigmaPastF = 1.2, SigmaPastA = 3.2, APastPoint = 1.5, FootTickShare = 0.55, FocusTickShare = 0.45;
 
 constexpr Pen CurvePen = ThickPen(Purple);
 
@@ -96,16 +100,16 @@ void Construct() {
     Table[Focus].y = Table[Shifted].y + Table[G2].y - depth0;
     Table[NewOnA].y = Table[Shifted].y + Table[OnA].y - depth0;
     Table[New4].y = Table[Shifted].y;
-    plan.PointAt(SigmaLo, NewF, NewA, 1.2);
-    plan.PointAt(SigmaHi, NewA, NewF, 3.2);
-    plan.PointAt(AEnd, New4, NewOnA, 1.5);
+    plan.PointAt(SigmaLo, NewF, NewA, SigmaPastF);
+    plan.PointAt(SigmaHi, NewA, NewF, SigmaPastA);
+    plan.PointAt(AEnd, New4, NewOnA, APastPoint);
     // The parabola's axis: the perpendicular from the focus to Σ̄', the
     // vertex midway.
     const double directrix = DirectrixSlope();
     plan.Meet(SigmaFoot, Focus, -1 / directrix, NewA, directrix);
     plan.Midpoint(Vertex, SigmaFoot, Focus);
-    plan.PointAt(FootTick, SigmaFoot, Vertex, 0.55);
-    plan.PointAt(FocusTick, Focus, Vertex, 0.45);
+    plan.PointAt(FootTick, SigmaFoot, Vertex, FootTickShare);
+    plan.PointAt(FocusTick, Focus, Vertex, FocusTickShare);
     // P̄', and P' on a' at its depth, P'' on a''.
     plan.PointAt(NewP, AEnd, New4, PShareOnA);
     Table[P].y = Table[NewP].y;

@@ -37,6 +37,10 @@ constexpr double CommonRight = 15, CommonRise = 25, FRight = 50, FRise = 40, HRi
 // on each side; the point 1 this share along Σ̄' from f̄'.
 constexpr double X1OnFShare = 0.92, X1ReachRight = 100, X1ReachLeft = 190, OneOnSigmaShare = 0.7;
 constexpr double AxisStartX = 10;  // X drawn from here to f ∩ h
+// Σ drawn from f's point past the touch and back past it, its label's foot
+// on the second part, h from the common point past 1, as shares of the
+// way from the first point named.
+constexpr double SigmaPastTouch = 2.2, SigmaPastF = 2.7, SigmaLabelShare = 0.4, HPastOne = 1.7;
 
 // f'', to which X1 is perpendicular.
 double FrontSlopeF() { return front.Slope(Common, F3); }
@@ -65,16 +69,16 @@ void Construct() {
     plan.Set(
         Touch,
         EllipseTangentsFromPoint({P[NewA].x, P[NewA].y}, sphereRadius, sphereRadius, {P[FPoint].x, P[FPoint].y}).b);
-    plan.PointAt(SigmaLo, FPoint, Touch, 2.2);
-    plan.PointAt(SigmaHi, Touch, FPoint, 2.7);
-    plan.PointAt(LabelFoot, FPoint, SigmaHi, 0.4);
+    plan.PointAt(SigmaLo, FPoint, Touch, SigmaPastTouch);
+    plan.PointAt(SigmaHi, Touch, FPoint, SigmaPastF);
+    plan.PointAt(LabelFoot, FPoint, SigmaHi, SigmaLabelShare);
     plan.PointAt(One, FPoint, SigmaHi, OneOnSigmaShare);
     const Pt oneFront = Meet(plan.Stored(One), frontSlopeF, front.Stored(Common), 0);
     P[P1].x = oneFront.x;
     P[P1].z = oneFront.y;
     plan.Meet(FootOne, One, frontSlopeF, FPoint, -1 / frontSlopeF);
     P[P1].y = AxisY + SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
-    plan.PointAt(HEnd, Common, P1, 1.7);
+    plan.PointAt(HEnd, Common, P1, HPastOne);
 }
 
 // -------------------------------------------------------------------- steps

@@ -37,6 +37,8 @@ double MajorHalf() { return P[C].x - P[O].x; }           // C'D' in the plan, ha
 double Generator() { return front.Slope(BaseLeft, S); }  // the cone's left generator
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
+// The trace Σ'' drawn past C'' and D'' as shares of the way between them.
+constexpr double TraceReachPastC = 1.4, TraceReachPastD = 1.2;
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -118,14 +120,14 @@ void Construct() {
     P[Two].x = 2 * P[O].x - P[One].x;
     front.Set(C, Meet({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
     P[LFoot].x = (P[BaseLeft].z - P[C].z) / generator + P[C].x;
-    P[TickLeft].x = (P[One].x + P[O].x) / 2;
-    P[TickRight].x = (P[Two].x + P[O].x) / 2;
+    P[TickLeft].x = Midpoint(front.Stored(One), front.Stored(O)).x;
+    P[TickRight].x = Midpoint(front.Stored(Two), front.Stored(O)).x;
     // The major axis C''D'' through O''.
     const double frontSlopeSigma = (P[C].z - P[O].z) / (P[C].x - P[O].x);
     front.Meet(D, BaseLeft, generator, C, frontSlopeSigma);
     // The trace Σ'' drawn past C'' and D''.
-    front.Set(TraceEnd, 1.4 * P[C].x - 0.4 * P[D].x, 1.4 * P[C].z - 0.4 * P[D].z);
-    front.Set(TraceStart, 1.2 * P[D].x - 0.2 * P[C].x, 1.2 * P[D].z - 0.2 * P[C].z);
+    front.PointAt(TraceEnd, D, C, TraceReachPastC);
+    front.PointAt(TraceStart, C, D, TraceReachPastD);
 }
 
 void Given() {

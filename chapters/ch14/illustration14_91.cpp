@@ -28,6 +28,9 @@ constexpr double AxisY = 190, LeftX = 100, Unit = 1.5;
 constexpr double Radius = 100 * Unit, OLeft = 100 * Unit, ODepth = 30 * Unit;
 constexpr double AHeight = 0.75, ATurnedRight = 0.42;
 constexpr double IPlanReach = 130, IFrontBack = 60, IFrontOn = 135;
+// f''s leader at FLeaderShare of the way from A'' towards 1'' (across) and
+// O'' (up), FLeaderRest the rest of that way.
+constexpr double FLeaderShare = 0.55, FLeaderRest = 0.45;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -101,7 +104,7 @@ void Construct() {
     P[One].y = P[A].y;
     P[One].z = P[O].z;
     // The leader of f'' starts 0.55 of the way from A'' to 1''.
-    front.Set(FLeader, 0.45 * P[A].x + 0.55 * P[One].x, 0.45 * P[A].z + 0.55 * P[O].z);
+    front.Set(FLeader, FLeaderRest * P[A].x + FLeaderShare * P[One].x, FLeaderRest * P[A].z + FLeaderShare * P[O].z);
     const double frontSlopeF = FrontSlopeF();
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontBack, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontOn, LargerX));

@@ -29,6 +29,10 @@ constexpr double DistantR = 2.25 * RadiusOfSphere;
 // and f of Σ and of Σ1 each way from A and A1; m̄ three times Ō1̄.
 constexpr double MOverhang = 25, ONewOff = 120, X1Back = DistantR + 10, X1On = DistantR + 70;
 constexpr double SigmaReach = 90, Sigma1FReach = 100, Sigma1HReach = 95, MNewReach = 3;
+// The line n: its start left of O by NLeft, above and in front of O by R
+// and NOff; its run to its end in multiples of R; Φ's new axis drawn
+// PhiAxisPast beyond the distance.
+constexpr double NLeft = 5, NOff = 2 * Unit, NRight = 1.3, NNearer = 3.1, NRise = 2, PhiAxisPast = 10;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -80,8 +84,8 @@ MORLIN_PAGE("14.93", Page2);
 void Construct() {
     const double r = RadiusOfSphere;
     P[O] = {LeftX + OLeft, AxisY + ODepth, AxisY};
-    P[NStart] = {P[O].x - 5 * r, P[O].y + r - 2 * Unit, P[O].z - r - 2 * Unit};
-    P[NEnd] = {P[NStart].x + 1.3 * r, P[NStart].y - 3.1 * r, P[NStart].z - 2 * r};
+    P[NStart] = {P[O].x - NLeft * r, P[O].y + r - NOff, P[O].z - r - NOff};
+    P[NEnd] = {P[NStart].x + NRight * r, P[NStart].y - NNearer * r, P[NStart].z - NRise * r};
 
     // m through O parallel to n.
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
@@ -95,7 +99,7 @@ void Construct() {
     plan.Set(ONew, PointAlong(plan.Stored(O), -1 / planSlopeN, ONewOff, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ONew), planSlopeN, X1Back, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ONew), planSlopeN, X1On, LargerX));
-    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / planSlopeN, DistantR + 10, LargerX));
+    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / planSlopeN, DistantR + PhiAxisPast, LargerX));
     plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), planSlopeN, DistantR, SmallerX));
     plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), planSlopeN, DistantR, LargerX));
 

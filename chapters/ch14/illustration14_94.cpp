@@ -27,6 +27,9 @@ constexpr double ConeReach = 1.3 * RadiusOfSphere;
 // How far the drawing carries its lines: Ō ONewOff from O' across A'B',
 // x1 from Ō back and on, the tangent from T̄ back past its point.
 constexpr double ONewOff = 150, X1Back = 150, X1On = 210, TangentBack = 70;
+// A left of O by R and AOff, ADepth (in R) below O'; B right of O and
+// below O' by BRight and BDepth (in R).
+constexpr double AOff = 2 * Unit, ADepth = 1.5, BRight = 0.55, BDepth = 0.25;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -96,10 +99,10 @@ MORLIN_PAGE("14.94", Page2);
 void Construct() {
     const double r = RadiusOfSphere;
     P[O] = {LeftX, AxisY + r + OPlanGap, AxisY - r - OFrontGap};
-    P[A].x = P[O].x - r - 2 * Unit;
-    P[A].y = P[O].y + 1.5 * r;
-    P[B].x = P[O].x + 0.55 * r;
-    P[B].y = P[O].y + 0.25 * r;
+    P[A].x = P[O].x - r - AOff;
+    P[A].y = P[O].y + ADepth * r;
+    P[B].x = P[O].x + BRight * r;
+    P[B].y = P[O].y + BDepth * r;
 
     // The cone: apex S, axis square to the frontal plane, the generator SG
     // of its outline at 30 degrees to it; its generator k parallel to AB.

@@ -24,6 +24,10 @@ constexpr double AxisY = 230, LeftX = 170, Unit = 4.9;
 constexpr double R = 20 * Unit, OFrontGap = 25, OPlanGap = 20;
 // f'' and h' from O each way; the half-axis of m'' reaches MPastK past K''.
 constexpr double FReach = 150, HReach = 180, MPastK = 1;
+// The line a: the start of a'' left of and below O'' by AStart (and R), its
+// end AEndRight right of O (in R) and AEnd above O'' and nearer than O';
+// the start of a' APlanBelow (in R) below O'.
+constexpr double AStart = 8 * Unit, AEndRight = 1.6, AEnd = 8 * Unit, AEndNearer = 2 * Unit, APlanBelow = 1.8;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -64,17 +68,17 @@ MORLIN_PAGE("14.95", Page2);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    const double r = R, u = Unit;
+    const double r = R;
     P[O].x = LeftX;
     P[O].z = AxisY - r - OFrontGap;
     P[O].y = AxisY + r + OPlanGap;
-    P[LineAFrontStart].x = P[O].x - 8 * u;
-    P[LineAFrontStart].z = P[O].z + r + 8 * u;
-    P[LineAEnd].x = P[O].x + 1.6 * r;
-    P[LineAEnd].z = P[O].z + 8 * u;
-    P[LineAEnd].y = P[O].y - 2 * u;
+    P[LineAFrontStart].x = P[O].x - AStart;
+    P[LineAFrontStart].z = P[O].z + r + AStart;
+    P[LineAEnd].x = P[O].x + AEndRight * r;
+    P[LineAEnd].z = P[O].z + AEnd;
+    P[LineAEnd].y = P[O].y - AEndNearer;
     P[LineAPlanStart].x = P[O].x;
-    P[LineAPlanStart].y = P[O].y + 1.8 * r;
+    P[LineAPlanStart].y = P[O].y + APlanBelow * r;
     const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
 
     // The plane through O square to a (h' ⊥ a', f'' ⊥ a''); the

@@ -24,6 +24,8 @@ constexpr double R = 20 * 5.25, D = 65;
 constexpr double OX = 210, AxisY = 315, OGap = 30, AAngle = 40;
 // f' runs FPast beyond the outline each way.
 constexpr double FPast = 30;
+// f'' drawn back from A'' away from the contact, FBack of that way.
+constexpr double FBack = 0.4;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -48,7 +50,7 @@ void Construct() {
     const double n = CircleN();
     front.Set(Contact, EllipseTangentsFromPoint({P[O].x, P[O].z}, n, n, {P[A].x, P[A].z}).b);
     P[Contact].y = P[A].y;
-    front.Set(FStart, 1.4 * P[A].x - 0.4 * P[Contact].x, 1.4 * P[A].z - 0.4 * P[Contact].z);
+    front.PointAt(FStart, A, Contact, -FBack);
     front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
 }
 
