@@ -160,5 +160,10 @@ void BaseLineAndHorizon(const Drawing& d);
 // that builds it numbers its own points on from there.
 constexpr int ApparatusPointCount = ApparatusPoints::HorizonEnd + 1;
 // The point of the upright through entry i of a drawing at the level of
-// its entry j (design units): a point carried along a link line.
+// its entry j (design units): a point carried along a link line; or of a
+// table's entries, read from the table itself.
 Pt AtLevelOf(const Drawing& d, int i, int j);
+template <std::size_t N>
+Pt AtLevelOf(const PointTable<N>& table, int i, int j) {
+    return {table[i].x, table[j].y};
+}

@@ -113,16 +113,16 @@ double EllipseSemiX() {
 
 // Points of the first square that have no slot of their own.
 Pt PointP() { return d.Stored(P); }
-Pt PointD() { return AtLevelOf(d, Ref, P); }
+Pt PointD() { return AtLevelOf(Table, Ref, P); }
 Pt PointA() { return d.Stored(A); }
-Pt PointE() { return AtLevelOf(d, Corner, A); }
-Pt PointT() { return AtLevelOf(d, A, Corner); }
+Pt PointE() { return AtLevelOf(Table, Corner, A); }
+Pt PointT() { return AtLevelOf(Table, A, Corner); }
 Pt PointN() { return d.Stored(Corner); }
-Pt Two() { return AtLevelOf(d, O, A); }
-Pt One() { return AtLevelOf(d, O, C); }
-Pt HalfCentre() { return AtLevelOf(d, P, A); }
-Pt Middle() { return AtLevelOf(d, P, O); }
-Pt OnAE(int i) { return AtLevelOf(d, i, A); }
+Pt Two() { return AtLevelOf(Table, O, A); }
+Pt One() { return AtLevelOf(Table, O, C); }
+Pt HalfCentre() { return AtLevelOf(Table, P, A); }
+Pt Middle() { return AtLevelOf(Table, P, O); }
+Pt OnAE(int i) { return AtLevelOf(Table, i, A); }
 }  // namespace Symmetric
 
 // ------------------------------------------------- the shifted square
@@ -249,22 +249,22 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 }
 
 Pt PointP() { return d.Stored(P); }
-Pt PointD() { return AtLevelOf(d, Ref, P); }
+Pt PointD() { return AtLevelOf(Table, Ref, P); }
 Pt PointA() { return d.Stored(A); }
 Pt PointK() { return d.Stored(K); }
 Pt PointM() { return d.Stored(M); }
 Pt PointH() { return d.Stored(H); }
 Pt PointG() { return d.Stored(G); }
-Pt OnGH(int i) { return AtLevelOf(d, i, H); }
-Pt OnTop(int i) { return AtLevelOf(d, i, TopLevel); }
+Pt OnGH(int i) { return AtLevelOf(Table, i, H); }
+Pt OnTop(int i) { return AtLevelOf(Table, i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.Arc(Half(AtLevelOf(d, G, TopLevel)), OffsetPoint(AtLevelOf(d, H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(),
-          PointG());
+    d.Arc(Half(AtLevelOf(Table, G, TopLevel)), OffsetPoint(AtLevelOf(Table, H, CentreRayOnGH), 0.5, ShiftedRadius()),
+          PointH(), PointG());
 }
 void HalfRectangleOnGH() {
-    d.Path({Half(PointH()), Half(AtLevelOf(d, H, TopLevel)), Half(AtLevelOf(d, G, TopLevel)), Half(PointG())});
+    d.Path({Half(PointH()), Half(AtLevelOf(Table, H, TopLevel)), Half(AtLevelOf(Table, G, TopLevel)), Half(PointG())});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
@@ -328,13 +328,13 @@ void TouchPoints1And2() {
 
 void Points3And4() {
     UseBlue();
-    d.Line(d.Stored(Point4), AtLevelOf(d, Point3, Point4));
+    d.Line(d.Stored(Point4), AtLevelOf(Table, Point3, Point4));
     d.Dots({O, Point4, Point3}, MarkR);
     d.Labels(16, Times, Regular, {{Point4, 9, -7, "4"}, {Point3, -14, -7, "3"}});
 }
 
 void HalfCircleOnAE() {
-    d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(AtLevelOf(d, P, Corner), 0, 10));
+    d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(AtLevelOf(Table, P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
     d.Arc(OffsetPoint(a, 0.5, -Radius), Half(n), a, e);
@@ -446,9 +446,9 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    d.Ellipse(AtLevelOf(d, P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
+    d.Ellipse(AtLevelOf(Table, P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
     UseBlue();
-    d.Dots({AtLevelOf(d, P, C), AtLevelOf(d, P, A)}, MarkR);
+    d.Dots({AtLevelOf(Table, P, C), AtLevelOf(Table, P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,
             Behind7Mirror, Before7Mirror, Behind6, Before6, Behind6Mirror, Before6Mirror},
            MarkR);
@@ -460,7 +460,7 @@ void SymmetricEllipse() {
 namespace Shifted {
 void ShiftedFrontSide() {
     ComputeShifted();
-    d.Line(ThickPen(Teal), PointK(), AtLevelOf(d, M, K));
+    d.Line(ThickPen(Teal), PointK(), AtLevelOf(Table, M, K));
     d.Line(ThinPen(DarkBlue), PointK(), PointP());
     d.Line(PointM(), PointP());
     d.Labels(18, Times, Italic, {{K, -6, 4, "K"}, {M, -6, 4, "M"}});

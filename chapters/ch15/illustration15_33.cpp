@@ -141,9 +141,10 @@ void Problem1Given() {
     Select(RayPlaneBrush);
     d.Rectangle(d.Stored(FieldTopLeft), d.Stored(FieldBottomRight));
     d.Line(ThinPen(Black), XEnd, YEnd);
-    d.Line(OffsetPoint(AtLevelOf(d, O, FieldTopLeft), 0, 0), OffsetPoint(AtLevelOf(d, O, FieldBottomRight), 0, 30));
+    d.Line(OffsetPoint(AtLevelOf(Table, O, FieldTopLeft), 0, 0),
+           OffsetPoint(AtLevelOf(Table, O, FieldBottomRight), 0, 30));
     d.Line(O, ZEnd);
-    d.Line(ThickPen(Black), AtLevelOf(d, O, FieldTopLeft), AtLevelOf(d, O, FieldBottomRight));
+    d.Line(ThickPen(Black), AtLevelOf(Table, O, FieldTopLeft), AtLevelOf(Table, O, FieldBottomRight));
     d.Line(ThickPen(DarkBlue), A2, B2);
     d.Line(A1, B1);
     Select(ThinPen(DarkBlue));
@@ -156,10 +157,11 @@ void Problem1Given() {
     d.Line(S2, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, A1, B2, B1, P2, P1}, R);
     const Pt axisLeft = d.Stored(XEnd), axisRight = d.Stored(YEnd),
-             fieldLeftBottom = AtLevelOf(d, XEnd, FieldBottomRight), oBottom = AtLevelOf(d, O, FieldBottomRight);
+             fieldLeftBottom = AtLevelOf(Table, XEnd, FieldBottomRight),
+             oBottom = AtLevelOf(Table, O, FieldBottomRight);
     d.Labels(18, Times, Regular,
              {{axisLeft, 5, -20, "X"},
-              {AtLevelOf(d, O, ZEnd), -15, 3, "Z"},
+              {AtLevelOf(Table, O, ZEnd), -15, 3, "Z"},
               {axisRight, -15, -20, "Y"},
               {fieldLeftBottom, 10, -25, "П"},
               {oBottom, -15, 12, "Y"}});
@@ -195,7 +197,7 @@ void Problem1PictureBase() {
     d.Dots({SImage1}, R);
     Select(ColorBrush(White));
     d.Dots({PImage1}, R);
-    const Pt mark = AtLevelOf(d, YEnd, P);
+    const Pt mark = AtLevelOf(Table, YEnd, P);
     d.Labels(18, Times, Italic, {{BaseLeft, 5, 4, "k"}});
     d.Labels(17, Times, Italic,
              {{d.Stored(SImage1), -21, -15, "S"}, {d.Stored(PImage1), -20, 4, "P"}, {mark, 100, -100, "M"}});
@@ -205,8 +207,8 @@ void Problem1PictureBase() {
 
 void Problem1Horizon() {
     using namespace Problem1;
-    d.Line(ThickPen(Black), AtLevelOf(d, BaseLeft, P), WindowEdge::Right);
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, BaseLeft, P), 5, -20, "h"}});
+    d.Line(ThickPen(Black), AtLevelOf(Table, BaseLeft, P), WindowEdge::Right);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, BaseLeft, P), 5, -20, "h"}});
 }
 
 void Problem1PlanRays() {
@@ -254,19 +256,19 @@ void Problem1TrueHeights() {
     using namespace Problem1;
     d.Line(ThickPen(DarkGreen), Picture1, HeightTopA);
     d.Line(Picture4, HeightTopB);
-    d.Line(d.Stored(A2), AtLevelOf(d, A2, O));
-    d.Line(d.Stored(B2), AtLevelOf(d, B2, O));
+    d.Line(d.Stored(A2), AtLevelOf(Table, A2, O));
+    d.Line(d.Stored(B2), AtLevelOf(Table, B2, O));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture4, A2, B2}, R);
     d.Labels(17, Symbol, Regular,
              {{d.Stored(Picture1), -20, -40, "D"},
               {d.Stored(Picture4), 8, -50, "D"},
-              {AtLevelOf(d, A2, O), 8, -30, "D"},
-              {AtLevelOf(d, B2, O), -20, -50, "D"}});
+              {AtLevelOf(Table, A2, O), 8, -30, "D"},
+              {AtLevelOf(Table, B2, O), -20, -50, "D"}});
     d.Labels(14, Times, Regular,
              {{d.Stored(Picture1), -10, -31, "1"},
               {d.Stored(Picture4), 18, -41, "2"},
-              {AtLevelOf(d, A2, O), 18, -21, "1"},
-              {AtLevelOf(d, B2, O), -10, -41, "2"}});
+              {AtLevelOf(Table, A2, O), 18, -21, "1"},
+              {AtLevelOf(Table, B2, O), -10, -41, "2"}});
 }
 
 void Problem1HeightRays() {
@@ -390,23 +392,23 @@ void Problem2Given() {
 void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), AtLevelOf(d, E, P));
-    d.Line(d.Stored(A1), AtLevelOf(d, F, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), d.Stored(B1), AtLevelOf(d, E, P), AtLevelOf(d, F, P)},
-           R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, E, P), -5, 5, "E"}, {AtLevelOf(d, F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{AtLevelOf(d, E, P), 5, 15, "1"}, {AtLevelOf(d, F, P), 17, -13, "1"}});
+    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
+    d.Line(d.Stored(A1), AtLevelOf(Table, F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(A1), d.Stored(B1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
     Text15_33Page3();
 }
 
 void Problem2VanishingPoints() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), AtLevelOf(d, E, P), d.Stored(E));
-    d.Line(AtLevelOf(d, F, P), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
+    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(A, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(A), d.Stored(B), AtLevelOf(d, E, P), AtLevelOf(d, F, P), d.Stored(E), d.Stored(F)}, R);
+           {d.Stored(A), d.Stored(B), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -482,16 +484,16 @@ void Problem2SideToPoint1() {
 
 void Problem2FootOfPoint1() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), d.Stored(Point1), AtLevelOf(d, Point1, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), AtLevelOf(d, Point1, P)}, R);
+    d.Line(ThinPen(DarkGreen), d.Stored(Point1), AtLevelOf(Table, Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), AtLevelOf(Table, Point1, P)}, R);
 }
 
 // The secondary projection of the second side, in the pen
 // Problem2FootOfPoint1 left.
 void Problem2SecondarySide() {
     using namespace Problem2;
-    d.Line(d.Stored(A1), AtLevelOf(d, Point1, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), AtLevelOf(d, Point1, P)}, R);
+    d.Line(d.Stored(A1), AtLevelOf(Table, Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), AtLevelOf(Table, Point1, P)}, R);
 }
 
 void Problem2SideAC() {
@@ -576,7 +578,7 @@ void Problem3Given() {
     d.Line(A1, C1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, A1, B1, C1}, R);
     d.Labels(18, Times, Italic,
-             {{AtLevelOf(d, BaseLeft, P), 10, 3, "h"},
+             {{AtLevelOf(Table, BaseLeft, P), 10, 3, "h"},
               {d.Stored(BaseLeft), 10, -20, "k"},
               {d.Stored(P), 0, -21, "P"},
               {d.Stored(A), 10, -8, "A"},
@@ -592,23 +594,23 @@ void Problem3Given() {
 void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), AtLevelOf(d, E, P));
-    d.Line(d.Stored(C1), AtLevelOf(d, F, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), d.Stored(C1), AtLevelOf(d, E, P), AtLevelOf(d, F, P)},
-           R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, E, P), -5, 5, "E"}, {AtLevelOf(d, F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{AtLevelOf(d, E, P), 5, 15, "1"}, {AtLevelOf(d, F, P), 17, -13, "1"}});
+    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
+    d.Line(d.Stored(C1), AtLevelOf(Table, F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(B1), d.Stored(C1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
     Text15_33Page5();
 }
 
 void Problem3VanishingPoints() {
     using namespace Problem3;
-    d.Line(ThinPen(DarkGreen), AtLevelOf(d, E, P), d.Stored(E));
-    d.Line(AtLevelOf(d, F, P), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
+    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(C, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AtLevelOf(d, E, P), AtLevelOf(d, F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
+           {AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -717,7 +719,7 @@ void ComputeProblem4() {
 
 Pt PrincipalP4() {
     using namespace Problem4;
-    return AtLevelOf(d, SBar, HorizonMark);
+    return AtLevelOf(Table, SBar, HorizonMark);
 }
 
 void Problem4Given() {
@@ -749,8 +751,9 @@ void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
     d.Arc(d.Stored(O), HalfCircleRadius4(), HalfCircleRadius4(), d.Stored(Point2), d.Stored(Point1));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), AtLevelOf(d, O, HorizonMark)}, R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), AtLevelOf(Table, O, HorizonMark)},
+           R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
     Text15_33Page7();
 }
 
