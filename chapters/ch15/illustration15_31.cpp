@@ -28,6 +28,27 @@ Pt Level(double y) { return {0, y}; }
 // The scale of both squares and the radius of the symmetric square's
 // circle (design units).
 constexpr double Scale = 1, Radius = 100 * Scale;
+// The givens both squares share: the principal point PrincipalPoint, and
+// DAndGround, whose x is the distance point's and whose y the ground level
+// the front sides are set from.  The symmetric square's front side AE
+// AAboveGround above it (in units of the scale); its further directions
+// through TN at Further6FromA and Further7FromA beside A.  The shifted
+// square's back corner K KFromD from DAndGround and M KMLength right of K;
+// its further directions through the top side at Top2Share and Top3Share
+// of the half circle's radius from its axis, the third one's crossings
+// drawn on beyond the centre by Cross3FrontShare and Cross3BackShare of the
+// way to it from the top's and the foot's points.
+constexpr Pt PrincipalPoint = {210, 200}, DAndGround = {590, 450};
+constexpr double AAboveGround = 20, Further6FromA = 45, Further7FromA = -60;
+constexpr Pt KFromD = {-160, -10};
+constexpr double KMLength = 270, Top2Share = 0.55, Top3Share = 1.55, Cross3FrontShare = 1.3, Cross3BackShare = 0.45;
+// The figure sets some found points a little off the construction's point,
+// as it has always stood: the diagonal points and the ellipse's points
+// before and behind the centre HalfUnit right and down, the fifth point of
+// the half circle Circle5AsDrawn off, the sixth and seventh HalfUnit right,
+// the sixth's point behind the centre QuarterUnit down.
+constexpr double HalfUnit = 0.5, QuarterUnit = 0.25;
+constexpr Pt Circle5AsDrawn = {1, 0.5};
 
 // A point half a unit to the right: where the half circles' boxes and
 // their half-rectangles stand.
@@ -54,50 +75,50 @@ struct FurtherDirection {
 
 void ComputeSymmetric() {
     const double s = Scale;
-    d.Set(P, 210, 200);
-    d.Set(Ref, 590, 450);
+    d.Set(P, PrincipalPoint);
+    d.Set(Ref, DAndGround);
     const double r = Radius;
-    d.Set(A, Table[P].x - r, Table[Ref].y - 20 * s);
+    d.Set(A, Table[P].x - r, Table[Ref].y - AAboveGround * s);
     d.Set(Corner, Table[P].x + r, Table[A].y + r);
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
     const double kAD = (Table[P].y - Table[A].y) / (Table[Ref].x - Table[A].x),
                  kEP = (Table[P].y - Table[A].y) / (Table[P].x - e.x);
     MeetPlus(d, C, dPt, kAD, p, kEP);
     d.Set(B, 2 * Table[P].x - Table[C].x, Table[C].y);
-    MeetPlus(d, O, a, kAD, e, -kAD, 0.5);
+    MeetPlus(d, O, a, kAD, e, -kAD, HalfUnit);
     MeetPlus(d, Point4, p, kEP, Level(Table[O].y), 0);
     d.Set(Point3, 2 * Table[O].x - Table[Point4].x, Table[Point4].y);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
     const double diagonalSlope = (Table[A].y - Table[Corner].y) / (Table[O].x - Table[A].x);
     const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
-    d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
+    d.Set(Circle5, onDiagonal.a + Circle5AsDrawn);
     d.Set(Circle5Mirror, 2 * Table[P].x - Table[Circle5].x, Table[Circle5].y);
     const double kRay5 = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5].x),
                  kRay5Mirror = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5Mirror].x);
-    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, HalfUnit, HalfUnit);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, Table[Corner].y);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
-        d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
+        d.Set(onCircle, towardTN.a.x + HalfUnit, towardTN.a.y);
         MeetPlus(d, back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
         const double kFoot = (Table[P].y - Table[A].y) / (Table[P].x - Table[onCircle].x);
-        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
-        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), 0.5, 0.5);
+        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), HalfUnit, behindDy);
+        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), HalfUnit, HalfUnit);
     };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + 45 * s, 0.25);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA * s, QuarterUnit);
     d.Set(Back6Mirror, 2 * Table[P].x - Table[Back6].x, Table[Back6].y);
     d.Set(OnAE6Mirror, 2 * Table[P].x - Table[OnTN6].x, Table[A].y);
-    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + 0.5, Table[Behind6].y);
+    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + HalfUnit, Table[Behind6].y);
     d.Set(Before6Mirror, 2 * Table[P].x - Table[Before6].x, Table[Before6].y);
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x - 60 * s, 0.5);
-    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + 0.5, Table[Behind7].y);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA * s, HalfUnit);
+    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + HalfUnit, Table[Behind7].y);
     d.Set(Before7Mirror, 2 * Table[P].x - Table[Before7].x, Table[Before7].y);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
     Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
@@ -143,8 +164,8 @@ void ComputeShifted() {
     Table[A] = Symmetric::Table[Symmetric::A];
     const double s = Scale;
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y};
-    d.Set(K, Table[Ref].x - 160 * s, Table[Ref].y - 10 * s);
-    d.Set(M, Table[K].x + 270 * s, Table[K].y);
+    d.Set(K, Table[Ref].x + KFromD.x * s, Table[Ref].y + KFromD.y * s);
+    d.Set(M, Table[K].x + KMLength * s, Table[K].y);
     const double kKD = (Table[P].y - Table[K].y) / (Table[Ref].x - Table[K].x),
                  kMP = (Table[P].y - Table[M].y) / (Table[P].x - Table[M].x);
     MeetPlus(d, H, dPt, kKD, p, kMP);
@@ -178,7 +199,7 @@ void ComputeShifted() {
     MeetPlus(d, Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
     MeetPlus(d, Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
     // A direction through the top side at 0.55 r from the axis.
-    d.Set(Top2, Table[CentreRayOnGH].x + 0.55 * r, Table[TopLevel].y);
+    d.Set(Top2, Table[CentreRayOnGH].x + Top2Share * r, Table[TopLevel].y);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
     MeetPlus(d, Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
@@ -194,15 +215,17 @@ void ComputeShifted() {
     MeetPlus(d, Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
     MeetPlus(d, Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
     // A direction through the top side produced, at 1.55 r.
-    d.Set(Top3, Table[CentreRayOnGH].x + 1.55 * r, Table[TopLevel].y);
+    d.Set(Top3, Table[CentreRayOnGH].x + Top3Share * r, Table[TopLevel].y);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
     MeetPlus(d, Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
     const Pt top3Foot = {Table[Top3].x, Table[H].y};
     const double kd = (centre.y - Table[H].y) / (centre.x - Table[Top3].x);
-    d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
+    d.Set(Cross3Front, (1 + Cross3FrontShare) * centre.x - Cross3FrontShare * top3Foot.x,
+          (1 + Cross3FrontShare) * centre.y - Cross3FrontShare * top3Foot.y);
     const double ke = (centre.y - Table[Foot3].y) / (centre.x - Table[Foot3].x);
-    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * Table[Foot3].x, 1.45 * centre.y - 0.45 * Table[Foot3].y);
+    d.Set(Cross3Back, (1 + Cross3BackShare) * centre.x - Cross3BackShare * Table[Foot3].x,
+          (1 + Cross3BackShare) * centre.y - Cross3BackShare * Table[Foot3].y);
     const double ray3 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc3].x);
     MeetPlus(d, ArcFoot3, p, ray3, Level(Table[K].y), 0);
     MeetPlus(d, Behind3, p, ray3, centre, kd);
