@@ -13,13 +13,12 @@
 
 // ------------------------------------------------------------------ bands
 // The pages are banded by the kit's ScaleBand12 (1 up to a scale of 1.2, 2
-// above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, a scale of
-// 1.2f, lies above 1.2).
+// above 1.2, 3 above 1.5, 4 above 1.65).
 
 
 // ------------------------------------------------------------- page bodies
-// The running text of the pages by band of ScaleBand12 (19 pixels in band
-// 1, then trunc(h * TextScaleY)): 15.22-15.26 (20 in band 3), 15.20 and
+// The running text of the pages by band of ScaleBand12 (19 in band 1, then
+// the band's height times TextScaleY): 15.22-15.26 (20 in band 3), 15.20 and
 // 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
 constexpr Banded PageBody15 = Height12From(19, 19, 20, 19);
 constexpr Banded PageBody15_20 = Height12From(19, 20, 20, 19);
@@ -55,8 +54,8 @@ constexpr RunStyle LaterFonts15Of() {
     return f;
 }
 constexpr RunStyle LaterFonts15 = LaterFonts15Of();
-// Their shift by band: b1 in device pixels (none on a client smaller than
-// 800x600), b2 to b4 times the scale (b2 in pixels when b2InPixels).
+// Their shift by band: b1 as it stands (none on a client smaller than
+// 800x600), b2 to b4 times the scale (b2 as it stands when b2InPixels).
 constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
     return Bands12(InPixelsFrom800(b1), b2InPixels ? InPixels(b2) : TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4))
         .Truncated();
@@ -80,10 +79,10 @@ void ClearShiftedPage(double x, double right, double bottom);
 
 // ---------------------------------------------------------- scene points
 // The scenes compute their points in design units into tables of their own
-// and draw each at its whole device pixel (a Drawing of CentredMarks).
-// The n entries of a drawing from entry first on, as design points for the
-// polygons, paths and curves a view draws through them (each at its whole
-// device pixel).
+// and draw them with their marks centred on them as drawn (a Drawing of
+// CentredMarks).  The n entries of a drawing from entry first on, as design
+// points for the polygons, paths and curves a view draws through them (each
+// placed as the view places its entries).
 std::vector<Pt> EntryRun(const Drawing& d, int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
@@ -160,5 +159,10 @@ void BaseLineAndHorizon(const Drawing& d);
 // that builds it numbers its own points on from there.
 constexpr int ApparatusPointCount = ApparatusPoints::HorizonEnd + 1;
 // The point of the upright through entry i of a drawing at the level of
-// its entry j (design units): a point carried along a link line.
+// its entry j (design units): a point carried along a link line; or of a
+// table's entries, read from the table itself.
 Pt AtLevelOf(const Drawing& d, int i, int j);
+template <std::size_t N>
+Pt AtLevelOf(const PointTable<N>& table, int i, int j) {
+    return {table[i].x, table[j].y};
+}

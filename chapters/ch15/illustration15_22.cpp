@@ -240,11 +240,11 @@ void EqualLengthTicks() {
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
     const double x0 = from < 0 ? Table[HLeft].x : from;
-    d.Line(Pt{x0, Table[HLeft].y}, AtLevelOf(d, KRight, HLeft));
+    d.Line(Pt{x0, Table[HLeft].y}, AtLevelOf(Table, KRight, HLeft));
     d.Line(Pt{x0, Table[KRight].y}, d.Stored(KRight));
 }
 void LabelsKBA() {
-    d.Labels(16, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, 2, "k"}});
+    d.Labels(16, Times, Italic, {{AtLevelOf(Table, HLeft, KRight), 10, 2, "k"}});
     d.Labels(16, Times, Italic, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
     d.Labels(12, Times, Regular, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
 }
@@ -278,11 +278,11 @@ void ContourGenerators() {
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(AtLevelOf(d, Centre, ScaleFrontTop), 0, -15));
+    d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(AtLevelOf(Table, Centre, ScaleFrontTop), 0, -15));
 }
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
-Pt TopB() { return AtLevelOf(d, B1, ScaleFrontTop); }
-Pt TopA() { return AtLevelOf(d, A1, ScaleFrontTop); }
+Pt TopB() { return AtLevelOf(Table, B1, ScaleFrontTop); }
+Pt TopA() { return AtLevelOf(Table, A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
 void CylinderCircleArc(int centre, double r, ArcEnds which) { d.Arc(d.Stored(centre), r, r, 0, 0, which); }
 
@@ -337,8 +337,8 @@ void TurnedDiagonals() {
 
 void DiagonalPointsCarried() {
     Select(ThinPen(DarkBlue));
-    d.Path({d.Stored(TurnedDiagonal1), AtLevelOf(d, TurnedDiagonal1, Front), d.Stored(P)});
-    d.Path({d.Stored(TurnedDiagonal2), AtLevelOf(d, TurnedDiagonal2, Front), d.Stored(P)});
+    d.Path({d.Stored(TurnedDiagonal1), AtLevelOf(Table, TurnedDiagonal1, Front), d.Stored(P)});
+    d.Path({d.Stored(TurnedDiagonal2), AtLevelOf(Table, TurnedDiagonal2, Front), d.Stored(P)});
     RingsAt(ThinPen(Red), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
     RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
@@ -367,7 +367,7 @@ void BaseRedrawn() {
 }
 
 void HeightScale() {
-    const Pt foot = AtLevelOf(d, ScaleTop, KRight);
+    const Pt foot = AtLevelOf(Table, ScaleTop, KRight);
     d.Line(ThickPen(Red), foot, d.Stored(ScaleTop));
     d.Line(ThinPen(DarkBlue), ScaleTop, ScaleV);
     d.Line(foot, d.Stored(ScaleV));
@@ -376,7 +376,7 @@ void HeightScale() {
 }
 
 void FrontHeightOnScale() {
-    d.Line(ThinPen(DarkBlue), d.Stored(A1), AtLevelOf(d, ScaleFrontFoot, A1));
+    d.Line(ThinPen(DarkBlue), d.Stored(A1), AtLevelOf(Table, ScaleFrontFoot, A1));
     d.Line(ThickPen(Red), ScaleFrontFoot, ScaleFrontTop);
 }
 
@@ -397,8 +397,8 @@ void TopSquareFront() {
 
 void TopSquareBack() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(BackLeft), AtLevelOf(d, BackLeft, ScaleBackTop));
-    d.Path({d.Stored(BackRight), AtLevelOf(d, BackRight, ScaleBackTop), AtLevelOf(d, BackLeft, ScaleBackTop)});
+    d.Line(d.Stored(BackLeft), AtLevelOf(Table, BackLeft, ScaleBackTop));
+    d.Path({d.Stored(BackRight), AtLevelOf(Table, BackRight, ScaleBackTop), AtLevelOf(Table, BackLeft, ScaleBackTop)});
 }
 
 void TopEllipse() {
@@ -438,7 +438,7 @@ void StandingCylinder() {
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
-    d.Labels(16, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, 2, "k"}});
+    d.Labels(16, Times, Italic, {{AtLevelOf(Table, HLeft, KRight), 10, 2, "k"}});
     LabelsHPD();
 }
 
@@ -525,17 +525,17 @@ void FrontCylinder() {
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
     Select(ThickPen(Black));
-    d.Line(OffsetPoint(HLeft, -10, 0), OffsetPoint(AtLevelOf(d, KRight, HLeft), 0, 0));
-    d.Line(OffsetPoint(AtLevelOf(d, HLeft, KRight), -10, 0), OffsetPoint(KRight, 0, 0));
+    d.Line(OffsetPoint(HLeft, -10, 0), OffsetPoint(AtLevelOf(Table, KRight, HLeft), 0, 0));
+    d.Line(OffsetPoint(AtLevelOf(Table, HLeft, KRight), -10, 0), OffsetPoint(KRight, 0, 0));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, FirstToSecond);
     d.Line(VerticalFoot, VerticalTop);
 }
 void ConoidLetters() {
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
 }
-Pt Footing(int i) { return AtLevelOf(d, HalfCirclePoint(i), KRight); }
-Pt OnHorizon(int i) { return AtLevelOf(d, Coarse.vanishing(i), HLeft); }
+Pt Footing(int i) { return AtLevelOf(Table, HalfCirclePoint(i), KRight); }
+Pt OnHorizon(int i) { return AtLevelOf(Table, Coarse.vanishing(i), HLeft); }
 
 void ConoidDirectrices() {
     ComputeConoid(Coarse);

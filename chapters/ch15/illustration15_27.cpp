@@ -129,16 +129,16 @@ void ComputeQuadrilateral(const Given& g) {
 }
 
 // The points of the perspective that have no entry.
-Pt PointFour() { return AtLevelOf(d, C, E); }
-Pt PointFive() { return AtLevelOf(d, A, E); }
-Pt PointNine() { return AtLevelOf(d, Eight, E); }
-Pt PointP() { return AtLevelOf(d, P1, HorizonStart); }
+Pt PointFour() { return AtLevelOf(Table, C, E); }
+Pt PointFive() { return AtLevelOf(Table, A, E); }
+Pt PointNine() { return AtLevelOf(Table, Eight, E); }
+Pt PointP() { return AtLevelOf(Table, P1, HorizonStart); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(d, HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VanishL, VanishF}, R);
     d.Line(A, VanishL);
     d.Line(B, VanishL);
@@ -266,7 +266,7 @@ void Points4And5() {
 void CopiedE() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), CopyE, CopyOnePrime);
-    d.Line(d.Stored(CopyE), AtLevelOf(d, CopyOne, CopyE));
+    d.Line(d.Stored(CopyE), AtLevelOf(Table, CopyOne, CopyE));
     d.Dots({CopyE, CopyOnePrime, CopyOne}, R);
     d.Labels(15, Times, Regular, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
     d.Labels(16, Times, Italic, {{CopyE, -2, -20, SquareTask() ? "E'" : "E'"}});
@@ -274,8 +274,8 @@ void CopiedE() {
 
 void CopiedPoints4And5() {
     Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), AtLevelOf(d, CopyFive, CopyE));
-    d.Dots({d.Stored(CopyE), AtLevelOf(d, CopyFive, CopyE), AtLevelOf(d, CopyFour, CopyE)}, R);
+    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), AtLevelOf(Table, CopyFive, CopyE));
+    d.Dots({d.Stored(CopyE), AtLevelOf(Table, CopyFive, CopyE), AtLevelOf(Table, CopyFour, CopyE)}, R);
     d.Labels(15, Times, Regular, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
@@ -370,9 +370,9 @@ void PlanPoint9() {
 }
 
 void PictureBase() {
-    d.Line(ThickPen(Black), AtLevelOf(d, HorizonStart, Eight), AtLevelOf(d, VanishF, Eight));
+    d.Line(ThickPen(Black), AtLevelOf(Table, HorizonStart, Eight), AtLevelOf(Table, VanishF, Eight));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, HorizonStart, Eight), 2, -18, "k"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, HorizonStart, Eight), 2, -18, "k"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
@@ -518,16 +518,16 @@ void ComputeConeScene() {
     Table[Plan1].x = plan1.x;
 }
 
-Pt PointU() { return AtLevelOf(d, P, ConeE); }
-Pt ConeApex() { return AtLevelOf(d, BaseCentre, ApexLevel); }
-Pt PlanP() { return AtLevelOf(d, PlanS, PlanE); }            // the foot of S1 on the picture base
-Pt BaseP() { return AtLevelOf(d, P, CBeyond); }              // P on the picture base in perspective
-Pt Point1() { return AtLevelOf(d, OneAndHeight, CBeyond); }  // point 1 on the picture base
+Pt PointU() { return AtLevelOf(Table, P, ConeE); }
+Pt ConeApex() { return AtLevelOf(Table, BaseCentre, ApexLevel); }
+Pt PlanP() { return AtLevelOf(Table, PlanS, PlanE); }            // the foot of S1 on the picture base
+Pt BaseP() { return AtLevelOf(Table, P, CBeyond); }              // P on the picture base in perspective
+Pt Point1() { return AtLevelOf(Table, OneAndHeight, CBeyond); }  // point 1 on the picture base
 
 void ConeGiven() {
     ComputeConeScene();
     ClearScreen();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(d, HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) d.Tick(i, 0, -5, 0, 5);
     Select(ThickPen(DarkBlue));
@@ -618,7 +618,7 @@ void ConePlanDiameter() {
 }
 
 void ConePlanCentre() {
-    d.Line(ThinPen(DarkBlue), AtLevelOf(d, PlanO, PlanE1), d.Stored(PlanO));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(Table, PlanO, PlanE1), d.Stored(PlanO));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanO}, R);
     Select(ThinPen(White));
     EqualTicks();
@@ -630,7 +630,7 @@ void ConePlanCentre() {
 }
 
 void ConePlanPoint1() {
-    const Pt plan1 = AtLevelOf(d, Plan1, PlanE);
+    const Pt plan1 = AtLevelOf(Table, Plan1, PlanE);
     d.Line(ThinPen(DarkBlue), d.Stored(PlanO), plan1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, d.Stored(PlanO), d.Stored(PlanE1)}, R);
     d.Labels(16, Times, Regular, {{plan1, -3, 3, "1"}});
@@ -647,19 +647,19 @@ void ConeDiameterBeyond() {
 
 void ConePictureBase() {
     d.Line(ThinPen(DarkBlue), PointU(), BaseP());
-    d.Line(ThickPen(Black), OffsetPoint(AtLevelOf(d, HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
+    d.Line(ThickPen(Black), OffsetPoint(AtLevelOf(Table, HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EBeyond, CBeyond}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
     d.LabelBar(BaseP(), -8, 2, 7);
     d.Labels(17, Times, Italic, {{BaseP(), -8, 7, "P"}});
-    d.Labels(18, Times, Italic, {{AtLevelOf(d, HorizonStart, CBeyond), -2, -20, "k"}});
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, HorizonStart, CBeyond), -2, -20, "k"}});
 }
 
 void ConePoint1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(d.Stored(ConeE), Point1());
-    d.Line(d.Stored(EBeyond), AtLevelOf(d, HorizonStart, EBeyond));
+    d.Line(d.Stored(EBeyond), AtLevelOf(Table, HorizonStart, EBeyond));
     d.Dots({d.Stored(EBeyond), d.Stored(ConeE), Point1()}, R);
     d.Labels(16, Times, Regular, {{Point1(), 12, -17, "1"}});
 }

@@ -167,11 +167,11 @@ namespace {
 namespace Layout {
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
-Pt OnH(int i) { return AtLevelOf(d, i, O); }
-Pt PointFour() { return AtLevelOf(d, C, E); }
-Pt PointFive() { return AtLevelOf(d, A, E); }
-Pt PointNine() { return AtLevelOf(d, Eight, E); }
-Pt PointTen() { return AtLevelOf(d, P1, Dist); }
+Pt OnH(int i) { return AtLevelOf(Table, i, O); }
+Pt PointFour() { return AtLevelOf(Table, C, E); }
+Pt PointFive() { return AtLevelOf(Table, A, E); }
+Pt PointNine() { return AtLevelOf(Table, Eight, E); }
+Pt PointTen() { return AtLevelOf(Table, P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 
@@ -294,16 +294,16 @@ void CopiedE() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(W, CopyOnePrime);
-    d.Line(d.Stored(W), AtLevelOf(d, CopyOne, W));
+    d.Line(d.Stored(W), AtLevelOf(Table, CopyOne, W));
     d.Dots({W, CopyOnePrime, CopyOne}, R);
     d.Labels(15, Times, Regular, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
     d.Labels(16, Times, Italic, {{W, -2, -20, "E'"}});
 }
 
 void CopiedPoints4And5() {
-    d.Line(ThinPen(DarkBlue), d.Stored(W), AtLevelOf(d, CopyFive, W));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(W), AtLevelOf(d, CopyFive, W), AtLevelOf(d, CopyFour, W)},
-           R);
+    d.Line(ThinPen(DarkBlue), d.Stored(W), AtLevelOf(Table, CopyFive, W));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(W), AtLevelOf(Table, CopyFive, W), AtLevelOf(Table, CopyFour, W)}, R);
     d.Labels(15, Times, Regular, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
@@ -380,7 +380,7 @@ void Point8() {
 // The base line k of the picture, through 8.
 void BaseLine() {
     d.Line(ThickPen(Black), OffsetPoint(LeftEdgeAt(d.Stored(Eight)), 0, 0),
-           OffsetPoint(AtLevelOf(d, One, Eight), 50, 0));
+           OffsetPoint(AtLevelOf(Table, One, Eight), 50, 0));
 }
 void BaseLabel() { d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}}); }
 
@@ -416,7 +416,7 @@ void PrincipalPoint() {
 
 void DistancePointD() {
     Select(ThickPen(Red));
-    const Pt tickD = AtLevelOf(d, TickD, O);
+    const Pt tickD = AtLevelOf(Table, TickD, O);
     d.Tick(tickD, -2, -5, 2, 5);
     d.Tick(TickS, -2, -5, 2, 5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {PointD(), d.Stored(S1), d.Stored(P1Plan), PointP()}, R);
@@ -430,7 +430,7 @@ void DistanceArcTo10() {
     d.Arc(PointP(), principalDistance, principalDistance, PointTen(), PointD());
     d.Line(ThinPen(DarkGreen), d.Stored(P1), PointTen());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), PointTen()}, R);
-    d.Labels(15, Times, Regular, {{AtLevelOf(d, P1, Dist), -8, 4, "10"}});
+    d.Labels(15, Times, Regular, {{AtLevelOf(Table, P1, Dist), -8, 4, "10"}});
 }
 
 void MeasuringPointN() {
@@ -482,12 +482,13 @@ void Facade() {
     d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
-        d.Line(d.Stored(i), AtLevelOf(d, FacadeE, i));
-    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) d.Line(d.Stored(i), AtLevelOf(d, i, FacadeE));
-    d.Dots({d.Stored(FacadeE), d.Stored(FacadeC), AtLevelOf(d, FacadeE, OpeningBottomLeft),
-            AtLevelOf(d, FacadeE, OpeningTopLeft), AtLevelOf(d, FacadeE, TriangleLeft),
-            AtLevelOf(d, FacadeE, TriangleApex), d.Stored(FacadeH), AtLevelOf(d, TriangleLeft, FacadeE),
-            AtLevelOf(d, TriangleRight, FacadeE), AtLevelOf(d, TriangleApex, FacadeE)},
+        d.Line(d.Stored(i), AtLevelOf(Table, FacadeE, i));
+    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight})
+        d.Line(d.Stored(i), AtLevelOf(Table, i, FacadeE));
+    d.Dots({d.Stored(FacadeE), d.Stored(FacadeC), AtLevelOf(Table, FacadeE, OpeningBottomLeft),
+            AtLevelOf(Table, FacadeE, OpeningTopLeft), AtLevelOf(Table, FacadeE, TriangleLeft),
+            AtLevelOf(Table, FacadeE, TriangleApex), d.Stored(FacadeH), AtLevelOf(Table, TriangleLeft, FacadeE),
+            AtLevelOf(Table, TriangleRight, FacadeE), AtLevelOf(Table, TriangleApex, FacadeE)},
            R);
     d.Labels(16, Times, Italic, {{FacadeE, -2, 4, "E''"}, {FacadeC, -15, 4, "C''"}, {FacadeH, -2, -22, "H''"}});
 }
@@ -604,13 +605,13 @@ void ComputeElement() {
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
 }
 
-Pt OnH(int i) { return AtLevelOf(d, i, O); }
-Pt OnK(int i) { return AtLevelOf(d, i, Eight); }
-Pt ScaleTop() { return AtLevelOf(d, COnBase, HeightOnBase); }
+Pt OnH(int i) { return AtLevelOf(Table, i, O); }
+Pt OnK(int i) { return AtLevelOf(Table, i, Eight); }
+Pt ScaleTop() { return AtLevelOf(Table, COnBase, HeightOnBase); }
 // The mark on the height scale at the height of the facade's entry i.
 Pt ScaleMark(int i) { return {Table[COnBase].x, Elevation::Table[i].y}; }
 // The end of a line at the height of entry `level`, 35 beyond C+.
-OffsetPoint LineEnd(int level) { return OffsetPoint(AtLevelOf(d, CPlus, level), 35, 0); }
+OffsetPoint LineEnd(int level) { return OffsetPoint(AtLevelOf(Table, CPlus, level), 35, 0); }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
@@ -669,13 +670,13 @@ void ElementGiven() {
     d.Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
     Elevation::d.Labels(15, Times, Regular,
-                        {{AtLevelOf(Elevation::d, OpeningBottomLeft, FacadeE), -2, 4, "1"},
-                         {AtLevelOf(Elevation::d, TriangleApex, FacadeE), -2, 4, "2"},
-                         {AtLevelOf(Elevation::d, OpeningBottomRight, FacadeE), -2, 4, "3"},
-                         {AtLevelOf(Elevation::d, FacadeE, OpeningBottomLeft), 6, -17, "4"},
-                         {AtLevelOf(Elevation::d, FacadeE, OpeningTopLeft), 6, -17, "5"},
-                         {AtLevelOf(Elevation::d, FacadeE, TriangleLeft), 6, -17, "6"},
-                         {AtLevelOf(Elevation::d, FacadeE, TriangleApex), 6, -17, "7"}});
+                        {{AtLevelOf(Elevation::Table, OpeningBottomLeft, FacadeE), -2, 4, "1"},
+                         {AtLevelOf(Elevation::Table, TriangleApex, FacadeE), -2, 4, "2"},
+                         {AtLevelOf(Elevation::Table, OpeningBottomRight, FacadeE), -2, 4, "3"},
+                         {AtLevelOf(Elevation::Table, FacadeE, OpeningBottomLeft), 6, -17, "4"},
+                         {AtLevelOf(Elevation::Table, FacadeE, OpeningTopLeft), 6, -17, "5"},
+                         {AtLevelOf(Elevation::Table, FacadeE, TriangleLeft), 6, -17, "6"},
+                         {AtLevelOf(Elevation::Table, FacadeE, TriangleApex), 6, -17, "7"}});
     Text15_28Page3();
 }
 

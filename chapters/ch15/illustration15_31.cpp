@@ -28,6 +28,27 @@ Pt Level(double y) { return {0, y}; }
 // The scale of both squares and the radius of the symmetric square's
 // circle (design units).
 constexpr double Scale = 1, Radius = 100 * Scale;
+// The givens both squares share: the principal point PrincipalPoint, and
+// DAndGround, whose x is the distance point's and whose y the ground level
+// the front sides are set from.  The symmetric square's front side AE
+// AAboveGround above it (in units of the scale); its further directions
+// through TN at Further6FromA and Further7FromA beside A.  The shifted
+// square's back corner K KFromD from DAndGround and M KMLength right of K;
+// its further directions through the top side at Top2Share and Top3Share
+// of the half circle's radius from its axis, the third one's crossings
+// drawn on beyond the centre by Cross3FrontShare and Cross3BackShare of the
+// way to it from the top's and the foot's points.
+constexpr Pt PrincipalPoint = {210, 200}, DAndGround = {590, 450};
+constexpr double AAboveGround = 20, Further6FromA = 45, Further7FromA = -60;
+constexpr Pt KFromD = {-160, -10};
+constexpr double KMLength = 270, Top2Share = 0.55, Top3Share = 1.55, Cross3FrontShare = 1.3, Cross3BackShare = 0.45;
+// The figure sets some found points a little off the construction's point,
+// as it has always stood: the diagonal points and the ellipse's points
+// before and behind the centre HalfUnit right and down, the fifth point of
+// the half circle Circle5AsDrawn off, the sixth and seventh HalfUnit right,
+// the sixth's point behind the centre QuarterUnit down.
+constexpr double HalfUnit = 0.5, QuarterUnit = 0.25;
+constexpr Pt Circle5AsDrawn = {1, 0.5};
 
 // A point half a unit to the right: where the half circles' boxes and
 // their half-rectangles stand.
@@ -44,8 +65,6 @@ using namespace horizontal_circle_in_perspective::symmetric;  // its points (cha
 
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The entries of a further direction of the symmetric square: its point on
 // TN, the half circle's point, the ray's end on BC and the ellipse's points
@@ -56,50 +75,50 @@ struct FurtherDirection {
 
 void ComputeSymmetric() {
     const double s = Scale;
-    d.Set(P, 210, 200);
-    d.Set(Ref, 590, 450);
+    d.Set(P, PrincipalPoint);
+    d.Set(Ref, DAndGround);
     const double r = Radius;
-    d.Set(A, Table[P].x - r, Table[Ref].y - 20 * s);
+    d.Set(A, Table[P].x - r, Table[Ref].y - AAboveGround * s);
     d.Set(Corner, Table[P].x + r, Table[A].y + r);
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
     const double kAD = (Table[P].y - Table[A].y) / (Table[Ref].x - Table[A].x),
                  kEP = (Table[P].y - Table[A].y) / (Table[P].x - e.x);
     MeetPlus(d, C, dPt, kAD, p, kEP);
     d.Set(B, 2 * Table[P].x - Table[C].x, Table[C].y);
-    MeetPlus(d, O, a, kAD, e, -kAD, 0.5);
+    MeetPlus(d, O, a, kAD, e, -kAD, HalfUnit);
     MeetPlus(d, Point4, p, kEP, Level(Table[O].y), 0);
     d.Set(Point3, 2 * Table[O].x - Table[Point4].x, Table[Point4].y);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
     const double diagonalSlope = (Table[A].y - Table[Corner].y) / (Table[O].x - Table[A].x);
     const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
-    d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
+    d.Set(Circle5, onDiagonal.a + Circle5AsDrawn);
     d.Set(Circle5Mirror, 2 * Table[P].x - Table[Circle5].x, Table[Circle5].y);
     const double kRay5 = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5].x),
                  kRay5Mirror = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5Mirror].x);
-    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
-    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, HalfUnit, HalfUnit);
+    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, HalfUnit, HalfUnit);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, Table[Corner].y);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
-        d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
+        d.Set(onCircle, towardTN.a.x + HalfUnit, towardTN.a.y);
         MeetPlus(d, back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
         const double kFoot = (Table[P].y - Table[A].y) / (Table[P].x - Table[onCircle].x);
-        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
-        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), 0.5, 0.5);
+        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), HalfUnit, behindDy);
+        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), HalfUnit, HalfUnit);
     };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + 45 * s, 0.25);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA * s, QuarterUnit);
     d.Set(Back6Mirror, 2 * Table[P].x - Table[Back6].x, Table[Back6].y);
     d.Set(OnAE6Mirror, 2 * Table[P].x - Table[OnTN6].x, Table[A].y);
-    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + 0.5, Table[Behind6].y);
+    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + HalfUnit, Table[Behind6].y);
     d.Set(Before6Mirror, 2 * Table[P].x - Table[Before6].x, Table[Before6].y);
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x - 60 * s, 0.5);
-    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + 0.5, Table[Behind7].y);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA * s, HalfUnit);
+    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + HalfUnit, Table[Behind7].y);
     d.Set(Before7Mirror, 2 * Table[P].x - Table[Before7].x, Table[Before7].y);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
     Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
@@ -115,16 +134,16 @@ double EllipseSemiX() {
 
 // Points of the first square that have no slot of their own.
 Pt PointP() { return d.Stored(P); }
-Pt PointD() { return PlumbAt(Ref, P); }
+Pt PointD() { return AtLevelOf(Table, Ref, P); }
 Pt PointA() { return d.Stored(A); }
-Pt PointE() { return PlumbAt(Corner, A); }
-Pt PointT() { return PlumbAt(A, Corner); }
+Pt PointE() { return AtLevelOf(Table, Corner, A); }
+Pt PointT() { return AtLevelOf(Table, A, Corner); }
 Pt PointN() { return d.Stored(Corner); }
-Pt Two() { return PlumbAt(O, A); }
-Pt One() { return PlumbAt(O, C); }
-Pt HalfCentre() { return PlumbAt(P, A); }
-Pt Middle() { return PlumbAt(P, O); }
-Pt OnAE(int i) { return PlumbAt(i, A); }
+Pt Two() { return AtLevelOf(Table, O, A); }
+Pt One() { return AtLevelOf(Table, O, C); }
+Pt HalfCentre() { return AtLevelOf(Table, P, A); }
+Pt Middle() { return AtLevelOf(Table, P, O); }
+Pt OnAE(int i) { return AtLevelOf(Table, i, A); }
 }  // namespace Symmetric
 
 // ------------------------------------------------- the shifted square
@@ -134,8 +153,6 @@ using namespace horizontal_circle_in_perspective::shifted;  // its points (chapt
 // The scene's points in design units, drawn as the symmetric square's are.
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // The radius of the half circle: half the side GH.
 double ShiftedRadius() { return (Table[H].x - Table[G].x) / 2; }
 
@@ -147,8 +164,8 @@ void ComputeShifted() {
     Table[A] = Symmetric::Table[Symmetric::A];
     const double s = Scale;
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y};
-    d.Set(K, Table[Ref].x - 160 * s, Table[Ref].y - 10 * s);
-    d.Set(M, Table[K].x + 270 * s, Table[K].y);
+    d.Set(K, Table[Ref].x + KFromD.x * s, Table[Ref].y + KFromD.y * s);
+    d.Set(M, Table[K].x + KMLength * s, Table[K].y);
     const double kKD = (Table[P].y - Table[K].y) / (Table[Ref].x - Table[K].x),
                  kMP = (Table[P].y - Table[M].y) / (Table[P].x - Table[M].x);
     MeetPlus(d, H, dPt, kKD, p, kMP);
@@ -182,7 +199,7 @@ void ComputeShifted() {
     MeetPlus(d, Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
     MeetPlus(d, Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
     // A direction through the top side at 0.55 r from the axis.
-    d.Set(Top2, Table[CentreRayOnGH].x + 0.55 * r, Table[TopLevel].y);
+    d.Set(Top2, Table[CentreRayOnGH].x + Top2Share * r, Table[TopLevel].y);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
     MeetPlus(d, Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
@@ -198,15 +215,17 @@ void ComputeShifted() {
     MeetPlus(d, Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
     MeetPlus(d, Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
     // A direction through the top side produced, at 1.55 r.
-    d.Set(Top3, Table[CentreRayOnGH].x + 1.55 * r, Table[TopLevel].y);
+    d.Set(Top3, Table[CentreRayOnGH].x + Top3Share * r, Table[TopLevel].y);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
     MeetPlus(d, Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
     const Pt top3Foot = {Table[Top3].x, Table[H].y};
     const double kd = (centre.y - Table[H].y) / (centre.x - Table[Top3].x);
-    d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
+    d.Set(Cross3Front, (1 + Cross3FrontShare) * centre.x - Cross3FrontShare * top3Foot.x,
+          (1 + Cross3FrontShare) * centre.y - Cross3FrontShare * top3Foot.y);
     const double ke = (centre.y - Table[Foot3].y) / (centre.x - Table[Foot3].x);
-    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * Table[Foot3].x, 1.45 * centre.y - 0.45 * Table[Foot3].y);
+    d.Set(Cross3Back, (1 + Cross3BackShare) * centre.x - Cross3BackShare * Table[Foot3].x,
+          (1 + Cross3BackShare) * centre.y - Cross3BackShare * Table[Foot3].y);
     const double ray3 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc3].x);
     MeetPlus(d, ArcFoot3, p, ray3, Level(Table[K].y), 0);
     MeetPlus(d, Behind3, p, ray3, centre, kd);
@@ -253,21 +272,22 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 }
 
 Pt PointP() { return d.Stored(P); }
-Pt PointD() { return PlumbAt(Ref, P); }
+Pt PointD() { return AtLevelOf(Table, Ref, P); }
 Pt PointA() { return d.Stored(A); }
 Pt PointK() { return d.Stored(K); }
 Pt PointM() { return d.Stored(M); }
 Pt PointH() { return d.Stored(H); }
 Pt PointG() { return d.Stored(G); }
-Pt OnGH(int i) { return PlumbAt(i, H); }
-Pt OnTop(int i) { return PlumbAt(i, TopLevel); }
+Pt OnGH(int i) { return AtLevelOf(Table, i, H); }
+Pt OnTop(int i) { return AtLevelOf(Table, i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.Arc(Half(PlumbAt(G, TopLevel)), OffsetPoint(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(), PointG());
+    d.Arc(Half(AtLevelOf(Table, G, TopLevel)), OffsetPoint(AtLevelOf(Table, H, CentreRayOnGH), 0.5, ShiftedRadius()),
+          PointH(), PointG());
 }
 void HalfRectangleOnGH() {
-    d.Path({Half(PointH()), Half(PlumbAt(H, TopLevel)), Half(PlumbAt(G, TopLevel)), Half(PointG())});
+    d.Path({Half(PointH()), Half(AtLevelOf(Table, H, TopLevel)), Half(AtLevelOf(Table, G, TopLevel)), Half(PointG())});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
@@ -331,13 +351,13 @@ void TouchPoints1And2() {
 
 void Points3And4() {
     UseBlue();
-    d.Line(d.Stored(Point4), PlumbAt(Point3, Point4));
+    d.Line(d.Stored(Point4), AtLevelOf(Table, Point3, Point4));
     d.Dots({O, Point4, Point3}, MarkR);
     d.Labels(16, Times, Regular, {{Point4, 9, -7, "4"}, {Point3, -14, -7, "3"}});
 }
 
 void HalfCircleOnAE() {
-    d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(PlumbAt(P, Corner), 0, 10));
+    d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(AtLevelOf(Table, P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
     d.Arc(OffsetPoint(a, 0.5, -Radius), Half(n), a, e);
@@ -449,9 +469,9 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    d.Ellipse(PlumbAt(P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
+    d.Ellipse(AtLevelOf(Table, P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
     UseBlue();
-    d.Dots({PlumbAt(P, C), PlumbAt(P, A)}, MarkR);
+    d.Dots({AtLevelOf(Table, P, C), AtLevelOf(Table, P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,
             Behind7Mirror, Before7Mirror, Behind6, Before6, Behind6Mirror, Before6Mirror},
            MarkR);
@@ -463,7 +483,7 @@ void SymmetricEllipse() {
 namespace Shifted {
 void ShiftedFrontSide() {
     ComputeShifted();
-    d.Line(ThickPen(Teal), PointK(), PlumbAt(M, K));
+    d.Line(ThickPen(Teal), PointK(), AtLevelOf(Table, M, K));
     d.Line(ThinPen(DarkBlue), PointK(), PointP());
     d.Line(PointM(), PointP());
     d.Labels(18, Times, Italic, {{K, -6, 4, "K"}, {M, -6, 4, "M"}});

@@ -128,7 +128,7 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), AtLevelOf(d, LineTop, LineBottom));
+    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), AtLevelOf(Table, LineTop, LineBottom));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
 }
 
@@ -167,8 +167,8 @@ void Case1Plane() {
 // A line of the plane that misses A, in the pen and brush Case1Plane left.
 void Case1Perpendiculars() {
     using namespace Case1;
-    d.Line(OffsetPoint(A, -100, -65), OffsetPoint(AtLevelOf(d, A, P), 170, 0));
-    d.Dot(LabelPlace(AtLevelOf(d, A, P), 170, 0), R);
+    d.Line(OffsetPoint(A, -100, -65), OffsetPoint(AtLevelOf(Table, A, P), 170, 0));
+    d.Dot(LabelPlace(AtLevelOf(Table, A, P), 170, 0), R);
 }
 
 // ------------------------- case 2: a line parallel to both planes
@@ -208,7 +208,7 @@ void Case2Given() {
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    d.Line(ThickPen(DarkBlue), AtLevelOf(d, P, NTop), AtLevelOf(d, P, NBottom));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(Table, P, NTop), AtLevelOf(Table, P, NBottom));
 }
 
 void Case2LineN() {
@@ -299,8 +299,10 @@ void Case3Perpendiculars() {
     d.Line(ThickPen(DarkBlue), LineStart, P);
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(A);
-    d.Line(OffsetPoint(AtLevelOf(d, PlaneTopLeft, A), 5, 0), OffsetPoint(AtLevelOf(d, PlaneBottomRight, A), -5, 0));
-    d.Line(OffsetPoint(AtLevelOf(d, A, PlaneTopLeft), 0, 5), OffsetPoint(AtLevelOf(d, A, PlaneBottomRight), 0, -5));
+    d.Line(OffsetPoint(AtLevelOf(Table, PlaneTopLeft, A), 5, 0),
+           OffsetPoint(AtLevelOf(Table, PlaneBottomRight, A), -5, 0));
+    d.Line(OffsetPoint(AtLevelOf(Table, A, PlaneTopLeft), 0, 5),
+           OffsetPoint(AtLevelOf(Table, A, PlaneBottomRight), 0, -5));
     d.Line(Perp1Start, Perp1End);
     d.Line(Perp2Start, Perp2End);
     d.Line(Perp3Start, Perp3End);
@@ -444,7 +446,7 @@ void Case5PlaneThroughC() {
     d.Path(ThickPen(DarkBlue), {D, B, COnN});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, COnN}, R);
     d.Labels(18, Times, Italic,
-             {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {AtLevelOf(d, A5, P), 53, -80, "c"}});
+             {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {AtLevelOf(Table, A5, P), 53, -80, "c"}});
     Text15_32Page7();
 }
 
@@ -515,7 +517,7 @@ void Case6Given() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
     Case6Labels(8);
     d.Labels(18, Times, Italic, {{L, 8, -90, "l"}, {A, 8, -5, "A"}, {A, -75, 30, "a"}, {A, -80, -155, "b"}});
-    LabelWithIndex(AtLevelOf(d, A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
+    LabelWithIndex(AtLevelOf(Table, A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
@@ -681,7 +683,7 @@ Pt Case8D() { return Case8::d.Stored(Case8::D); }
 Pt Case8U() { return Case8::d.Stored(Case8::U); }
 Pt OnN8(int i) {
     using namespace Case8;
-    return AtLevelOf(d, F, i);
+    return AtLevelOf(Table, F, i);
 }
 
 void Case8Given() {
@@ -790,8 +792,8 @@ void Case8Wiped() {
     d.Rectangle(Pt{0, Base1 - 20}, Pt{30, Base1});
     d.Line(Pt{0, Base1}, Pt{600, Base1});
     d.Line(A, T);
-    d.Dot(AtLevelOf(d, T, Base1Level), R);
-    d.Line(ThinPen(DarkGreen), d.Stored(A), AtLevelOf(d, A, ADrop));
+    d.Dot(AtLevelOf(Table, T, Base1Level), R);
+    d.Line(ThinPen(DarkGreen), d.Stored(A), AtLevelOf(Table, A, ADrop));
     d.Line(ThinPen(DarkBlue), E, T2);
     ShortLine(Base2);
     d.Labels(18, Times, Italic, {{{0, 0}, 10, Base2 - 20, "k"}});

@@ -20,9 +20,6 @@ constexpr double R = 2.5;  // the radius of every point mark
 // Each problem keeps its points in a table of its own, computed from its
 // givens by its Compute routine at its first step.
 
-#define Symbol17 17, Symbol, Regular
-#define Symbol18 18, Symbol, Regular
-
 // Problem 1: the segment AB given by its front view (index 2) and plan
 // (index 1) with S and P, and its perspective drawn M1 times as large beside
 // the views.
@@ -38,8 +35,6 @@ enum : int {
 // clang-format on
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem1
 
 // Problem 2: the 60-degree angle in the plane of the line AB and the point
@@ -55,8 +50,6 @@ enum : int {
 // clang-format on
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem2
 
 // Problem 3: the principal distance for which the angle ABC is right: S
@@ -65,8 +58,6 @@ namespace Problem3 {
 using namespace further_perspective_problems::problem3;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem3
 
 // Problem 4: the principal point and distance from the perspective ABCG of a
@@ -76,8 +67,6 @@ namespace Problem4 {
 using namespace further_perspective_problems::problem4;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem4
 
 // The view of the problem on the screen, set as each problem lays out its
@@ -152,9 +141,10 @@ void Problem1Given() {
     Select(RayPlaneBrush);
     d.Rectangle(d.Stored(FieldTopLeft), d.Stored(FieldBottomRight));
     d.Line(ThinPen(Black), XEnd, YEnd);
-    d.Line(OffsetPoint(PlumbAt(O, FieldTopLeft), 0, 0), OffsetPoint(PlumbAt(O, FieldBottomRight), 0, 30));
+    d.Line(OffsetPoint(AtLevelOf(Table, O, FieldTopLeft), 0, 0),
+           OffsetPoint(AtLevelOf(Table, O, FieldBottomRight), 0, 30));
     d.Line(O, ZEnd);
-    d.Line(ThickPen(Black), PlumbAt(O, FieldTopLeft), PlumbAt(O, FieldBottomRight));
+    d.Line(ThickPen(Black), AtLevelOf(Table, O, FieldTopLeft), AtLevelOf(Table, O, FieldBottomRight));
     d.Line(ThickPen(DarkBlue), A2, B2);
     d.Line(A1, B1);
     Select(ThinPen(DarkBlue));
@@ -166,11 +156,12 @@ void Problem1Given() {
     d.Line(B2, B1);
     d.Line(S2, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, A1, B2, B1, P2, P1}, R);
-    const Pt axisLeft = d.Stored(XEnd), axisRight = d.Stored(YEnd), fieldLeftBottom = PlumbAt(XEnd, FieldBottomRight),
-             oBottom = PlumbAt(O, FieldBottomRight);
+    const Pt axisLeft = d.Stored(XEnd), axisRight = d.Stored(YEnd),
+             fieldLeftBottom = AtLevelOf(Table, XEnd, FieldBottomRight),
+             oBottom = AtLevelOf(Table, O, FieldBottomRight);
     d.Labels(18, Times, Regular,
              {{axisLeft, 5, -20, "X"},
-              {PlumbAt(O, ZEnd), -15, 3, "Z"},
+              {AtLevelOf(Table, O, ZEnd), -15, 3, "Z"},
               {axisRight, -15, -20, "Y"},
               {fieldLeftBottom, 10, -25, "П"},
               {oBottom, -15, 12, "Y"}});
@@ -206,7 +197,7 @@ void Problem1PictureBase() {
     d.Dots({SImage1}, R);
     Select(ColorBrush(White));
     d.Dots({PImage1}, R);
-    const Pt mark = PlumbAt(YEnd, P);
+    const Pt mark = AtLevelOf(Table, YEnd, P);
     d.Labels(18, Times, Italic, {{BaseLeft, 5, 4, "k"}});
     d.Labels(17, Times, Italic,
              {{d.Stored(SImage1), -21, -15, "S"}, {d.Stored(PImage1), -20, 4, "P"}, {mark, 100, -100, "M"}});
@@ -216,8 +207,8 @@ void Problem1PictureBase() {
 
 void Problem1Horizon() {
     using namespace Problem1;
-    d.Line(ThickPen(Black), PlumbAt(BaseLeft, P), WindowEdge::Right);
-    d.Labels(18, Times, Italic, {{PlumbAt(BaseLeft, P), 5, -20, "h"}});
+    d.Line(ThickPen(Black), AtLevelOf(Table, BaseLeft, P), WindowEdge::Right);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, BaseLeft, P), 5, -20, "h"}});
 }
 
 void Problem1PlanRays() {
@@ -265,18 +256,19 @@ void Problem1TrueHeights() {
     using namespace Problem1;
     d.Line(ThickPen(DarkGreen), Picture1, HeightTopA);
     d.Line(Picture4, HeightTopB);
-    d.Line(d.Stored(A2), PlumbAt(A2, O));
-    d.Line(d.Stored(B2), PlumbAt(B2, O));
+    d.Line(d.Stored(A2), AtLevelOf(Table, A2, O));
+    d.Line(d.Stored(B2), AtLevelOf(Table, B2, O));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture4, A2, B2}, R);
-    d.Labels(Symbol17, {{d.Stored(Picture1), -20, -40, "D"},
-                        {d.Stored(Picture4), 8, -50, "D"},
-                        {PlumbAt(A2, O), 8, -30, "D"},
-                        {PlumbAt(B2, O), -20, -50, "D"}});
+    d.Labels(17, Symbol, Regular,
+             {{d.Stored(Picture1), -20, -40, "D"},
+              {d.Stored(Picture4), 8, -50, "D"},
+              {AtLevelOf(Table, A2, O), 8, -30, "D"},
+              {AtLevelOf(Table, B2, O), -20, -50, "D"}});
     d.Labels(14, Times, Regular,
              {{d.Stored(Picture1), -10, -31, "1"},
               {d.Stored(Picture4), 18, -41, "2"},
-              {PlumbAt(A2, O), 18, -21, "1"},
-              {PlumbAt(B2, O), -10, -41, "2"}});
+              {AtLevelOf(Table, A2, O), 18, -21, "1"},
+              {AtLevelOf(Table, B2, O), -10, -41, "2"}});
 }
 
 void Problem1HeightRays() {
@@ -400,22 +392,23 @@ void Problem2Given() {
 void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), PlumbAt(E, P));
-    d.Line(d.Stored(A1), PlumbAt(F, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), d.Stored(B1), PlumbAt(E, P), PlumbAt(F, P)}, R);
-    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
+    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
+    d.Line(d.Stored(A1), AtLevelOf(Table, F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(A1), d.Stored(B1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
     Text15_33Page3();
 }
 
 void Problem2VanishingPoints() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
-    d.Line(PlumbAt(F, P), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
+    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(A, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(A), d.Stored(B), PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F)}, R);
+           {d.Stored(A), d.Stored(B), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -491,16 +484,16 @@ void Problem2SideToPoint1() {
 
 void Problem2FootOfPoint1() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), d.Stored(Point1), PlumbAt(Point1, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), PlumbAt(Point1, P)}, R);
+    d.Line(ThinPen(DarkGreen), d.Stored(Point1), AtLevelOf(Table, Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), AtLevelOf(Table, Point1, P)}, R);
 }
 
 // The secondary projection of the second side, in the pen
 // Problem2FootOfPoint1 left.
 void Problem2SecondarySide() {
     using namespace Problem2;
-    d.Line(d.Stored(A1), PlumbAt(Point1, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), PlumbAt(Point1, P)}, R);
+    d.Line(d.Stored(A1), AtLevelOf(Table, Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), AtLevelOf(Table, Point1, P)}, R);
 }
 
 void Problem2SideAC() {
@@ -585,7 +578,7 @@ void Problem3Given() {
     d.Line(A1, C1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, A1, B1, C1}, R);
     d.Labels(18, Times, Italic,
-             {{PlumbAt(BaseLeft, P), 10, 3, "h"},
+             {{AtLevelOf(Table, BaseLeft, P), 10, 3, "h"},
               {d.Stored(BaseLeft), 10, -20, "k"},
               {d.Stored(P), 0, -21, "P"},
               {d.Stored(A), 10, -8, "A"},
@@ -601,22 +594,23 @@ void Problem3Given() {
 void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), PlumbAt(E, P));
-    d.Line(d.Stored(C1), PlumbAt(F, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), d.Stored(C1), PlumbAt(E, P), PlumbAt(F, P)}, R);
-    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
+    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
+    d.Line(d.Stored(C1), AtLevelOf(Table, F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(B1), d.Stored(C1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
     Text15_33Page5();
 }
 
 void Problem3VanishingPoints() {
     using namespace Problem3;
-    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
-    d.Line(PlumbAt(F, P), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
+    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(C, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
+           {AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -725,7 +719,7 @@ void ComputeProblem4() {
 
 Pt PrincipalP4() {
     using namespace Problem4;
-    return PlumbAt(SBar, HorizonMark);
+    return AtLevelOf(Table, SBar, HorizonMark);
 }
 
 void Problem4Given() {
@@ -757,8 +751,9 @@ void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
     d.Arc(d.Stored(O), HalfCircleRadius4(), HalfCircleRadius4(), d.Stored(Point2), d.Stored(Point1));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), PlumbAt(O, HorizonMark)}, R);
-    d.Labels(18, Times, Italic, {{PlumbAt(O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), AtLevelOf(Table, O, HorizonMark)},
+           R);
+    d.Labels(18, Times, Italic, {{AtLevelOf(Table, O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
     Text15_33Page7();
 }
 
@@ -769,7 +764,7 @@ void Problem4DiagonalVanishingPoint() {
     d.Line(Point3, B);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, G, B}, R);
     d.Labels(16, Times, Regular, {{Point3, -3, 4, "3"}});
-    d.Labels(Symbol18, {{Point1, 220, 3, "D"}});
+    d.Labels(18, Symbol, Regular, {{Point1, 220, 3, "D"}});
 }
 
 void Problem4SideToSBar() {

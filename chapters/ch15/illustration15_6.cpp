@@ -4,16 +4,11 @@
 // horizon, and a vertical segment DF of a given length carried back through
 // a vanishing point.  Problem 2: segments of given length on a line
 // perpendicular to the picture (by the distance point) and on a line
-// parallel to it (by a horizontal line and its vanishing point).  Points in
-// the file's own table.
+// parallel to it (by a horizontal line and its vanishing point).  Each
+// problem keeps its points in a table of its own.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
-
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 30;
-PointTable<PointCount> Points;
-const View d(CentredMarks, Points, Projection::Plan);
 
 // The left end of the horizon h in both constructions, and its level.
 constexpr double LeftX = 10, HorizonY = 200;
@@ -26,9 +21,12 @@ namespace VerticalSegments {
 // clang-format off
 enum : int {
     HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, B, A, C, D, Point1, L, Point2,   // h, k, B, A, C, D, the point 1 on k, L, the point 2 above it
-    BLineAtC, ALineAtC, E, Point3, Point4, N, F   // the lines through B and A at C's height, E, 3 on k, 4 above it, N, F
+    BLineAtC, ALineAtC, E, Point3, Point4, N, F,   // the lines through B and A at C's height, E, 3 on k, 4 above it, N, F
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(CentredMarks, Points, Projection::Plan);
 }  // namespace VerticalSegments
 
 // Problem 2: AB of a given length on the line a through A and P by the
@@ -37,19 +35,23 @@ enum : int {
 namespace GivenLengths {
 // clang-format off
 enum : int {
-    HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, A, P, BLineStart, BLineEnd, D, Point1, E, B, L, Point2, Point3, F, Point4, C, P1, BelowP, AboveP1   // h, k, A, P, b, D, 1, E, B, L, 2, 3, F, 4, C, P1, the link ends below P and above P1
+    HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, A, P, BLineStart, BLineEnd, D, Point1, E, B, L, Point2, Point3, F, Point4, C, P1, BelowP, AboveP1,   // h, k, A, P, b, D, 1, E, B, L, 2, 3, F, 4, C, P1, the link ends below P and above P1
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(CentredMarks, Points, Projection::Plan);
+
+// The slopes of the line through A and P and of the line through D and 1,
+// which AngleAtPoint1 marks with their angles.
+double LineASlope() { return d.Slope(A, P); }
+double LineDSlope() { return d.Slope(D, Point1); }
 }  // namespace GivenLengths
 
-// Problem 2: the slopes of the line through A and P and of the line through
-// D and 1, which AngleAtPoint1 marks with their angles.
-double LineASlope() { return d.Slope(GivenLengths::A, GivenLengths::P); }
-double LineDSlope() { return d.Slope(GivenLengths::D, GivenLengths::Point1); }
-
-// A length on the base line: the extension lines 60 down from both ends and
-// the dimension line 55 below the base line.
+// A length on problem 2's base line: the extension lines 60 down from both
+// ends and the dimension line 55 below the base line.
 void Dimension(int i, int j) {
+    using namespace GivenLengths;
     Select(ThinPen(Black));
     d.Tick(i, 0, 0, 0, 60);
     d.Tick(j, 0, 0, 0, 60);

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 20, 20 and 19 times
-// TextScaleY; the lines 20 pixels right up to 1.2, then -15, 0 and -10
+// The body: 19 in the first band, then 20, 20 and 19 times
+// TextScaleY; the lines 20 right in the first band, then -15, 0 and -10
 // design units.
 constexpr Banded Shift = Shift12(20, -15, 0, -10);
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 20, 20 and 19 times
+// The body: 19 in the first band, then 20, 20 and 19 times
 // TextScaleY.
 
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
+// The body: 19 in the first band, then 19, 20 and 19 times
 // TextScaleY.
 // The delta of a given length in the Symbol face, 20 high, on the line; the
 // degree ring of radius 2.6.

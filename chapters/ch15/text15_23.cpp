@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0, 0 and 5 design
+// The body: 19 in the first band, then 19, 20 and 19 times
+// TextScaleY; the lines 5 right in the first band, then 0, 0 and 5 design
 // units.
 constexpr Banded Shift = Shift12(5, 0, 0, 5);
 // The subscript of a1: Times of 13, nine units below the line.

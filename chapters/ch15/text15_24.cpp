@@ -7,7 +7,7 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
+// The body: 19 in the first band, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
 constexpr Banded Body4 = Height15Scaled(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
+// The body: 19 in the first band, then 19, 20 and 19 times
 // TextScaleY.
 
 
@@ -180,11 +180,10 @@ MORLIN_PAGE("15.25", Page10);
 void Text15_25Page1() {
     if (!PrintPage(Page1)) return;
     // The rule between the columns, moved with the correction of the "h"
-    // of the left column: 14 pixels left up to the scale 1.2, 5 units left
-    // above 1.2, none above 1.5.
-    constexpr Banded nudge = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
+    // of the left column: 14 left in the first band, none above it.
+    constexpr Banded hCorrection = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(View(DesignUnits).ShiftedWithPage(Page1.shift.Truncated()).ShiftedWithPage(nudge),
+    ShiftedPageRule(View(DesignUnits).ShiftedWithPage(Page1.shift.Truncated()).ShiftedWithPage(hCorrection),
                     DesignBands12(433, 428, 433, 433).Value(), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }

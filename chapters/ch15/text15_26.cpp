@@ -5,7 +5,7 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
+// The body: 19 in the first band, then 19, 20 and 19 times
 // TextScaleY.
 
 // Page 1, the band over the drawing; the names of points follow the

@@ -21,7 +21,7 @@ void ColumnRule(double x, double bottom) {
 // above 1.2, 1.5 and 1.65.
 double BandCorrection(double b2, double b3, double b4) { return DesignBands12(0, b2, b3, b4).Value(); }
 
-// The body of the right column: 19 pixels, then 19 times TextScaleY.
+// The body of the right column: 19 in the first band, then 19 times TextScaleY.
 constexpr int Right = 19;
 
 // ------------------------------------------------------ the introduction
@@ -300,7 +300,7 @@ const SetLine TaskPage15Runs[] = {
 };
 // clang-format on
 // The horizon of the drawing beside it reaches the page's left margin: the
-// page keeps its shift of 18 pixels below 800x600 too, clear of the line.
+// page keeps its shift of 18 below 800x600 too, clear of the line.
 const PageDescription TaskPage15 = {
     .height = Height12From(Right, 19, 19, 19),
     .colour = BlackText,

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The body: 19 pixels, then 19, 19 and 18 times TextScaleY; the lines 5
-// pixels right up to 1.2, then 0, -8 and -8 design units.
+// The body: 19 in the first band, then 19, 19 and 18 times TextScaleY; the
+// lines 5 right in the first band, then 0, -8 and -8 design units.
 // clang-format off
 const SetLine Page1Runs[] = {
     {27, 410, BlackText, {{RunFont::Body, 0, "Построим перспективу основания строительного элемента."}}},

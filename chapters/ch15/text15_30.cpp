@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 design
+// The body: 19 in the first band, then 19, 19 and 18 times
+// TextScaleY; the lines 5 right in the first band, then 0 and -8 design
 // units.
 
 // A corner panel's border in ThinPen(DarkBlue) (left selected): from the left

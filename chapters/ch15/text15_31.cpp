@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 design units
+// The body: 19 in the first band, then 19, 19 and 18 times
+// TextScaleY; the lines 5 right in the first band, then 0, -8 design units
 // and, above 1.65, -2 design units on pages 1 and 2, -8 on page 3.  The
 // degree ring after "45", of radius 2.5, one unit clear of its ink.
 constexpr RunStyle Page1Fonts() {

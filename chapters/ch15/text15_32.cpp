@@ -6,8 +6,8 @@
 
 namespace {
 
-// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
+// The body: 19 in the first band, then 19, 19 and 18 times
+// TextScaleY; the lines 5 right in the first band, then 0, -8 and -8 times
 // the scale.
 constexpr Banded Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 20, a unit above the line; degree rings of
