@@ -118,6 +118,10 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
 // for each ray or sample of a construction stands in the table once for
 // each, and the table is checked against their count:
 //
+//   void Given();
+//   void Ray();
+//   void Shadow();
+//   constexpr int RayCount = 3;
 //   constexpr StepRoutine Steps[] = {Given, Ray, Ray, Ray, Shadow};
 //   static_assert(StepEntries(Steps, Ray) == RayCount);
 template <std::size_t N>
