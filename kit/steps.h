@@ -130,7 +130,14 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
 }
 // How many entries of a step table hold `step`: a step drawn once a press
 // for each ray or sample of a construction stands in the table once for
-// each, and a static_assert checks the table against their count.
+// each, and the table is checked against their count:
+//
+//   void Given();
+//   void Ray();
+//   void Shadow();
+//   constexpr int RayCount = 3;
+//   constexpr StepRoutine Steps[] = {Given, Ray, Ray, Ray, Shadow};
+//   static_assert(StepEntries(Steps, Ray) == RayCount);
 template <std::size_t N>
 constexpr int StepEntries(const StepRoutine (&steps)[N], StepRoutine step) {
     int entries = 0;
