@@ -103,15 +103,9 @@ void DrawQuestion6();
 }  // namespace transformations_quiz
 
 // --------------------------------------------- drawing shorthands of 26-33
-// The corner of a right angle at entry `at` of the view on the line of
-// slope k, its sides r units long (the view's units): Q1 on the line
-// (smaller x), Q2 on the normal (larger x), the corner Q3 off Q1 along the
-// normal and the dot's centre M midway between Q1 and Q2, kept in four named
-// entries of the view; the sign Q1, Q3, Q2 with its dot at M, as design
-// corners for the view's RightAngleSign.
-struct SignEntries {
-    int onLine, onNormal, corner, dot;
-};
-RightAngleCorners RightAngleCornersInto(const View& view, SignEntries sign, int at, double k, double r);
-// The same sign at a free point `at` (design units), its corners not kept.
+// The corners of a right angle at the design point `at` on the line of
+// slope k, its sides r units long: Q1 on the line (smaller x), Q2 on the
+// normal (larger x), the corner Q3 off Q1 along the normal and the dot's
+// centre midway between Q1 and Q2; the sign Q1, Q3, Q2 as design corners
+// for a view's RightAngleSign.
 RightAngleCorners RightAngleCornersAt(Pt at, double k, double r);
