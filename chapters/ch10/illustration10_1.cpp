@@ -67,7 +67,7 @@ namespace {
 
 // The section points of the shown planes are marked at their whole device
 // pixels, and the plan's outlines end at those pixels.
-const View OnPixels(CentredMarks, P, Projection::Plan);
+const View centred(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
 // A level plane at the height h: the ends and centre of the cone's
@@ -152,7 +152,7 @@ void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''
 void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"}, {ContourB, 12, -20, "B'"}}); }
 
 // The dots of the points of the planes shown, the first `planes` of them.
-void ShownPointDots(int planes) { SectionPointDots(OnPixels, std::span(Built.shownPoints).first(3 * planes)); }
+void ShownPointDots(int planes) { SectionPointDots(centred, std::span(Built.shownPoints).first(3 * planes)); }
 
 void FrontLine() {
     Front.PathFrom(ContourA);
@@ -402,7 +402,7 @@ void WholeLineAndVisibility() {
         // mirror image about the axis of the plan (barred), its front view.
         const Pt c = Built.firstPlan[EquatorSample];
         const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
-        OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
+        centred.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
         Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, MarkOnCurve::Plumb);
         Plan.LabelBar(c, -25, -10, -10, mirrored);

@@ -46,7 +46,7 @@ constexpr double TraceBeyondCylinder = 20, ShortOverhang = 5, MidOverhang = 8, L
 
 // The section points of the shown planes are marked and named centred on
 // them as drawn, and the plan's outlines end at those drawn points.
-const View OnPixels(CentredMarks, P, Projection::Plan);
+const View centred(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
 // The level of plane j of the shown ones, below the plane before it at
@@ -147,7 +147,7 @@ const Construction Built = Construct();
 // How many of the shown points stand after plane j's last press: its
 // pair and those before it, and the right generator's pair with the last.
 int PointsShownAfter(int j) { return j == LastPlane ? 2 * ShownPlanes + 2 : 2 * (j + 1); }
-void ShownPointDots(int count) { SectionPointDots(OnPixels, std::span(Built.shownPoints).first(count)); }
+void ShownPointDots(int count) { SectionPointDots(centred, std::span(Built.shownPoints).first(count)); }
 
 // ---------------------------------------------------------------- drawing
 void ApexFrontAndPlanLabels() {
@@ -170,7 +170,7 @@ void LeftBranch(std::span<const Pt> line, Pen upperPen, Pen lowerPen, int split)
 void RightBranch(std::span<const Pt> line, int d, std::span<const Pt> leftLine) {
     Plan.PathFrom(ContourB);
     Plan.PointRun(line.data(), 0, RightLast, RunStart::FromPen);
-    OnPixels.PathTo(Plan.Stored(d));
+    centred.PathTo(Plan.Stored(d));
     Plan.PathTo(leftLine[LeftLast]);
 }
 
@@ -369,7 +369,7 @@ void WholeLineAndVisibility() {
         const Gap gaps[] = {{f.leftFirst, LeftLast}, {f.leftSecond, LeftLast}, {f.rightFirst, 90},  {f.rightFirst, 60},
                             {f.rightFirst, 20},      {f.rightFirst, 1},        {f.rightSecond, 90}, {f.rightSecond, 60},
                             {f.rightSecond, 23},     {f.rightSecond, 3}};
-        for (const Gap& g : gaps) OnPixels.Dot(g.line[g.sample], 4);
+        for (const Gap& g : gaps) centred.Dot(g.line[g.sample], 4);
         Select(ThinPen(DarkBlue));
     }
     ShownPointDots(PointsShownAfter(LastPlane));
@@ -393,12 +393,12 @@ void WholeLineAndVisibility() {
         const Pt cPlan = f.leftFirst[CSample];
         const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
         Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, MarkOnCurve::Plumb);
-        OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
+        centred.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
         Plan.Labels(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}}, MarkOnCurve::Plumb);
-        OnPixels.Labels(20, Times, Italic, {FreeLabel{d, -20, 3, "D'"}, FreeLabel{Plan.Stored(d2), -20, -15, "D'"}});
-        OnPixels.LabelBar(cPlan, -24, -9, 2);
-        OnPixels.LabelBar(d, -20, -5, 3);
+        centred.Labels(20, Times, Italic, {FreeLabel{d, -20, 3, "D'"}, FreeLabel{Plan.Stored(d2), -20, -15, "D'"}});
+        centred.LabelBar(cPlan, -24, -9, 2);
+        centred.LabelBar(d, -20, -5, 3);
     }
 }
 

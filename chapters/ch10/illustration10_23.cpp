@@ -47,7 +47,7 @@ constexpr const char* Title = "10.23  Поймай  меня";
 
 const View Field(DesignUnits);
 // The arrows stand centred on their buttons' corners as drawn.
-const View OnPixels(CentredMarks);
+const View centred(CentredMarks);
 
 // The arrow of each button as three lines, offsets from the button's top
 // right corner: x1, y1, x2, y2 per line.
@@ -73,7 +73,7 @@ void Square(Pt corner, double size) { Field.Rectangle(corner, {corner.x + size, 
 
 void DrawArrow(int b) {
     const Pt corner = ButtonCorners(b)[0];
-    for (const auto& l : Arrows[b].lines) OnPixels.Tick(corner, l[0], l[1], l[2], l[3]);
+    for (const auto& l : Arrows[b].lines) centred.Tick(corner, l[0], l[1], l[2], l[3]);
 }
 
 // A filled face of the frame's box look, corners in design units.

@@ -70,7 +70,7 @@ using namespace cone_and_cylinder;
 namespace {
 
 // The pass's dots stand centred on their points as drawn.
-const View OnPixels(CentredMarks);
+const View centred(CentredMarks);
 
 // ----------------------------------------------------------- construction
 double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }
@@ -423,8 +423,8 @@ void HighestPointFront() {
 void PassDots(int first) {
     const Pass& pass = Built.coarse;
     for (int i = first; i <= pass.last; ++i) {
-        OnPixels.Dot(pass.a[i], 2);
-        OnPixels.Dot(pass.b[i], 2);
+        centred.Dot(pass.a[i], 2);
+        centred.Dot(pass.b[i], 2);
     }
 }
 

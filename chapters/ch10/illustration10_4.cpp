@@ -61,7 +61,7 @@ using namespace pyramid_and_cylinder;
 namespace {
 
 // The stretches' dots stand centred on their points as drawn.
-const View OnPixels(CentredMarks);
+const View centred(CentredMarks);
 
 // One stretch of the line: the piercing point it starts from and the point
 // of touching it ends at.
@@ -438,9 +438,9 @@ void StretchMarksSoFar() {
         bool any = false;
         for (int q = 0; q <= S.plane; ++q) any = any || Built.found[q][s];
         if (!any) continue;
-        OnPixels.Dot(Front.Stored(Stretches[s].start), 2);
+        centred.Dot(Front.Stored(Stretches[s].start), 2);
         for (int q = 0; q <= S.plane; ++q)
-            if (Built.found[q][s]) OnPixels.Dot(Front.Stored(StretchFamily(s)(q)), 2);
+            if (Built.found[q][s]) centred.Dot(Front.Stored(StretchFamily(s)(q)), 2);
     }
 }
 

@@ -56,7 +56,7 @@ constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
 PointTable<CoarsePoint.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The line's marks stand centred on its points as drawn.
-const View OnPixels(CentredMarks);
+const View centred(CentredMarks);
 
 void DrawFigure(bool given);
 
@@ -358,7 +358,7 @@ void DenserPlanes() {
     d.PointPath(Dense.planSecond);
     d.PointPath(Dense.frontFirst);
     d.PointPath(Dense.frontSecond);
-    OnPixels.Dots({Dense.planFirst[DenseSamples - 1], Dense.frontFirst[DenseSamples - 1]}, 2);
+    centred.Dots({Dense.planFirst[DenseSamples - 1], Dense.frontFirst[DenseSamples - 1]}, 2);
 }
 
 void LineWithVisibility() {

@@ -99,8 +99,8 @@ Table Construct(int n) {
     sheet.Set(Lower(n), Pt{along, t[Lower(0)].y});
     return t;
 }
-Table P = Construct(PrismGenerators);
-Table Fine = Construct(FineGenerators);
+PointTable<Lower.End()> P = Construct(PrismGenerators);
+PointTable<Lower.End()> Fine = Construct(FineGenerators);
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const View sheet(DesignUnits, P, Projection::Plan), fineSheet(DesignUnits, Fine, Projection::Plan);
 

@@ -109,7 +109,7 @@ using Table = PointTable<Developed.End()>;
     }
     return t;
 }
-Table P = Construct();
+PointTable<Developed.End()> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const View sheet(DesignUnits, P, Projection::Plan);
 // The slopes from the base's centre to the tangent points, where the

@@ -61,14 +61,13 @@ const View d(CentredMarks, P, Projection::Plan);
 
 // The names: the given corners, the direction s, the projection B' = H' of
 // B and H, then the projections of the faces' other corners, in one font.
-const TableLabel Names[] = {
-    {A, -5, -22, "A"}, {B, -5, -22, "B"},      {C, -5, -22, "C"},   {D, -19, -3, "D"},
-    {E, -8, 3, "E"},   {F, 5, -20, "F"},       {G, -8, 3, "G"},     {H, -1, 3, "H"},
-    {H, -40, 30, "s"}, {T, -49, 2, "B' = H'"}, {A1, -10, 3, "A'"},  {C1, -5, 2, "C'"},
-    {D1, -5, 2, "D'"}, {E1, -10, -22, "E'"},   {F1, -5, -22, "F'"}, {G1, -2, 2, "G'"},
-};
-constexpr int GivenNames = 10, TName = 9, BaseNames = 4, TopNames = 3;
-void NamesOf(int first, int count) { d.Labels(20, Times, Italic, std::span(Names).subspan(first, count)); }
+const TableLabel GivenNames[] = {{A, -5, -22, "A"}, {B, -5, -22, "B"}, {C, -5, -22, "C"},
+                                 {D, -19, -3, "D"}, {E, -8, 3, "E"},   {F, 5, -20, "F"},
+                                 {G, -8, 3, "G"},   {H, -1, 3, "H"},   {H, -40, 30, "s"}};
+const TableLabel TName[] = {{T, -49, 2, "B' = H'"}};
+const TableLabel BaseNames[] = {{A1, -10, 3, "A'"}, {C1, -5, 2, "C'"}, {D1, -5, 2, "D'"}};
+const TableLabel TopNames[] = {{E1, -10, -22, "E'"}, {F1, -5, -22, "F'"}, {G1, -2, 2, "G'"}};
+void Names(std::span<const TableLabel> names) { d.Labels(20, Times, Italic, names); }
 
 // ------------------------------------------------------------ construction
 // The sketch's point p as the drawing shows it, and an offset of the sketch.
@@ -119,7 +118,8 @@ void Given() {
     d.Line(ThickPen(Red), B, T);
     d.Dots(ThinPen(DarkBlue), NoBrush, {T, A, B, C, D, E, F, G, H}, 3);
     SelectTextColour(BlackText);
-    NamesOf(0, GivenNames);
+    Names(GivenNames);
+    Names(TName);
     d.Labels(22, Symbol, Regular, {{Plane1, -30, 3, "P"}});
     Text12_10Page1();
 }
@@ -130,7 +130,8 @@ void SecondaryBase() {
     d.Polygon({A1, B1, C1, D1});
     Select(ColorBrush(White));
     d.Dots({A1, B1, C1, D1}, 3);
-    NamesOf(TName, BaseNames);
+    Names(TName);
+    Names(BaseNames);
     Text12_10Page2();
 }
 
@@ -138,7 +139,7 @@ void SecondaryTop() {
     d.Path({E1, F1, G1, H1, E1});
     Select(ColorBrush(White));
     d.Dots({E1, F1, G1, H1}, 3);
-    NamesOf(TName + BaseNames, TopNames);
+    Names(TopNames);
 }
 
 void SecondaryEdges() {
@@ -177,7 +178,7 @@ void HiddenEdges() {
     d.Line(D1, H1);
     d.Path({G1, H1, E1});
     ProjectedDots();
-    NamesOf(TName, 1);
+    Names(TName);
 }
 
 const StepRoutine Steps[] = {Given, SecondaryBase, SecondaryTop, SecondaryEdges,

@@ -15,7 +15,7 @@ namespace {
 // The torus's views and its isometry, in design units.
 const View d(DesignUnits);
 // The spheres' circles stand centred on their centres as drawn.
-const View onPixels(CentredMarks);
+const View centred(CentredMarks);
 
 const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);
 // The origin of the isometric axes.
@@ -112,11 +112,11 @@ void InscribedSpheres() {
     const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
                          O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter)};
     Select(ThinPen(DarkGreen));
-    if (s.pass > 0) onPixels.Circle(front, RadiusOfTube);
-    onPixels.Circle(plan, RadiusOfTube);
-    onPixels.Circle(isometry, SphereOutlineRadius);
+    if (s.pass > 0) centred.Circle(front, RadiusOfTube);
+    centred.Circle(plan, RadiusOfTube);
+    centred.Circle(isometry, SphereOutlineRadius);
     Select(ThinPen(Red));
-    onPixels.Dots({plan, front, isometry});
+    centred.Dots({plan, front, isometry});
     // The next sphere: a step on within a round; after a round's last, the
     // first of the next round.
     int last = -1;
