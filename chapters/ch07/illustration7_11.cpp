@@ -26,7 +26,9 @@ struct LineConchoid {
 constexpr LineConchoid Nicomedes = {80, 275, 90, 170, 370, 70, 25}, Looped = {100, 275, 90, 190, 370, 160, 2};
 // The rays above the axis: Nicomedes' rays 1 to 13 drawn one a press, the
 // 14th with the branches; the looped conchoid's rays 1 to 249.
-constexpr int NicomedesRays = 14, RaysOneAPress = 13, LoopedRays = 249;
+constexpr int NicomedesRays = 14;
+constexpr int RaysOneAPress = 13;
+constexpr int LoopedRays = 249;
 // The figure sets every point a ray finds (but the axis's) one unit below
 // where the ray meets the circle of radius d about its point on k.
 constexpr Pt RayPointDrop = {0, 1};
@@ -122,11 +124,14 @@ void RayDots(int n, double r) {
 // ---------------------------------------------- the conchoid of a circle
 // The givens, in design units: the pole O on the circle, the circle's
 // centre and radius, the segment d laid off on every ray; the circle is
-// divided into ten, twenty and forty parts.
+// divided into ten parts (the first curve, then its half-step points),
+// twenty and forty.
 constexpr double PoleX = 40, PoleY = 275;
 constexpr double CentreX = 170, Radius = 130, Segment = 100;
 constexpr Pt CirclePole = {PoleX, PoleY};
-constexpr int Ten = 10, Twenty = 20, Forty = 40;
+constexpr int FirstDivision = 10;
+constexpr int SecondDivision = 20;
+constexpr int ThirdDivision = 40;
 constexpr int FullTurn = 360;  // degrees
 // The axis through O is drawn to x 420, beyond the curve.
 constexpr double CircleAxisEnd = 420;
@@ -139,10 +144,10 @@ constexpr Pt OuterOnAxis = {CentreX + Radius + Segment, PoleY}, InnerOnAxis = {C
 // Q_0..Q_n-1 and then the second points Q_n..Q_2n-1; the ten divisions
 // close their curve at Q_20 = Q_0, and their half-step points (half a
 // division on) have their conchoid points too.
-constexpr PointFamily TenPoints{0, Ten}, TenConchoid{TenPoints.End(), 2 * Ten + 1},
-    HalfStepPoints{TenConchoid.End(), Ten}, HalfStepConchoid{HalfStepPoints.End(), 2 * Ten},
-    TwentyPoints{HalfStepConchoid.End(), Twenty}, TwentyConchoid{TwentyPoints.End(), 2 * Twenty},
-    FortyPoints{TwentyConchoid.End(), Forty}, FortyConchoid{FortyPoints.End(), 2 * Forty};
+constexpr PointFamily TenPoints{0, FirstDivision}, TenConchoid{TenPoints.End(), 2 * FirstDivision + 1},
+    HalfStepPoints{TenConchoid.End(), FirstDivision}, HalfStepConchoid{HalfStepPoints.End(), 2 * FirstDivision},
+    TwentyPoints{HalfStepConchoid.End(), SecondDivision}, TwentyConchoid{TwentyPoints.End(), 2 * SecondDivision},
+    FortyPoints{TwentyConchoid.End(), ThirdDivision}, FortyConchoid{FortyPoints.End(), 2 * ThirdDivision};
 PointTable<FortyConchoid.End()> P;
 const View c(DesignUnits, P, Projection::Plan);
 
@@ -181,13 +186,13 @@ void DivideCircle(int n, double offsetDegrees, PointFamily points, PointFamily c
 }
 
 void Construct() {
-    DivideCircle(Ten, 0, TenPoints, TenConchoid);
+    DivideCircle(FirstDivision, 0, TenPoints, TenConchoid);
     // Q_0 on the axis, d beyond P_0; the curve of ten closes on it again.
     c.Set(TenConchoid(0), c.Stored(TenPoints(0)) + Pt{Segment, 0});
-    c.Set(TenConchoid(2 * Ten), c.Stored(TenConchoid(0)));
-    DivideCircle(Ten, 0.5 * FullTurn / Ten, HalfStepPoints, HalfStepConchoid);
-    DivideCircle(Twenty, 0, TwentyPoints, TwentyConchoid);
-    DivideCircle(Forty, 0, FortyPoints, FortyConchoid);
+    c.Set(TenConchoid(2 * FirstDivision), c.Stored(TenConchoid(0)));
+    DivideCircle(FirstDivision, 0.5 * FullTurn / FirstDivision, HalfStepPoints, HalfStepConchoid);
+    DivideCircle(SecondDivision, 0, TwentyPoints, TwentyConchoid);
+    DivideCircle(ThirdDivision, 0, FortyPoints, FortyConchoid);
 }
 
 void CircleScene() {
@@ -224,7 +229,7 @@ void ClosedConchoid(int n, PointFamily points, PointFamily conchoid, bool marks,
 
 // ----------------------------------- the curve chord by chord, Q_j a press
 // The circle point of Q_j (P_0 for Q_20, which closes the curve).
-int CircleIndexOf(int j) { return TenPoints(j % Ten); }
+int CircleIndexOf(int j) { return TenPoints(j % FirstDivision); }
 
 // What the press of Q_j (j from 1 to 19) draws and the next press erases:
 // its thin ray from O to the nearer of the circle point and Q_j (none
@@ -282,7 +287,7 @@ void MarksTheErasingCrossed(int j) {
 }
 
 void ChordStep(int j) {
-    const bool closing = j == 2 * Ten;
+    const bool closing = j == 2 * FirstDivision;
     ErasePreviousPress(j);
     if (!closing) {
         const ChordPress now = DrawnAt(j);
@@ -294,7 +299,7 @@ void ChordStep(int j) {
     Select(ThickPen(Red));
     c.Line(TenConchoid(j - 1), TenConchoid(j));
     ChordsTheErasingCrossed(j);
-    if (closing) c.Line(TenConchoid(2 * Ten - 1), TenConchoid(0));
+    if (closing) c.Line(TenConchoid(2 * FirstDivision - 1), TenConchoid(0));
     // Marks at O, this press's points and the previous press's.
     c.Dot(CirclePole, Red);
     if (!closing) c.Dot(CircleIndexOf(j));
@@ -529,7 +534,7 @@ void PointsOfMidDivisions() {
 void ConchoidOf20Points() {
     ClearScreen();
     CircleScene();
-    ClosedConchoid(Twenty, TwentyPoints, TwentyConchoid, true, ThickPen(Red));
+    ClosedConchoid(SecondDivision, TwentyPoints, TwentyConchoid, true, ThickPen(Red));
     CircleLabels(false);
     Text7_11Page2();
 }
@@ -537,7 +542,7 @@ void ConchoidOf20Points() {
 void ConchoidOf40Points() {
     ClearScreen();
     CircleScene();
-    ClosedConchoid(Forty, FortyPoints, FortyConchoid, false, ThickPen(DarkBlue));
+    ClosedConchoid(ThirdDivision, FortyPoints, FortyConchoid, false, ThickPen(DarkBlue));
     c.Dot(CirclePole, Red);
     CircleLabels(true);
     Text7_11Page2();
@@ -554,7 +559,7 @@ constexpr StepRoutine BranchesThenTheCircle[] = {
 constexpr auto LineSteps = StepsWithRepeatedGroup<RaysOneAPress>(Given, EachRay, BranchesThenTheCircle);
 constexpr StepRoutine EachChord[] = {NextChord};
 constexpr StepRoutine CircleCurves[] = {MidDivisions, PointsOfMidDivisions, ConchoidOf20Points, ConchoidOf40Points};
-constexpr auto Steps = StepsWithRepeatedGroup<2 * Ten>(LineSteps, EachChord, CircleCurves);
+constexpr auto Steps = StepsWithRepeatedGroup<2 * FirstDivision>(LineSteps, EachChord, CircleCurves);
 
 }  // namespace
 

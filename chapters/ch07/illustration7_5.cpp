@@ -43,7 +43,10 @@ constexpr double HypoGuideRadius = 220, HypoRollingRadius = HypoGuideRadius / 4;
 // The divisions of half a turn: the rolling circles' tenths (Pi / 5 each),
 // the hypocycloid's guiding circle's fortieths; the curves' samples, 20 to
 // a division of the epicycloid, the hypocycloid's 200 to half a turn.
-constexpr int RollingHalfTurn = 5, HypoGuideHalfTurn = 20, EpiSamplesPerDivision = 20, HypoSamplesHalfTurn = 200;
+constexpr int RollingHalfTurn = 5;
+constexpr int HypoGuideHalfTurn = 20;
+constexpr int EpiSamplesPerDivision = 20;
+constexpr int HypoSamplesHalfTurn = 200;
 // The hypocycloid's guiding radius over its rolling one.
 constexpr double HypoRatio = HypoGuideRadius / HypoRollingRadius;
 

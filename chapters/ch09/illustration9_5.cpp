@@ -39,7 +39,9 @@ constexpr double FirstGeneratorAngle = 96, LastGeneratorAngle = 170;
 constexpr double CutShift = 1, ADotDrop = 1;
 // A' lies on the chord of the cut points 1 and 2, B' on that of 8 and 7;
 // the point of k shown on a generator is found on generator 4.
-constexpr int ACutFrom = 1, ACutTo = 2, BCutFrom = 8, BCutTo = 7, GeneratorOfK = 4;
+constexpr int ACutFrom = 1, ACutTo = 2;
+constexpr int BCutFrom = 8, BCutTo = 7;
+constexpr int GeneratorOfK = 4;
 
 // ---------------------------------------------------------- construction
 // The point table, design units (X in both views, Y in the horizontal view,
