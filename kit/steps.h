@@ -132,18 +132,28 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
 // for each ray or sample of a construction stands in the table once for
 // each, and the table is checked against their count:
 //
-//   void Given();
-//   void Ray();
-//   void Shadow();
+//   void Given() {}
+//   void Ray() {}
+//   void Shadow() {}
 //   constexpr int RayCount = 3;
 //   constexpr StepRoutine Steps[] = {Given, Ray, Ray, Ray, Shadow};
-//   static_assert(StepEntries(Steps, Ray) == RayCount);
+//   STEP_TABLE_CHECK(StepEntries(Steps, Ray) == RayCount);
 template <std::size_t N>
 constexpr int StepEntries(const StepRoutine (&steps)[N], StepRoutine step) {
     int entries = 0;
     for (StepRoutine s : steps) entries += s == step;
     return entries;
 }
+// A step table's check at compile time.  Built with UBSan, GCC does not
+// fold the comparison of two functions' addresses when one of them is only
+// declared in the file (a step another file of the item defines), so the
+// sanitizer build, which always pairs UBSan with AddressSanitizer, leaves
+// the check to the plain build of the same sources.
+#ifdef __SANITIZE_ADDRESS__
+#define STEP_TABLE_CHECK(condition) static_assert(true)
+#else
+#define STEP_TABLE_CHECK(condition) static_assert(condition)
+#endif
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep
 // (clear the screen or not) is told by the step due.

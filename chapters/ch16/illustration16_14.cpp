@@ -396,10 +396,10 @@ constexpr StepRoutine Steps[] = {
 };
 // clang-format on
 // The cylindrical niche's first edge ray has steps of its own.
-static_assert(StepEntries(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
-static_assert(StepEntries(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
-static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
-static_assert(StepEntries(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
+STEP_TABLE_CHECK(StepEntries(Steps, CylinderNicheNextEdgePoints) == NicheEdgeRays - 1);
+STEP_TABLE_CHECK(StepEntries(Steps, RoundAbacusReverseRaysFromColumn) == round_abacus::ReverseRayPasses);
+STEP_TABLE_CHECK(StepEntries(Steps, RoundAbacusDirectRaysFromLowerEdge) == round_abacus::LowerEdgeRayPasses);
+STEP_TABLE_CHECK(StepEntries(Steps, RoundAbacusDirectRaysFromUpperEdge) == round_abacus::UpperEdgeRayPasses);
 
 }  // namespace practice
 

@@ -626,8 +626,8 @@ constexpr StepRoutine Steps[] = {
     WholeSolidWithShadows,
 };
 // clang-format on
-static_assert(StepEntries(Steps, BallSampleRay) == BallPasses && StepEntries(Steps, BallSampleShadow) == BallPasses);
-static_assert(StepEntries(Steps, ConeSampleNext) == ConeSamples && StepEntries(Steps, ConeSampleRay) == ConeSamples);
+STEP_TABLE_CHECK(StepEntries(Steps, BallSampleRay) == BallPasses && StepEntries(Steps, BallSampleShadow) == BallPasses);
+STEP_TABLE_CHECK(StepEntries(Steps, ConeSampleNext) == ConeSamples && StepEntries(Steps, ConeSampleRay) == ConeSamples);
 
 }  // namespace
 

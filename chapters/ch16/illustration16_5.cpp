@@ -435,10 +435,10 @@ constexpr StepRoutine Steps[] = {
     CurveOnP1, BrokenShadowFilled,
 };
 // clang-format on
-static_assert(StepEntries(Steps, RayPassOfSecondCircle) == SecondCirclePasses &&
-              StepEntries(Steps, RayPassErased) == SecondCirclePasses);
-static_assert(StepEntries(Steps, RayPassOfThirdCircle) == ThirdCirclePasses &&
-              StepEntries(Steps, ThirdPassErased) == ThirdCirclePasses);
+STEP_TABLE_CHECK(StepEntries(Steps, RayPassOfSecondCircle) == SecondCirclePasses &&
+                 StepEntries(Steps, RayPassErased) == SecondCirclePasses);
+STEP_TABLE_CHECK(StepEntries(Steps, RayPassOfThirdCircle) == ThirdCirclePasses &&
+                 StepEntries(Steps, ThirdPassErased) == ThirdCirclePasses);
 
 }  // namespace
 

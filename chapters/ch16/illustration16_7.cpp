@@ -749,7 +749,7 @@ constexpr StepRoutine Drawn[] = {
     TopCircleShadowOnFrontalPlane, CylinderCastShadow, CylinderOwnShadow,
 };
 // clang-format on
-static_assert(StepEntries(Drawn, TopPointShadow) == Passes && StepEntries(Drawn, TopPointShadowKept) == Passes);
+STEP_TABLE_CHECK(StepEntries(Drawn, TopPointShadow) == Passes && StepEntries(Drawn, TopPointShadowKept) == Passes);
 // The drawing stands for five presses more.
 constexpr auto Steps = StepsThenIdlePresses<5>(Drawn);
 
