@@ -190,7 +190,7 @@ void NewAxisX2() { d.Line(ThinPen(Black), X2Start, X2End); }
 
 void LineProjecting() {
     Select(ThinPen(DarkGreen));
-    LineBetweenViews(newFront, O, newPlan, O);
+    TwoViewLink(newFront, newPlan, O);
     LineBetweenViews(newFront, N, newPlan, A);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     newPlan.Dots({O}, 2);
@@ -232,7 +232,8 @@ void PerpendicularFromCentre() {
 }
 
 void PointB1() {
-    LineBetweenViews(ThinPen(DarkGreen), newPlan, B, newFront, B);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newPlan, newFront, B);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
     newFront.Labels(19, Times, Italic, {TableLabel{B, 10, -6, "B''"}});
@@ -240,7 +241,8 @@ void PointB1() {
 }
 
 void PointAPlan() {
-    LineBetweenViews(ThinPen(DarkGreen), newFront, A, plan, A);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newFront, plan, A);
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
@@ -253,7 +255,8 @@ void PerpendicularPlan() {
 }
 
 void PointBPlan() {
-    LineBetweenViews(ThinPen(DarkGreen), newFront, B, plan, B);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newFront, plan, B);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
