@@ -349,10 +349,15 @@ void Construct() {
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
 
-// Labels of points of several views in one font, in their order, written
-// where they are drawn.
-void LabelsInViews(double h, FontFace face, FontStyle style, std::initializer_list<LabelInView> labels) {
-    LabelsInViews(h, face, style, std::span<const LabelInView>(labels.begin(), labels.size()));
+// A label of entry i of one of the given views, its offset in design
+// units, and labels of points of both views in one font, in their order.
+struct ViewLabel {
+    Projection seen;
+    TableLabel label;
+};
+using enum Projection;
+void LabelsInViews(double h, FontFace face, FontStyle style, std::initializer_list<ViewLabel> labels) {
+    for (const ViewLabel& l : labels) (l.seen == Projection::Front ? front : plan).Labels(h, face, style, {l.label});
 }
 // A panel of a plane on its brush, edged in white, over entries of a view.
 void Panel(Brush brush, const View& v, std::initializer_list<int> corners) {
@@ -360,25 +365,24 @@ void Panel(Brush brush, const View& v, std::initializer_list<int> corners) {
     Select(brush);
     v.Polygon(corners);
 }
-// The names of the points on the replaced planes, and the bar over such a
-// name at its top: `length` design units long, from its left or `shift`
-// units right of it.
-const LabelInView P3NewPlanName = {&newPlan, {P3, -12, 8, "3'"}};
-const LabelInView P5NewPlanName = {&newPlan, {P5, 10, -13, "5'"}};
-const LabelInView P6NewPlanName = {&newPlan, {N1, -5, 8, "6'"}};
-const LabelInView ANewPlanName = {&newPlan, {A, -5, -20, "A'"}};
-const LabelInView KNewPlanName = {&newPlan, {K, -15, -19, "K'"}};
-const LabelInView P5NewFrontName = {&newFront, {P5, -5, -20, "5''"}};
-const LabelInView P6NewFrontName = {&newFront, {N1, -2, -22, "6''"}};
-const LabelInView ANewFrontName = {&newFront, {A, -10, -22, "A''"}};
-const LabelInView KNewFrontName = {&newFront, {K, -1, 5, "K''"}};
-const LabelInView SNewFrontName = {&newFront, {S, -5, -22, "S''"}};
-const LabelInView ONewFrontName = {&newFront, {O, 14, -5, "O''"}};
-const LabelInView SNewPlanName = {&newPlan, {S, -2, 9, "S'"}};
-const LabelInView ONewPlanName = {&newPlan, {O, -16, 8, "O'"}};
-void BarOver(const LabelInView& name, double length, double shift = 0) {
-    const TableLabel& l = name.label;
-    name.view->LabelBar(l.point, l.dx + shift, l.dx + shift + length, l.dy);
+// The names of the points on the new plans (through newPlan) and fronts
+// (through newFront), and the bar over such a name in its view at its top:
+// `length` design units long, from its left or `shift` units right of it.
+constexpr TableLabel P3NewPlanName = {P3, -12, 8, "3'"};
+constexpr TableLabel P5NewPlanName = {P5, 10, -13, "5'"};
+constexpr TableLabel P6NewPlanName = {N1, -5, 8, "6'"};
+constexpr TableLabel ANewPlanName = {A, -5, -20, "A'"};
+constexpr TableLabel KNewPlanName = {K, -15, -19, "K'"};
+constexpr TableLabel P5NewFrontName = {P5, -5, -20, "5''"};
+constexpr TableLabel P6NewFrontName = {N1, -2, -22, "6''"};
+constexpr TableLabel ANewFrontName = {A, -10, -22, "A''"};
+constexpr TableLabel KNewFrontName = {K, -1, 5, "K''"};
+constexpr TableLabel SNewFrontName = {S, -5, -22, "S''"};
+constexpr TableLabel ONewFrontName = {O, 14, -5, "O''"};
+constexpr TableLabel SNewPlanName = {S, -2, 9, "S'"};
+constexpr TableLabel ONewPlanName = {O, -16, 8, "O'"};
+void BarOver(const View& v, const TableLabel& name, double length, double shift = 0) {
+    v.LabelBar(name.point, name.dx + shift, name.dx + shift + length, name.dy);
 }
 // A link line drawn before wiped in white: from entry i of one view to
 // entry j of another.
@@ -415,18 +419,18 @@ void TriangleDots() { DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic,
-                  {{&front, {M1, -12, 1, "m''"}},
-                   {&plan, {M1, -12, 5, "m'"}},
-                   {&front, {N1, 30, -43, "n''"}},
-                   {&plan, {N1, 30, 29, "n'"}},
-                   {&front, {A, -23, 3, "A''"}},
-                   {&front, {B, -5, -22, "B''"}},
-                   {&front, {C, -3, 3, "C''"}},
-                   {&plan, {A, -5, 3, "A'"}},
-                   {&plan, {B, 8, -8, "B'"}},
-                   {&plan, {C, 8, -5, "C'"}},
-                   {&front, {K, -5, -22, "K''"}},
-                   {&plan, {K, -7, 4, "K'"}}});
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 30, -43, "n''"},
+                   {Plan, N1, 30, 29, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -22, "K''"},
+                   {Plan, K, -7, 4, "K'"}});
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
@@ -435,11 +439,9 @@ void Line35() {
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5, P3});
 }
 void Labels35() {
-    LabelsInViews(16, Times, Regular,
-                  {{&plan, {P5, 8, -13, "5'"}},
-                   {&front, {P5, 4, -18, "5''"}},
-                   {&front, {P3, 12, -6, "3''"}},
-                   {&plan, {P3, 9, -12, "3'"}}});
+    LabelsInViews(
+        16, Times, Regular,
+        {{Plan, P5, 8, -13, "5'"}, {Front, P5, 4, -18, "5''"}, {Front, P3, 12, -6, "3''"}, {Plan, P3, 9, -12, "3'"}});
 }
 
 // The sketch's two panels, the edge EF and its lines.
@@ -574,8 +576,9 @@ void FirstAuxiliaryPlanePoints() {
 }
 
 void FirstAuxiliaryPlaneFront() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, P1, front, P1);
-    LineBetweenViews(ThinPen(DarkGreen), plan, P2, front, P2);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(plan, front, P1);
+    TwoViewLink(plan, front, P2);
     front.Line(ThickPen(Teal), P2, P1);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
@@ -589,7 +592,8 @@ void Point3Front() {
 }
 
 void Point3Plan() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P3, plan, P3);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, plan, P3);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, {{P3, 9, -12, "3'"}});
 }
@@ -601,7 +605,8 @@ void SecondAuxiliaryPlanePoints() {
 }
 
 void SecondAuxiliaryPlaneFront() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, P4, front, P4);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(plan, front, P4);
     front.Dot(P4, Magenta);
     plan.Dot(P4, Magenta);
     front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
@@ -616,7 +621,8 @@ void Point5Front() {
 }
 
 void Point5Plan() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P5, plan, P5);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, plan, P5);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
     plan.Labels(16, Times, Regular, {{P5, 8, -13, "5'"}});
 }
@@ -645,30 +651,29 @@ void LineOfPlanesClean() {
 // The link lines of a point to its first new plan: from its front to X1
 // and to x in green, from x to its plan and from X1 to the new plan in red.
 void LinksToNewPlan(int i) {
-    LineBetweenViews(ThinPen(DarkGreen), front, i, footOnX1, i);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, footOnX1, i);
     LinkToX(ThinPen(DarkGreen), front, i);
     d.Line(ThinPen(Red), FootOnX(PlanOf(i)), PlanOf(i));
-    LineBetweenViews(ThinPen(Red), footOnX1, i, newPlan, i);
+    Select(ThinPen(Red));
+    TwoViewLink(footOnX1, newPlan, i);
 }
 
 void Points3And5NewPlan() {
     WhiteToRightEdge(345, 0, 295);
-    LineBetweenViews(ThinPen(DarkGreen), front, P3, footOnX1, P3);
-    LineBetweenViews(ThinPen(DarkGreen), front, P5, footOnX1, P5);
-    LinkToX(ThinPen(DarkGreen), front, P3);
-    LinkToX(ThinPen(DarkGreen), front, P5);
-    LinkToX(ThinPen(Red), plan, P3);
-    LinkToX(ThinPen(Red), plan, P5);
-    LineBetweenViews(ThinPen(Red), footOnX1, P3, newPlan, P3);
-    LineBetweenViews(ThinPen(Red), footOnX1, P5, newPlan, P5);
+    Select(ThinPen(DarkGreen));
+    for (int i : {P3, P5}) TwoViewLink(front, footOnX1, i);
+    for (int i : {P3, P5}) LinkToX(ThinPen(DarkGreen), front, i);
+    for (int i : {P3, P5}) LinkToX(ThinPen(Red), plan, i);
+    for (int i : {P3, P5}) TwoViewLink(footOnX1, newPlan, i);
     newPlan.Line(ThickPen(Red), P3, P5);
     front.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
     d.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
-    BarOver(P3NewPlanName, 10);
-    BarOver(P5NewPlanName, 10);
+    BarOver(newPlan, P3NewPlanName, 10);
+    BarOver(newPlan, P5NewPlanName, 10);
     AxisX1();
-    LabelsInViews(16, Times, Regular, {P3NewPlanName, P5NewPlanName});
+    newPlan.Labels(16, Times, Regular, {P3NewPlanName, P5NewPlanName});
 }
 
 void Point6NewPlan() {
@@ -676,8 +681,9 @@ void Point6NewPlan() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
-    BarOver(P6NewPlanName, 10);
-    LabelsInViews(16, Times, Regular, {{&front, {N1, -10, -18, "6''"}}, {&plan, {N1, -10, 3, "6'"}}, P6NewPlanName});
+    BarOver(newPlan, P6NewPlanName, 10);
+    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}});
+    newPlan.Labels(16, Times, Regular, {P6NewPlanName});
 }
 
 // Σ and Ω on the first new plane.
@@ -697,14 +703,15 @@ void PointANewPlan() {
     LinksToNewPlan(A);
     DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A});
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    BarOver(ANewPlanName, 15);
+    BarOver(newPlan, ANewPlanName, 15);
     SelectTextColour(BlackText);
-    LabelsInViews(19, Times, Italic, {ANewPlanName});
+    newPlan.Labels(19, Times, Italic, {ANewPlanName});
 }
 
 void OmegaNewPlan() {
     OmegaBar1();
-    LineBetweenViews(ThinPen(Red), footOnX1, A, newPlan, A);
+    Select(ThinPen(Red));
+    TwoViewLink(footOnX1, newPlan, A);
     newPlan.Line(ThickPen(Red), P3, P5);
     newPlan.Line(ThickPen(DarkBlue), A, P5);
     newPlan.Line(ThickPen(DarkBlue), A, P3);
@@ -716,9 +723,9 @@ void PointKNewPlan() {
     LinksToNewPlan(K);
     KDots(newPlan, {K});
     KDotsInBothViews();
-    BarOver(KNewPlanName, 18);
+    BarOver(newPlan, KNewPlanName, 18);
     SelectTextColour(BlackText);
-    LabelsInViews(19, Times, Italic, {KNewPlanName});
+    newPlan.Labels(19, Times, Italic, {KNewPlanName});
 }
 
 void NewAxisX2() {
@@ -729,11 +736,11 @@ void NewAxisX2() {
 void FirstChangeClean() {
     CleanPicture();
     d.Line(ThinPen(Black), X2Start, X2End);
-    BarOver(KNewPlanName, 18);
-    BarOver(ANewPlanName, 15);
-    BarOver(P6NewPlanName, 10);
-    BarOver(P3NewPlanName, 10);
-    BarOver(P5NewPlanName, 10);
+    BarOver(newPlan, KNewPlanName, 18);
+    BarOver(newPlan, ANewPlanName, 15);
+    BarOver(newPlan, P6NewPlanName, 10);
+    BarOver(newPlan, P3NewPlanName, 10);
+    BarOver(newPlan, P5NewPlanName, 10);
     KDotsInBothViews();
     KDots(newPlan, {K});
     SigmaBar1();
@@ -753,42 +760,32 @@ void FirstChangeClean() {
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic,
-                  {{&front, {M1, -12, 1, "m''"}},
-                   {&plan, {M1, -12, 5, "m'"}},
-                   {&front, {N1, 45, -50, "n''"}},
-                   {&plan, {N1, 20, -8, "n'"}},
-                   {&front, {A, -23, 3, "A''"}},
-                   {&front, {B, -5, -22, "B''"}},
-                   {&front, {C, -3, 3, "C''"}},
-                   {&plan, {A, -5, 3, "A'"}},
-                   {&plan, {B, 8, -8, "B'"}},
-                   {&plan, {C, 8, -5, "C'"}},
-                   {&front, {K, -5, -24, "K''"}},
-                   {&plan, {K, 2, 4, "K'"}},
-                   KNewPlanName,
-                   ANewPlanName});
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 45, -50, "n''"},
+                   {Plan, N1, 20, -8, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -24, "K''"},
+                   {Plan, K, 2, 4, "K'"}});
+    newPlan.Labels(19, Times, Italic, {KNewPlanName, ANewPlanName});
     Labels35();
-    LabelsInViews(
-        16, Times, Regular,
-        {{&front, {N1, -10, -18, "6''"}}, {&plan, {N1, -10, 3, "6'"}}, P6NewPlanName, P3NewPlanName, P5NewPlanName});
+    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}});
+    newPlan.Labels(16, Times, Regular, {P6NewPlanName, P3NewPlanName, P5NewPlanName});
 }
 
 void PlanesEdgewise() {
-    LineBetweenViews(EmeraldPen, newPlan, N1, footOnX2, N1);
-    LineBetweenViews(EmeraldPen, newPlan, A, footOnX2, A);
-    LineBetweenViews(EmeraldPen, newPlan, K, footOnX2, K);
-    LineBetweenViews(EmeraldPen, newPlan, P5, footOnX1, P5);
-    LineBetweenViews(EmeraldPen, newPlan, N1, footOnX1, N1);
-    LineBetweenViews(EmeraldPen, newPlan, A, footOnX1, A);
-    LineBetweenViews(EmeraldPen, newPlan, K, footOnX1, K);
-    LineBetweenViews(ThinPen(Red), front, P5, footOnX1, P5);
-    LineBetweenViews(ThinPen(Red), front, N1, footOnX1, N1);
-    LineBetweenViews(ThinPen(Red), front, A, footOnX1, A);
-    LineBetweenViews(ThinPen(Red), front, K, footOnX1, K);
-    LineBetweenViews(ThinPen(Red), newFront, P5, newPlan, P5);
-    LineBetweenViews(ThinPen(Red), newFront, N1, footOnX2, N1);
-    LineBetweenViews(ThinPen(Red), newFront, A, footOnX2, A);
-    LineBetweenViews(ThinPen(Red), newFront, K, footOnX2, K);
+    Select(EmeraldPen);
+    for (int i : {N1, A, K}) TwoViewLink(newPlan, footOnX2, i);
+    for (int i : {P5, N1, A, K}) TwoViewLink(newPlan, footOnX1, i);
+    Select(ThinPen(Red));
+    for (int i : {P5, N1, A, K}) TwoViewLink(front, footOnX1, i);
+    TwoViewLink(newFront, newPlan, P5);
+    for (int i : {N1, A, K}) TwoViewLink(newFront, footOnX2, i);
     newFront.Line(ThickPen(DarkBlue), P5, OmegaEdgeEnd);
     newFront.Line(ThickPen(DarkBlue), P5, N1);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {P5});
@@ -800,21 +797,21 @@ void PlanesEdgewise() {
     KDots(newFront, {K});
     KDots(newPlan, {K});
     KDotsInBothViews();
-    BarOver(P5NewFrontName, 10);
-    BarOver(P6NewFrontName, 10);
-    BarOver(ANewFrontName, 20);
-    BarOver(KNewFrontName, 17, 2);
+    BarOver(newFront, P5NewFrontName, 10);
+    BarOver(newFront, P6NewFrontName, 10);
+    BarOver(newFront, ANewFrontName, 20);
+    BarOver(newFront, KNewFrontName, 17, 2);
     SelectTextColour(BlackText);
-    LabelsInViews(16, Times, Regular, {P5NewFrontName, P6NewFrontName});
-    LabelsInViews(19, Times, Italic, {ANewFrontName, KNewFrontName});
+    newFront.Labels(16, Times, Regular, {P5NewFrontName, P6NewFrontName});
+    newFront.Labels(19, Times, Italic, {ANewFrontName, KNewFrontName});
 }
 
 void ApexAndCentreEdgewise() {
     newFront.Line(DashDotPen(Black), S, O);
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
-    BarOver(SNewFrontName, 17);
-    BarOver(ONewFrontName, 18);
-    LabelsInViews(19, Times, Italic, {SNewFrontName, ONewFrontName});
+    BarOver(newFront, SNewFrontName, 17);
+    BarOver(newFront, ONewFrontName, 18);
+    newFront.Labels(19, Times, Italic, {SNewFrontName, ONewFrontName});
 }
 
 void RadiusEdgewise() {
@@ -830,28 +827,28 @@ void RadiusSegmentPage() {
 }
 
 void ApexAndCentreNewPlan() {
-    LineBetweenViews(EmeraldPen, newFront, S, newPlan, S);
-    LineBetweenViews(EmeraldPen, newFront, O, newPlan, O);
+    Select(EmeraldPen);
+    for (int i : {S, O}) TwoViewLink(newFront, newPlan, i);
     newPlan.Line(DashDotPen(Black), S, O);
-    BarOver(SNewPlanName, 14, 1);
-    BarOver(ONewPlanName, 15, 1);
+    BarOver(newPlan, SNewPlanName, 14, 1);
+    BarOver(newPlan, ONewPlanName, 15, 1);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    LabelsInViews(19, Times, Italic, {SNewPlanName, ONewPlanName});
+    newPlan.Labels(19, Times, Italic, {SNewPlanName, ONewPlanName});
 }
 
 // Wipes the link line from S'' to S' on the new planes and carries S and O
 // to the front.
 void ApexAndCentreFront() {
     WipeLink(newFront, S, newPlan, S);
-    LineBetweenViews(EmeraldPen, newPlan, S, footOnX2, S);
-    LineBetweenViews(EmeraldPen, newPlan, O, footOnX2, O);
-    LineBetweenViews(EmeraldPen, newPlan, S, footOnX1, S);
-    LineBetweenViews(EmeraldPen, newPlan, O, front, O);
-    LineBetweenViews(ThinPen(Red), newFront, S, footOnX2, S);
-    LineBetweenViews(ThinPen(Red), newFront, O, footOnX2, O);
-    LineBetweenViews(ThinPen(Red), front, S, footOnX1, S);
+    Select(EmeraldPen);
+    for (int i : {S, O}) TwoViewLink(newPlan, footOnX2, i);
+    TwoViewLink(newPlan, footOnX1, S);
+    TwoViewLink(newPlan, front, O);
+    Select(ThinPen(Red));
+    for (int i : {S, O}) TwoViewLink(newFront, footOnX2, i);
+    TwoViewLink(front, footOnX1, S);
     front.Line(DashDotPen(Black), O, S);
     front.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
@@ -863,11 +860,14 @@ void ApexAndCentreFront() {
 // to the plan.
 void ApexAndCentrePlan() {
     WipeLink(front, O, newPlan, O);
-    LineBetweenViews(EmeraldPen, front, S, plan, S);
+    Select(EmeraldPen);
+    TwoViewLink(front, plan, S);
     LinkToX(EmeraldPen, front, O);
-    LineBetweenViews(EmeraldPen, front, O, footOnX1, O);
+    Select(EmeraldPen);
+    TwoViewLink(front, footOnX1, O);
     LinkToX(ThinPen(Red), plan, O);
-    LineBetweenViews(ThinPen(Red), newPlan, O, footOnX1, O);
+    Select(ThinPen(Red));
+    TwoViewLink(newPlan, footOnX1, O);
     plan.Line(DashDotPen(Black), S, O);
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
@@ -888,22 +888,22 @@ void ConeAxisClean() {
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic,
-                  {{&front, {M1, -12, 1, "m''"}},
-                   {&plan, {M1, -12, 5, "m'"}},
-                   {&front, {N1, 45, -50, "n''"}},
-                   {&plan, {N1, 25, -6, "n'"}},
-                   {&front, {A, -23, 3, "A''"}},
-                   {&front, {B, 7, -10, "B''"}},
-                   {&front, {C, -3, 3, "C''"}},
-                   {&plan, {A, -5, 3, "A'"}},
-                   {&plan, {B, 8, -8, "B'"}},
-                   {&plan, {C, 8, -5, "C'"}},
-                   {&front, {K, -22, 2, "K''"}},
-                   {&plan, {K, 2, 4, "K'"}},
-                   {&plan, {S, -5, 3, "S'"}},
-                   {&plan, {O, 9, -10, "O'"}},
-                   {&front, {S, -5, -21, "S''"}},
-                   {&front, {O, 2, 4, "O''"}}});
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 45, -50, "n''"},
+                   {Plan, N1, 25, -6, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, 7, -10, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -22, 2, "K''"},
+                   {Plan, K, 2, 4, "K'"},
+                   {Plan, S, -5, 3, "S'"},
+                   {Plan, O, 9, -10, "O'"},
+                   {Front, S, -5, -21, "S''"},
+                   {Front, O, 2, 4, "O''"}});
     d.Labels(19, Times, Italic, {RadiusSegmentLabel});
 }
 
@@ -964,22 +964,22 @@ void FinishedDrawing() {
     DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, S, O});
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic,
-                  {{&front, {M1, -12, 1, "m''"}},
-                   {&plan, {M1, -12, 5, "m'"}},
-                   {&front, {N1, 36, -45, "n''"}},
-                   {&plan, {N1, 65, 18, "n'"}},
-                   {&front, {A, 12, -13, "A''"}},
-                   {&front, {B, -5, -22, "B''"}},
-                   {&front, {C, -3, 3, "C''"}},
-                   {&plan, {A, -5, 3, "A'"}},
-                   {&plan, {B, 8, -8, "B'"}},
-                   {&plan, {C, 8, -5, "C'"}},
-                   {&front, {K, -5, -23, "K''"}},
-                   {&plan, {K, -7, 5, "K'"}},
-                   {&plan, {S, -5, 3, "S'"}},
-                   {&plan, {O, 9, -10, "O'"}},
-                   {&front, {S, -5, -21, "S''"}},
-                   {&front, {O, -8, 4, "O''"}}});
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 36, -45, "n''"},
+                   {Plan, N1, 65, 18, "n'"},
+                   {Front, A, 12, -13, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -23, "K''"},
+                   {Plan, K, -7, 5, "K'"},
+                   {Plan, S, -5, 3, "S'"},
+                   {Plan, O, 9, -10, "O'"},
+                   {Front, S, -5, -21, "S''"},
+                   {Front, O, -8, 4, "O''"}});
 }
 
 const StepRoutine Steps[] = {
