@@ -66,7 +66,8 @@
 // (kit/view_links.h), the rules and shifts of the pages beside a drawing
 // (kit/page_rules.h), curves sampled on the design grid (kit/design_grid.h)
 // and the window's regions a drawing fills or clears
-// (kit/window_regions.h).
+// (kit/window_regions.h).  Last, a construction's points in a new system
+// of planes of projection (NewSystem), seen through views of their own.
 #pragma once
 
 #include <concepts>
@@ -985,3 +986,22 @@ struct LabelInView {
 // figure's points in its plan and its front, in the order the figure names
 // them.
 void LabelsInViews(double h, FontFace face, FontStyle style, std::span<const LabelInView> labels);
+
+// ------------------------------------------------ new systems of planes
+// A construction's points in a new system of planes of projection: each
+// point's view on the new plane and the foot of its link on the new axis,
+// indexed by the construction's enum as its table of points in space is.
+// Both are kept where they stand on the sheet (x across, y down, in design
+// units), as the plan's points are, and drawn through `view` and `foot` in
+// the rounding of DesignUnits.
+template <std::size_t N>
+struct NewSystem {
+    NewSystem() = default;
+    // The views are the tables' own: a system is never copied.
+    NewSystem(const NewSystem&) = delete;
+    NewSystem& operator=(const NewSystem&) = delete;
+
+    PointTable<N> views, feet;
+    const View view{DesignUnits, views, Projection::Plan};  // the points on the new plane
+    const View foot{DesignUnits, feet, Projection::Plan};   // their feet on the new axis
+};

@@ -3,8 +3,6 @@
 // and the helpers their constructions share.
 #pragma once
 
-#include <cstddef>
-
 #include "browser/browser.h"
 #include "kit/space.h"
 #include "kit/kit.h"
@@ -22,25 +20,6 @@ inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
 // The axis of a drawing at the level y: ThinPen(Black) from the left edge to the
 // device x `right`.
 inline void LevelAxis(double y, double right) { DrawLine(ThinPen(Black), {0, y}, {right, y}); }
-
-// ------------------------------------------------ new systems of planes
-// A construction's points in a new system of planes of projection: each
-// point's view on the new plane and the foot of its link on the new axis,
-// indexed by the construction's enum as its table of points in space is.
-// Both are kept where they stand on the sheet (x across, y down, in design
-// units), as the plan's points are, and drawn through `view` and `foot` in
-// the rounding of DesignUnits.
-template <std::size_t N>
-struct NewSystem {
-    NewSystem() = default;
-    // The views are the tables' own: a system is never copied.
-    NewSystem(const NewSystem&) = delete;
-    NewSystem& operator=(const NewSystem&) = delete;
-
-    PointTable<N> views, feet;
-    const View view{DesignUnits, views, Projection::Plan};  // the points on the new plane
-    const View foot{DesignUnits, feet, Projection::Plan};   // their feet on the new axis
-};
 
 // ---------------------------------------------------------------- cards
 void Card6_1();

@@ -94,9 +94,10 @@ constexpr Pt SketchApexDot = {0, 1};
 // C, the points 1 and 2 of the first auxiliary plane, 4 of the second, the
 // line 3-5 of the two planes, and the cone's apex S and base centre O.
 // Then the points of the sheet, drawn through the plan's view: the axes x,
-// X1 and X2, the feet of the link lines on X1 and X2, the points on the new
-// plans and fronts, the radius segment, the ends of the base's axes, the
-// auxiliary view of the axis, and the sketch.
+// X1 and X2, the ends of the base's axes, the auxiliary view of the axis,
+// and the sketch; and two points of the second new front alone, kept in its
+// table: the end of Ω's edge and the far end of the base's diameter
+// through 5.
 enum : int {
     K,
     M1,
@@ -117,35 +118,10 @@ enum : int {
     AxisXEnd,
     X1Start,
     X1End,
-    Foot3OnX1,
-    Foot5OnX1,
-    Foot6OnX1,
-    FootAOnX1,
-    FootKOnX1,
-    FootSOnX1,
-    FootOOnX1,
-    P3NewPlan,
-    P5NewPlan,
-    P6NewPlan,
-    ANewPlan,
-    KNewPlan,
     X2Start,
     X2End,
-    Foot6OnX2,
-    FootAOnX2,
-    FootKOnX2,
-    FootSOnX2,
-    FootOOnX2,
-    P5NewFront,
-    P6NewFront,
-    ANewFront,
-    KNewFront,
     OmegaEdgeEnd,
-    SNewFront,
-    ONewFront,
-    FarRimNewFront,
-    SNewPlan,
-    ONewPlan,
+    FarRim,
     MajorAxisFront1,
     MajorAxisFront2,
     MajorAxisPlan1,
@@ -187,6 +163,13 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The sheet's points are the plan view's entries.
 const View& d = plan;
+// The two changes of planes: the first new plans of 3, 5, 6, A, K, S and O
+// with the feet of their links on X1, and the second new fronts of 5, 6, A,
+// K, S and O with their feet on X2 (5's foot is 5' itself, X2 passing
+// through it).
+NewSystem<PointCount> X1System, X2System;
+const View &newPlan = X1System.view, &footOnX1 = X1System.foot;
+const View &newFront = X2System.view, &footOnX2 = X2System.foot;
 
 Pt PlanOf(int i) { return plan.Stored(i); }
 Pt FrontOf(int i) { return front.Stored(i); }
@@ -204,13 +187,13 @@ double SlopeMNPlan() { return plan.Slope(M1, M2); }
 double SlopeMNFront() { return front.Slope(M1, M2); }
 double Slope12Front() { return front.Slope(P1, P2); }
 double Slope35Front() { return front.Slope(P3, P5); }
-double Slope35NewPlan() { return d.Slope(P3NewPlan, P5NewPlan); }
-double SlopeSigmaNewFront() { return d.Slope(P5NewFront, P6NewFront); }
-double SlopeOmegaNewFront() { return d.Slope(P5NewFront, ANewFront); }
+double Slope35NewPlan() { return newPlan.Slope(P3, P5); }
+double SlopeSigmaNewFront() { return newFront.Slope(P5, N1); }
+double SlopeOmegaNewFront() { return newFront.Slope(P5, A); }
 double SlopeAxisFront() { return front.Slope(S, O); }
 double SlopeAxisPlan() { return plan.Slope(S, O); }
 // The base's radius, read off edgewise, and its segment's length.
-double RadiusOfBase() { return Distance(d, P5NewFront, ONewFront); }
+double RadiusOfBase() { return Distance(newFront, P5, O); }
 double LengthOfRadiusSegment() { return RadiusSegmentScale * RadiusOfBase(); }
 // The semi-minor axes of the base's ellipses.
 double MinorSemiAxisFront() { return Distance(Sheet(MinorAxisFront2), FrontOf(O)); }
@@ -218,20 +201,21 @@ double MinorSemiAxisPlan() { return Distance(Sheet(MinorAxisPlan1), PlanOf(O)); 
 
 // The foot of p on X1 and on X2.
 Pt FootX1(Pt p) { return Meet(Sheet(X1Start), Slope35Front(), p, -1 / Slope35Front()); }
-Pt FootX2(Pt p) { return Meet(Sheet(P5NewPlan), -1 / Slope35NewPlan(), p, Slope35NewPlan()); }
+Pt FootX2(Pt p) { return Meet(newPlan.Stored(P5), -1 / Slope35NewPlan(), p, Slope35NewPlan()); }
 // A distance laid off from a foot on X1 across it (greater x).
 Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / Slope35Front(), d, LargerX); }
 // The first new plan of a point: the foot of its front on X1, and its
 // depth set off from there.
-void NewPlanOf(int i, int foot, int into) {
-    d.Set(foot, FootX1(FrontOf(i)));
-    d.Set(into, OffX1(Sheet(foot), PlanOf(i).y - AxisY()));
+void NewPlanOf(int i) {
+    footOnX1.Set(i, FootX1(FrontOf(i)));
+    newPlan.Set(i, OffX1(footOnX1.Stored(i), PlanOf(i).y - AxisY()));
 }
 // The second new front of a point from its first new plan: the foot on
 // X2, and the distance of its front from X1 set off from there.
-void NewFrontOf(int newPlan, int footOnX2, int i, int footOnX1, int into) {
-    d.Set(footOnX2, FootX2(Sheet(newPlan)));
-    d.Set(into, PointAlong(Sheet(footOnX2), Slope35NewPlan(), Distance(FrontOf(i), Sheet(footOnX1)), LargerX));
+void NewFrontOf(int i) {
+    footOnX2.Set(i, FootX2(newPlan.Stored(i)));
+    newFront.Set(i,
+                 PointAlong(footOnX2.Stored(i), Slope35NewPlan(), Distance(FrontOf(i), footOnX1.Stored(i)), LargerX));
 }
 
 // A given point on the sheet: its plan the depth below x, its front the
@@ -296,40 +280,37 @@ void Construct() {
     // X1 parallel to 3''5'', and the first new plans of 3, 5, 6, A and K.
     d.Set(X1Start, {FrontOf(C).x + X1Overhang, axisY});
     d.Set(X1End, PointAlong(Sheet(X1Start), Slope35Front(), X1Length, SmallerX));
-    NewPlanOf(P3, Foot3OnX1, P3NewPlan);
-    NewPlanOf(P5, Foot5OnX1, P5NewPlan);
-    NewPlanOf(N1, Foot6OnX1, P6NewPlan);
-    NewPlanOf(A, FootAOnX1, ANewPlan);
-    NewPlanOf(K, FootKOnX1, KNewPlan);
+    for (int i : {P3, P5, N1, A, K}) NewPlanOf(i);
     // X2 square to 3'5' through 5', and the second new fronts of 5, 6, A and
     // K: Σ and Ω are seen edgewise.
     const double k35 = Slope35NewPlan();
-    d.Set(X2Start, Sheet(P5NewPlan) + Pt{-X2Half, X2Half / k35});
-    d.Set(X2End, Sheet(P5NewPlan) + Pt{X2Half, -X2Half / k35});
-    d.Set(P5NewFront, PointAlong(Sheet(P5NewPlan), k35, Distance(FrontOf(P5), Sheet(Foot5OnX1)), LargerX));
-    NewFrontOf(P6NewPlan, Foot6OnX2, N1, Foot6OnX1, P6NewFront);
-    NewFrontOf(ANewPlan, FootAOnX2, A, FootAOnX1, ANewFront);
-    NewFrontOf(KNewPlan, FootKOnX2, K, FootKOnX1, KNewFront);
-    d.Set(OmegaEdgeEnd, PointAtX(Sheet(P5NewFront), SlopeOmegaNewFront(), Sheet(ANewFront).x + OmegaEdgeOverhang));
+    const Pt fiveOnX2 = newPlan.Stored(P5);
+    d.Set(X2Start, fiveOnX2 + Pt{-X2Half, X2Half / k35});
+    d.Set(X2End, fiveOnX2 + Pt{X2Half, -X2Half / k35});
+    footOnX2.Set(P5, fiveOnX2);
+    newFront.Set(P5, PointAlong(fiveOnX2, k35, Distance(FrontOf(P5), footOnX1.Stored(P5)), LargerX));
+    for (int i : {N1, A, K}) NewFrontOf(i);
+    newFront.Set(OmegaEdgeEnd,
+                 PointAtX(newFront.Stored(P5), SlopeOmegaNewFront(), newFront.Stored(A).x + OmegaEdgeOverhang));
     // Edgewise, the perpendicular from K to Σ meets Ω at the apex and Σ at
     // the centre; the far rim mirrors 5 in the centre.
     const double kSigma = SlopeSigmaNewFront();
-    d.Set(SNewFront, Meet(Sheet(P5NewFront), SlopeOmegaNewFront(), Sheet(KNewFront), -1 / kSigma));
-    d.Set(ONewFront, Meet(Sheet(P5NewFront), kSigma, Sheet(KNewFront), -1 / kSigma));
-    const Pt o = Sheet(ONewFront), p = Sheet(P5NewFront);
-    d.Set(FarRimNewFront, {2 * o.x - p.x, 2 * o.y - p.y});
+    newFront.Set(S, Meet(newFront.Stored(P5), SlopeOmegaNewFront(), newFront.Stored(K), -1 / kSigma));
+    newFront.Set(O, Meet(newFront.Stored(P5), kSigma, newFront.Stored(K), -1 / kSigma));
+    const Pt o = newFront.Stored(O), p = newFront.Stored(P5);
+    newFront.Set(FarRim, {2 * o.x - p.x, 2 * o.y - p.y});
     // S and O carried back: to the first new plan, then to the front and the
     // plan.
-    d.Set(SNewPlan, Meet(Sheet(SNewFront), k35, Sheet(KNewPlan), -1 / k35));
-    d.Set(ONewPlan, Meet(Sheet(ONewFront), k35, Sheet(KNewPlan), -1 / k35));
-    d.Set(FootSOnX2, FootX2(Sheet(SNewPlan)));
-    d.Set(FootOOnX2, FootX2(Sheet(ONewPlan)));
-    d.Set(FootSOnX1, FootX1(Sheet(SNewPlan)));
-    d.Set(FootOOnX1, FootX1(Sheet(ONewPlan)));
-    const Pt sFront = PointAlong(Sheet(FootSOnX1), -1 / Slope35Front(), Distance(d, SNewFront, FootSOnX2), SmallerX);
-    const Pt oFront = PointAlong(Sheet(FootOOnX1), -1 / Slope35Front(), Distance(d, ONewFront, FootOOnX2), SmallerX);
-    SetViews(S, {sFront.x, axisY + Distance(d, SNewPlan, FootSOnX1)}, sFront);
-    SetViews(O, {oFront.x, axisY + Distance(d, ONewPlan, FootOOnX1)}, oFront);
+    for (int i : {S, O}) {
+        newPlan.Set(i, Meet(newFront.Stored(i), k35, newPlan.Stored(K), -1 / k35));
+        footOnX2.Set(i, FootX2(newPlan.Stored(i)));
+        footOnX1.Set(i, FootX1(newPlan.Stored(i)));
+    }
+    for (int i : {S, O}) {
+        const Pt inFront = PointAlong(footOnX1.Stored(i), -1 / Slope35Front(),
+                                      Distance(newFront.Stored(i), footOnX2.Stored(i)), SmallerX);
+        SetViews(i, {inFront.x, axisY + Distance(newPlan.Stored(i), footOnX1.Stored(i))}, inFront);
+    }
     // The base's major axes, square to the cone's axis through O.
     const double r = RadiusOfBase(), kFront = SlopeAxisFront(), kPlan = SlopeAxisPlan();
     d.Set(MajorAxisFront1, PointAlong(FrontOf(O), -1 / kFront, r, SmallerX));
@@ -368,8 +349,8 @@ void Construct() {
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
 
-// A label of entry i of one of the views, its offset in design units, and
-// labels of points of both views in one font, in their order.
+// A label of entry i of one of the given views, its offset in design
+// units, and labels of points of both views in one font, in their order.
 struct ViewLabel {
     Projection seen;
     TableLabel label;
@@ -378,30 +359,30 @@ using enum Projection;
 void LabelsInViews(double h, FontFace face, FontStyle style, std::initializer_list<ViewLabel> labels) {
     for (const ViewLabel& l : labels) (l.seen == Projection::Front ? front : plan).Labels(h, face, style, {l.label});
 }
-// A panel of a plane on its brush, edged in white, over entries of the sheet.
-void Panel(Brush brush, std::initializer_list<int> corners) {
+// A panel of a plane on its brush, edged in white, over entries of a view.
+void Panel(Brush brush, const View& v, std::initializer_list<int> corners) {
     Select(ThinPen(White));
     Select(brush);
-    d.Polygon(corners);
+    v.Polygon(corners);
 }
-// The names of the points on the replaced planes, and the bar over such a
-// name at its top: `length` design units long, from its left or `shift`
-// units right of it.
-constexpr TableLabel P3NewPlanName = {P3NewPlan, -12, 8, "3'"};
-constexpr TableLabel P5NewPlanName = {P5NewPlan, 10, -13, "5'"};
-constexpr TableLabel P6NewPlanName = {P6NewPlan, -5, 8, "6'"};
-constexpr TableLabel ANewPlanName = {ANewPlan, -5, -20, "A'"};
-constexpr TableLabel KNewPlanName = {KNewPlan, -15, -19, "K'"};
-constexpr TableLabel P5NewFrontName = {P5NewFront, -5, -20, "5''"};
-constexpr TableLabel P6NewFrontName = {P6NewFront, -2, -22, "6''"};
-constexpr TableLabel ANewFrontName = {ANewFront, -10, -22, "A''"};
-constexpr TableLabel KNewFrontName = {KNewFront, -1, 5, "K''"};
-constexpr TableLabel SNewFrontName = {SNewFront, -5, -22, "S''"};
-constexpr TableLabel ONewFrontName = {ONewFront, 14, -5, "O''"};
-constexpr TableLabel SNewPlanName = {SNewPlan, -2, 9, "S'"};
-constexpr TableLabel ONewPlanName = {ONewPlan, -16, 8, "O'"};
-void BarOver(const TableLabel& name, double length, double shift = 0) {
-    d.LabelBar(name.point, name.dx + shift, name.dx + shift + length, name.dy);
+// The names of the points on the new plans (through newPlan) and fronts
+// (through newFront), and the bar over such a name in its view at its top:
+// `length` design units long, from its left or `shift` units right of it.
+constexpr TableLabel P3NewPlanName = {P3, -12, 8, "3'"};
+constexpr TableLabel P5NewPlanName = {P5, 10, -13, "5'"};
+constexpr TableLabel P6NewPlanName = {N1, -5, 8, "6'"};
+constexpr TableLabel ANewPlanName = {A, -5, -20, "A'"};
+constexpr TableLabel KNewPlanName = {K, -15, -19, "K'"};
+constexpr TableLabel P5NewFrontName = {P5, -5, -20, "5''"};
+constexpr TableLabel P6NewFrontName = {N1, -2, -22, "6''"};
+constexpr TableLabel ANewFrontName = {A, -10, -22, "A''"};
+constexpr TableLabel KNewFrontName = {K, -1, 5, "K''"};
+constexpr TableLabel SNewFrontName = {S, -5, -22, "S''"};
+constexpr TableLabel ONewFrontName = {O, 14, -5, "O''"};
+constexpr TableLabel SNewPlanName = {S, -2, 9, "S'"};
+constexpr TableLabel ONewPlanName = {O, -16, 8, "O'"};
+void BarOver(const View& v, const TableLabel& name, double length, double shift = 0) {
+    v.LabelBar(name.point, name.dx + shift, name.dx + shift + length, name.dy);
 }
 // A link line drawn before wiped in white: from entry i of one view to
 // entry j of another.
@@ -410,10 +391,10 @@ void WipeLink(const View& from, int i, const View& to, int j) { LineBetweenViews
 // The axis x, and the new axis X1.
 void BaseAxisX() { d.Line(ThinPen(Black), AxisXStart, AxisXEnd); }
 void AxisX1() { d.Line(ThinPen(Black), X1Start, X1End); }
-// K's dots, filled: at entries of the sheet, and in both views.
+// K's dots, filled: at entries of a view, and in both given views.
 constexpr Pen KPen = ThinPen(DarkBlue);
 constexpr Brush KBrush = ColorBrush(DarkBlue);
-void KDots(std::initializer_list<int> onSheet) { d.Dots(KPen, KBrush, onSheet); }
+void KDots(const View& v, std::initializer_list<int> points) { v.Dots(KPen, KBrush, points); }
 // Dots at the plan, then at the front, of each of the points.
 void DotsInBothViews(Pen pen, Brush brush, std::initializer_list<int> points) {
     plan.Dots(pen, brush, points);
@@ -465,8 +446,8 @@ void Labels35() {
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    Panel(PanelSigma, {E, G, H, F});
-    Panel(PanelOmega, {F, J, I, E});
+    Panel(PanelSigma, d, {E, G, H, F});
+    Panel(PanelOmega, d, {F, J, I, E});
 }
 void SketchLines() {
     d.Line(ThickPen(DarkBlue), MSketchStart, MSketchEnd);
@@ -538,7 +519,7 @@ void SketchAxisThroughK() {
     SketchPanels();
     d.Line(ThickPen(Red), E, F);
     SketchLines();
-    KDots({KSketch});
+    KDots(d, {KSketch});
     SelectTextColour(BlackText);
     SketchLabelK();
     d.Labels(21, Symbol, Regular, {TableLabel{G, 70, 15, "S"}});
@@ -579,7 +560,7 @@ void SketchCone() {
     SketchLines();
     d.Dots(ThinPen(Red), ColorBrush(White), {TouchSketch});
     SketchApexAndCentreDots();
-    KDots({KSketch});
+    KDots(d, {KSketch});
     SelectTextColour(BlackText);
     SketchLabelO();
     SketchLabelS();
@@ -595,8 +576,9 @@ void FirstAuxiliaryPlanePoints() {
 }
 
 void FirstAuxiliaryPlaneFront() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, P1, front, P1);
-    LineBetweenViews(ThinPen(DarkGreen), plan, P2, front, P2);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(plan, front, P1);
+    TwoViewLink(plan, front, P2);
     front.Line(ThickPen(Teal), P2, P1);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
@@ -610,7 +592,8 @@ void Point3Front() {
 }
 
 void Point3Plan() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P3, plan, P3);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, plan, P3);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, {{P3, 9, -12, "3'"}});
 }
@@ -622,7 +605,8 @@ void SecondAuxiliaryPlanePoints() {
 }
 
 void SecondAuxiliaryPlaneFront() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, P4, front, P4);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(plan, front, P4);
     front.Dot(P4, Magenta);
     plan.Dot(P4, Magenta);
     front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
@@ -637,7 +621,8 @@ void Point5Front() {
 }
 
 void Point5Plan() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P5, plan, P5);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, plan, P5);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
     plan.Labels(16, Times, Regular, {{P5, 8, -13, "5'"}});
 }
@@ -665,111 +650,114 @@ void LineOfPlanesClean() {
 
 // The link lines of a point to its first new plan: from its front to X1
 // and to x in green, from x to its plan and from X1 to the new plan in red.
-void LinksToNewPlan(int i, int foot, int newPlan) {
-    LineBetweenViews(ThinPen(DarkGreen), front, i, d, foot);
+void LinksToNewPlan(int i) {
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(front, footOnX1, i);
     LinkToX(ThinPen(DarkGreen), front, i);
     d.Line(ThinPen(Red), FootOnX(PlanOf(i)), PlanOf(i));
-    d.Line(ThinPen(Red), foot, newPlan);
+    Select(ThinPen(Red));
+    TwoViewLink(footOnX1, newPlan, i);
 }
 
 void Points3And5NewPlan() {
     WhiteToRightEdge(345, 0, 295);
-    LineBetweenViews(ThinPen(DarkGreen), front, P3, d, Foot3OnX1);
-    LineBetweenViews(ThinPen(DarkGreen), front, P5, d, Foot5OnX1);
-    LinkToX(ThinPen(DarkGreen), front, P3);
-    LinkToX(ThinPen(DarkGreen), front, P5);
-    LinkToX(ThinPen(Red), plan, P3);
-    LinkToX(ThinPen(Red), plan, P5);
-    d.Line(ThinPen(Red), Foot3OnX1, P3NewPlan);
-    d.Line(ThinPen(Red), Foot5OnX1, P5NewPlan);
-    d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    Select(ThinPen(DarkGreen));
+    for (int i : {P3, P5}) TwoViewLink(front, footOnX1, i);
+    for (int i : {P3, P5}) LinkToX(ThinPen(DarkGreen), front, i);
+    for (int i : {P3, P5}) LinkToX(ThinPen(Red), plan, i);
+    for (int i : {P3, P5}) TwoViewLink(footOnX1, newPlan, i);
+    newPlan.Line(ThickPen(Red), P3, P5);
     front.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3, P5, P3NewPlan, P5NewPlan});
-    BarOver(P3NewPlanName, 10);
-    BarOver(P5NewPlanName, 10);
+    d.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
+    BarOver(newPlan, P3NewPlanName, 10);
+    BarOver(newPlan, P5NewPlanName, 10);
     AxisX1();
-    d.Labels(16, Times, Regular, {P3NewPlanName, P5NewPlanName});
+    newPlan.Labels(16, Times, Regular, {P3NewPlanName, P5NewPlanName});
 }
 
 void Point6NewPlan() {
-    LinksToNewPlan(N1, Foot6OnX1, P6NewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan, N1});
+    LinksToNewPlan(N1);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
-    BarOver(P6NewPlanName, 10);
-    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}, {Plan, P6NewPlanName}});
+    BarOver(newPlan, P6NewPlanName, 10);
+    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}});
+    newPlan.Labels(16, Times, Regular, {P6NewPlanName});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { Panel(PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
-void OmegaBar1() { Panel(PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
+void SigmaBar1() { Panel(PanelSigma, newPlan, {P3, P5, N1}); }
+void OmegaBar1() { Panel(PanelOmega, newPlan, {P3, P5, A}); }
 
 void SigmaNewPlan() {
     SigmaBar1();
-    d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), P6NewPlan, P3NewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan});
+    newPlan.Line(ThickPen(Red), P3, P5);
+    newPlan.Line(ThickPen(DarkBlue), N1, P5);
+    newPlan.Line(ThickPen(DarkBlue), N1, P3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
 }
 
 void PointANewPlan() {
-    LinksToNewPlan(A, FootAOnX1, ANewPlan);
+    LinksToNewPlan(A);
     DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan});
-    BarOver(ANewPlanName, 15);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    BarOver(newPlan, ANewPlanName, 15);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {ANewPlanName});
+    newPlan.Labels(19, Times, Italic, {ANewPlanName});
 }
 
 void OmegaNewPlan() {
     OmegaBar1();
-    d.Line(ThinPen(Red), FootAOnX1, ANewPlan);
-    d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), ANewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), ANewPlan, P3NewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan});
+    Select(ThinPen(Red));
+    TwoViewLink(footOnX1, newPlan, A);
+    newPlan.Line(ThickPen(Red), P3, P5);
+    newPlan.Line(ThickPen(DarkBlue), A, P5);
+    newPlan.Line(ThickPen(DarkBlue), A, P3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
 }
 
 void PointKNewPlan() {
-    LinksToNewPlan(K, FootKOnX1, KNewPlan);
-    KDots({KNewPlan});
+    LinksToNewPlan(K);
+    KDots(newPlan, {K});
     KDotsInBothViews();
-    BarOver(KNewPlanName, 18);
+    BarOver(newPlan, KNewPlanName, 18);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {KNewPlanName});
+    newPlan.Labels(19, Times, Italic, {KNewPlanName});
 }
 
 void NewAxisX2() {
     d.Line(ThinPen(Black), X2Start, X2End);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5NewPlan});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P5});
 }
 
 void FirstChangeClean() {
     CleanPicture();
     d.Line(ThinPen(Black), X2Start, X2End);
-    BarOver(KNewPlanName, 18);
-    BarOver(ANewPlanName, 15);
-    BarOver(P6NewPlanName, 10);
-    BarOver(P3NewPlanName, 10);
-    BarOver(P5NewPlanName, 10);
+    BarOver(newPlan, KNewPlanName, 18);
+    BarOver(newPlan, ANewPlanName, 15);
+    BarOver(newPlan, P6NewPlanName, 10);
+    BarOver(newPlan, P3NewPlanName, 10);
+    BarOver(newPlan, P5NewPlanName, 10);
     KDotsInBothViews();
-    KDots({KNewPlan});
+    KDots(newPlan, {K});
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    d.Line(ThickPen(DarkBlue), ANewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), ANewPlan, P3NewPlan);
-    d.Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
-    d.Line(ThickPen(DarkBlue), P6NewPlan, P3NewPlan);
+    newPlan.Line(ThickPen(DarkBlue), A, P5);
+    newPlan.Line(ThickPen(DarkBlue), A, P3);
+    newPlan.Line(ThickPen(DarkBlue), N1, P5);
+    newPlan.Line(ThickPen(DarkBlue), N1, P3);
     plan.Line(ThickPen(Red), P5, P3);
     front.Line(ThickPen(Red), P5, P3);
-    d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    newPlan.Line(ThickPen(Red), P3, P5);
     DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan, P6NewPlan});
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, N1});
     DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {N1});
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5, P3});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic,
                   {{Front, M1, -12, 1, "m''"},
@@ -783,63 +771,54 @@ void FirstChangeClean() {
                    {Plan, B, 8, -8, "B'"},
                    {Plan, C, 8, -5, "C'"},
                    {Front, K, -5, -24, "K''"},
-                   {Plan, K, 2, 4, "K'"},
-                   {Plan, KNewPlanName},
-                   {Plan, ANewPlanName}});
+                   {Plan, K, 2, 4, "K'"}});
+    newPlan.Labels(19, Times, Italic, {KNewPlanName, ANewPlanName});
     Labels35();
-    LabelsInViews(16, Times, Regular,
-                  {{Front, N1, -10, -18, "6''"},
-                   {Plan, N1, -10, 3, "6'"},
-                   {Plan, P6NewPlanName},
-                   {Plan, P3NewPlanName},
-                   {Plan, P5NewPlanName}});
+    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}});
+    newPlan.Labels(16, Times, Regular, {P6NewPlanName, P3NewPlanName, P5NewPlanName});
 }
 
 void PlanesEdgewise() {
-    d.Line(EmeraldPen, P6NewPlan, Foot6OnX2);
-    d.Line(EmeraldPen, ANewPlan, FootAOnX2);
-    d.Line(EmeraldPen, KNewPlan, FootKOnX2);
-    d.Line(EmeraldPen, P5NewPlan, Foot5OnX1);
-    d.Line(EmeraldPen, P6NewPlan, Foot6OnX1);
-    d.Line(EmeraldPen, ANewPlan, FootAOnX1);
-    d.Line(EmeraldPen, KNewPlan, FootKOnX1);
-    LineBetweenViews(ThinPen(Red), front, P5, d, Foot5OnX1);
-    LineBetweenViews(ThinPen(Red), front, N1, d, Foot6OnX1);
-    LineBetweenViews(ThinPen(Red), front, A, d, FootAOnX1);
-    LineBetweenViews(ThinPen(Red), front, K, d, FootKOnX1);
-    d.Line(ThinPen(Red), P5NewFront, P5NewPlan);
-    d.Line(ThinPen(Red), P6NewFront, Foot6OnX2);
-    d.Line(ThinPen(Red), ANewFront, FootAOnX2);
-    d.Line(ThinPen(Red), KNewFront, FootKOnX2);
-    d.Line(ThickPen(DarkBlue), P5NewFront, OmegaEdgeEnd);
-    d.Line(ThickPen(DarkBlue), P5NewFront, P6NewFront);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5NewFront, P5NewPlan, P5});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewFront, ANewFront, P6NewPlan, ANewPlan});
+    Select(EmeraldPen);
+    for (int i : {N1, A, K}) TwoViewLink(newPlan, footOnX2, i);
+    for (int i : {P5, N1, A, K}) TwoViewLink(newPlan, footOnX1, i);
+    Select(ThinPen(Red));
+    for (int i : {P5, N1, A, K}) TwoViewLink(front, footOnX1, i);
+    TwoViewLink(newFront, newPlan, P5);
+    for (int i : {N1, A, K}) TwoViewLink(newFront, footOnX2, i);
+    newFront.Line(ThickPen(DarkBlue), P5, OmegaEdgeEnd);
+    newFront.Line(ThickPen(DarkBlue), P5, N1);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {P5});
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {P5});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P5});
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, A});
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, N1});
-    KDots({KNewFront, KNewPlan});
+    KDots(newFront, {K});
+    KDots(newPlan, {K});
     KDotsInBothViews();
-    BarOver(P5NewFrontName, 10);
-    BarOver(P6NewFrontName, 10);
-    BarOver(ANewFrontName, 20);
-    BarOver(KNewFrontName, 17, 2);
+    BarOver(newFront, P5NewFrontName, 10);
+    BarOver(newFront, P6NewFrontName, 10);
+    BarOver(newFront, ANewFrontName, 20);
+    BarOver(newFront, KNewFrontName, 17, 2);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {P5NewFrontName, P6NewFrontName});
-    d.Labels(19, Times, Italic, {ANewFrontName, KNewFrontName});
+    newFront.Labels(16, Times, Regular, {P5NewFrontName, P6NewFrontName});
+    newFront.Labels(19, Times, Italic, {ANewFrontName, KNewFrontName});
 }
 
 void ApexAndCentreEdgewise() {
-    d.Line(DashDotPen(Black), SNewFront, ONewFront);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {SNewFront, ONewFront});
-    BarOver(SNewFrontName, 17);
-    BarOver(ONewFrontName, 18);
-    d.Labels(19, Times, Italic, {SNewFrontName, ONewFrontName});
+    newFront.Line(DashDotPen(Black), S, O);
+    newFront.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
+    BarOver(newFront, SNewFrontName, 17);
+    BarOver(newFront, ONewFrontName, 18);
+    newFront.Labels(19, Times, Italic, {SNewFrontName, ONewFrontName});
 }
 
 void RadiusEdgewise() {
-    d.Path(ThickPen(Red), {P5NewFront, SNewFront, FarRimNewFront, P5NewFront});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5NewFront});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewFront});
-    d.Labels(19, Times, Italic, {TableLabel{ONewFront, -13, -40, "R"}});
+    newFront.Path(ThickPen(Red), {P5, S, FarRim, P5});
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {P5});
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    newFront.Labels(19, Times, Italic, {TableLabel{O, -13, -40, "R"}});
 }
 
 void RadiusSegmentPage() {
@@ -848,30 +827,31 @@ void RadiusSegmentPage() {
 }
 
 void ApexAndCentreNewPlan() {
-    d.Line(EmeraldPen, SNewFront, SNewPlan);
-    d.Line(EmeraldPen, ONewFront, ONewPlan);
-    d.Line(DashDotPen(Black), SNewPlan, ONewPlan);
-    BarOver(SNewPlanName, 14, 1);
-    BarOver(ONewPlanName, 15, 1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan, SNewFront, ONewFront});
+    Select(EmeraldPen);
+    for (int i : {S, O}) TwoViewLink(newFront, newPlan, i);
+    newPlan.Line(DashDotPen(Black), S, O);
+    BarOver(newPlan, SNewPlanName, 14, 1);
+    BarOver(newPlan, ONewPlanName, 15, 1);
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
+    newFront.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {SNewPlanName, ONewPlanName});
+    newPlan.Labels(19, Times, Italic, {SNewPlanName, ONewPlanName});
 }
 
 // Wipes the link line from S'' to S' on the new planes and carries S and O
 // to the front.
 void ApexAndCentreFront() {
-    WipeLink(d, SNewFront, d, SNewPlan);
-    d.Line(EmeraldPen, SNewPlan, FootSOnX2);
-    d.Line(EmeraldPen, ONewPlan, FootOOnX2);
-    d.Line(EmeraldPen, SNewPlan, FootSOnX1);
-    LineBetweenViews(EmeraldPen, d, ONewPlan, front, O);
-    d.Line(ThinPen(Red), SNewFront, FootSOnX2);
-    d.Line(ThinPen(Red), ONewFront, FootOOnX2);
-    LineBetweenViews(ThinPen(Red), front, S, d, FootSOnX1);
+    WipeLink(newFront, S, newPlan, S);
+    Select(EmeraldPen);
+    for (int i : {S, O}) TwoViewLink(newPlan, footOnX2, i);
+    TwoViewLink(newPlan, footOnX1, S);
+    TwoViewLink(newPlan, front, O);
+    Select(ThinPen(Red));
+    for (int i : {S, O}) TwoViewLink(newFront, footOnX2, i);
+    TwoViewLink(front, footOnX1, S);
     front.Line(DashDotPen(Black), O, S);
     front.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan});
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{S, -5, -21, "S''"}, {O, 2, 4, "O''"}});
 }
@@ -879,12 +859,15 @@ void ApexAndCentreFront() {
 // Wipes the link line from O'' to O' on the new plan and carries S and O
 // to the plan.
 void ApexAndCentrePlan() {
-    WipeLink(front, O, d, ONewPlan);
-    LineBetweenViews(EmeraldPen, front, S, plan, S);
+    WipeLink(front, O, newPlan, O);
+    Select(EmeraldPen);
+    TwoViewLink(front, plan, S);
     LinkToX(EmeraldPen, front, O);
-    LineBetweenViews(EmeraldPen, front, O, d, FootOOnX1);
+    Select(EmeraldPen);
+    TwoViewLink(front, footOnX1, O);
     LinkToX(ThinPen(Red), plan, O);
-    d.Line(ThinPen(Red), ONewPlan, FootOOnX1);
+    Select(ThinPen(Red));
+    TwoViewLink(newPlan, footOnX1, O);
     plan.Line(DashDotPen(Black), S, O);
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
@@ -948,7 +931,7 @@ void AuxiliaryViewOfAxis() {
     LineBetweenViews(EmeraldPen, front, K, d, FootKOnAuxAxis);
     d.Line(DashDotPen(Black), KAuxView, OAuxView);
     KDotsInBothViews();
-    KDots({KAuxView});
+    KDots(d, {KAuxView});
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {O});
     d.Dot(OAuxView, Red);
 }

@@ -8,7 +8,6 @@
 #include "kit/space.h"
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -39,9 +38,8 @@ constexpr Pt AFrontName = {AFrontStart.x, AFrontStart.y}, APlanName = {AFrontSta
 // Points in space in both given views (plan x, y; front x, z): O, M, N and
 // the nearest points A on a and B on the sphere; then points of the sheet,
 // set and drawn through the plan's view: the foot of O' on a', the axis x1
-// through X1Point, the new frontal views of O, M, N, A and B, the axis x2
-// through X2Point, the second new plans of O, A (where a is a point) and B,
-// the ends of the outline's arc there, and the right angle's mark.
+// through X1Point, the axis x2 through X2Point, the ends of the sphere's
+// outline on the second new plan, and the right angle's mark.
 enum : int {
     O,
     M,
@@ -52,17 +50,9 @@ enum : int {
     X1Point,
     X1Start,
     X1End,
-    ONewFront,
-    MNewFront,
-    NNewFront,
-    ANewFront,
-    BNewFront,
     X2Point,
     X2Start,
     X2End,
-    ONewPlan,
-    ANewPlan,
-    BNewPlan,
     ArcStartNewPlan,
     ArcEndNewPlan,
     RightAngleMarkStart,
@@ -74,19 +64,25 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The sheet's points are the plan view's entries.
 const View& d = plan;
+// The two changes of planes: the new frontal views of O, M, N, A and B with
+// their feet on x1, and the second new plans of O, A (where a is a point)
+// and B with their feet on x2.
+NewSystem<PointCount> X1System, X2System;
+const View &newFront = X1System.view, &footOnX1 = X1System.foot;
+const View &newPlan = X2System.view, &footOnX2 = X2System.foot;
 
 // The slopes of a in the front, in the plan and on the new frontal plane.
 double SlopeOfLineAFront() { return Slope(AFrontStart, front.Stored(N)); }
 double SlopeOfLineAPlan() { return plan.Slope(M, N); }
-double SlopeOfLineANewFront() { return d.Slope(MNewFront, NNewFront); }
+double SlopeOfLineANewFront() { return newFront.Slope(M, N); }
 
 // The projection of a point on the new frontal plane: the foot on x1 of
 // the perpendicular from its horizontal projection, and its height set off
 // from there.
-Pt NewFrontal(int i) {
+void NewFrontal(int i) {
     const double k = SlopeOfLineAPlan();
-    const Pt foot = Meet(plan.Stored(i), -1 / k, d.Stored(X1Point), k);
-    return PointAlong(foot, -1 / k, Ground - front.Stored(i).y, LargerX);
+    footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, d.Stored(X1Point), k));
+    newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, Ground - front.Stored(i).y, LargerX));
 }
 
 // The construction from the givens, in the order the steps show it.
@@ -101,32 +97,31 @@ void Construct() {
     d.Set(X1Point, PointAlong(d.Stored(FootOfOOnA), -1 / kPlan, X1Off, LargerX));
     d.Set(X1Start, PointAlong(d.Stored(X1Point), kPlan, X1Half, SmallerX));
     d.Set(X1End, PointAlong(d.Stored(X1Point), kPlan, X1Half, LargerX));
-    for (const auto& [from, to] : {std::pair{O, ONewFront}, {M, MNewFront}, {N, NNewFront}})
-        d.Set(to, NewFrontal(from));
+    for (int i : {O, M, N}) NewFrontal(i);
     // x2 square to a on the new frontal plane; there a is the point A, O
     // as far from x2 as O' is from a', and B on the outline towards A.
     const double k = SlopeOfLineANewFront();
-    d.Set(X2Point, PointAlong(d.Stored(NNewFront), k, X2Off, LargerX));
+    d.Set(X2Point, PointAlong(newFront.Stored(N), k, X2Off, LargerX));
     d.Set(X2Start, PointAlong(d.Stored(X2Point), -1 / k, X2Half, SmallerX));
     d.Set(X2End, PointAlong(d.Stored(X2Point), -1 / k, X2Half, LargerX));
-    const Pt foot = Meet(d.Stored(ONewFront), k, d.Stored(X2Point), -1 / k);
-    d.Set(ONewPlan, PointAlong(foot, k, Distance(d, FootOfOOnA, O) + NewPlanGap, LargerX));
-    d.Set(ANewPlan, PointAlong(d.Stored(X2Point), k, X2Off, LargerX));
-    const Pt o = d.Stored(ONewPlan);
+    footOnX2.Set(O, Meet(newFront.Stored(O), k, d.Stored(X2Point), -1 / k));
+    newPlan.Set(O, PointAlong(footOnX2.Stored(O), k, Distance(d, FootOfOOnA, O) + NewPlanGap, LargerX));
+    newPlan.Set(A, PointAlong(d.Stored(X2Point), k, X2Off, LargerX));
+    const Pt o = newPlan.Stored(O);
     d.Set(ArcStartNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
     d.Set(ArcEndNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
-    d.Set(BNewPlan, PointsAlong(o, d.Slope(ONewPlan, ANewPlan), RadiusOfSphere).a);
+    newPlan.Set(B, PointsAlong(o, newPlan.Slope(O, A), RadiusOfSphere).a);
     // Back: A'' on the new frontal plane at the foot of the perpendicular
     // from O to a, B'' on it; A' and B' on their link lines from there, A''
     // and B'' on a'' and on O''A''.
-    d.Set(ANewFront, Meet(d.Stored(ONewFront), -1 / k, d.Stored(MNewFront), k));
-    d.Set(RightAngleMarkStart, PointAlong(d.Stored(ANewFront), k, RightAngleSide, LargerX));
-    d.Set(RightAngleMarkEnd, PointAlong(d.Stored(ANewFront), -1 / k, RightAngleSide, LargerX));
+    newFront.Set(A, Meet(newFront.Stored(O), -1 / k, newFront.Stored(M), k));
+    d.Set(RightAngleMarkStart, PointAlong(newFront.Stored(A), k, RightAngleSide, LargerX));
+    d.Set(RightAngleMarkEnd, PointAlong(newFront.Stored(A), -1 / k, RightAngleSide, LargerX));
     d.Meet(RightAngleMarkCorner, RightAngleMarkEnd, k, RightAngleMarkStart, -1 / k);
-    d.Set(BNewFront, Meet(d.Stored(BNewPlan), k, d.Stored(ANewFront), -1 / k));
-    const Pt aPlan = Meet(d.Stored(ANewFront), -1 / kPlan, plan.Stored(M), kPlan);
+    newFront.Set(B, Meet(newPlan.Stored(B), k, newFront.Stored(A), -1 / k));
+    const Pt aPlan = Meet(newFront.Stored(A), -1 / kPlan, plan.Stored(M), kPlan);
     P[A] = {aPlan.x, aPlan.y, AFrontStart.y + SlopeOfLineAFront() * (aPlan.x - AFrontStart.x)};
-    const Pt bPlan = Meet(d.Stored(BNewFront), -1 / kPlan, plan.Stored(O), plan.Slope(O, A));
+    const Pt bPlan = Meet(newFront.Stored(B), -1 / kPlan, plan.Stored(O), plan.Slope(O, A));
     P[B] = {bPlan.x, bPlan.y, P[O].z + front.Slope(O, A) * (bPlan.x - P[O].x)};
 }
 
@@ -174,79 +169,81 @@ void NewAxisX1() {
 
 void LineParallelToNewPlane() {
     Select(ThinPen(DarkGreen));
-    d.Path({front.Stored(O), plan.Stored(O), d.Stored(ONewFront)});
-    d.Path({plan.Stored(O), plan.Stored(M), d.Stored(MNewFront)});
-    d.Path({front.Stored(N), plan.Stored(N), d.Stored(NNewFront)});
+    d.Path({front.Stored(O), plan.Stored(O), newFront.Stored(O)});
+    d.Path({plan.Stored(O), plan.Stored(M), newFront.Stored(M)});
+    d.Path({front.Stored(N), plan.Stored(N), newFront.Stored(N)});
     Select(ThinPen(DarkBlue));
-    d.Dots({ONewFront}, 2);
+    newFront.Dots({O}, 2);
     Select(ThickPen(DarkBlue));
-    d.Line(MNewFront, NNewFront);
-    d.Circle(d.Stored(ONewFront), RadiusOfSphere);
+    newFront.Line(M, N);
+    d.Circle(newFront.Stored(O), RadiusOfSphere);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},
+           {front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), newFront.Stored(M), newFront.Stored(N)},
            3);
-    d.Labels(19, Times, Italic, {TableLabel{ONewFront, -36, -10, "O''"}});
-    d.Labels(14, Times, Regular, {TableLabel{ONewFront, -24, 0, "1"}});
-    d.Labels(19, Times, Italic, {TableLabel{MNewFront, 40, -53, "a''"}});
-    d.Labels(14, Times, Regular, {TableLabel{MNewFront, 51, -43, "1"}});
+    newFront.Labels(19, Times, Italic, {TableLabel{O, -36, -10, "O''"}});
+    newFront.Labels(14, Times, Regular, {TableLabel{O, -24, 0, "1"}});
+    newFront.Labels(19, Times, Italic, {TableLabel{M, 40, -53, "a''"}});
+    newFront.Labels(14, Times, Regular, {TableLabel{M, 51, -43, "1"}});
 }
 
 void NewAxisX2() { d.Line(ThinPen(Black), X2Start, X2End); }
 
 void LineProjecting() {
     Select(ThinPen(DarkGreen));
-    d.Line(ONewFront, ONewPlan);
-    d.Line(NNewFront, ANewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ONewFront}, 2);
-    d.Dots({ONewPlan}, 2);
-    d.Dots({ANewPlan}, 3);
+    TwoViewLink(newFront, newPlan, O);
+    LineBetweenViews(newFront, N, newPlan, A);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    newPlan.Dots({O}, 2);
+    newPlan.Dots({A}, 3);
     Select(ColorBrush(White));
-    d.Dots({NNewFront}, 3);
+    newFront.Dots({N}, 3);
     Select(ThickPen(DarkBlue));
-    d.Arc(d.Stored(ONewPlan), RadiusOfSphere, RadiusOfSphere, d.Stored(ArcStartNewPlan), d.Stored(ArcEndNewPlan));
-    d.Labels(19, Times, Italic, {TableLabel{ONewPlan, -11, 7, "O'"}});
-    d.Labels(14, Times, Regular, {TableLabel{ONewPlan, 1, 17, "2"}});
-    d.Labels(19, Times, Italic, {TableLabel{ANewPlan, -18, -28, "a'"}});
-    d.Labels(14, Times, Regular, {TableLabel{ANewPlan, -7, -18, "2"}});
+    d.Arc(newPlan.Stored(O), RadiusOfSphere, RadiusOfSphere, d.Stored(ArcStartNewPlan), d.Stored(ArcEndNewPlan));
+    newPlan.Labels(19, Times, Italic, {TableLabel{O, -11, 7, "O'"}});
+    newPlan.Labels(14, Times, Regular, {TableLabel{O, 1, 17, "2"}});
+    newPlan.Labels(19, Times, Italic, {TableLabel{A, -18, -28, "a'"}});
+    newPlan.Labels(14, Times, Regular, {TableLabel{A, -7, -18, "2"}});
 }
 
 void NearestPointB2() {
-    d.Line(ThickPen(Teal), ONewPlan, ANewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ONewPlan}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
-    d.Dots({ANewPlan}, 3);
-    d.Labels(19, Times, Italic, {TableLabel{BNewPlan, 7, -21, "B'"}});
-    d.Labels(14, Times, Regular, {TableLabel{BNewPlan, 17, -11, "2"}});
-    d.Labels(19, Times, Italic, {TableLabel{ANewPlan, 2, -28, "= A'"}});
-    d.Labels(14, Times, Regular, {TableLabel{ANewPlan, 28, -18, "2"}});
+    newPlan.Line(ThickPen(Teal), O, A);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
+    newPlan.Dots({A}, 3);
+    newPlan.Labels(19, Times, Italic, {TableLabel{B, 7, -21, "B'"}});
+    newPlan.Labels(14, Times, Regular, {TableLabel{B, 17, -11, "2"}});
+    newPlan.Labels(19, Times, Italic, {TableLabel{A, 2, -28, "= A'"}});
+    newPlan.Labels(14, Times, Regular, {TableLabel{A, 28, -18, "2"}});
 }
 
 void PerpendicularFromCentre() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
-    const Pt a = d.Stored(ANewFront);
+    const Pt a = newFront.Stored(A);
     d.Path({a, a + LeaderBend, a + LeaderEnd});
     d.Dots({Midpoint(d.Stored(RightAngleMarkStart), d.Stored(RightAngleMarkEnd))}, 1);
-    d.Line(ThickPen(Teal), ONewFront, ANewFront);
+    newFront.Line(ThickPen(Teal), O, A);
     Select(ColorBrush(DarkBlue));
-    d.Dots({ONewFront}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
-    d.Labels(19, Times, Italic, {TableLabel{ANewFront, -2, -74, "A''"}});
-    d.Labels(14, Times, Regular, {TableLabel{ANewFront, 9, -64, "1"}});
+    newFront.Dots({O}, 2);
+    newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    newFront.Labels(19, Times, Italic, {TableLabel{A, -2, -74, "A''"}});
+    newFront.Labels(14, Times, Regular, {TableLabel{A, 9, -64, "1"}});
 }
 
 void PointB1() {
-    d.Line(ThinPen(DarkGreen), BNewPlan, BNewFront);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
-    d.Dots({BNewFront}, 3);
-    d.Labels(19, Times, Italic, {TableLabel{BNewFront, 10, -6, "B''"}});
-    d.Labels(14, Times, Regular, {TableLabel{BNewFront, 21, 4, "1"}});
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newPlan, newFront, B);
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
+    newFront.Dots({B}, 3);
+    newFront.Labels(19, Times, Italic, {TableLabel{B, 10, -6, "B''"}});
+    newFront.Labels(14, Times, Regular, {TableLabel{B, 21, 4, "1"}});
 }
 
 void PointAPlan() {
-    d.Line(ThinPen(DarkGreen), ANewFront, A);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newFront, plan, A);
+    newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
 }
@@ -258,9 +255,10 @@ void PerpendicularPlan() {
 }
 
 void PointBPlan() {
-    d.Line(ThinPen(DarkGreen), BNewFront, B);
+    Select(ThinPen(DarkGreen));
+    TwoViewLink(newFront, plan, B);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
-    d.Dots({BNewFront}, 3);
+    newFront.Dots({B}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
 }
 
