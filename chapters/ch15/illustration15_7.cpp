@@ -143,6 +143,24 @@ void ComputeMeasuringLine() {
     d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
 }
 
+// The names and indices of the sketch, of the plan and of the perspective,
+// each at its place from its point.
+namespace MeasuringLine {
+constexpr TableLabel SketchNames[] = {
+    {A, -22, -100, "a'  = a'"}, {P, 3, -22, "P"},  {S, -16, -10, "S"}, {BaseEnd, 5, 3, "k"}, {HorizonEnd, 5, -15, "h"},
+    {S1, -17, -7, "S"},         {P1, 6, -17, "P"}, {A, -8, 3, "A"},    {L, 0, -22, "L"},     {L1, 6, -17, "L"}};
+constexpr TableLabel SketchIndices[] = {{A, -12, -90, "1"}, {S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {L1, 15, -8, "1"}};
+constexpr TableLabel PlanNames[] = {{PlanBaseLeft, 10, 3, "k"}, {ALineEnd, 6, -5, "a"}, {PlanP1, 6, 3, "P"},
+                                    {S1Image, 8, -7, "S"},      {L1Image, 2, 3, "L"},   {AImage, -1, 3, "A"},
+                                    {BImage, -18, -12, "B"}};
+constexpr TableLabel PlanIndices[] = {{PlanP1, 15, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 12, 13, "1"}};
+constexpr TableLabel PerspectiveNames[] = {
+    {PlanBaseLeft, 10, 3, "k"}, {HorizonLeft, 10, 3, "h"}, {LImage, -40, 20, "a'"},
+    {PImage, 8, 3, "P"},        {PlanP1, 8, 3, "P"},       {S1Image, 8, -7, "S"},
+    {LImage, 8, 3, "L"},        {L1Image, 0, 3, "L"},      {AImage, -1, 3, "A"}};
+constexpr TableLabel PerspectiveIndices[] = {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}};
+}  // namespace MeasuringLine
+
 void Sketch() {
     using namespace MeasuringLine;
     ComputeMeasuringLine();
@@ -185,18 +203,8 @@ void Sketch() {
     // a = a1 along the line, turned by 5 degrees.
     d.TurnedLabel(NameHeight, Times, Italic, 5.0, d.Stored(FarOfA), -80, -20, "a = a");
     d.Labels(IndexHeight, Times, Regular, {{FarOfA, -41, -10, "1"}});
-    d.Labels(NameHeight, Times, Italic,
-             {{A, -22, -100, "a'  = a'"},
-              {P, 3, -22, "P"},
-              {S, -16, -10, "S"},
-              {BaseEnd, 5, 3, "k"},
-              {HorizonEnd, 5, -15, "h"},
-              {S1, -17, -7, "S"},
-              {P1, 6, -17, "P"},
-              {A, -8, 3, "A"},
-              {L, 0, -22, "L"},
-              {L1, 6, -17, "L"}});
-    d.Labels(IndexHeight, Times, Regular, {{A, -12, -90, "1"}, {S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {L1, 15, -8, "1"}});
+    d.Labels(NameHeight, Times, Italic, SketchNames);
+    d.Labels(IndexHeight, Times, Regular, SketchIndices);
     // The plane's name Σ(S, a) as one label of runs, each a unit after the
     // ink before it (in the Symbol face "S" is Σ).
     d.SetLabelAbout(d.Stored(FarOfA), -40, -120,
@@ -219,15 +227,8 @@ void Plan() {
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, BMark});
-    d.Labels(NameHeight, Times, Italic,
-             {{PlanBaseLeft, 10, 3, "k"},
-              {ALineEnd, 6, -5, "a"},
-              {PlanP1, 6, 3, "P"},
-              {S1Image, 8, -7, "S"},
-              {L1Image, 2, 3, "L"},
-              {AImage, -1, 3, "A"},
-              {BImage, -18, -12, "B"}});
-    d.Labels(IndexHeight, Times, Regular, {{PlanP1, 15, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 12, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, PlanNames);
+    d.Labels(IndexHeight, Times, Regular, PlanIndices);
     d.Labels(AngleHeight, Symbol, Regular, {{AImage, 19, -22, "a"}});
 }
 
@@ -342,17 +343,8 @@ void Perspective() {
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image, PImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, LImage});
-    d.Labels(NameHeight, Times, Italic,
-             {{PlanBaseLeft, 10, 3, "k"},
-              {HorizonLeft, 10, 3, "h"},
-              {LImage, -40, 20, "a'"},
-              {PImage, 8, 3, "P"},
-              {PlanP1, 8, 3, "P"},
-              {S1Image, 8, -7, "S"},
-              {LImage, 8, 3, "L"},
-              {L1Image, 0, 3, "L"},
-              {AImage, -1, 3, "A"}});
-    d.Labels(IndexHeight, Times, Regular, {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, PerspectiveNames);
+    d.Labels(IndexHeight, Times, Regular, PerspectiveIndices);
     Text15_7Page3();
 }
 
