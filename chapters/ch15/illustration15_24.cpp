@@ -26,8 +26,6 @@ const View d(CentredMarks, Table, Projection::Plan);
 // The same points in design units: the section's circle and lines about
 // the plan's centre.
 const View scaled(DesignUnits, Table, Projection::Plan);
-// The point plumb with entry i at the level of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------------ the sphere stage
 // The sphere's points are named in SurfacesOfSecondOrder::sphere (the
@@ -149,14 +147,14 @@ OffsetPoint MarkPlaceOf(int i) { return OffsetPoint(i, 1, 0); }  // a mark one u
 
 void SphereHK() {
     Select(ThickPen(Black));
-    d.Line(OffsetPoint(KLeft, HorizonDrawnFrom, 0), OffsetPoint(PlumbAt(KRight, KLeft), 0, 0));
-    d.Line(PlumbAt(KLeft, KRight), d.Stored(KRight));
+    d.Line(OffsetPoint(KLeft, HorizonDrawnFrom, 0), OffsetPoint(AtLevelOf(Table, KRight, KLeft), 0, 0));
+    d.Line(AtLevelOf(Table, KLeft, KRight), d.Stored(KRight));
 }
 void SphereLabels() {
     d.Labels(SphereNameHeight, Times, Italic,
              {{d.Stored(P), -4, -20, "P"},
               {d.Stored(D), -4, -20, "D"},
-              {PlumbAt(KRight, KLeft), -15, 3, "h"},
+              {AtLevelOf(Table, KRight, KLeft), -15, 3, "h"},
               {d.Stored(KRight), -15, -18, "k"}});
 }
 // The true radius turned about TrueCentre onto the horizontal: the
@@ -175,7 +173,7 @@ void TrueRLabel() { d.Labels(SphereNameHeight, Times, Italic, {{TrueEnd, -5, 40,
 void EqualLengthTicks() {
     d.Tick(RearOnK, 38, -5, 42, 5);
     d.Tick(FrontOnK, -42, -5, -38, 5);
-    d.Tick(PlumbAt(TrueCentre, KRight), -5, -58, 5, -52);
+    d.Tick(AtLevelOf(Table, TrueCentre, KRight), -5, -58, 5, -52);
 }
 void RadiusTick() { d.Tick(TrueCentre, 38, -5, 42, 5); }
 // The vertical carrying the true radius of the sections at f R.
@@ -528,8 +526,6 @@ struct ParaboloidScene {
     const View d{CentredMarks, Table, Projection::Plan};
     const View scaled{DesignUnits, Table, Projection::Plan};
 
-    // The point plumb with entry i at the level of entry j.
-    Pt PlumbAt(int i, int j) const { return {Table[i].x, Table[j].y}; }
     // The base's radius and the segment's height at the scene's scale; the
     // x of the picture plane's trace, and a point of it.
     double BaseRadius() const { return GivenBaseRadius * views.scale; }
@@ -561,7 +557,7 @@ struct ParaboloidScene {
     // The verticals from the square's side points 3 and 4 up to h, in the
     // pen in force.
     void Verticals() const {
-        for (int i : {Side3, Side4}) d.Line(d.Stored(i), PlumbAt(i, HRight));
+        for (int i : {Side3, Side4}) d.Line(d.Stored(i), AtLevelOf(Table, i, HRight));
     }
 };
 ParaboloidScene Given(GivenViews);
@@ -693,7 +689,6 @@ void ParaboloidScene::ContourParabola(Pen pen) const {
 const PointTable<ParaboloidPointCount>& Table = Given.Table;
 const View& d = Given.d;
 const View& scaled = Given.scaled;
-Pt PlumbAt(int i, int j) { return Given.PlumbAt(i, j); }
 Pt PictureTraceAt(double y) { return Given.PictureTraceAt(y); }
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
@@ -767,8 +762,8 @@ void PrincipalRays() {
 
 void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
-    d.Line(d.Stored(KStart), PlumbAt(HRight, KStart));
-    d.Line(PlumbAt(KStart, HRight), d.Stored(HRight));
+    d.Line(d.Stored(KStart), AtLevelOf(Table, HRight, KStart));
+    d.Line(AtLevelOf(Table, KStart, HRight), d.Stored(HRight));
     d.LabelBar(PictureDBar, DBarNamePlace.x + 1, DBarNamePlace.x + 1 + BarLength, DBarNamePlace.y);
     Select(ThickPen(Black));
     d.Tick(PictureDBar, -52, -5, -48, 5);
@@ -792,7 +787,7 @@ void SquareInPlan() {
     scaled.Labels(NumberHeight, Times, Regular,
                   {{PictureTraceAt(y3 + l), -10, 3, "1"}, {PictureTraceAt(y3 - l), -10, -17, "2"}});
     d.Labels(NumberHeight, Times, Regular,
-             {{PlumbAt(Corner1, KStart), -3, 4, "1"}, {PlumbAt(Corner2, KStart), -3, 4, "2"}});
+             {{AtLevelOf(Table, Corner1, KStart), -3, 4, "1"}, {AtLevelOf(Table, Corner2, KStart), -3, 4, "2"}});
 }
 
 void SquareSidesToP() {
@@ -807,7 +802,7 @@ void SquareDiagonalsToD() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, ConstructedMark);
 }
 
-void SquareBackSide() { d.Line(ThinPen(DarkBlue), d.Stored(FarLeft), PlumbAt(FarRight, FarLeft)); }
+void SquareBackSide() { d.Line(ThinPen(DarkBlue), d.Stored(FarLeft), AtLevelOf(Table, FarRight, FarLeft)); }
 
 void TangentsFromS1() {
     d.Line(ThinPen(DarkBlue), PlanTangent1, S1);
@@ -828,8 +823,8 @@ void BaseEllipse() {
     Given.EllipseAbout(Table[PictureP].x + FirstBaseOutlineShift, Table[BaseCentre].y, Given.BaseSemiAxisA(),
                        Given.BaseSemiAxisB(), FirstToFirst);
     d.Dots(ThinPen(Red), ColorBrush(Red),
-           {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
-            PlumbAt(PictureP, BaseCentre)},
+           {AtLevelOf(Table, Side4, BaseCentre), AtLevelOf(Table, PictureP, FarLeft),
+            AtLevelOf(Table, PictureP, KStart), AtLevelOf(Table, PictureP, BaseCentre)},
            EllipseEndMark);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + FirstBaseOutlineShift, Table[BaseCentre].y}},
                 EllipseEndMark);
@@ -842,7 +837,7 @@ void ContourTangentFromS2() {
 }
 
 // The foot on the ground line of the contour's point A2 on the trace.
-Pt ContourTraceFoot() { return PlumbAt(ContourOnTrace, GroundLeft); }
+Pt ContourTraceFoot() { return AtLevelOf(Table, ContourOnTrace, GroundLeft); }
 
 void ContourOnPicturePlane() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, FoundMark);
@@ -889,8 +884,8 @@ void EnlargedPicture() {
     Select(DashedPen(Blue));
     Enlarged.BaseEllipseHalf(FirstToSecond);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex), Enlarged.PlumbAt(PictureP, BaseCentre)},
-           EnlargedMark);
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {AtLevelOf(Enlarged.Table, PictureP, Apex), AtLevelOf(Enlarged.Table, PictureP, BaseCentre)}, EnlargedMark);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD}, EnlargedMark);
     Select(ThinPen(DarkBlue));
     Enlarged.Verticals();
@@ -904,7 +899,7 @@ void EnlargedPicture() {
     d.Labels(NameHeight, Times, Italic,
              {{d.Stored(PictureP), 5, -18, "P"},
               {d.Stored(PictureD), -2, -19, "D"},
-              {Enlarged.PlumbAt(PictureP, Apex), -3, -20, "A"}});
+              {AtLevelOf(Enlarged.Table, PictureP, Apex), -3, -20, "A"}});
     scaled.Labels(NameHeight, Times, Italic,
                   {{Pt{EnlargedLineNamesX, Table[KStart].y}, 0, 4, "k"},
                    {Pt{EnlargedLineNamesX, Table[HRight].y}, 0, -18, "h"},
@@ -923,7 +918,7 @@ void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
     Enlarged.BaseEllipseHalf(SecondToFirst);
     Enlarged.ContourParabola(ThickPen(DarkBlue));
-    Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, EnlargedMark);
+    Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {AtLevelOf(Enlarged.Table, PictureP, Apex)}, EnlargedMark);
 }
 
 // The section near the base lies below the horizon, so its ellipse's lower

@@ -66,8 +66,7 @@ void ComputeAxonometry() {
     for (int i = 1; i <= Units; ++i) d.Meet(Diag(i - 1), D, d.Slope(O, D), P, d.Slope(P, Width(i - 1)));
     for (int i = 1; i <= Units; ++i) {
         FromPAtLevel(Depth(i - 1), O, Points[Diag(i - 1)].y);
-        d.Set(TopEntry(i - 1), Points[Depth(i - 1)].x,
-              Points[P].y + (Points[Depth(i - 1)].x - Points[P].x) * d.Slope(P, HeightEntry(Units - 1)));
+        d.PointAtX(TopEntry(i - 1), P, d.Slope(P, HeightEntry(Units - 1)), Points[Depth(i - 1)].x);
         if (i < Units) FromPAtLevel(RightEntry(i - 1), Width(Units - 1), Points[Diag(i - 1)].y);
         else d.Set(RightEntry(Units - 1), d.Stored(Diag(Units - 1)));
     }
@@ -76,7 +75,7 @@ void ComputeAxonometry() {
     const double farEdge = Meet({0, FarEdgeY}, 0, d.Stored(P), d.Slope(P, O)).x;
     for (int i = 1; i < Units; ++i) {
         FromPAtLevel(Floor(i - 1), Width(i - 1), FarEdgeY);
-        d.Set(WallEntry(i - 1), farEdge, Points[P].y + (farEdge - Points[P].x) * d.Slope(P, HeightEntry(i - 1)));
+        d.PointAtX(WallEntry(i - 1), P, d.Slope(P, HeightEntry(i - 1)), farEdge);
     }
     d.Set(DPrime, Points[P].x, HorizonY - (Points[D].x - Points[P].x));
     d.Midpoint(HalfPD, P, D);
@@ -103,8 +102,7 @@ void ComputeAxonometry() {
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
     FromPAtLevel(FootB, LeftOfA, Points[Centre2].y);
     FromPAtLevel(WallB, O, Points[Centre2].y);
-    const double heightUnit = Points[WallB].y -
-                              (Points[P].y + (Points[WallB].x - Points[P].x) * d.Slope(P, HeightEntry(0)));
+    const double heightUnit = Points[WallB].y - PointAtX(d.Stored(P), d.Slope(P, HeightEntry(0)), Points[WallB].x).y;
     d.Set(B, Points[FootB].x, Points[WallB].y - BUnitsHigher * heightUnit);
     d.Set(WallAtB, Points[WallB].x, Points[B].y);
     d.Set(HLeft, LinesLeft, HorizonY);
@@ -118,24 +116,44 @@ void ComputeAxonometry() {
 }
 
 // ------------------------------------------------------------ labels
-void LettersXYZ() { d.Labels(18, Times, Regular, {{ZTop, -15, -2, "Z"}, {YNear, -10, -20, "Y"}, {XEnd, -7, 3, "X"}}); }
+// The letters of the axes (Times of AxisLetterHeight), of the points and
+// lines (Times italic of LetterHeight) and the numerals of the scales and
+// rows (Times of NumeralHeight), each at its place from its point.
+constexpr double AxisLetterHeight = 18, LetterHeight = 16, NumeralHeight = 15;
+constexpr TableLabel AxisLetters[] = {{ZTop, -15, -2, "Z"}, {YNear, -10, -20, "Y"}, {XEnd, -7, 3, "X"}};
+constexpr TableLabel PictureLetters[] = {{P, 4, -20, "P"},
+                                         {D, -4, -20, "D"},
+                                         {HLeft, 10, 3, "h"},
+                                         {KLeft, 10, -18, "k"}};
+constexpr TableLabel DPrimeName[] = {{DPrime, -26, -10, "D'"}}, AName[] = {{A, 6, -1, "A"}},
+                     BName[] = {{B, -3, -20, "B"}};
+constexpr TableLabel OriginNumeral = {O, -12, -17, "0"}, LastRowNumeral = {Diag(Units - 1), 6, -10, "8"};
+// The places of a numeral from its mark on Z, on X and at a row's right end.
+constexpr Pt OnZ = {-10, -6}, OnX = {-2, 3}, AtRowEnd = {8, -7};
+// The radius of the marks of the scales and of the constructed points, and
+// of the vanishing points' dots.
+constexpr double MarkRadius = 2, VanishingDotRadius = 3;
+// The visual line to D' is drawn from below P, this far under it; the
+// equal halves of P D and P D' are marked by short strokes across them.
+constexpr double DPrimeLineBelowP = 60;
+constexpr Pt HalfStrokeOnH = {2, 5}, HalfStrokeOnUpright = {5, 2};
+
+void LettersXYZ() { d.Labels(AxisLetterHeight, Times, Regular, AxisLetters); }
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
-    LabelFont(15, Times, Regular);
-    d.Label(d.Stored(O), -12, -17, "0");
-    for (int i = 1; i <= 8; ++i) {
-        d.Label(d.Stored(HeightEntry(i - 1)), -10, -6, Numerals[i - 1]);
-        d.Label(d.Stored(Width(i - 1)), -2, 3, Numerals[i - 1]);
+    LabelFont(NumeralHeight, Times, Regular);
+    d.Label(d.Stored(OriginNumeral.point), OriginNumeral.dx, OriginNumeral.dy, OriginNumeral.text);
+    for (int k = 0; k < Units; ++k) {
+        d.Label(d.Stored(HeightEntry(k)), OnZ.x, OnZ.y, Numerals[k]);
+        d.Label(d.Stored(Width(k)), OnX.x, OnX.y, Numerals[k]);
     }
     ReleaseFont();
 }
-void LettersPDhk() {
-    d.Labels(16, Times, Italic, {{P, 4, -20, "P"}, {D, -4, -20, "D"}, {HLeft, 10, 3, "h"}, {KLeft, 10, -18, "k"}});
-}
+void LettersPDhk() { d.Labels(LetterHeight, Times, Italic, PictureLetters); }
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(i - 1), Width(i - 1)}, 2);
+    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(k), Width(k)}, MarkRadius);
 }
 
 // ------------------------------------------------------------- steps
@@ -145,7 +163,7 @@ void PictureAndHorizon() {
     SelectTextColour(BlackText);
     d.Line(ThinPen(Black), HLeft, HRight);
     d.Line(KLeft, KRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, VanishingDotRadius);
     LettersPDhk();
     Text15_26Page1();
 }
@@ -158,7 +176,7 @@ void AxisZAndDepthToP() {
 
 void AxisXAndScales() {
     d.Line(ThickPen(DarkBlue), O, XEnd);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
     Scales();
     ScaleNumerals();
 }
@@ -166,67 +184,67 @@ void AxisXAndScales() {
 void DepthLinesToP() {
     d.Line(ThinPen(White), ZTop, P);
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) {
-        d.Line(HeightEntry(i - 1), P);
-        d.Line(Width(i - 1), P);
+    for (int k = 0; k < Units; ++k) {
+        d.Line(HeightEntry(k), P);
+        d.Line(Width(k), P);
     }
     Scales();
 }
 
 void DiagonalToD() {
     d.Line(ThinPen(DarkBlue), O, D);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
 }
 
 void DiagonalCrossings() {
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i - 1)}, 2);
+    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(k)}, MarkRadius);
 }
 
 void DepthRows() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) d.Line(RightEntry(i - 1), Depth(i - 1));
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i - 1)}, 2);
+    for (int k = 0; k < Units; ++k) d.Line(RightEntry(k), Depth(k));
+    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(k)}, MarkRadius);
 }
 
 void GridAndAxisY() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) d.Line(Depth(i - 1), TopEntry(i - 1));
+    for (int k = 0; k < Units; ++k) d.Line(Depth(k), TopEntry(k));
     d.Line(ThickPen(DarkBlue), O, YNear);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
     LettersXYZ();
 }
 
 void HeightLinesWiped() {
     Select(ThinPen(White));
-    for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i - 1), P);
-        d.Line(Width(i - 1), P);
+    for (int k = 0; k < Units - 1; ++k) {
+        d.Line(HeightEntry(k), P);
+        d.Line(Width(k), P);
     }
     d.Line(HorizonNear, HorizonO);
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i - 1), WallEntry(i - 1));
-        d.Line(Width(i - 1), Floor(i - 1));
+    for (int k = 0; k < Units - 1; ++k) {
+        d.Line(HeightEntry(k), WallEntry(k));
+        d.Line(Width(k), Floor(k));
     }
     d.Line(ThinPen(Black), HorizonNear, HorizonFar);
     d.Line(ThickPen(DarkBlue), O, P);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(7), O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(Units - 1), O}, MarkRadius);
 }
 
 void DistancePointDPrime() {
     WhiteToRightEdge(0, 0, 130);
     Select(ThinPen(Black));
-    d.Tick(HalfPD, 2, 5, -2, -5);
-    d.Tick(HalfPDPrime, 5, 2, -5, -2);
-    d.Line(ThinPen(DarkBlue), OffsetPoint(P, 0, 60), OffsetPoint(DPrime, 0, 0));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, 3);
-    d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D'"}});
+    d.Tick(HalfPD, HalfStrokeOnH.x, HalfStrokeOnH.y, -HalfStrokeOnH.x, -HalfStrokeOnH.y);
+    d.Tick(HalfPDPrime, HalfStrokeOnUpright.x, HalfStrokeOnUpright.y, -HalfStrokeOnUpright.x, -HalfStrokeOnUpright.y);
+    d.Line(ThinPen(DarkBlue), OffsetPoint(P, 0, DPrimeLineBelowP), OffsetPoint(DPrime, 0, 0));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, VanishingDotRadius);
+    d.Labels(LetterHeight, Times, Italic, DPrimeName);
     Text15_26Page2();
 }
 
 void DiagonalToDPrime() {
     d.Line(DPrime, O);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
 }
 
 void CellDiagonals() {
@@ -244,40 +262,40 @@ void PointA() {
     d.Line(HRight, HorizonFar);
     d.Line(KLeft, O);
     d.Line(KRight, XEnd2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, VanishingDotRadius);
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i - 1), WallEntry(i - 1));
-        d.Line(Width(i - 1), Floor(i - 1));
+    for (int k = 0; k < Units - 1; ++k) {
+        d.Line(HeightEntry(k), WallEntry(k));
+        d.Line(Width(k), Floor(k));
     }
-    for (int i = 1; i <= 8; ++i) {
-        d.Line(Depth(i - 1), TopEntry(i - 1));
-        d.Line(RightEntry(i - 1), Depth(i - 1));
+    for (int k = 0; k < Units; ++k) {
+        d.Line(Depth(k), TopEntry(k));
+        d.Line(RightEntry(k), Depth(k));
     }
-    d.Line(P, Width(7));
-    d.Line(P, HeightEntry(7));
+    d.Line(P, Width(Units - 1));
+    d.Line(P, HeightEntry(Units - 1));
     d.Line(ThickPen(DarkBlue), YNear, P);
     d.Line(O, ZTop);
     d.Line(O, XEnd);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, MarkRadius);
     LettersPDhk();
-    d.Labels(16, Times, Italic, {{A, 6, -1, "A"}});
+    d.Labels(LetterHeight, Times, Italic, AName);
     LettersXYZ();
     ScaleNumerals();
-    LabelFont(15, Times, Regular);
-    for (int i = 1; i <= 7; ++i) d.Label(d.Stored(RightEntry(i - 1)), 8, -7, Numerals[i - 1]);
-    d.Label(d.Stored(Diag(7)), 6, -10, "8");
+    LabelFont(NumeralHeight, Times, Regular);
+    for (int k = 0; k < Units - 1; ++k) d.Label(d.Stored(RightEntry(k)), AtRowEnd.x, AtRowEnd.y, Numerals[k]);
+    d.Label(d.Stored(LastRowNumeral.point), LastRowNumeral.dx, LastRowNumeral.dy, LastRowNumeral.text);
     ReleaseFont();
     Text15_26Page4();
 }
 
 void FourUnitsLeft() {
     d.Line(ThickPen(Red), A, LeftOfA);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {LeftOfA}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {LeftOfA}, MarkRadius);
 }
 
 void ThreeUnitsFarther() {
-    d.Dots({FootB}, 2);
+    d.Dots({FootB}, MarkRadius);
     d.Line(ThickPen(Red), LeftOfA, FootB);
     d.Line(DottedPen(Red), FootB, P);
 }
@@ -285,8 +303,8 @@ void ThreeUnitsFarther() {
 void FiveUnitsHigher() {
     d.Path(DottedPen(Red), {FootB, WallB, WallAtB, B});
     d.Line(ThickPen(Red), B, FootB);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
-    d.Labels(16, Times, Italic, {{B, -3, -20, "B"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, BName);
 }
 
 void LastPage() {

@@ -266,21 +266,33 @@ void GeneralParallels() {
     Text15_3Page3();
 }
 
-void PerpendicularsToPicture() {
+// The perpendiculars' givens, on the parallels' k and h: a' from 40 right
+// of k's left end and 160 above h to 100 farther right and 45 above h, P
+// where it meets h; b' from 50 right of P and 10 below a's end, 100 long
+// across; a'1 from below a's end 35 below h, b'1 from below b's start 20
+// below h, both to P.
+namespace PerpendicularLines {
+constexpr double AStartRight = 40, AStartAboveH = 160, AEndRight = 100, AEndAboveH = 45;
+constexpr double BStartRightOfP = 50, BStartBelowAEnd = 10, BAcross = 100, A1BelowH = 35, B1BelowH = 20;
+}  // namespace PerpendicularLines
+
+void ComputePerpendiculars() {
     using namespace PerpendicularLines;
     const double h = Points[HorizonLeft].y;
-    d.Set(AImageLineStart, Points[BaseLeft].x + 40, h - 160);
-    d.Set(AImageLineEnd, Points[AImageLineStart].x + 100, h - 45);
-    MeetLevel(
-        d, P, AImageLineStart,
-        (Points[AImageLineEnd].y - Points[AImageLineStart].y) / (Points[AImageLineEnd].x - Points[AImageLineStart].x),
-        h);  // P
-    d.Set(BImageLineStart, Points[P].x + 50, Points[AImageLineEnd].y + 10);
-    d.PointAtX(BImageLineEnd, P, d.Slope(P, BImageLineStart), Points[BImageLineStart].x + 100);
-    d.Set(AImage1LineStart, Points[AImageLineEnd].x, h + 35);
+    d.Set(AImageLineStart, Points[BaseLeft].x + AStartRight, h - AStartAboveH);
+    d.Set(AImageLineEnd, Points[AImageLineStart].x + AEndRight, h - AEndAboveH);
+    MeetLevel(d, P, AImageLineStart, d.Slope(AImageLineStart, AImageLineEnd), h);  // P
+    d.Set(BImageLineStart, Points[P].x + BStartRightOfP, Points[AImageLineEnd].y + BStartBelowAEnd);
+    d.PointAtX(BImageLineEnd, P, d.Slope(P, BImageLineStart), Points[BImageLineStart].x + BAcross);
+    d.Set(AImage1LineStart, Points[AImageLineEnd].x, h + A1BelowH);
     d.PointAtX(AImage1LineEnd, P, d.Slope(P, AImage1LineStart), Points[AImageLineStart].x);
-    d.Set(BImage1LineStart, Points[BImageLineStart].x, h + 20);
+    d.Set(BImage1LineStart, Points[BImageLineStart].x, h + B1BelowH);
     d.PointAtX(BImage1LineEnd, P, d.Slope(P, BImage1LineStart), Points[BImageLineEnd].x);
+}
+
+void PerpendicularsToPicture() {
+    using namespace PerpendicularLines;
+    ComputePerpendiculars();
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
@@ -315,21 +327,40 @@ void PerpendicularsToPicture() {
     Text15_3Page3();
 }
 
-void ParallelsToPicture() {
+// The givens of the lines parallel to the picture, on the parallels' k and
+// h: A' 40 right of k's left end and 160 above h, B' (= B'1) 90 right of it
+// and 30 below h; C' 50 right of and 15 below A', D' on the parallel to AB
+// through it 60 below B', C'1 D'1 20 below D'; the upright E'F' 70 right of
+// D' from 160 above h to 30 below it, E'1 = F'1 at y 420; the upright G'H'
+// 70 farther right from 130 above h to 50 below it, G'1 = H'1 50 below H'.
+namespace LinesParallelToPicture {
+constexpr double ARight = 40, AAboveH = 160, BRightOfA = 90, BBelowH = 30;
+constexpr Pt CFromA = {50, 15};
+constexpr double DBelowB = 60, CD1BelowD = 20, ERightOfD = 70, EAboveH = 160, FBelowH = 30, EF1Level = 420;
+constexpr double GRightOfE = 70, GAboveH = 130, HBelowH = 50, GH1BelowH = 50;
+// The link-line stubs below A' and C' and above their secondary projections.
+constexpr double LinkStub = 25;
+}  // namespace LinesParallelToPicture
+
+void ComputeParallelsToPicture() {
     using namespace LinesParallelToPicture;
     const double h = Points[HorizonLeft].y;
-    d.Set(AImage, Points[BaseLeft].x + 40, h - 160);              // A'
-    d.Set(BImage, Points[AImage].x + 90, h + 30);                 // B' = B'1
-    d.Set(CImage, Points[AImage].x + 50, Points[AImage].y + 15);  // C'
-    MeetLevel(d, DImage, CImage, (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
-              Points[BImage].y + 60);                 // D'
-    Points[CDImage1Level].y = Points[DImage].y + 20;  // the y of C'1 D'1
-    d.Set(EImage, Points[DImage].x + 70, h - 160);    // E'
-    d.Set(FImage, Points[EImage].x, h + 30);          // F'
-    d.Set(GImage, Points[EImage].x + 70, h - 130);    // G'
-    d.Set(HImage, Points[GImage].x, h + 50);          // H'
-    Points[EFImage1Level].y = 420;                    // E'1 = F'1
-    Points[GHImage1Level].y = Points[HImage].y + 50;  // G'1 = H'1
+    d.Set(AImage, Points[BaseLeft].x + ARight, h - AAboveH);                            // A'
+    d.Set(BImage, Points[AImage].x + BRightOfA, h + BBelowH);                           // B' = B'1
+    d.Set(CImage, Points[AImage].x + CFromA.x, Points[AImage].y + CFromA.y);            // C'
+    MeetLevel(d, DImage, CImage, d.Slope(AImage, BImage), Points[BImage].y + DBelowB);  // D'
+    Points[CDImage1Level].y = Points[DImage].y + CD1BelowD;                             // the y of C'1 D'1
+    d.Set(EImage, Points[DImage].x + ERightOfD, h - EAboveH);                           // E'
+    d.Set(FImage, Points[EImage].x, h + FBelowH);                                       // F'
+    d.Set(GImage, Points[EImage].x + GRightOfE, h - GAboveH);                           // G'
+    d.Set(HImage, Points[GImage].x, h + HBelowH);                                       // H'
+    Points[EFImage1Level].y = EF1Level;                                                 // E'1 = F'1
+    Points[GHImage1Level].y = Points[HImage].y + GH1BelowH;                             // G'1 = H'1
+}
+
+void ParallelsToPicture() {
+    using namespace LinesParallelToPicture;
+    ComputeParallelsToPicture();
     const Pt a1{Points[AImage].x, Points[BImage].y}, c1{Points[CImage].x, Points[CDImage1Level].y},
         d1 = Pt{Points[DImage].x, Points[CDImage1Level].y};
     const Pt e1{Points[FImage].x, Points[EFImage1Level].y}, g1{Points[HImage].x, Points[GHImage1Level].y};
@@ -344,10 +375,10 @@ void ParallelsToPicture() {
     d.Line(EImage, FImage);
     d.Line(GImage, HImage);
     Select(EmeraldPen);
-    d.Tick(AImage, 0, 0, 0, 25);
-    d.Tick(a1, 0, 0, 0, -25);
-    d.Tick(CImage, 0, 0, 0, 25);
-    d.Tick(c1, 0, 0, 0, -25);
+    d.Tick(AImage, 0, 0, 0, LinkStub);
+    d.Tick(a1, 0, 0, 0, -LinkStub);
+    d.Tick(CImage, 0, 0, 0, LinkStub);
+    d.Tick(c1, 0, 0, 0, -LinkStub);
     d.Line(d.Stored(DImage), d1);
     d.Line(d.Stored(FImage), e1);
     d.Line(d.Stored(HImage), g1);
@@ -372,33 +403,53 @@ void ParallelsToPicture() {
     Text15_3Page4();
 }
 
-void CrossingAndSkew() {
+// The givens of the intersecting and the skew lines, on the parallels' k
+// and h: N'1 on k 50 right of its left end, L'1 on h 110 right of N'1, n'
+// 70 above h; E'1 on N'1L'1 with the figure's blend (0.45 of N'1 and 0.55
+// of L'1) and a unit lower; m' from 10 right of N'1 and 40 above n' through
+// E' to 15 right of L'1, m'1 from 20 above E'1 through E'1.  b' from 70
+// right of L'1 and 30 above h, 110 across and 30 up; a' from 5 left of and
+// 80 above b's start to 10 right of b's end and 15 below b's start; the
+// ends of a'1 60 and 120 above k, of b'1 100 and 40 above k.
+namespace CrossingLines {
+constexpr double N1Right = 50, L1RightOfN1 = 110, NAboveH = 70, E1Rest = 0.45, E1Share = 0.55, E1Lower = 1;
+constexpr Pt MStartFromN = {10, -40};
+constexpr double MEndBeyondL1 = 15, M1StartAboveE1 = 20;
+constexpr double BStartRightOfL1 = 70, BStartAboveH = 30;
+constexpr Pt BEndFromStart = {110, -30}, AStartFromB = {-5, -80};
+constexpr double AEndBeyondB = 10, AEndBelowBStart = 15;
+constexpr double A1StartAboveK = 60, A1EndAboveK = 120, B1StartAboveK = 100, B1EndAboveK = 40;
+}  // namespace CrossingLines
+
+void ComputeCrossingAndSkew() {
     using namespace CrossingLines;
     const double h = Points[HorizonLeft].y;
-    d.Set(NImage1, Points[BaseLeft].x + 50, Points[BaseLeft].y);  // N'1
-    d.Set(LImage1, Points[NImage1].x + 110, h);                   // L'1
-    Points[NLevel].y = h - 70;                                    // n'
-    d.Set(EImage1, 0.45 * Points[NImage1].x + 0.55 * Points[LImage1].x,
-          0.45 * Points[NImage1].y + 0.55 * Points[LImage1].y + 1);  // E'1
-    d.Set(MImageStart, Points[NImage1].x + 10, Points[NLevel].y - 40);
+    d.Set(NImage1, Points[BaseLeft].x + N1Right, Points[BaseLeft].y);  // N'1
+    d.Set(LImage1, Points[NImage1].x + L1RightOfN1, h);                // L'1
+    Points[NLevel].y = h - NAboveH;                                    // n'
+    d.Set(EImage1, E1Rest * Points[NImage1].x + E1Share * Points[LImage1].x,
+          E1Rest * Points[NImage1].y + E1Share * Points[LImage1].y + E1Lower);  // E'1
+    d.Set(MImageStart, Points[NImage1].x + MStartFromN.x, Points[NLevel].y + MStartFromN.y);
     d.Set(EImage, Points[EImage1].x, Points[NLevel].y);  // E', for the line m'
-    d.PointAtX(MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + 15);
-    d.Set(MImage1Start, Points[MImageStart].x, Points[EImage1].y - 20);
+    d.PointAtX(MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + MEndBeyondL1);
+    d.Set(MImage1Start, Points[MImageStart].x, Points[EImage1].y - M1StartAboveE1);
     d.PointAtX(MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), Points[MImageEnd].x);
-    d.Set(BImageLineStart, Points[LImage1].x + 70, h - 30);
-    d.Set(BImageLineEnd, Points[BImageLineStart].x + 110, Points[BImageLineStart].y - 30);  // b'
-    d.Set(AImageLineStart, Points[BImageLineStart].x - 5, Points[BImageLineStart].y - 80);
-    d.Set(AImageLineEnd, Points[BImageLineEnd].x + 10, Points[BImageLineStart].y + 15);  // a'
-    d.Set(AImage1LineStart, Points[AImageLineStart].x, Points[BaseLeft].y - 60);
-    d.Set(AImage1LineEnd, Points[AImageLineEnd].x, Points[BaseLeft].y - 120);  // a'1
-    d.Set(BImage1LineStart, Points[BImageLineStart].x, Points[BaseLeft].y - 100);
-    d.Set(BImage1LineEnd, Points[BImageLineEnd].x, Points[BaseLeft].y - 40);  // b'1
-    d.Set(ABMeet, Meet({Points[BImageLineStart].x, Points[BImageLineStart].y},
-                       (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
-                           (Points[BImageLineEnd].x - Points[BImageLineStart].x),
-                       {Points[AImageLineStart].x, Points[AImageLineStart].y},
-                       (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
-                           (Points[AImageLineEnd].x - Points[AImageLineStart].x)));
+    d.Set(BImageLineStart, Points[LImage1].x + BStartRightOfL1, h - BStartAboveH);
+    d.Set(BImageLineEnd, Points[BImageLineStart].x + BEndFromStart.x,
+          Points[BImageLineStart].y + BEndFromStart.y);  // b'
+    d.Set(AImageLineStart, Points[BImageLineStart].x + AStartFromB.x, Points[BImageLineStart].y + AStartFromB.y);
+    d.Set(AImageLineEnd, Points[BImageLineEnd].x + AEndBeyondB, Points[BImageLineStart].y + AEndBelowBStart);  // a'
+    d.Set(AImage1LineStart, Points[AImageLineStart].x, Points[BaseLeft].y - A1StartAboveK);
+    d.Set(AImage1LineEnd, Points[AImageLineEnd].x, Points[BaseLeft].y - A1EndAboveK);  // a'1
+    d.Set(BImage1LineStart, Points[BImageLineStart].x, Points[BaseLeft].y - B1StartAboveK);
+    d.Set(BImage1LineEnd, Points[BImageLineEnd].x, Points[BaseLeft].y - B1EndAboveK);  // b'1
+    d.Meet(ABMeet, BImageLineStart, d.Slope(BImageLineStart, BImageLineEnd), AImageLineStart,
+           d.Slope(AImageLineStart, AImageLineEnd));
+}
+
+void CrossingAndSkew() {
+    using namespace CrossingLines;
+    ComputeCrossingAndSkew();
     const Pt n{Points[NImage1].x, Points[NLevel].y}, l{Points[LImage1].x, Points[NLevel].y},
         e = Pt{Points[EImage1].x, Points[NLevel].y};
     ClearScreen();

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double MarkR = 2.5;
 
-// The point of table p plumb with entry i at the level of entry j.
-template <std::size_t N>
-Pt PlumbAt(const PointTable<N>& p, int i, int j) {
-    return {p[i].x, p[j].y};
-}
 // Where the plan trace starts on its way to the right edge.
 constexpr Pt PlanTraceStart{450, 55};
 
@@ -73,20 +68,19 @@ void ComputeLength() {
         P[into].x = Meet(m, (P[P1].y - P[plan].y) / (m.x - P[plan].x), base, 0).x;
         P[into].y = P[P1].y + (P[into].x - m.x) * (P[P1].y - P[space].y) / (m.x - P[space].x);
     }
-    P[Ax].x = Meet(d.Stored(A1), kPlan, base, 0).x;
     const double kAB = d.Slope(A, B);
-    P[Ax].y = P[A].y + kAB * (P[Ax].x - P[A].x);
+    d.PointAtX(Ax, A, kAB, Meet(d.Stored(A1), kPlan, base, 0).x);
     // The feet of the arrows on A1B1, AB and A0B0 at the x of M.
-    d.Set(ArrowFootPlan, m.x, P[A1].y + kPlan * (m.x - P[A1].x));
-    d.Set(ArrowFootAB, m.x, P[A].y + kAB * (m.x - P[A].x));
-    d.Set(ArrowFootA0B0, m.x, P[A0].y + d.Slope(A0, B0) * (m.x - P[A0].x));
+    d.PointAtX(ArrowFootPlan, A1, kPlan, m.x);
+    d.PointAtX(ArrowFootAB, A, kAB, m.x);
+    d.PointAtX(ArrowFootA0B0, A0, d.Slope(A0, B0), m.x);
 }
 
 Pt PointP() { return d.Stored(P1); }
-Pt PointD() { return PlumbAt(P, D1, P1); }
-Pt PointFU() { return PlumbAt(P, FU, P1); }
-Pt PointU() { return PlumbAt(P, P1, FU); }
-Pt PointMx() { return PlumbAt(P, Mx, P1); }
+Pt PointD() { return AtLevelOf(P, D1, P1); }
+Pt PointFU() { return AtLevelOf(P, FU, P1); }
+Pt PointU() { return AtLevelOf(P, P1, FU); }
+Pt PointMx() { return AtLevelOf(P, Mx, P1); }
 
 void SegmentGiven() {
     SetCaption("    15.30  Метрические  задачи");
@@ -150,47 +144,47 @@ void MeasuringArc() {
 }
 
 void TrueLengthOnBase() {
-    d.Line(ThickPen(DarkBlue), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base));
     Select(ThinPen(DarkBlue));
-    d.Line(PointMx(), PlumbAt(P, A0, Base));
-    d.Line(PointMx(), PlumbAt(P, B0, Base));
+    d.Line(PointMx(), AtLevelOf(P, A0, Base));
+    d.Line(PointMx(), AtLevelOf(P, B0, Base));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PointMx(), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
-    d.Labels(18, Times, Italic, {{PlumbAt(P, A0, Base), -3, 5, "A"}, {PlumbAt(P, B0, Base), -3, 5, "B"}});
+           {PointMx(), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
+    d.Labels(18, Times, Italic, {{AtLevelOf(P, A0, Base), -3, 5, "A"}, {AtLevelOf(P, B0, Base), -3, 5, "B"}});
     d.Labels(14, Times, Regular,
-             {{PlumbAt(P, A0, Base), 8, 15, "1"},
-              {PlumbAt(P, B0, Base), 8, 15, "1"},
-              {PlumbAt(P, A0, Base), 8, 3, "0"},
-              {PlumbAt(P, B0, Base), 8, 3, "0"}});
+             {{AtLevelOf(P, A0, Base), 8, 15, "1"},
+              {AtLevelOf(P, B0, Base), 8, 15, "1"},
+              {AtLevelOf(P, A0, Base), 8, 3, "0"},
+              {AtLevelOf(P, B0, Base), 8, 3, "0"}});
 }
 
 void TrueLengthA0B0() {
     d.Line(ThickPen(DarkBlue), A0, B0);
     Select(ThinPen(DarkGreen));
-    d.Line(PlumbAt(P, A0, Base), d.Stored(A0));
-    d.Line(PlumbAt(P, B0, Base), d.Stored(B0));
+    d.Line(AtLevelOf(P, A0, Base), d.Stored(A0));
+    d.Line(AtLevelOf(P, B0, Base), d.Stored(B0));
     Select(ThinPen(DarkBlue));
     d.Line(PointMx(), d.Stored(A0));
     d.Line(PointMx(), d.Stored(B0));
-    d.Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {PointMx(), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A), d.Stored(B)},
-        MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PointMx(), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A),
+            d.Stored(B)},
+           MarkR);
     d.Labels(18, Times, Italic, {{A0, -6, -22, "A"}, {B0, -6, -21, "B"}});
     d.Labels(14, Times, Regular, {{A0, 5, -24, "0"}, {B0, 6, -23, "0"}});
     Text15_30Page3();
 }
 
 void TraceOfPlanAx() {
-    d.Line(ThinPen(DarkBlue), d.Stored(B1), PlumbAt(P, Ax, Base));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), PlumbAt(P, Ax, Base)}, MarkR);
-    d.Labels(16, Times, Regular, {{PlumbAt(P, Ax, Base), -2, 4, "1"}});
+    d.Line(ThinPen(DarkBlue), d.Stored(B1), AtLevelOf(P, Ax, Base));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), AtLevelOf(P, Ax, Base)}, MarkR);
+    d.Labels(16, Times, Regular, {{AtLevelOf(P, Ax, Base), -2, 4, "1"}});
 }
 
 void AxRaised() {
-    d.Line(ThickPen(Teal), OffsetPoint(PlumbAt(P, Ax, Base), 0, 0), OffsetPoint(Ax, 0, -25));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(P, Ax, Base)}, MarkR);
-    d.Labels(18, Times, Italic, {{PlumbAt(P, Ax, Base), -12, -150, "l"}});
+    d.Line(ThickPen(Teal), OffsetPoint(AtLevelOf(P, Ax, Base), 0, 0), OffsetPoint(Ax, 0, -25));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(P, Ax, Base)}, MarkR);
+    d.Labels(18, Times, Italic, {{AtLevelOf(P, Ax, Base), -12, -150, "l"}});
 }
 
 void LineFromBToAx() {
@@ -206,8 +200,8 @@ void LineFromB0ToAx() {
 
 void ArrowsAtMx() {
     Select(ThinPen(DarkBlue));
-    d.Line(PlumbAt(P, Mx, Base), PlumbAt(P, Mx, ArrowFootPlan));
-    d.Line(PlumbAt(P, Mx, ArrowFootAB), PlumbAt(P, Mx, ArrowFootA0B0));
+    d.Line(AtLevelOf(P, Mx, Base), AtLevelOf(P, Mx, ArrowFootPlan));
+    d.Line(AtLevelOf(P, Mx, ArrowFootAB), AtLevelOf(P, Mx, ArrowFootA0B0));
     DrawCircleNeedle(P[Mx].x, P[ArrowFootA0B0].y, 10, 1000, 1);
     DrawCircleNeedle(P[Mx].x, P[Base].y, 12, 1000, 0);
 }
@@ -274,13 +268,13 @@ void ComputeAngle() {
     d.PointAlong(AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
     d.PointAlong(AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, P[P2].y};
-    P[E2].x = Meet(d.Stored(A12), kPB, horizon, 0).x;
-    P[F2].x = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
     d.PointAlong(AngleArcB, A2, kB, AngleArcRadius, SmallerX);
     d.PointAlong(AngleArcC, A2, kC, AngleArcRadius, SmallerX);
-    P[E2].y = P[A2].y + kB * (P[E2].x - P[A2].x);
-    P[F2].y = P[A2].y + kC * (P[F2].x - P[A2].x);
+    // The vanishing points E and F of AB and AC: on their lines, plumb over
+    // where the secondary projections' lines meet the horizon.
+    d.PointAtX(E2, A2, kB, Meet(d.Stored(A12), kPB, horizon, 0).x);
+    d.PointAtX(F2, A2, kC, Meet(d.Stored(A12), kPC, horizon, 0).x);
     d.PointAt(MStart2, E2, F2, -VanishingLineBeyond);
     d.PointAt(MEnd2, F2, E2, -VanishingLineBeyond);
     const double kEF = d.Slope(E2, F2), kN = -1 / kEF;
@@ -324,8 +318,8 @@ void ComputeAngle() {
     d.PointAlong(SketchC, SketchA, d.Slope(SketchS, SketchF), SketchCAlong, LargerX);
 }
 
-Pt E1() { return PlumbAt(P, E2, P2); }
-Pt F1() { return PlumbAt(P, F2, P2); }
+Pt E1() { return AtLevelOf(P, E2, P2); }
+Pt F1() { return AtLevelOf(P, F2, P2); }
 
 void AngleGiven() {
     ComputeAngle();
@@ -516,8 +510,8 @@ void ComputeSquare() {
 }
 
 Pt PointP3() { return d.Stored(P3); }
-Pt PointD3() { return PlumbAt(P, DU, P3); }
-Pt PointU3() { return PlumbAt(P, P3, DU); }
+Pt PointD3() { return AtLevelOf(P, DU, P3); }
+Pt PointU3() { return AtLevelOf(P, P3, DU); }
 
 void SquareSideGiven() {
     ComputeSquare();

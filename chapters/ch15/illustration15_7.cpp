@@ -9,6 +9,16 @@
 namespace {
 
 constexpr Brush PlaneBrush = TanBrush;
+// The numbers 1-3 laid off on k in the perspective are written a shade off
+// black, (5, 0, 0).
+constexpr TextColour PerspectiveNumberText = 5;
+// The heights of the labels: the names of points and lines (Times italic)
+// and of n, m, N in the sketch (a size smaller), the indices (Times), the
+// angle α (Symbol), the numbers of the plan (Times) and of the perspective.
+constexpr double NameHeight = 19, SmallNameHeight = 18, IndexHeight = 13, AngleHeight = 19;
+constexpr double PlanNumberHeight = 15, PerspectiveNumberHeight = 14;
+// The radii of the arcs marking α in the sketch and in the plan.
+constexpr double SketchAngleArc = 12, PlanAngleArc = 15;
 
 // The object plane's corner O the sketch is built from.
 constexpr Pt SketchOrigin{10, 440};
@@ -133,6 +143,24 @@ void ComputeMeasuringLine() {
     d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
 }
 
+// The names and indices of the sketch, of the plan and of the perspective,
+// each at its place from its point.
+namespace MeasuringLine {
+constexpr TableLabel SketchNames[] = {
+    {A, -22, -100, "a'  = a'"}, {P, 3, -22, "P"},  {S, -16, -10, "S"}, {BaseEnd, 5, 3, "k"}, {HorizonEnd, 5, -15, "h"},
+    {S1, -17, -7, "S"},         {P1, 6, -17, "P"}, {A, -8, 3, "A"},    {L, 0, -22, "L"},     {L1, 6, -17, "L"}};
+constexpr TableLabel SketchIndices[] = {{A, -12, -90, "1"}, {S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {L1, 15, -8, "1"}};
+constexpr TableLabel PlanNames[] = {{PlanBaseLeft, 10, 3, "k"}, {ALineEnd, 6, -5, "a"}, {PlanP1, 6, 3, "P"},
+                                    {S1Image, 8, -7, "S"},      {L1Image, 2, 3, "L"},   {AImage, -1, 3, "A"},
+                                    {BImage, -18, -12, "B"}};
+constexpr TableLabel PlanIndices[] = {{PlanP1, 15, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 12, 13, "1"}};
+constexpr TableLabel PerspectiveNames[] = {
+    {PlanBaseLeft, 10, 3, "k"}, {HorizonLeft, 10, 3, "h"}, {LImage, -40, 20, "a'"},
+    {PImage, 8, 3, "P"},        {PlanP1, 8, 3, "P"},       {S1Image, 8, -7, "S"},
+    {LImage, 8, 3, "L"},        {L1Image, 0, 3, "L"},      {AImage, -1, 3, "A"}};
+constexpr TableLabel PerspectiveIndices[] = {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}};
+}  // namespace MeasuringLine
+
 void Sketch() {
     using namespace MeasuringLine;
     ComputeMeasuringLine();
@@ -166,27 +194,17 @@ void Sketch() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, L1}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     Select(ThickPen(Black));
-    d.Arc(d.Stored(L1), 12, kSlope, aSlope, SecondToSecond);
-    d.Arc(d.Stored(A), 12, kSlope, aSlope, FirstToFirst);
-    d.Arc(d.Stored(L), 12, kSlope, aSlope, SecondToSecond);
+    d.Arc(d.Stored(L1), SketchAngleArc, kSlope, aSlope, SecondToSecond);
+    d.Arc(d.Stored(A), SketchAngleArc, kSlope, aSlope, FirstToFirst);
+    d.Arc(d.Stored(L), SketchAngleArc, kSlope, aSlope, SecondToSecond);
     SelectTextColour(BlackText);
     PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(d, d.Stored(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
-    d.TurnedLabel(19, Times, Italic, 5.0, d.Stored(FarOfA), -80, -20, "a = a");
-    d.Labels(13, Times, Regular, {{FarOfA, -41, -10, "1"}});
-    d.Labels(19, Times, Italic,
-             {{A, -22, -100, "a'  = a'"},
-              {P, 3, -22, "P"},
-              {S, -16, -10, "S"},
-              {BaseEnd, 5, 3, "k"},
-              {HorizonEnd, 5, -15, "h"},
-              {S1, -17, -7, "S"},
-              {P1, 6, -17, "P"},
-              {A, -8, 3, "A"},
-              {L, 0, -22, "L"},
-              {L1, 6, -17, "L"}});
-    d.Labels(13, Times, Regular, {{A, -12, -90, "1"}, {S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {L1, 15, -8, "1"}});
+    d.TurnedLabel(NameHeight, Times, Italic, 5.0, d.Stored(FarOfA), -80, -20, "a = a");
+    d.Labels(IndexHeight, Times, Regular, {{FarOfA, -41, -10, "1"}});
+    d.Labels(NameHeight, Times, Italic, SketchNames);
+    d.Labels(IndexHeight, Times, Regular, SketchIndices);
     // The plane's name Σ(S, a) as one label of runs, each a unit after the
     // ink before it (in the Symbol face "S" is Σ).
     d.SetLabelAbout(d.Stored(FarOfA), -40, -120,
@@ -194,7 +212,7 @@ void Sketch() {
                      {LabelRunFont(21, Times, Regular), 1, "(", -1},
                      {LabelRunFont(19, Times, Italic), 1, "S, a"},
                      {LabelRunFont(21, Times, Regular), 1, ")", -1}});
-    d.Labels(19, Symbol, Regular, {{L1, -25, -16, "a"}});
+    d.Labels(AngleHeight, Symbol, Regular, {{L1, -25, -16, "a"}});
     Text15_7Page2();
 }
 
@@ -202,26 +220,21 @@ void Plan() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
-    d.Arc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);
+    d.Arc(d.Stored(AImage), PlanAngleArc, 0, PlanLineSlope(), FirstToFirst);
     Select(EmeraldPen);
     d.Tick(L1Image, 0, 0, 0, -35);
     d.Line(ThickPen(DarkBlue), AImage, ALineEnd);
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, BMark});
-    d.Labels(19, Times, Italic,
-             {{PlanBaseLeft, 10, 3, "k"},
-              {ALineEnd, 6, -5, "a"},
-              {PlanP1, 6, 3, "P"},
-              {S1Image, 8, -7, "S"},
-              {L1Image, 2, 3, "L"},
-              {AImage, -1, 3, "A"},
-              {BImage, -18, -12, "B"}});
-    d.Labels(13, Times, Regular, {{PlanP1, 15, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 12, 13, "1"}});
-    d.Labels(19, Symbol, Regular, {{AImage, 19, -22, "a"}});
+    d.Labels(NameHeight, Times, Italic, PlanNames);
+    d.Labels(IndexHeight, Times, Regular, PlanIndices);
+    d.Labels(AngleHeight, Symbol, Regular, {{AImage, 19, -22, "a"}});
 }
 
-void Numbered(int i, double dx, double dy, const char* number) { d.Labels(15, Times, Regular, {{i, dx, dy, number}}); }
+void Numbered(int i, double dx, double dy, const char* number) {
+    d.Labels(PlanNumberHeight, Times, Regular, {{i, dx, dy, number}});
+}
 
 void LengthOnK() {
     using namespace MeasuringLine;
@@ -280,10 +293,10 @@ void LineAInPlan() {
 void RadiusL1S1() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
-    d.Arc(d.Stored(L1Image), 15, 0, PlanLineSlope(), SecondToSecond);
+    d.Arc(d.Stored(L1Image), PlanAngleArc, 0, PlanLineSlope(), SecondToSecond);
     d.Line(ThinPen(DarkBlue), L1Image, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image});
-    d.Labels(19, Symbol, Regular, {{L1Image, -27, 0, "a"}});
+    d.Labels(AngleHeight, Symbol, Regular, {{L1Image, -27, 0, "a"}});
 }
 
 // The turn of S1 about L1 onto k, in the pen selected.
@@ -298,8 +311,8 @@ void S1TurnedOntoK() {
     TurnOfS1();
     d.Dots(ThinPen(Red), ColorBrush(Red), {N1Image}, 2);
     d.Line(DottedPen(Blue), S1Image, N1Image);
-    d.Labels(19, Times, Italic, {{N1Image, -20, 3, "N"}});
-    d.Labels(13, Times, Regular, {{N1Image, -10, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, {{N1Image, -20, 3, "N"}});
+    d.Labels(IndexHeight, Times, Regular, {{N1Image, -10, 13, "1"}});
 }
 
 void N1InSketch() {
@@ -312,8 +325,8 @@ void N1InSketch() {
     d.Line(ThinPen(Red), S, BeyondN);
     d.Dots({N1Image}, 2);  // still the red brush of the plan's N1
     d.Dots(ThinPen(Red), ColorBrush(White), {SketchN1, SketchN}, 2);
-    d.Labels(18, Times, Italic, {{SketchN, -4, -23, "N"}, {SketchN1, -27, -13, "N"}});
-    d.Labels(13, Times, Regular, {{SketchN1, -16, -4, "1"}});
+    d.Labels(SmallNameHeight, Times, Italic, {{SketchN, -4, -23, "N"}, {SketchN1, -27, -13, "N"}});
+    d.Labels(IndexHeight, Times, Regular, {{SketchN1, -16, -4, "1"}});
 }
 
 void Perspective() {
@@ -330,17 +343,8 @@ void Perspective() {
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image, PImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, LImage});
-    d.Labels(19, Times, Italic,
-             {{PlanBaseLeft, 10, 3, "k"},
-              {HorizonLeft, 10, 3, "h"},
-              {LImage, -40, 20, "a'"},
-              {PImage, 8, 3, "P"},
-              {PlanP1, 8, 3, "P"},
-              {S1Image, 8, -7, "S"},
-              {LImage, 8, 3, "L"},
-              {L1Image, 0, 3, "L"},
-              {AImage, -1, 3, "A"}});
-    d.Labels(13, Times, Regular, {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, PerspectiveNames);
+    d.Labels(IndexHeight, Times, Regular, PerspectiveIndices);
     Text15_7Page3();
 }
 
@@ -351,8 +355,8 @@ void MeasuringPointN() {
     d.Line(L1Image, S1Image);
     TurnOfS1();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image, N1Image, NImage});
-    d.Labels(19, Times, Italic, {{NImage, -18, 3, "N"}, {N1Image, -20, 3, "N"}});
-    d.Labels(13, Times, Regular, {{N1Image, -10, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, {{NImage, -18, 3, "N"}, {N1Image, -20, 3, "N"}});
+    d.Labels(IndexHeight, Times, Regular, {{N1Image, -10, 13, "1"}});
 }
 
 void LengthsOnK() {
@@ -363,11 +367,9 @@ void LengthsOnK() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, One, Three, Four});
     d.Dot(PlanP1, DarkBlue);
     SelectTextColour(RedText);
-    d.Labels(18, Times, Italic, {{One, -38, -17, "n"}, {Four, -25, 0, "m"}});
-    // Colour 5, next to black, as the numbers of the perspective have it.
-    constexpr COLORREF NumberBlack = 5;
-    SelectTextColour(NumberBlack);
-    d.Labels(14, Times, Regular, {{One, 3, -16, "1"}, {Three, 3, -16, "2"}, {Four, 3, -16, "3"}});
+    d.Labels(SmallNameHeight, Times, Italic, {{One, -38, -17, "n"}, {Four, -25, 0, "m"}});
+    SelectTextColour(PerspectiveNumberText);
+    d.Labels(PerspectiveNumberHeight, Times, Regular, {{One, 3, -16, "1"}, {Three, 3, -16, "2"}, {Four, 3, -16, "3"}});
 }
 
 void LinesThroughN() {
@@ -391,10 +393,10 @@ void LengthsOnA() {
     d.Line(FourOnA, LImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, OneOnA, ThreeOnA, FourOnA, LImage});
     SelectTextColour(RedText);
-    d.Labels(18, Times, Italic, {{AImage, 15, -50, "n"}, {ThreeFourMiddle, 20, -15, "m"}});
+    d.Labels(SmallNameHeight, Times, Italic, {{AImage, 15, -50, "n"}, {ThreeFourMiddle, 20, -15, "m"}});
     SelectTextColour(BlackText);
-    d.Labels(14, Times, Regular, {{OneOnA, -13, -8, "4"}, {FourOnA, -2, -18, "5"}});
-    d.Labels(18, Times, Italic, {{ThreeOnA, -16, -8, "B"}});
+    d.Labels(PerspectiveNumberHeight, Times, Regular, {{OneOnA, -13, -8, "4"}, {FourOnA, -2, -18, "5"}});
+    d.Labels(SmallNameHeight, Times, Italic, {{ThreeOnA, -16, -8, "B"}});
 }
 
 const StepRoutine Steps[] = {Task,

@@ -31,6 +31,40 @@ constexpr double PLeftOfEnd = 110, S1BelowK = 190, L1LeftOfEnd = 40, LAboveL1 = 
 constexpr Pt A1FromBase = {80, -30};
 constexpr double AAboveA1 = 25, LengthRest = 0.45, LengthShare = 0.55;
 
+// The names of the points (Times italic of NameHeight, N, R and C' of
+// SmallNameHeight), their indices (Times of IndexHeight), the numbers of the
+// construction's points (Times of NumberHeight) and α (Symbol), each with
+// its place from its point, by the step that writes them.
+constexpr double NameHeight = 19, SmallNameHeight = 18, IndexHeight = 13, NumberHeight = 14, AlphaHeight = 16;
+constexpr TableLabel GivenNames[] = {{PictureFrame::BaseLeft, 8, 3, "k"},
+                                     {PictureFrame::HorizonLeft, 8, 3, "h"},
+                                     {A, -20, -12, "A'"},
+                                     {A1, 7, -6, "A'"},
+                                     {B, -2, -25, "B'"},
+                                     {LImage, 10, -8, "L'"},
+                                     {LImage, -40, 12, "a'"},
+                                     {P, 0, -22, "P"},
+                                     {P1, 8, 3, "P"},
+                                     {S1, 10, -10, "S"}};
+constexpr TableLabel GivenIndices[] = {{A1, 17, 4, "1"}, {P1, 18, 13, "1"}, {S1, 20, 0, "1"}};
+constexpr TableLabel L1ImageName[] = {{L1Image, 8, 3, "L'"}}, L1ImageIndex[] = {{L1Image, 18, 13, "1"}};
+constexpr TableLabel A1LineName[] = {{L1Image, -40, 30, "a'"}}, A1LineIndex[] = {{L1Image, -30, 40, "1"}};
+constexpr TableLabel B1Name[] = {{B1, -24, -15, "B'"}}, B1Index[] = {{B1, -14, -5, "1"}};
+constexpr TableLabel L1Name[] = {{L1, 5, 3, "L"}}, L1Index[] = {{L1, 15, 13, "1"}};
+constexpr TableLabel RadiusName[] = {{L1, -30, 90, "R"}};
+constexpr TableLabel N1Name[] = {{N1, 7, 3, "N"}}, N1Index[] = {{N1, 17, 13, "1"}};
+constexpr TableLabel NName[] = {{N, -2, -22, "N"}};
+constexpr TableLabel OneTwoNumbers[] = {{One, -2, 4, "1"}, {Two, -2, 4, "2"}};
+constexpr TableLabel ThreeNumber[] = {{Three, -12, -12, "3"}}, FourNumber[] = {{Four, 8, -8, "4"}};
+constexpr TableLabel AlphaName[] = {{Vertex, 25, -15, "a"}};
+constexpr TableLabel FiveNumber[] = {{Five, 5, 0, "5"}};
+constexpr TableLabel CName[] = {{C, -20, -10, "C'"}};
+// The arc of the angle α about its vertex on k.
+constexpr double AlphaArcRadius = 22;
+// The link-line stubs above P and below P1 (PLinkStub), above N and below N1
+// (NLinkStub).
+constexpr double PLinkStub = 30, NLinkStub = 40;
+
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope() { return d.Slope(S1, L1); }
@@ -56,17 +90,15 @@ void ComputeTrueLength() {
     d.Set(N1, Points[L1].x - TurnRadius(), Points[BaseLeft].y);
     d.Set(N, Points[N1].x, Points[HorizonLeft].y);
     const double secondarySlope = d.Slope(A1, L1Image);
-    d.Set(B1, Points[B].x, Points[A1].y + (Points[B].x - Points[A1].x) * secondarySlope);
+    d.PointAtX(B1, A1, secondarySlope, Points[B].x);
     MeetLevel(d, One, N, d.Slope(N, A1), BaseY);
     MeetLevel(d, Two, N, d.Slope(N, B1), BaseY);
-    const double slopeToA = d.Slope(N, A);
-    d.Set(Three, Points[One].x, Points[N].y + (Points[One].x - Points[N].x) * slopeToA);
-    const double slopeToB = d.Slope(N, B);
-    d.Set(Four, Points[Two].x, Points[N].y + (Points[Two].x - Points[N].x) * slopeToB);
+    d.PointAtX(Three, N, d.Slope(N, A), Points[One].x);
+    d.PointAtX(Four, N, d.Slope(N, B), Points[Two].x);
     MeetLevel(d, Vertex, Four, TrueLengthSlope(), BaseY);
     d.Set(Five, LengthRest * d.Stored(Three) + LengthShare * d.Stored(Four));
     d.Meet(C, A, d.Slope(A, LImage), N, d.Slope(N, Five));
-    d.Set(C1, Points[C].x, Points[A1].y + (Points[C].x - Points[A1].x) * secondarySlope);
+    d.PointAtX(C1, A1, secondarySlope, Points[C].x);
     d.Set(Foot, LengthRest * Points[One].x + LengthShare * Points[Two].x, Points[BaseLeft].y);
 }
 
@@ -77,80 +109,70 @@ void GivenLine() {
     BaseLineAndHorizon(d);
     Select(EmeraldPen);
     d.Line(A1, A);
-    d.Tick(P, 0, 0, 0, 30);
-    d.Tick(P1, 0, 0, 0, -30);
+    d.Tick(P, 0, 0, 0, PLinkStub);
+    d.Tick(P1, 0, 0, 0, -PLinkStub);
     d.Line(ThinPen(DarkBlue), A, LImage);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(ThinPen(DarkBlue), P1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, P1, S1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, A, LImage, B});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic,
-             {{BaseLeft, 8, 3, "k"},
-              {HorizonLeft, 8, 3, "h"},
-              {A, -20, -12, "A'"},
-              {A1, 7, -6, "A'"},
-              {B, -2, -25, "B'"},
-              {LImage, 10, -8, "L'"},
-              {LImage, -40, 12, "a'"},
-              {P, 0, -22, "P"},
-              {P1, 8, 3, "P"},
-              {S1, 10, -10, "S"}});
-    d.Labels(13, Times, Regular, {{A1, 17, 4, "1"}, {P1, 18, 13, "1"}, {S1, 20, 0, "1"}});
+    d.Labels(NameHeight, Times, Italic, GivenNames);
+    d.Labels(IndexHeight, Times, Regular, GivenIndices);
     Text15_8Page1();
 }
 
 void SecondaryVanishingPoint() {
     d.Line(EmeraldPen, L1Image, LImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage, L1Image});
-    d.Labels(19, Times, Italic, {{L1Image, 8, 3, "L'"}});
-    d.Labels(13, Times, Regular, {{L1Image, 18, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, L1ImageName);
+    d.Labels(IndexHeight, Times, Regular, L1ImageIndex);
     Text15_8Page2();
 }
 
 void SecondaryProjectionOfA() {
     d.Line(ThinPen(DarkBlue), A1, L1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, L1Image});
-    d.Labels(19, Times, Italic, {{L1Image, -40, 30, "a'"}});
-    d.Labels(13, Times, Regular, {{L1Image, -30, 40, "1"}});
+    d.Labels(NameHeight, Times, Italic, A1LineName);
+    d.Labels(IndexHeight, Times, Regular, A1LineIndex);
 }
 
 void SecondaryProjectionOfB() {
     d.Line(EmeraldPen, B, B1);
     d.Line(ThickPen(DarkBlue), A1, B1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, B1, A1});
-    d.Labels(19, Times, Italic, {{B1, -24, -15, "B'"}});
-    d.Labels(13, Times, Regular, {{B1, -14, -5, "1"}});
+    d.Labels(NameHeight, Times, Italic, B1Name);
+    d.Labels(IndexHeight, Times, Regular, B1Index);
 }
 
 void VanishingPointL1() {
     d.Line(EmeraldPen, L1Image, L1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image, L1});
-    d.Labels(19, Times, Italic, {{L1, 5, 3, "L"}});
-    d.Labels(13, Times, Regular, {{L1, 15, 13, "1"}});
+    d.Labels(NameHeight, Times, Italic, L1Name);
+    d.Labels(IndexHeight, Times, Regular, L1Index);
     Text15_8Page3();
 }
 
 void RadiusL1S1() {
     d.Line(ThinPen(Red), L1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
-    d.Labels(18, Times, Italic, {{L1, -30, 90, "R"}});
+    d.Labels(SmallNameHeight, Times, Italic, RadiusName);
 }
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
     d.Arc(d.Stored(L1), TurnRadius(), 0, TurnSlope(), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
-    d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
-    d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
+    d.Labels(SmallNameHeight, Times, Italic, N1Name);
+    d.Labels(IndexHeight, Times, Regular, N1Index);
 }
 
 void MeasuringPointOnK() {
     Select(EmeraldPen);
-    d.Tick(N1, 0, 0, 0, -40);
-    d.Tick(N, 0, 0, 0, 40);
+    d.Tick(N1, 0, 0, 0, -NLinkStub);
+    d.Tick(N, 0, 0, 0, NLinkStub);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, N});
-    d.Labels(18, Times, Italic, {{N, -2, -22, "N"}});
+    d.Labels(SmallNameHeight, Times, Italic, NName);
     Text15_8Page4();
 }
 
@@ -159,7 +181,7 @@ void SecondaryTrueLength() {
     d.Line(N, One);
     d.Line(N, Two);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, One, Two, N});
-    d.Labels(14, Times, Regular, {{One, -2, 4, "1"}, {Two, -2, 4, "2"}});
+    d.Labels(NumberHeight, Times, Regular, OneTwoNumbers);
     Text15_8Page5();
 }
 
@@ -167,14 +189,14 @@ void TrueLengthPoint3() {
     d.Line(EmeraldPen, One, Three);
     d.Line(ThinPen(DarkBlue), N, Three);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, N, One, Three});
-    d.Labels(14, Times, Regular, {{Three, -12, -12, "3"}});
+    d.Labels(NumberHeight, Times, Regular, ThreeNumber);
 }
 
 void TrueLengthPoint4() {
     d.Line(EmeraldPen, Two, Four);
     d.Line(ThinPen(DarkBlue), N, Four);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, N, Two, Four});
-    d.Labels(14, Times, Regular, {{Four, 8, -8, "4"}});
+    d.Labels(NumberHeight, Times, Regular, FourNumber);
 }
 
 void TrueLength34() {
@@ -185,24 +207,24 @@ void TrueLength34() {
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    d.Arc(d.Stored(Vertex), 22, 0, TrueLengthSlope(), FirstToFirst);
+    d.Arc(d.Stored(Vertex), AlphaArcRadius, 0, TrueLengthSlope(), FirstToFirst);
     d.Line(ThinPen(DarkBlue), Three, Vertex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
-    d.Labels(16, Symbol, Regular, {{Vertex, 25, -15, "a"}});
+    d.Labels(AlphaHeight, Symbol, Regular, AlphaName);
 }
 
 // LengthN and LengthCarriedToC draw in the pen and brush that AngleAlpha
 // and GivenLine left.
 void LengthN() {
     d.Dots({Five});
-    d.Labels(14, Times, Regular, {{Five, 5, 0, "5"}});
+    d.Labels(NumberHeight, Times, Regular, FiveNumber);
     Text15_8Page7();
 }
 
 void LengthCarriedToC() {
     d.Line(Five, N);
     d.Dots({N, Five, C});
-    d.Labels(18, Times, Italic, {{C, -20, -10, "C'"}});
+    d.Labels(SmallNameHeight, Times, Italic, CName);
 }
 
 void PointCOnLine() {
