@@ -285,22 +285,33 @@ void SphereCastShadow() {
     scaled.PointPath(&ellipse[14], 54);
 }
 
-// The names of the prism's vertices, as the given scene writes them; C'' stands
-// elsewhere in the redrawn scene.
-void PrismLabels(double c2dx, double c2dy) {
+// The names of the prism's vertices, a table per view; C'' stands below
+// and right of its vertex in the given scene, above it once the scene is
+// redrawn.
+constexpr TableLabel PrismPlanNames[] = {
+    {A, -22, -2, "A'"}, {B, 5, -2, "B'"},   {C, -5, -20, "C'"},
+    {D, -21, -7, "D'"}, {E, -18, -7, "E'"}, {F, -10, -18, "F'"},
+};
+constexpr TableLabel PrismFrontNames[] = {
+    {A, -4, -20, "A''"},
+    {B, -14, -18, "B''"},
+    {D, -16, -18, "D''"},
+    {E, -4, -20, "E''"},
+};
+constexpr TableLabel CInGivenScene = {C, -4, 4, "C''"};
+constexpr TableLabel CInRedrawnScene = {C, 6, -17, "C''"};
+void PrismLabels(const TableLabel& cFront) {
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic,
-                {{plan.Stored(A), -22, -2, "A'"},
-                 {plan.Stored(B), 5, -2, "B'"},
-                 {plan.Stored(C), -5, -20, "C'"},
-                 {plan.Stored(D), -21, -7, "D'"},
-                 {plan.Stored(E), -18, -7, "E'"},
-                 {plan.Stored(F), -10, -18, "F'"},
-                 {front.Stored(A), -4, -20, "A''"},
-                 {front.Stored(B), -14, -18, "B''"},
-                 {front.Stored(C), c2dx, c2dy, "C''"},
-                 {front.Stored(D), -16, -18, "D''"},
-                 {front.Stored(E), -4, -20, "E''"}});
+    plan.Labels(17, Times, Italic, PrismPlanNames);
+    front.Labels(17, Times, Italic, PrismFrontNames);
+    front.Labels(17, Times, Italic, {cFront});
+}
+
+// The name of E*, the shadow of E on the plane, and its index.
+void EStarLabels() {
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Italic, {{EStar, -2, 5, "E*"}});
+    plan.Labels(13, Times, Regular, {{EStar, 8, 15, "1"}});
 }
 
 Pt PointOneFront() { return AxisAt(One1); }
@@ -322,7 +333,7 @@ void SceneWithLStar() {
                plan.Stored(LStar), plan.Stored(L), front.Stored(L)},
               2.5);
     SignLabels();
-    PrismLabels(6, -17);
+    PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic,
                 {{front.Stored(LStar), -25, -4, "L*"},
@@ -358,7 +369,7 @@ void SphereAndPrism() {
     plan.Dots({D, E, F, C, A, B}, 2.5);
     SelectTextColour(BlackText);
     SignLabels();
-    PrismLabels(-4, 4);
+    PrismLabels(CInGivenScene);
     Text16_13Page1();
 }
 
@@ -392,10 +403,7 @@ void ShadowOfE() {
     plan.Line(RayPen, E, EStar);
     plan.Line(BuildPen, AStar, EStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, 2.5);
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(EStar), -2, 5, "E*"}});
-    SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{plan.Stored(EStar), 8, 15, "1"}});
+    EStarLabels();
 }
 
 // In the construction pen ShadowOfE's marks left.
@@ -411,10 +419,7 @@ void PrismShadowOnPlane() {
     plan.Line(A, AStar);
     plan.Path(OutlinePen, {F, C, B});
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, 2.5);
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(EStar), -2, 5, "E*"}});
-    SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{plan.Stored(EStar), 8, 15, "1"}});
+    EStarLabels();
 }
 
 // The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
