@@ -335,11 +335,8 @@ void SceneWithLStar() {
     SignLabels();
     PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic,
-                {{front.Stored(LStar), -25, -4, "L*"},
-                 {plan.Stored(LStar), -25, -8, "L*"},
-                 {plan.Stored(L), -10, 4, "L'"},
-                 {front.Stored(L), 6, -20, "L''"}});
+    front.Labels(17, Times, Italic, {{LStar, -25, -4, "L*"}, {L, 6, -20, "L''"}});
+    plan.Labels(17, Times, Italic, {{LStar, -25, -8, "L*"}, {L, -10, 4, "L'"}});
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular,
                 {{plan.Stored(One1), -14, 2, "1'"},
@@ -347,7 +344,8 @@ void SceneWithLStar() {
                  {PointOneFront(), -16, 2, "1''"},
                  {PointTwoFront(), -16, 2, "2''"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{front.Stored(LStar), -15, 5, "2"}, {plan.Stored(LStar), -15, 1, "1"}});
+    front.Labels(13, Times, Regular, {{LStar, -15, 5, "2"}});
+    plan.Labels(13, Times, Regular, {{LStar, -15, 1, "1"}});
 }
 
 // ------------------------------------------------------------------ steps
@@ -394,9 +392,9 @@ void ShadowOfA() {
     plan.Line(LinkPen, plan.Stored(AStar), AxisAt(AStar));
     plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(AStar), -2, 3, "A*"}});
+    plan.Labels(17, Times, Italic, {{AStar, -2, 3, "A*"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{plan.Stored(AStar), 8, 13, "1"}});
+    plan.Labels(13, Times, Regular, {{AStar, 8, 13, "1"}});
 }
 
 void ShadowOfE() {
@@ -427,7 +425,7 @@ void PrismShadowOnPlane() {
 void ExtremeRaysNAndL() {
     plan.Dots(RayPen, ColorBrush(Red), {N, L}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(N), -9, 5, "N'"}, {plan.Stored(L), -6, 7, "L'"}});
+    plan.Labels(17, Times, Italic, {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}});
 }
 
 void PointNLinked() {
@@ -438,7 +436,7 @@ void PointNLinked() {
     front.Line({L, 0, 0}, {L, 0, 30});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(N), plan.Stored(L), front.Stored(L), front.Stored(N)}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{front.Stored(N), -20, 5, "N''"}, {front.Stored(L), 6, -18, "L''"}});
+    front.Labels(17, Times, Italic, {{N, -20, 5, "N''"}, {L, 6, -18, "L''"}});
 }
 
 void ShadowOfN() {
@@ -455,9 +453,9 @@ void ShadowOfN() {
     Select(ColorBrush(White));
     plan.Dots(BuildPen, NoBrush, {{LImag, 0, 1}, {NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(NStar), -6, 8, "N*"}, {plan.Stored(LImag), 6, -18, "(L*)"}});
+    plan.Labels(17, Times, Italic, {{NStar, -6, 8, "N*"}, {LImag, 6, -18, "(L*)"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{plan.Stored(NStar), 4, 18, "1"}, {plan.Stored(LImag), 18, -9, "1"}});
+    plan.Labels(13, Times, Regular, {{NStar, 4, 18, "1"}, {LImag, 18, -9, "1"}});
 }
 
 void ShadowEllipseAxes() {
@@ -484,7 +482,7 @@ void SphereShadowOnPlane() {
 void Points1And2() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{plan.Stored(One1), -14, 2, "1'"}, {plan.Stored(Two1), 4, 4, "2'"}});
+    plan.Labels(16, Times, Regular, {{One1, -14, 2, "1'"}, {Two1, 4, 4, "2'"}});
 }
 
 void Points1And2Linked() {
@@ -502,7 +500,7 @@ void Points1And2Linked() {
 void Points3And4() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{plan.Stored(Three1), -12, -18, "3'"}, {plan.Stored(Four1), -2, 3, "4'"}});
+    plan.Labels(16, Times, Regular, {{Three1, -12, -18, "3'"}, {Four1, -2, 3, "4'"}});
 }
 
 void RayPlaneThroughCentre() {
@@ -522,18 +520,18 @@ void RayPlaneThroughCentre() {
 void ShadowOfLOnFace() {
     front.Dot(LStar, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{front.Stored(LStar), -25, -6, "L*"}});
+    front.Labels(17, Times, Italic, {{LStar, -25, -6, "L*"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{front.Stored(LStar), -15, 3, "2"}});
+    front.Labels(13, Times, Regular, {{LStar, -15, 3, "2"}});
 }
 
 void LStarLinked() {
     plan.Line(LinkPen, front.Stored(LStar), plan.Stored(LStar));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(LStar), plan.Stored(LStar)}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{plan.Stored(LStar), -25, -10, "L*"}});
+    plan.Labels(17, Times, Italic, {{LStar, -25, -10, "L*"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{plan.Stored(LStar), -15, -1, "1"}});
+    plan.Labels(13, Times, Regular, {{LStar, -15, -1, "1"}});
 }
 
 // The passes' points M: from FirstPassPlanAngle on the terminator's plan
@@ -708,9 +706,11 @@ void ShadowOnFacePainted() {
         plan.Dot(m.star1, 2.5);
     }
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{front.Stored(LStar), -23, 2, "L*"}, {plan.Stored(LStar), -27, -5, "L*"}});
+    front.Labels(17, Times, Italic, {{LStar, -23, 2, "L*"}});
+    plan.Labels(17, Times, Italic, {{LStar, -27, -5, "L*"}});
     SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{front.Stored(LStar), -13, 11, "2"}, {plan.Stored(LStar), -18, 3, "1"}});
+    front.Labels(13, Times, Regular, {{LStar, -13, 11, "2"}});
+    plan.Labels(13, Times, Regular, {{LStar, -18, 3, "1"}});
 }
 
 // The construction up to L* and the scene redrawn for the points M; the
