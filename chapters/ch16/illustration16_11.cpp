@@ -328,7 +328,7 @@ void ApexLabelCleared() {
     Select(OutlinePen);
     ConeBaseCircle();
     d.Path({K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
-    // The axis again from two pixels right of F'', clear of its mark.
+    // The axis again from just right of F'', clear of its mark.
     Select(AxisPen);
     LineBetweenViews(MovedOnScreen(d, {2, 0}), F2(), d, Pt{490, AxisY});
     CentreLinesThroughK1();

@@ -377,8 +377,8 @@ void Sphere20() {
     SphereAxes();
     Select(ColorBrush(White));
     d.Line(BuildPen, Two, Three);
-    // The diameter 1-2 again: the chords of the two figures lie a pixel
-    // apart along it, and the sliver between them was painted grey.
+    // The diameter 1-2 again: the chords of the two figures lie side by
+    // side along it, and the sliver between them was painted grey.
     d.Line(SpherePoint2(), SpherePoint1());
     SpherePoints();
     Numbers(16, {{SpherePoint5(), 0, 5, "5"}});

@@ -26,50 +26,48 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The drawing's points (design units).
+// The drawing's points in space (design units), each seen in the plan
+// (x, y) and in the front view (x, z) on one sheet: the axis X's start and
+// the light's sign; the sphere's centre O, where the front's outline meets
+// the diameter of slope -1 (F5, F6) and the plan's that of slope +1 (H7,
+// H8); the prism's vertices; the shadows A*, E* and O* on the plane; the
+// terminator's extreme points N and L, the shadows (L*) and N* on the
+// plane, the ends of the shadow ellipse's minor axis; the points 1'-4' of
+// the plan; L* on the prism's face.
 enum : int {
-    Start,  // the axis X is y = 210
+    Start,
     Sign1,
     Sign2,
-    O2,  // the sphere's centre, frontal view and plan
-    O1,
-    F5,  // the frontal outline met by the diameter of slope -1
+    O,
+    F5,
     F6,
-    H7,  // the plan outline met by the diameter of slope +1
+    H7,
     H8,
-    D2,
-    E2,
-    A2,
-    B2,
-    C2,
-    F2x,  // the frontal view of F (on the axis)
-    D1,
-    E1,
-    F1,
-    C1,
-    A1,
-    B1,
-    AStar,  // A*1, E*1
+    D,
+    E,
+    A,
+    B,
+    C,
+    F,
+    AStar,
     EStar,
-    OStar,  // the shadow of the sphere's centre on the plane
-    N1,     // N', L', L'', N''
-    L1,
-    L2,
-    N2,
-    LImag,  // (L*)1, N*1
+    OStar,
+    N,
+    L,
+    LImag,
     NStar,
-    Minor1,  // the ends of the shadow ellipse's minor axis
+    Minor1,
     Minor2,
-    One1,  // 1', 2', 3', 4'
+    One1,
     Two1,
     Three1,
     Four1,
-    LStar2,  // L* on the face, frontal view and plan
-    LStar1,
+    LStar,
     PointCount,
 };
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
+const View plan(CentredMarks, P, Projection::Plan);
+const View front(CentredMarks, P, Projection::Front);
 // The passes' points M and the shadow's ellipse on the plane, scaled and
 // not truncated (their marks sit about the scaled point).
 const View scaled(DesignUnits, P, Projection::Plan);
@@ -81,16 +79,16 @@ constexpr double Axis = 210;
 // the ellipse of semi-axes r and r / sqrt 3.
 constexpr double TerminatorMinorAxis = SphereRadius / std::numbers::sqrt3;
 
-double EdgeSlope() { return (P[C1].y - P[F1].y) / (P[C1].x - P[F1].x); }  // k3, the lateral edges in plan
+double EdgeSlope() { return (P[C].y - P[F].y) / (P[C].x - P[F].x); }  // k3, the lateral edges in plan
 
 // The point of the axis X plumb with entry k, and the point plumb with it
 // at the height of E''.
 Pt AxisAt(int k) { return {P[k].x, P[Start].y}; }
-Pt AtHeightE(int k) { return {P[k].x, P[E2].y}; }
+Pt AtHeightE(int k) { return {P[k].x, P[E].z}; }
 
 // The minor semi-axis of the sphere's shadow's ellipse on the plane (design
 // units): from the centre's shadow to N's.
-double ShadowMinorAxis() { return Distance(d, OStar, NStar); }
+double ShadowMinorAxis() { return Distance(plan, OStar, NStar); }
 
 // The givens (design units, measures at the chapter's Scale): the axis X
 // from its start; the light's sign; the sphere's centre at its x, above
@@ -112,58 +110,58 @@ constexpr double OneFromB = 0.756, TwoFromB = 0.23;
 
 void ComputePoints() {
     const double r = SphereRadius;
-    d.Set(Start, AxisStartX, Axis);
-    d.Set(Sign1, SignHigh);
-    d.Set(Sign2, SignLow);
-    d.Set(O2, CentreX, Axis - CentreAboveAxis);
-    d.Set(O1, CentreX, Axis + CentreBeforeAxis);
-    const Crossings pointsF5And6 = PointsAlong(d.Stored(O2), -1, r);
-    d.Set(F5, pointsF5And6.a);
-    d.Set(F6, pointsF5And6.b);
-    const Crossings pointsH7And8 = PointsAlong(d.Stored(O1), 1, r);
-    d.Set(H7, pointsH7And8.a);
-    d.Set(H8, pointsH7And8.b);
-    d.Set(D2, P[O2].x + DRightOfCentre, Axis);
-    d.Set(E2, P[D2].x + ERightOfD, Axis - EAboveAxis);
-    d.Set(A2, P[E2].x + EdgeLength, P[E2].y);
-    d.Set(B2, P[D2].x + EdgeLength, Axis);
-    d.Set(C2, P[A2].x + CRightOfA, Axis);
-    d.Set(F2x, P[C2].x - EdgeLength, Axis);
-    d.Set(D1, P[D2].x, Axis + DBeforeAxis);
-    d.Set(E1, P[E2].x, P[D1].y - EBehindD);
-    const double k2 = d.Slope(D1, E1);
-    d.Set(F1, P[F2x].x, P[D1].y + (P[F2x].x - P[D1].x) * k2);
-    d.Set(C1, P[C2].x, P[E1].y + CBeforeE);
+    plan.Set(Start, AxisStartX, Axis);
+    plan.Set(Sign1, SignHigh);
+    plan.Set(Sign2, SignLow);
+    front.Set(O, CentreX, Axis - CentreAboveAxis);
+    plan.Set(O, CentreX, Axis + CentreBeforeAxis);
+    const Crossings pointsF5And6 = PointsAlong(front.Stored(O), -1, r);
+    front.Set(F5, pointsF5And6.a);
+    front.Set(F6, pointsF5And6.b);
+    const Crossings pointsH7And8 = PointsAlong(plan.Stored(O), 1, r);
+    plan.Set(H7, pointsH7And8.a);
+    plan.Set(H8, pointsH7And8.b);
+    front.Set(D, P[O].x + DRightOfCentre, Axis);
+    front.Set(E, P[D].x + ERightOfD, Axis - EAboveAxis);
+    front.Set(A, P[E].x + EdgeLength, P[E].z);
+    front.Set(B, P[D].x + EdgeLength, Axis);
+    front.Set(C, P[A].x + CRightOfA, Axis);
+    front.Set(F, P[C].x - EdgeLength, Axis);
+    plan.Set(D, P[D].x, Axis + DBeforeAxis);
+    plan.Set(E, P[E].x, P[D].y - EBehindD);
+    const double k2 = plan.Slope(D, E);
+    plan.Set(F, P[F].x, P[D].y + (P[F].x - P[D].x) * k2);
+    plan.Set(C, P[C].x, P[E].y + CBeforeE);
     const double k3 = EdgeSlope();
-    d.Set(A1, P[A2].x, P[C1].y + (P[A2].x - P[C1].x) * k2);
-    d.Set(B1, P[B2].x, P[C1].y + (P[B2].x - P[C1].x) * k2);
-    const Pt a = Meet(d.Stored(A2), 1, d.Stored(Start), 0);
-    d.Set(AStar, a.x, P[A1].y - (a.x - P[A1].x));
-    d.Meet(EStar, AStar, k3, E1, -1);
-    const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
-    d.Set(OStar, o.x, P[O1].y - (o.x - P[O1].x));
+    plan.Set(A, P[A].x, P[C].y + (P[A].x - P[C].x) * k2);
+    plan.Set(B, P[B].x, P[C].y + (P[B].x - P[C].x) * k2);
+    const Pt a = Meet(front.Stored(A), 1, plan.Stored(Start), 0);
+    plan.Set(AStar, a.x, P[A].y - (a.x - P[A].x));
+    plan.Meet(EStar, AStar, k3, E, -1);
+    const Pt o = Meet(front.Stored(O), 1, plan.Stored(Start), 0);
+    plan.Set(OStar, o.x, P[O].y - (o.x - P[O].x));
     const double b = TerminatorMinorAxis;
-    const Crossings pointsN1AndL1 = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(NPlanDegrees));
-    d.Set(N1, pointsN1AndL1.a);
-    d.Set(L1, pointsN1AndL1.b);
-    const Crossings pointsL2AndN2 = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(LFrontDegrees));
-    d.Set(L2, pointsL2AndN2.a);
-    d.Set(N2, pointsL2AndN2.b);
-    for (int k : {L2, N2}) {
-        const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
-        d.Set(k == L2 ? LImag : NStar, x.x, P[O1].y - (x.x - P[O1].x));
+    const Crossings pointsN1AndL1 = EllipsePointPair({P[O].x, P[O].y}, r, b, 1, Radians(NPlanDegrees));
+    plan.Set(N, pointsN1AndL1.a);
+    plan.Set(L, pointsN1AndL1.b);
+    const Crossings pointsL2AndN2 = EllipsePointPair({P[O].x, P[O].z}, r, b, -1, Radians(LFrontDegrees));
+    front.Set(L, pointsL2AndN2.a);
+    front.Set(N, pointsL2AndN2.b);
+    for (int k : {L, N}) {
+        const Pt x = Meet(front.Stored(k), 1, plan.Stored(Start), 0);
+        plan.Set(k == L ? LImag : NStar, x.x, P[O].y - (x.x - P[O].x));
     }
-    const Crossings minor1And2 = PointsAlong(d.Stored(OStar), 1, r);
-    d.Set(Minor1, minor1And2.a);
-    d.Set(Minor2, minor1And2.b);
+    const Crossings minor1And2 = PointsAlong(plan.Stored(OStar), 1, r);
+    plan.Set(Minor1, minor1And2.a);
+    plan.Set(Minor2, minor1And2.b);
     for (const auto& [into, fromB] : {std::pair{One1, OneFromB}, std::pair{Two1, TwoFromB}})
-        d.Set(into, fromB * P[D1].x + (1 - fromB) * P[B1].x, fromB * P[D1].y + (1 - fromB) * P[B1].y);
-    d.Meet(Three1, O1, -1, D1, k3);
-    d.Meet(Four1, O1, -1, E1, k3);
-    const double k4 = (P[E2].y - Axis) / (P[Four1].x - P[Three1].x);
-    const Pt l = Meet(d.Stored(L2), 1, {P[Three1].x, Axis}, k4);
-    d.Set(LStar2, l);
-    d.Set(LStar1, l.x, P[O1].y - (l.x - P[O1].x));
+        plan.Set(into, fromB * P[D].x + (1 - fromB) * P[B].x, fromB * P[D].y + (1 - fromB) * P[B].y);
+    plan.Meet(Three1, O, -1, D, k3);
+    plan.Meet(Four1, O, -1, E, k3);
+    const double k4 = (P[E].z - Axis) / (P[Four1].x - P[Three1].x);
+    const Pt l = Meet(front.Stored(L), 1, {P[Three1].x, Axis}, k4);
+    front.Set(LStar, l);
+    plan.Set(LStar, l.x, P[O].y - (l.x - P[O].x));
 }
 
 // The shadow of the point M of the terminator given by its plan angle and
@@ -174,84 +172,86 @@ void ComputePoints() {
 // that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = TerminatorMinorAxis, k3 = EdgeSlope();
-    const Crossings mPlanCrossings = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(planAngle));
+    const Crossings mPlanCrossings = EllipsePointPair({P[O].x, P[O].y}, r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
-    const Crossings mFrontCrossings = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(frontAngle));
+    const Crossings mFrontCrossings = EllipsePointPair({P[O].x, P[O].z}, r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
-    const Pt onEdgeDB = Meet(mPlan, -1, d.Stored(D1), k3), onEdgeEA = Meet(mPlan, -1, d.Stored(E1), k3);
-    const double section = (P[E2].y - Axis) / (onEdgeEA.x - onEdgeDB.x);
+    const Pt onEdgeDB = Meet(mPlan, -1, plan.Stored(D), k3), onEdgeEA = Meet(mPlan, -1, plan.Stored(E), k3);
+    const double section = (P[E].z - Axis) / (onEdgeEA.x - onEdgeDB.x);
     const Pt mStar2 = Meet(mFront, 1, {onEdgeDB.x, Axis}, section);
     return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, {mStar2.x, mPlan.y - (mStar2.x - mPlan.x)}};
 }
 
 // ------------------------------------------------------ recurring figures
 
-void AxisLine() { d.Line(AxisPen, d.Stored(Start), Pt{450, Axis}); }
+void AxisLine() { plan.Line(AxisPen, plan.Stored(Start), Pt{450, Axis}); }
 
 void SignLines() {
-    d.Line(ThickPen(Red), AxisAt(Sign1), Pt{P[Sign2].x, P[Sign1].y});
-    d.Line(AxisAt(Sign1), d.Stored(Sign2));
+    plan.Line(ThickPen(Red), AxisAt(Sign1), Pt{P[Sign2].x, P[Sign1].y});
+    plan.Line(AxisAt(Sign1), plan.Stored(Sign2));
 }
 
 void SignLabels() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{Pt{P[Sign2].x, P[Sign1].y}, 2, -17, "s''"}, {d.Stored(Sign2), 2, -2, "s'"}});
+    plan.Labels(18, Times, Italic, {{Pt{P[Sign2].x, P[Sign1].y}, 2, -17, "s''"}, {plan.Stored(Sign2), 2, -2, "s'"}});
 }
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
-    for (int c : {O2, O1}) d.CentreLines(CentrePen, d.Stored(c), r, r);
+    for (const View* v : {&front, &plan}) v->CentreLines(CentrePen, v->Stored(O), r, r);
 }
 
 void PrismOutline() {
-    d.Path(OutlinePen, {F1, C1, B1, D1, F1});
-    d.Line(A1, E1);
-    d.Path({D2, E2, A2, B2});
-    d.Path({A2, C2, D2});
+    plan.Path(OutlinePen, {F, C, B, D, F});
+    plan.Line(A, E);
+    front.Path({D, E, A, B});
+    front.Path({A, C, D});
 }
 
 // The terminator of one view about its centre, 201 points of the ellipse
 // of semi-axes r and TerminatorMinorAxis along slope k.
 constexpr int TerminatorHalfPoints = 100;
 
-// The terminator's halves: in the frontal view points 0-100 seen, 100-200
-// hidden; in the plan the other way round.
-void TerminatorHalves(int centre, double k) {
+// The terminator's halves in view v, its ellipse along slope k: in the
+// frontal view (k = -1) points 0-100 seen, 100-200 hidden; in the plan
+// (k = +1) the other way round.
+void TerminatorHalves(const View& v, double k) {
     const bool frontal = k < 0;
-    const Pt c = d.Stored(centre);
+    const Pt c = v.Stored(O);
     Select(frontal ? BuildPen : HiddenPen);
-    d.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, 0, TerminatorHalfPoints + 1);
+    v.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, 0, TerminatorHalfPoints + 1);
     Select(frontal ? HiddenPen : BuildPen);
-    d.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, TerminatorHalfPoints,
+    v.TiltedEllipse(c, SphereRadius, TerminatorMinorAxis, k, TerminatorHalfPoints, TerminatorHalfPoints,
                     TerminatorHalfPoints + 1);
 }
 
 // The sphere's terminator in both views.
 void Terminators() {
-    TerminatorHalves(O2, -1);
-    TerminatorHalves(O1, 1);
+    TerminatorHalves(front, -1);
+    TerminatorHalves(plan, 1);
 }
 
-// The sphere in one view with its own shadow: the grey disc, the lit side
-// (the terminator's ellipse and the half-disc on the light's side) painted
-// back white, the outline, the terminator.
-void SphereWithShadow(int centre, double k, int e1, int e2) {
+// The sphere in view v with its own shadow: the grey disc, the lit side
+// (the terminator's ellipse and the half-disc on the light's side, from
+// the outline's point e1 to e2) painted back white, the outline, the
+// terminator.
+void SphereWithShadow(const View& v, double k, int e1, int e2) {
     const double r = SphereRadius;
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledEllipse(d.Stored(centre), r, r, BoxCut::AtDesignSums);
+    v.FilledEllipse(v.Stored(O), r, r, BoxCut::AtDesignSums);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledTiltedEllipse(centre, r, TerminatorMinorAxis, k, TerminatorHalfPoints);
-    d.Chord(d.Stored(centre), r, r, d.Stored(e1), d.Stored(e2), BoxCut::AtDesignSums);
+    v.FilledTiltedEllipse(O, r, TerminatorMinorAxis, k, TerminatorHalfPoints);
+    v.Chord(v.Stored(O), r, r, v.Stored(e1), v.Stored(e2), BoxCut::AtDesignSums);
     Select(OutlinePen);
-    d.Circle(centre, r);
-    TerminatorHalves(centre, k);
+    v.Circle(O, r);
+    TerminatorHalves(v, k);
 }
 
 void SpheresWithShadows() {
-    SphereWithShadow(O2, -1, F6, F5);
-    SphereWithShadow(O1, 1, H7, H8);
+    SphereWithShadow(front, -1, F6, F5);
+    SphereWithShadow(plan, 1, H7, H8);
 }
 
 // The prism's own shadows, the face EFCA in plan and the base BAC in the
@@ -259,20 +259,20 @@ void SpheresWithShadows() {
 void PrismOwnShadows() {
     Select(OutlinePen);
     Select(OwnBrush);
-    d.Polygon({E1, F1, C1, A1});
-    d.Polygon({B2, A2, C2});
+    plan.Polygon({E, F, C, A});
+    front.Polygon({B, A, C});
 }
 
 void PrismCastShadow() {
     Select(AxisPen);
     Select(CastBrush);
-    d.Polygon({B1, C1, F1, EStar, AStar});
+    plan.Polygon({B, C, F, EStar, AStar});
 }
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, as 201 points in whole design units.
 std::vector<Pt> ShadowEllipse() {
-    return EllipseOnDesignGrid(d.Stored(OStar), SphereRadius, ShadowMinorAxis(), 1, 100);
+    return EllipseOnDesignGrid(plan.Stored(OStar), SphereRadius, ShadowMinorAxis(), 1, 100);
 }
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
@@ -285,22 +285,33 @@ void SphereCastShadow() {
     scaled.PointPath(&ellipse[14], 54);
 }
 
-// The names of the prism's vertices, as the given scene writes them; C'' stands
-// elsewhere in the redrawn scene.
-void PrismLabels(double c2dx, double c2dy) {
+// The names of the prism's vertices, a table per view; C'' stands below
+// and right of its vertex in the given scene, above it once the scene is
+// redrawn.
+constexpr TableLabel PrismPlanNames[] = {
+    {A, -22, -2, "A'"}, {B, 5, -2, "B'"},   {C, -5, -20, "C'"},
+    {D, -21, -7, "D'"}, {E, -18, -7, "E'"}, {F, -10, -18, "F'"},
+};
+constexpr TableLabel PrismFrontNames[] = {
+    {A, -4, -20, "A''"},
+    {B, -14, -18, "B''"},
+    {D, -16, -18, "D''"},
+    {E, -4, -20, "E''"},
+};
+constexpr TableLabel CInGivenScene = {C, -4, 4, "C''"};
+constexpr TableLabel CInRedrawnScene = {C, 6, -17, "C''"};
+void PrismLabels(const TableLabel& cFront) {
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic,
-             {{d.Stored(A1), -22, -2, "A'"},
-              {d.Stored(B1), 5, -2, "B'"},
-              {d.Stored(C1), -5, -20, "C'"},
-              {d.Stored(D1), -21, -7, "D'"},
-              {d.Stored(E1), -18, -7, "E'"},
-              {d.Stored(F1), -10, -18, "F'"},
-              {d.Stored(A2), -4, -20, "A''"},
-              {d.Stored(B2), -14, -18, "B''"},
-              {d.Stored(C2), c2dx, c2dy, "C''"},
-              {d.Stored(D2), -16, -18, "D''"},
-              {d.Stored(E2), -4, -20, "E''"}});
+    plan.Labels(17, Times, Italic, PrismPlanNames);
+    front.Labels(17, Times, Italic, PrismFrontNames);
+    front.Labels(17, Times, Italic, {cFront});
+}
+
+// The name of E*, the shadow of E on the plane, and its index.
+void EStarLabels() {
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Italic, {{EStar, -2, 5, "E*"}});
+    plan.Labels(13, Times, Regular, {{EStar, 8, 15, "1"}});
 }
 
 Pt PointOneFront() { return AxisAt(One1); }
@@ -317,26 +328,24 @@ void SceneWithLStar() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {d.Stored(One1), d.Stored(Two1), PointOneFront(), PointTwoFront(), d.Stored(LStar2), d.Stored(LStar1),
-            d.Stored(L1), d.Stored(L2)},
-           2.5);
+    plan.Dots(ThinPen(Red), ColorBrush(Red),
+              {plan.Stored(One1), plan.Stored(Two1), PointOneFront(), PointTwoFront(), front.Stored(LStar),
+               plan.Stored(LStar), plan.Stored(L), front.Stored(L)},
+              2.5);
     SignLabels();
-    PrismLabels(6, -17);
+    PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic,
-             {{d.Stored(LStar2), -25, -4, "L*"},
-              {d.Stored(LStar1), -25, -8, "L*"},
-              {d.Stored(L1), -10, 4, "L'"},
-              {d.Stored(L2), 6, -20, "L''"}});
+    front.Labels(17, Times, Italic, {{LStar, -25, -4, "L*"}, {L, 6, -20, "L''"}});
+    plan.Labels(17, Times, Italic, {{LStar, -25, -8, "L*"}, {L, -10, 4, "L'"}});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular,
-             {{d.Stored(One1), -14, 2, "1'"},
-              {d.Stored(Two1), 2, 4, "2'"},
-              {PointOneFront(), -16, 2, "1''"},
-              {PointTwoFront(), -16, 2, "2''"}});
+    plan.Labels(16, Times, Regular,
+                {{plan.Stored(One1), -14, 2, "1'"},
+                 {plan.Stored(Two1), 2, 4, "2'"},
+                 {PointOneFront(), -16, 2, "1''"},
+                 {PointTwoFront(), -16, 2, "2''"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -15, 5, "2"}, {d.Stored(LStar1), -15, 1, "1"}});
+    front.Labels(13, Times, Regular, {{LStar, -15, 5, "2"}});
+    plan.Labels(13, Times, Regular, {{LStar, -15, 1, "1"}});
 }
 
 // ------------------------------------------------------------------ steps
@@ -347,24 +356,26 @@ void SphereAndPrism() {
     AxisLine();
     SignLines();
     Select(OutlinePen);
-    d.Circle(O2, SphereRadius);
-    d.Circle(O1, SphereRadius);
-    d.Path({D2, E2, A2, B2});
-    d.Path({A2, C2, D2});
-    d.Path({F1, C1, B1, D1, F1});
-    d.Line(A1, E1);
+    front.Circle(O, SphereRadius);
+    plan.Circle(O, SphereRadius);
+    front.Path({D, E, A, B});
+    front.Path({A, C, D});
+    plan.Path({F, C, B, D, F});
+    plan.Line(A, E);
     CentreLinesOfSpheres();
-    d.Dots(BuildPen, ColorBrush(White), {B2, A2, C2, D2, E2, D1, E1, F1, C1, A1, B1}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {B, A, C, D, E}, 2.5);
+    plan.Dots({D, E, F, C, A, B}, 2.5);
     SelectTextColour(BlackText);
     SignLabels();
-    PrismLabels(-4, 4);
+    PrismLabels(CInGivenScene);
     Text16_13Page1();
 }
 
 // The prism's own shadows.
 void PrismOwnShadow() {
     PrismOwnShadows();
-    d.Dots(BuildPen, ColorBrush(White), {B2, A2, C2, E1, F1, C1, A1}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {B, A, C}, 2.5);
+    plan.Dots({E, F, C, A}, 2.5);
 }
 
 // The sphere's own shadow in both views.
@@ -376,98 +387,92 @@ void SphereOwnShadow() {
 // The steps from ShadowOfA to PrismShadowOnPlane: the prism's shadow on
 // the plane from the shadows of A and E.
 void ShadowOfA() {
-    d.Line(RayPen, d.Stored(A2), AxisAt(AStar));
-    d.Line(A1, AStar);
-    d.Line(LinkPen, d.Stored(AStar), AxisAt(AStar));
-    d.Dots(BuildPen, ColorBrush(White), {AStar, A1}, 2.5);
+    plan.Line(RayPen, front.Stored(A), AxisAt(AStar));
+    plan.Line(A, AStar);
+    plan.Line(LinkPen, plan.Stored(AStar), AxisAt(AStar));
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(AStar), -2, 3, "A*"}});
+    plan.Labels(17, Times, Italic, {{AStar, -2, 3, "A*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(AStar), 8, 13, "1"}});
+    plan.Labels(13, Times, Regular, {{AStar, 8, 13, "1"}});
 }
 
 void ShadowOfE() {
-    d.Line(RayPen, E1, EStar);
-    d.Line(BuildPen, AStar, EStar);
-    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E1}, 2.5);
-    SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(EStar), -2, 5, "E*"}});
-    SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
+    plan.Line(RayPen, E, EStar);
+    plan.Line(BuildPen, AStar, EStar);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, 2.5);
+    EStarLabels();
 }
 
 // In the construction pen ShadowOfE's marks left.
 void PrismShadowEdges() {
-    d.Line(F1, EStar);
-    d.Line(B1, AStar);
-    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F1, B1}, 2.5);
+    plan.Line(F, EStar);
+    plan.Line(B, AStar);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B}, 2.5);
 }
 
 void PrismShadowOnPlane() {
     PrismCastShadow();
-    d.Line(RayPen, E1, EStar);
-    d.Line(A1, AStar);
-    d.Path(OutlinePen, {F1, C1, B1});
-    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F1, B1, E1, A1}, 2.5);
-    SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(EStar), -2, 5, "E*"}});
-    SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
+    plan.Line(RayPen, E, EStar);
+    plan.Line(A, AStar);
+    plan.Path(OutlinePen, {F, C, B});
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, 2.5);
+    EStarLabels();
 }
 
 // The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
 // points N and L of the terminator and the sphere's shadow on the plane.
 void ExtremeRaysNAndL() {
-    d.Dots(RayPen, ColorBrush(Red), {N1, L1}, 3);
+    plan.Dots(RayPen, ColorBrush(Red), {N, L}, 3);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(N1), -9, 5, "N'"}, {d.Stored(L1), -6, 7, "L'"}});
+    plan.Labels(17, Times, Italic, {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}});
 }
 
 void PointNLinked() {
     Select(LinkPen);
-    d.Line({N1, 0, 0}, {N1, 0, -40});
-    d.Line({N2, 0, 0}, {N2, 0, 30});
-    d.Line({L1, 0, 0}, {L1, 0, -50});
-    d.Line({L2, 0, 0}, {L2, 0, 30});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {N1, L1, L2, N2}, 2.5);
+    plan.Line({N, 0, 0}, {N, 0, -40});
+    front.Line({N, 0, 0}, {N, 0, 30});
+    plan.Line({L, 0, 0}, {L, 0, -50});
+    front.Line({L, 0, 0}, {L, 0, 30});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(N), plan.Stored(L), front.Stored(L), front.Stored(N)}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(N2), -20, 5, "N''"}, {d.Stored(L2), 6, -18, "L''"}});
+    front.Labels(17, Times, Italic, {{N, -20, 5, "N''"}, {L, 6, -18, "L''"}});
 }
 
 void ShadowOfN() {
     Select(LinkPen);
-    d.Line({AxisAt(NStar), 0, 0}, {AxisAt(NStar), 0, 30});
-    d.Line({NStar, 0, 0}, {NStar, 0, -50});
-    d.Line(AxisAt(LImag), d.Stored(LImag));
-    d.Line(AxisAt(OStar), d.Stored(OStar));
-    d.Line(RayPen, d.Stored(L2), AxisAt(LImag));
-    d.Line(d.Stored(N2), AxisAt(NStar));
-    d.Line(OStar, LImag);
-    d.Line(d.Stored(O2), AxisAt(OStar));
-    d.Line(N1, OStar);
+    plan.Line({AxisAt(NStar), 0, 0}, {AxisAt(NStar), 0, 30});
+    plan.Line({NStar, 0, 0}, {NStar, 0, -50});
+    plan.Line(AxisAt(LImag), plan.Stored(LImag));
+    plan.Line(AxisAt(OStar), plan.Stored(OStar));
+    plan.Line(RayPen, front.Stored(L), AxisAt(LImag));
+    plan.Line(front.Stored(N), AxisAt(NStar));
+    plan.Line(OStar, LImag);
+    plan.Line(front.Stored(O), AxisAt(OStar));
+    plan.Line(N, OStar);
     Select(ColorBrush(White));
-    d.Dots(BuildPen, NoBrush, {{LImag, 0, 1}, {NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
+    plan.Dots(BuildPen, NoBrush, {{LImag, 0, 1}, {NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(NStar), -6, 8, "N*"}, {d.Stored(LImag), 6, -18, "(L*)"}});
+    plan.Labels(17, Times, Italic, {{NStar, -6, 8, "N*"}, {LImag, 6, -18, "(L*)"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(NStar), 4, 18, "1"}, {d.Stored(LImag), 18, -9, "1"}});
+    plan.Labels(13, Times, Regular, {{NStar, 4, 18, "1"}, {LImag, 18, -9, "1"}});
 }
 
 void ShadowEllipseAxes() {
     const std::vector<Pt> ellipse = ShadowEllipse();
-    d.Line(RayPen, H7, Minor1);
-    d.Line(H8, Minor2);
-    d.Line(BuildPen, Minor1, Minor2);
+    plan.Line(RayPen, H7, Minor1);
+    plan.Line(H8, Minor2);
+    plan.Line(BuildPen, Minor1, Minor2);
     scaled.PointPath(ellipse);
-    d.Dots(BuildPen, ColorBrush(White), {{Minor1, 0, 1}, {Minor2, 0, 1}, {OStar, 0, 1}, {LImag, 0, 1}, {NStar, 0, 1}},
-           2.5);
+    plan.Dots(BuildPen, ColorBrush(White),
+              {{Minor1, 0, 1}, {Minor2, 0, 1}, {OStar, 0, 1}, {LImag, 0, 1}, {NStar, 0, 1}}, 2.5);
 }
 
 void SphereShadowOnPlane() {
     SphereCastShadow();
-    d.Line(RayPen, N1, OStar);
-    d.Line(LinkPen, {NStar, 0, 0}, {NStar, 0, -50});
-    d.Dots(BuildPen, ColorBrush(White), {{NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
+    plan.Line(RayPen, N, OStar);
+    plan.Line(LinkPen, {NStar, 0, 0}, {NStar, 0, -50});
+    plan.Dots(BuildPen, ColorBrush(White), {{NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
     Text16_13Page2();
 }
 
@@ -475,57 +480,58 @@ void SphereShadowOnPlane() {
 // shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{d.Stored(One1), -14, 2, "1'"}, {d.Stored(Two1), 4, 4, "2'"}});
+    plan.Labels(16, Times, Regular, {{One1, -14, 2, "1'"}, {Two1, 4, 4, "2'"}});
 }
 
 void Points1And2Linked() {
     Select(LinkPen);
-    d.Line({One1, 0, 0}, {One1, 0, -50});
-    d.Line({PointOneFront(), 0, 0}, {PointOneFront(), 0, 50});
-    d.Line({Two1, 0, 0}, {Two1, 0, -40});
-    d.Line({PointTwoFront(), 0, 0}, {PointTwoFront(), 0, 40});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(One1), d.Stored(Two1), PointOneFront(), PointTwoFront()}, 2.5);
+    plan.Line({One1, 0, 0}, {One1, 0, -50});
+    plan.Line({PointOneFront(), 0, 0}, {PointOneFront(), 0, 50});
+    plan.Line({Two1, 0, 0}, {Two1, 0, -40});
+    plan.Line({PointTwoFront(), 0, 0}, {PointTwoFront(), 0, 40});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One1), plan.Stored(Two1), PointOneFront(), PointTwoFront()},
+              2.5);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{PointOneFront(), -16, 2, "1''"}, {PointTwoFront(), 4, -18, "2''"}});
+    plan.Labels(16, Times, Regular, {{PointOneFront(), -16, 2, "1''"}, {PointTwoFront(), 4, -18, "2''"}});
 }
 
 void Points3And4() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{d.Stored(Three1), -12, -18, "3'"}, {d.Stored(Four1), -2, 3, "4'"}});
+    plan.Labels(16, Times, Regular, {{Three1, -12, -18, "3'"}, {Four1, -2, 3, "4'"}});
 }
 
 void RayPlaneThroughCentre() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
     Select(LinkPen);
-    d.Line({Three1, 0, 0}, {Three1, 0, -40});
-    d.Line({three2, 0, 0}, {three2, 0, 40});
-    d.Line({Four1, 0, 0}, {Four1, 0, -50});
-    d.Line({four2, 0, 0}, {four2, 0, 50});
-    d.Line(BuildPen, three2, four2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(Three1), d.Stored(Four1), three2, four2}, 2.5);
+    plan.Line({Three1, 0, 0}, {Three1, 0, -40});
+    plan.Line({three2, 0, 0}, {three2, 0, 40});
+    plan.Line({Four1, 0, 0}, {Four1, 0, -50});
+    plan.Line({four2, 0, 0}, {four2, 0, 50});
+    plan.Line(BuildPen, three2, four2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Three1), plan.Stored(Four1), three2, four2}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{three2, 5, 3, "3''"}, {four2, -2, -20, "4''"}});
+    plan.Labels(16, Times, Regular, {{three2, 5, 3, "3''"}, {four2, -2, -20, "4''"}});
 }
 
 // In the pen and brush RayPlaneThroughCentre left.
 void ShadowOfLOnFace() {
-    d.Dot(LStar2, 2.5);
+    front.Dot(LStar, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(LStar2), -25, -6, "L*"}});
+    front.Labels(17, Times, Italic, {{LStar, -25, -6, "L*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -15, 3, "2"}});
+    front.Labels(13, Times, Regular, {{LStar, -15, 3, "2"}});
 }
 
 void LStarLinked() {
-    d.Line(LinkPen, LStar2, LStar1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {LStar2, LStar1}, 2.5);
+    plan.Line(LinkPen, front.Stored(LStar), plan.Stored(LStar));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(LStar), plan.Stored(LStar)}, 2.5);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(LStar1), -25, -10, "L*"}});
+    plan.Labels(17, Times, Italic, {{LStar, -25, -10, "L*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(LStar1), -15, -1, "1"}});
+    plan.Labels(13, Times, Regular, {{LStar, -15, -1, "1"}});
 }
 
 // The passes' points M: from FirstPassPlanAngle on the terminator's plan
@@ -544,12 +550,12 @@ void SceneForPointM() {
 
 // One pass for the point M (the pass a step of the repeated group draws is
 // its StepRepeat), drawn through the scaled view; the shadow of M on the
-// face is marked through d, whose marks stand on its points as drawn.
+// face is marked through the plan view, as the sheet's points are.
 MShadow PassM() { return ShadowOfPass(StepRepeat()); }
 // The section of the face by the ray plane: its foot on the axis under the
 // edge D-B and its top at the height of E'' over the edge E-A.
 Pt SectionOnAxis(const MShadow& m) { return {m.onEdgeDB.x, Axis}; }
-Pt SectionOnEA(const MShadow& m) { return {m.onEdgeEA.x, P[E2].y}; }
+Pt SectionOnEA(const MShadow& m) { return {m.onEdgeEA.x, P[E].z}; }
 
 void PointMOnTerminator() {
     const MShadow m = PassM();
@@ -578,21 +584,21 @@ void SectionOfFace() {
 
 void ShadowOfMOnFace() {
     const MShadow m = PassM();
-    d.Line(RayPen, m.front, m.star2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2}, 2.5);
+    plan.Line(RayPen, m.front, m.star2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2}, 2.5);
 }
 
 void MStarLinked() {
     const MShadow m = PassM();
-    d.Line(LinkPen, m.star2, m.star1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
+    plan.Line(LinkPen, m.star2, m.star1);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
 }
 
 // The shadows of M on the face, M*2 and M*1, of the passes up to `last`.
 void PassShadowDots(int last) {
     for (int pass = 0; pass <= last; ++pass) {
         const MShadow m = ShadowOfPass(pass);
-        d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
     }
 }
 
@@ -606,8 +612,8 @@ void ShadowContourPage() {
 }
 
 // The two branches of the sphere's shadow contour on the face, in the
-// frontal view and in the plan (design units, each marked at its whole
-// pixel through d): from L* through the shadows of BranchTo2Samples
+// frontal view and in the plan (design units, drawn through the plan
+// view as the sheet's points): from L* through the shadows of BranchTo2Samples
 // terminator's points to 2, then on to 1 closing the filled shadow; from
 // L* through BranchTo1Samples points to 1.  Each from its first point's
 // plan and frontal angles, BranchStepDegrees apart.
@@ -623,18 +629,18 @@ using BranchTo1Points = Branch<BranchTo1Samples, 1>;
 
 // The points of one branch of the contour on the face: from L* on, the
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
-// into front[1 ..] and M*1 into plan[1 ..], count points.
-void TraceBranch(double a1, double a2, double step, int count, Pt* front, Pt* plan) {
-    front[0] = d.Stored(LStar2);
-    plan[0] = d.Stored(LStar1);
+// into frontPoints[1 ..] and M*1 into planPoints[1 ..], count points.
+void TraceBranch(double a1, double a2, double step, int count, Pt* frontPoints, Pt* planPoints) {
+    frontPoints[0] = front.Stored(LStar);
+    planPoints[0] = plan.Stored(LStar);
     for (int i = 1; i <= count; ++i) {
         if (i > 1) {
             a1 += step;
             a2 += step;
         }
         const MShadow m = ShadowOfM(a1, a2);
-        front[i] = m.star2;
-        plan[i] = m.star1;
+        frontPoints[i] = m.star2;
+        planPoints[i] = m.star1;
     }
 }
 
@@ -647,11 +653,11 @@ Contour ShadowContourOnFace() {
     TraceBranch(95, -25, BranchStepDegrees, BranchTo2Samples, c.to2.front.data(), c.to2.plan.data());
     c.to2.front[BranchTo2Samples + 1] = PointTwoFront();
     c.to2.front[BranchTo2Samples + 2] = PointOneFront();
-    c.to2.plan[BranchTo2Samples + 1] = d.Stored(Two1);
-    c.to2.plan[BranchTo2Samples + 2] = d.Stored(One1);
+    c.to2.plan[BranchTo2Samples + 1] = plan.Stored(Two1);
+    c.to2.plan[BranchTo2Samples + 2] = plan.Stored(One1);
     TraceBranch(85, -35, -BranchStepDegrees, BranchTo1Samples, c.to1.front.data(), c.to1.plan.data());
     c.to1.front[BranchTo1Samples + 1] = PointOneFront();
-    c.to1.plan[BranchTo1Samples + 1] = d.Stored(One1);
+    c.to1.plan[BranchTo1Samples + 1] = plan.Stored(One1);
     return c;
 }
 
@@ -659,16 +665,16 @@ Contour ShadowContourOnFace() {
 void BranchTo2() {
     const BranchTo2Points b = ShadowContourOnFace().to2;
     Select(BuildPen);
-    d.PointPath(b.front.data(), BranchTo2Samples + 2);
-    d.PointPath(b.plan.data(), BranchTo2Samples + 2);
+    plan.PointPath(b.front.data(), BranchTo2Samples + 2);
+    plan.PointPath(b.plan.data(), BranchTo2Samples + 2);
 }
 
 // The branch that ends at 1.
 void BranchTo1() {
     const BranchTo1Points b = ShadowContourOnFace().to1;
     Select(BuildPen);
-    d.PointPath(b.front);
-    d.PointPath(b.plan);
+    plan.PointPath(b.front);
+    plan.PointPath(b.plan);
 }
 
 // The sphere's shadow on the face painted in both views.
@@ -678,29 +684,33 @@ void ShadowOnFacePainted() {
     const BranchTo2Points& to2 = contour.to2;
     Select(AxisPen);
     Select(CastBrush);
-    d.Polygon(to1.front, PolygonOutline::NotDrawn);
-    d.Polygon(to2.front, PolygonOutline::NotDrawn);
-    d.Polygon(to1.plan, PolygonOutline::NotDrawn);
-    d.Polygon(to2.plan, PolygonOutline::NotDrawn);
-    d.PointPath(to1.front);
-    d.PointPath(to1.plan);
-    d.PointPath(to2.front.data(), BranchTo2Samples + 2);
-    d.PointPath(to2.plan.data(), BranchTo2Samples + 2);
-    d.Line(OutlinePen, D1, B1);
-    d.Line(AxisAt(D2), AxisAt(C2));
-    d.Line(RayPen, L2, LStar2);
-    d.Line(L1, LStar1);
+    plan.Polygon(to1.front, PolygonOutline::NotDrawn);
+    plan.Polygon(to2.front, PolygonOutline::NotDrawn);
+    plan.Polygon(to1.plan, PolygonOutline::NotDrawn);
+    plan.Polygon(to2.plan, PolygonOutline::NotDrawn);
+    plan.PointPath(to1.front);
+    plan.PointPath(to1.plan);
+    plan.PointPath(to2.front.data(), BranchTo2Samples + 2);
+    plan.PointPath(to2.plan.data(), BranchTo2Samples + 2);
+    plan.Line(OutlinePen, D, B);
+    front.Line(AxisAt(D), AxisAt(C));
+    front.Line(RayPen, L, LStar);
+    plan.Line(L, LStar);
     Select(ColorBrush(Red));
-    d.Dots({d.Stored(LStar2), d.Stored(LStar1), PointTwoFront(), PointOneFront(), d.Stored(Two1), d.Stored(One1)}, 2.5);
+    plan.Dots({front.Stored(LStar), plan.Stored(LStar), PointTwoFront(), PointOneFront(), plan.Stored(Two1),
+               plan.Stored(One1)},
+              2.5);
     for (int pass = 0; pass < MPasses; ++pass) {
         const MShadow m = ShadowOfPass(pass);
-        d.Dot(m.star2, 2.5);
-        d.Dot(m.star1, 2.5);
+        plan.Dot(m.star2, 2.5);
+        plan.Dot(m.star1, 2.5);
     }
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(LStar2), -23, 2, "L*"}, {d.Stored(LStar1), -27, -5, "L*"}});
+    front.Labels(17, Times, Italic, {{LStar, -23, 2, "L*"}});
+    plan.Labels(17, Times, Italic, {{LStar, -27, -5, "L*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -13, 11, "2"}, {d.Stored(LStar1), -18, 3, "1"}});
+    front.Labels(13, Times, Regular, {{LStar, -13, 11, "2"}});
+    plan.Labels(13, Times, Regular, {{LStar, -18, 3, "1"}});
 }
 
 // The construction up to L* and the scene redrawn for the points M; the

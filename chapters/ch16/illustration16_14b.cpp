@@ -41,9 +41,21 @@ using namespace CylindricalNiche;
 // The scene's scale and the niche's radius R at it.
 constexpr double Scale = 2.3;
 constexpr double NicheRadius = 50 * Scale;
+// The wall's section in the plan: its back left corner, the wall's depth
+// and the wall's width left of the opening and right of it, in design
+// units; the opening, the diameter of the half-cylinder, and the jambs'
+// height above the ground. The ground line of the front view stands
+// GroundBelowWall under the plan's back line.
+constexpr double WallBackLeftX = 30;
+constexpr double WallBackY = 390;
+constexpr double WallDepth = 60 * Scale;
+constexpr double WallBesideOpening = 30 * Scale;
+constexpr double OpeningWidth = 2 * NicheRadius;
+constexpr double JambHeight = 145 * Scale;
+constexpr double GroundBelowWall = 10 * Scale;
 // The top edge's points whose rays are shown: NicheEdgeRays of them
-// (ch16_14.h), the
-// first EdgeStepShare R right of A', each the same step on.
+// (ch16_14.h), the first EdgeStepShare R right of A', each the same step
+// on.
 constexpr double EdgeStepShare = 0.4;
 // The shadow curve's points along the top edge, CurveStepShare R apart
 // from A'.
@@ -51,17 +63,19 @@ constexpr double CurveStepShare = 0.025;
 // The arrows on the rays of A stand at ArrowShare of them.
 constexpr double ArrowShare = 0.6;
 
+// The wall and the opening from the givens; A's shadow A* on the cylinder
+// lies on the axis's plane at R behind the face and R below A, as the
+// rays run at 45 degrees in both views.
 void BuildCylinderNiche() {
-    const double s = Scale;
-    const double ground = 390 - 10 * s;
-    P[WallBackLeft] = Pt3{30, 390, ground};
-    P[WallFrontLeft] = Pt3{P[WallBackLeft].x, P[WallBackLeft].y + 60 * s, ground};
-    P[A] = Pt3{P[WallFrontLeft].x + 30 * s, P[WallFrontLeft].y, ground};
-    P[B] = Pt3{P[A].x + 100 * s, P[WallFrontLeft].y, ground};
-    P[WallFrontRight] = Pt3{P[B].x + 30 * s, P[B].y, ground};
+    const double ground = WallBackY - GroundBelowWall;
+    P[WallBackLeft] = Pt3{WallBackLeftX, WallBackY, ground};
+    P[WallFrontLeft] = Pt3{P[WallBackLeft].x, P[WallBackLeft].y + WallDepth, ground};
+    P[A] = Pt3{P[WallFrontLeft].x + WallBesideOpening, P[WallFrontLeft].y, ground};
+    P[B] = Pt3{P[A].x + OpeningWidth, P[WallFrontLeft].y, ground};
+    P[WallFrontRight] = Pt3{P[B].x + WallBesideOpening, P[B].y, ground};
     P[AFoot] = P[A];
     P[BFoot] = P[B];
-    P[B].z = ground - 145 * s;
+    P[B].z = ground - JambHeight;
     P[A].z = P[B].z;
     P[AShadow] = Pt3{(P[A].x + P[B].x) / 2, P[A].y - NicheRadius, P[A].z + NicheRadius};
     const Pt planArrow = PointAt(plan.Stored(A), plan.Stored(AShadow), ArrowShare);

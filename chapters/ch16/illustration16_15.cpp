@@ -66,8 +66,8 @@ double NeckRadius() { return NeckShare * BallRadius(); }
 double BaseRadius() { return BaseShare * BallRadius(); }
 
 // The ball's own-shadow line: the ellipse about the ball's centre, its
-// major semi-axis one step of the screen short of the radius (so that its
-// ends touch the outline at every size), its minor r / sqrt 3;
+// major semi-axis just short of the radius (so that its ends touch the
+// outline at every size), its minor r / sqrt 3;
 // 2 OwnShadowHalf + 1 points from the upper right end of its major axis
 // through the front half to the lower left end and back (design units,
 // the marks about them centred on them as drawn).  Traced, it is drawn from that end down to where it meets the
@@ -186,8 +186,8 @@ OwnShadowLine BallOwnShadowLine() {
 // upper right end of its major axis down to the neck's top edge, and the
 // point where it meets that edge (of the two where the edge's level cuts
 // the ellipse, the one nearer the axis).  On a window so small that the
-// major semi-axis, a step of the screen short of the radius, keeps the
-// whole ellipse above the edge, the front half to the lower left end.
+// major semi-axis, just short of the radius, keeps the whole ellipse
+// above the edge, the front half to the lower left end.
 std::vector<Pt> TracedOwnShadowLine() {
     const OwnShadowLine line = BallOwnShadowLine();
     const Crossings edge = TiltedEllipseMeetsLine(d.Stored(BallCentre), OwnShadowMajor(), OwnShadowMinor(),

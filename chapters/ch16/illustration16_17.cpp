@@ -33,10 +33,9 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
-// The dimetric picture, one flat drawing of the table.  It places every
-// point about the one pixel the kit gives it (CentredMarks): a
-// point's dot, its labels and the lines through it stand about that pixel,
-// so that the lines meet at their dots' centres at every size of the window.
+// The dimetric picture, one flat drawing of the table, its marks centred
+// on its points (CentredMarks): the lines meet at their dots' centres at
+// every size of the window.
 const View picture(CentredMarks, P, Projection::Plan);
 
 // ------------------------------------------------------------- the givens

@@ -177,7 +177,7 @@ void ShadowOfHN() {
 
 void CastAndOwnShadow() {
     // The part of N-H* behind the balcony goes first, along the very line
-    // ShadowOfHN drew, so that no pixel of it stays; the fill and its outline
+    // ShadowOfHN drew, so that none of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
     d.Line(ThinPen(White), N, HStar);
     // The cast shadow on the wall, then the balcony's side face turned from

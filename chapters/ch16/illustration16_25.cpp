@@ -198,10 +198,9 @@ void CastShadow() {
     Select(CastPen);
     Select(CastBrush);
     d.Polygon({TopLeft, Point4, AStar, Point2, TopNear});
-    // The fill's edges from point 4 and point 2 to A* do not take the very
-    // pixels of the lines 3-A* and F-2 beneath them, so those lines are
-    // drawn again whole rather than left as scattered pixels along the
-    // shadow's edges.
+    // The fill's edges from point 4 and point 2 to A* do not cover the
+    // lines 3-A* and F-2 beneath them exactly, so those lines are drawn
+    // again whole rather than left broken along the shadow's edges.
     d.Line(ThinPen(DarkBlue), Point3, AStar);
     d.Line(OnHorizon(F), d.Stored(Point2));
     d.Line(ThinPen(DarkGreen), Point1, AStar);

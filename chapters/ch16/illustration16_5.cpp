@@ -418,27 +418,22 @@ void BrokenShadowFilled() {
     BreakNames();
 }
 
-// A ray pass takes two presses, drawn and erased: eleven on circle b, ten
-// on circle m.
-// clang-format off
-constexpr StepRoutine Steps[] = {
+// The first circle and the second's centre; a ray pass of the second
+// circle, drawn and erased, SecondCirclePasses times; the shadow on P1 and
+// the third circle up to the chord of its break points; a ray pass of the
+// third circle, ThirdCirclePasses times; the broken shadow.
+constexpr StepRoutine UpToSecondPasses[] = {
     FirstCircleAndItsShadow, RaysOfFirstCentre, EqualCircleOnP2, SecondCircle, RaysOfSecondCentre,
-    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
-    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
-    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
-    RayPassOfSecondCircle, RayPassErased, RayPassOfSecondCircle, RayPassErased,
-    EllipseOnP1, EllipseFilled, ThirdCircle, RaysOfThirdCentre, ShadowArcOnP2, ChordOfBreakPoints, ChordRaysWiped,
-    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
-    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
-    RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased, RayPassOfThirdCircle, ThirdPassErased,
-    RayPassOfThirdCircle, ThirdPassErased,
-    CurveOnP1, BrokenShadowFilled,
 };
-// clang-format on
-STEP_TABLE_CHECK(StepEntries(Steps, RayPassOfSecondCircle) == SecondCirclePasses &&
-                 StepEntries(Steps, RayPassErased) == SecondCirclePasses);
-STEP_TABLE_CHECK(StepEntries(Steps, RayPassOfThirdCircle) == ThirdCirclePasses &&
-                 StepEntries(Steps, ThirdPassErased) == ThirdCirclePasses);
+constexpr StepRoutine EachSecondPass[] = {RayPassOfSecondCircle, RayPassErased};
+constexpr StepRoutine UpToThirdPasses[] = {
+    EllipseOnP1, EllipseFilled, ThirdCircle, RaysOfThirdCentre, ShadowArcOnP2, ChordOfBreakPoints, ChordRaysWiped,
+};
+constexpr StepRoutine EachThirdPass[] = {RayPassOfThirdCircle, ThirdPassErased};
+constexpr StepRoutine BrokenShadow[] = {CurveOnP1, BrokenShadowFilled};
+constexpr auto Steps = StepsWithRepeatedGroup<ThirdCirclePasses>(
+    StepsWithRepeatedGroup<SecondCirclePasses>(UpToSecondPasses, EachSecondPass, UpToThirdPasses), EachThirdPass,
+    BrokenShadow);
 
 }  // namespace
 

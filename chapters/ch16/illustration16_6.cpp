@@ -29,7 +29,7 @@ constexpr double NumberHeight = 16;  // the breaks 1 and 2, Times
 
 // A letter of the light's sign, a design offset from the end p of its
 // stroke; it is set off from the drawing's origin, as a page's letters are,
-// rather than about the pixel the stroke's end is drawn at.
+// rather than about the stroke's end as drawn.
 FreeLabel SignLetter(Pt p, double dx, double dy, const char* text) { return {Pt{0, 0}, p.x + dx, p.y + dy, text}; }
 
 // ---------------------------------------------------------- the pyramid

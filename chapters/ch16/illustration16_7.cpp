@@ -729,27 +729,43 @@ using namespace oblique_cone;
 using namespace right_cone;
 using namespace cylinder;
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {
+// An oblique cone, a right cone, a right cylinder up to the shadow of D;
+// the shadow of one point of the top circle, drawn and kept, for each of
+// the Passes points; the cylinder's shadows.
+constexpr StepRoutine UpToTopPoints[] = {
     // an oblique cone
-    GivenObliqueCone, ImaginaryShadowOfK, TangentsFromShadowOfK, ShadowOfKOnFrontalPlane, ObliqueConeShadowBreaks,
-    ObliqueConeCastShadow, ObliqueConeContourGenerators, ObliqueConeOwnShadowInPlan, ObliqueConeContoursInFront,
+    GivenObliqueCone,
+    ImaginaryShadowOfK,
+    TangentsFromShadowOfK,
+    ShadowOfKOnFrontalPlane,
+    ObliqueConeShadowBreaks,
+    ObliqueConeCastShadow,
+    ObliqueConeContourGenerators,
+    ObliqueConeOwnShadowInPlan,
+    ObliqueConeContoursInFront,
     ObliqueConeOwnShadowInFront,
     // a right cone
-    GivenRightCone, ImaginaryShadowOfS, TangentsFromShadowOfS, ShadowOfSOnFrontalPlane, RightConeShadowBreaks,
-    RightConeShadowEdges, RightConeCastShadow, RightConeContourGenerators, RightConeOwnShadowInPlan,
-    RightConeContoursInFront, RightConeOwnShadowInFront,
-    // a right cylinder; TopPointShadow and TopPointShadowKept take seven
-    // points in turn
-    GivenCylinder, ImaginaryTopCircleShadow, RayTangentsToTopCircle, CylinderContourGenerators,
+    GivenRightCone,
+    ImaginaryShadowOfS,
+    TangentsFromShadowOfS,
+    ShadowOfSOnFrontalPlane,
+    RightConeShadowBreaks,
+    RightConeShadowEdges,
+    RightConeCastShadow,
+    RightConeContourGenerators,
+    RightConeOwnShadowInPlan,
+    RightConeContoursInFront,
+    RightConeOwnShadowInFront,
+    // a right cylinder
+    GivenCylinder,
+    ImaginaryTopCircleShadow,
+    RayTangentsToTopCircle,
+    CylinderContourGenerators,
     ShadowOfDOnFrontalPlane,
-    TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept,
-    TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept, TopPointShadow, TopPointShadowKept,
-    TopPointShadow, TopPointShadowKept,
-    TopCircleShadowOnFrontalPlane, CylinderCastShadow, CylinderOwnShadow,
 };
-// clang-format on
-STEP_TABLE_CHECK(StepEntries(Drawn, TopPointShadow) == Passes && StepEntries(Drawn, TopPointShadowKept) == Passes);
+constexpr StepRoutine EachTopPoint[] = {TopPointShadow, TopPointShadowKept};
+constexpr StepRoutine CylinderShadows[] = {TopCircleShadowOnFrontalPlane, CylinderCastShadow, CylinderOwnShadow};
+constexpr auto Drawn = StepsWithRepeatedGroup<Passes>(UpToTopPoints, EachTopPoint, CylinderShadows);
 // The drawing stands for five presses more.
 constexpr auto Steps = StepsThenIdlePresses<5>(Drawn);
 
