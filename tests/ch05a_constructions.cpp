@@ -83,9 +83,9 @@ const Construction Constructions[] = {
     // restored point with N-bar, N', N'', the end of h' and K'.
     {"5.8", 6, {{coincidence_backwards::ACoincided, X, 359.90}, {coincidence_backwards::ACoincided, Y, 282.21},
                 {coincidence_backwards::FTraceCoincidedEnd, X, 499.90}, {coincidence_backwards::FTraceCoincidedEnd, Y, 535.54},
-                {coincidence_backwards::NCoincided, X, 416.81}, {coincidence_backwards::NCoincided, Y, 385.17}, {coincidence_backwards::N, X, 159.88},
-                {coincidence_backwards::K, Z, 89.91}, {coincidence_backwards::HEnd, X, 31.50}, {coincidence_backwards::HEnd, Y, 398.30}, {coincidence_backwards::K, X, 117.61},
-                {coincidence_backwards::K, Y, 272.01}},
+                {coincidence_backwards::NCoincided(0), X, 416.81}, {coincidence_backwards::NCoincided(0), Y, 385.17}, {coincidence_backwards::N(0), X, 159.88},
+                {coincidence_backwards::K(0), Z, 89.91}, {coincidence_backwards::HEnd(0), X, 31.50}, {coincidence_backwards::HEnd(0), Y, 398.30}, {coincidence_backwards::K(0), X, 117.61},
+                {coincidence_backwards::K(0), Y, 272.01}},
      EntryOf<coincidence_backwards::P>},
     // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
     // the new plane and in the frontal view, K1, O'' and E, and A'1.

@@ -21,10 +21,27 @@ const View plan(DesignUnits, Isosceles::P, Projection::Plan), front(DesignUnits,
 // The axis's design y and half the base's length; the given length |BC|
 // stands in the text column from BaseSampleLeft at height BaseSampleY.
 constexpr double AxisY = 280, HalfBase = 130;
+// Where the projection axis ends on the right.
+constexpr double AxisRight = 400;
 constexpr double BaseSampleLeft = 510, BaseSampleY = 60, BaseSampleTick = 3;
 // The frontal f by its ends and the apex A.
 constexpr Pt3 GivenFStart = {60, AxisY + 55, AxisY - 40}, GivenFEnd = {330, AxisY + 55, AxisY - 250},
               GivenA = {275, AxisY + 230, AxisY - 40};
+
+// The names: A and f in both views, the base's ends and its length on the
+// frontal view, the base's ends on the plan.
+const LabelInView GivenNames[] = {{&front, {Isosceles::A, -10, 5, "A''"}},
+                                  {&plan, {Isosceles::A, -10, 5, "A'"}},
+                                  {&plan, {Isosceles::FStart, -10, 5, "f'"}},
+                                  {&front, {Isosceles::FStart, -10, 5, "f''"}}};
+const TableLabel BaseInFront[] = {{Isosceles::B, -20, -20, "B''"},
+                                  {Isosceles::C, -20, -20, "C''"},
+                                  {Isosceles::D, -50, -25, "|BC|"}};
+const TableLabel BaseInPlan[] = {{Isosceles::B, 5, -22, "B'"}, {Isosceles::C, -25, -22, "C'"}};
+// The name of the given length over its sample in the text column.
+constexpr double BaseSampleNameX = 615, BaseSampleNameY = 35;
+// The equal-halves tick across each half of B''C''.
+constexpr TickStroke HalfTick{-9, -3, 9, 3};
 
 // The slope of f''.
 double FrontSlopeOfF() { return front.Slope(Isosceles::FStart, Isosceles::FEnd); }
@@ -56,8 +73,8 @@ void RightAngleAtD() {
 void HalvesTicks() {
     using namespace Isosceles;
     Select(ThickPen(Red));
-    front.Tick(MidBD, -9, -3, 9, 3);
-    front.Tick(MidDC, -9, -3, 9, 3);
+    front.Tick(MidBD, HalfTick);
+    front.Tick(MidDC, HalfTick);
 }
 
 // Each page opens with its heading in blue; the text follows in black, the
@@ -122,7 +139,7 @@ void Given() {
     using namespace Isosceles;
     SetCaption("   4.3  Равнобедренный  треугольник");
     Construct();
-    plan.ProjectionAxis(AxisY, 400);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
     front.Line(FStart, FEnd);
@@ -136,10 +153,8 @@ void Given() {
     for (double x : {BaseSampleLeft, baseSampleRight})
         plan.Line({x, BaseSampleY - BaseSampleTick}, {x, BaseSampleY + BaseSampleTick});
     SelectTextColour(BlackText);
-    Labels(21, Times, Regular, {{0, 0, 615, 35, "|BC|"}});
-    front.Labels(21, Times, Italic, {{A, -10, 5, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -10, 5, "A'"}, {FStart, -10, 5, "f'"}});
-    front.Labels(21, Times, Italic, {{FStart, -10, 5, "f''"}});
+    Labels(21, Times, Regular, {{0, 0, BaseSampleNameX, BaseSampleNameY, "|BC|"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text4_3Page1();
 }
 
@@ -161,7 +176,7 @@ void BaseAlongFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D});
     HalvesTicks();
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}, {C, -20, -20, "C''"}, {D, -50, -25, "|BC|"}});
+    front.Labels(21, Times, Italic, BaseInFront);
 }
 
 void FrontalTriangle() {
@@ -183,7 +198,7 @@ void BaseOnPlan() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
     plan.Dots({B, C});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{B, 5, -22, "B'"}, {C, -25, -22, "C'"}});
+    plan.Labels(21, Times, Italic, BaseInPlan);
 }
 
 void PlanTriangle() {
@@ -198,7 +213,7 @@ void FilledTriangle() {
     TwoViewLink(front, plan, B);
     TwoViewLink(front, plan, C);
     // The erased lines of connection crossed the axis.
-    plan.ProjectionAxis(AxisY, 400);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});

@@ -288,15 +288,15 @@ enum : int {
     FTraceCoincidedEnd,
     CircleCentre,
     HEndsLine,
-    KCoincided,
-    NCoincided,
-    N,
-    HEnd,
-    K,
-    Mate,
-    MateCoincided,
-    PointCount
+    SingleCount
 };
+// The cycles that restore the circle's points, one entry of each family a
+// cycle.
+constexpr int CycleCount = 7;
+constexpr PointFamily KCoincided{SingleCount, CycleCount}, NCoincided{KCoincided.End(), CycleCount},
+    N{NCoincided.End(), CycleCount}, HEnd{N.End(), CycleCount}, K{HEnd.End(), CycleCount}, Mate{K.End(), CycleCount},
+    MateCoincided{Mate.End(), CycleCount};
+constexpr int PointCount = MateCoincided.End();
 extern PointTable<PointCount> P;
 }  // namespace coincidence_backwards
 void Illustration5_9();

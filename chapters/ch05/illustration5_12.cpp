@@ -17,13 +17,13 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ------------------------------------------------------------------ givens
-// The projection axis's height; a by its points A1 and A2, b by B1 (each
+// The projection axis's height and ends; a by its points A1 and A2, b by B1 (each
 // x, the plan's y, the front's z) and its points B2 at B2X, B3 B3PastB1
 // right of B1 and B4 B4BeforeB2 left of B2, all on b parallel to a.  X1
 // parallel to a' through the point X1FromB1 off B1', reaching X1On and
 // X1Back along it; X2 X2Along along a''1 from its end, reaching X2Back and
 // X2On either side (lengths fixed on the screen).
-constexpr double AxisY = 200;
+constexpr double AxisY = 200, AxisLeft = 10, AxisRight = 330;
 constexpr Pt3 GivenA1 = {60, 375, 175}, GivenA2 = {210, 250, 100}, GivenB1 = {90, 425, 100};
 constexpr double B2X = 240, B3PastB1 = 20, B4BeforeB2 = 12;
 constexpr Pt X1FromB1 = {10, 40};
@@ -72,6 +72,27 @@ void Construct() {
 // The points of the construction drawn with link lines and dots: 1, 2, 3.
 const int Shown[3][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B3, FootB3, NewB3}};
 
+// The names: the axes X1 and X2 with their indices; a and b in the first
+// new view (index 1) and seen as points in the second (index 2); the shown
+// points 1, 2, 3 in the front, the plan and the first new view; the
+// distance rho(a, b).
+const TableLabel X1Name[] = {{X1Start, -14, 0, "X"}}, X1Index[] = {{X1Start, 0, 10, "1"}};
+const TableLabel X2Name[] = {{X2Start, -20, -10, "X"}}, X2Index[] = {{X2Start, -6, 0, "2"}};
+const TableLabel LinesInNewFront[] = {{NewA2, -100, 0, "a''"}, {NewB4, -70, 27, "b''"}};
+const TableLabel LinesInNewFrontIndices[] = {{NewA2, -85, 10, "1"}, {NewB4, -55, 37, "1"}};
+// Each shown point's names: in the front, in the plan, in the first new
+// view and that view's index, written point by point.
+struct ShownName {
+    TableLabel front, plan, newView, newIndex;
+};
+const ShownName ShownNames[] = {
+    {{A1, -5, -22, "1''"}, {A1, -15, -20, "1'"}, {NewA1, -4, 4, "1''"}, {NewA1, 7, 13, "1"}},
+    {{A2, -5, -22, "2''"}, {A2, -15, -20, "2'"}, {NewA2, -4, 4, "2''"}, {NewA2, 7, 13, "1"}},
+    {{B3, -5, -22, "3''"}, {B3, -15, -20, "3'"}, {NewB3, -4, 4, "3''"}, {NewB3, 7, 13, "1"}}};
+const TableLabel LinesAsPoints[] = {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}};
+const TableLabel LinesAsPointsIndices[] = {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}};
+const TableLabel DistanceRho[] = {{PointA, 8, 2, "r"}}, DistanceLines[] = {{PointA, 23, 6, "(a, b)"}};
+
 const TextLine PageLines[] = {
     {410, 30, "Для  определения  расстояния  между"},
     {380, 53, "параллельными  прямыми  достаточно  пере-"},
@@ -93,7 +114,7 @@ namespace {
 void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
     Construct();
-    plan.Line(ThickPen(Black), Pt{10, AxisY}, Pt{330, AxisY});
+    plan.Line(ThickPen(Black), Pt{AxisLeft, AxisY}, Pt{AxisRight, AxisY});
     Select(LinePen);
     front.Line(A1, A2);
     plan.Line(A1, A2);
@@ -112,8 +133,8 @@ void Given() {
 void FirstNewAxis() {
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, Times, Regular, {{X1Start, -14, 0, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, 0, 10, "1"}});
+    plan.Labels(21, Times, Regular, X1Name);
+    plan.Labels(15, Times, Regular, X1Index);
 }
 
 void NewFrontalView() {
@@ -133,23 +154,20 @@ void NewFrontalView() {
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[2]}, 2);
     for (const auto& point : Shown) front.Dots(ThinPen(Red), ColorBrush(Red), {point[0]}, 2);
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[0]}, 2);
-    const Pt a1Label = plan.Stored(NewA2) + Pt{-100, 0}, b1Label = plan.Stored(NewB4) + Pt{-70, 27};
-    plan.Labels(22, Times, Italic, {{a1Label, 0, 0, "a''"}, {b1Label, 0, 0, "b''"}});
-    plan.Labels(14, Times, Regular, {{a1Label, 15, 10, "1"}, {b1Label, 15, 10, "1"}});
-    const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
-    for (int i = 0; i < 3; ++i) {
-        const int p = Shown[i][0], n = Shown[i][2];
-        front.Labels(16, Times, Regular, {{p, -5, -22, names[i][0]}});
-        plan.Labels(16, Times, Regular, {{p, -15, -20, names[i][1]}, {n, -4, 4, names[i][0]}});
-        plan.Labels(14, Times, Regular, {{n, 7, 13, "1"}});
+    plan.Labels(22, Times, Italic, LinesInNewFront);
+    plan.Labels(14, Times, Regular, LinesInNewFrontIndices);
+    for (const ShownName& name : ShownNames) {
+        front.Labels(16, Times, Regular, {name.front});
+        plan.Labels(16, Times, Regular, {name.plan, name.newView});
+        plan.Labels(14, Times, Regular, {name.newIndex});
     }
 }
 
 void SecondNewAxis() {
     Select(AxisPen);
     plan.Line(X2Start, X2End);
-    plan.Labels(21, Times, Regular, {{X2Start, -20, -10, "X"}});
-    plan.Labels(15, Times, Bold, {{X2Start, -6, 0, "2"}});
+    plan.Labels(21, Times, Regular, X2Name);
+    plan.Labels(15, Times, Bold, X2Index);
 }
 
 void PointViews() {
@@ -164,8 +182,8 @@ void PointViews() {
     MarkPoint(plan, PointB, ColorBrush(DarkBlue));
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[2]}, 2);
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[0]}, 2);
-    plan.Labels(22, Times, Italic, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
-    plan.Labels(14, Times, Regular, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
+    plan.Labels(22, Times, Italic, LinesAsPoints);
+    plan.Labels(14, Times, Regular, LinesAsPointsIndices);
 }
 
 void TrueDistance() {
@@ -173,8 +191,8 @@ void TrueDistance() {
     plan.Line(PointA, PointB);
     MarkPoint(plan, PointA, ColorBrush(DarkBlue));
     MarkPoint(plan, PointB, ColorBrush(DarkBlue));
-    plan.Labels(27, Symbol, Italic, {{PointA, 8, 2, "r"}});
-    plan.Labels(22, Times, Italic, {{PointA, 23, 6, "(a, b)"}});
+    plan.Labels(27, Symbol, Italic, DistanceRho);
+    plan.Labels(22, Times, Italic, DistanceLines);
 }
 
 const StepRoutine Steps[] = {Given, FirstNewAxis, NewFrontalView, nullptr, SecondNewAxis, PointViews, TrueDistance};

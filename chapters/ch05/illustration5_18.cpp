@@ -33,6 +33,33 @@ constexpr Pt GivenStartAt = {420, 500};
 // The turned B''s arc is drawn between the points ArcMarkReach either side
 // of it, square to A''B''.
 constexpr double ArcMarkReach = 40;
+// The figure draws that arc a unit outside the turned B''.
+constexpr double ArcOutsideB = 1;
+// The axis of turn through A' is drawn down from this height, the turned
+// B's link line up to this one.
+constexpr double AxisOfTurnTop = 50, TurnedLinkTop = 5;
+// The given length's end ticks reach this far above and below it, and its
+// name stands this far right of and above its start.
+constexpr double GivenTickAbove = 5, GivenTickBelow = 6;
+constexpr Pt GivenLengthName = {155, -25};
+// The equal-length marks across A'B' and across A'B' turned.
+constexpr TickStroke PlanMark{-9, 2, 9, -2}, TurnedPlanMark{-7, 6, 7, -6};
+
+// The names: A and B in the given figure, and A as the answer sets it
+// again; B'' once found; B turned, in each view, under a bar as long as its
+// name that begins where its name does, at its top.
+const LabelInView GivenNames[] = {{&front, {A, -28, -15, "A''"}},
+                                  {&plan, {A, -25, -15, "A'"}},
+                                  {&plan, {B, -5, 3, "B'"}}};
+const LabelInView AnswerNames[] = {{&front, {A, -18, -25, "A''"}},
+                                   {&plan, {A, -12, -24, "A'"}},
+                                   {&plan, {B, -5, 3, "B'"}}};
+const TableLabel BInFront[] = {{B, -8, -22, "B''"}};
+constexpr TableLabel TurnedBInPlan{BTurned, 8, -10, "B'"}, TurnedBInFront{BTurned, 10, -10, "B''"};
+constexpr double PlanBarLength = 15, FrontBarLength = 18;
+void BarOver(const View& view, const TableLabel& name, double length) {
+    view.LabelBar(name.point, name.dx, name.dx + length, name.dy);
+}
 
 // A'B', A'' and the given length; B turned about the projecting line
 // through A into the frontal through A, where its front view has the true
@@ -60,9 +87,9 @@ void GivenLength() {
     const Pt start = plan.Stored(GivenStart), end = start + Pt{GivenLengthAB, 0};
     plan.Line(ThickPen(Teal), start, end);
     Select(ThinPen(DarkBlue));
-    plan.Line(start + Pt{0, -5}, start + Pt{0, 6});
-    plan.Line(end + Pt{0, -5}, end + Pt{0, 6});
-    plan.Labels(21, Times, Italic, {{start, 155, -25, "|AB|"}});
+    plan.Line(start + Pt{0, -GivenTickAbove}, start + Pt{0, GivenTickBelow});
+    plan.Line(end + Pt{0, -GivenTickAbove}, end + Pt{0, GivenTickBelow});
+    plan.Labels(21, Times, Italic, {{start, GivenLengthName.x, GivenLengthName.y, "|AB|"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -132,8 +159,7 @@ void Given() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots({A, B});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, -28, -15, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -25, -15, "A'"}, {B, -5, 3, "B'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text5_18Page1();
 }
 
@@ -145,19 +171,18 @@ void TurnedFrontalInPlan() {
     plan.Arc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
     plan.Dot(A, Red);
     front.Dots({A});
-    plan.Line(DashDotPen(Red), Pt{P[A].x, 50}, Pt{P[A].x, AxisY});
+    plan.Line(DashDotPen(Red), Pt{P[A].x, AxisOfTurnTop}, Pt{P[A].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, BTurned});
     Select(ThinPen(Black));
-    const Pt midPlan = plan.Stored(MidPlan), midTurned = plan.Stored(MidTurnedPlan);
-    plan.Line(midPlan + Pt{-9, 2}, midPlan + Pt{9, -2});
-    plan.Line(midTurned + Pt{-7, 6}, midTurned + Pt{7, -6});
-    plan.LabelBar(BTurned, 8, 23, -10);
-    plan.Labels(21, Times, Italic, {{BTurned, 8, -10, "B'"}});
+    plan.Tick(MidPlan, PlanMark);
+    plan.Tick(MidTurnedPlan, TurnedPlanMark);
+    BarOver(plan, TurnedBInPlan, PlanBarLength);
+    plan.Labels(21, Times, Italic, {TurnedBInPlan});
     Text5_18Page2();
 }
 
 void LinkOfTurnedB() {
-    plan.Line(EmeraldPen, plan.Stored(BTurned), Pt{P[BTurned].x, 5});
+    plan.Line(EmeraldPen, plan.Stored(BTurned), Pt{P[BTurned].x, TurnedLinkTop});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
 }
 
@@ -166,13 +191,12 @@ void TrueLengthInFront() {
     const double slopeArcStart = front.Slope(A, ArcStartMark);
     front.Line(ThickPen(Teal), A, BTurned);
     Select(ThinPen(DarkBlue));
-    // The arc runs a unit outside the turned B''.
-    front.Arc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
+    front.Arc(front.Stored(A), GivenLengthAB + ArcOutsideB, slopeArcStart, slopeArcEnd, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dot(A, Red);
-    front.LabelBar(BTurned, 10, 28, -10);
+    BarOver(front, TurnedBInFront, FrontBarLength);
     front.TurnedLabel(21, Times, Italic, 38.0, front.Stored(MidTurned), -35, 30, "|AB|");
-    front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
+    front.Labels(21, Times, Italic, {TurnedBInFront});
 }
 
 void HeightOfB() {
@@ -180,7 +204,7 @@ void HeightOfB() {
     TwoViewLink(EmeraldPen, plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots({B});
-    front.Labels(21, Times, Italic, {{B, -8, -22, "B''"}});
+    front.Labels(21, Times, Italic, BInFront);
 }
 
 void FrontOfAB() {
@@ -198,9 +222,8 @@ void Answer() {
     plan.Dots({A, B});
     front.Dots({B});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, -18, -25, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -12, -24, "A'"}, {B, -5, 3, "B'"}});
-    front.Labels(21, Times, Italic, {{B, -8, -22, "B''"}});
+    LabelsInViews(21, Times, Italic, AnswerNames);
+    front.Labels(21, Times, Italic, BInFront);
 }
 
 const StepRoutine Steps[] = {Given,     TurnedFrontalInPlan, LinkOfTurnedB, TrueLengthInFront,

@@ -50,31 +50,34 @@ void Plane() {
     front.Line(front.Stored(FTraceTop), Pt{Points[FTraceTop].x, AxisY});
     plan.PathTo(HTraceEnd);
 }
+// The names: A and B in both views, the plane's traces (the stroke of h0'
+// and f0'' in italics, the index of f0'', the plane's Σ by each); the
+// meeting point P and the axis of turn p''; A and B turned, each under a
+// bar as long as the name that begins where its name does, at its top.
+const LabelInView GivenNames[] = {{&front, {A, -5, -25, "A''"}},      {&front, {B, -10, 5, "B''"}},
+                                  {&plan, {A, -10, -22, "A'"}},       {&plan, {B, -10, -22, "B'"}},
+                                  {&plan, {HTraceEnd, 25, -20, "'"}}, {&front, {FTraceTop, -55, 5, "f"}}};
+const TableLabel FTraceIndex[] = {{FTraceTop, -47, 15, "0"}};
+const LabelInView PlaneNames[] = {{&plan, {HTraceEnd, 10, -20, "S"}}, {&front, {FTraceTop, -35, 2, "(S)"}}};
+const TableLabel PName[] = {{P, 10, -12, "P'"}};
+const TableLabel TurnedInPlan[] = {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}};
+const TableLabel TurnedInFront[] = {{ATurned, -5, -25, "A''"}, {BTurned, 8, 5, "B''"}};
+constexpr double PlanBarLength = 15, FrontBarLength = 18;
+// The axis of turn is drawn down from this height; the answer clears the
+// picture up to this far right of the turned A.
+constexpr double AxisOfTurnTop = 10, ClearRightOfATurned = 10;
+
 void GivenLabels() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {{front.Stored(A), -5, -25, "A''"},
-                 {front.Stored(B), -10, 5, "B''"},
-                 {plan.Stored(A), -10, -22, "A'"},
-                 {plan.Stored(B), -10, -22, "B'"},
-                 {plan.Stored(HTraceEnd), 25, -20, "'"},
-                 {front.Stored(FTraceTop), -55, 5, "f"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     front.Labels(22, Times, Regular, {{Pt{0, AxisY}, 10, -22, "X"}});
-    front.Labels(17, Times, Regular, {{FTraceTop, -47, 15, "0"}});
-    plan.Labels(24, Symbol, Regular,
-                {{plan.Stored(HTraceEnd), 10, -20, "S"}, {front.Stored(FTraceTop), -35, 2, "(S)"}});
+    front.Labels(17, Times, Regular, FTraceIndex);
+    LabelsInViews(24, Symbol, Regular, PlaneNames);
 }
-// The turned points Ā', B̄' and their frontal projections: bars and labels.
-void TurnedLabels(bool frontal) {
-    if (!frontal) {
-        plan.LabelBar(ATurned, 11, 26, -12);
-        plan.LabelBar(BTurned, 10, 25, -12);
-        plan.Labels(21, Times, Italic, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
-    } else {
-        front.LabelBar(ATurned, -5, 13, -25);
-        front.LabelBar(BTurned, 8, 26, 5);
-        front.Labels(21, Times, Italic, {{ATurned, -5, -25, "A''"}, {BTurned, 8, 5, "B''"}});
-    }
+// The turned points Ā', B̄' in one view: their bars and names.
+void TurnedLabels(const View& view, std::span<const TableLabel> names, double barLength) {
+    for (const TableLabel& name : names) view.LabelBar(name.point, name.dx, name.dx + barLength, name.dy);
+    view.Labels(21, Times, Italic, names);
 }
 
 // ------------------------------------------------------------- text pages
@@ -157,13 +160,13 @@ void MeetingPointP() {
     plan.Line(ThinPen(Red), B, P);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dot(P, Red);
-    plan.Labels(21, Times, Italic, {{P, 10, -12, "P'"}});
+    plan.Labels(21, Times, Italic, PName);
     Text5_19Page2();
 }
 
 void AxisOfTurn() {
     Select(DashDotPen(Red));
-    front.Line(Pt{Points[P].x, 10}, Pt{Points[P].x, AxisY});
+    front.Line(Pt{Points[P].x, AxisOfTurnTop}, Pt{Points[P].x, AxisY});
     front.Labels(21, Times, Italic, {{Pt{Points[P].x, Points[FTraceTop].z}, 10, 2, "p''"}});
 }
 
@@ -172,7 +175,7 @@ void TurnedPlan() {
     for (int i : {A, B}) plan.Arc(plan.Stored(P), TurnRadius(i), SlopeAB(), SlopeTrace(), SecondToFirst);
     plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, ATurned, BTurned});
-    TurnedLabels(false);
+    TurnedLabels(plan, TurnedInPlan, PlanBarLength);
 }
 
 void TurnedLinks() {
@@ -186,7 +189,7 @@ void TurnedLinks() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned, BTurned});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    TurnedLabels(true);
+    TurnedLabels(front, TurnedInFront, FrontBarLength);
 }
 
 void TurnedFront() {
@@ -196,7 +199,7 @@ void TurnedFront() {
 }
 
 void Answer() {
-    ClearUpToPage(Points[ATurned].x + 10, 0);
+    ClearUpToPage(Points[ATurned].x + ClearRightOfATurned, 0);
     Plane();
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
@@ -212,8 +215,8 @@ void Answer() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned, BTurned});
     front.ProjectionAxis(AxisY, AxisRight);
     GivenLabels();
-    TurnedLabels(false);
-    TurnedLabels(true);
+    TurnedLabels(plan, TurnedInPlan, PlanBarLength);
+    TurnedLabels(front, TurnedInFront, FrontBarLength);
 }
 
 const StepRoutine Steps[] = {Given, MeetingPointP, AxisOfTurn, TurnedPlan, TurnedLinks, TurnedFront, Answer};

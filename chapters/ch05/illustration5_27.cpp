@@ -82,10 +82,14 @@ void AxisAgainPastLink(int i) {
     LineBetweenViews(front, OnAxis(i), MovedOnScreen(front, {1, 0}), OnAxis(i));
 }
 
+// The greys of the parallelepiped's two side faces seen in the front view:
+// the face from C to B, and the lighter one from B to A.
+constexpr FillColour FaceCB{217, 215, 215}, FaceBA{238, 235, 235};
+
 // A rectangle of the front view between two free corners, filled with a
 // solid brush made for it, outlined in the pen in force; the brush is
 // deleted once the white one has replaced it.
-void TempFilledRect(COLORREF colour, Pt a, Pt b) {
+void TempFilledRect(FillColour colour, Pt a, Pt b) {
     SelectTempBrush(colour);
     front.Rectangle(a, b);
     ReleaseTempBrush(ColorBrush(White));
@@ -251,8 +255,8 @@ MORLIN_PAGE("5.27", Page5);
 
 void rhombus_section_of_parallelepiped::DrawParallelepiped() {
     Select(ThinPen(White));
-    TempFilledRect(14145497, OnAxis(C), Pt{P[B].x, BoxTop});
-    TempFilledRect(15461358, OnAxis(B), Pt{P[A].x, BoxTop});
+    TempFilledRect(FaceCB, OnAxis(C), Pt{P[B].x, BoxTop});
+    TempFilledRect(FaceBA, OnAxis(B), Pt{P[A].x, BoxTop});
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
     for (int i : {C, B, A}) front.Line(OnAxis(i), Pt{P[i].x, BoxTop});

@@ -51,13 +51,31 @@ void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
 void RedDots(std::initializer_list<int> points) { plan.Dots(ThinPen(Red), ColorBrush(Red), points, 2); }
-// A label of a turned element of the plan: its text (a letter in Times
-// italic of height 19, a digit upright of height 16) at the point plus (dx,
-// dy) and a bar `bar` units long along its top edge.
-void BarLabel(int p, double dx, double dy, const char* text, double bar) {
-    const bool digit = text[0] >= '0' && text[0] <= '9';
-    plan.Labels(digit ? 16 : 19, Times, digit ? Regular : Italic, {{p, dx, dy, text}});
-    plan.LabelBar(p, dx, dx + bar, dy);
+// The names: the vertices in the plan and the front, the traces with their
+// index 0, the levels' points 1, 2, 3 in both views.
+const TableLabel VerticesInPlan[] = {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C'"}};
+const TableLabel VerticesInFront[] = {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C''"}};
+const LabelInView TraceNames[] = {{&front, {FTraceTop, -30, -8, "f''"}}, {&plan, {HTraceEnd, -28, -18, "h'"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceTop, -22, 2, "0"}}, {&plan, {HTraceEnd, -20, -8, "0"}}};
+const TableLabel LevelsInPlan[] = {{One, 3, -18, "1'"}, {Two, 3, -18, "2'"}, {Three, 3, -18, "3'"}};
+const TableLabel LevelsInFront[] = {{One, 5, -18, "1''"}, {Two, 5, -18, "2''"}, {Three, 5, -18, "3''"}};
+const TableLabel FTurnedIndex[] = {{FTraceTurnedEnd, -9, 12, "0"}};
+// A turned element of the plan's name (a letter in Times italic of height
+// 19, a digit upright of height 16) with a bar `bar` units long along its
+// top edge.
+struct BarredName {
+    TableLabel name;
+    double bar;
+};
+constexpr BarredName ThreeTurnedName{{ThreeTurned, 6, -4, "3"}, 7}, TwoTurnedName{{TwoTurned, 6, -4, "2"}, 7},
+    OneTurnedName{{OneTurned, 6, -4, "1"}, 7}, FTurnedName{{FTraceTurnedEnd, -18, 2, "f"}, 12},
+    CTurnedName{{CTurned, 6, 2, "C"}, 13}, BTurnedName{{BTurned, -6, 4, "B"}, 13},
+    ATurnedName{{ATurned, 6, 2, "A"}, 13};
+void BarLabel(const BarredName& barred) {
+    const TableLabel& n = barred.name;
+    const bool digit = n.text[0] >= '0' && n.text[0] <= '9';
+    plan.Labels(digit ? 16 : 19, Times, digit ? Regular : Italic, {n});
+    plan.LabelBar(n.point, n.dx, n.dx + barred.bar, n.dy);
 }
 // The end of a turned level line through point p, dx from where the traces
 // meet.
@@ -137,11 +155,9 @@ void Given() {
     FaceTriangle(plan, A, B, C);
     OpenDots(plan, {A, B, C});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C'"}});
-    front.Labels(20, Times, Italic, {{FTraceTop, -30, -8, "f''"}});
-    plan.Labels(20, Times, Italic, {{HTraceEnd, -28, -18, "h'"}});
-    front.Labels(15, Times, Regular, {{FTraceTop, -22, 2, "0"}});
-    plan.Labels(15, Times, Regular, {{HTraceEnd, -20, -8, "0"}});
+    plan.Labels(19, Times, Italic, VerticesInPlan);
+    LabelsInViews(20, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
     Text5_7Page1();
 }
 
@@ -157,9 +173,9 @@ void FrontOfTriangle() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {One, Two, Three}, 2);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
-    front.Labels(19, Times, Italic, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C''"}});
-    plan.Labels(16, Times, Regular, {{One, 3, -18, "1'"}, {Two, 3, -18, "2'"}, {Three, 3, -18, "3'"}});
-    front.Labels(16, Times, Regular, {{One, 5, -18, "1''"}, {Two, 5, -18, "2''"}, {Three, 5, -18, "3''"}});
+    front.Labels(19, Times, Italic, VerticesInFront);
+    plan.Labels(16, Times, Regular, LevelsInPlan);
+    front.Labels(16, Times, Regular, LevelsInFront);
 }
 
 void TurnedPointThree() {
@@ -167,14 +183,14 @@ void TurnedPointThree() {
     Select(ThinPen(Magenta));
     plan.Arc(plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     RedDots({ThreeTurned, Three});
-    BarLabel(ThreeTurned, 6, -4, "3", 7);
+    BarLabel(ThreeTurnedName);
 }
 
 void TurnedFrontalTrace() {
     plan.Line(ThickPen(Teal), TracesMeet, FTraceTurnedEnd);
     RedDots({ThreeTurned});
-    BarLabel(FTraceTurnedEnd, -18, 2, "f", 12);
-    plan.Labels(15, Times, Regular, {{FTraceTurnedEnd, -9, 12, "0"}});
+    BarLabel(FTurnedName);
+    plan.Labels(15, Times, Regular, FTurnedIndex);
 }
 
 void LevelLineThree() {
@@ -185,13 +201,13 @@ void LevelLineThree() {
 void TurnedC() {
     plan.Line(LinkPen, C, CTurned);
     OpenDots(plan, {CTurned, C});
-    BarLabel(CTurned, 6, 2, "C", 13);
+    BarLabel(CTurnedName);
 }
 
 void TurnedPointTwo() {
     plan.Line(LinkPen, Two, TwoTurned);
     RedDots({TwoTurned, Two});
-    BarLabel(TwoTurned, 6, -4, "2", 7);
+    BarLabel(TwoTurnedName);
 }
 
 void LevelLineTwo() {
@@ -202,13 +218,13 @@ void LevelLineTwo() {
 void TurnedB() {
     plan.Line(LinkPen, B, BTurned);
     OpenDots(plan, {BTurned, B});
-    BarLabel(BTurned, -6, 4, "B", 13);
+    BarLabel(BTurnedName);
 }
 
 void TurnedPointOne() {
     plan.Line(LinkPen, One, OneTurned);
     RedDots({OneTurned, One});
-    BarLabel(OneTurned, 6, -4, "1", 7);
+    BarLabel(OneTurnedName);
 }
 
 void LevelLineOne() {
@@ -219,7 +235,7 @@ void LevelLineOne() {
 void TurnedA() {
     plan.Line(LinkPen, A, ATurned);
     OpenDots(plan, {ATurned, A});
-    BarLabel(ATurned, 6, 2, "A", 13);
+    BarLabel(ATurnedName);
 }
 
 void TrueShape() {

@@ -21,7 +21,7 @@ namespace {
 // Plans and the coincided plane in X/Y, front views in X/Z; the restored
 // points' marks centred on their points as drawn (CentredMarks).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-const View planCentred(CentredMarks, P, Projection::Plan);
+const View planCentred(CentredMarks, P, Projection::Plan), frontCentred(CentredMarks, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 210, AxisRight = 420;
@@ -47,6 +47,11 @@ constexpr double ALeftOfMeet = 66;
 constexpr double FTraceCoincidedRun = 140;
 constexpr double CircleCentreBelow = 200;
 constexpr double HEndsLineBelow = 385;
+// The redraws clear the picture up to the page, which begins this far
+// right; the traces drawn again clear a box from this far left of and above
+// A'' to this far right of and below the coincided A.
+constexpr double PageX = 440;
+constexpr double ClearLeftOfA = 20, ClearAboveA = 40, ClearRightOfACoincided = 50, ClearBelowACoincided = 20;
 
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
 // and the turned frontal trace.
@@ -56,8 +61,63 @@ double SlopeF0Turned() { return plan.Slope(TracesMeet, ACoincided); }
 // The radius of A's turn into the horizontal plane about h0.
 double RadiusOfA() { return Distance(Pt{P[A].x, P[A].z}, plan.Stored(TracesMeet)); }
 
+// A point of the coincided plane carried back with the horizontal through
+// it: the coincided N where the horizontal meets the coincided f0, N (N' on
+// the axis, N'' at the point's height), the end of the horizontal (h' on
+// the line of ends, h'' at the point's height) and the point restored.
+struct CarriedPoint {
+    Pt nCoincided;
+    Pt3 n, hEnd, restored;
+};
+CarriedPoint CarriedBack(Pt coincided) {
+    const double slopeH0 = SlopeH0();
+    const Pt nCoincided = Meet(plan.Stored(TracesMeet), SlopeF0Turned(), coincided, slopeH0);
+    const double nX = nCoincided.x - (AxisY - nCoincided.y) * slopeH0;
+    const double z = AxisY + (nX - P[TracesMeet].x) * SlopeF0();
+    const Pt hEnd = Meet({nX, AxisY}, slopeH0, plan.Stored(HEndsLine), -1 / slopeH0);
+    const Pt restored = Meet(coincided, -1 / slopeH0, hEnd, slopeH0);
+    return {nCoincided, {nX, AxisY, z}, {hEnd.x, hEnd.y, z}, {restored.x, restored.y, z}};
+}
+
+// The cycles: whether they carry a pair, and the angle of the first point
+// (in units of Pi; 0 for the ends of the diameters).
+struct Cycle {
+    bool pair;
+    double angle;
+};
+// clang-format off
+constexpr Cycle Cycles[CycleCount] = {{false, 0}, {false, 0}, {true, 0}, {true, 0.4},
+                                      {true, 0.55}, {true, 0.825}, {true, 0.975}};
+// clang-format on
+
+// Cycle c's coincided point(s) on the circle, each carried back: the first
+// two cycles take the ends of the diameter square to h0, the third the
+// ends of the one along h0, the others a point at the cycle's angle and its
+// mate on the horizontal through it.
+void ConstructCycle(int c) {
+    const Pt centre = plan.Stored(CircleCentre);
+    if (c < 2) {
+        const Crossings ends = PointsAlong(centre, -1 / SlopeH0(), CircleRadius);
+        plan.Set(KCoincided(c), c == 0 ? ends.b : ends.a);
+    } else if (c == 2) {
+        const Crossings ends = PointsAlong(centre, SlopeH0(), CircleRadius);
+        plan.Set(KCoincided(c), ends.a);
+        plan.Set(MateCoincided(c), ends.b);
+    } else {
+        const double angle = Cycles[c].angle * Pi;
+        plan.Set(KCoincided(c), centre + CircleRadius * Pt{std::cos(angle), std::sin(angle)});
+        plan.Set(MateCoincided(c), LineMeetsCircle(centre, CircleRadius, plan.Stored(KCoincided(c)), SlopeH0()).b);
+    }
+    if (Cycles[c].pair) P[Mate(c)] = CarriedBack(plan.Stored(MateCoincided(c))).restored;
+    const CarriedPoint k = CarriedBack(plan.Stored(KCoincided(c)));
+    plan.Set(NCoincided(c), k.nCoincided);
+    P[N(c)] = k.n;
+    P[HEnd(c)] = k.hEnd;
+    P[K(c)] = k.restored;
+}
+
 // The traces, A on f0'', A turned into the horizontal plane, the turned
-// f0 through it, and the circle's centre.
+// f0 through it, the circle's centre, and every cycle's points.
 void Construct() {
     P[TracesMeet] = Pt3{TracesMeetX, AxisY, AxisY};
     P[HTraceEnd] = {HTraceEndX, AxisY + HTraceEndBelow, AxisY};
@@ -69,7 +129,49 @@ void Construct() {
     plan.PointAtX(FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
     plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);
     plan.Set(HEndsLine, P[TracesMeet].x, AxisY + HEndsLineBelow);
+    for (int c = 0; c < CycleCount; ++c) ConstructCycle(c);
 }
+
+// The circle's samples for the ellipses, 0.008 Pi apart round the whole
+// circle, each carried back: the ellipses of the circle's projections.
+constexpr int EllipseSamples = 251;
+constexpr double EllipseAngleStep = 0.008 * Pi;
+struct Projections {
+    Pt plan[EllipseSamples], front[EllipseSamples];
+};
+Projections CircleCarriedBack() {
+    Projections r;
+    const Pt centre = plan.Stored(CircleCentre);
+    for (int i = 0; i < EllipseSamples; ++i) {
+        const double t = i * EllipseAngleStep;
+        const Pt3 k = CarriedBack(centre + CircleRadius * Pt{std::cos(t), std::sin(t)}).restored;
+        r.plan[i] = {k.x, k.y};
+        r.front[i] = {k.x, k.z};
+    }
+    return r;
+}
+const Projections& Ellipses() {
+    static const Projections ellipses = CircleCarriedBack();
+    return ellipses;
+}
+
+// The names: the traces' letters in italics with their index 0 below right,
+// A in both views, A coincided and the coincided f0, each of these two with
+// its bar.
+const LabelInView TraceNames[] = {{&front, {FTraceTop, -40, -27, "f''"}}, {&plan, {HTraceEnd, -35, 6, "h'"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceTop, -32, -17, "0"}}, {&plan, {HTraceEnd, -23, 17, "0"}}};
+const LabelInView ANames[] = {{&front, {A, -6, -27, "A''"}}, {&plan, {A, 10, -22, "A'"}}};
+const TableLabel ACoincidedName[] = {{ACoincided, 13, -8, "A"}};
+const TableLabel FCoincidedName[] = {{FTraceCoincidedEnd, -40, -27, "f"}};
+const TableLabel FCoincidedIndex[] = {{FTraceCoincidedEnd, -32, -17, "0"}};
+// A bar over a name: its point, where it begins and ends across and how far
+// down from the point it stands.
+struct NameBar {
+    int point;
+    double from, to, down;
+};
+constexpr NameBar ACoincidedBar{ACoincided, 14, 25, -7}, FCoincidedBar{FTraceCoincidedEnd, -40, -27, -27};
+void DrawBar(const NameBar& bar) { plan.LabelBar(bar.point, bar.from, bar.to, bar.down); }
 
 void RedDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
@@ -80,9 +182,9 @@ void OpenDots(const View& view, std::initializer_list<int> points) {
 
 void FrontalBarTrace() { plan.Line(ThickPen(Teal), TracesMeet, FTraceCoincidedEnd); }
 void FrontalBarLabel() {
-    plan.LabelBar(FTraceCoincidedEnd, -40, -27, -27);
-    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, -40, -27, "f"}});
-    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, -32, -17, "0"}});
+    DrawBar(FCoincidedBar);
+    plan.Labels(21, Times, Italic, FCoincidedName);
+    plan.Labels(15, Times, Regular, FCoincidedIndex);
 }
 void TraceLines() {
     plan.ProjectionAxis(AxisY, AxisRight);
@@ -100,163 +202,67 @@ void FilledCircle() {
 void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {{front.Stored(FTraceTop), -40, -27, "f''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
-    plan.Labels(15, Times, Regular, {{front.Stored(FTraceTop), -32, -17, "0"}, {plan.Stored(HTraceEnd), -23, 17, "0"}});
+    LabelsInViews(21, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
 }
 
-// Carries the coincided point k back: the coincided N, N (N' on the axis,
-// N'' at K's height), the end of h' (h'' at K's height) and K itself.
-void Restore(Pt k) {
-    const double slopeH0 = SlopeH0();
-    plan.Set(NCoincided, Meet(plan.Stored(TracesMeet), SlopeF0Turned(), k, slopeH0));
-    P[N].x = P[NCoincided].x - (AxisY - P[NCoincided].y) * slopeH0;
-    P[N].y = AxisY;
-    P[K].z = P[N].z = AxisY + (P[N].x - P[TracesMeet].x) * SlopeF0();
-    plan.Set(HEnd, Meet({P[N].x, AxisY}, slopeH0, plan.Stored(HEndsLine), -1 / slopeH0));
-    P[HEnd].z = P[K].z;
-    plan.Set(K, Meet(k, -1 / slopeH0, plan.Stored(HEnd), slopeH0));
-}
-
-// The cycles: whether they carry a pair, and the angle of the first point
-// (in units of Pi; 0 for the ends of the diameters).
-struct Cycle {
-    bool pair;
-    double angle;
-};
-// clang-format off
-constexpr Cycle Cycles[] = {{false, 0}, {false, 0}, {true, 0}, {true, 0.4},
-                            {true, 0.55}, {true, 0.825}, {true, 0.975}};
-// clang-format on
-// The number of points the cycles before cycle c restore.
-constexpr int RestoredBefore(int c) {
-    int n = 0;
-    for (int i = 0; i < c; ++i) n += Cycles[i].pair ? 2 : 1;
-    return n;
-}
-constexpr int CycleCount = sizeof Cycles / sizeof Cycles[0];
-
-// Finds the coincided point(s) of the cycle and carries them back.
-void ComputeCycle(int cycle) {
-    const Cycle& cy = Cycles[cycle];
-    const Pt centre = plan.Stored(CircleCentre);
-    if (cycle < 2) {
-        const Crossings ends = PointsAlong(centre, -1 / SlopeH0(), CircleRadius);
-        plan.Set(KCoincided, cycle == 0 ? ends.b : ends.a);
-    } else if (cycle == 2) {
-        const Crossings ends = PointsAlong(centre, SlopeH0(), CircleRadius);
-        plan.Set(KCoincided, ends.a);
-        plan.Set(MateCoincided, ends.b);
-    } else {
-        plan.Set(KCoincided, centre + CircleRadius * Pt{std::cos(cy.angle * Pi), std::sin(cy.angle * Pi)});
-        plan.Set(MateCoincided, LineMeetsCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0()).b);
+// The points cycle c restores (K, and its mate where the cycle carries a
+// pair), red in the view, and their coincided points red in the plan.
+void RestoredDots(int c, const View& planView, const View& frontView) {
+    RedDots(planView, {K(c)});
+    RedDots(frontView, {K(c)});
+    if (Cycles[c].pair) {
+        RedDots(planView, {Mate(c)});
+        RedDots(frontView, {Mate(c)});
     }
-    if (cy.pair) {
-        Restore(plan.Stored(MateCoincided));
-        P[Mate] = P[K];
-    }
-    Restore(plan.Stored(KCoincided));
-}
-
-// Each restored point: on the circle, then its horizontal and frontal
-// projections.
-struct RestoredPoint {
-    Pt coincided, plan, front;
-};
-// The circle's samples for the ellipses, 0.008 Pi apart round the whole
-// circle.
-constexpr int EllipseSamples = 251;
-constexpr double EllipseAngleStep = 0.008 * Pi;
-// What the cycles restore, for the redraws of later cycles, and the
-// ellipses of the circle's projections, for the final picture.
-struct Restoration {
-    RestoredPoint points[RestoredBefore(CycleCount)];
-    Pt planEllipse[EllipseSamples], frontEllipse[EllipseSamples];
-};
-// Carries every cycle's points and the ellipses' samples back once; the
-// working entries K, N, HEnd and their coincided points are left as the
-// last sample put them (each cycle computes its own again).
-Restoration CarriedBack() {
-    Restoration r;
-    auto keep = [&](int j, int coincided, int restored) {
-        r.points[j] = {plan.Stored(coincided), plan.Stored(restored), front.Stored(restored)};
-    };
-    for (int c = 0; c < CycleCount; ++c) {
-        ComputeCycle(c);
-        keep(RestoredBefore(c), KCoincided, K);
-        if (Cycles[c].pair) keep(RestoredBefore(c) + 1, MateCoincided, Mate);
-    }
-    const Pt centre = plan.Stored(CircleCentre);
-    for (int i = 0; i < EllipseSamples; ++i) {
-        const double t = i * EllipseAngleStep;
-        Restore(centre + CircleRadius * Pt{std::cos(t), std::sin(t)});
-        r.planEllipse[i] = plan.Stored(K);
-        r.frontEllipse[i] = front.Stored(K);
-    }
-    return r;
-}
-const Restoration& Restored() {
-    static const Restoration restored = CarriedBack();
-    return restored;
-}
-
-void DrawHorizontalBar(int cycle) {
-    plan.Line(HorizontalPen, KCoincided, NCoincided);
-    RedDots(plan, {KCoincided});
-    if (Cycles[cycle].pair) RedDots(plan, {MateCoincided});
-    OpenDots(plan, {NCoincided});
+    RedDots(planView, {KCoincided(c)});
+    if (Cycles[c].pair) RedDots(planView, {MateCoincided(c)});
 }
 
 // Phase 1-5 of cycle c: the coincided horizontal, N's path, h' and h'', K's
 // path, and the redraw with every point restored so far.
-void CyclePhase(int cycle, int phase) {
-    const bool pair = Cycles[cycle].pair;
+void CyclePhase(int c, int phase) {
+    const bool pair = Cycles[c].pair;
     switch (phase) {
-    case 1: DrawHorizontalBar(cycle); break;
+    case 1:
+        plan.Line(HorizontalPen, KCoincided(c), NCoincided(c));
+        RedDots(plan, {KCoincided(c)});
+        if (pair) RedDots(plan, {MateCoincided(c)});
+        OpenDots(plan, {NCoincided(c)});
+        break;
     case 2:
         Select(PathPen);
-        plan.Line(NCoincided, N);
-        TwoViewLink(plan, front, N);
-        OpenDots(plan, {N});
-        OpenDots(front, {N});
-        OpenDots(plan, {NCoincided});
+        plan.Line(NCoincided(c), N(c));
+        TwoViewLink(plan, front, N(c));
+        OpenDots(plan, {N(c)});
+        OpenDots(front, {N(c)});
+        OpenDots(plan, {NCoincided(c)});
         break;
     case 3:
         Select(HorizontalPen);
-        plan.Line(N, HEnd);
-        front.Line(N, HEnd);
-        OpenDots(plan, {N});
-        OpenDots(front, {N});
+        plan.Line(N(c), HEnd(c));
+        front.Line(N(c), HEnd(c));
+        OpenDots(plan, {N(c)});
+        OpenDots(front, {N(c)});
         break;
     case 4:
         Select(PathPen);
-        plan.Line(KCoincided, K);
-        TwoViewLink(plan, front, K);
+        plan.Line(KCoincided(c), K(c));
+        TwoViewLink(plan, front, K(c));
         if (pair) {
-            plan.Line(MateCoincided, Mate);
-            TwoViewLink(plan, front, Mate);
+            plan.Line(MateCoincided(c), Mate(c));
+            TwoViewLink(plan, front, Mate(c));
         }
-        RedDots(plan, {K});
-        RedDots(front, {K});
-        if (pair) {
-            RedDots(plan, {Mate});
-            RedDots(front, {Mate});
-        }
-        RedDots(plan, {KCoincided});
-        if (pair) RedDots(plan, {MateCoincided});
+        RestoredDots(c, plan, front);
         break;
-    case 5: {
-        ClearUpToPage(440, 0);
+    case 5:
+        ClearUpToPage(PageX, 0);
         DrawPlaneTraces();
         FilledCircle();
         FrontalBarTrace();
-        for (int k = 0; k < RestoredBefore(cycle + 1); ++k) {
-            const RestoredPoint& r = Restored().points[k];
-            planCentred.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
-        }
+        for (int restored = 0; restored <= c; ++restored) RestoredDots(restored, planCentred, frontCentred);
         FrontalBarLabel();
         break;
-    }
     default: break;
     }
 }
@@ -265,11 +271,11 @@ void CyclePhase(int cycle, int phase) {
 void DrawEllipses() {
     Select(CirclePen);
     Select(CircleBrush);
-    plan.Polygon(Restored().planEllipse, PolygonOutline::NotDrawn);
-    front.Polygon(Restored().frontEllipse, PolygonOutline::NotDrawn);
+    plan.Polygon(Ellipses().plan, PolygonOutline::NotDrawn);
+    front.Polygon(Ellipses().front, PolygonOutline::NotDrawn);
     Select(CirclePen);
-    plan.PointPath(Restored().planEllipse);
-    front.PointPath(Restored().frontEllipse);
+    plan.PointPath(Ellipses().plan);
+    front.PointPath(Ellipses().front);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -349,7 +355,7 @@ void PointAOfFrontalTrace() {
     TwoViewLink(PathPen, front, plan, A);
     RedDots(front, {A});
     RedDots(plan, {A});
-    plan.Labels(21, Times, Italic, {{front.Stored(A), -6, -27, "A''"}, {plan.Stored(A), 10, -22, "A'"}});
+    LabelsInViews(21, Times, Italic, ANames);
     Text5_8Page2();
 }
 
@@ -360,8 +366,8 @@ void CoincidedA() {
     RedDots(plan, {ACoincided});
     RedDots(front, {A});
     RedDots(plan, {A});
-    plan.LabelBar(ACoincided, 14, 25, -7);
-    plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
+    DrawBar(ACoincidedBar);
+    plan.Labels(21, Times, Italic, ACoincidedName);
 }
 
 void CoincidedFrontalTrace() {
@@ -371,7 +377,8 @@ void CoincidedFrontalTrace() {
 }
 
 void TracesAgain() {
-    WhiteRect(P[A].x - 20, P[A].z - 40, P[ACoincided].x + 50, P[ACoincided].y + 20);
+    WhiteRect(P[A].x - ClearLeftOfA, P[A].z - ClearAboveA, P[ACoincided].x + ClearRightOfACoincided,
+              P[ACoincided].y + ClearBelowACoincided);
     TraceLines();
     FrontalBarTrace();
 }
@@ -390,19 +397,17 @@ void CycleStep() {
     const bool first = press < FirstCyclePresses;
     const int cycle = first ? 0 : 1 + (press - FirstCyclePresses) / 5;
     const int phase = first ? press : (press - FirstCyclePresses) % 5 + 1;
-    if (press == 0 || (!first && phase == 1)) ComputeCycle(cycle);
-    if (press == 0) RedDots(plan, {KCoincided});
+    if (press == 0) RedDots(plan, {KCoincided(0)});
     else CyclePhase(cycle, phase);
 }
 
-void Ellipses() {
+void EllipsesThroughPoints() {
     DrawEllipses();
-    for (const RestoredPoint& r : Restored().points)
-        planCentred.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
+    for (int c = 0; c < CycleCount; ++c) RestoredDots(c, planCentred, frontCentred);
 }
 
 void Answer() {
-    ClearUpToPage(440, 0);
+    ClearUpToPage(PageX, 0);
     DrawPlaneTraces();
     FrontalBarTrace();
     DrawEllipses();
@@ -411,28 +416,50 @@ void Answer() {
 }
 
 const StepRoutine Steps[] = {
-    Given,       PointAOfFrontalTrace,
-    CoincidedA,  CoincidedFrontalTrace,
-    TracesAgain, GivenCircle,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    CycleStep,   CycleStep,
-    Ellipses,    Answer,
+    Given,
+    PointAOfFrontalTrace,
+    CoincidedA,
+    CoincidedFrontalTrace,
+    TracesAgain,
+    GivenCircle,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    CycleStep,
+    EllipsesThroughPoints,
+    Answer,
 };
 static_assert(sizeof Steps / sizeof Steps[0] == 6 + CyclePresses + 2,
               "six steps, the cycles' presses, two closing ones");
