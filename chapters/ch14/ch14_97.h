@@ -188,10 +188,11 @@ ProblemPoints Points();
 // the projecting plane through n, the centre O, 3 and 4 (K3, K4), the
 // solutions A1 and A2; the ends of f'' and h', A's foot V on n'', the end E
 // of the true radius's leg, the frontal section's left end S1 on the axis,
-// the callout G1 G2 of r and the end T of the frontal trace of Σ.
+// the callout G1 G2 of r, the end T of the frontal trace of Σ and the ends
+// of the axis x.
 namespace point_turned_into_frontal_plane {
 // clang-format off
-enum Point : int { A, I1, I2, K1, K2, O, K3, K4, A1, A2, F, H, V, E, S1, G1, G2, T, PointCount };
+enum Point : int { A, I1, I2, K1, K2, O, K3, K4, A1, A2, F, H, V, E, S1, G1, G2, T, AxisStart, AxisEnd, PointCount };
 // clang-format on
 ProblemPoints Points();
 }  // namespace point_turned_into_frontal_plane

@@ -25,6 +25,8 @@ constexpr Pt3 A0 = {AX, AxisY + 12 * Unit, AxisY - 35 * Unit};
 constexpr Pt3 I10 = {A0.x + 20 * Unit, A0.y + 30 * Unit, A0.z - 24 * Unit};
 constexpr Pt3 I20 = {I10.x + 30 * Unit, AxisY + 8 * Unit, A0.z + 15 * Unit};
 constexpr double FReach = 63 * Unit, HReach = 60 * Unit, CalloutAngle = 30, CalloutReach = 25;
+// The axis x drawn from AxisStartX to AxisEndX.
+constexpr double AxisStartX = 10, AxisEndX = 430;
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
@@ -49,7 +51,11 @@ void Construct() {
     // horizontally projecting plane through n meets h in 1 and f in 2.
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
     v.Set(F, PointAlong(v.Stored(A), -1 / frontSlopeN, FReach, LargerX));
+    P[F].y = P[A].y;  // f is frontal: f' level through A'
     h.Set(H, PointAlong(h.Stored(A), -1 / planSlopeN, HReach, LargerX));
+    P[H].z = P[A].z;  // h is horizontal: h'' level through A''
+    P[AxisStart] = {AxisStartX, AxisY, AxisY};
+    P[AxisEnd] = {AxisEndX, AxisY, AxisY};
     h.Meet(K1, A, -1 / planSlopeN, I1, planSlopeN);
     P[K1].z = P[A].z;
     P[K2].x = P[I1].x + (P[A].y - P[I1].y) / planSlopeN;
@@ -84,6 +90,46 @@ void Construct() {
     P[A1].y = P[A2].y = AxisY;
 }
 
+// ------------------------------------------------------ the points' names
+// Each view's names, in the groups the steps add them; the solutions' names
+// A'' and A' with their indices 1 and 2 below.
+constexpr TableLabel GivenPlanNames[] = {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}};
+constexpr TableLabel GivenFrontNames[] = {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}};
+constexpr TableLabel AxisXName[] = {{AxisStart, 5, 3, "X"}};
+constexpr TableLabel OneTwoPlanNames[] = {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}};
+constexpr TableLabel OneTwoFrontNames[] = {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}};
+constexpr TableLabel OFrontName[] = {{O, 9, -16, "O''"}};
+constexpr TableLabel OPlanName[] = {{O, 8, -10, "O'"}};
+constexpr TableLabel DeltaName[] = {{O, 4, 15, "D"}};
+constexpr TableLabel TrueRadiusName[] = {{E, 30, 13, "R"}};
+constexpr TableLabel ThreePlanName[] = {{K3, 6, -17, "3'"}};
+constexpr TableLabel ThreeFrontName[] = {{K3, 6, -15, "3''"}};
+constexpr TableLabel SmallRadiusName[] = {{G2, 9, -19, "r"}};
+constexpr TableLabel FourPlanName[] = {{K4, -9, 3, "4'"}};
+constexpr TableLabel FourFrontName[] = {{K4, 5, 3, "4''"}};
+constexpr TableLabel SolutionsFrontNames[] = {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}};
+constexpr TableLabel SolutionsFrontIndices[] = {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}};
+constexpr TableLabel SolutionsPlanNames[] = {{A1, -12, 3, "A'"}, {A2, -2, 3, "A'"}};
+constexpr TableLabel SolutionsPlanIndices[] = {{A1, -2, 13, "1"}, {A2, 9, 13, "2"}};
+// The frontal trace f0(Σ) written at 4'' in three runs: f'', its index 0, (Σ).
+constexpr TableLabel TraceName[] = {{K4, 20, -70, "f''"}};
+constexpr TableLabel TraceIndex[] = {{K4, 28, -60, "0"}};
+constexpr TableLabel TracePlane[] = {{K4, 40, -71, "(S)"}};
+
+// f' drawn on FPlanOverhang past F', h'' HFrontOverhang past H''; the
+// sphere's outline Ф' named left of it at PhiDepth of its radius below O';
+// the centre line through O'' OCentreOverhang past the frontal section; the
+// callout of r runs CalloutFoot level from its bend.
+constexpr double FPlanOverhang = 30, HFrontOverhang = 60, PhiDepth = 0.4, OCentreOverhang = 10, CalloutFoot = 20;
+// The right-angle signs' side and the callout's arrowhead length.
+constexpr double SignSide = 11, CalloutHead = 9;
+
+// The plane of rotation's lines f and h, each named in both views.
+const LabelInView PlaneNames[] = {{&v, {F, -70, 55, "f''"}},
+                                  {&h, {F, 20, 3, "f'"}},
+                                  {&v, {H, 55, 3, "h''"}},
+                                  {&h, {H, -16, 3, "h'"}}};
+
 // ------------------------------------------------------------- steps
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
@@ -97,36 +143,34 @@ void Given() {
     v.Line(I1, I2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{430, AxisY});
+    h.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Regular, {{{15, 313}, 0, 0, "X"}});
-    v.Labels(19, Times, Italic, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
-    h.Labels(19, Times, Italic, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
+    h.Labels(19, Times, Regular, AxisXName);
+    v.Labels(19, Times, Italic, GivenFrontNames);
+    h.Labels(19, Times, Italic, GivenPlanNames);
     Text14_107Page1();
 }
 
 void PlaneOfRotation() {
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
-    v.RightAngleSign(SignOnRoots{v.Stored(V), frontSlopeN, -1 / frontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(K1), planSlopeN, -1 / planSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
+    v.RightAngleSign(SignOnRoots{v.Stored(V), frontSlopeN, -1 / frontSlopeN, SignSide, {LargerX, SmallerX, SmallerX}},
+                     2);
+    h.RightAngleSign(SignOnRoots{h.Stored(K1), planSlopeN, -1 / planSlopeN, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
-    h.Line(h.Stored(A), Pt{P[F].x + 30, P[A].y});
+    h.Line(h.Stored(A), Pt{P[F].x + FPlanOverhang, P[A].y});
     v.Line(A, F);
     Select(ThickPen(Purple));
     h.Line(A, H);
-    v.Line(v.Stored(A), Pt{P[H].x + 60, P[A].z});
+    v.Line(v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
-    v.Labels(19, Times, Italic, {{F, -70, 55, "f''"}});
-    h.Labels(19, Times, Italic, {{{P[F].x + 20, P[A].y + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{P[H].x + 55, P[A].z + 3}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{P[H].x, P[H].y}, -16, 3, "h'"}});
+    LabelsInViews(19, Times, Italic, PlaneNames);
     Text14_107Page2();
 }
 
 void PointsOneTwoPlan() {
     h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, 3);
-    h.Labels(16, Times, Regular, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
+    h.Labels(16, Times, Regular, OneTwoPlanNames);
 }
 
 void PointsOneTwoFront() {
@@ -136,13 +180,13 @@ void PointsOneTwoFront() {
     Select(ThinPen(Red));
     h.Dots({K1, K2}, 3);
     v.Dots({K1, K2}, 3);
-    v.Labels(16, Times, Regular, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
+    v.Labels(16, Times, Regular, OneTwoFrontNames);
 }
 
 void CentreFront() {
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
-    v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
+    v.Labels(19, Times, Italic, OFrontName);
 }
 
 void CentrePlan() {
@@ -150,7 +194,7 @@ void CentrePlan() {
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
-    h.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
+    h.Labels(19, Times, Italic, OPlanName);
 }
 
 void RadiusOA() {
@@ -169,37 +213,37 @@ void TrueRadius() {
     v.Line(v.Stored(O), Pt{P[O].x, P[A].z});
     h.Line(A, E);
     const double slopeAO = PlanSlopeAO();
-    h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
     v.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
-    v.Labels(19, Symbol, Regular, {{O, 4, 15, "D"}});
-    h.Labels(19, Times, Italic, {{E, 30, 13, "R"}});
+    v.Labels(19, Symbol, Regular, DeltaName);
+    h.Labels(19, Times, Italic, TrueRadiusName);
 }
 
 void SphereAboutO() {
     const double r = R();
     Select(ThickPen(DarkBlue));
     h.Circle(O, r);
-    h.Labels(20, Times, Regular, {{{P[O].x - r - 12, P[O].y + 0.4 * r}, 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{P[O].x - r, P[O].y + PhiDepth * r}, -12, 0, "Ф'"}});
 }
 
 void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + 20, P[G2].z}});
-    v.ArrowHead(v.Stored(G1), -std::tan(Radians(CalloutAngle)), 9, View::BackTowardsLargerX, View::WholeHead);
-    v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
+    v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + CalloutFoot, P[G2].z}});
+    v.ArrowHead(v.Stored(G1), -std::tan(Radians(CalloutAngle)), CalloutHead, View::BackTowardsLargerX, View::WholeHead);
+    v.Line(CentreLine, Pt{P[S1].x - OCentreOverhang, P[O].z}, Pt{P[K3].x + OCentreOverhang, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection());
     h.Line(S1, K3);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, 2);
     v.Dots({K3}, 2);
-    h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
-    v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});
-    v.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
+    h.Labels(16, Times, Regular, ThreePlanName);
+    v.Labels(16, Times, Regular, ThreeFrontName);
+    v.Labels(20, Times, Italic, SmallRadiusName);
 }
 
 void PointFourPlan() {
@@ -207,7 +251,7 @@ void PointFourPlan() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, 3);
-    h.Labels(16, Times, Regular, {{K4, -9, 3, "4'"}});
+    h.Labels(16, Times, Regular, FourPlanName);
 }
 
 void PointFourFront() {
@@ -217,21 +261,21 @@ void PointFourFront() {
     Select(ColorBrush(White));
     h.Dots({K4}, 3);
     v.Dots({K4}, 3);
-    v.Labels(16, Times, Regular, {{K4, 5, 3, "4''"}});
+    v.Labels(16, Times, Regular, FourFrontName);
 }
 
 void FrontalTrace() {
     v.Line(ThickPen(Teal), K4, T);
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Labels(19, Times, Italic, {{K4, 20, -70, "f''"}});
-    v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
-    v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
+    v.Labels(19, Times, Italic, TraceName);
+    v.Labels(14, Times, Regular, TraceIndex);
+    v.Labels(21, Symbol, Regular, TracePlane);
 }
 
 void SolutionsFront() {
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
-    v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
-    v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
+    v.Labels(19, Times, Italic, SolutionsFrontNames);
+    v.Labels(14, Times, Regular, SolutionsFrontIndices);
 }
 
 void SolutionsPlan() {
@@ -241,8 +285,8 @@ void SolutionsPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, 3);
     h.Dots({A1, A2}, 3);
-    h.Labels(19, Times, Italic, {{{P[A1].x - 12, 313}, 0, 0, "A'"}, {{P[A2].x - 2, 313}, 0, 0, "A'"}});
-    h.Labels(14, Times, Regular, {{{P[A1].x - 2, 323}, 0, 0, "1"}, {{P[A2].x + 9, 323}, 0, 0, "2"}});
+    h.Labels(19, Times, Italic, SolutionsPlanNames);
+    h.Labels(14, Times, Regular, SolutionsPlanIndices);
 }
 
 const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,

@@ -93,8 +93,6 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.35", Page4);
 
-Pt DFront() { return Pt{P[A].x, P[D].z}; }  // D''
-
 // -------------------------------------------------------------- construction
 // The plan of the angle and D'' given, D' on the bisector of the plan's
 // angle.  E seven tenths of the way from B to D; h through E (h' ⊥ B'D')
@@ -118,12 +116,28 @@ void Construct() {
     P[Two].z = P[E].z;
     P[One].z = P[Two].z;
     P[Two].x = P[E].x - (P[B].y - P[E].y) * bisector;
-    P[Two].y = P[B].y;  // 2'
-    const double frontSlopeBA = (P[E].z - P[B].z) / (P[One].x - P[B].x);
-    const double frontSlopeBC = (P[E].z - P[B].z) / (P[Two].x - P[B].x);
-    P[A].z = P[B].z + frontSlopeBA * (P[A].x - P[B].x);  // A''
-    P[C].z = P[B].z + frontSlopeBC * (P[A].x - P[B].x);  // C''
+    P[Two].y = P[B].y;                                  // 2'
+    front.PointAtX(A, B, front.Slope(B, One), P[A].x);  // A'' on B''1''
+    front.PointAtX(C, B, front.Slope(B, Two), P[C].x);  // C'' on B''2''
 }
+
+// ------------------------------------------------------------ the points' names
+// Each view's names of the points, in the groups the steps add them: the
+// givens, E, the horizontal h (its plan, its front) and its points 1 and 2.
+constexpr TableLabel GivenFrontNames[] = {{B, -25, -12, "B''"}, {D, 9, -12, "D''"}};
+constexpr TableLabel GivenPlanNames[] = {{B, -22, -12, "B'"}, {D, 9, -12, "D'"}, {A, 9, -12, "A'"}, {C, 9, -12, "C'"}};
+constexpr TableLabel EFrontName[] = {{E, -13, -22, "E''"}};
+constexpr TableLabel EPlanName[] = {{E, 10, -6, "E'"}};
+constexpr TableLabel HPlanName[] = {{E, 2, 35, "h'"}};
+constexpr TableLabel OneTwoPlanNames[] = {{One, -16, -12, "1'"}, {Two, -3, 4, "2'"}};
+constexpr TableLabel OneTwoFrontNames[] = {{One, -10, -18, "1''"}, {Two, 5, 3, "2''"}};
+// h'' is named at a place on it HNameAfterB to the right of B''.
+constexpr double HNameAfterB = 30;
+// The strokes that mark the equal halves of the angle at B', at the ends of
+// the arc on B'A' and on B'C'.
+constexpr TickStroke HalfMarkOnBA = {4, 10, 18, 10}, HalfMarkOnBC = {-9, -10, 5, -10};
+// h'' drawn from HStartAfterB right of B'' to HEndAfterA right of A''.
+constexpr double HStartAfterB = 10, HEndAfterA = 20;
 
 // -------------------------------------------------------------------- steps
 
@@ -131,36 +145,30 @@ void Given() {
     Construct();
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     Select(ThinPen(Black));
-    plan.Arc(Pt{P[B].x, P[B].y}, MarkRadius, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y},
-             BoxCut::AtDesignSums);
-    plan.Line(Pt{P[ArcOnBA].x + 4, P[ArcOnBA].y + 10}, Pt{P[ArcOnBA].x + 18, P[ArcOnBA].y + 10});
-    plan.Line(Pt{P[ArcOnBC].x - 9, P[ArcOnBC].y - 10}, Pt{P[ArcOnBC].x + 5, P[ArcOnBC].y - 10});
+    plan.Arc(plan.Stored(B), MarkRadius, MarkRadius, plan.Stored(ArcOnBC), plan.Stored(ArcOnBA), BoxCut::AtDesignSums);
+    plan.Tick(ArcOnBA, HalfMarkOnBA);
+    plan.Tick(ArcOnBC, HalfMarkOnBC);
     Select(GivenPen);
     plan.Line(B, A);
     plan.Line(B, D);
-    plan.Line(plan.Stored(B), Pt{P[A].x, P[C].y});
-    front.Line(front.Stored(B), DFront());
+    plan.Line(B, C);
+    front.Line(B, D);
     Select(LinkPen);
     TwoViewLink(plan, front, B);
-    plan.Line(Pt{P[A].x, P[B].y}, DFront());
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(B), plan.Stored(B), Pt{P[A].x, P[C].y}, plan.Stored(A), plan.Stored(D), DFront()}, 3);
+    LineBetweenViews(plan, C, front, D);  // C', A', D' and D'' on one link line
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A, D});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"}, {Pt{P[A].x + 9, P[D].z - 12}, 0, 0, "D''"}});
-    plan.Labels(20, Times, Italic,
-                {{Pt{P[B].x - 22, P[B].y - 12}, 0, 0, "B'"},
-                 {Pt{P[A].x + 9, P[D].y - 12}, 0, 0, "D'"},
-                 {Pt{P[A].x + 9, P[A].y - 12}, 0, 0, "A'"},
-                 {Pt{P[A].x + 9, P[C].y - 12}, 0, 0, "C'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_35Page1();
 }
 
 void PointE() {
     TwoViewLink(ThickLinkPen, plan, front, E);
     front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(E), plan.Stored(E)});
-    front.Labels(20, Times, Italic, {{Pt{P[E].x - 13, P[E].z - 22}, 0, 0, "E''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[E].x + 10, P[E].y - 6}, 0, 0, "E'"}});
+    front.Labels(20, Times, Italic, EFrontName);
+    plan.Labels(20, Times, Italic, EPlanName);
     Text14_35Page2();
 }
 
@@ -170,37 +178,34 @@ void HorizontalPlan() {
     plan.RightAngleSign(CornersIntoTable(plan, E, {-1 / bisector, SmallerX}, {bisector, SmallerX}, SignAtE, 13), 2);
     plan.Dot(E, Red);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    plan.Labels(20, Times, Italic, {{Pt{P[E].x + 2, P[E].y + 35}, 0, 0, "h'"}});
-    plan.Labels(17, Times, Regular,
-                {{Pt{P[One].x - 16, P[One].y - 12}, 0, 0, "1'"}, {Pt{P[Two].x - 3, P[Two].y + 4}, 0, 0, "2'"}});
+    plan.Labels(20, Times, Italic, HPlanName);
+    plan.Labels(17, Times, Regular, OneTwoPlanNames);
     Text14_35Page3();
 }
 
 void HorizontalFront() {
-    front.Line(LevelPen, Pt{P[B].x + 10, P[E].z}, Pt{P[A].x + 20, P[E].z});
+    front.Line(LevelPen, Pt{P[B].x + HStartAfterB, P[E].z}, Pt{P[A].x + HEndAfterA, P[E].z});
     front.Dot(E, Red);
-    front.Labels(20, Times, Italic, {{Pt{P[B].x + 30, P[E].z - 22}, 0, 0, "h''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[B].x + HNameAfterB, P[E].z}, 0, -22, "h''"}});
     Text14_35Page4();
 }
 
 void PointsOneTwo() {
     Select(ThickLinkPen);
-    plan.Line(plan.Stored(One), Pt{P[One].x, P[E].z});
-    plan.Line(plan.Stored(Two), Pt{P[Two].x, P[E].z});
-    plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(One), plan.Stored(Two), Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}}, 3);
-    front.Labels(17, Times, Regular,
-                 {{Pt{P[One].x - 10, P[E].z - 18}, 0, 0, "1''"}, {Pt{P[Two].x + 5, P[E].z + 3}, 0, 0, "2''"}});
+    TwoViewLink(plan, front, One);
+    TwoViewLink(plan, front, Two);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    front.Labels(17, Times, Regular, OneTwoFrontNames);
 }
 
 void SidesFront() {
-    const Pt a2 = Pt{P[A].x, P[A].z}, c2 = Pt{P[A].x, P[C].z};
-    plan.Line(LinkPen, DFront(), a2);
+    front.Line(LinkPen, D, A);
     Select(GivenPen);
-    front.Line(front.Stored(B), a2);
-    front.Line(front.Stored(B), c2);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, front.Stored(B), DFront()});
+    front.Line(B, A);
+    front.Line(B, C);
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, D});
 }
 
 constexpr StepRoutine Drawn[] = {

@@ -66,6 +66,49 @@ PointTable<PointCount> P;
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
+// ------------------------------------------------------ the points' names
+// The given lines and points named in both views, in the order the figure
+// names them; then each view's names in the groups the steps add them (the
+// new view's points stand in the plan's table, barred).
+const LabelInView GivenNames[] = {{&H, {LineAStart, 15, -60, "a'"}},
+                                  {&F, {One, -70, 35, "b''"}},
+                                  {&H, {One, -50, 53, "b'"}},
+                                  {&F, {One, 65, 21, "c''"}},
+                                  {&H, {One, 55, 58, "c'"}},
+                                  {&F, {A, -6, -25, "A''"}},
+                                  {&H, {A, -6, 5, "A'"}}};
+const LabelInView OneNames[] = {{&H, {One, -6, 7, "1'"}}, {&F, {One, -6, -21, "1''"}}};
+constexpr TableLabel FFrontName[] = {{FOnB, -45, -16, "f''"}};
+constexpr TableLabel X1Name[] = {{X1Start, -5, -25, "X"}};
+constexpr TableLabel X1Index[] = {{X1Start, 8, -15, "1"}};
+constexpr TableLabel OneNewName = {OneNew, -4, -21, "1'"};
+constexpr TableLabel GammaNewName = {GammaNewEnd, -15, 6, "G"}, GammaNewPrime = {GammaNewEnd, -4, 6, "'"};
+constexpr TableLabel SigmaNewName = {SigmaNewEnd, -25, -21, "S"}, SigmaNewPrime = {SigmaNewEnd, -14, -21, "'"};
+constexpr TableLabel AngleName[] = {{LeaderFoot, -55, -61, "30"}};
+constexpr TableLabel F1FrontName[] = {{F1FrontEnd, -45, -21, "f''"}};
+constexpr TableLabel F1FrontIndex[] = {{F1FrontEnd, -36, -11, "1"}};
+constexpr TableLabel TwoNewName = {ANew, 5, -19, "2'"};
+constexpr TableLabel ThreeNewName = {ThreeNew, 8, 5, "3'"};
+constexpr TableLabel ThreeFrontName[] = {{Three, -8, -21, "3''"}};
+constexpr TableLabel LineAFrontName[] = {{LineAFrontEnd, 3, -28, "a''"}};
+// The axis X's name and f' on it at these design offsets from its start and
+// from b''s end; f1' and its index at F1PlanNameX on the axis.
+constexpr Pt AxisXName = {5, -22}, FPlanName = {-5, 4};
+constexpr double F1PlanNameX = 50;
+constexpr Pt F1PlanName = {0, 4}, F1PlanIndex = {9, 14};
+// The bars over the new view's names: the point, the bar's start and end
+// and its height as design offsets from the point.
+struct NameBar {
+    int point;
+    double from, to, dy;
+};
+constexpr NameBar OneNewBar = {OneNew, -5, 6, -21}, GammaNewBar = {GammaNewEnd, -16, 2, 7},
+                  SigmaNewBar = {SigmaNewEnd, -26, -9, -20}, TwoNewBar = {ANew, 5, 16, -19},
+                  ThreeNewBar = {ThreeNew, 8, 19, 5};
+void BarOver(const NameBar& bar) { H.LabelBar(bar.point, bar.from, bar.to, bar.dy); }
+// 2 named in the front, the plan and the new view.
+const LabelInView TwoNames[] = {{&F, {Two, -8, -21, "2''"}}, {&H, {Two, 3, 3, "2'"}}, {&H, TwoNewName}};
+
 // The point numbers inside the formulas, upright on the line.
 
 // The statement's first row continues its heading a word space after its
@@ -221,15 +264,8 @@ void Given() {
     H.Dots({One});
     F.Dots({One});
     SelectTextColour(BlackText);
-    H.Labels(20, Times, Italic, {{LineAStart, 15, -60, "a'"}});
-    F.Labels(20, Times, Italic, {{One, -70, 35, "b''"}});
-    H.Labels(20, Times, Italic, {{One, -50, 53, "b'"}});
-    F.Labels(20, Times, Italic, {{One, 65, 21, "c''"}});
-    H.Labels(20, Times, Italic, {{One, 55, 58, "c'"}});
-    F.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -6, 5, "A'"}});
-    H.Labels(16, Times, Regular, {{One, -6, 7, "1'"}});
-    F.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(16, Times, Regular, OneNames);
     Text14_52Page1();
 }
 
@@ -237,8 +273,8 @@ void Given() {
 void FrontalPlan() {
     H.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
-    H.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, -5, 4, "f'"}});
+    H.Labels(20, Times, Regular, {{Pt{AxisXFrom, AxisY}, AxisXName.x, AxisXName.y, "X"}});
+    H.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, FPlanName.x, FPlanName.y, "f'"}});
     Text14_52Page2();
 }
 
@@ -248,7 +284,7 @@ void FrontalFront() {
     TwoViewLink(H, F, FOnC);
     TwoViewLink(H, F, FOnB);
     F.Line(ThickPen(Purple), FOnC, FOnB);
-    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f''"}});
+    F.Labels(20, Times, Italic, FFrontName);
 }
 
 void NewAxisX1() {
@@ -257,8 +293,8 @@ void NewAxisX1() {
     H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
     LineBetweenViews(ThinPen(Green), F, FOnB, H, FNew);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
-    H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
-    H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
+    H.Labels(20, Times, Regular, X1Name);
+    H.Labels(15, Times, Regular, X1Index);
 }
 
 // Gamma on Pi4: the line through f's point and the new 1.
@@ -270,11 +306,11 @@ void PlaneGammaOnPi4() {
     H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
     F.Dots({One});
-    H.LabelBar(OneNew, -5, 6, -21);
-    H.LabelBar(GammaNewEnd, -16, 2, 7);
-    H.Labels(16, Times, Regular, {{OneNew, -4, -21, "1'"}});
-    H.Labels(20, Symbol, Regular, {{GammaNewEnd, -15, 6, "G"}});
-    H.Labels(20, Times, Italic, {{GammaNewEnd, -4, 6, "'"}});
+    BarOver(OneNewBar);
+    BarOver(GammaNewBar);
+    H.Labels(16, Times, Regular, {OneNewName});
+    H.Labels(20, Symbol, Regular, {GammaNewName});
+    H.Labels(20, Times, Italic, {GammaNewPrime});
 }
 
 // The frontal f1 of Sigma through A.
@@ -283,10 +319,10 @@ void FrontalF1() {
     LineBetweenViews(EmeraldPen, F, F1FrontEnd, H, ANew);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({ANew});
-    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f''"}});
-    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f'"}});
-    F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
-    H.Labels(15, Times, Regular, {{Pt{59, AxisY}, 0, 14, "1"}});
+    F.Labels(20, Times, Italic, F1FrontName);
+    H.Labels(20, Times, Italic, {{Pt{F1PlanNameX, AxisY}, F1PlanName.x, F1PlanName.y, "f'"}});
+    F.Labels(15, Times, Regular, F1FrontIndex);
+    H.Labels(15, Times, Regular, {{Pt{F1PlanNameX + F1PlanIndex.x, AxisY}, 0, F1PlanIndex.y, "1"}});
     Text14_52Page3();
 }
 
@@ -296,7 +332,7 @@ void PlaneSigmaOnPi4() {
     H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
     H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
-    H.LabelBar(SigmaNewEnd, -26, -9, -20);
+    BarOver(SigmaNewBar);
     H.Arc(H.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma),
           BoxCut::AtDesignSums);
     // The leader from the bisector to its shelf, each bend at design offsets
@@ -304,18 +340,17 @@ void PlaneSigmaOnPi4() {
     H.Tick(LeaderFoot, 0, 0, -30, -40);
     H.Tick(LeaderFoot, -30, -40, -60, -40);
     H.Dot(Pt{P[LeaderFoot].x - 33, P[LeaderFoot].y - 55});
-    H.Labels(20, Symbol, Regular, {{SigmaNewEnd, -25, -21, "S"}});
-    H.Labels(20, Times, Italic, {{SigmaNewEnd, -14, -21, "'"}});
-    H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
+    H.Labels(20, Symbol, Regular, {SigmaNewName});
+    H.Labels(20, Times, Italic, {SigmaNewPrime});
+    H.Labels(20, Times, Regular, AngleName);
 }
 
 // 2 of a: 2'' on f1'', 2' on f' (the axis X).
 void PointsTwoThree() {
     F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
-    H.LabelBar(ANew, 5, 16, -19);
+    BarOver(TwoNewBar);
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
-    F.Labels(16, Times, Regular,
-             {{F.Stored(Two), -8, -21, "2''"}, {H.Stored(Two), 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
+    LabelsInViews(16, Times, Regular, TwoNames);
 }
 
 // The depth of 3 below X, and the same depth from X1 in the new view.
@@ -340,8 +375,8 @@ void DimensionOnPi4() {
 // 3 on Sigma in the new view, and 3' on a'.
 void PointThreePlan() {
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
-    H.LabelBar(ThreeNew, 8, 19, 5);
-    H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
+    BarOver(ThreeNewBar);
+    H.Labels(16, Times, Regular, {ThreeNewName, {Three, 3, 3, "3'"}});
 }
 
 // 3'' carried back from the new view.
@@ -349,14 +384,14 @@ void PointThreeFront() {
     H.Path(EmeraldPen, {H.Stored(ThreeNew), F.Stored(Three), H.Stored(Three)});
     F.Dots(ThinPen(DarkBlue), NoBrush, {Three});
     H.Dots({ThreeNew, Three});
-    F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
+    F.Labels(16, Times, Regular, ThreeFrontName);
 }
 
 // a'' through 2'' and 3''.
 void FrontOfA() {
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
-    F.Labels(20, Times, Italic, {{LineAFrontEnd, 3, -28, "a''"}});
+    F.Labels(20, Times, Italic, LineAFrontName);
 }
 
 // clang-format off

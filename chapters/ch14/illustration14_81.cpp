@@ -80,6 +80,48 @@ MORLIN_PAGE("14.81", Page2);
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return {P[i].x, CopyY}; }
 
+// ------------------------------------------------------ the points' names
+// Each view's names of the points, in the groups the steps add them (the
+// new view's points stand in the plan's table, barred).
+constexpr TableLabel GivenFrontNames[] = {{S, -5, -24, "S''"}, {A, -20, -15, "A''"}, {B, 3, -3, "B''"}};
+constexpr TableLabel GivenPlanNames[] = {{S, -20, -2, "S'"}};
+constexpr TableLabel ABPlanNames[] = {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}};
+constexpr TableLabel X1Name[] = {{X1Start, 0, -26, "X"}};
+constexpr TableLabel X1Index[] = {{X1Start, 13, -17, "1"}};
+constexpr TableLabel FeetNames[] = {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}};
+constexpr TableLabel FiveName[] = {{Five, -3, 4, "5"}};
+constexpr TableLabel CPlanName[] = {{C, 7, 1, "C'"}};
+constexpr TableLabel CFrontName[] = {{C, 6, -11, "C''"}};
+// The new view's names, each under a bar NameBarLength long.
+constexpr TableLabel BNewName = {BNew, -5, 6, "B''"}, SNewName = {SNew, -5, 6, "S''"}, CNewName = {CNew, 35, 10, "C''"};
+constexpr double NameBarLength = 19;
+// A foot on the copy of X1 is named at CopyFootName from it; the copy's
+// name X1 at CopyAxisName and its index at CopyAxisIndex from its start.
+constexpr Pt CopyFootName = {-3, -18}, CopyAxisName = {10, -22}, CopyAxisIndex = {23, -13};
+// The axis x is drawn from AxisXStartX to AxisXOverhang past the base's
+// right corner, and named at AxisXName from its start; the copy of X1 from
+// CopyAxisStartX to the window's edge.
+constexpr double AxisXStartX = 10, AxisXOverhang = 50, CopyAxisStartX = 460;
+constexpr Pt AxisXName = {5, -21};
+// The sphere's outlines Ф are named PhiLeft left of the circle, PhiAbove
+// above its lowest point.
+constexpr double PhiLeft = 5, PhiAbove = 52;
+// The callout of R: from the midpoint of the true length to its bend and its
+// foot, R written at RName from the midpoint; the callout of C̄ the same.
+constexpr Pt RCalloutBend = {-30, 30}, RCalloutFoot = {-50, 30}, RName = {-45, 11};
+constexpr Pt CCalloutBend = {30, 30}, CCalloutFoot = {55, 30};
+// The equal-length strokes on the height difference and on the leg, the
+// right-angle sign's side.
+constexpr TickStroke HeightTick = {-5, -2, 5, 2}, LegTick = {-3, -5, 3, 5};
+constexpr double SignSide = 11;
+// The centre line of the new view's circles reaches CentreOverhang past the sphere.
+constexpr double CentreOverhang = 10;
+
+// The name of a foot on the copy of X1.
+void NameOnCopy(int i, const char* text) {
+    plan.Labels(16, Times, Regular, {{OnCopy(i), CopyFootName.x, CopyFootName.y, text}});
+}
+
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
@@ -154,8 +196,8 @@ void Given() {
     plan.Dots(MarkPen, NoBrush, {S});
     front.Dots(MarkPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{S, -5, -24, "S''"}, {A, -20, -15, "A''"}, {B, 3, -3, "B''"}});
-    plan.Labels(20, Times, Italic, {{S, -20, -2, "S'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_81Page1();
 }
 
@@ -166,7 +208,7 @@ void PlansOfAB() {
     plan.Line(A, B);
     front.Dots(MarkPen, NoBrush, {A, B});
     plan.Dots(MarkPen, NoBrush, {A, B});
-    plan.Labels(20, Times, Italic, {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}});
+    plan.Labels(20, Times, Italic, ABPlanNames);
     Text14_81Page2();
 }
 
@@ -184,36 +226,38 @@ void TrueLengthAB() {
     plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Tick(Pt{P[A].x, (P[A].z + P[B].z) / 2}, -5, -2, 5, 2);
-    plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, -3, -5, 3, 5);
+    const TickStroke h = HeightTick, l = LegTick;
+    front.Tick(Pt{P[A].x, (P[A].z + P[B].z) / 2}, h.dx1, h.dy1, h.dx2, h.dy2);
+    plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, l.dx1, l.dy1, l.dx2, l.dy2);
     plan.RightAngleSign(
-        SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), 11, {SmallerX, LargerX, LargerX}}, 2);
+        SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(SignPen);
-    plan.Path(leader, {{0, 0}, {-30, 30}, {-50, 30}});
+    plan.Path(leader, {{0, 0}, RCalloutBend, RCalloutFoot});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
-    plan.Labels(20, Times, Italic, {{leader, -45, 11, "R"}});
+    plan.Labels(20, Times, Italic, {{leader, RName.x, RName.y, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
     plan.Circle(B, TrueAB());
-    plan.Labels(20, Times, Regular, {{B, -TrueAB() - 5, TrueAB() - 52, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{B, -TrueAB() - PhiLeft, TrueAB() - PhiAbove, "Ф'"}});
 }
 
 void SphereFront() {
     Select(ThickPen(Red));
     front.Circle(B, TrueAB());
-    front.Labels(20, Times, Regular, {{B, -TrueAB() - 5, TrueAB() - 52, "Ф''"}});
+    front.Labels(20, Times, Regular, {{B, -TrueAB() - PhiLeft, TrueAB() - PhiAbove, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void NewAxisX1() {
-    front.Line(SignPen, Pt{10, P[BaseRight].z}, Pt{P[BaseRight].x + 50, P[BaseRight].z});
+    const Pt axisXStart = {AxisXStartX, P[BaseRight].z};
+    front.Line(SignPen, axisXStart, Pt{P[BaseRight].x + AxisXOverhang, P[BaseRight].z});
     plan.Line(X1Start, X1End);
-    front.Labels(20, Times, Regular, {{{15, P[BaseRight].z - 21}, 0, 0, "X"}});
-    plan.Labels(20, Times, Regular, {{{P[X1Start].x, P[X1Start].y}, 0, -26, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, 13, -17, "1"}});
+    front.Labels(20, Times, Regular, {{axisXStart, AxisXName.x, AxisXName.y, "X"}});
+    plan.Labels(20, Times, Regular, X1Name);
+    plan.Labels(15, Times, Regular, X1Index);
 }
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
@@ -224,20 +268,20 @@ void FeetOnX1() {
     plan.Line(S, Two);
     plan.Line(SphereOnEdge, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
-    plan.Labels(16, Times, Regular, {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}});
+    plan.Labels(16, Times, Regular, FeetNames);
 }
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void FeetOnCopy() {
-    plan.Line(SignPen, Pt{460, CopyY}, WindowEdge::Right);
+    const Pt copyStart = {CopyAxisStartX, CopyY};
+    plan.Line(SignPen, copyStart, WindowEdge::Right);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
-    plan.Labels(16, Times, Regular,
-                {{{P[BNew].x - 3, 282}, 0, 0, "1"},
-                 {{P[SNew].x - 3, 282}, 0, 0, "2"},
-                 {{P[ThreeNew].x - 3, 282}, 0, 0, "3"},
-                 {{P[FourCopy].x - 3, 282}, 0, 0, "4"}});
-    plan.Labels(20, Times, Regular, {{{470, 278}, 0, 0, "X"}});
-    plan.Labels(15, Times, Regular, {{{483, 287}, 0, 0, "1"}});
+    NameOnCopy(BNew, "1");
+    NameOnCopy(SNew, "2");
+    NameOnCopy(ThreeNew, "3");
+    NameOnCopy(FourCopy, "4");
+    plan.Labels(20, Times, Regular, {{copyStart, CopyAxisName.x, CopyAxisName.y, "X"}});
+    plan.Labels(15, Times, Regular, {{copyStart, CopyAxisIndex.x, CopyAxisIndex.y, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
@@ -249,10 +293,10 @@ void SphereOnNewView() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
-    plan.Labels(20, Times, Italic, {{BNew, -5, 6, "B''"}});
-    plan.Labels(20, Times, Regular, {{BNew, -TrueAB() - 5, TrueAB() - 52, "Ф''"}});
-    plan.LabelBar(BNew, -5, 14, 6);
-    plan.LabelBar(BNew, -TrueAB() - 5, -TrueAB() + 14, TrueAB() - 52);
+    plan.Labels(20, Times, Italic, {BNewName});
+    plan.Labels(20, Times, Regular, {{BNew, -TrueAB() - PhiLeft, TrueAB() - PhiAbove, "Ф''"}});
+    plan.LabelBar(BNew, BNewName.dx, BNewName.dx + NameBarLength, BNewName.dy);
+    plan.LabelBar(BNew, -TrueAB() - PhiLeft, -TrueAB() + (NameBarLength - PhiLeft), TrueAB() - PhiAbove);
 }
 
 // The circle in which the plane through the edge parallel to the new plane
@@ -260,7 +304,8 @@ void SphereOnNewView() {
 void SectionCircle() {
     Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius());
-    plan.Line(CentrePen, Pt{P[BNew].x - TrueAB() - 10, P[BNew].y}, Pt{P[BNew].x + TrueAB() + 10, P[BNew].y});
+    plan.Line(CentrePen, Pt{P[BNew].x - TrueAB() - CentreOverhang, P[BNew].y},
+              Pt{P[BNew].x + TrueAB() + CentreOverhang, P[BNew].y});
     plan.Line(LinkPen, OnCopy(ThreeNew), plan.Stored(ThreeNew));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
@@ -273,17 +318,17 @@ void EdgeOnNewView() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
     front.Dots(MarkPen, NoBrush, {S});
-    plan.Labels(20, Times, Italic, {{SNew, -5, 6, "S''"}});
-    plan.LabelBar(SNew, -5, 14, 6);
+    plan.Labels(20, Times, Italic, {SNewName});
+    plan.LabelBar(SNew, SNewName.dx, SNewName.dx + NameBarLength, SNewName.dy);
 }
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
     Select(SignPen);
-    plan.Path(plan.Stored(CNew), {{0, 0}, {30, 30}, {55, 30}});
-    plan.LabelBar(CNew, 35, 54, 10);
+    plan.Path(plan.Stored(CNew), {{0, 0}, CCalloutBend, CCalloutFoot});
+    plan.LabelBar(CNew, CNewName.dx, CNewName.dx + NameBarLength, CNewName.dy);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
-    plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});
+    plan.Labels(20, Times, Italic, {CNewName});
 }
 
 // The first solution carried back to X1 (point 5) ...
@@ -291,12 +336,12 @@ void PointFiveOnCopy() {
     plan.Line(LinkPen, plan.Stored(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
     plan.Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
-    plan.Labels(16, Times, Regular, {{{P[CNew].x - 3, 282}, 0, 0, "5"}});
+    NameOnCopy(CNew, "5");
 }
 
 void PointFiveOnX1() {
     plan.Dots(ThinPen(Red), NoBrush, {Five});
-    plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
+    plan.Labels(16, Times, Regular, FiveName);
 }
 
 // ... to the plan and to the frontal view of the edge.
@@ -304,14 +349,14 @@ void PlanOfC() {
     plan.Line(LinkPen, Five, C);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
-    plan.Labels(20, Times, Italic, {{C, 7, 1, "C'"}});
+    plan.Labels(20, Times, Italic, CPlanName);
 }
 
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});
-    front.Labels(20, Times, Italic, {{C, 6, -11, "C''"}});
+    front.Labels(20, Times, Italic, CFrontName);
 }
 
 // The section ABC.
