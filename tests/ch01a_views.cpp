@@ -14,6 +14,15 @@
 
 namespace {
 
+// Whether every pixel of the device rectangle [x1, x2) x [y1, y2) is white.
+bool AllWhite(double x1, double y1, double x2, double y2) {
+    for (int y = Trunc(y1); y < Trunc(y2); ++y)
+        for (int x = Trunc(x1); x < Trunc(x2); ++x)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return false;
+    return true;
+}
+
+
 // Monge's drawing keeps a point's links: plan and front on one upright,
 // front and profile on one level, plan and profile meeting on Monge's line;
 // the oblique picture shows the frontal plane as Monge's drawing does, and
@@ -103,8 +112,10 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
 INSTANTIATE_TEST_SUITE_P(Screens, Monge13,
                          ::testing::Values(Size{800, 600}, Size{1600, 1200}, Size{1920, 1080}, Size{1280, 1024}));
 
-// The dashed pens that 1.2 (slot 234) and 1.8 (slot 236) create for one line
-// are deleted and their slots emptied, step after step.
+// The dashed pen that 1.2 creates for one line (slot 234) and the pens of
+// its own colour that the shaded cylinder of 2.17 (its upright cylinder,
+// the step the shade is drawn in) creates line by line (slot 236) are
+// deleted and their slots emptied, step after step.
 TEST(Chapter1, TemporaryPensLeaveNoHandle) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.2", "press 3"}); });
@@ -112,10 +123,13 @@ TEST(Chapter1, TemporaryPensLeaveNoHandle) {
         EXPECT_EQ(StepIndex, 4);
         EXPECT_EQ(GdiSlots[234], nullptr);
         bt::Key(27);
-        bt::Driver({"open 1.8", "press 2"});
+        bt::Driver({"open 2.17", "press 26"});
     });
     steps.push_back([] {
-        EXPECT_EQ(StepIndex, 3);
+        EXPECT_EQ(StepIndex, 27);
+        // The shade stands about the cylinder's axis, design (650, 140).
+        const double s = ScaleX, t = ScaleY;
+        EXPECT_FALSE(AllWhite(630 * s, 120 * t, 670 * s, 160 * t));
         EXPECT_EQ(GdiSlots[236], nullptr);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -172,14 +186,6 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
 }  // namespace
 
 namespace {
-
-// Whether every pixel of the device rectangle [x1, x2) x [y1, y2) is white.
-bool AllWhite(double x1, double y1, double x2, double y2) {
-    for (int y = Trunc(y1); y < Trunc(y2); ++y)
-        for (int x = Trunc(x1); x < Trunc(x2); ++x)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return false;
-    return true;
-}
 
 // The labels that 1.3 and 1.4 remove with white rectangles leave nothing
 // behind: no descender, italic overhang or subscript digit pokes out of its
