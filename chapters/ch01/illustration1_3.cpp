@@ -256,26 +256,26 @@ void ProjectingLinesOfA() {
 }
 
 void ThreeProjectionsOfA() {
-    v.Dots({AFrontSeen()}, 3);
-    v.Dots({AProfileSeen()}, 3);
-    v.Dots({APlanSeen()}, 3);
+    const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen();
+    v.Dots({a2}, 3);
+    v.Dots({a3}, 3);
+    v.Dots({a1}, 3);
     ProjectingLinesOfA();
     v.Labels(23, Times, Italic,
-             {{AFrontSeen(), 5, -28, "A'' (x, 0, z)"},
-              {AProfileSeen(), 13, -15, "A''' (0, y, z)"},
-              {APlanSeen(), 5, 5, "A' (x, y, 0)"}});
+             {{a2, 5, -28, "A'' (x, 0, z)"}, {a3, 13, -15, "A''' (0, y, z)"}, {a1, 5, 5, "A' (x, y, 0)"}});
     Text1_3Page2();
 }
 
 void CoordinatePolylines() {
+    const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen(), onY = AOnY(), onZ = AOnZ(), onX = AOnX();
     Select(ThickPen(Green));
-    v.Line(APlanSeen(), AOnY());
-    v.Line(AOnY(), AProfileSeen());
-    v.Line(AProfileSeen(), AOnZ());
-    v.Line(AOnZ(), AFrontSeen());
-    v.Line(AFrontSeen(), AOnX());
-    v.Line(AOnX(), APlanSeen());
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
+    v.Line(a1, onY);
+    v.Line(onY, a3);
+    v.Line(a3, onZ);
+    v.Line(onZ, a2);
+    v.Line(a2, onX);
+    v.Line(onX, a1);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a2, a3, a1});
 }
 
 void ProjectionsOnly() {
@@ -442,63 +442,67 @@ void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + Ti
 constexpr double SegmentLabelHeight = 19;
 
 void PointAByCoordinates() {
-    v.Line(ThickPen(Green), PlanOf(A), FrontOf(A));
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {PlanOf(A), FrontOf(A)});
+    const Pt a2 = FrontOf(A), a1 = PlanOf(A);
+    v.Line(ThickPen(Green), a1, a2);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1, a2});
     Select(ThickPen(Red));
-    TickAcrossX(PlanOf(A).x);
-    v.Labels(SegmentLabelHeight, Times, Italic,
-             {{PlanOf(A), -23, 7, "A'(20, 40)"}, {FrontOf(A), -35, -23, "A'' (20, 60)"}});
+    TickAcrossX(a1.x);
+    v.Labels(SegmentLabelHeight, Times, Italic, {{a1, -23, 7, "A'(20, 40)"}, {a2, -35, -23, "A'' (20, 60)"}});
 }
 
 void PointBByCoordinates() {
-    v.Line(ThickPen(Green), PlanOf(B), FrontOf(B));
+    const Pt b2 = FrontOf(B), b1 = PlanOf(B);
+    v.Line(ThickPen(Green), b1, b2);
     Select(ThinPen(Blue));
-    v.Dots({PlanOf(B)}, 3);
-    v.Dots({FrontOf(B)}, 3);
+    v.Dots({b1}, 3);
+    v.Dots({b2}, 3);
     Select(ThickPen(Red));
-    TickAcrossX(PlanOf(B).x);
-    v.Labels(SegmentLabelHeight, Times, Italic,
-             {{PlanOf(B), -35, 7, "B' (80, 70)"}, {FrontOf(B), 5, 3, "B'' (80, −20)"}});
+    TickAcrossX(b1.x);
+    v.Labels(SegmentLabelHeight, Times, Italic, {{b1, -35, 7, "B' (80, 70)"}, {b2, 5, 3, "B'' (80, −20)"}});
 }
 
 void SegmentAB() {
+    const Pt a2 = FrontOf(A), b2 = FrontOf(B), a1 = PlanOf(A), b1 = PlanOf(B);
     Select(ThickPen(Blue));
-    v.Line(PlanOf(B), PlanOf(A));
-    v.Line(FrontOf(B), FrontOf(A));
+    v.Line(b1, a1);
+    v.Line(b2, a2);
     Text1_3Page12();
 }
 
 // C'' on X: the front of AB below it is hidden by the horizontal plane.
 void CrossingC() {
-    v.Line(ThickPen(White), FrontOf(B), FrontOf(A));
-    v.Line(ThickPen(Blue), FrontOf(C), FrontOf(A));
-    v.Line(DashedPen(Blue), FrontOf(C), FrontOf(B));
-    v.Dots(ThinPen(Blue), ColorBrush(White), {FrontOf(C), FrontOf(B)});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{FrontOf(C), -14, -22, "C''"}});
+    const Pt a2 = FrontOf(A), b2 = FrontOf(B), c2 = FrontOf(C);
+    v.Line(ThickPen(White), b2, a2);
+    v.Line(ThickPen(Blue), c2, a2);
+    v.Line(DashedPen(Blue), c2, b2);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c2, -14, -22, "C''"}});
     Text1_3Page13();
 }
 
 void HiddenPartDashed() {
-    v.Line(ThickPen(White), PlanOf(B), PlanOf(A));
-    v.Line(ThickPen(Blue), PlanOf(C), PlanOf(A));
-    v.Line(DashedPen(Blue), PlanOf(C), PlanOf(B));
-    v.Line(ThickPen(Green), FrontOf(C), PlanOf(C));
-    v.Dots(ThinPen(Blue), ColorBrush(White), {FrontOf(C), PlanOf(C), PlanOf(B)});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{PlanOf(C), 2, 0, "C'"}, {FrontOf(B), 5, 3, "B'' (80, −20)"}});
+    const Pt b2 = FrontOf(B), c2 = FrontOf(C), a1 = PlanOf(A), b1 = PlanOf(B), c1 = PlanOf(C);
+    v.Line(ThickPen(White), b1, a1);
+    v.Line(ThickPen(Blue), c1, a1);
+    v.Line(DashedPen(Blue), c1, b1);
+    v.Line(ThickPen(Green), c2, c1);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, c1, b1});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c1, 2, 0, "C'"}, {b2, 5, 3, "B'' (80, −20)"}});
 }
 
 void ProfileProjectionsOfAB() {
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {ProfileOf(A)});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {ProfileOf(B)});
-    v.Labels(SegmentLabelHeight, Times, Italic,
-             {{ProfileOf(A), -35, -22, "A''' (40, 60)"}, {ProfileOf(B), 11, -16, "B''' (70, −20)"}});
+    const Pt a3 = ProfileOf(A), b3 = ProfileOf(B);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {b3});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{a3, -35, -22, "A''' (40, 60)"}, {b3, 11, -16, "B''' (70, −20)"}});
 }
 
 void ProfileSegment() {
-    v.Line(ThickPen(Blue), ProfileOf(A), ProfileOf(C));
-    v.Line(DashedPen(Blue), ProfileOf(C), ProfileOf(B));
-    v.Dots(ThinPen(Blue), ColorBrush(White), {ProfileOf(B), ProfileOf(C)});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{ProfileOf(C), 0, -22, "C'''"}});
+    const Pt a3 = ProfileOf(A), b3 = ProfileOf(B), c3 = ProfileOf(C);
+    v.Line(ThickPen(Blue), a3, c3);
+    v.Line(DashedPen(Blue), c3, b3);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {b3, c3});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c3, 0, -22, "C'''"}});
 }
 
 // The links of an end, A at the first showing and B at the repeat, from
