@@ -14,6 +14,15 @@
 
 namespace {
 
+// Whether every pixel of the device rectangle [x1, x2) x [y1, y2) is white.
+bool AllWhite(double x1, double y1, double x2, double y2) {
+    for (int y = Trunc(y1); y < Trunc(y2); ++y)
+        for (int x = Trunc(x1); x < Trunc(x2); ++x)
+            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return false;
+    return true;
+}
+
+
 // Monge's drawing keeps a point's links: plan and front on one upright,
 // front and profile on one level, plan and profile meeting on Monge's line;
 // the oblique picture shows the frontal plane as Monge's drawing does, and
@@ -68,27 +77,31 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
         const double top = Origin.y - PlaneSide, bottom = Origin.y + PlaneSide;
         EXPECT_LE(9 * MongeTick, PlaneSide);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
-        // B''' in the profile one.
+        // B''' in the profile one, as Monge's drawing places them.
         using namespace unfolded_trihedral::SegmentScene;
-        for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
-            EXPECT_GE(P[point].x, left);
-            EXPECT_LE(P[point].x, Origin.x);
-            EXPECT_GE(P[point].y, Origin.y);
-            EXPECT_LE(P[point].y, bottom);
-            EXPECT_GE(P[point].z, top);
-            EXPECT_LE(P[profile].y, right);
+        static constexpr TrihedralPictures drawing{Origin};
+        const auto plan = [](int i) { return drawing.Of(P[i], Projection::Plan); };
+        const auto front = [](int i) { return drawing.Of(P[i], Projection::Front); };
+        const auto profile = [](int i) { return drawing.Of(P[i], Projection::Profile); };
+        for (const int point : {A, B}) {
+            EXPECT_GE(plan(point).x, left);
+            EXPECT_LE(plan(point).x, Origin.x);
+            EXPECT_GE(plan(point).y, Origin.y);
+            EXPECT_LE(plan(point).y, bottom);
+            EXPECT_GE(front(point).y, top);
+            EXPECT_LE(profile(point).x, right);
         }
         // A (20, 40, 60) and B (80, 70, -20) in proportion to the plane
         // side of 102 coordinate units (255 design units), across and down.
         const double u = PlaneSide / 102;
-        EXPECT_NEAR((Origin.x - P[A].x) / u, 20, 1e-6);
-        EXPECT_NEAR((P[A].y - Origin.y) / u, 40, 1e-6);
-        EXPECT_NEAR((Origin.y - P[A].z) / u, 60, 1e-6);
-        EXPECT_NEAR((P[AProfile].y - Origin.x) / u, 40, 1e-6);
-        EXPECT_NEAR((Origin.x - P[B].x) / u, 80, 1e-6);
-        EXPECT_NEAR((P[B].y - Origin.y) / u, 70, 1e-6);
-        EXPECT_NEAR((Origin.y - P[B].z) / u, -20, 1e-6);
-        EXPECT_NEAR((P[BProfile].y - Origin.x) / u, 70, 1e-6);
+        EXPECT_NEAR((Origin.x - plan(A).x) / u, 20, 1e-6);
+        EXPECT_NEAR((plan(A).y - Origin.y) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.y - front(A).y) / u, 60, 1e-6);
+        EXPECT_NEAR((profile(A).x - Origin.x) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.x - plan(B).x) / u, 80, 1e-6);
+        EXPECT_NEAR((plan(B).y - Origin.y) / u, 70, 1e-6);
+        EXPECT_NEAR((Origin.y - front(B).y) / u, -20, 1e-6);
+        EXPECT_NEAR((profile(B).x - Origin.x) / u, 70, 1e-6);
     });
     bt::Options options;
     options.width = size.width;
@@ -99,8 +112,10 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
 INSTANTIATE_TEST_SUITE_P(Screens, Monge13,
                          ::testing::Values(Size{800, 600}, Size{1600, 1200}, Size{1920, 1080}, Size{1280, 1024}));
 
-// The dashed pens that 1.2 (slot 234) and 1.8 (slot 236) create for one line
-// are deleted and their slots emptied, step after step.
+// The dashed pen that 1.2 creates for one line (slot 234) and the pens of
+// its own colour that the shaded cylinder of 2.17 (its upright cylinder,
+// the step the shade is drawn in) creates line by line (slot 236) are
+// deleted and their slots emptied, step after step.
 TEST(Chapter1, TemporaryPensLeaveNoHandle) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.2", "press 3"}); });
@@ -108,10 +123,13 @@ TEST(Chapter1, TemporaryPensLeaveNoHandle) {
         EXPECT_EQ(StepIndex, 4);
         EXPECT_EQ(GdiSlots[234], nullptr);
         bt::Key(27);
-        bt::Driver({"open 1.8", "press 2"});
+        bt::Driver({"open 2.17", "press 26"});
     });
     steps.push_back([] {
-        EXPECT_EQ(StepIndex, 3);
+        EXPECT_EQ(StepIndex, 27);
+        // The shade stands about the cylinder's axis, design (650, 140).
+        const double s = ScaleX, t = ScaleY;
+        EXPECT_FALSE(AllWhite(630 * s, 120 * t, 670 * s, 160 * t));
         EXPECT_EQ(GdiSlots[236], nullptr);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -169,14 +187,6 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
 
 namespace {
 
-// Whether every pixel of the device rectangle [x1, x2) x [y1, y2) is white.
-bool AllWhite(double x1, double y1, double x2, double y2) {
-    for (int y = Trunc(y1); y < Trunc(y2); ++y)
-        for (int x = Trunc(x1); x < Trunc(x2); ++x)
-            if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return false;
-    return true;
-}
-
 // The labels that 1.3 and 1.4 remove with white rectangles leave nothing
 // behind: no descender, italic overhang or subscript digit pokes out of its
 // rectangle, whatever the shape of the screen.
@@ -190,16 +200,16 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
         ASSERT_EQ(StepIndex, 6);
         // The scene keeps design units: each place times the scale.
         const double s = ScaleX, t = ScaleY, R = unfolded_trihedral::Frame::PlaneSide;
-        // The label "A' (x, y, 0)" and the letter П1 with its subscript.
+        // The label "A' (x, y, 0)" and the letter П1 with its subscript, by
+        // where the oblique picture shows A' and the end of Y.
         using namespace unfolded_trihedral::UnfoldingScene;
-        EXPECT_TRUE(AllWhite((P[AHorizontal].x + 3) * s, (P[AHorizontal].y + 5) * t, (P[AHorizontal].x + 92) * s,
-                             (P[AHorizontal].y + 29) * t));
+        const unfolded_trihedral::Findings seen = unfolded_trihedral::Found();
+        const Pt a1 = seen.planOfA, e = seen.yAxisEnd;
+        EXPECT_TRUE(AllWhite((a1.x + 3) * s, (a1.y + 5) * t, (a1.x + 92) * s, (a1.y + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min((P[YAxisEnd].y + 34) * t,
-                                      (unfolded_trihedral::Frame::Origin.y + P[ALengths].y) * t - 2);
-        EXPECT_TRUE(
-            AllWhite((P[YAxisEnd].x - R - 6) * s, (P[YAxisEnd].y + 4) * t, (P[YAxisEnd].x - R + 22) * s, below));
+        const double below = std::min((e.y + 34) * t, (unfolded_trihedral::Frame::Origin.y + P[A].y) * t - 2);
+        EXPECT_TRUE(AllWhite((e.x - R - 6) * s, (e.y + 4) * t, (e.x - R + 22) * s, below));
         bt::Key(27);
         bt::Driver({"open 1.4", "press 27"});
     });

@@ -50,22 +50,24 @@ namespace Frame {
 constexpr Pt Origin{290, 270};
 constexpr double PlaneSide = 255, MongeTick = 25;
 }  // namespace Frame
-// The points of its unfolding, design units: A in the
-// trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
-// in X, y in Y, z in Z), its projections A', A'', A''', and the point the
-// turning planes carry.
+// The points of its unfolding in space, design units: A in the trihedral
+// and the end of its Y axis.
 namespace UnfoldingScene {
-enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
+enum : int { A, YAxisEnd, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace UnfoldingScene
-// The three-plane drawing of AB, design units: A
-// and B with their plans as y and their front views as z, and the profile
-// projections A''' and B''', whose x is kept as y (they stand at the
-// heights of the front views).
+// The three-plane drawing of AB in space, design units (a coordinate unit
+// a tenth of a tick): A and B, and C, where AB pierces the horizontal plane.
 namespace SegmentScene {
-enum : int { A, B, AProfile, BProfile, PointCount };
+enum : int { A, B, C, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace SegmentScene
+// What the tests read of it: where the oblique picture of the unfolding
+// shows A's plan and the end of Y, design units.
+struct Findings {
+    Pt planOfA, yAxisEnd;
+};
+Findings Found();
 }  // namespace unfolded_trihedral
 namespace figure_in_three_views {
 // What the tests read of 1.4: the first corner of the first scene's box

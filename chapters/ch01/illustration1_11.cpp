@@ -266,7 +266,7 @@ void DrawCubeView(int n) {
     Select(ColorBrush(Blue));
     d.ArrowHead(d.Stored(XEnd), slopeX - 0.04, 15, View::BackTowardsLargerX, View::WholeHead);
     d.ArrowHead(d.Stored(YEnd), slopeY + 0.04, 15, View::BackTowardsSmallerX, View::WholeHead);
-    d.ArrowHead(d.Stored(ZEnd), 200, 15, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(ZEnd), d.Slope(Origin, ZEnd), 15, View::BackTowardsLargerX, View::WholeHead);
     OriginMark(d, Origin);
 
     // Angle marks at the origin.

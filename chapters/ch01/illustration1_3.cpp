@@ -17,59 +17,67 @@ PointTable<unfolded_trihedral::SegmentScene::PointCount> unfolded_trihedral::Seg
 
 namespace {
 
-// The points of the two scenes, each in a table of its own (ch01.h): the
-// unfolding and the three-plane drawing of AB.
-namespace UnfoldingScene = unfolded_trihedral::UnfoldingScene;
-namespace SegmentScene = unfolded_trihedral::SegmentScene;
 using unfolded_trihedral::Frame::MongeTick;
 using unfolded_trihedral::Frame::Origin;
 using unfolded_trihedral::Frame::PlaneSide;
 
+// ------------------------------------------------------------------ givens
+// A in the trihedral: its coordinates as design lengths, x along X, depth y
+// along Y, height z along Z.
+constexpr Pt3 AInTrihedral{140, 110, 170};
+// The oblique picture lays a depth off along Y at 45 degrees, shortened to
+// half.
+const double Recede = 0.5 * std::cos(Radians(45));
+// The ends of the segment of the scaled drawing in coordinate units, ten of
+// them to a tick.
+constexpr Pt3 ACoordinates{20, 40, 60}, BCoordinates{80, 70, -20};
+constexpr double CoordinateUnit = MongeTick / 10;
+
+// ------------------------------------------------------------ construction
+// Both scenes' tables from the givens: the unfolding's A and the end of Y,
+// the segment's ends and C, where AB pierces the horizontal plane.
+void Construct() {
+    namespace U = unfolded_trihedral::UnfoldingScene;
+    namespace S = unfolded_trihedral::SegmentScene;
+    U::P[U::A] = AInTrihedral;
+    U::P[U::YAxisEnd] = {0, PlaneSide, 0};
+    S::P[S::A] = CoordinateUnit * ACoordinates;
+    S::P[S::B] = CoordinateUnit * BCoordinates;
+    S::P[S::C] = PointAtZ(S::P[S::A], S::P[S::B], 0);
+}
+
 // Free design points: the frame, the link lines, the labels.
 const View v(DesignUnits);
 
-// The quantities of the drawing, read back from the scene's table when a
-// step starts, and the points derived from them.
-struct Quantities {
-    double ox, oy, r;                     // origin and plane side
-    double x, y, z;                       // coordinates of A as lengths
-    double ex, ey;                        // end of the oblique Y axis
-    double ax, ay;                        // A in the trihedral
-    double a1x, a1y, a2x, a2y, a3x, a3y;  // its three projections
-    double axX, azY;                      // the link lines' feet on X and on Z
-    double ayX, ayY;                      // the corner of the link lines of A' and A''' (Y)
-    double A1x, A1y;                      // A' on the turned horizontal plane
-    double A3x, A3y;                      // A''' on the turned profile plane
-};
-Quantities CurrentFrame() {
-    using namespace UnfoldingScene;
-    Quantities f{};
-    f.ox = Origin.x;
-    f.oy = Origin.y;
-    f.r = PlaneSide;
-    f.x = P[ALengths].x;
-    f.y = P[ALengths].y;
-    f.z = P[ALengths].z;
-    f.ex = P[YAxisEnd].x;
-    f.ey = P[YAxisEnd].y;
-    f.ax = P[A].x;
-    f.ay = P[A].y;
-    f.a1x = P[AHorizontal].x;
-    f.a1y = P[AHorizontal].y;
-    f.a2x = P[AFrontal].x;
-    f.a2y = P[AFrontal].y;
-    f.a3x = P[AProfile].x;
-    f.a3y = P[AProfile].y;
-    f.axX = f.ox - f.x;
-    f.azY = f.oy - f.z;
-    f.ayX = f.a3x;
-    f.ayY = f.a1y;
-    f.A1x = f.ox - f.x;
-    f.A1y = f.oy + f.y;
-    f.A3x = f.ox + f.y;
-    f.A3y = f.oy - f.z;
-    return f;
-}
+// The trihedral seen two ways: the oblique picture, in which a point of
+// the unfolding, its feet on the planes and on Y stand (Seen), and Monge's
+// drawing the planes turn into (Unfolded), on which the scaled drawing's
+// points stand too.
+constexpr TrihedralPictures Trihedral{Origin};
+Pt Seen(Pt3 p) { return Trihedral.Oblique(p, Recede); }
+Pt Seen(int i) { return Seen(unfolded_trihedral::UnfoldingScene::P[i]); }
+Pt FootSeen(int i, Projection onto) { return Seen(FootOnPlane(unfolded_trihedral::UnfoldingScene::P[i], onto)); }
+Pt OnYAxisSeen(int i) { return Seen(Pt3{0, unfolded_trihedral::UnfoldingScene::P[i].y, 0}); }
+Pt Unfolded(int i, Projection seen) { return Trihedral.Of(unfolded_trihedral::UnfoldingScene::P[i], seen); }
+Pt Drawn(int i, Projection seen) { return Trihedral.Of(unfolded_trihedral::SegmentScene::P[i], seen); }
+// Where an upright link through a point of Monge's drawing meets X, and
+// where a level one meets Z.
+Pt PlumbOnXAxis(Pt p) { return {p.x, Origin.y}; }
+Pt LevelOnZAxis(Pt p) { return {Origin.x, p.y}; }
+
+// The unfolding's A with its projections and the corners of their links
+// on the axes, in the oblique picture, and the ends of the axes there.
+namespace unfolding {
+using namespace unfolded_trihedral::UnfoldingScene;
+Pt ASeen() { return Seen(A); }
+Pt APlanSeen() { return FootSeen(A, Projection::Plan); }
+Pt AFrontSeen() { return FootSeen(A, Projection::Front); }
+Pt AProfileSeen() { return FootSeen(A, Projection::Profile); }
+Pt AOnY() { return OnYAxisSeen(A); }
+Pt AOnX() { return PlumbOnXAxis(AFrontSeen()); }
+Pt AOnZ() { return LevelOnZAxis(AFrontSeen()); }
+Pt YEnd() { return Seen(YAxisEnd); }
+double ADepth() { return P[A].y; }
 
 // The three plane letters П with their subscripts at design offsets from a
 // corner of their planes.
@@ -88,87 +96,98 @@ void PlaneLetters(const PlaneName* names, int n) {
     ReleaseFont();
 }
 
+// The path a turning plane's far edge follows in the oblique picture: an
+// ellipse about the origin, its radii shares of the plane's side, its axis
+// turned by an angle; a plane turns by equal steps of its angle along it.
+constexpr double TurnPathWide = 1.07, TurnPathNarrow = 0.33;
+constexpr double TurnAngleStep = 0.015 * Pi;
+// A frame of the turn is shown for TurnFrameMs.
+constexpr int TurnFrameMs = 8;
+struct TurnPath {
+    double tilt;      // the ellipse's axis
+    double from, to;  // the angles of the plane at rest and turned
+};
+constexpr TurnPath HorizontalTurn{7.894, -1.2, 0.376};
+constexpr TurnPath ProfileTurn{0.127, Pi / 3 + 0.126, -0.375};
+// The far corner of a turning plane at an angle of its path, and the point
+// its side through Y carries at A's depth.
+Pt TurningEdge(const TurnPath& path, double angle) {
+    return EllipsePointPair(Origin, TurnPathWide * PlaneSide, TurnPathNarrow * PlaneSide, path.tilt, angle).a;
+}
+Pt CarriedPoint(Pt edge) {
+    return {Origin.x + (edge.x - Origin.x) * ADepth() / PlaneSide,
+            Origin.y + (edge.y - Origin.y) * ADepth() / PlaneSide};
+}
+
 // The turn of the horizontal plane about the X axis.
 void TurnHorizontalPlane() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
-    const double axx = f.ox - f.x;
-    double angle = -1.2;
-    const double angleStep = 0.015 * Pi;
-    while (angle <= 0.376) {
-        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
-        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
-        P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
-        const double mx = P[TurnedPoint].x - f.x, my = P[TurnedPoint].y;
+    const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
+    const Pt aOnX = AOnX(), yEnd = YEnd();
+    for (double angle = HorizontalTurn.from; angle <= HorizontalTurn.to; angle = angle + TurnAngleStep) {
+        const Pt p = TurningEdge(HorizontalTurn, angle), carried = CarriedPoint(p);
+        const Pt m{carried.x - AInTrihedral.x, carried.y};
         Select(ThickPen(Red));
-        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
-        v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{mx, my}}, 3);
-        v.Line(Pt{px, py}, Pt{px - f.r, py});
-        v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
+        v.Line(Origin, p);
+        v.Line(Origin, yEnd);
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {m}, 3);
+        v.Line(p, Pt{p.x - r, p.y});
+        v.Line(Pt{p.x - r, p.y}, Pt{ox - r, oy});
         Select(ThinPen(Green));
-        v.Line(Pt{mx, my}, Pt{P[TurnedPoint].x, P[TurnedPoint].y});
-        v.Line(Pt{mx, my}, Pt{axx, f.oy});
-        Sleep(8);
-        v.Line(ThickPen(White), Pt{f.ox, f.oy}, Pt{px, py});
-        v.Dots(ThinPen(White), ColorBrush(White), {Pt{mx, my}}, 3);
-        v.Line(Pt{px, py}, Pt{px - f.r, py});
-        v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
-        v.Line(Pt{mx, my}, Pt{P[TurnedPoint].x, P[TurnedPoint].y});
-        v.Line(Pt{mx, my}, Pt{axx, f.oy});
-        angle = angle + angleStep;
+        v.Line(m, carried);
+        v.Line(m, aOnX);
+        Sleep(TurnFrameMs);
+        v.Line(ThickPen(White), Origin, p);
+        v.Dots(ThinPen(White), ColorBrush(White), {m}, 3);
+        v.Line(p, Pt{p.x - r, p.y});
+        v.Line(Pt{p.x - r, p.y}, Pt{ox - r, oy});
+        v.Line(m, carried);
+        v.Line(m, aOnX);
     }
-    v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
+    v.Line(ThickPen(Red), Origin, Pt{ox, oy + r});
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox - f.r, f.oy + f.r});
-    v.Line(Pt{f.ox - f.r, f.oy + f.r}, Pt{f.ox, f.oy + f.r});
+    v.Line(Pt{ox - r, oy}, Pt{ox - r, oy + r});
+    v.Line(Pt{ox - r, oy + r}, Pt{ox, oy + r});
+    const Pt a1 = Unfolded(A, Projection::Plan);
     Select(ThickPen(Green));
-    v.Line(Pt{axx, f.oy + f.y}, Pt{axx, f.oy});
-    v.Line(Pt{axx, f.oy + f.y}, Pt{f.ox, f.oy + f.y});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{axx, f.oy + f.y}});
+    v.Line(a1, aOnX);
+    v.Line(a1, Pt{ox, a1.y});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1});
 }
 
 // The turn of the profile plane about the Z axis.
 void TurnProfilePlane() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
-    const double azy = f.oy - f.z;
-    double angle = Pi / 3 + 0.126;
-    const double angleStep = 0.015 * Pi;
-    while (angle >= -0.375) {
-        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
-        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
-        P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
-        const double nx = P[TurnedPoint].x, ny = P[TurnedPoint].y - f.z;
-        v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{px, py});
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{nx, ny}}, 3);
-        v.Line(Pt{px, py}, Pt{px, py - f.r});
-        v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
+    const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
+    const Pt aOnZ = AOnZ();
+    for (double angle = ProfileTurn.from; angle >= ProfileTurn.to; angle = angle - TurnAngleStep) {
+        const Pt p = TurningEdge(ProfileTurn, angle), carried = CarriedPoint(p);
+        const Pt n{carried.x, carried.y - AInTrihedral.z};
+        v.Line(ThickPen(Red), Origin, p);
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {n}, 3);
+        v.Line(p, Pt{p.x, p.y - r});
+        v.Line(Pt{p.x, p.y - r}, Pt{ox, oy - r});
         Select(ThinPen(Green));
-        v.Line(Pt{P[TurnedPoint].x, P[TurnedPoint].y}, Pt{nx, ny});
-        v.Line(Pt{nx, ny}, Pt{f.ox, azy});
-        Sleep(8);
+        v.Line(carried, n);
+        v.Line(n, aOnZ);
+        Sleep(TurnFrameMs);
         Select(ThinPen(White));
         Select(ColorBrush(White));
-        v.Line(Pt{px, py}, Pt{px, py - f.r});
-        v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
-        v.Line(Pt{P[TurnedPoint].x, P[TurnedPoint].y}, Pt{nx, ny});
-        v.Line(Pt{nx, ny}, Pt{f.ox, azy});
-        v.Dots({Pt{nx, ny}}, 3);
+        v.Line(p, Pt{p.x, p.y - r});
+        v.Line(Pt{p.x, p.y - r}, Pt{ox, oy - r});
+        v.Line(carried, n);
+        v.Line(n, aOnZ);
+        v.Dots({n}, 3);
         Select(ThickPen(White));
-        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
-        angle = angle - angleStep;
+        v.Line(Origin, p);
     }
-    v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
+    v.Line(ThickPen(Red), Origin, Pt{ox + r, oy});
+    const Pt a3 = Unfolded(A, Projection::Profile);
     Select(ThickPen(Green));
-    v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox, azy});
-    v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox + f.y, f.oy});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.ox + f.y, azy}});
-    v.Line(Pt{f.ox + f.r, f.oy}, Pt{f.ox + f.r, f.oy - f.r});
-    v.Line(Pt{f.ox + f.r, f.oy - f.r}, Pt{f.ox, f.oy - f.r});
+    v.Line(a3, aOnZ);
+    v.Line(a3, Pt{a3.x, oy});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
+    v.Line(Pt{ox + r, oy}, Pt{ox + r, oy - r});
+    v.Line(Pt{ox + r, oy - r}, Pt{ox, oy - r});
 }
 
 // The scaled ticks and arrows of the three-plane drawing: a tick
@@ -195,371 +214,315 @@ void ScaledAxes() {
     }
 }
 
-// The caption and the points of the picture, set at the first step.
-void SetUpPicture() {
-    using namespace UnfoldingScene;
-    SetCaption("   1.3  Эпюр  Монжа");
-    P[ALengths].x = 140;
-    P[ALengths].y = 110;
-    P[ALengths].z = 170;
-    const double cos45 = std::cos(Radians(45));
-    P[YAxisEnd].x = Origin.x + 0.5 * PlaneSide * cos45;
-    P[YAxisEnd].y = Origin.y + 0.5 * PlaneSide * std::sin(Radians(45));
-    const double h = 0.5 * P[ALengths].y * cos45;
-    P[A].x = Origin.x - P[ALengths].x + h;
-    P[A].y = Origin.y + h - P[ALengths].z;
-    P[AHorizontal].x = Origin.x - P[ALengths].x + h;
-    P[AHorizontal].y = Origin.y + h;
-    P[AFrontal].x = Origin.x - P[ALengths].x;
-    P[AFrontal].y = Origin.y - P[ALengths].z;
-    P[AProfile].x = Origin.x + h;
-    P[AProfile].y = Origin.y + h - P[ALengths].z;
+// The trihedral's edges in the oblique picture, the Y axis to its end.
+void TrihedralAxes() {
+    const Pt yEnd = YEnd();
+    v.Line(Pt{Origin.x - PlaneSide, Origin.y}, Origin);
+    v.Line(Origin, Pt{Origin.x, Origin.y - PlaneSide});
+    v.Line(Origin, yEnd);
 }
 
-}  // namespace
-
-namespace {
-
 void PointInTrihedral() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    SetCaption("   1.3  Эпюр  Монжа");
+    Construct();
+    const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
+    const Pt e = YEnd(), a = ASeen();
     Select(ThickPen(Blue));
-    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox, f.oy});
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy - f.r});
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
+    TrihedralAxes();
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    v.Path({Pt{f.ex, f.ey}, Pt{f.ex, f.ey - f.r}, Pt{f.ox, f.oy - f.r}, Pt{f.ox - f.r, f.oy - f.r},
-            Pt{f.ox - f.r, f.oy}, Pt{f.ex - f.r, f.ey}, Pt{f.ex, f.ey}});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.ax, f.ay}});
+    v.Path({e, Pt{e.x, e.y - r}, Pt{ox, oy - r}, Pt{ox - r, oy - r}, Pt{ox - r, oy}, Pt{e.x - r, e.y}, e});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a});
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label({f.ox, f.oy}, -23, -23, "O");
-    v.Label({f.ox - f.r, f.oy}, 7, -23, "X");
-    v.Label({f.ox, f.oy - f.r}, -20, 3, "Z");
-    v.Label({f.ex, f.ey}, 4, 4, "Y");
-    v.Label({f.ax, f.ay}, 10, -25, "A (x, y, z)");
-    ReleaseFont();
-    const PlaneName names[3] = {{{f.ox - f.r, f.oy - f.r}, 7, 4, 24, 16, "2"},
-                                {{f.ex, f.ey - f.r}, 6, -26, 23, -14, "3"},
-                                {{f.ex - f.r, f.ey}, -5, 4, 11, 16, "1"}};
+    v.Labels(23, Times, Italic,
+             {{Origin, -23, -23, "O"},
+              {Pt{ox - r, oy}, 7, -23, "X"},
+              {Pt{ox, oy - r}, -20, 3, "Z"},
+              {e, 4, 4, "Y"},
+              {a, 10, -25, "A (x, y, z)"}});
+    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
+                                {{e.x, e.y - r}, 6, -26, 23, -14, "3"},
+                                {{e.x - r, e.y}, -5, 4, 11, 16, "1"}};
     PlaneLetters(names, 3);
     Text1_3Page1();
 }
 
+// The projecting lines from A to its three projections, in the pen in force.
+void ProjectingLinesOfA() {
+    const Pt a = ASeen();
+    v.Line(a, AFrontSeen());
+    v.Line(a, APlanSeen());
+    v.Line(a, AProfileSeen());
+}
+
 void ThreeProjectionsOfA() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
-    v.Dots({Pt{f.a2x, f.a2y}}, 3);
-    v.Dots({Pt{f.a3x, f.a3y}}, 3);
-    v.Dots({Pt{f.a1x, f.a1y}}, 3);
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a2x, f.a2y});
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a1x, f.a1y});
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a3x, f.a3y});
-    LabelFont(23, Times, Italic);
-    v.Label({f.a2x, f.a2y}, 5, -28, "A'' (x, 0, z)");
-    v.Label({f.a3x, f.a3y}, 13, -15, "A''' (0, y, z)");
-    v.Label({f.a1x, f.a1y}, 5, 5, "A' (x, y, 0)");
-    ReleaseFont();
+    const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen();
+    v.Dots({a2}, 3);
+    v.Dots({a3}, 3);
+    v.Dots({a1}, 3);
+    ProjectingLinesOfA();
+    v.Labels(23, Times, Italic,
+             {{a2, 5, -28, "A'' (x, 0, z)"}, {a3, 13, -15, "A''' (0, y, z)"}, {a1, 5, 5, "A' (x, y, 0)"}});
     Text1_3Page2();
 }
 
 void CoordinatePolylines() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen(), onY = AOnY(), onZ = AOnZ(), onX = AOnX();
     Select(ThickPen(Green));
-    v.Line(Pt{f.a1x, f.a1y}, Pt{f.ayX, f.ayY});
-    v.Line(Pt{f.ayX, f.ayY}, Pt{f.a3x, f.a3y});
-    v.Line(Pt{f.a3x, f.a3y}, Pt{f.ox, f.azY});
-    v.Line(Pt{f.ox, f.azY}, Pt{f.a2x, f.a2y});
-    v.Line(Pt{f.a2x, f.a2y}, Pt{f.axX, f.oy});
-    v.Line(Pt{f.axX, f.oy}, Pt{f.a1x, f.a1y});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
+    v.Line(a1, onY);
+    v.Line(onY, a3);
+    v.Line(a3, onZ);
+    v.Line(onZ, a2);
+    v.Line(a2, onX);
+    v.Line(onX, a1);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a2, a3, a1});
 }
 
 void ProjectionsOnly() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
-    WhiteRect(f.ax - 10, f.ay - 25, f.ax + 100, f.ay + 5);
+    const Pt a = ASeen();
+    WhiteRect(a.x - 10, a.y - 25, a.x + 100, a.y + 5);
     Select(ThickPen(White));
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a2x, f.a2y});
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a1x, f.a1y});
-    v.Line(Pt{f.ax, f.ay}, Pt{f.a3x, f.a3y});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
+    ProjectingLinesOfA();
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
     Select(ThickPen(DarkBlue));
-    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox, f.oy});
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy - f.r});
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
+    TrihedralAxes();
     Text1_3Page3();
 }
 
 void CutAlongY() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
     Select(ThickPen(Red));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
+    v.Line(Origin, YEnd());
     Text1_3Page4();
 }
 
 void HorizontalPlaneTurned() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const Pt e = YEnd(), a1 = APlanSeen();
+    const double r = PlaneSide;
     Text1_3Page5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRect(f.ex - f.r - 6, f.ey + 4, f.ex - f.r + 22, f.ey + 34);
+    WhiteRect(e.x - r - 6, e.y + 4, e.x - r + 22, e.y + 34);
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
-    WhiteRect(f.a1x + 3, f.a1y + 5, f.a1x + 92, f.a1y + 29);
-    v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a1x, f.a1y}});
+    WhiteRect(a1.x + 3, a1.y + 5, a1.x + 92, a1.y + 29);
+    v.Dots(ThinPen(White), ColorBrush(White), {a1});
     Select(ThickPen(White));
-    v.Line(Pt{f.ex, f.ey}, Pt{f.ex - f.r, f.ey});
-    v.Line(Pt{f.ex - f.r, f.ey}, Pt{f.ox - f.r, f.oy});
-    v.Line(Pt{f.a1x, f.a1y}, Pt{f.ayX, f.ayY});
-    v.Line(Pt{f.a1x, f.a1y}, Pt{f.axX, f.oy});
+    v.Line(e, Pt{e.x - r, e.y});
+    v.Line(Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
+    v.Line(a1, AOnY());
+    v.Line(a1, AOnX());
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label({f.A1x, f.A1y}, 5, 5, "A' (x, y, 0)");
-    v.Label({f.ox, f.oy + f.r}, -22, -23, "Y");
-    ReleaseFont();
-    const PlaneName name = {{f.ox - f.r, f.oy + f.r}, 7, -30, 23, -18, "1"};
+    v.Labels(
+        23, Times, Italic,
+        {{Unfolded(A, Projection::Plan), 5, 5, "A' (x, y, 0)"}, {Unfolded(YAxisEnd, Projection::Plan), -22, -23, "Y"}});
+    const PlaneName name = {{Origin.x - r, Origin.y + r}, 7, -30, 23, -18, "1"};
     PlaneLetters(&name, 1);
 }
 
 void ProfilePlaneTurned() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const Pt e = YEnd(), a3 = AProfileSeen();
+    const double r = PlaneSide;
     Text1_3Page6();
     Select(ThickPen(White));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
-    WhiteRect(f.ex + 4, f.ey - f.r - 26, f.ex + 36, f.ey - f.r + 4);
-    WhiteRect(f.a3x - 5, f.a3y - 15, f.a3x + 108, f.a3y + 10);
-    WhiteRect(f.ex + 2, f.ey + 4, f.ex + 19, f.ey + 34);
-    v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a3x, f.a3y}});
+    v.Line(Origin, e);
+    WhiteRect(e.x + 4, e.y - r - 26, e.x + 36, e.y - r + 4);
+    WhiteRect(a3.x - 5, a3.y - 15, a3.x + 108, a3.y + 10);
+    WhiteRect(e.x + 2, e.y + 4, e.x + 19, e.y + 34);
+    v.Dots(ThinPen(White), ColorBrush(White), {a3});
     Select(ThickPen(White));
-    v.Line(Pt{f.ex, f.ey}, Pt{f.ex, f.ey - f.r});
-    v.Line(Pt{f.ex, f.ey - f.r}, Pt{f.ox, f.oy - f.r});
-    v.Line(Pt{f.ayX, f.ayY}, Pt{f.a3x, f.a3y});
-    v.Line(Pt{f.a3x, f.a3y}, Pt{f.ox, f.azY});
+    v.Line(e, Pt{e.x, e.y - r});
+    v.Line(Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
+    v.Line(AOnY(), a3);
+    v.Line(a3, AOnZ());
     TurnProfilePlane();
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label({f.A3x, f.A3y}, 13, -15, "A''' (0, y, z)");
-    v.Label({f.ox + f.r, f.oy}, -20, -23, "Y");
-    ReleaseFont();
-    const PlaneName name = {{f.ox + f.r, f.oy - f.r}, -31, 4, -14, 16, "3"};
+    v.Labels(23, Times, Italic,
+             {{Unfolded(A, Projection::Profile), 13, -15, "A''' (0, y, z)"},
+              {Unfolded(YAxisEnd, Projection::Profile), -20, -23, "Y"}});
+    const PlaneName name = {{Origin.x + r, Origin.y - r}, -31, 4, -14, 16, "3"};
     PlaneLetters(&name, 1);
     Text1_3Page7();
 }
 
+// A's depth carried from Y under X to Y beside Z: the arc of the turn
+// about the origin, from the plan's side to the profile's.
+void ArcOfTheDepth() { v.Arc(Origin, ADepth(), UprightSlope, 0, FirstToFirst); }
+
 void ArcsOfTheTurn() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
+    const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
+             a3 = Unfolded(A, Projection::Profile);
     Select(ThickPen(Green));
-    v.Arc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
+    ArcOfTheDepth();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.RightAngleSign(SignOnAxes{{f.axX, f.oy}, -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
-    v.RightAngleSign(SignOnAxes{{f.ox, f.azY}, -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
-    v.RightAngleSign(SignOnAxes{{f.ox + f.y, f.oy}, 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
-    v.RightAngleSign(SignOnAxes{{f.ox, f.oy + f.y}, -1, 1, 12, -5, 7}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a2), -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{LevelOnZAxis(a2), -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a3), 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{LevelOnZAxis(a1), -1, 1, 12, -5, 7}, 2, NoPen, NoBrush);
     Select(ThickPen(Blue));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
-    LabelFont(21, Times, Italic);
-    v.Label({f.ox - 0.5 * f.x, f.oy}, 0, 0, "x");
-    v.Label({f.ox - 0.5 * f.x, f.oy}, 0, -23, "x");
-    v.Label({f.ox, f.oy - 0.6 * f.z}, -15, 0, "z");
-    v.Label({f.ox, f.oy - 0.6 * f.z}, 9, 0, "z");
-    v.Label({f.ox, f.oy + 0.35 * f.y}, -15, 0, "y");
-    v.Label({f.ox + 0.5 * f.y, f.oy}, 0, -24, "y");
-    ReleaseFont();
+    v.Line(Origin, Pt{ox, oy + r});
+    v.Line(Origin, Pt{ox + r, oy});
+    // The coordinates named along the axes they are laid off on.
+    const Pt xMid{ox - 0.5 * AInTrihedral.x, oy}, zOnZ{ox, oy - 0.6 * AInTrihedral.z};
+    v.Labels(21, Times, Italic,
+             {{xMid, 0, 0, "x"},
+              {xMid, 0, -23, "x"},
+              {zOnZ, -15, 0, "z"},
+              {zOnZ, 9, 0, "z"},
+              {Pt{ox, oy + 0.35 * ADepth()}, -15, 0, "y"},
+              {Pt{ox + 0.5 * ADepth(), oy}, 0, -24, "y"}});
 }
 
 void MongeLine() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const double ox = Origin.x, oy = Origin.y, y = ADepth();
     Select(ThickPen(White));
-    v.Arc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
-    v.Line(ThickPen(Blue), Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
+    ArcOfTheDepth();
+    v.Line(ThickPen(Blue), Origin, Pt{ox + y, oy + y});
     Select(ThinPen(Red));
-    v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
-    v.Circle(Pt{f.ox + 58, f.oy + 10}, 3);
-    v.Arc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
+    v.Path({Pt{ox + 0.6 * y, oy + 0.6 * y}, Pt{ox + 130, oy + 40}, Pt{ox + 252, oy + 40}});
+    v.Circle(Pt{ox + 58, oy + 10}, 3);
+    v.Arc(Origin, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
-    v.Line(Pt{f.ox, f.oy + f.y}, Pt{f.ox + f.y, f.oy + f.y});
-    v.Line(Pt{f.ox + f.y, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
+    const Pt onMongeLine = Trihedral.OnMongeLine(P[A]);
+    v.Line(LevelOnZAxis(Unfolded(A, Projection::Plan)), onMongeLine);
+    v.Line(PlumbOnXAxis(Unfolded(A, Projection::Profile)), onMongeLine);
     SelectTextColour(RedText);
-    LabelFont(21, Times, Italic);
-    v.Label({f.ox, f.oy}, 132, 15, "прямая Монжа");
-    v.Label({f.ox, f.oy}, 33, 6, "45");
-    ReleaseFont();
+    v.Labels(21, Times, Italic, {{Origin, 132, 15, "прямая Монжа"}, {Origin, 33, 6, "45"}});
     SelectTextColour(BlackText);
 }
 
 void ThreePlaneDrawing() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
-    WhiteRect(f.ox + f.y + 10, f.oy - f.z - 15, f.ox + f.y + 108, f.oy - f.z + 13);
-    WhiteRect(f.ox - f.x + 2, f.oy + f.y + 5, f.ox - f.x + 94, f.oy + f.y + 32);
-    WhiteRect(f.a2x + 2, f.a2y - 28, f.a2x + 94, f.a2y - 1);
+    const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
+             a3 = Unfolded(A, Projection::Profile);
+    WhiteRect(a3.x + 10, a3.y - 15, a3.x + 108, a3.y + 13);
+    WhiteRect(a1.x + 2, a1.y + 5, a1.x + 94, a1.y + 32);
+    WhiteRect(a2.x + 2, a2.y - 28, a2.x + 94, a2.y - 1);
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label({f.A3x, f.A3y}, 13, -15, "A''' (y, z)");
-    v.Label({f.A1x, f.A1y}, 5, 5, "A' (x, y)");
-    v.Label({f.a2x, f.a2y}, 5, -28, "A'' (x, z)");
-    ReleaseFont();
+    v.Labels(23, Times, Italic, {{a3, 13, -15, "A''' (y, z)"}, {a1, 5, 5, "A' (x, y)"}, {a2, 5, -28, "A'' (x, z)"}});
     Text1_3Page10();
 }
 
 void ScaledDrawing() {
-    using namespace UnfoldingScene;
-    const Quantities f = CurrentFrame();
+    const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
     ClearScreen();
     ScaledAxes();
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label({f.ox, f.oy}, 5, 0, "O");
-    v.Label({f.ox - f.r, f.oy}, 7, -25, "X");
-    v.Label({f.ox, f.oy - f.r}, -20, 3, "Z");
-    v.Label({f.ox + f.r, f.oy}, -20, -23, "Y");
-    v.Label({f.ox, f.oy + f.r}, -22, -23, "Y");
-    ReleaseFont();
-    const PlaneName names[3] = {{{f.ox - f.r, f.oy - f.r}, 7, 4, 24, 16, "2"},
-                                {{f.ox + f.r, f.oy - f.r}, -31, 4, -14, 16, "3"},
-                                {{f.ox - f.r, f.oy + f.r}, 7, -30, 23, -18, "1"}};
+    v.Labels(23, Times, Italic,
+             {{Origin, 5, 0, "O"},
+              {Pt{ox - r, oy}, 7, -25, "X"},
+              {Pt{ox, oy - r}, -20, 3, "Z"},
+              {Pt{ox + r, oy}, -20, -23, "Y"},
+              {Pt{ox, oy + r}, -22, -23, "Y"}});
+    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
+                                {{ox + r, oy - r}, -31, 4, -14, 16, "3"},
+                                {{ox - r, oy + r}, 7, -30, 23, -18, "1"}};
     PlaneLetters(names, 3);
     Text1_3Page11();
 }
 
+}  // namespace unfolding
+
+// ------------------------------------------------ the scaled drawing of AB
+namespace segment {
+using namespace unfolded_trihedral::SegmentScene;
+
+// An end of AB on the scaled drawing with its plan, front and profile, the
+// ticks of its coordinates on the axes and its link lines through them.
+Pt PlanOf(int i) { return Drawn(i, Projection::Plan); }
+Pt FrontOf(int i) { return Drawn(i, Projection::Front); }
+Pt ProfileOf(int i) { return Drawn(i, Projection::Profile); }
+// The half length of a tick across its axis.
+constexpr double TickHalf = 5;
+void TickAcrossX(double x) { v.Line(Pt{x, Origin.y + TickHalf}, Pt{x, Origin.y - TickHalf}); }
+void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + TickHalf, y}); }
+
+// The labels of the ends by their coordinates, in the views they stand in.
+constexpr double SegmentLabelHeight = 19;
+
 void PointAByCoordinates() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    P[A].x = f.ox - 2 * MongeTick;
-    P[A].y = f.oy + 4 * MongeTick;
-    P[A].z = f.oy - 6 * MongeTick;
-    P[B].x = f.ox - 8 * MongeTick;
-    P[B].y = f.oy + 7 * MongeTick;
-    P[B].z = f.oy + 2 * MongeTick;
-    v.Line(ThickPen(Green), Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z}});
+    const Pt a2 = FrontOf(A), a1 = PlanOf(A);
+    v.Line(ThickPen(Green), a1, a2);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1, a2});
     Select(ThickPen(Red));
-    v.Line(Pt{P[A].x, f.oy + 5}, Pt{P[A].x, f.oy - 5});
-    LabelFont(19, Times, Italic);
-    v.Label({P[A].x, P[A].y}, -23, 7, "A'(20, 40)");
-    v.Label({P[A].x, P[A].z}, -35, -23, "A'' (20, 60)");
-    ReleaseFont();
+    TickAcrossX(a1.x);
+    v.Labels(SegmentLabelHeight, Times, Italic, {{a1, -23, 7, "A'(20, 40)"}, {a2, -35, -23, "A'' (20, 60)"}});
 }
 
 void PointBByCoordinates() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    v.Line(ThickPen(Green), Pt{P[B].x, P[B].y}, Pt{P[B].x, P[B].z});
+    const Pt b2 = FrontOf(B), b1 = PlanOf(B);
+    v.Line(ThickPen(Green), b1, b2);
     Select(ThinPen(Blue));
-    v.Dots({Pt{P[B].x, P[B].y}}, 3);
-    v.Dots({Pt{P[B].x, P[B].z}}, 3);
+    v.Dots({b1}, 3);
+    v.Dots({b2}, 3);
     Select(ThickPen(Red));
-    v.Line(Pt{P[B].x, f.oy + 5}, Pt{P[B].x, f.oy - 5});
-    LabelFont(19, Times, Italic);
-    v.Label({P[B].x, P[B].y}, -35, 7, "B' (80, 70)");
-    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, −20)");
-    ReleaseFont();
+    TickAcrossX(b1.x);
+    v.Labels(SegmentLabelHeight, Times, Italic, {{b1, -35, 7, "B' (80, 70)"}, {b2, 5, 3, "B'' (80, −20)"}});
 }
 
 void SegmentAB() {
-    using namespace SegmentScene;
+    const Pt a2 = FrontOf(A), b2 = FrontOf(B), a1 = PlanOf(A), b1 = PlanOf(B);
     Select(ThickPen(Blue));
-    v.Line(Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
-    v.Line(Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
+    v.Line(b1, a1);
+    v.Line(b2, a2);
     Text1_3Page12();
 }
 
-// C, where AB meets the frontal plane: its frontal projection on
-// the axis X at the design y axisY, and its horizontal one.
-struct PointC {
-    double x, planY;
-};
-PointC CrossingOfFrontalPlane(double axisY) {
-    using namespace SegmentScene;
-    const double frontSlope = (P[B].z - P[A].z) / (P[B].x - P[A].x);
-    const double x = P[A].x + (axisY - P[A].z) / frontSlope;
-    const double planSlope = (P[B].y - P[A].y) / (P[B].x - P[A].x);
-    return {x, P[A].y + (x - P[A].x) * planSlope};
-}
-
+// C'' on X: the front of AB below it is hidden by the horizontal plane.
 void CrossingC() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    const PointC c = CrossingOfFrontalPlane(f.oy);
-    v.Line(ThickPen(White), Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
-    v.Line(ThickPen(Blue), Pt{c.x, f.oy}, Pt{P[A].x, P[A].z});
-    v.Line(DashedPen(Blue), Pt{c.x, f.oy}, Pt{P[B].x, P[B].z});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{P[B].x, P[B].z}});
-    LabelFont(19, Times, Italic);
-    v.Label({c.x, f.oy}, -14, -22, "C''");
-    ReleaseFont();
+    const Pt a2 = FrontOf(A), b2 = FrontOf(B), c2 = FrontOf(C);
+    v.Line(ThickPen(White), b2, a2);
+    v.Line(ThickPen(Blue), c2, a2);
+    v.Line(DashedPen(Blue), c2, b2);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c2, -14, -22, "C''"}});
     Text1_3Page13();
 }
 
 void HiddenPartDashed() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    const PointC c = CrossingOfFrontalPlane(f.oy);
-    v.Line(ThickPen(White), Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
-    v.Line(ThickPen(Blue), Pt{c.x, c.planY}, Pt{P[A].x, P[A].y});
-    v.Line(DashedPen(Blue), Pt{c.x, c.planY}, Pt{P[B].x, P[B].y});
-    v.Line(ThickPen(Green), Pt{c.x, f.oy}, Pt{c.x, c.planY});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{c.x, c.planY}, Pt{P[B].x, P[B].y}});
-    LabelFont(19, Times, Italic);
-    v.Label({c.x, c.planY}, 2, 0, "C'");
-    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, −20)");
-    ReleaseFont();
+    const Pt b2 = FrontOf(B), c2 = FrontOf(C), a1 = PlanOf(A), b1 = PlanOf(B), c1 = PlanOf(C);
+    v.Line(ThickPen(White), b1, a1);
+    v.Line(ThickPen(Blue), c1, a1);
+    v.Line(DashedPen(Blue), c1, b1);
+    v.Line(ThickPen(Green), c2, c1);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, c1, b1});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c1, 2, 0, "C'"}, {b2, 5, 3, "B'' (80, −20)"}});
 }
 
 void ProfileProjectionsOfAB() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    P[AProfile].y = f.ox + 4 * MongeTick;
-    P[BProfile].y = f.ox + 7 * MongeTick;
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{P[AProfile].y, P[A].z}});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}});
-    LabelFont(19, Times, Italic);
-    v.Label({P[AProfile].y, P[A].z}, -35, -22, "A''' (40, 60)");
-    v.Label({P[BProfile].y, P[B].z}, 11, -16, "B''' (70, −20)");
-    ReleaseFont();
+    const Pt a3 = ProfileOf(A), b3 = ProfileOf(B);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {b3});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{a3, -35, -22, "A''' (40, 60)"}, {b3, 11, -16, "B''' (70, −20)"}});
 }
 
 void ProfileSegment() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
-    const double profileSlope = (P[B].z - P[A].z) / (P[BProfile].y - P[AProfile].y);
-    const double traceX = P[AProfile].y + (f.oy - P[A].z) / profileSlope;
-    v.Line(ThickPen(Blue), Pt{P[AProfile].y, P[A].z}, Pt{traceX, f.oy});
-    v.Line(DashedPen(Blue), Pt{traceX, f.oy}, Pt{P[BProfile].y, P[B].z});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}, Pt{traceX, f.oy}});
-    LabelFont(19, Times, Italic);
-    v.Label({traceX, f.oy}, 0, -22, "C'''");
-    ReleaseFont();
+    const Pt a3 = ProfileOf(A), b3 = ProfileOf(B), c3 = ProfileOf(C);
+    v.Line(ThickPen(Blue), a3, c3);
+    v.Line(DashedPen(Blue), c3, b3);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {b3, c3});
+    v.Labels(SegmentLabelHeight, Times, Italic, {{c3, 0, -22, "C'''"}});
 }
 
+// The links of an end, A at the first showing and B at the repeat, from
+// its plan across Monge's line to its profile and back to its front, with
+// the ticks of its coordinates; B is hidden, its dots open.
 void ProfileLinkOfAnEnd() {
-    using namespace SegmentScene;
-    const Quantities f = CurrentFrame();
     const int i = StepRepeat() == 0 ? A : B;
-    const double px3 = P[i == A ? AProfile : BProfile].y;
-    v.Path(ThickPen(Green), {Pt{P[i].x, P[i].y}, Pt{f.ox, P[i].y}, Pt{px3, f.oy}, Pt{px3, P[i].z}, Pt{P[i].x, P[i].z}});
+    const Pt plan = PlanOf(i), front = FrontOf(i), profile = ProfileOf(i);
+    v.Path(ThickPen(Green), {plan, LevelOnZAxis(plan), PlumbOnXAxis(profile), profile, front});
     Select(ThickPen(Red));
-    v.Line(Pt{f.ox - 5, P[i].y}, Pt{f.ox + 5, P[i].y});
-    v.Line(Pt{px3, f.oy - 5}, Pt{px3, f.oy + 5});
-    v.Line(Pt{f.ox - 5, P[i].z}, Pt{f.ox + 5, P[i].z});
-    if (i == A) {
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{px3, P[i].z}, Pt{P[i].x, P[i].y}, Pt{P[i].x, P[i].z}});
-    } else {
-        v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{px3, P[i].z}, Pt{P[i].x, P[i].y}, Pt{P[i].x, P[i].z}});
-    }
+    TickAcrossZ(plan.y);
+    v.Line(Pt{profile.x, Origin.y - TickHalf}, Pt{profile.x, Origin.y + TickHalf});
+    TickAcrossZ(front.y);
+    v.Dots(ThinPen(Blue), ColorBrush(i == A ? Blue : White), {profile, plan, front});
 }
 
+}  // namespace segment
+
+using namespace unfolding;
+using namespace segment;
 // clang-format off
 const StepRoutine Steps[] = {
     PointInTrihedral, ThreeProjectionsOfA, CoordinatePolylines, ProjectionsOnly, CutAlongY, HorizontalPlaneTurned,
@@ -571,10 +534,9 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-void Illustration1_3() {
-    if (StepDue(Steps) == PointInTrihedral) SetUpPicture();
-    RunStep(Steps);
-}
+void Illustration1_3() { RunStep(Steps); }
+
+unfolded_trihedral::Findings unfolded_trihedral::Found() { return {APlanSeen(), YEnd()}; }
 
 // ------------------------------------------------------------- text pages
 

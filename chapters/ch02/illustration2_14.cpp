@@ -169,13 +169,13 @@ void SightArrowWithShaft(const View& front, const Sight& s, View::ArrowHeadSide 
     front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
+    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), 12, side, View::WholeHead);
 }
 
 void EraseSightArrow(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ColorBrush(White));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
+    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), 12, side, View::WholeHead);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
