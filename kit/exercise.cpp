@@ -52,9 +52,10 @@ PageFont FontOf(PieceFont font) {
 }  // namespace
 
 namespace {
-// An index's banded places: 3 screen pixels towards its letter above the
-// 800x600 client (NearLetterOnScreen); 5 design units right above ScaleY
-// 1.65 (AfterPi).
+// An index's banded places: an index AtLetter stands 3 screen pixels
+// towards its letter above the 800x600 client; one AfterPi looks for the
+// Π's ink from 5 design units right of its own x on the largest clients
+// (ScaleY above 1.65).
 constexpr Banded IndexTowardsLetterOnScreen = Bands1(InPixels(0), InPixels(-3), InPixels(-3));
 constexpr BandedDesign IndexAfterPi = DesignBands1(0, 0, 5);
 }  // namespace
@@ -97,7 +98,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + room) x = end + room - lead;
         }
-        if (p.place == PiecePlace::NearLetterOnScreen) x += IndexTowardsLetterOnScreen.Pixels();
+        if (p.place == PiecePlace::AtLetter) x += IndexTowardsLetterOnScreen.Pixels();
         if (p.place == PiecePlace::AfterPi) {
             x += Sx(IndexAfterPi.Value());
             // The subscript of the Π that ends the row's last sign piece

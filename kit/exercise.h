@@ -11,10 +11,10 @@
 // routines here scale them once, when they draw.  The one platform type is the
 // LPARAM of a button message, which PointerInDesign turns into a design
 // point.
-// One rule keeps to the screen, and its name says so: an index placed
-// NearLetterOnScreen moves by screen pixels.  Two of an index's places
-// change with the screen band (PiecePlace below).  Every hit test is
-// strict: a point on a border is outside.
+// An index's places (PiecePlace below) keep it at its letter or clear of
+// its sign at every screen size; how far that moves it by screen band is
+// the kit's (exercise.cpp).  Every hit test is strict: a point on a border
+// is outside.
 // A word that draws leaves the pen, brush and text colour of its last mark
 // selected, as the kit's drawing words do; where a caller relies on one, its
 // comment names it.
@@ -167,21 +167,20 @@ enum class PieceFont {
 // for any piece, the last two for an index (a Sub piece) beside what it
 // indexes.
 enum class PiecePlace : unsigned char {
-    AtX,                 // at its own x, whatever stands before it
-    ClearOfBefore,       // at its own x where that leaves it a design unit clear
-                         // of the ink of the piece listed before it (a blank of
-                         // the term's font between a sign and a term, as a
-                         // relation keeps a word space), otherwise moved right
-                         // just clear of it; a piece that opens with a stop,
-                         // comma or bracket follows that ink (after an index, its
-                         // letter's too) a unit clear wherever its own x stands
-    NearLetterOnScreen,  // at its own x moved 3 screen pixels towards its
-                         // letter on the left, on clients above 800x600
-    AfterPi,             // the index of the Π ending the nearest Sign piece
-                         // before it: at its own x (5 design units right of
-                         // it on the largest clients, ScaleY above 1.65)
-                         // where that clears the Π's ink by a design unit,
-                         // otherwise moved right just clear of it
+    AtX,            // at its own x, whatever stands before it
+    ClearOfBefore,  // at its own x where that leaves it a design unit clear
+                    // of the ink of the piece listed before it (a blank of
+                    // the term's font between a sign and a term, as a
+                    // relation keeps a word space), otherwise moved right
+                    // just clear of it; a piece that opens with a stop,
+                    // comma or bracket follows that ink (after an index, its
+                    // letter's too) a unit clear wherever its own x stands
+    AtLetter,       // an index at its own x, kept at its letter on
+                    // the left at every client size
+    AfterPi,        // the index of the Π ending the nearest Sign piece
+                    // before it: at its own x where that clears the Π's
+                    // ink by a design unit, otherwise moved right just
+                    // clear of it
 };
 struct StatementPiece {
     double x, dy;

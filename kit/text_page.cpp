@@ -203,7 +203,8 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 // ------------------------------------------------ where a page line stands
 // The rules by which a line stands ("Where a line stands", kit/text_page.h),
 // by size.  One rule places every line of a page, a TextLine and a SetLine
-// alike.  A line that starts a row keeps its design place: it is
+// alike (FirstRunX); what its kind makes of it is its FirstRunRule, below.
+// A line that starts a row keeps its design place: it is
 // written at device (trunc(PageX(columnX, x) + shift), trunc(y * ScaleY)),
 // where columnX is the x its column starts at (a SetLine's own columnX; a
 // TextLine's own x, where PageX is x * ScaleX) and `shift` its block's
@@ -295,14 +296,14 @@ double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& 
 // The heading a body line continues as the next word of its statement: a
 // line of the page's heading on its design row, left of it (the last such),
 // where the row holds no other text (a name, an index or words set at their
-// own x) and the line no wide space.
+// own x).
 const TextLine* HeadingBeforeBodyLine(const PageDescription& page, const TextLine& line) {
     const TextLine* heading = nullptr;
     for (int h = 0; h < page.heading.count; ++h) {
         const TextLine& candidate = page.heading.items[h];
         if (candidate.y == line.y && candidate.x < line.x) heading = &candidate;
     }
-    if (!heading || HoldsWideSpace(line.text) || RowHoldsOtherText(page, line)) return nullptr;
+    if (!heading || RowHoldsOtherText(page, line)) return nullptr;
     return heading;
 }
 
@@ -311,12 +312,10 @@ const TextLine* HeadingBeforeBodyLine(const PageDescription& page, const TextLin
 // of it within a unit or two of its design y (a heading in a larger font
 // stands a little higher or lower), where that is a heading, or below
 // 800x600 any body line (where the page's fonts shrink faster than its
-// places, a heading's larger font the most).  None where the line holds a
-// wide space or the row holds another text right of that body line (a
-// name, an index or words set at their own x after it): from 800x600 up
-// the places were set for the fonts.
+// places, a heading's larger font the most).  None where the row holds
+// another text right of that body line (a name, an index or words set at
+// their own x after it): from 800x600 up the places were set for the fonts.
 const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const TextLine& line) {
-    if (HoldsWideSpace(line.text)) return nullptr;
     const TextLine* before = nullptr;
     for (int b = 0; b < page.lines.count; ++b) {
         const TextLine& candidate = page.lines.items[b];
@@ -330,14 +329,16 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
     return before;
 }
 
-// The blocks of a page's lines of a single text, printed in this order:
-// its heading, its body and its PageBlocks, each in a font, colour and
-// device shift of its own.
-enum class BlockKind : unsigned char { Heading, Body, AfterBody };
-// (Each line of a block is laid out as a set line of one run in the
-// block's font and colour, its run standing where LineX puts it.)
+// The kinds of a page line: a line of the page's heading, of its body, of a
+// block after the body (a PageBlock), and a set line.  The lines of a
+// single text come in blocks of one kind, printed in this order: the
+// heading, the body and the PageBlocks, each in a font, colour and device
+// shift of its own.  Every line is laid out as a set line (a block's line
+// as one of one run in the block's font and colour), its first run where
+// FirstRunX puts it by the rule of its kind (FirstRunRuleOf).
+enum class LineKind : unsigned char { Heading, Body, AfterBody, Set };
 struct LineBlock {
-    BlockKind kind;
+    LineKind kind;
     PageFont font;
     COLORREF colour;
     PageItems<TextLine> lines;
@@ -347,50 +348,16 @@ struct LineBlock {
 // heading where it has one).
 std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<LineBlock> blocks;
-    if (page.heading.count) blocks.push_back({BlockKind::Heading, body, page.headingColour, page.heading, 0});
-    blocks.push_back({BlockKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
+    if (page.heading.count) blocks.push_back({LineKind::Heading, body, page.headingColour, page.heading, 0});
+    blocks.push_back({LineKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
     for (int i = 0; i < page.blocks.count; ++i) {
         const PageBlock& block = page.blocks.items[i];
         const PageFont font = {fit.Of(block.height.Height()), block.face, block.style};
-        blocks.push_back({BlockKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()});
+        blocks.push_back({LineKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()});
     }
     return blocks;
 }
 
-// The device x a line of a block is written at, by the rule of "Where a
-// line stands" (kit/text_page.h): at its place by the row (RowX) and its
-// block's shift; a body line after its heading (HeadingBeforeBodyLine) one
-// to two blanks after the heading's ink, and on a page without a heading a
-// block's line after a body line (BodyLineBefore) as a statement after its
-// heading (XAfterHeading), each at its own x where that lies in the room;
-// otherwise a body line or a block's line of a page without a heading after
-// its item's marker (XAfterMarker).  A body line then keeps clear of the
-// page's links.
-double LineX(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-             const PageFont& body, const PageHeights& fit) {
-    const double x = RowX(rows, line.x, line.y) + block.shift;
-    switch (block.kind) {
-    case BlockKind::Heading: break;
-    case BlockKind::Body: {
-        double placed = x;
-        if (const TextLine* heading = HeadingBeforeBodyLine(page, line)) {
-            const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
-            placed = XWithinBlanks(headingInk, body, body, line.text, x);
-        } else {
-            placed = XAfterMarker(rows, page, line, body, x, fit);
-        }
-        return ClearOfLinks(page, body, placed, line.y * Sy(), line.text);
-    }
-    case BlockKind::AfterBody:
-        if (page.heading.count) break;
-        if (const TextLine* before = BodyLineBefore(rows, page, line)) {
-            const double bodyX = Trunc(RowX(rows, before->x, before->y) + page.shift.Pixels());
-            return XAfterHeading(TextInk(body, bodyX, before->text).right, body, block.font, line.text, x);
-        }
-        return XAfterMarker(rows, page, line, block.font, x, fit);
-    }
-    return x;
-}
 
 // Where the fit sets the page lower, how many pixels less far right a
 // heading on the set line's row, left of it, inks than at the page's banded
@@ -427,18 +394,89 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
     return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
 }
 
-// The device x of a set line's first run, by the same rule as a line of a
-// single text: at its place by the row (RowX from the line's column) and
-// the page's shift; where it continues a heading word on its row and holds
-// no wide space, as a statement after its heading (XAfterHeading: from a
-// blank to its own word space and two blanks after the heading's ink), so
-// that no size opens a hole after "Задача:" or closes the blank.
-double SetLineStartX(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body,
-                     double shift, const PageHeights& fit, const PageFont& font, const char* text) {
+// What a line's kind makes of the rule of "Where a line stands"
+// (kit/text_page.h) for its first run; every kind places it at its place by
+// the row (RowX from the line's column) and its shift, and where its text
+// holds a wide space, never as a statement after a heading.
+struct FirstRunRule {
+    // The text on its row the line goes on after as a statement after its
+    // heading, where there is one (StatementInkBefore): none; a line of the
+    // page's heading on a row with no other text (HeadingBeforeBodyLine); a
+    // heading word, or below 800x600 any body line, on a page without a
+    // heading (BodyLineBefore); a heading word of the page's heading
+    // ("Задача:", HeadingInkBefore).
+    enum class Continues : unsigned char { Nothing, PageHeading, BodyLine, HeadingWord } continues;
+    // The room its ink begins in after that text's ink: one to two blanks of
+    // the body (XWithinBlanks), or a blank to its own word space and two
+    // blanks (XAfterHeading).
+    enum class Room : unsigned char { TwoBlanks, WordSpace } room;
+    // Where it goes on after no such text: below 800x600 its words begin
+    // after the ink of an item's marker in its opening blanks (XAfterMarker).
+    bool afterMarker;
+    // It then moves right as far as it must to keep clear of the page's
+    // links (ClearOfLinks).
+    bool clearOfLinks;
+    // Where the fit sets the page lower, its place moves left as far as the
+    // heading on its row inks less (HeadingShrink).
+    bool shrinksWithHeading;
+    // It goes on after a text or a marker only on a page without a heading
+    // (on one with a heading it keeps its place by the row).
+    bool onlyWithoutHeading;
+};
+constexpr FirstRunRule FirstRunRuleOf(LineKind kind) {
+    using C = FirstRunRule::Continues;
+    using R = FirstRunRule::Room;
+    switch (kind) {
+    case LineKind::Heading: return {C::Nothing, R::TwoBlanks, false, false, false, false};
+    case LineKind::Body: return {C::PageHeading, R::TwoBlanks, true, true, false, false};
+    case LineKind::AfterBody: return {C::BodyLine, R::WordSpace, true, false, false, true};
+    case LineKind::Set: break;
+    }
+    return {C::HeadingWord, R::WordSpace, false, false, true, false};
+}
+
+// The device x where the ink ends of the text a line goes on after as a
+// statement after its heading, as its kind finds that text (`text` is the
+// line of a single text the set line `line` lays out, for every kind but a
+// set line), or none.
+std::optional<double> StatementInkBefore(FirstRunRule::Continues continues, PageRows rows, const PageDescription& page,
+                                         const SetLine& line, const TextLine* text, const PageFont& body) {
+    switch (continues) {
+    case FirstRunRule::Continues::Nothing: break;
+    case FirstRunRule::Continues::PageHeading:
+        if (const TextLine* heading = HeadingBeforeBodyLine(page, *text))
+            return TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
+        break;
+    case FirstRunRule::Continues::BodyLine:
+        if (const TextLine* before = BodyLineBefore(rows, page, *text))
+            return TextInk(body, Trunc(RowX(rows, before->x, before->y) + page.shift.Pixels()), before->text).right;
+        break;
+    case FirstRunRule::Continues::HeadingWord: return HeadingInkBefore(rows, page, line, body);
+    }
+    return std::nullopt;
+}
+
+// The device x of a line's first run, of text `t` in `font`, by the rule of
+// "Where a line stands" (kit/text_page.h) as the line's kind takes it
+// (FirstRunRuleOf): at its place by the row and its shift; as a statement
+// after the text its kind goes on after, from the ink of that text, within
+// its kind's room; else, where its kind says so, after its item's marker;
+// then, where its kind says so, clear of the page's links.  `text` is the
+// line of a single text the set line `line` lays out (none for a set line).
+double FirstRunX(PageRows rows, const PageDescription& page, LineKind kind, const SetLine& line, const TextLine* text,
+                 const PageFont& body, double shift, const PageHeights& fit, const PageFont& font, const char* t) {
+    const FirstRunRule rule = FirstRunRuleOf(kind);
     const double x = RowX(rows, line.column.x, line.y, line.column.start) + shift -
-                     HeadingShrink(rows, page, line, fit);
-    const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
-    return heading && !HoldsWideSpace(text) ? XAfterHeading(*heading, body, font, text, x) : x;
+                     (rule.shrinksWithHeading ? HeadingShrink(rows, page, line, fit) : 0);
+    if (rule.onlyWithoutHeading && page.heading.count) return x;
+    double placed = x;
+    if (const std::optional<double> ink = HoldsWideSpace(t)
+                                              ? std::nullopt
+                                              : StatementInkBefore(rule.continues, rows, page, line, text, body))
+        placed = rule.room == FirstRunRule::Room::TwoBlanks ? XWithinBlanks(*ink, body, font, t, x)
+                                                            : XAfterHeading(*ink, body, font, t, x);
+    else if (rule.afterMarker) placed = XAfterMarker(rows, page, *text, font, x, fit);
+    return rule.clearOfLinks ? ClearOfLinks(page, body, placed, line.y * Sy(), t) : placed;
 }
 
 // A line of a block laid out as the set line of its one run: printed, or
@@ -448,7 +486,7 @@ void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& 
 double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
                         const PageFont& body, const PageHeights& fit);
 
-// Prints a block's lines, each where LineX puts it, in the block's colour
+// Prints a block's lines, each where FirstRunX puts it, in the block's colour
 // (left selected, with no lines too) and font.
 void PrintLineBlock(PageRows rows, const PageDescription& page, const LineBlock& block, const PageFont& body,
                     const PageHeights& fit) {
@@ -1212,14 +1250,15 @@ private:
             {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right, 0});
     }
 
-    // The device x a text run is written at: the line's place for the
-    // first run (LineX for a block's line, SetLineStartX for a set line),
-    // else by its place after the ink before, under a run before, within
-    // blanks, or at its own x.
+    // The device x a text run is written at: for the first run, the line's
+    // place by the rule of its kind (FirstRunX; a label's, its point), else
+    // by its place after the ink before, under a run before, within blanks,
+    // or at its own x.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
-        if (Opens() && ofBlock.block) return LineX(rows, page, *ofBlock.block, *ofBlock.text, body, fit);
         if (Opens() && ofLabel.on) return ofLabel.at.x;
-        if (Opens()) return SetLineStartX(rows, page, line, body, shift, fit, font, t);
+        if (Opens())
+            return FirstRunX(rows, page, ofBlock.block ? ofBlock.block->kind : LineKind::Set, line, ofBlock.text, body,
+                             shift, fit, font, t);
         if (ofLabel.on && (r.placing.place == SetPlace::CellAfter || r.placing.place == SetPlace::OwnX))
             return LabelX(r, font, t);
         switch (r.placing.place) {
@@ -1303,7 +1342,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
     return std::move(layout).Runs();
 }
 
-// A block's line laid out: its one run, where LineX puts it.
+// A block's line laid out: its one run, where FirstRunX puts it.
 std::vector<PlacedRun> LayOutTextLine(PageRows rows, const PageDescription& page, const LineBlock& block,
                                       const TextLine& text, const PageFont& body, const PageHeights& fit) {
     const SetLine line = {text.x, text.y, TableColour(block.colour), {}};

@@ -610,7 +610,7 @@ TEST_F(KitPictures, AnswerWidgets) {
 // The exercise mechanics: strict hit tests, ticks that toggle and erase,
 // the pressed look with each exercise's start of the black top edge, clicks
 // on boxes, and the tick score.
-// An index placed NearLetterOnScreen stands 3 pixels left of its own x on
+// An index placed AtLetter stands 3 pixels left of its own x on
 // clients above 800x600, and at its own x up to it.
 TEST_F(KitSurface, IndexNearItsLetter) {
     struct Case {
@@ -631,7 +631,7 @@ TEST_F(KitSurface, IndexNearItsLetter) {
         };
         const int atX = leftInk(PiecePlace::AtX);
         EXPECT_GT(atX, 0) << c.scale;
-        EXPECT_EQ(atX - leftInk(PiecePlace::NearLetterOnScreen), c.shift) << c.scale;
+        EXPECT_EQ(atX - leftInk(PiecePlace::AtLetter), c.shift) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

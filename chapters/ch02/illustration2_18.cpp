@@ -45,7 +45,7 @@ constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые ск
 constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
 // clang-format off
 constexpr StatementPiece Q1Row3[] = {
-    {100, 0, Italic, "f"}, {110, 11, Sub, "0", NearLetterOnScreen}, {120, -3, Sign, "(S)  Л  P", ClearOfBefore}, {209, 11, Sub, "2", AfterPi}};
+    {100, 0, Italic, "f"}, {110, 11, Sub, "0", AtLetter}, {120, -3, Sign, "(S)  Л  P", ClearOfBefore}, {209, 11, Sub, "2", AfterPi}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
@@ -80,15 +80,15 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", NearLetterOnScreen}, {179, -3, Sign, "(S)", ClearOfBefore},
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, Sub, "0", AtLetter}, {179, -3, Sign, "(S)", ClearOfBefore},
     {216, 0, Italic, "|| h"}, {240, 12, Sub, "0", ClearOfBefore}, {257, -3, Sign, "(S)", ClearOfBefore}, {294, 0, Italic, "|| OX"},
     {340, 0, Plain, ",  то", ClearOfBefore}, {399, -3, Sign, "S  ^  P"}, {471, 12, Sub, "3", AfterPi}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
-    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", NearLetterOnScreen}, {120, -3, Sign, "(S)", ClearOfBefore}, {159, 0, Italic, "= h''"},
-    {194, 12, Sub, "0", NearLetterOnScreen}, {204, -3, Sign, "(S)", ClearOfBefore}, {241, 0, Italic, "= OX"}};
+    {100, 0, Italic, "f'"}, {110, 12, Sub, "0", AtLetter}, {120, -3, Sign, "(S)", ClearOfBefore}, {159, 0, Italic, "= h''"},
+    {194, 12, Sub, "0", AtLetter}, {204, -3, Sign, "(S)", ClearOfBefore}, {241, 0, Italic, "= OX"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row7[] = {

@@ -49,7 +49,7 @@ constexpr StatementPiece Row5[] = {{100, 0, Plain, "Чтобы найти пер
 // h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π; the
 // bracket follows the ink of the index before it.
 constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
-                                   {115, 11, Sub, "0", NearLetterOnScreen},
+                                   {115, 11, Sub, "0", AtLetter},
                                    {123, -3, Sign, "(S)  Л  P", ClearOfBefore},
                                    {209, 11, Sub, "1", AfterPi}};
 
