@@ -85,6 +85,12 @@ Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2) {
     return LineMeetsCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
 }
 
+Pt CircleCrossing(Pt centre1, double r1, Pt centre2, double r2, bool largerX, Pt fallback) {
+    const Crossings c = CircleMeetsCircle(centre1, r1, centre2, r2);
+    if (c.count == 0) return fallback;
+    return (c.a.x > c.b.x) == largerX ? c.a : c.b;
+}
+
 Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from) {
     const double cx = centre.x, cy = centre.y, px = from.x, py = from.y;
     Crossings found = NotFound();

@@ -63,6 +63,10 @@ Crossings PointsAlong(Pt centre, double k, double r);
 // the larger y, with centres one above the other the larger x, else as
 // LineMeetsCircle gives the common chord (the smaller x).
 Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2);
+// The crossing of two circles of larger x (LargerX) or of smaller x
+// (SmallerX), or `fallback` where they miss: a point found by two compass
+// arcs, a developed point at its two distances from points found before.
+Pt CircleCrossing(Pt centre1, double r1, Pt centre2, double r2, bool largerX, Pt fallback);
 // The circle through three points: its centre, radius, and the angles in
 // degrees (atan2 of dy and dx, y as the points' own y) from the centre to
 // the first and the third point.

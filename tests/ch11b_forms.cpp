@@ -39,8 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 11.15: cycle A ends on its angle after five passes, so step 7
         // follows the eighteenth press; the whole run is 58 presses.
         Run{"open 11.15", 17, 6}, Run{"open 11.15", 18, 7}, Run{"open 11.15", 57, 22}, Run{"open 11.15", 70, 22},
-        // 11.16: steps 10-13 and 22-25 four times each, 54 presses.
-        Run{"open 11.16", 21, 10}, Run{"open 11.16", 25, 14}, Run{"open 11.16", 53, 30}, Run{"open 11.16", 60, 30},
+        // 11.16: its table holds each generator's four steps four times
+        // over, about A and about D: 54 presses, and a press past them
+        // runs nothing.
+        Run{"open 11.16", 21, 22}, Run{"open 11.16", 25, 26}, Run{"open 11.16", 53, 54}, Run{"open 11.16", 60, 54},
         // 11.17: NextGeneratorRolled and RolledSoFar (steps 9 and 10) twelve
         // times; generator 6 runs GeneratorInBothViews and GeneratorDeveloped
         // (steps 17 and 19) in one press; 66 presses in all.

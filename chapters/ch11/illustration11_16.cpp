@@ -1,31 +1,23 @@
 // Illustration 11.16: the development of the front half of a transition
 // piece from a rectangle below to a circle above whose centre lies just
 // beyond the rectangle's right short side.  The isosceles triangle ABC of
-// the left end is built first, then the conical piece about corner A
+// the left end is developed first, then the conical piece about corner A
 // generator by generator (true lengths by the right-triangle method at the
 // left edge), the front face, the conical piece about corner D and the
-// isosceles triangle DEF of the right end.  Two cycles repeat four steps
-// once per generator.  Every point and length is in design units, drawn
-// through one Drawing; each developed point is the crossing of two circles
-// about points developed before it.
+// isosceles triangle DEF of the right end; each developed point is the
+// crossing of two circles about points developed before it.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
+#include "kit/steps.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const View d(DesignUnits);
-
-// The given form: the front view's base and top levels, the height, the
-// circle (radius, centre x, plan y), the x of the rectangle's short sides AB
-// and DE, its half width, the x where the true lengths are built, and the
-// points of both views (the long sides meet the circle at
-// BackSideOnCircle and FrontSideOnCircle; B's tangent touches it at
-// TangentFromB).
+// ---------------------------------------------------------------- givens
 // The form is drawn Scale times its dimensions: its height, the circle's
 // radius, the gap in the plan from the front's base to the circle, the
 // short sides' distances left of the circle's centre, the rectangle's half
@@ -33,191 +25,249 @@ const View d(DesignUnits);
 constexpr double Scale = 1.9;
 constexpr double FormHeightGiven = 100, RadiusGiven = 40, PlanGapGiven = 30, SideABLeftGiven = 120,
                  SideDELeftGiven = 15, HalfWidthGiven = 18;
+// Where the drawing places it: the front's base level, the circle's centre
+// x, the x of the height line where the true lengths are built.
 constexpr double FrontBaseY = 285;
+constexpr double CircleX = 306;
+constexpr double TrueLengthX = 20;
+// The development starts this far right of the circle and above its centre
+// in the plan.
+constexpr double DevelopmentRightOfCircle = 55, DevelopmentAboveCentre = 150;
+// The generators stand GeneratorAngle apart round the circle, an eighth of
+// a half turn: three divisions a conical piece between its end generators.
+constexpr double GeneratorAngle = Pi / 8;
+constexpr int DivisionsAboutAOrD = 3;
+// The figure sets C 3 units beyond the triangle ABC's height along the
+// axis.
+constexpr double CBeyondHeight = 3;
+// The axis of DEF runs on a tenth of its length at both ends.
+constexpr double AxisRunOn = 1.1;
+
+// What the givens make: the front's top level, the form's height, the
+// circle and the rectangle in the plan, the x of the short sides.
 constexpr double FrontTopY = FrontBaseY - Scale * FormHeightGiven;
 constexpr double FormHeight = FrontBaseY - FrontTopY;
 constexpr double CircleRadius = Scale * RadiusGiven;
-constexpr double CircleX = 306;
 constexpr double CirclePlanY = FrontBaseY + CircleRadius + Scale * PlanGapGiven;
 constexpr double SideABX = CircleX - Scale * SideABLeftGiven;
 constexpr double SideDEX = CircleX - Scale * SideDELeftGiven;
 constexpr double HalfWidth = Scale * HalfWidthGiven;
-constexpr double TrueLengthX = 20;
-constexpr Pt A1 = {SideABX, CirclePlanY + HalfWidth}, B1 = {SideABX, CirclePlanY - HalfWidth};
-constexpr Pt D1 = {SideDEX, CirclePlanY + HalfWidth}, E1 = {SideDEX, CirclePlanY - HalfWidth};
-constexpr Pt A2 = {SideABX, FrontBaseY}, D2 = {SideDEX, FrontBaseY};
-constexpr Pt C1 = {CircleX - CircleRadius, CirclePlanY}, F1 = {CircleX + CircleRadius, CirclePlanY};
-constexpr Pt Front = {CircleX, CirclePlanY + CircleRadius}, Back = {CircleX, CirclePlanY - CircleRadius};
-constexpr Pt C2 = {CircleX - CircleRadius, FrontTopY}, F2 = {CircleX + CircleRadius, FrontTopY};
-constexpr Pt FrontUp = {CircleX, FrontTopY};
-// Where the long sides meet the circle: the half chord at the half width.
-const double SideInCircle = ClampedRoot(CircleRadius * CircleRadius - HalfWidth * HalfWidth);
-const Pt BackSideOnCircle = {CircleX - SideInCircle, CirclePlanY - HalfWidth};
-const Pt FrontSideOnCircle = {CircleX - SideInCircle, CirclePlanY + HalfWidth};
-// The tangent from B' to the circle touches it on its right (the back
-// point where none is found).
-Pt TangentPointFromB() {
-    const Crossings tangents = EllipseTangentsFromPoint({CircleX, CirclePlanY}, CircleRadius, CircleRadius,
-                                                        {B1.x, B1.y});
-    if (tangents.count <= 0) return Back;
-    return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
-}
-const Pt TangentFromB = TangentPointFromB();
-// The development: its origin and axis, AB on it, the true length of AC,
-// the arc step (a sixteenth of the circle); C is set 3 units beyond AC's
-// true length along the axis.
-constexpr double DevelopmentX = CircleX + CircleRadius + 55;
-constexpr double DevelopmentAxisY = CirclePlanY - 150;
-constexpr Pt A = {DevelopmentX, DevelopmentAxisY + HalfWidth}, B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
-const double TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
-// The generators stand GeneratorAngle apart round the circle, an eighth of
-// a half turn.
-constexpr double GeneratorAngle = Pi / 8;
+constexpr double DevelopmentX = CircleX + CircleRadius + DevelopmentRightOfCircle;
+constexpr double DevelopmentAxisY = CirclePlanY - DevelopmentAboveCentre;
+// The arc between two generators, laid off as a chord in the development.
 constexpr double ArcStep = CircleRadius * GeneratorAngle;
-constexpr double CBeyondTrueLength = 3;
-constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
-// The developed edge of the circle, one point per generator: C, the three
-// divisions about A, the front point, the three divisions about D, and F.
-constexpr int DivisionsAboutAOrD = 3;
 constexpr int GeneratorsOfCone = DivisionsAboutAOrD + 1;
-constexpr int EdgeC = 0;
-constexpr int EdgeFront = EdgeC + GeneratorsOfCone;
-constexpr int EdgeF = EdgeFront + GeneratorsOfCone;
-using DevelopedEdge = std::array<Pt, EdgeF + 1>;
-// The right triangle of the last generator about A stands 40 units higher,
-// clear of the three before it.
-constexpr double LastTriangleRaise = -40;
-constexpr double LegOffsetOf(int generator) { return generator == GeneratorsOfCone - 1 ? LastTriangleRaise : 0; }
+
+// ---------------------------------------------------------------- points
+// The form in space (x, plan depth y, front height z): the rectangle's
+// corners A, B (left side) and D, E (right side) on the base; the circle's
+// centre, its left and right points C and F, its front and back points on
+// the top; where the long sides run under the circle; where B's tangent
+// touches it.  Then the development in the drawing's plane (z = 0): A, B,
+// D and E developed, the middle of DE and the ends of DEF's axis.
+enum : int {
+    A,
+    B,
+    D,
+    E,
+    Centre,
+    C,
+    F,
+    Front,
+    Back,
+    BackSideOnCircle,
+    FrontSideOnCircle,
+    TangentFromB,
+    DevelopmentOrigin,
+    DevelopedA,
+    DevelopedB,
+    DevelopedD,
+    DevelopedE,
+    MidpointDE,
+    AxisEndBeyondF,
+    AxisEndBeyondDE,
+    SingleCount
+};
+// The generators' ends on the circle, from C round to the front about A and
+// from the front round to F about D; the developed circle, one point per
+// generator: C, the three divisions about A, the front point, the three
+// divisions about D, F.
+constexpr PointFamily AboutA{SingleCount, GeneratorsOfCone}, AboutD{AboutA.End(), GeneratorsOfCone},
+    Edge{AboutD.End(), 2 * GeneratorsOfCone + 1};
+constexpr int EdgeC = 0, EdgeFront = GeneratorsOfCone, EdgeF = 2 * GeneratorsOfCone;
+PointTable<Edge.End()> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The development lies in the drawing's plane, seen as the plan sees it.
+const View development(DesignUnits, P, Projection::Plan);
 
 // ---------------------------------------------------------- construction
-// A generator of a conical piece: its end on the circle in the plan (an
-// eighth of a half turn a generator, from C' round to the front about A'
-// and from the front round to F' about D'), its plan length from the
-// piece's apex and its true length with the form's height.
-struct Generator {
-    Pt onCircle;
-    double planLength, trueLength;
-};
-using ConeGenerators = std::array<Generator, GeneratorsOfCone>;
-Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
-    Generator g;
-    g.onCircle = {CircleX + CircleRadius * std::cos(firstAngle - k * GeneratorAngle),
-                  CirclePlanY + CircleRadius * std::sin(firstAngle - k * GeneratorAngle)};
-    g.planLength = std::hypot(g.onCircle.x - apex.x, g.onCircle.y - apex.y);
-    g.trueLength = std::hypot(g.planLength, FormHeight);
-    return g;
+// The length of an edge from apex to end in the plan, and its true length,
+// the hypotenuse over that and the height the edge climbs.
+double PlanLength(int apex, int end) { return Distance(plan.Stored(apex), plan.Stored(end)); }
+double TrueLength(int apex, int end) { return std::hypot(PlanLength(apex, end), P[apex].z - P[end].z); }
+// The end on the circle of generator k of a conical piece, k eighths of a
+// half turn on from the angle `from`.
+Pt3 OnCircle(double from, int k) {
+    return {CircleX + CircleRadius * std::cos(from - k * GeneratorAngle),
+            CirclePlanY + CircleRadius * std::sin(from - k * GeneratorAngle), FrontTopY};
 }
-// The crossing of two circles, the one of greater or of smaller x; the
-// previous point when they do not meet.
-Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
-    if (circleCrossings.count <= 0) return fallback;
-    const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
-    return aFirst ? circleCrossings.a : circleCrossings.b;
+// The tangent from B to the circle touches it on its right (the back point
+// where none is found).
+Pt TangentPointFromB() {
+    const Crossings tangents = EllipseTangentsFromPoint(plan.Stored(Centre), CircleRadius, CircleRadius,
+                                                        plan.Stored(B));
+    if (tangents.count <= 0) return plan.Stored(Back);
+    return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
 }
+
 // The development, each point where two circles about points developed
 // before it cross: each edge point at its generator's true length from A
 // (or D) and an arc step from the edge point before; D at |A''D''| from A
-// and the true length of the front edge D'-front from the front point; E
+// and the true length of the front edge D-front from the front point; E
 // at |D'E'| from D and F's generator's true length from F; the axis of
-// DEF through F and the midpoint of DE, run on a tenth at both ends.
-struct Development {
-    ConeGenerators aboutA, aboutD;
-    double planLengthOfEdgeD, trueLengthOfEdgeD;
-    DevelopedEdge edge;
-    Pt d, e, midpointDE, axisE1, axisE2;
-};
-// The axis of DEF runs on AxisRunOn of its length at both ends.
-constexpr double AxisRunOn = 1.1;
-Development Construct() {
-    Development v;
-    v.edge[EdgeC] = {DevelopmentX + TrueLengthAC + CBeyondTrueLength, DevelopmentAxisY};
+// DEF through F and the midpoint of DE, run on at both ends.
+void Construct() {
+    P[A] = {SideABX, CirclePlanY + HalfWidth, FrontBaseY};
+    P[B] = {SideABX, CirclePlanY - HalfWidth, FrontBaseY};
+    P[D] = {SideDEX, CirclePlanY + HalfWidth, FrontBaseY};
+    P[E] = {SideDEX, CirclePlanY - HalfWidth, FrontBaseY};
+    P[Centre] = {CircleX, CirclePlanY, FrontTopY};
+    P[C] = {CircleX - CircleRadius, CirclePlanY, FrontTopY};
+    P[F] = {CircleX + CircleRadius, CirclePlanY, FrontTopY};
+    P[Front] = {CircleX, CirclePlanY + CircleRadius, FrontTopY};
+    P[Back] = {CircleX, CirclePlanY - CircleRadius, FrontTopY};
+    // The long sides meet the circle at the half chord at the half width.
+    const double sideInCircle = ClampedRoot(CircleRadius * CircleRadius - HalfWidth * HalfWidth);
+    P[BackSideOnCircle] = {CircleX - sideInCircle, CirclePlanY - HalfWidth, FrontTopY};
+    P[FrontSideOnCircle] = {CircleX - sideInCircle, CirclePlanY + HalfWidth, FrontTopY};
+    P[TangentFromB] = FromProjection(TangentPointFromB(), Projection::Plan, FrontTopY);
     for (int k = 0; k < GeneratorsOfCone; ++k) {
-        v.aboutA[k] = GeneratorOf(A1, Pi, k + 1);
-        const Pt& before = v.edge[EdgeC + k];
-        v.edge[EdgeC + k + 1] = CircleCrossing(A, v.aboutA[k].trueLength, before, ArcStep, k < 2, before);
+        P[AboutA(k)] = OnCircle(Pi, k + 1);
+        P[AboutD(k)] = OnCircle(Pi / 2, k + 1);
     }
-    v.planLengthOfEdgeD = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
-    v.trueLengthOfEdgeD = std::hypot(v.planLengthOfEdgeD, FormHeight);
-    v.d = CircleCrossing(A, SideDEX - SideABX, v.edge[EdgeFront], v.trueLengthOfEdgeD, false, v.edge[EdgeFront]);
-    for (int k = 0; k < GeneratorsOfCone; ++k) {
-        v.aboutD[k] = GeneratorOf(D1, Pi / 2, k + 1);
-        const Pt& before = v.edge[EdgeFront + k];
-        v.edge[EdgeFront + k + 1] = CircleCrossing(v.d, v.aboutD[k].trueLength, before, ArcStep, true, before);
-    }
-    v.e = CircleCrossing(v.d, 2 * HalfWidth, v.edge[EdgeF], v.aboutD.back().trueLength, false, v.d);
-    v.midpointDE = Midpoint(v.d, v.e);
-    v.axisE1 = PointAt(v.edge[EdgeF], v.midpointDE, AxisRunOn);
-    v.axisE2 = PointAt(v.midpointDE, v.edge[EdgeF], AxisRunOn);
-    return v;
-}
-const Development Developed = Construct();
-const Pt& D = Developed.d;
-const Pt& E = Developed.e;
-const DevelopedEdge& Edge = Developed.edge;
 
-// What a press changes: the generator of the conical piece in hand.
-struct State {
-    int generator;
+    P[DevelopmentOrigin] = {DevelopmentX, DevelopmentAxisY};
+    P[DevelopedA] = {DevelopmentX, DevelopmentAxisY + HalfWidth};
+    P[DevelopedB] = {DevelopmentX, DevelopmentAxisY - HalfWidth};
+    const double heightOfABC = Distance(front.Stored(A), front.Stored(C));
+    P[Edge(EdgeC)] = {DevelopmentX + heightOfABC + CBeyondHeight, DevelopmentAxisY};
+    const auto developed = [](int i) { return development.Stored(i); };
+    for (int k = 0; k < GeneratorsOfCone; ++k) {
+        const Pt before = developed(Edge(EdgeC + k));
+        development.Set(Edge(EdgeC + k + 1), CircleCrossing(developed(DevelopedA), TrueLength(A, AboutA(k)), before,
+                                                            ArcStep, k < 2 ? LargerX : SmallerX, before));
+    }
+    const Pt front0 = developed(Edge(EdgeFront));
+    development.Set(DevelopedD, CircleCrossing(developed(DevelopedA), Distance(front.Stored(A), front.Stored(D)),
+                                               front0, TrueLength(D, Front), SmallerX, front0));
+    for (int k = 0; k < GeneratorsOfCone; ++k) {
+        const Pt before = developed(Edge(EdgeFront + k));
+        development.Set(Edge(EdgeFront + k + 1), CircleCrossing(developed(DevelopedD), TrueLength(D, AboutD(k)), before,
+                                                                ArcStep, LargerX, before));
+    }
+    development.Set(DevelopedE, CircleCrossing(developed(DevelopedD), Distance(plan.Stored(D), plan.Stored(E)),
+                                               developed(Edge(EdgeF)), TrueLength(D, AboutD(GeneratorsOfCone - 1)),
+                                               SmallerX, developed(DevelopedD)));
+    development.Set(MidpointDE, Midpoint(developed(DevelopedD), developed(DevelopedE)));
+    development.Set(AxisEndBeyondF, PointAt(developed(Edge(EdgeF)), developed(MidpointDE), AxisRunOn));
+    development.Set(AxisEndBeyondDE, PointAt(developed(MidpointDE), developed(Edge(EdgeF)), AxisRunOn));
+}
+
+// ---------------------------------------------------------------- labels
+// The names of the faces' corners in the plan and the front, and of the
+// developed points.
+const LabelInView FaceAbcLabels[] = {
+    {&plan, {A, -22, -10, "A'"}}, {&plan, {B, -22, -10, "B'"}},  {&plan, {C, 5, -20, "C'"}},
+    {&front, {A, 6, 2, "A''"}},   {&front, {C, -6, -20, "C''"}},
 };
-State Current;
+const LabelInView FaceDefLabels[] = {
+    {&plan, {D, -22, 2, "D'"}},  {&plan, {E, -22, -20, "E'"}},  {&plan, {F, 5, -20, "F'"}},
+    {&front, {D, -6, 2, "D''"}}, {&front, {F, -6, -20, "F''"}},
+};
+const TableLabel DevelopedABLabels[] = {{DevelopedA, -20, -10, "A"}, {DevelopedB, -20, -10, "B"}};
+const TableLabel DevelopedCLabel[] = {{Edge(EdgeC), 5, -10, "C"}};
+const TableLabel DevelopedDEFLabels[] = {{DevelopedE, -20, -8, "E"},
+                                         {DevelopedD, -21, -8, "D"},
+                                         {Edge(EdgeF), 6, 2, "F"}};
+constexpr double LabelHeight = 19;
 
 // ------------------------------------------------------------- drawing
-void HollowDotAt(const Pt& p) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
+// A found point: a small white dot ringed in red.
+void FoundDots(std::initializer_list<int> points, const View& view) {
+    view.Dots(ThinPen(Red), ColorBrush(White), points, 2);
+}
+void HollowDotAt(const View& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3); }
 // n equal-length strokes across the middle of the segment pq: thick black,
 // normal to the segment, a spacing apart along it.
 constexpr double StrokeHalfLength = 7;
 constexpr double StrokeSpacing = 4;
-void StrokesAlong(const Pt& p, const Pt& q, int n) {
+void StrokesAlong(const View& view, Pt p, Pt q, int n) {
     const double len = Distance(p, q);
     if (len <= 0) return;
     const Pt along = (q - p) / len, across = {along.y, -along.x};
     Select(ThickPen(Black));
     for (int k = 0; k < n; ++k) {
         const Pt middle = Midpoint(p, q) + (k - (n - 1) / 2.0) * StrokeSpacing * along;
-        d.Line(middle - StrokeHalfLength * across, middle + StrokeHalfLength * across);
+        view.Line(middle - StrokeHalfLength * across, middle + StrokeHalfLength * across);
     }
 }
+void StrokesAlong(const View& view, int i, int j, int n) { StrokesAlong(view, view.Stored(i), view.Stored(j), n); }
 // The compass's arcs are struck a unit wide of the point they start from.
 constexpr double CompassClearance = 1;
+// The centre lines and the base line run on this far past the form; the
+// development's axis runs on past C further.
+constexpr double CentreLineRunOn = 10, DevelopmentAxisRunOn = 20;
 
 // The pieces that the redraws show again.
-void AxisAbc() { d.Line(AxisPen, Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{Edge[EdgeC].x + 20, DevelopmentAxisY}); }
-void TriangleAbc() { d.Path(ThickPen(DarkBlue), {A, B, Edge[EdgeC], A}); }
+void AxisAbc() {
+    development.Line(AxisPen, Pt{DevelopmentX - CentreLineRunOn, DevelopmentAxisY},
+                     Pt{P[Edge(EdgeC)].x + DevelopmentAxisRunOn, DevelopmentAxisY});
+}
+void TriangleAbc() { development.Path(ThickPen(DarkBlue), {DevelopedA, DevelopedB, Edge(EdgeC), DevelopedA}); }
 // The triangles about apex from the developed edge's points from..to, in
 // the pen in force.
-void Fan(int from, int to, const Pt& apex) {
+void Fan(int from, int to, int apex) {
     for (int k = from; k <= to; ++k) {
-        d.Line(apex, Edge[k]);
-        d.Line(Edge[k - 1], Edge[k]);
+        development.Line(apex, Edge(k));
+        development.Line(Edge(k - 1), Edge(k));
     }
 }
 void FirstHighlight() {
     Select(ThickPen(Red));
-    d.Arc(CircleCentre(), CircleRadius, 0, UprightSlope, SecondToFirst);
-    d.Line(A1, C1);
-    d.Line(A1, Front);
-    d.Path({A2, C2, FrontUp, A2});
+    plan.Arc(plan.Stored(Centre), CircleRadius, 0, UprightSlope, SecondToFirst);
+    plan.Line(A, C);
+    plan.Line(A, Front);
+    front.Path({A, C, Front, A});
 }
 void SecondHighlight() {
     Select(ThickPen(Red));
-    d.Path({D2, FrontUp, F2, D2});
-    d.Line(D1, Front);
-    d.Line(D1, F1);
-    d.Arc(CircleCentre(), CircleRadius, UprightSlope, 0, FirstToFirst);
+    front.Path({D, Front, F, D});
+    plan.Line(D, Front);
+    plan.Line(D, F);
+    plan.Arc(plan.Stored(Centre), CircleRadius, UprightSlope, 0, FirstToFirst);
 }
 // The divisions of a conical piece's arc between its end generators, in
 // plan and front.
-void DivisionDots(const ConeGenerators& cone) {
+void DivisionDots(PointFamily cone) {
     for (int k = 0; k < DivisionsAboutAOrD; ++k) {
-        HollowDotAt(cone[k].onCircle);
-        HollowDotAt({cone[k].onCircle.x, FrontTopY});
+        HollowDotAt(plan, cone(k));
+        HollowDotAt(front, cone(k));
     }
 }
+// The right triangle of the last generator about A stands 40 units higher,
+// clear of the three before it.
+constexpr double LastTriangleRaise = -40;
+constexpr double LegOffsetOf(int generator) { return generator == GeneratorsOfCone - 1 ? LastTriangleRaise : 0; }
+// The height line H at the left edge (moved by off), its name two fifths of
+// the way up.
+constexpr double HeightLabelShare = 0.6;
 void LineH(double off) {
     Select(ThickPen(Purple));
-    d.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX, FrontTopY + off});
-    d.Labels(19, Times, Italic, {FreeLabel{{TrueLengthX, 0.4 * FrontBaseY + 0.6 * FrontTopY + off}, 5, 0, "H"}});
+    front.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX, FrontTopY + off});
+    front.Labels(
+        LabelHeight, Times, Italic,
+        {FreeLabel{
+            {TrueLengthX, (1 - HeightLabelShare) * FrontBaseY + HeightLabelShare * FrontTopY + off}, 5, 0, "H"}});
 }
 // The ends of the right triangle's horizontal leg of length a at the top
 // line (moved by off), and its hypotenuse's foot on the base line.
@@ -226,38 +276,34 @@ Pt LegEnd(double a, double off) { return {TrueLengthX + a, FrontTopY + off}; }
 Pt HypotenuseFoot(double off) { return {TrueLengthX, FrontBaseY + off}; }
 // The leg, with its right-angle mark.
 void Leg(double a, double off) {
-    d.Line(ThickPen(Teal), LegStart(off), LegEnd(a, off));
+    front.Line(ThickPen(Teal), LegStart(off), LegEnd(a, off));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.RightAngleSign(SignOnAxes{LegStart(off), 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
+    front.RightAngleSign(SignOnAxes{LegStart(off), 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
 }
-void Hypotenuse(double a, double off) { d.Line(ThickPen(Red), HypotenuseFoot(off), LegEnd(a, off)); }
-// The slope from p towards q, kept finite on a degenerate window.
-double SlopeTo(const Pt& p, double qx, double qy) {
-    const double dx = qx - p.x;
-    return std::fabs(dx) < 1e-9 ? 1e9 : (qy - p.y) / dx;
-}
+void Hypotenuse(double a, double off) { front.Line(ThickPen(Red), HypotenuseFoot(off), LegEnd(a, off)); }
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
-    d.Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    d.Circle(CircleCentre(), CircleRadius);
-    d.Path({B1, A1, C1, B1});
-    d.Path({E1, D1, F1, E1});
-    d.Line(E1, Back);
-    d.Line(D1, Front);
-    d.Line(B1, TangentFromB);
-    d.Line(A1, Front);
-    d.Line(BackSideOnCircle, E1);
-    d.Line(FrontSideOnCircle, D1);
+    front.Path({A, D, Front, A, C, F, D});
+    plan.Circle(plan.Stored(Centre), CircleRadius);
+    plan.Path({B, A, C, B});
+    plan.Path({E, D, F, E});
+    plan.Line(E, Back);
+    plan.Line(D, Front);
+    plan.Line(B, TangentFromB);
+    plan.Line(A, Front);
+    plan.Line(BackSideOnCircle, E);
+    plan.Line(FrontSideOnCircle, D);
     Select(DashedPen(Blue));
-    d.Line(B1, BackSideOnCircle);
-    d.Line(A1, FrontSideOnCircle);
+    plan.Line(B, BackSideOnCircle);
+    plan.Line(A, FrontSideOnCircle);
     Select(AxisPen);
-    d.Line(Pt{CircleX, CirclePlanY - CircleRadius - 10}, Pt{CircleX, CirclePlanY + CircleRadius + 10});
-    d.Line(Pt{SideABX - 10, CirclePlanY}, Pt{CircleX + CircleRadius + 10, CirclePlanY});
+    plan.Line(Pt{CircleX, CirclePlanY - CircleRadius - CentreLineRunOn},
+              Pt{CircleX, CirclePlanY + CircleRadius + CentreLineRunOn});
+    plan.Line(Pt{SideABX - CentreLineRunOn, CirclePlanY}, Pt{CircleX + CircleRadius + CentreLineRunOn, CirclePlanY});
     Select(ThinPen(Black));
-    d.Line(Pt{0, FrontBaseY}, Pt{SideABX, FrontBaseY});
-    d.Line(Pt{SideDEX, FrontBaseY}, Pt{CircleX + CircleRadius + 10, FrontBaseY});
+    front.Line(Pt{0, FrontBaseY}, front.Stored(A));
+    front.Line(front.Stored(D), Pt{CircleX + CircleRadius + CentreLineRunOn, FrontBaseY});
 }
 void RedrawViews() {
     ClearScreen();
@@ -266,6 +312,7 @@ void RedrawViews() {
 
 // ------------------------------------------------------------ presses
 void Given() {
+    Construct();
     SetCaption("    11.16  Развёртка  технической  формы");
     DrawFormViews();
     Text11_16Page1();
@@ -276,69 +323,65 @@ void Given() {
 // again dashed red.
 void LinksOfSides() {
     Select(EmeraldPen);
-    d.Line(B1, A2);
-    d.Line(E1, D2);
+    TwoViewLink(plan, front, B);
+    TwoViewLink(plan, front, E);
     Select(ThickPen(Red));
-    d.Line(B1, A1);
-    d.Line(BackSideOnCircle, E1);
-    d.Line(E1, D1);
-    d.Line(D1, FrontSideOnCircle);
-    d.Line(A2, D2);
+    plan.Line(B, A);
+    plan.Line(BackSideOnCircle, E);
+    plan.Line(E, D);
+    plan.Line(D, FrontSideOnCircle);
+    front.Line(A, D);
     Select(ThickPen(White));
-    d.Line(B1, BackSideOnCircle);
-    d.Line(A1, FrontSideOnCircle);
+    plan.Line(B, BackSideOnCircle);
+    plan.Line(A, FrontSideOnCircle);
     Select(DashedPen(Red));
-    d.Line(B1, BackSideOnCircle);
-    d.Line(A1, FrontSideOnCircle);
+    plan.Line(B, BackSideOnCircle);
+    plan.Line(A, FrontSideOnCircle);
 }
 
 void CircleAndLinks() {
     Select(EmeraldPen);
-    d.Line(C1, C2);
-    d.Line(F1, F2);
+    TwoViewLink(plan, front, C);
+    TwoViewLink(plan, front, F);
     Select(ThickPen(Red));
-    d.Circle(CircleCentre(), CircleRadius);
-    d.Line(C2, F2);
+    plan.Circle(plan.Stored(Centre), CircleRadius);
+    front.Line(C, F);
 }
 
 void FaceABCInViews() {
     RedrawViews();
     Select(ThickPen(Red));
-    d.Line(A2, C2);
-    d.Path({B1, A1, C1, B1});
+    front.Line(A, C);
+    plan.Path({B, A, C, B});
     Select(EmeraldPen);
-    d.Line(B1, A2);
-    d.Line(C1, C2);
-    for (const Pt& p : {C1, A1, B1, A2, C2}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    TwoViewLink(plan, front, B);
+    TwoViewLink(plan, front, C);
+    FoundDots({C, A, B}, plan);
+    FoundDots({A, C}, front);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic,
-             {FreeLabel{A1, -22, -10, "A'"},
-              {B1, -22, -10, "B'"},
-              {C1, 5, -20, "C'"},
-              {A2, 6, 2, "A''"},
-              {C2, -6, -20, "C''"}});
+    LabelsInViews(LabelHeight, Times, Italic, FaceAbcLabels);
     Text11_16Page1();
     Text11_16Page3();
 }
 
 void DevelopmentStart() {
-    d.Line(ThickPen(Red), A, B);
-    d.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
-    d.Labels(19, Times, Italic, {FreeLabel{A, -20, -10, "A"}, {B, -20, -10, "B"}});
+    development.Line(ThickPen(Red), DevelopedA, DevelopedB);
+    FoundDots({DevelopedA, DevelopedB}, development);
+    development.Labels(LabelHeight, Times, Italic, DevelopedABLabels);
 }
 
 void PointP0() {
-    d.Line(ThickPen(Purple), Pt{DevelopmentX, DevelopmentAxisY}, Edge[EdgeC]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeC]}, 2);
-    StrokesAlong({DevelopmentX, DevelopmentAxisY}, Edge[EdgeC], 1);
-    StrokesAlong(A2, C2, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{Edge[EdgeC], 5, -10, "C"}});
+    development.Line(ThickPen(Purple), DevelopmentOrigin, Edge(EdgeC));
+    FoundDots({Edge(EdgeC)}, development);
+    StrokesAlong(development, DevelopmentOrigin, Edge(EdgeC), 1);
+    StrokesAlong(front, A, C, 1);
+    development.Labels(LabelHeight, Times, Italic, DevelopedCLabel);
 }
 
 void TriangleDeveloped() {
     Select(ThickPen(Red));
-    d.Path({B, Edge[EdgeC], A});
-    for (const Pt& p : {Edge[EdgeC], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    development.Path({DevelopedB, Edge(EdgeC), DevelopedA});
+    FoundDots({Edge(EdgeC), DevelopedA, DevelopedB}, development);
 }
 
 void FirstFaceDone() {
@@ -355,53 +398,51 @@ void FirstConeHighlighted() {
 }
 
 void DivisionOfFirstArc() {
-    DivisionDots(Developed.aboutA);
+    DivisionDots(AboutA);
     LineH(0);
-    Current.generator = 0;
 }
 
+// The group drawn once per generator about A (StepRepeat: which one).
 void PlanLengthOfGenerator() {
-    const int k = Current.generator;
-    const Generator& g = Developed.aboutA[k];
-    const double off = LegOffsetOf(k);
-    Leg(g.planLength, off);
+    const int k = StepRepeat();
+    const double planLength = PlanLength(A, AboutA(k)), off = LegOffsetOf(k);
+    Leg(planLength, off);
     Select(ThickPen(Teal));
-    d.Line(A1, g.onCircle);
-    HollowDotAt(g.onCircle);
-    StrokesAlong(LegStart(off), LegEnd(g.planLength, off), 1);
-    StrokesAlong(A1, g.onCircle, 1);
+    plan.Line(A, AboutA(k));
+    HollowDotAt(plan, AboutA(k));
+    StrokesAlong(front, LegStart(off), LegEnd(planLength, off), 1);
+    StrokesAlong(plan, A, AboutA(k), 1);
 }
 
 void HypotenuseOfGenerator() {
-    const int k = Current.generator;
-    Hypotenuse(Developed.aboutA[k].planLength, LegOffsetOf(k));
+    const int k = StepRepeat();
+    Hypotenuse(PlanLength(A, AboutA(k)), LegOffsetOf(k));
 }
 
 void DevelopedPoint() {
-    const int k = Current.generator;
+    const int k = StepRepeat();
     const double off = LegOffsetOf(k);
-    const Pt &before = Edge[EdgeC + k], &developed = Edge[EdgeC + k + 1];
+    const int before = Edge(EdgeC + k), developed = Edge(EdgeC + k + 1);
     Select(EmeraldPen);
-    d.Circle(before, ArcStep + CompassClearance);
+    development.Circle(development.Stored(before), ArcStep + CompassClearance);
     Select(ThickPen(Red));
-    d.Line(A, developed);
-    d.Line(before, developed);
-    StrokesAlong(HypotenuseFoot(off), LegEnd(Developed.aboutA[k].planLength, off), 2);
-    StrokesAlong(A, developed, 2);
+    development.Line(DevelopedA, developed);
+    development.Line(before, developed);
+    StrokesAlong(front, HypotenuseFoot(off), LegEnd(PlanLength(A, AboutA(k)), off), 2);
+    StrokesAlong(development, DevelopedA, developed, 2);
 }
 
+// The drawing again with the generators developed so far; the height line
+// moves up to the next generator's triangle.
 void NextGeneratorOfFirstCone() {
+    const int k = StepRepeat();
     RedrawViews();
     TriangleAbc();
     AxisAbc();
     FirstHighlight();
-    Fan(EdgeC + 1, EdgeC + Current.generator + 1, A);
-    DivisionDots(Developed.aboutA);
-    if (Current.generator < GeneratorsOfCone - 1) {
-        ++Current.generator;
-        GoToStep(PlanLengthOfGenerator);
-        LineH(LegOffsetOf(Current.generator));
-    }
+    Fan(EdgeC + 1, EdgeC + k + 1, DevelopedA);
+    DivisionDots(AboutA);
+    if (k < GeneratorsOfCone - 1) LineH(LegOffsetOf(k + 1));
     Text11_16Page1();
     Text11_16Page4();
 }
@@ -410,49 +451,50 @@ void FirstFanDone() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(EdgeC + 1, EdgeFront, A);
+    Fan(EdgeC + 1, EdgeFront, DevelopedA);
     Text11_16Page1();
     Text11_16Page4();
 }
 
 void MiddleFace() {
     Select(ThickPen(Red));
-    d.Path({A2, FrontUp, D2, A2});
-    d.Path({A1, Front, D1, FrontSideOnCircle});
+    front.Path({A, Front, D, A});
+    plan.Path({A, Front, D, FrontSideOnCircle});
     Select(DashedPen(Red));
-    d.Line(A1, FrontSideOnCircle);
+    plan.Line(A, FrontSideOnCircle);
     LineH(0);
 }
 
 void PlanLengthOfEdgeD() {
-    const double planLength = Developed.planLengthOfEdgeD;
+    const double planLength = PlanLength(D, Front);
     Select(ThickPen(Teal));
-    d.Line(D1, Front);
+    plan.Line(D, Front);
     Leg(planLength, 0);
-    StrokesAlong(D1, Front, 1);
-    StrokesAlong(LegStart(0), LegEnd(planLength, 0), 1);
+    StrokesAlong(plan, D, Front, 1);
+    StrokesAlong(front, LegStart(0), LegEnd(planLength, 0), 1);
 }
 
-void HypotenuseOfEdgeD() { Hypotenuse(Developed.planLengthOfEdgeD, 0); }
+void HypotenuseOfEdgeD() { Hypotenuse(PlanLength(D, Front), 0); }
 
 // D found: the compass's arcs about A and about the front point reach 50
 // units either way of it.
 constexpr double ArcReachAboutD = 50;
 void PointD() {
-    const Pt& front = Edge[EdgeFront];
+    const int frontPoint = Edge(EdgeFront);
+    const Pt a = development.Stored(DevelopedA), d = development.Stored(DevelopedD), f = development.Stored(frontPoint);
     const double reach = ArcReachAboutD;
     Select(ThickPen(Red));
-    d.Line(A, D);
-    d.Line(D, front);
-    StrokesAlong(A, D, 3);
-    StrokesAlong(A2, D2, 3);
-    StrokesAlong(D, front, 2);
-    StrokesAlong(HypotenuseFoot(0), LegEnd(Developed.planLengthOfEdgeD, 0), 2);
+    development.Line(DevelopedA, DevelopedD);
+    development.Line(DevelopedD, frontPoint);
+    StrokesAlong(development, DevelopedA, DevelopedD, 3);
+    StrokesAlong(front, A, D, 3);
+    StrokesAlong(development, DevelopedD, frontPoint, 2);
+    StrokesAlong(front, HypotenuseFoot(0), LegEnd(PlanLength(D, Front), 0), 2);
     Select(EmeraldPen);
-    d.Arc(A, SideDEX - SideABX, SlopeTo(A, D.x - reach, D.y + reach), SlopeTo(A, D.x + reach, D.y - reach),
-          FirstToFirst);
-    d.Arc(front, Developed.trueLengthOfEdgeD, SlopeTo(front, D.x - reach, D.y - reach),
-          SlopeTo(front, D.x + reach, D.y + reach), SecondToSecond);
+    development.Arc(a, Distance(front.Stored(A), front.Stored(D)), Slope(a, d + Pt{-reach, reach}),
+                    Slope(a, d + Pt{reach, -reach}), FirstToFirst);
+    development.Arc(f, TrueLength(D, Front), Slope(f, d + Pt{-reach, -reach}), Slope(f, d + Pt{reach, reach}),
+                    SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
@@ -461,9 +503,9 @@ void FirstFan() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(EdgeC + 1, EdgeFront, A);
-    d.Line(A, D);
-    d.Line(D, Edge[EdgeFront]);
+    Fan(EdgeC + 1, EdgeFront, DevelopedA);
+    development.Line(DevelopedA, DevelopedD);
+    development.Line(DevelopedD, Edge(EdgeFront));
 }
 
 void FirstFanAgain() {
@@ -472,119 +514,124 @@ void FirstFanAgain() {
 }
 
 void DivisionOfSecondArc() {
-    DivisionDots(Developed.aboutD);
+    DivisionDots(AboutD);
     LineH(0);
-    Current.generator = 0;
 }
 
+// The group drawn once per generator about D (StepRepeat: which one).
 void PlanLengthOfSecondGenerator() {
-    const Generator& g = Developed.aboutD[Current.generator];
-    Leg(g.planLength, 0);
+    const int k = StepRepeat();
+    const double planLength = PlanLength(D, AboutD(k));
+    Leg(planLength, 0);
     Select(ThickPen(Teal));
-    d.Line(D1, g.onCircle);
-    HollowDotAt(g.onCircle);
-    StrokesAlong(LegStart(0), LegEnd(g.planLength, 0), 1);
-    StrokesAlong(D1, g.onCircle, 1);
+    plan.Line(D, AboutD(k));
+    HollowDotAt(plan, AboutD(k));
+    StrokesAlong(front, LegStart(0), LegEnd(planLength, 0), 1);
+    StrokesAlong(plan, D, AboutD(k), 1);
 }
 
-void HypotenuseOfSecondGenerator() { Hypotenuse(Developed.aboutD[Current.generator].planLength, 0); }
+void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength(D, AboutD(StepRepeat())), 0); }
 
 // The compass's circle about the edge point before is drawn a unit down and
 // right of it.
 constexpr Pt SecondCompassOffset = {CompassClearance, CompassClearance};
 void SecondDevelopedPoint() {
-    const int k = Current.generator;
-    const Pt &before = Edge[EdgeFront + k], &developed = Edge[EdgeFront + k + 1];
+    const int k = StepRepeat();
+    const int before = Edge(EdgeFront + k), developed = Edge(EdgeFront + k + 1);
     Select(EmeraldPen);
-    d.Circle(before + SecondCompassOffset, ArcStep);
+    development.Circle(development.Stored(before) + SecondCompassOffset, ArcStep);
     Select(ThickPen(Red));
-    d.Line(D, developed);
-    d.Line(before, developed);
-    StrokesAlong(HypotenuseFoot(0), LegEnd(Developed.aboutD[k].planLength, 0), 2);
-    StrokesAlong(D, developed, 2);
+    development.Line(DevelopedD, developed);
+    development.Line(before, developed);
+    StrokesAlong(front, HypotenuseFoot(0), LegEnd(PlanLength(D, AboutD(k)), 0), 2);
+    StrokesAlong(development, DevelopedD, developed, 2);
 }
 
 void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
-    d.Line(A, D);
-    d.Line(D, Edge[EdgeFront]);
-    Fan(EdgeC + 1, EdgeFront, A);
+    development.Line(DevelopedA, DevelopedD);
+    development.Line(DevelopedD, Edge(EdgeFront));
+    Fan(EdgeC + 1, EdgeFront, DevelopedA);
     AxisAbc();
     SecondHighlight();
-    Fan(EdgeFront + 1, EdgeFront + Current.generator + 1, D);
-    DivisionDots(Developed.aboutD);
+    Fan(EdgeFront + 1, EdgeFront + StepRepeat() + 1, DevelopedD);
+    DivisionDots(AboutD);
     LineH(0);
-    if (Current.generator < GeneratorsOfCone - 1) {
-        ++Current.generator;
-        GoToStep(PlanLengthOfSecondGenerator);
-    }
     Text11_16Page1();
     Text11_16Page4();
 }
 
 void SecondFanDone() {
     FirstFan();
-    Fan(EdgeFront + 1, EdgeF, D);
+    Fan(EdgeFront + 1, EdgeF, DevelopedD);
     Select(ThickPen(Red));
-    d.Path({E1, D1, F1, E1});
-    d.Line(D2, F2);
-    for (const Pt& p : {E1, D1, F1, D2, F2}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
-    d.Labels(19, Times, Italic,
-             {FreeLabel{D1, -22, 2, "D'"},
-              {E1, -22, -20, "E'"},
-              {F1, 5, -20, "F'"},
-              {D2, -6, 2, "D''"},
-              {F2, -6, -20, "F''"}});
+    plan.Path({E, D, F, E});
+    front.Line(D, F);
+    FoundDots({E, D, F}, plan);
+    FoundDots({D, F}, front);
+    LabelsInViews(LabelHeight, Times, Italic, FaceDefLabels);
     Text11_16Page1();
     Text11_16Page5();
 }
 
 void PointE() {
     Select(ThickPen(Red));
-    d.Line(D, E);
-    d.Line(E, Edge[EdgeF]);
-    for (const Pt& p : {D, E, Edge[EdgeF]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
-    StrokesAlong(D1, E1, 1);
-    StrokesAlong(D, E, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {Edge[EdgeF], 6, 2, "F"}});
+    development.Line(DevelopedD, DevelopedE);
+    development.Line(DevelopedE, Edge(EdgeF));
+    FoundDots({DevelopedD, DevelopedE, Edge(EdgeF)}, development);
+    StrokesAlong(plan, D, E, 1);
+    StrokesAlong(development, DevelopedD, DevelopedE, 1);
+    development.Labels(LabelHeight, Times, Italic, DevelopedDEFLabels);
 }
 
 void AxisOfLastFace() {
-    d.Line(AxisPen, Developed.axisE1, Developed.axisE2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeF]}, 2);
+    development.Line(AxisPen, AxisEndBeyondF, AxisEndBeyondDE);
+    FoundDots({Edge(EdgeF)}, development);
 }
 
 void Development() {
     // The development's outline: the edge from C to F, then E, D, A, B and
     // back to C; filled without its closing point.
-    std::vector<Pt> outline(std::begin(Edge), std::end(Edge));
-    for (const Pt& p : {E, D, A, B, Edge[EdgeC]}) outline.push_back(p);
+    std::vector<Pt> outline;
+    for (int i : Edge) outline.push_back(development.Stored(i));
+    for (int i : std::initializer_list<int>{DevelopedE, DevelopedD, DevelopedA, DevelopedB, Edge(EdgeC)})
+        outline.push_back(development.Stored(i));
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.Polygon(outline.data(), static_cast<int>(outline.size()) - 1, PolygonOutline::NotDrawn);
-    d.PointPath(outline);
+    development.Polygon(outline.data(), static_cast<int>(outline.size()) - 1, PolygonOutline::NotDrawn);
+    development.PointPath(outline);
     Select(ThinPen(DarkBlue));
-    for (int j = EdgeC + 1; j < EdgeFront; ++j) d.Line(A, Edge[j]);
-    for (int j = EdgeFront + 1; j < EdgeF; ++j) d.Line(D, Edge[j]);
+    for (int j = EdgeC + 1; j < EdgeFront; ++j) development.Line(DevelopedA, Edge(j));
+    for (int j = EdgeFront + 1; j < EdgeF; ++j) development.Line(DevelopedD, Edge(j));
     AxisAbc();
-    d.Line(Developed.axisE1, Developed.axisE2);
+    development.Line(AxisEndBeyondF, AxisEndBeyondDE);
     Select(DashDotDotPen(Black));
-    d.Line(D, Edge[EdgeF]);
-    d.Line(D, Edge[EdgeFront]);
-    d.Line(A, Edge[EdgeC]);
-    d.Line(A, Edge[EdgeFront]);
+    development.Line(DevelopedD, Edge(EdgeF));
+    development.Line(DevelopedD, Edge(EdgeFront));
+    development.Line(DevelopedA, Edge(EdgeC));
+    development.Line(DevelopedA, Edge(EdgeFront));
     Text11_16Page1();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, LinksOfSides, CircleAndLinks, FaceABCInViews, DevelopmentStart, PointP0, TriangleDeveloped, FirstFaceDone, FirstConeHighlighted, DivisionOfFirstArc, PlanLengthOfGenerator, HypotenuseOfGenerator, DevelopedPoint, NextGeneratorOfFirstCone, FirstFanDone,
-    MiddleFace, PlanLengthOfEdgeD, HypotenuseOfEdgeD, PointD, FirstFanAgain, SecondHighlight, DivisionOfSecondArc, PlanLengthOfSecondGenerator, HypotenuseOfSecondGenerator, SecondDevelopedPoint, NextGeneratorOfSecondCone, SecondFanDone, PointE,
-    AxisOfLastFace, Development,
+// The opening, the four steps of each generator about A, the front face and
+// the opening of the piece about D, its four steps per generator, the end.
+constexpr StepRoutine Opening[] = {
+    Given,   LinksOfSides,      CircleAndLinks, FaceABCInViews,       DevelopmentStart,
+    PointP0, TriangleDeveloped, FirstFaceDone,  FirstConeHighlighted, DivisionOfFirstArc,
 };
-// clang-format on
+constexpr StepRoutine EachGeneratorAboutA[] = {PlanLengthOfGenerator, HypotenuseOfGenerator, DevelopedPoint,
+                                               NextGeneratorOfFirstCone};
+constexpr StepRoutine FrontFace[] = {
+    FirstFanDone, MiddleFace,    PlanLengthOfEdgeD, HypotenuseOfEdgeD,
+    PointD,       FirstFanAgain, SecondHighlight,   DivisionOfSecondArc,
+};
+constexpr StepRoutine EachGeneratorAboutD[] = {PlanLengthOfSecondGenerator, HypotenuseOfSecondGenerator,
+                                               SecondDevelopedPoint, NextGeneratorOfSecondCone};
+constexpr StepRoutine Closing[] = {SecondFanDone, PointE, AxisOfLastFace, Development};
+constexpr auto ThroughFrontFace = StepsWithRepeatedGroup<GeneratorsOfCone>(Opening, EachGeneratorAboutA, FrontFace);
+constexpr auto Steps = StepsWithRepeatedGroup<GeneratorsOfCone>(ThroughFrontFace, EachGeneratorAboutD, Closing);
 
 }  // namespace
 

@@ -85,13 +85,6 @@ Pt LineCircle(Pt centre, double r, Pt p, double k, bool right) {
     const bool aRight = rimCrossings.a.x > rimCrossings.b.x;
     return right == aRight ? Pt{rimCrossings.a.x, rimCrossings.a.y} : Pt{rimCrossings.b.x, rimCrossings.b.y};
 }
-Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
-    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
-    if (circleCrossings.count == 0) return c2;
-    const bool aRight = circleCrossings.a.x > circleCrossings.b.x;
-    return right == aRight ? Pt{circleCrossings.a.x, circleCrossings.a.y}
-                           : Pt{circleCrossings.b.x, circleCrossings.b.y};
-}
 
 }  // namespace
 
@@ -314,7 +307,7 @@ void PyramidFaces() {
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
-    const Pt A1 = CircleCrossing(C, Distance(C, A0), B, Distance(A, B), true);
+    const Pt A1 = CircleCrossing(C, Distance(C, A0), B, Distance(A, B), LargerX, B);
     FilledShape(BodyPen, {S, A, B, A1, C, A0});
     d.Line(BodyPen, S, B);
     d.Line(BodyPen, S, C);
@@ -458,7 +451,7 @@ void ObliqueCone(double L, double Ym) {
         const double a = Radians(10 * j);
         const Pt base = {baseCentre.x + R * std::cos(a), baseCentre.y - R * std::sin(a)};
         const double length = std::hypot(Distance(base, apex), height);
-        dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : CircleCrossing(S0, length, dev[j - 1], step, true);
+        dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : CircleCrossing(S0, length, dev[j - 1], step, LargerX, dev[j - 1]);
     }
     d.Line(BodyPen, S0, dev[0]);
     PathOf(BodyPen, dev, 19);
@@ -486,9 +479,9 @@ void HalfConoid(double L, double Ym) {
     for (int j = 1; j <= 6; ++j) {
         const double diagonal = std::hypot(Distance(base[j - 1], dir[j]), height);
         const double dirStep = std::fabs(dir[j].y - dir[j - 1].y);
-        D[j] = CircleCrossing(B[j - 1], diagonal, D[j - 1], dirStep, true);
+        D[j] = CircleCrossing(B[j - 1], diagonal, D[j - 1], dirStep, LargerX, D[j - 1]);
         if (j <= 2) D[j].y += shiftD[j];
-        B[j] = CircleCrossing(D[j], generatrix(j), B[j - 1], arc, true);
+        B[j] = CircleCrossing(D[j], generatrix(j), B[j - 1], arc, LargerX, B[j - 1]);
         if (j <= 2) B[j].y += shiftB[j];
     }
     d.Line(BodyPen, D[0], B[0]);

@@ -87,14 +87,6 @@ const TableLabel DevelopedNames[] = {{Developed(0), -15, -8, "S"}, {Developed(1)
                                      {Developed(4), 6, -8, "D"},   {Developed(5), -18, -10, "A"}};
 
 // ---------------------------------------------------------- construction
-// The crossing of two circles of larger x (or of smaller x), or `fallback`
-// where they miss.
-Pt CrossingOf(Pt c1, double r1, Pt c2, double r2, bool largerX, Pt fallback) {
-    const Crossings c = CircleMeetsCircle(c1, r1, c2, r2);
-    if (c.count == 0) return fallback;
-    return (c.a.x > c.b.x) == largerX ? c.a : c.b;
-}
-
 // Each edge SA..SD moved parallel to the frontal plane: its plan level at
 // its own depth, its front from S̄'' to the axis, which is its true length;
 // the leaders' feet on the true lengths; then the development: the first
@@ -119,7 +111,8 @@ void Construct() {
         const int edgeEnd = k % Corner.count;  // B, C, D, then A again
         const Pt last = sheet.Stored(Developed(k));
         const double base = Distance(plan.Stored(Corner(k - 1)), plan.Stored(Corner(edgeEnd)));
-        sheet.Set(Developed(k + 1), CrossingOf(DevelopedApex, trueLength[edgeEnd], last, base, k < Corner.count, last));
+        sheet.Set(Developed(k + 1),
+                  CircleCrossing(DevelopedApex, trueLength[edgeEnd], last, base, k < Corner.count, last));
     }
 }
 

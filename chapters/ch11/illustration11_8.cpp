@@ -106,15 +106,6 @@ double TrueLength(int a, int b) {
     const Pt3 d = P[a] - P[b];
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
-// The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
-// fallback where they miss: the developed point on the far side of the
-// strip laid off so far.
-Pt CrossingOfLargerX(Pt c1, double r1, Pt c2, double r2, Pt fallback) {
-    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
-    if (circleCrossings.count == 0) return fallback;
-    return circleCrossings.a.x > circleCrossings.b.x ? circleCrossings.a : circleCrossings.b;
-}
-
 // The division of the circles into the generators: C_i a sixteenth apart
 // on the level circle, E_i on the tilted circle at C_i's depth (a frontal
 // generator), in front of its centre for the front generators, behind it
@@ -136,9 +127,9 @@ void Construct() {
     sheet.Set(CDeveloped(0), Pt{DevelopedStart.x, DevelopedStart.y + TrueLength(C(0), E(0))});
     for (int i = 1; i < Generators; ++i) {
         const Pt lastC = sheet.Stored(CDeveloped(i - 1)), lastE = sheet.Stored(EDeveloped(i - 1));
-        sheet.Set(CDeveloped(i), CrossingOfLargerX(lastE, TrueLength(E(i - 1), C(i)), lastC, DivisionArc, lastC));
-        sheet.Set(EDeveloped(i), CrossingOfLargerX(sheet.Stored(CDeveloped(i)), TrueLength(C(i), E(i)), lastE,
-                                                   TrueLength(E(i - 1), E(i)), lastE));
+        sheet.Set(CDeveloped(i), CircleCrossing(lastE, TrueLength(E(i - 1), C(i)), lastC, DivisionArc, LargerX, lastC));
+        sheet.Set(EDeveloped(i), CircleCrossing(sheet.Stored(CDeveloped(i)), TrueLength(C(i), E(i)), lastE,
+                                                TrueLength(E(i - 1), E(i)), LargerX, lastE));
     }
     for (int i = FrontGenerators + 2; i < Generators; ++i) {
         const Crossings onBase = LineMeetsEllipse(TiltedPlanCentre, HalfWidthOfTiltedPlan, RadiusOfCircles,
