@@ -292,19 +292,13 @@ constexpr TableLabel PrismPlanNames[] = {
     {A, -22, -2, "A'"}, {B, 5, -2, "B'"},   {C, -5, -20, "C'"},
     {D, -21, -7, "D'"}, {E, -18, -7, "E'"}, {F, -10, -18, "F'"},
 };
-constexpr TableLabel PrismFrontNames[] = {
-    {A, -4, -20, "A''"},
-    {B, -14, -18, "B''"},
-    {D, -16, -18, "D''"},
-    {E, -4, -20, "E''"},
-};
 constexpr TableLabel CInGivenScene = {C, -4, 4, "C''"};
 constexpr TableLabel CInRedrawnScene = {C, 6, -17, "C''"};
 void PrismLabels(const TableLabel& cFront) {
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, PrismPlanNames);
-    front.Labels(17, Times, Italic, PrismFrontNames);
-    front.Labels(17, Times, Italic, {cFront});
+    front.Labels(17, Times, Italic,
+                 {{A, -4, -20, "A''"}, {B, -14, -18, "B''"}, cFront, {D, -16, -18, "D''"}, {E, -4, -20, "E''"}});
 }
 
 // The name of E*, the shadow of E on the plane, and its index.
@@ -335,8 +329,9 @@ void SceneWithLStar() {
     SignLabels();
     PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, {{LStar, -25, -4, "L*"}, {L, 6, -20, "L''"}});
+    front.Labels(17, Times, Italic, {{LStar, -25, -4, "L*"}});
     plan.Labels(17, Times, Italic, {{LStar, -25, -8, "L*"}, {L, -10, 4, "L'"}});
+    front.Labels(17, Times, Italic, {{L, 6, -20, "L''"}});
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular,
                 {{plan.Stored(One1), -14, 2, "1'"},

@@ -469,6 +469,9 @@ constexpr double FigureScale = 1.25;
 constexpr double CentreRightOfAxisEnd = 400 * FigureScale, CentreBeforeAxis = 90 * FigureScale;
 constexpr double CylinderHeight = 150 * FigureScale;
 constexpr double FirstContactOff = 0.5, SecondContactOff = 1, DStarRight = 1;
+// The figure breaks the cast shadow's outline on the axis BreakRightOfDStar
+// right of D*.
+constexpr double BreakRightOfDStar = 1;
 
 void ComputeCylinder() {
     d.Set(CCentre, Given[AxisLeft].x + CentreRightOfAxisEnd, Given[AxisLeft].y + CentreBeforeAxis);
@@ -668,8 +671,8 @@ CastOutlinePoints CastOutline() {
                           AxisBelow(CRayFootOfE),
                           d.Stored(CTangentE),
                           d.Stored(CTangentB),
-                          {P[DStar].x + 1, Given[AxisLeft].y},
-                          {P[DStar].x + 1, P[DStar].y}};
+                          {P[DStar].x + BreakRightOfDStar, Given[AxisLeft].y},
+                          {P[DStar].x + BreakRightOfDStar, P[DStar].y}};
     for (int k = 0; k < 6; ++k) outline[ShadowArcPoints + k] = WholeDesignUnits(closing[k]);
     return outline;
 }
@@ -702,7 +705,7 @@ void CylinderCastShadow() {
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
     // The break of the outline under D*, scaled: its foot on the axis as
     // drawn.
-    const Pt breakTop{P[DStar].x + 1, P[DStar].y};
+    const Pt breakTop{P[DStar].x + BreakRightOfDStar, P[DStar].y};
     d.Dots(BuildPen, ColorBrush(White),
            {d.Stored(CCentre), TopCentreFront(), d.Stored(CTangentE), d.Stored(CTangentB), AxisBelow(CTangentE),
             AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB)},
