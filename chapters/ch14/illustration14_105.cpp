@@ -134,7 +134,10 @@ double Radius(double y) { return AxisX - LeftContourX(y); }
 // C1Steps and C2Steps equal steps of height from end to end; C3 runs in
 // C3Steps from the lower part's top towards the second band, then takes
 // the third band's and the base's points.
-constexpr std::size_t PSamples = 200, C1Steps = 48, C2Steps = 40, C3Steps = 45;
+constexpr std::size_t PSamples = 200;
+constexpr std::size_t C1Steps = 48;
+constexpr std::size_t C2Steps = 40;
+constexpr std::size_t C3Steps = 45;
 constexpr double PStep = H / PSamples;
 using C2Half = std::array<Pt, C2Steps + 1>;
 struct CutOutCurves {
