@@ -161,3 +161,13 @@ template <int N>
 inline StepRoutine StepDue(const StepRoutine (&steps)[N]) {
     return StepIndex >= 0 && StepIndex < N ? steps[StepIndex] : nullptr;
 }
+// Which time of its repeated group the step due is run: how many entries
+// before it hold the same routine (StepRepeat for the next press), 0 for a
+// step the table holds once and once the table's steps are done.
+template <std::size_t N>
+int RepeatOfStepDue(const std::array<StepRoutine, N>& steps) {
+    if (StepIndex < 0 || StepIndex >= static_cast<int>(N)) return 0;
+    int repeats = 0;
+    for (int i = 0; i < StepIndex; ++i) repeats += steps[i] == steps[StepIndex];
+    return repeats;
+}

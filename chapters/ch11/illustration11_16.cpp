@@ -18,13 +18,14 @@
 namespace {
 
 // ---------------------------------------------------------------- givens
-// The form is drawn Scale times its dimensions: its height, the circle's
-// radius, the gap in the plan from the front's base to the circle, the
-// short sides' distances left of the circle's centre, the rectangle's half
-// width.
+// The form's dimensions, drawn Scale times as large.
 constexpr double Scale = 1.9;
-constexpr double FormHeightGiven = 100, RadiusGiven = 40, PlanGapGiven = 30, SideABLeftGiven = 120,
-                 SideDELeftGiven = 15, HalfWidthGiven = 18;
+constexpr double FormHeightGiven = 100;  // the form's height
+constexpr double RadiusGiven = 40;       // the circle's radius
+constexpr double PlanGapGiven = 30;      // in the plan, from the front's base to the circle
+constexpr double SideABLeftGiven = 120;  // the short side AB, left of the circle's centre
+constexpr double SideDELeftGiven = 15;   // the short side DE, left of the circle's centre
+constexpr double HalfWidthGiven = 18;    // the rectangle's half width
 // Where the drawing places it: the front's base level, the circle's centre
 // x, the x of the height line where the true lengths are built.
 constexpr double FrontBaseY = 285;

@@ -48,8 +48,8 @@ struct MShadow {
     Pt plan, front, onEdgeDB, onEdgeEA, star2, star1;
 };
 // The passes, one for each of MPasses points M: M's plan angle, and M with
-// its shadow, of a pass; the pass the step due draws (the first before the
-// passes, the last after them).
+// its shadow, of a pass; the pass the step due draws (the first outside
+// the passes).
 constexpr int MPasses = 4;
 double PassPlanAngle(int pass);
 MShadow ShadowOfPass(int pass);

@@ -11,7 +11,6 @@
 // points, and the painted shadow.
 #include "chapters/ch16/ch16_11.h"
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 #include <cmath>
@@ -729,9 +728,6 @@ double sphere_and_prism::PassPlanAngle(int pass) { return FirstPassPlanAngle + p
 MShadow sphere_and_prism::ShadowOfPass(int pass) {
     return ShadowOfM(PassPlanAngle(pass), PassPlanAngle(pass) - FrontAngleBehindPlan);
 }
-int sphere_and_prism::CurrentPass() {
-    const int intoPasses = StepIndex - int(std::size(UpToPointM));
-    return std::clamp(intoPasses / int(std::size(EachPointM)), 0, MPasses - 1);
-}
+int sphere_and_prism::CurrentPass() { return RepeatOfStepDue(Steps); }
 
 void Illustration16_13() { RunStep(Steps); }
