@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "kit/globals.h"
 
@@ -63,10 +64,10 @@ int StepRepeat();
 bool StepReached(StepRoutine step);
 void RestartSteps();
 void AdvanceStep();
-template <int N>
-inline void RunStep(const StepRoutine (&steps)[N]) {
-    RunStep(steps, N);
-}
+// A table of steps, a C array or a std::array built by the words below,
+// as RunStep and the words that ask a table take it.
+using StepTable = std::span<const StepRoutine>;
+inline void RunStep(StepTable steps) { RunStep(steps.data(), static_cast<int>(steps.size())); }
 // An item whose last presses draw nothing (its count of presses runs on
 // past its drawing): its step table, then `Idle` empty entries, a press
 // each, run by RunStep as any table:
@@ -88,10 +89,6 @@ constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const std::arra
 template <int Idle, std::size_t N>
 constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
     return StepsThenIdlePresses<Idle>(std::to_array(steps));
-}
-template <std::size_t N>
-inline void RunStep(const std::array<StepRoutine, N>& steps) {
-    RunStep(steps.data(), static_cast<int>(N));
 }
 // An item that runs one group of steps again and again (a construction
 // that takes one plane a press group, for each of its planes): its opening,
@@ -138,8 +135,7 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
 //   constexpr int RayCount = 3;
 //   constexpr StepRoutine Steps[] = {Given, Ray, Ray, Ray, Shadow};
 //   STEP_TABLE_CHECK(StepEntries(Steps, Ray) == RayCount);
-template <std::size_t N>
-constexpr int StepEntries(const StepRoutine (&steps)[N], StepRoutine step) {
+constexpr int StepEntries(StepTable steps, StepRoutine step) {
     int entries = 0;
     for (StepRoutine s : steps) entries += s == step;
     return entries;
@@ -157,16 +153,14 @@ constexpr int StepEntries(const StepRoutine (&steps)[N], StepRoutine step) {
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep
 // (clear the screen or not) is told by the step due.
-template <int N>
-inline StepRoutine StepDue(const StepRoutine (&steps)[N]) {
-    return StepIndex >= 0 && StepIndex < N ? steps[StepIndex] : nullptr;
+inline StepRoutine StepDue(StepTable steps) {
+    return StepIndex >= 0 && StepIndex < static_cast<int>(steps.size()) ? steps[StepIndex] : nullptr;
 }
 // Which time of its repeated group the step due is run: how many entries
 // before it hold the same routine (StepRepeat for the next press), 0 for a
 // step the table holds once and once the table's steps are done.
-template <std::size_t N>
-int RepeatOfStepDue(const std::array<StepRoutine, N>& steps) {
-    if (StepIndex < 0 || StepIndex >= static_cast<int>(N)) return 0;
+inline int RepeatOfStepDue(StepTable steps) {
+    if (StepIndex < 0 || StepIndex >= static_cast<int>(steps.size())) return 0;
     int repeats = 0;
     for (int i = 0; i < StepIndex; ++i) repeats += steps[i] == steps[StepIndex];
     return repeats;
