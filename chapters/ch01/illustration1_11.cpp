@@ -8,11 +8,9 @@
 //   a cube with its axes in the four standard axonometries, one a step.
 //
 // Each scene keeps its points in a table of its own in design units.
-#include <algorithm>
 #include <cmath>
-#include <vector>
 #include <initializer_list>
-#include <string>
+#include <numbers>
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -24,19 +22,30 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The first two steps: the origin O and the ends of its axes z, y, x; the
 // same for the projection O'; the unit vectors UnitLength and
-// UnitImageLength long on them; the centres of Ф and Ф'; the direction s
-// drawn SLength long from the point SFromWeightOfO O + SFromWeightOfOImage
-// O'; A's coordinates in unit vectors along x, z and y.
+// UnitImageLength long on them; the centres of Ф and Ф' and the semi-axes
+// and slopes of the two ellipses; the direction s drawn SLength long from
+// the point SFromWeightOfO O + SFromWeightOfOImage O'; A's coordinates in
+// unit vectors along x, z and y.
 constexpr Pt GivenO = {170, 150}, GivenZEnd = {70, 50}, GivenYEnd = {110, 230}, GivenXEnd = {300, 100};
 constexpr Pt GivenOImage = {630, 380}, GivenYImageEnd = {520, 350}, GivenZImageEnd = {530, 490},
              GivenXImageEnd = {750, 330};
 constexpr double UnitLength = 27, UnitImageLength = 30;
 constexpr Pt GivenPhi = {80, 120}, GivenPhiImage = {515, 430};
+struct FigureEllipse {
+    double a, b, slope;
+};
+constexpr FigureEllipse Figure{40, 30, 1.1}, FigureImage{45, 35, -0.95};
 constexpr double SFromWeightOfO = 0.7, SFromWeightOfOImage = 0.3, SLength = 70;
 constexpr double AUnitsX = 3, AUnitsZ = 5, AUnitsY = 4;
+// The picture plane's corners.
+constexpr Pt PlaneCorners[4] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
+
 // The cube views: the axes' origin at the height CubeOriginY, each axis
-// CubeAxisLength long before the view shortens it.
-constexpr double CubeOriginY = 300, CubeAxisLength = 250;
+// CubeAxisLength long before the view shortens it; the cube's corner at
+// x CubeCornerX, its edges CubeEdge long (the receding one as the view
+// gives it); the arrowheads of X and Y turned ArrowTurn off their axes'
+// slopes, Y's the other way.
+constexpr double CubeOriginY = 300, CubeAxisLength = 250, CubeCornerX = 700, CubeEdge = 100, ArrowTurn = 0.04;
 
 // The first two steps: the origin O with the ends of its axes z, y, x and the
 // tips of their unit vectors, and the same for its parallel projection O';
@@ -51,25 +60,123 @@ enum : int { O, ZEnd, YEnd, XEnd, UnitZ, UnitY, UnitX, OImage, YImageEnd, ZImage
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
-// The picture plane's corners.
-constexpr Pt PlaneCorners[4] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
+
+// The unit vectors: each from its origin towards its axis's end, its head
+// (HeadLength long) with its back towards the side given; the names of each
+// where the figure sets them: the letter, its index 10 right of and 10
+// below the letter, and the bar over the letter, 10 long.
+struct UnitVector {
+    int origin, tip, axisEnd;
+    View::ArrowHeadSide back;
+    double headLength;
+    Pt letterAt;
+    const char* letter;
+    const char* index;
+    Pt barAt;
+};
+// clang-format off
+const UnitVector UnitVectors[] = {
+    {O, UnitZ, ZEnd, View::BackTowardsLargerX, 12, {157, 110}, "e", "z", {159, 117}},
+    {O, UnitY, YEnd, View::BackTowardsLargerX, 12, {133, 149}, "e", "y", {135, 156}},
+    {O, UnitX, XEnd, View::BackTowardsSmallerX, 12, {197, 137}, "e", "x", {198, 143}},
+    {OImage, UnitYImage, YImageEnd, View::BackTowardsLargerX, 14, {599, 345}, "e'", "y", {599, 350}},
+    {OImage, UnitZImage, ZImageEnd, View::BackTowardsLargerX, 14, {587, 384}, "e'", "z", {588, 389}},
+    {OImage, UnitXImage, XImageEnd, View::BackTowardsSmallerX, 14, {645, 343}, "e'", "x", {646, 348}},
+};
+// clang-format on
+constexpr Pt IndexFromLetter{10, 10};
+constexpr double BarLength = 10;
+
+// The other names: the plane П left of and above its far corner, Ф and Ф'
+// left of and above the figures' centres, O and O' 3 right of and 5 below
+// their points; where the figure sets them, s above the direction with
+// its bar, A and A' beside the ends of their polylines.
+constexpr FreeLabel PlaneName{PlaneCorners[3], -22, -30, "П"};
+constexpr TableLabel FigureNames[] = {{Phi, -50, -40, "Ф"},
+                                      {PhiImage, -55, -40, "Ф'"},
+                                      {O, 3, 5, "O"},
+                                      {OImage, 3, 5, "O'"}};
+constexpr Pt DirectionNameAt{328, 204}, DirectionBarFrom{328, 209};
+constexpr FreeLabel AName{{80, 115}, 0, 0, "A"}, AImageName{{496, 401}, 0, 0, "A'"};
 }  // namespace AxonometryScene
-// The cube views: the origin and the ends of the axes x, y and z.
+
+// ------------------------------------------------------------- the cubes
+// How a cube view marks the angle between X and Z at the origin: the ring
+// of the isometry's three 120-degree angles, or two arcs between X and Z.
+enum class AngleMark { Ring, Arcs };
+// A cube view: its axes' origin at (ox, CubeOriginY), its axes X and Y at
+// xDeg and yDeg degrees below the level (X to the left), Y shortened by
+// yLength; the arrowheads' slopes from the axes' ends, or level for X and
+// 45 degrees for Y (the oblique views); the cube's corner at (CubeCornerX,
+// cornerY) and its receding edge dLength long at dDeg degrees above the
+// level; the angle's mark, its text (textDx across from the origin) and the
+// degree sign's dot (circleDx across); the names of the axes and of the
+// coefficients (U, V, W, K) where the view sets them.
+struct CubeView {
+    double ox;
+    double xDeg, yDeg;
+    double yLength;
+    bool axesFromEnds;
+    double cornerY;
+    double dLength, dDeg;
+    AngleMark angleMark;
+    const char* angleText;
+    double textDx, circleDx;
+    PointLabel x, y, z, u, v, w, k;
+};
+
+// The Y axis of the oblique views, shortened to a half diagonal.
+constexpr double HalfDiagonal = std::numbers::sqrt2 / 2;
+// clang-format off
+const CubeView Views[4] = {
+    {260, 30, 30, 1, true, 400, 100, 30, AngleMark::Ring, "120", -15, 15,
+     {43, 428, "X"}, {461, 428, "Y"}, {240, 53, "Z"}, {38, 385, "U = 1"}, {446, 385, "V = 1"},
+     {266, 70, "W = 1"}, {160, 200, "K = 1.22"}},
+    {270, 7, 42, 1, true, 460, 50, 42, AngleMark::Arcs, "97   10'", -68, -45,
+     {21, 333, "X"}, {440, 470, "Y"}, {250, 53, "Z"}, {16, 305, "U = 1"}, {370, 442, "V = 0.5"},
+     {276, 70, "W = 1"}, {100, 150, "K = 1.06"}},
+    {280, 0, 45, HalfDiagonal, false, 460, 50, 45, AngleMark::Arcs, "90", -38, -15,
+     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {320, 400, "V = 0.5"},
+     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
+    {280, 0, 45, HalfDiagonal, false, 540, 90, 45, AngleMark::Arcs, "90", -38, -15,
+     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {330, 400, "V = 1"},
+     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
+};
+// clang-format on
+
+// The marks of each kind at the origin: the ring's radius and its three
+// ticks, the two arcs' radii and their two ticks (offsets from the
+// origin), and the heights of the angle's text and of the degree sign's
+// dot below the origin.
+constexpr double RingRadius = 20, InnerArcRadius = 15, OuterArcRadius = 22;
+constexpr TickStroke RingTicks[] = {{0, 14, 0, 24}, {-12, -7, -22, -14}, {12, -7, 22, -14}};
+constexpr TickStroke ArcTicks[] = {{-4, 15, -4, 28}, {15, -7, 25, -14}};
+constexpr double RingTextDy = 25, RingDotDy = 29, ArcsTextDy = -28, ArcsDotDy = -24;
+
+// The cube views: the origin and the ends of the axes X, Y and Z; the
+// cube's corner, the corners one edge along X from it, up from it and
+// both, and the same three moved along the receding edge (D).
 namespace CubeScene {
-enum : int { Origin, XEnd, YEnd, ZEnd, PointCount };
+// clang-format off
+enum : int { Origin, XEnd, YEnd, ZEnd, Corner, CornerX, CornerXZ, CornerZ, CornerXD, CornerXZD, CornerZD,
+             PointCount };
+// clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The three faces seen, each in its brush.
+struct CubeFace {
+    int corners[4];
+    Brush brush;
+};
+const CubeFace Faces[] = {{{Corner, CornerX, CornerXZ, CornerZ}, ButtonBrush},
+                          {{CornerX, CornerXZ, CornerXZD, CornerXD}, DoneButtonBrush},
+                          {{CornerXZ, CornerXZD, CornerZD, CornerZ}, PaleLavenderBrush}};
 }  // namespace CubeScene
 
+// ----------------------------------------------------------- construction
 // Point `tip` at distance r from point o towards point end.
 void TowardsEnd(const View& d, int o, int end, double r, int tip) {
     d.PointAlong(tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
-}
-
-void OriginMark(const View& d, int e) {
-    Select(ThinPen(Blue));
-    Select(ColorBrush(White));
-    d.Dot(e);
 }
 
 // The coordinate polyline from origin o: AUnitsX unit vectors along x,
@@ -94,13 +201,8 @@ void Construct() {
     d.Set(YImageEnd, GivenYImageEnd);
     d.Set(ZImageEnd, GivenZImageEnd);
     d.Set(XImageEnd, GivenXImageEnd);
-    // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
-    TowardsEnd(d, O, ZEnd, UnitLength, UnitZ);
-    TowardsEnd(d, O, YEnd, UnitLength, UnitY);
-    TowardsEnd(d, O, XEnd, UnitLength, UnitX);
-    TowardsEnd(d, OImage, YImageEnd, UnitImageLength, UnitYImage);
-    TowardsEnd(d, OImage, ZImageEnd, UnitImageLength, UnitZImage);
-    TowardsEnd(d, OImage, XImageEnd, UnitImageLength, UnitXImage);
+    for (const UnitVector& u : UnitVectors)
+        TowardsEnd(d, u.origin, u.axisEnd, u.origin == O ? UnitLength : UnitImageLength, u.tip);
     d.Set(Phi, GivenPhi);
     d.Set(PhiImage, GivenPhiImage);
     d.Set(SFrom, SFromWeightOfO * d.Stored(O) + SFromWeightOfOImage * d.Stored(OImage));
@@ -109,138 +211,8 @@ void Construct() {
     CoordinatePolyline(d, OImage, UnitXImage, UnitZImage, UnitYImage, AlongXFromOImage, AlongZFromOImage, AImage);
 }
 
-// ------------------------------------------- FigureProjectedOntoPlane
-struct VectorLabel {
-    double x, y;  // the letter
-    const char* letter;
-    const char* index;  // subscript, 10 right and 10 below
-    double barX, barY;  // the bar over the letter, 10 long
-};
-// clang-format off
-const VectorLabel VectorLabels[] = {
-    {157, 110, "e", "z", 159, 117}, {133, 149, "e", "y", 135, 156}, {197, 137, "e", "x", 198, 143},
-    {599, 345, "e'", "y", 599, 350}, {587, 384, "e'", "z", 588, 389}, {645, 343, "e'", "x", 646, 348},
-};
-// clang-format on
-
-// The figure about point `centre`: the ellipse of radii a, b (design units)
-// along slope k, filled yellow.
-void FillEllipse(const View& d, int centre, double a, double b, double k) {
-    Select(ColorBrush(Yellow));
-    d.FilledTiltedEllipse(centre, a, b, k, 100);
-}
-
-void FigureProjectedOntoPlane() {
-    using namespace AxonometryScene;
-    Construct();
-    SetCaption("   1.11  Аксонометрия");
-    const Pt sFrom = d.Stored(SFrom), sTip = d.Stored(STip);
-    const double slope = d.Slope(O, OImage);
-
-    Select(ThinPen(Black));
-    Select(BlushBrush);
-    d.Polygon({PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
-    d.Line(ThinPen(Black), sFrom, sTip);
-    Select(ColorBrush(Black));
-    d.ArrowHead(sTip, slope, 20, View::BackTowardsSmallerX, View::WholeHead);
-    Select(ThinPen(Blue));
-    for (int end : {ZEnd, YEnd, XEnd}) d.Line(O, end);
-    for (int end : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, end);
-    Select(ColorBrush(Blue));
-    const int tips[6] = {UnitZ, UnitY, UnitX, UnitYImage, UnitZImage, UnitXImage};
-    const int ends[6] = {ZEnd, YEnd, XEnd, YImageEnd, ZImageEnd, XImageEnd};
-    const View::ArrowHeadSide sides[6] = {View::BackTowardsLargerX,  View::BackTowardsLargerX,
-                                          View::BackTowardsSmallerX, View::BackTowardsLargerX,
-                                          View::BackTowardsLargerX,  View::BackTowardsSmallerX};
-    for (int k = 0; k < 6; ++k) {
-        const int o = k < 3 ? O : OImage;
-        d.ArrowHead(d.Stored(tips[k]), d.Slope(o, ends[k]), k < 3 ? 12 : 14, sides[k], View::WholeHead);
-    }
-    Select(ThickPen(Blue));
-    for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);
-    OriginMark(d, O);
-    OriginMark(d, OImage);
-    FillEllipse(d, Phi, 40, 30, 1.1);
-    FillEllipse(d, PhiImage, 45, 35, -0.95);
-
-    SelectTextColour(BlackText);
-    d.Labels(28, Times, Regular, {{{758, 250}, 0, 0, "П"}});
-    d.Labels(22, Times, Regular,
-             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф'"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O'"}});
-    LabelFont(23, Times, Italic);
-    d.Label({328, 204}, 0, 0, "s");
-    for (const VectorLabel& v : VectorLabels) d.Label({v.x, v.y}, 0, 0, v.letter);
-    ReleaseFont();
-    LabelFont(14, Times, Italic);
-    for (const VectorLabel& v : VectorLabels) d.Label({v.x + 10, v.y + 10}, 0, 0, v.index);
-    ReleaseFont();
-    Select(ThinPen(Black));
-    d.Line({328, 209}, {338, 209});
-    for (const VectorLabel& v : VectorLabels) d.Line({v.barX, v.barY}, {v.barX + 10, v.barY});
-    Text1_11Page1();
-}
-
-// ----------------------------------------- PointByCoordinatePolylines
-void PointByCoordinatePolylines() {
-    using namespace AxonometryScene;
-    d.Path(ThickPen(Blue), {O, AlongXFromO, AlongZFromO, A});
-    d.Path(ThickPen(Blue), {OImage, AlongXFromOImage, AlongZFromOImage, AImage});
-    d.Dots(ThinPen(Blue), ColorBrush(Blue), {A, AImage});
-    OriginMark(d, O);
-    OriginMark(d, OImage);
-    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A'"}});
-    Text1_11Page2();
-}
-
-// ---------------------------------------------------------- the cubes
-struct CubeView {
-    double ox;             // axis origin x (y is CubeOriginY)
-    double xDeg, yDeg;     // directions of the X and Y axes (degrees)
-    double yLength;        // length factor of the Y axis
-    bool axesFromEnds;     // slopes of X and Y from the axis ends
-    double cornerY;        // the cube corner's y (x is 700)
-    double dLength, dDeg;  // the receding edge
-    double angleMarks;     // 0: the 120° marks of the isometry
-    const char* angleText;
-    double textDx, circleDx;
-    PointLabel x, y, z, u, v, w, k;
-};
-
-// clang-format off
-const CubeView Views[4] = {
-    {260, 30, 30, 1, true, 400, 100, 30, 0, "120", -15, 15,
-     {43, 428, "X"}, {461, 428, "Y"}, {240, 53, "Z"}, {38, 385, "U = 1"}, {446, 385, "V = 1"},
-     {266, 70, "W = 1"}, {160, 200, "K = 1.22"}},
-    {270, 7, 42, 1, true, 460, 50, 42, 1, "97   10'", -68, -45,
-     {21, 333, "X"}, {440, 470, "Y"}, {250, 53, "Z"}, {16, 305, "U = 1"}, {370, 442, "V = 0.5"},
-     {276, 70, "W = 1"}, {100, 150, "K = 1.06"}},
-    {280, 0, 45, 0.70710678118654752, false, 460, 50, 45, 1, "90", -38, -15,
-     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {320, 400, "V = 0.5"},
-     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
-    {280, 0, 45, 0.70710678118654752, false, 540, 90, 45, 1, "90", -38, -15,
-     {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {330, 400, "V = 1"},
-     {286, 70, "W = 1"}, {110, 150, "K = 1"}},
-};
-// clang-format on
-
-// The cube's three visible faces from its corner at design (700, cornerY):
-// the face along X, 100 units wide and high, and the receding edge d.
-void DrawCube(const View& d, const CubeView& v) {
-    const Pt e{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))};
-    const Pt receding{-v.dLength * std::cos(Radians(v.dDeg)), -v.dLength * std::sin(Radians(v.dDeg))};
-    const Pt up{0, -100};
-    const Pt p0{700, v.cornerY}, p1 = p0 + 100 * e, p2 = p1 + up, p3 = p0 + up;
-    const Pt p1d = p1 + receding, p2d = p2 + receding, p3d = p3 + receding;
-    const Pt faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
-    const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
-    Select(ThinPen(Blue));
-    for (int f = 0; f < 3; ++f) {
-        Select(brushes[f]);
-        d.Polygon({faces[f][0], faces[f][1], faces[f][2], faces[f][3]});
-    }
-}
-
-// A cube view's axes: the origin and the ends of X, Y and Z.
+// A cube view's axes (the origin and the ends of X, Y and Z) and the
+// cube's corners.
 void BuildCubeView(const CubeView& v) {
     using namespace CubeScene;
     const double L = CubeAxisLength;
@@ -249,6 +221,74 @@ void BuildCubeView(const CubeView& v) {
     d.Set(XEnd, o + L * Pt{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))});
     d.Set(YEnd, o + L * v.yLength * Pt{std::cos(Radians(v.yDeg)), std::sin(Radians(v.yDeg))});
     d.Set(ZEnd, o + Pt{0, -L});
+    const Pt alongX{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))};
+    const Pt receding{-v.dLength * std::cos(Radians(v.dDeg)), -v.dLength * std::sin(Radians(v.dDeg))};
+    const Pt up{0, -CubeEdge};
+    d.Set(Corner, {CubeCornerX, v.cornerY});
+    d.Set(CornerX, d.Stored(Corner) + CubeEdge * alongX);
+    d.Set(CornerXZ, d.Stored(CornerX) + up);
+    d.Set(CornerZ, d.Stored(Corner) + up);
+    d.Set(CornerXD, d.Stored(CornerX) + receding);
+    d.Set(CornerXZD, d.Stored(CornerXZ) + receding);
+    d.Set(CornerZD, d.Stored(CornerZ) + receding);
+}
+
+// ----------------------------------------------------------------- drawing
+void OriginMark(const View& d, int e) {
+    Select(ThinPen(Blue));
+    Select(ColorBrush(White));
+    d.Dot(e);
+}
+
+// The figure about point `centre`, filled yellow.
+void FillEllipse(const View& d, int centre, const FigureEllipse& e) {
+    Select(ColorBrush(Yellow));
+    d.FilledTiltedEllipse(centre, e.a, e.b, e.slope, 100);
+}
+
+void FigureProjectedOntoPlane() {
+    using namespace AxonometryScene;
+    Construct();
+    SetCaption("   1.11  Аксонометрия");
+    d.Polygon(ThinPen(Black), BlushBrush, {PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
+    d.Line(ThinPen(Black), SFrom, STip);
+    Select(ColorBrush(Black));
+    d.ArrowHead(d.Stored(STip), d.Slope(O, OImage), 20, View::BackTowardsSmallerX, View::WholeHead);
+    for (const UnitVector& u : UnitVectors) d.Line(ThinPen(Blue), u.origin, u.axisEnd);
+    Select(ThinPen(Blue));
+    Select(ColorBrush(Blue));
+    for (const UnitVector& u : UnitVectors)
+        d.ArrowHead(d.Stored(u.tip), d.Slope(u.origin, u.axisEnd), u.headLength, u.back, View::WholeHead);
+    for (const UnitVector& u : UnitVectors) d.Line(ThickPen(Blue), u.origin, u.tip);
+    OriginMark(d, O);
+    OriginMark(d, OImage);
+    FillEllipse(d, Phi, Figure);
+    FillEllipse(d, PhiImage, FigureImage);
+
+    SelectTextColour(BlackText);
+    d.Labels(28, Times, Regular, {PlaneName});
+    d.Labels(22, Times, Regular, FigureNames);
+    LabelFont(23, Times, Italic);
+    d.Label(DirectionNameAt, 0, 0, "s");
+    for (const UnitVector& u : UnitVectors) d.Label(u.letterAt, 0, 0, u.letter);
+    ReleaseFont();
+    LabelFont(14, Times, Italic);
+    for (const UnitVector& u : UnitVectors) d.Label(u.letterAt + IndexFromLetter, 0, 0, u.index);
+    ReleaseFont();
+    d.Line(ThinPen(Black), DirectionBarFrom, DirectionBarFrom + Pt{BarLength, 0});
+    for (const UnitVector& u : UnitVectors) d.Line(ThinPen(Black), u.barAt, u.barAt + Pt{BarLength, 0});
+    Text1_11Page1();
+}
+
+void PointByCoordinatePolylines() {
+    using namespace AxonometryScene;
+    d.Path(ThickPen(Blue), {O, AlongXFromO, AlongZFromO, A});
+    d.Path(ThickPen(Blue), {OImage, AlongXFromOImage, AlongZFromOImage, AImage});
+    d.Dots(ThinPen(Blue), ColorBrush(Blue), {A, AImage});
+    OriginMark(d, O);
+    OriginMark(d, OImage);
+    d.Labels(20, Times, Italic, {AName, AImageName});
+    Text1_11Page2();
 }
 
 void DrawCubeView(int n) {
@@ -259,39 +299,39 @@ void DrawCubeView(int n) {
     const Pt o = d.Stored(Origin);
     const double slopeX = v.axesFromEnds ? d.Slope(Origin, XEnd) : 0;
     const double slopeY = v.axesFromEnds ? d.Slope(Origin, YEnd) : 1;
-    Select(ThickPen(Blue));
-    for (int e : {XEnd, YEnd, ZEnd}) d.Line(Origin, e);
-    DrawCube(d, v);
+    for (int e : {XEnd, YEnd, ZEnd}) d.Line(ThickPen(Blue), Origin, e);
+    Select(ThinPen(Blue));
+    for (const CubeFace& f : Faces) {
+        Select(f.brush);
+        d.Polygon({f.corners[0], f.corners[1], f.corners[2], f.corners[3]});
+    }
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    d.ArrowHead(d.Stored(XEnd), slopeX - 0.04, 15, View::BackTowardsLargerX, View::WholeHead);
-    d.ArrowHead(d.Stored(YEnd), slopeY + 0.04, 15, View::BackTowardsSmallerX, View::WholeHead);
+    d.ArrowHead(d.Stored(XEnd), slopeX - ArrowTurn, 15, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(YEnd), slopeY + ArrowTurn, 15, View::BackTowardsSmallerX, View::WholeHead);
     d.ArrowHead(d.Stored(ZEnd), d.Slope(Origin, ZEnd), 15, View::BackTowardsLargerX, View::WholeHead);
     OriginMark(d, Origin);
 
-    // Angle marks at the origin.
-    auto tick = [&](double x1, double y1, double x2, double y2) { d.Line(o + Pt{x1, y1}, o + Pt{x2, y2}); };
+    // The angle's mark at the origin.
+    auto tick = [&](const TickStroke& t) { d.Line(ThinPen(Black), o + Pt{t.dx1, t.dy1}, o + Pt{t.dx2, t.dy2}); };
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
-    double circleDy;
-    if (v.angleMarks == 0) {
-        d.Circle(o, 20);
-        tick(0, 14, 0, 24);
-        tick(-12, -7, -22, -14);
-        tick(12, -7, 22, -14);
-        d.Labels(18, Times, Regular, {{o, v.textDx, 25, v.angleText}});
-        circleDy = 29;
+    double dotDy;
+    if (v.angleMark == AngleMark::Ring) {
+        d.Circle(o, RingRadius);
+        for (const TickStroke& t : RingTicks) tick(t);
+        d.Labels(18, Times, Regular, {{o, v.textDx, RingTextDy, v.angleText}});
+        dotDy = RingDotDy;
     } else {
-        d.Arc(o, 15, UprightSlope, slopeX, SecondToSecond);
-        d.Arc(o, 22, slopeX, UprightSlope, SecondToSecond);
-        tick(-4, 15, -4, 28);
-        tick(15, -7, 25, -14);
-        d.Labels(18, Times, Regular, {{o, v.textDx, -28, v.angleText}});
-        circleDy = -24;
+        d.Arc(o, InnerArcRadius, UprightSlope, slopeX, SecondToSecond);
+        d.Arc(o, OuterArcRadius, slopeX, UprightSlope, SecondToSecond);
+        for (const TickStroke& t : ArcTicks) tick(t);
+        d.Labels(18, Times, Regular, {{o, v.textDx, ArcsTextDy, v.angleText}});
+        dotDy = ArcsDotDy;
     }
     Select(ThinPen(Black));
-    d.Dots({o + Pt{v.circleDx, circleDy}}, 3);
+    d.Dots({o + Pt{v.circleDx, dotDy}}, 3);
 
     LabelFont(18, Times, Regular);
     for (const PointLabel* l : {&v.x, &v.y, &v.z}) d.Label({l->dx, l->dy}, 0, 0, l->text);

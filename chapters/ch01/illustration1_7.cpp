@@ -3,122 +3,198 @@
 // an undetermined profile line, the horizontal and frontal traces of two
 // lines with their invisible parts, the three traces of a line, and the
 // traces of a profile line found through its profile projection.
-// 36 steps in eight sections, each with points of its own in design units:
-// x, the y of the horizontal projection and the y of the frontal one.
+// 36 steps in eight sections, each a scene of its own: its givens, the
+// points its Build finds from them by the solvers, and steps that draw
+// them.  A scene's table keeps each point as the drawing holds it about the
+// axis X, in design units: its x, the design y of its horizontal projection
+// (AxisY plus its depth) and that of its frontal one (AxisY less its
+// height); the givens are x, depth and height.
 #include <initializer_list>
+#include <span>
 
 #include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 
 namespace {
 
-// The text colours of this illustration's pages that no other uses.
-constexpr COLORREF OrchidText = 13762770;  // (210, 0, 210)
+// The text colour of the page's definition of a trace, which no other page
+// uses.
+constexpr TextColour TraceDefinitionText = 13762770;  // (210, 0, 210)
 
-// The drawing's axis X, a design y.
-constexpr double AxisY = 300;
+// The drawing's axis X, a design y, and the x it runs to from the window's
+// left edge (in section IV a little shorter).
+constexpr double AxisY = 300, AxisRight = 390, ShortAxisRight = 380;
+
+// The pens of the drawing's roles.
+constexpr Pen ProjectionPen = ThickPen(DarkBlue);  // the projections of the lines
+constexpr Pen LinkPen = ThickPen(Green);           // linking lines
+constexpr Pen ThinLinkPen = ThinPen(Green);        // linking lines of section VII
+constexpr Pen ExtensionPen = ThickPen(Magenta);    // a projection being run on to a trace
+constexpr Pen ErasingPen = ThickPen(White);        // a projection taken back
+constexpr Pen HiddenPen = DashedPen(Blue);         // invisible parts
+constexpr Pen HiddenBuiltPen = DashedPen(Purple);  // invisible parts being run on
+constexpr Pen AxisPen = ThinPen(Black);            // axes, Monge's lines, the constant line
+
+// How far the dashed runs past the traces of section VIII reach.
+constexpr double PastTrace = 35;
 
 // The line AB of sections I, II and VIII: the ends of its views, its points
 // A and B and their profile projections A''' and B''' (each at the height
-// of its point's front view); each section's table begins with them.
+// of its point's front view); each section's table begins with them.  A
+// stands a tenth of the way from the line's start, B 85 hundredths: the
+// weights of the start and of the end in each.  The names of A and B in
+// sections II and VIII, and of A''' and B''', per view.
 namespace LineAB {
 enum : int { LineStart, LineEnd, A, B, AProfile, BProfile, LineABCount };
-}
+constexpr double AStartWeight = 0.9, AEndWeight = 0.1, BStartWeight = 0.15, BEndWeight = 0.85;
+constexpr TableLabel APlanName{A, -20, -12, "A'"}, AFrontName{A, -25, -12, "A''"};
+constexpr TableLabel BPlanName{B, -20, -12, "B'"}, BFrontName{B, -25, -12, "B''"};
+constexpr TableLabel ProfileNames[] = {{AProfile, 10, -12, "A'''"}, {BProfile, 10, -12, "B'''"}};
+}  // namespace LineAB
+
 // Section I: the line by two of its points.
 namespace TwoPointsScene {
 using namespace LineAB;
+constexpr Pt3 Start{40, 40, 90}, End{300, 170, 140};
 PointTable<LineABCount> Points;
 const TwoViews V(Points, AxisY);
+const LabelInView Names[] = {{&V.planView, {A, -10, 6, "A'"}},
+                             {&V.frontView, {A, -10, -24, "A''"}},
+                             {&V.planView, {B, -6, 5, "B'"}},
+                             {&V.frontView, {B, -10, -24, "B''"}}};
 }  // namespace TwoPointsScene
-// Section II: the profile line AB, Monge's line from a point beside it and
-// the ends of the profile projection.
+
+// Section II: the profile line AB, Monge's line from a point beside it (at
+// 45 degrees, 30 units right of and 20 above the line's plan start, 200
+// units long) and the ends of the profile projection, run on a tenth of
+// A'''B''' past A''' and B'''.
 namespace ProfileLineScene {
 using namespace LineAB;
+constexpr Pt3 Start{140, 40, 30}, End{140, 170, 220};
+constexpr Pt MongeFromPlanStart{30, -20};
+constexpr double MongeSlope = 1, MongeLength = 200, ProfileRunOn = 1.1;
 enum : int { MongeStart = LineABCount, MongeEnd, ProfileStart, ProfileEnd, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
 }  // namespace ProfileLineScene
+
 // The ends of a line's plan and of its front view (sections III, V, VI);
 // each of those sections' tables begins with them.
 namespace LineViews {
 enum : int { PlanStart, PlanEnd, FrontStart, FrontEnd, LineViewsCount };
 }
-// Section III: the line a by its two views and its points A and B.
+
+// Section III: the line a by its two views, and its points A and B 120 and
+// 200 units right of the plan's start.
 namespace PointsOnLineScene {
 using namespace LineViews;
+constexpr Pt3 PlanFrom{50, 70, 0}, PlanTo{320, 150, 0}, FrontFrom{80, 0, 170}, FrontTo{300, 0, 40};
+constexpr double AFromPlanStart = 120, BFromPlanStart = 200;
 enum : int { A = LineViewsCount, B, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr FreeLabel FrontLineName{{0, AxisY}, 125, -165, "a''"}, PlanLineName{{0, AxisY}, 90, 90, "a'"};
+constexpr TableLabel FrontNames[] = {{A, -2, -25, "A''"}, {B, -2, -25, "B''"}};
+constexpr TableLabel PlanNames[] = {{A, -6, 4, "A'"}, {B, -6, 4, "B'"}};
 }  // namespace PointsOnLineScene
-// Section IV: the undetermined profile line and the point A.
+
+// Section IV: the undetermined profile line and its point A.
 namespace ProfilePointScene {
+constexpr Pt3 Start{150, 70, 170}, End{150, 170, 40}, AGiven{150, 140, 70};
 enum : int { A, LineStart, LineEnd, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr FreeLabel FrontLineName{{0, AxisY}, 155, -150, "a''"}, PlanLineName{{0, AxisY}, 155, 90, "a'"};
+constexpr TableLabel PlanName{A, -22, -12, "A'"}, FrontName{A, -27, -12, "A''"};
 }  // namespace ProfilePointScene
+
 // Section V: the line's traces G (G'' on the axis) and F (F' on the axis)
-// and the ends of the dashed runs past G in each view.
+// and the ends of the dashed runs past G in each view (the front view's
+// 1.4 times as far from its end as G'', the plan's 1.2 times as far from
+// its start as G').
 namespace TracesScene {
 using namespace LineViews;
+constexpr Pt3 PlanFrom{20, 150, 0}, PlanTo{210, 70, 0}, FrontFrom{40, 0, 100}, FrontTo{180, 0, 40};
+constexpr double FrontRunPastG = 1.4, PlanRunPastG = 1.2;
 enum : int { G = LineViewsCount, FrontPastG, PlanPastG, F, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr FreeLabel FrontLineName{{0, AxisY}, 70, -112, "a''"}, PlanLineName{{0, AxisY}, 50, 138, "a'"};
+constexpr FreeLabel AxisName{{0, AxisY}, 15, -22, "X"};
+constexpr TableLabel GFrontName{G, -5, -24, "G''"}, GPlanName{G, -6, 4, "G'"};
+constexpr TableLabel FPlanName{F, -10, -22, "F'"}, FFrontName{F, -15, 5, "F''"};
 }  // namespace TracesScene
+
 // Section VI: the second line's traces G and F and the ends of the dashed
-// runs past them, both views.
+// runs past them, both views: past G to design x 5, past F 50 units on.
 namespace HiddenPartsScene {
 using namespace LineViews;
+constexpr Pt3 PlanFrom{10, 190, 0}, PlanTo{250, 40, 0}, FrontFrom{100, 0, 40}, FrontTo{350, 0, 270};
+constexpr double PastGX = 5, PastFRun = 50;
 enum : int { G = LineViewsCount, PastG, PastF, F, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr FreeLabel FrontLineName{{0, AxisY}, 200, -130, "b''"}, PlanLineName{{0, AxisY}, 160, 100, "b'"};
+constexpr TableLabel GFrontName{G, -15, -23, "G''"}, GPlanName{G, -6, 4, "G'"};
+constexpr TableLabel FPlanName{F, -5, 4, "F'"}, FFrontName{F, -15, -20, "F''"};
 }  // namespace HiddenPartsScene
+
 // Section VII: the line's ends and middle (for its name), the crossing O of
 // the axis X with the profile axis, its traces F, P (on the profile axis)
 // and G, the end of Monge's line from O, the profile projections of P, G
 // and F (F''' on the profile axis), the x of the profile projection's ends
 // (at the heights of the line's ends) and the middle of P'''F''' (where
-// the profile projection's name stands).
+// the profile projection's name stands).  The profile axis reaches 280
+// units above the axis X and 250 below.
 namespace ThreeTracesScene {
+constexpr Pt3 OGiven{220, 0, 0}, Start{10, -15, 270}, End{290, 130, -10}, MongeTo{370, 150, 0};
+constexpr double ProfileAxisAbove = 280, ProfileAxisBelow = 250;
 // clang-format off
 enum : int { LineStart, LineEnd, LineMiddle, O, F, P, G, MongeEnd, PProfile, GProfile, FProfile, ProfileStart,
              ProfileEnd, ProfileLabel, PointCount };
 // clang-format on
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr TableLabel FrontLineName{LineMiddle, 0, -23, "a''"}, PlanLineName{LineMiddle, -15, 4, "a'"};
+constexpr TableLabel ProfileLineName{ProfileLabel, 5, -16, "a'''"};
+constexpr TableLabel FPlanName{F, -8, 5, "F'"}, PFrontName{P, -26, 0, "P''"}, PPlanName{P, -21, 0, "P'"};
+constexpr TableLabel GFrontName{G, -27, 2, "G''"}, GProfileName{GProfile, 2, -22, "G'''"};
+constexpr TableLabel FProfileName{FProfile, 5, -24, "F'''"};
+// The traces' names, in red.
+constexpr TableLabel FTraceName{F, -3, -26, "F'' = F"}, GTraceName{G, -8, 7, "G' = G"};
+constexpr TableLabel PTraceName{PProfile, -2, -25, "P''' = P"};
 }  // namespace ThreeTracesScene
+
 // Section VIII: the profile line AB, the constant line of the drawing in
-// place of Monge's line, the profile projections of its traces (G''' on the
-// axis, F''' on the upright through the constant line's start) and the
-// traces F and G carried back onto the line.
+// place of Monge's line (from the axis at x 160 to x 370, 210 units below
+// it), the profile projections of its traces (G''' on the axis, F''' on the
+// profile axis through the constant line's start, which reaches 270 units
+// above the axis X and 250 below) and the traces F and G carried back onto
+// the line.
 namespace ConstantLineScene {
 using namespace LineAB;
+constexpr Pt3 Start{100, 170, 30}, End{100, 40, 200}, ConstantFrom{160, 0, 0}, ConstantTo{370, 210, 0};
+constexpr double ProfileAxisAbove = 270, ProfileAxisBelow = 250;
 enum : int { ConstantStart = LineABCount, ConstantEnd, GProfile, FProfile, F, G, PointCount };
 PointTable<PointCount> Points;
 const TwoViews V(Points, AxisY);
+constexpr TableLabel FProfileName{FProfile, 10, -12, "F'''"}, GProfileName{GProfile, -2, -22, "G'''"};
+constexpr TableLabel FPlanName{F, -24, 4, "F'"}, GFrontName{G, -66, 4, "G'' ="};
+// The traces' names, in red.
+constexpr TableLabel FTraceName{F, -60, -12, "F = F''"}, GTraceName{G, -60, -12, "G = G'"};
 }  // namespace ConstantLineScene
 
+// ------------------------------------------------------------ the words
 // The drawing area, up to the page (whose lines from x 400 stand 15 units
 // further left on tall screens).
 void ClearArea() { ClearUpToPage(390, -5); }
 
-void RolePen(int role) {
-    switch (role) {
-    case 'p': Select(ThickPen(DarkBlue)); break;  // projections
-    case 'l': Select(ThickPen(Green)); break;     // linking lines
-    case 'k': Select(ThinPen(Green)); break;      // thin linking lines
-    case 'm': Select(ThickPen(Magenta)); break;   // extensions being built
-    case 'w': Select(ThickPen(White)); break;     // erasing
-    case 'd': Select(DashedPen(Blue)); break;     // invisible parts
-    case 'u': Select(DashedPen(Purple)); break;   // invisible parts being built
-    default: Select(ThinPen(Black)); break;       // axes and Monge's lines
-    }
-}
-
 // Point marks: hollow in the point pen on white, given and found points in
-// red, filled or on white; at free design points of a scene.
+// red, filled or on white; at points of a scene's views.
 void OpenDots(const TwoViews& v, std::initializer_list<Pt> points) {
     v.planView.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
@@ -126,21 +202,30 @@ void RedDots(const TwoViews& v, std::initializer_list<Pt> points, Colour fill) {
     v.planView.Dots(ThinPen(Red), ColorBrush(fill), points);
 }
 
-// Names of points in 20-unit italics in a colour (black unless given);
-// black is left selected.
-void PointNames(const TwoViews& v, std::initializer_list<FreeLabel> labels, COLORREF colour = BlackText) {
+// Names of points in one view in 20-unit italics in a colour (black unless
+// given); black is left selected.
+void PointNames(const View& view, std::span<const TableLabel> labels, TextColour colour = BlackText) {
     SelectTextColour(colour);
-    v.planView.Labels(20, Times, Italic, labels);
+    view.Labels(20, Times, Italic, labels);
     if (colour != BlackText) SelectTextColour(BlackText);
 }
-// A line name at a design offset from the axis's left end.
-void LineName(const TwoViews& v, double x, double yFromAxis, const char* text) {
-    v.planView.Labels(22, Times, Italic, {{{0, AxisY}, x, yFromAxis, text}});
+void PointNames(const View& view, std::initializer_list<TableLabel> labels, TextColour colour = BlackText) {
+    PointNames(view, std::span<const TableLabel>(labels.begin(), labels.size()), colour);
 }
-
-// x where the line through (x0, y0) of slope k meets the level y.
-double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
-double XAt(Pt p, double k, double y) { return XAt(p.x, p.y, k, y); }
+// The same in both views, each name set by its own view in order.
+void PointNames(std::span<const LabelInView> labels, TextColour colour = BlackText) {
+    SelectTextColour(colour);
+    LabelsInViews(20, Times, Italic, labels);
+    if (colour != BlackText) SelectTextColour(BlackText);
+}
+void PointNames(std::initializer_list<LabelInView> labels, TextColour colour = BlackText) {
+    PointNames(std::span<const LabelInView>(labels.begin(), labels.size()), colour);
+}
+// Names of lines, each at a design offset from the axis's left end, in
+// 22-unit italics.
+void LineNames(const TwoViews& v, std::initializer_list<FreeLabel> names) {
+    v.planView.Labels(22, Times, Italic, names);
+}
 
 // Point `into` := the profile projection of point `of` at design x: level
 // with it in both views.
@@ -148,35 +233,80 @@ void ProfileProjection(const TwoViews& v, int into, int of, double x) {
     v.planView.Set(into, x, v.InPlan(of).y);
     v.frontView.Set(into, x, v.InFront(of).y);
 }
+// The same where the level through the plan of `of` meets the line of the
+// plan through `through` of slope k (Monge's line, the constant line).
+void ProfileProjectionVia(const TwoViews& v, int into, int of, int through, double k) {
+    ProfileProjection(v, into, of, PointAtY(v.InPlan(through), k, v.InPlan(of).y).x);
+}
 
-// Sections I, II and VIII: the two points A and B of the line.
-void PointsAB(const TwoViews& v) {
+// A scene's point at x, depth and height given.
+void Place(const TwoViews& v, int i, Pt3 p) { PlaceXYZ(v, i, p.x, p.y, p.z); }
+
+// The line AB of sections I, II and VIII from its ends, and its points A
+// and B.
+void BuildLineAB(const TwoViews& v, Pt3 start, Pt3 end) {
     using namespace LineAB;
-    Weighted(v, A, LineStart, 0.9, LineEnd, 0.1);
-    Weighted(v, B, LineStart, 0.15, LineEnd, 0.85);
+    Place(v, LineStart, start);
+    Place(v, LineEnd, end);
+    Weighted(v, A, LineStart, AStartWeight, LineEnd, AEndWeight);
+    Weighted(v, B, LineStart, BStartWeight, LineEnd, BEndWeight);
+}
+
+// A line of a scene by the entries of the ends of its plan and of its front
+// view (the same two entries where the line is given by two points).
+struct LineEnds {
+    int planStart, planEnd, frontStart, frontEnd;
+};
+// Point `into` on both views of that line at design x.
+void OnLineAtX(const TwoViews& v, const LineEnds& line, int into, double x) {
+    v.planView.PointAtX(into, line.planStart, v.planView.Slope(line.planStart, line.planEnd), x);
+    v.frontView.PointAtX(into, line.frontStart, v.frontView.Slope(line.frontStart, line.frontEnd), x);
+}
+// The horizontal trace G of that line: where its front view meets the axis
+// (G'' on it), carried to the plan.
+void HorizontalTrace(const TwoViews& v, const LineEnds& line, int g) {
+    const double k = v.frontView.Slope(line.frontStart, line.frontEnd);
+    OnLineAtX(v, line, g, PointAtY(v.InFront(line.frontStart), k, AxisY).x);
+    v.frontView.Set(g, v.InFront(g).x, AxisY);
+}
+// The frontal trace F: where its plan meets the axis (F' on it), carried
+// to the front view.
+void FrontalTrace(const TwoViews& v, const LineEnds& line, int f) {
+    const double k = v.planView.Slope(line.planStart, line.planEnd);
+    OnLineAtX(v, line, f, PointAtY(v.InPlan(line.planStart), k, AxisY).x);
+    v.planView.Set(f, v.InPlan(f).x, AxisY);
+}
+// The line of sections V and VI by its views.
+constexpr LineEnds ByViews{LineViews::PlanStart, LineViews::PlanEnd, LineViews::FrontStart, LineViews::FrontEnd};
+
+// The line of sections V and VI from the ends of its views.
+void PlaceLineViews(const TwoViews& v, Pt3 planStart, Pt3 planEnd, Pt3 frontStart, Pt3 frontEnd) {
+    using namespace LineViews;
+    Place(v, PlanStart, planStart);
+    Place(v, PlanEnd, planEnd);
+    Place(v, FrontStart, frontStart);
+    Place(v, FrontEnd, frontEnd);
 }
 
 // Both views of the line in the projections' pen.
 void LineInBothViews(const TwoViews& v, int start, int end) {
-    RolePen('p');
-    v.planView.Line(start, end);
-    v.frontView.Line(start, end);
+    v.planView.Line(ProjectionPen, start, end);
+    v.frontView.Line(ProjectionPen, start, end);
 }
 
+// The profile line AB of sections II and VIII, A and B marked and named.
 void ProfileLineAB(const TwoViews& v) {
     using namespace LineAB;
     LineInBothViews(v, LineStart, LineEnd);
     OpenDots(v, {v.InPlan(A), v.InPlan(B), v.InFront(A), v.InFront(B)});
-    PointNames(v, {{v.InPlan(A), -20, -12, "A'"},
-                   {v.InFront(A), -25, -12, "A''"},
-                   {v.InPlan(B), -20, -12, "B'"},
-                   {v.InFront(B), -25, -12, "B''"}});
+    PointNames(
+        {{&v.planView, APlanName}, {&v.frontView, AFrontName}, {&v.planView, BPlanName}, {&v.frontView, BFrontName}});
 }
 
 // The linking polylines of A''' and B''' through Monge's line.
 void ProfileProjectionsAB(const TwoViews& v) {
     using namespace LineAB;
-    RolePen('l');
+    Select(LinkPen);
     MongeLink(v.planView, v.frontView, A, v.InPlan(AProfile).x);
     MongeLink(v.planView, v.frontView, B, v.InPlan(BProfile).x);
 }
@@ -185,21 +315,7 @@ void ProfileProjectionsAB(const TwoViews& v) {
 void ProfileProjectionMarksAB(const TwoViews& v) {
     using namespace LineAB;
     OpenDots(v, {v.InFront(AProfile), v.InFront(BProfile), v.InPlan(A), v.InFront(A), v.InPlan(B), v.InFront(B)});
-    PointNames(v, {{v.InFront(AProfile), 10, -12, "A'''"}, {v.InFront(BProfile), 10, -12, "B'''"}});
-}
-
-// The black labels of section VII at the places their steps gave them.
-void SectionVII_Labels() {
-    using namespace ThreeTracesScene;
-    PointNames(V, {{V.InFront(ProfileLabel), 5, -16, "a'''"},
-                   {V.InFront(LineMiddle), 0, -23, "a''"},
-                   {V.InPlan(LineMiddle), -15, 4, "a'"},
-                   {V.InPlan(F), -8, 5, "F'"},
-                   {V.InFront(P), -26, 0, "P''"},
-                   {V.InPlan(P), -21, 0, "P'"},
-                   {V.InFront(G), -27, 2, "G''"},
-                   {V.InFront(GProfile), 2, -22, "G'''"},
-                   {V.InFront(FProfile), 5, -24, "F'''"}});
+    PointNames(v.frontView, LineAB::ProfileNames);
 }
 
 }  // namespace
@@ -209,406 +325,341 @@ namespace {
 // ------------------------------------------------------------ I
 void LineByTwoPoints() {
     using namespace TwoPointsScene;
+    BuildLineAB(V, Start, End);
     SetCaption("   1.7  Прямые  на  эпюре");
-    PlaceXYZ(V, LineStart, 40, 40, 90);
-    PlaceXYZ(V, LineEnd, 300, 170, 140);
-    PointsAB(V);
-    RolePen('l');
-    TwoViewLink(V.frontView, V.planView, A);
-    TwoViewLink(V.frontView, V.planView, B);
+    TwoViewLink(LinkPen, V.frontView, V.planView, A);
+    TwoViewLink(LinkPen, V.frontView, V.planView, B);
     LineInBothViews(V, LineStart, LineEnd);
     OpenDots(V, {V.InPlan(A), V.InPlan(B), V.InFront(A), V.InFront(B)});
-    PointNames(V, {{V.InPlan(A), -10, 6, "A'"},
-                   {V.InFront(A), -10, -24, "A''"},
-                   {V.InPlan(B), -6, 5, "B'"},
-                   {V.InFront(B), -10, -24, "B''"}});
+    PointNames(Names);
     Text1_7Page1();
 }
 
 // ----------------------------------------------------------- II
+namespace ProfileLineScene {
+void Build() {
+    BuildLineAB(V, Start, End);
+    V.planView.Set(MongeStart, V.InPlan(LineStart) + MongeFromPlanStart);
+    V.planView.PointAlong(MongeEnd, MongeStart, MongeSlope, MongeLength, LargerX);
+    ProfileProjectionVia(V, AProfile, A, MongeStart, MongeSlope);
+    ProfileProjectionVia(V, BProfile, B, MongeStart, MongeSlope);
+    V.frontView.PointAt(ProfileStart, BProfile, AProfile, ProfileRunOn);
+    V.frontView.PointAt(ProfileEnd, AProfile, BProfile, ProfileRunOn);
+}
+}  // namespace ProfileLineScene
+
 void ProfileSegmentAB() {
     using namespace ProfileLineScene;
+    Build();
     ClearArea();
-    PlaceXYZ(V, LineStart, 140, 40, 30);
-    PlaceXYZ(V, LineEnd, 140, 170, 220);
-    PointsAB(V);
     ProfileLineAB(V);
 }
 
-// Monge's line at 45 degrees from a point 30 units right of and 20 above
-// the line's plan start, 200 units long.
 void MongeLineOfAB() {
     using namespace ProfileLineScene;
-    Points[MongeStart].x = Points[LineStart].x + 30;
-    Points[MongeStart].y = Points[LineStart].y - 20;
-    V.planView.PointAlong(MongeEnd, MongeStart, 1, 200, LargerX);
-    RolePen(0);
-    V.planView.Line(MongeStart, MongeEnd);
+    V.planView.Line(AxisPen, MongeStart, MongeEnd);
 }
 
 void ProfileProjectionOfAB() {
     using namespace ProfileLineScene;
-    ProfileProjection(V, AProfile, A, Points[MongeStart].x + (Points[A].y - Points[MongeStart].y));
-    ProfileProjection(V, BProfile, B, Points[MongeStart].x + (Points[B].y - Points[MongeStart].y));
-    V.frontView.PointAt(ProfileStart, BProfile, AProfile, 1.1);
-    V.frontView.PointAt(ProfileEnd, AProfile, BProfile, 1.1);
     ProfileProjectionsAB(V);
-    RolePen('p');
-    V.frontView.Line(ProfileStart, ProfileEnd);
+    V.frontView.Line(ProjectionPen, ProfileStart, ProfileEnd);
     ProfileProjectionMarksAB(V);
 }
 
 // ---------------------------------------------------------- III
+namespace PointsOnLineScene {
+void Build() {
+    PlaceLineViews(V, PlanFrom, PlanTo, FrontFrom, FrontTo);
+    OnLineAtX(V, ByViews, A, Points[PlanStart].x + AFromPlanStart);
+    OnLineAtX(V, ByViews, B, Points[PlanStart].x + BFromPlanStart);
+}
+}  // namespace PointsOnLineScene
+
 void LineByItsProjections() {
     using namespace PointsOnLineScene;
+    Build();
     ClearArea();
-    PlaceXYZ(V, PlanStart, 50, 70, 0);
-    PlaceXYZ(V, PlanEnd, 320, 150, 0);
-    PlaceXYZ(V, FrontStart, 80, 0, 170);
-    PlaceXYZ(V, FrontEnd, 300, 0, 40);
-    RolePen('p');
-    V.planView.Line(PlanStart, PlanEnd);
-    V.frontView.Line(FrontStart, FrontEnd);
-    LineName(V, 125, -165, "a''");
-    LineName(V, 90, 90, "a'");
+    V.planView.Line(ProjectionPen, PlanStart, PlanEnd);
+    V.frontView.Line(ProjectionPen, FrontStart, FrontEnd);
+    LineNames(V, {FrontLineName, PlanLineName});
     Text1_7Page2();
 }
 
-// A and B 120 and 200 units right of the plan's start, on both views.
 void FrontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
-    const double frontSlope = V.frontView.Slope(FrontStart, FrontEnd);
-    const double planSlope = V.planView.Slope(PlanStart, PlanEnd);
-    for (int i : {A, B}) {
-        const double x = Points[PlanStart].x + (i == A ? 120 : 200);
-        V.planView.PointAtX(i, PlanStart, planSlope, x);
-        V.frontView.PointAtX(i, FrontStart, frontSlope, x);
-    }
     OpenDots(V, {V.InFront(A), V.InFront(B)});
-    PointNames(V, {{V.InFront(A), -2, -25, "A''"}, {V.InFront(B), -2, -25, "B''"}});
+    PointNames(V.frontView, FrontNames);
 }
 
 void HorizontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
-    RolePen('l');
-    TwoViewLink(V.frontView, V.planView, A);
-    TwoViewLink(V.frontView, V.planView, B);
+    TwoViewLink(LinkPen, V.frontView, V.planView, A);
+    TwoViewLink(LinkPen, V.frontView, V.planView, B);
     OpenDots(V, {V.InFront(A), V.InFront(B), V.InPlan(A), V.InPlan(B)});
-    PointNames(V, {{V.InPlan(A), -6, 4, "A'"}, {V.InPlan(B), -6, 4, "B'"}});
+    PointNames(V.planView, PlanNames);
 }
 
 // ----------------------------------------------------------- IV
 void UndeterminedProfileLine() {
     using namespace ProfilePointScene;
+    Place(V, LineStart, Start);
+    Place(V, LineEnd, End);
+    Place(V, A, AGiven);
     ClearArea();
-    PlaceXYZ(V, LineStart, 150, 70, 170);
-    PlaceXYZ(V, LineEnd, 150, 170, 40);
-    V.planView.ProjectionAxis(AxisY, 380);
+    V.planView.ProjectionAxis(AxisY, ShortAxisRight, AxisPen);
     LineInBothViews(V, LineStart, LineEnd);
-    LineName(V, 155, -150, "a''");
-    LineName(V, 155, 90, "a'");
+    LineNames(V, {FrontLineName, PlanLineName});
     Text1_7Page3();
 }
 
 void PointAOfProfileLine() {
     using namespace ProfilePointScene;
-    PlaceXYZ(V, A, 150, 140, 70);
-    Select(ThinPen(Black));
+    Select(AxisPen);
     V.planView.Dot(A);
     V.frontView.Dot(A);
-    PointNames(V, {{V.InPlan(A), -22, -12, "A'"}, {V.InFront(A), -27, -12, "A''"}});
+    PointNames(V.planView, {PlanName});
+    PointNames(V.frontView, {FrontName});
 }
 
-// The line of sections V and VI, its plan and its front view set before:
-// the X axis and the two views in the line's pen.
+// The line of sections V and VI: the X axis and the two views in the
+// line's pen.
 void DrawLineOfViews(const TwoViews& v) {
     using namespace LineViews;
-    v.planView.ProjectionAxis(AxisY, 390);
-    RolePen('p');
-    v.planView.Line(PlanStart, PlanEnd);
-    v.frontView.Line(FrontStart, FrontEnd);
-}
-
-// Point `into` on both views of the line of sections V and VI at design x.
-void OnLineAtX(const TwoViews& v, int into, double x) {
-    using namespace LineViews;
-    v.planView.PointAtX(into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
-    v.frontView.PointAtX(into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
-}
-// The horizontal trace G of that line: where its front view meets the axis
-// (G'' on it), carried to the plan.
-void HorizontalTrace(const TwoViews& v, int g) {
-    using namespace LineViews;
-    OnLineAtX(v, g, XAt(v.InFront(FrontStart), v.frontView.Slope(FrontStart, FrontEnd), AxisY));
-    v.frontView.Set(g, v.InFront(g).x, AxisY);
-}
-// The frontal trace F: where its plan meets the axis (F' on it), carried
-// to the front view.
-void FrontalTrace(const TwoViews& v, int f) {
-    using namespace LineViews;
-    OnLineAtX(v, f, XAt(v.InPlan(PlanStart), v.planView.Slope(PlanStart, PlanEnd), AxisY));
-    v.planView.Set(f, v.InPlan(f).x, AxisY);
+    v.planView.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    v.planView.Line(ProjectionPen, PlanStart, PlanEnd);
+    v.frontView.Line(ProjectionPen, FrontStart, FrontEnd);
 }
 
 // ------------------------------------------------------------ V
+namespace TracesScene {
+void Build() {
+    PlaceLineViews(V, PlanFrom, PlanTo, FrontFrom, FrontTo);
+    HorizontalTrace(V, ByViews, G);
+    V.frontView.PointAt(FrontPastG, FrontEnd, G, FrontRunPastG);
+    V.planView.PointAt(PlanPastG, PlanStart, G, PlanRunPastG);
+    FrontalTrace(V, ByViews, F);
+}
+}  // namespace TracesScene
+
 void LineForTraces() {
     using namespace TracesScene;
+    Build();
     ClearScreen();
-    PlaceXYZ(V, PlanStart, 20, 150, 0);
-    PlaceXYZ(V, PlanEnd, 210, 70, 0);
-    PlaceXYZ(V, FrontStart, 40, 0, 100);
-    PlaceXYZ(V, FrontEnd, 180, 0, 40);
     DrawLineOfViews(V);
-    LineName(V, 70, -112, "a''");
-    LineName(V, 50, 138, "a'");
-    V.planView.Labels(20, Times, Regular, {{{0, AxisY}, 15, -22, "X"}});
+    LineNames(V, {FrontLineName, PlanLineName});
+    V.planView.Labels(20, Times, Regular, {AxisName});
     Text1_7Page4();
 }
 
 void TraceGOnFrontalView() {
     using namespace TracesScene;
-    HorizontalTrace(V, G);
-    RolePen('m');
-    V.frontView.Line(FrontEnd, G);
+    V.frontView.Line(ExtensionPen, FrontEnd, G);
     OpenDots(V, {V.InFront(G)});
-    PointNames(V, {{V.InFront(G), -5, -24, "G''"}});
+    PointNames(V.frontView, {GFrontName});
     Text1_7Page5();
 }
 
 void TraceGOnHorizontalView() {
     using namespace TracesScene;
-    RolePen('l');
-    TwoViewLink(V.frontView, V.planView, G);
-    RolePen('m');
-    V.planView.Line(PlanEnd, G);
+    TwoViewLink(LinkPen, V.frontView, V.planView, G);
+    V.planView.Line(ExtensionPen, PlanEnd, G);
     OpenDots(V, {V.InFront(G), V.InPlan(G)});
-    PointNames(V, {{V.InPlan(G), -6, 4, "G'"}});
+    PointNames(V.planView, {GPlanName});
 }
 
 void VisibleAndHiddenPartsAtG() {
     using namespace TracesScene;
-    V.frontView.PointAt(FrontPastG, FrontEnd, G, 1.4);
-    V.planView.PointAt(PlanPastG, PlanStart, G, 1.2);
-    RolePen('p');
-    V.planView.Line(PlanEnd, G);
-    V.frontView.Line(FrontEnd, G);
-    RolePen('d');
-    V.planView.Line(G, PlanPastG);
-    V.frontView.Line(G, FrontPastG);
+    V.planView.Line(ProjectionPen, PlanEnd, G);
+    V.frontView.Line(ProjectionPen, FrontEnd, G);
+    V.planView.Line(HiddenPen, G, PlanPastG);
+    V.frontView.Line(HiddenPen, G, FrontPastG);
     OpenDots(V, {V.InFront(G), V.InPlan(G)});
     Text1_7Page6();
 }
 
 void TraceFOnHorizontalView() {
     using namespace TracesScene;
-    FrontalTrace(V, F);
-    RolePen('w');
-    V.planView.Line(G, PlanPastG);
-    RolePen('d');
-    V.planView.Line(G, F);
+    V.planView.Line(ErasingPen, G, PlanPastG);
+    V.planView.Line(HiddenPen, G, F);
     OpenDots(V, {V.InPlan(G), V.InPlan(F)});
-    PointNames(V, {{V.InPlan(F), -10, -22, "F'"}});
+    PointNames(V.planView, {FPlanName});
 }
 
 void TraceFOnFrontalView() {
     using namespace TracesScene;
-    RolePen('w');
-    V.frontView.Line(G, FrontPastG);
-    RolePen('l');
-    TwoViewLink(V.planView, V.frontView, F);
-    RolePen('d');
-    V.frontView.Line(G, F);
+    V.frontView.Line(ErasingPen, G, FrontPastG);
+    TwoViewLink(LinkPen, V.planView, V.frontView, F);
+    V.frontView.Line(HiddenPen, G, F);
     OpenDots(V, {V.InFront(G), V.InFront(F)});
-    PointNames(V, {{V.InFront(F), -15, 5, "F''"}});
+    PointNames(V.frontView, {FFrontName});
 }
 
 // ----------------------------------------------------------- VI
+namespace HiddenPartsScene {
+void Build() {
+    PlaceLineViews(V, PlanFrom, PlanTo, FrontFrom, FrontTo);
+    HorizontalTrace(V, ByViews, G);
+    OnLineAtX(V, ByViews, PastG, PastGX);
+    FrontalTrace(V, ByViews, F);
+    OnLineAtX(V, ByViews, PastF, Points[F].x + PastFRun);
+}
+}  // namespace HiddenPartsScene
+
 void SecondLineB() {
     using namespace HiddenPartsScene;
+    Build();
     ClearArea();
-    PlaceXYZ(V, PlanStart, 10, 190, 0);
-    PlaceXYZ(V, PlanEnd, 250, 40, 0);
-    PlaceXYZ(V, FrontStart, 100, 0, 40);
-    PlaceXYZ(V, FrontEnd, 350, 0, 270);
     DrawLineOfViews(V);
-    LineName(V, 200, -130, "b''");
-    LineName(V, 160, 100, "b'");
+    LineNames(V, {FrontLineName, PlanLineName});
 }
 
-// G, and the line past it to design x 5.
 void TraceGOfB() {
     using namespace HiddenPartsScene;
-    HorizontalTrace(V, G);
-    OnLineAtX(V, PastG, 5);
-    RolePen('m');
-    V.frontView.Line(FrontStart, G);
-    RolePen('u');
-    V.frontView.Line(G, PastG);
+    V.frontView.Line(ExtensionPen, FrontStart, G);
+    V.frontView.Line(HiddenBuiltPen, G, PastG);
     OpenDots(V, {V.InFront(G)});
-    PointNames(V, {{V.InFront(G), -15, -23, "G''"}});
+    PointNames(V.frontView, {GFrontName});
 }
 
 void TraceGOfBLinked() {
     using namespace HiddenPartsScene;
-    RolePen('l');
-    TwoViewLink(V.frontView, V.planView, G);
-    RolePen('w');
-    V.planView.Line(PlanStart, PlanEnd);
-    RolePen('p');
-    V.planView.Line(G, PlanEnd);
-    RolePen('u');
-    V.planView.Line(G, PastG);
+    TwoViewLink(LinkPen, V.frontView, V.planView, G);
+    V.planView.Line(ErasingPen, PlanStart, PlanEnd);
+    V.planView.Line(ProjectionPen, G, PlanEnd);
+    V.planView.Line(HiddenBuiltPen, G, PastG);
     OpenDots(V, {V.InFront(G), V.InPlan(G)});
-    PointNames(V, {{V.InPlan(G), -6, 4, "G'"}});
+    PointNames(V.planView, {GPlanName});
 }
 
-// F, and the line past it 50 units on.
 void TraceFOfB() {
     using namespace HiddenPartsScene;
-    FrontalTrace(V, F);
-    OnLineAtX(V, PastF, Points[F].x + 50);
-    RolePen('m');
-    V.planView.Line(PlanEnd, F);
-    RolePen('u');
-    V.planView.Line(F, PastF);
+    V.planView.Line(ExtensionPen, PlanEnd, F);
+    V.planView.Line(HiddenBuiltPen, F, PastF);
     OpenDots(V, {V.InPlan(F)});
-    PointNames(V, {{V.InPlan(F), -5, 4, "F'"}});
+    PointNames(V.planView, {FPlanName});
 }
 
 void TraceFOfBLinked() {
     using namespace HiddenPartsScene;
-    RolePen('w');
-    V.frontView.Line(FrontStart, FrontEnd);
-    RolePen('p');
-    V.frontView.Line(FrontStart, F);
-    RolePen('u');
-    V.frontView.Line(F, PastF);
-    RolePen('l');
-    TwoViewLink(V.planView, V.frontView, F);
+    V.frontView.Line(ErasingPen, FrontStart, FrontEnd);
+    V.frontView.Line(ProjectionPen, FrontStart, F);
+    V.frontView.Line(HiddenBuiltPen, F, PastF);
+    TwoViewLink(LinkPen, V.planView, V.frontView, F);
     OpenDots(V, {V.InFront(G), V.InFront(F)});
-    PointNames(V, {{V.InFront(F), -15, -20, "F''"}});
+    PointNames(V.frontView, {FFrontName});
 }
 
 void HiddenPartsOfB() {
     using namespace HiddenPartsScene;
     ClearArea();
-    V.planView.ProjectionAxis(AxisY, 390);
-    RolePen('p');
-    V.frontView.Line(G, F);
-    V.planView.Line(G, F);
-    RolePen('d');
-    V.frontView.Line(G, PastG);
-    V.planView.Line(G, PastG);
-    V.planView.Line(F, PastF);
-    V.frontView.Line(F, PastF);
+    V.planView.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    V.frontView.Line(ProjectionPen, G, F);
+    V.planView.Line(ProjectionPen, G, F);
+    V.frontView.Line(HiddenPen, G, PastG);
+    V.planView.Line(HiddenPen, G, PastG);
+    V.planView.Line(HiddenPen, F, PastF);
+    V.frontView.Line(HiddenPen, F, PastF);
     OpenDots(V, {V.InFront(G), V.InPlan(G), V.InPlan(F), V.InFront(F)});
-    PointNames(V, {{V.InFront(G), -15, -23, "G''"},
-                   {V.InPlan(G), -6, 4, "G'"},
-                   {V.InPlan(F), -5, 4, "F'"},
-                   {V.InFront(F), -15, -20, "F''"}});
+    PointNames(
+        {{&V.frontView, GFrontName}, {&V.planView, GPlanName}, {&V.planView, FPlanName}, {&V.frontView, FFrontName}});
 }
 
 // ---------------------------------------------------------- VII
-// The axis X and the profile axis through O, from 280 units above the axis
-// to 250 below, in ThinPen(Black) (left selected).
-void AxesOfThreeTraces() {
-    using namespace ThreeTracesScene;
-    V.planView.ProjectionAxis(AxisY, 390);
-    V.planView.Line({Points[O].x, AxisY - 280}, {Points[O].x, AxisY + 250});
+namespace ThreeTracesScene {
+// The line by its two points.
+constexpr LineEnds ByPoints{LineStart, LineEnd, LineStart, LineEnd};
+
+// The profile projection of a point: where the level through its plan
+// meets Monge's line from O, at the height of its front view.
+void ProfileOnMongeLine(int into, int of) { ProfileProjectionVia(V, into, of, O, V.planView.Slope(O, MongeEnd)); }
+
+void Build() {
+    Place(V, O, OGiven);
+    Place(V, LineStart, Start);
+    Place(V, LineEnd, End);
+    Place(V, MongeEnd, MongeTo);
+    V.planView.Midpoint(LineMiddle, LineStart, LineEnd);
+    V.frontView.Midpoint(LineMiddle, LineStart, LineEnd);
+    FrontalTrace(V, ByPoints, F);
+    OnLineAtX(V, ByPoints, P, Points[O].x);
+    HorizontalTrace(V, ByPoints, G);
+    ProfileOnMongeLine(PProfile, P);
+    ProfileOnMongeLine(GProfile, G);
+    ProfileProjection(V, FProfile, F, Points[O].x);
+    V.frontView.Midpoint(ProfileLabel, PProfile, FProfile);
+    // The profile projection run on to the heights of the line's ends.
+    const double profileSlope = V.frontView.Slope(FProfile, PProfile);
+    V.frontView.Set(ProfileStart, PointAtY(V.InFront(PProfile), profileSlope, V.InFront(LineStart).y));
+    V.frontView.Set(ProfileEnd, PointAtY(V.InFront(PProfile), profileSlope, V.InFront(LineEnd).y));
 }
+
+// The axis X and the profile axis through O.
+void Axes() {
+    V.planView.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    V.planView.Line(AxisPen, {Points[O].x, AxisY - ProfileAxisAbove}, {Points[O].x, AxisY + ProfileAxisBelow});
+}
+}  // namespace ThreeTracesScene
 
 void LineForThreeTraces() {
     using namespace ThreeTracesScene;
+    Build();
     ClearScreen();
-    PlaceXYZ(V, O, 220, 0, 0);
-    PlaceXYZ(V, LineStart, 10, -15, 270);
-    PlaceXYZ(V, LineEnd, 290, 130, -10);
-    Weighted(V, LineMiddle, LineStart, 0.5, LineEnd, 0.5);
-    AxesOfThreeTraces();
+    Axes();
     LineInBothViews(V, LineStart, LineEnd);
-    PointNames(V, {{V.InFront(LineMiddle), 0, -23, "a''"}, {V.InPlan(LineMiddle), -15, 4, "a'"}});
+    PointNames(V.frontView, {FrontLineName});
+    PointNames(V.planView, {PlanLineName});
     Text1_7Page7();
-}
-
-// Point `into` on both views of the line at design x.
-void OnLineAtX(int into, double x) {
-    using namespace ThreeTracesScene;
-    V.planView.PointAtX(into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
-    V.frontView.PointAtX(into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
 }
 
 void TraceF() {
     using namespace ThreeTracesScene;
-    OnLineAtX(F, XAt(V.InPlan(LineStart), V.planView.Slope(LineStart, LineEnd), AxisY));
-    Points[F].y = AxisY;
-    RolePen('l');
-    TwoViewLink(V.planView, V.frontView, F);
+    TwoViewLink(LinkPen, V.planView, V.frontView, F);
     OpenDots(V, {V.InFront(F), V.InPlan(F)});
-    PointNames(V, {{V.InFront(F), -3, -26, "F'' = F"}}, RedText);
-    PointNames(V, {{V.InPlan(F), -8, 5, "F'"}});
+    PointNames(V.frontView, {FTraceName}, RedText);
+    PointNames(V.planView, {FPlanName});
 }
 
 void PointP() {
     using namespace ThreeTracesScene;
-    OnLineAtX(P, Points[O].x);
     OpenDots(V, {V.InFront(P), V.InPlan(P)});
-    PointNames(V, {{V.InFront(P), -26, 0, "P''"}, {V.InPlan(P), -21, 0, "P'"}});
+    PointNames(V.frontView, {PFrontName});
+    PointNames(V.planView, {PPlanName});
 }
 
 void TraceG() {
     using namespace ThreeTracesScene;
-    OnLineAtX(G, XAt(V.InFront(LineStart), V.frontView.Slope(LineStart, LineEnd), AxisY));
-    Points[G].z = AxisY;
-    RolePen('l');
-    TwoViewLink(V.frontView, V.planView, G);
+    TwoViewLink(LinkPen, V.frontView, V.planView, G);
     OpenDots(V, {V.InFront(G), V.InPlan(G)});
-    PointNames(V, {{V.InPlan(G), -8, 7, "G' = G"}}, RedText);
-    PointNames(V, {{V.InFront(G), -27, 2, "G''"}});
-}
-
-// Monge's line from O to design (370, 150 below the axis); the profile
-// projection of a point: where the level through its plan meets that
-// line, at the height of its front view.
-void ProfileOnMongeLine(int into, int of) {
-    using namespace ThreeTracesScene;
-    const Pt onMonge = Meet(V.InPlan(O), V.planView.Slope(O, MongeEnd), V.InPlan(of), 0);
-    ProfileProjection(V, into, of, onMonge.x);
+    PointNames(V.planView, {GTraceName}, RedText);
+    PointNames(V.frontView, {GFrontName});
 }
 
 void ProfileTraceP() {
     using namespace ThreeTracesScene;
-    PlaceXYZ(V, MongeEnd, 370, 150, 0);
-    ProfileOnMongeLine(PProfile, P);
-    RolePen(0);
-    V.planView.Line(O, MongeEnd);
-    RolePen('k');
+    V.planView.Line(AxisPen, O, MongeEnd);
+    Select(ThinLinkPen);
     MongeLink(V.planView, V.frontView, P, Points[PProfile].x);
     OpenDots(V, {V.InFront(P), V.InPlan(P), V.InFront(PProfile)});
-    PointNames(V, {{V.InFront(PProfile), -2, -25, "P''' = P"}}, RedText);
+    PointNames(V.frontView, {PTraceName}, RedText);
 }
 
 // G''' on the axis, carried from G' across and up.
 void ProfileProjectionOfG() {
     using namespace ThreeTracesScene;
-    ProfileOnMongeLine(GProfile, G);
-    RolePen('l');
-    V.planView.Path({V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
+    V.planView.Path(LinkPen, {V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
     OpenDots(V, {V.InPlan(G), V.InFront(GProfile)});
-    PointNames(V, {{V.InFront(GProfile), 2, -22, "G'''"}});
+    PointNames(V.frontView, {GProfileName});
 }
 
 // F''' on the profile axis level with F'', and the profile projection
 // G'''F''' with its name at the middle of P'''F'''.
 void ProfileProjectionOfLine() {
     using namespace ThreeTracesScene;
-    ProfileProjection(V, FProfile, F, Points[O].x);
-    V.frontView.Midpoint(ProfileLabel, PProfile, FProfile);
-    RolePen('l');
-    V.frontView.Line(F, FProfile);
-    RolePen('p');
-    V.frontView.Line(GProfile, FProfile);
+    V.frontView.Line(LinkPen, F, FProfile);
+    V.frontView.Line(ProjectionPen, GProfile, FProfile);
     OpenDots(V, {V.InPlan(G), V.InFront(GProfile), V.InFront(PProfile), V.InFront(FProfile)});
-    PointNames(V, {{V.InFront(ProfileLabel), 5, -16, "a'''"}, {V.InFront(FProfile), 5, -24, "F'''"}});
+    PointNames(V.frontView, {ProfileLineName, FProfileName});
 }
 
 // The three views with the visible parts of the line solid and the hidden
@@ -617,138 +668,121 @@ void ProfileProjectionOfLine() {
 void ThreeTracesOnThreeViews() {
     using namespace ThreeTracesScene;
     ClearArea();
-    const double profileSlope = V.frontView.Slope(FProfile, PProfile);
-    Points[ProfileStart].x = XAt(V.InFront(PProfile), profileSlope, Points[LineStart].z);
-    Points[ProfileStart].z = Points[LineStart].z;
-    Points[ProfileEnd].x = XAt(V.InFront(PProfile), profileSlope, Points[LineEnd].z);
-    Points[ProfileEnd].z = Points[LineEnd].z;
-    AxesOfThreeTraces();
-    V.planView.Line(O, MongeEnd);
-    RolePen('p');
-    V.planView.Line(F, P);
-    V.frontView.Line(F, P);
-    V.frontView.Line(PProfile, FProfile);
-    RolePen('d');
-    V.planView.Line(LineStart, F);
-    V.planView.Line(P, LineEnd);
-    V.frontView.Line(LineStart, F);
-    V.frontView.Line(P, LineEnd);
-    V.frontView.Line(PProfile, ProfileEnd);
-    V.frontView.Line(FProfile, ProfileStart);
-    RolePen('k');
-    V.frontView.Line(F, FProfile);
-    V.planView.Path({V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
+    Axes();
+    V.planView.Line(AxisPen, O, MongeEnd);
+    V.planView.Line(ProjectionPen, F, P);
+    V.frontView.Line(ProjectionPen, F, P);
+    V.frontView.Line(ProjectionPen, PProfile, FProfile);
+    V.planView.Line(HiddenPen, LineStart, F);
+    V.planView.Line(HiddenPen, P, LineEnd);
+    V.frontView.Line(HiddenPen, LineStart, F);
+    V.frontView.Line(HiddenPen, P, LineEnd);
+    V.frontView.Line(HiddenPen, PProfile, ProfileEnd);
+    V.frontView.Line(HiddenPen, FProfile, ProfileStart);
+    V.frontView.Line(ThinLinkPen, F, FProfile);
+    V.planView.Path(ThinLinkPen, {V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
+    Select(ThinLinkPen);
     MongeLink(V.planView, V.frontView, P, Points[PProfile].x);
-    TwoViewLink(V.frontView, V.planView, G);
-    TwoViewLink(V.planView, V.frontView, F);
+    TwoViewLink(ThinLinkPen, V.frontView, V.planView, G);
+    TwoViewLink(ThinLinkPen, V.planView, V.frontView, F);
     OpenDots(V, {V.InFront(G), V.InFront(GProfile), V.InFront(FProfile), V.InPlan(F), V.InFront(P), V.InPlan(P)});
     RedDots(V, {V.InPlan(G), V.InFront(F), V.InFront(PProfile)}, Red);
-    PointNames(V,
-               {{V.InFront(F), -3, -26, "F'' = F"},
-                {V.InPlan(G), -8, 7, "G' = G"},
-                {V.InFront(PProfile), -2, -25, "P''' = P"}},
-               RedText);
-    SectionVII_Labels();
+    PointNames({{&V.frontView, FTraceName}, {&V.planView, GTraceName}, {&V.frontView, PTraceName}}, RedText);
+    PointNames({{&V.frontView, ProfileLineName},
+                {&V.frontView, FrontLineName},
+                {&V.planView, PlanLineName},
+                {&V.planView, FPlanName},
+                {&V.frontView, PFrontName},
+                {&V.planView, PPlanName},
+                {&V.frontView, GFrontName},
+                {&V.frontView, GProfileName},
+                {&V.frontView, FProfileName}});
 }
 
 // --------------------------------------------------------- VIII
+namespace ConstantLineScene {
+void Build() {
+    BuildLineAB(V, Start, End);
+    Place(V, ConstantStart, ConstantFrom);
+    Place(V, ConstantEnd, ConstantTo);
+    // A''' and B''' where the levels through A' and B' meet the constant
+    // line.
+    const double k = V.planView.Slope(ConstantStart, ConstantEnd);
+    ProfileProjectionVia(V, AProfile, A, ConstantStart, k);
+    ProfileProjectionVia(V, BProfile, B, ConstantStart, k);
+    // G''' where A'''B''' meets the axis, F''' where it meets the profile
+    // axis.
+    const double profileSlope = V.frontView.Slope(AProfile, BProfile);
+    V.frontView.Set(GProfile, PointAtY(V.InFront(AProfile), profileSlope, AxisY));
+    V.frontView.PointAtX(FProfile, AProfile, profileSlope, Points[ConstantStart].x);
+    // F carried back level with F''' onto the line's front view (F' on the
+    // axis); G carried from G''' down to the constant line and across onto
+    // the line's plan (G'' on the axis).
+    Points[F] = Pt3{Points[LineStart].x, AxisY, Points[FProfile].z};
+    Points[GProfile].y = PointAtX(V.InPlan(ConstantStart), k, Points[GProfile].x).y;
+    Points[G] = Pt3{Points[LineStart].x, Points[GProfile].y, AxisY};
+}
+}  // namespace ConstantLineScene
+
 void ProfileLineForTraces() {
     using namespace ConstantLineScene;
+    Build();
     ClearScreen();
-    PlaceXYZ(V, LineStart, 100, 170, 30);
-    PlaceXYZ(V, LineEnd, 100, 40, 200);
-    PointsAB(V);
-    V.planView.ProjectionAxis(AxisY, 390);
+    V.planView.ProjectionAxis(AxisY, AxisRight, AxisPen);
     ProfileLineAB(V);
     Text1_7Page8();
 }
 
-// The constant line from the axis at design x 160 to (370, 210 below the
-// axis).
 void MongeLineOfProfileLine() {
     using namespace ConstantLineScene;
-    PlaceXYZ(V, ConstantStart, 160, 0, 0);
-    PlaceXYZ(V, ConstantEnd, 370, 210, 0);
-    RolePen(0);
-    V.planView.Line(ConstantStart, ConstantEnd);
+    V.planView.Line(AxisPen, ConstantStart, ConstantEnd);
 }
 
-// A''' and B''' where the levels through A' and B' meet the constant line.
 void ProfileProjectionOfProfileLine() {
     using namespace ConstantLineScene;
-    const double k = V.planView.Slope(ConstantStart, ConstantEnd);
-    ProfileProjection(V, AProfile, A, XAt(V.InPlan(ConstantStart), k, Points[A].y));
-    ProfileProjection(V, BProfile, B, XAt(V.InPlan(ConstantStart), k, Points[B].y));
     ProfileProjectionsAB(V);
-    RolePen('p');
-    V.frontView.Line(AProfile, BProfile);
+    V.frontView.Line(ProjectionPen, AProfile, BProfile);
     ProfileProjectionMarksAB(V);
 }
 
-// The profile axis through the constant line's start, from 270 units above
-// the axis to 250 below.
 void ProfileAxis() {
     using namespace ConstantLineScene;
-    RolePen(0);
-    V.planView.Line({Points[ConstantStart].x, AxisY - 270}, {Points[ConstantStart].x, AxisY + 250});
+    V.planView.Line(AxisPen, {Points[ConstantStart].x, AxisY - ProfileAxisAbove},
+                    {Points[ConstantStart].x, AxisY + ProfileAxisBelow});
 }
 
-// G''' where A'''B''' meets the axis, F''' where it meets the profile
-// axis.
 void ProfileTracesFG() {
     using namespace ConstantLineScene;
-    const double profileSlope = V.frontView.Slope(AProfile, BProfile);
-    Points[GProfile].x = XAt(V.InFront(AProfile), profileSlope, AxisY);
-    Points[GProfile].z = AxisY;
-    V.frontView.PointAtX(FProfile, AProfile, profileSlope, Points[ConstantStart].x);
-    RolePen('p');
-    V.frontView.Line(GProfile, FProfile);
+    V.frontView.Line(ProjectionPen, GProfile, FProfile);
     OpenDots(V, {V.InFront(AProfile), V.InFront(BProfile)});
     RedDots(V, {V.InFront(FProfile), V.InFront(GProfile)}, White);
-    PointNames(V, {{V.InFront(FProfile), 10, -12, "F'''"}, {V.InFront(GProfile), -2, -22, "G'''"}});
+    PointNames(V.frontView, {FProfileName, GProfileName});
 }
 
-// F carried back level with F''' onto the line's front view (F' on the
-// axis), the line run on to it, dashed 35 units past it.
+// F and the line run on to it, dashed past it.
 void TraceFCarriedBack() {
     using namespace ConstantLineScene;
-    Points[F].x = Points[LineStart].x;
-    Points[F].y = AxisY;
-    Points[F].z = Points[FProfile].z;
-    RolePen('l');
-    V.frontView.Line(FProfile, F);
-    RolePen('p');
-    V.frontView.Line(LineEnd, F);
-    V.planView.Line(LineEnd, F);
-    RolePen('d');
-    V.planView.Line(V.InFront(F), V.InFront(F) - Pt{0, 35});
+    V.frontView.Line(LinkPen, FProfile, F);
+    V.frontView.Line(ProjectionPen, LineEnd, F);
+    V.planView.Line(ProjectionPen, LineEnd, F);
+    V.planView.Line(HiddenPen, V.InFront(F), V.InFront(F) - Pt{0, PastTrace});
     RedDots(V, {V.InFront(FProfile), V.InPlan(F)}, White);
     RedDots(V, {V.InFront(F)}, Red);
-    PointNames(V, {{V.InFront(F), -60, -12, "F = F''"}}, RedText);
-    PointNames(V, {{V.InPlan(F), -24, 4, "F'"}});
+    PointNames(V.frontView, {FTraceName}, RedText);
+    PointNames(V.planView, {FPlanName});
 }
 
-// G carried back from G''' down to the constant line and across onto the
-// line's plan (G'' on the axis), the line run on to it, dashed 35 units
-// past it.
+// G and the line run on to it, dashed past it.
 void TraceGCarriedBack() {
     using namespace ConstantLineScene;
-    Points[GProfile].y =
-        PointAtX(V.InPlan(ConstantStart), V.planView.Slope(ConstantStart, ConstantEnd), Points[GProfile].x).y;
-    Points[G].x = Points[LineStart].x;
-    Points[G].y = Points[GProfile].y;
-    Points[G].z = AxisY;
-    RolePen('l');
-    V.planView.Path({V.InFront(GProfile), V.InPlan(GProfile), V.InPlan(G)});
-    RolePen('p');
-    V.planView.Line(LineStart, G);
-    V.frontView.Line(LineStart, G);
-    RolePen('d');
-    V.planView.Line(V.InPlan(G), V.InPlan(G) + Pt{0, 35});
+    V.planView.Path(LinkPen, {V.InFront(GProfile), V.InPlan(GProfile), V.InPlan(G)});
+    V.planView.Line(ProjectionPen, LineStart, G);
+    V.frontView.Line(ProjectionPen, LineStart, G);
+    V.planView.Line(HiddenPen, V.InPlan(G), V.InPlan(G) + Pt{0, PastTrace});
     RedDots(V, {V.InPlan(G)}, Red);
     RedDots(V, {V.InFront(GProfile), V.InFront(G)}, White);
-    PointNames(V, {{V.InPlan(G), -60, -12, "G = G'"}}, RedText);
-    PointNames(V, {{V.InFront(G), -66, 4, "G'' ="}});
+    PointNames(V.planView, {GTraceName}, RedText);
+    PointNames(V.frontView, {GFrontName});
 }
 
 // clang-format off
@@ -905,7 +939,7 @@ const PageBlock Page4Runs[] = {
     {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = ShiftAbove165(-15)},
 };
 const PageDescription Page4 = {.height = FixedHeight(20.5),
-                               .colour = OrchidText,
+                               .colour = TraceDefinitionText,
                                .lines = Page4Coloured,
                                .shift = ShiftAbove165(-15),
                                .blocks = Page4Runs};
