@@ -21,18 +21,43 @@ namespace {
 // corners of its pictorial view (plane 1 uses the first three).
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
 PointTable<PlanePointCount> PlanePoints;
-// Plane 1's own points: the ends of a pictorial horizontal; the
-// two-view level lines, each with its start, its point on a trace (only its
-// x) and its other end (of a horizontal only the y of h''s end); and the
-// profile line's points B and A of the pictorial view.
+// Plane 1's own points.  In space, seen in the front (x, z) and the plan
+// (x, y) of the two-view drawing, four lines of each kind of level line
+// (numbered 1 to 4 on the drawing): of a horizontal h, the start of its
+// front, its point N on the frontal trace (on the axis in the plan) and the
+// end of its plan; of a frontal f, the start of its plan, its point M on
+// the horizontal trace (on the axis in the front) and the end of its front;
+// of a profile line w, its points on the frontal and on the horizontal
+// trace.  The red frontal that ends the frontals' sweep runs through the
+// second frontal's M between ends of its own.
 namespace Plane1Scene {
-// clang-format off
-enum : int { HatchStart, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
-             Level3OnTrace, Level4OnTrace, Level1End, Level2End, Level3End, Level4End, PictureB, PictureA,
-             PointCount };
-// clang-format on
-PointTable<PointCount> P;
+constexpr int LevelCount = 4;
+enum : int { RedFrontalStart, RedFrontalEnd, SingleCount };
+constexpr PointFamily HStart{SingleCount, LevelCount}, HOnTrace{HStart.End(), LevelCount},
+    HEnd{HOnTrace.End(), LevelCount}, FStart{HEnd.End(), LevelCount}, FOnTrace{FStart.End(), LevelCount},
+    FEnd{FOnTrace.End(), LevelCount}, WOnFTrace{FEnd.End(), LevelCount}, WOnHTrace{WOnFTrace.End(), LevelCount};
+PointTable<WOnHTrace.End()> P;
 const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+// The red horizontal that ends the horizontals' sweep is the second
+// horizontal; the red frontal runs through the second frontal's M.
+constexpr int RedLevel = 1;
+// The third profile line is lettered as the answer's line AB.
+constexpr int AnswerLine = 2;
+
+// The pictorial view (x, y of the sheet): the six level lines of each
+// family across the triangle, by their ends on its sides (Corner1 to
+// Corner3, Corner2 to Corner3, Corner2 to Corner1), LevelLineShare of a
+// side apart; and the profile line AB of the answer (the second of the
+// six) with A's foot on the axis X.
+constexpr int HatchCount = 6;
+enum : int { AFoot, PictureSingleCount };
+constexpr PointFamily OnSide13{PictureSingleCount, HatchCount}, OnSide23{OnSide13.End(), HatchCount},
+    OnSide21{OnSide23.End(), HatchCount};
+PointTable<OnSide21.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+// The answer's B on h0 and A on f0.
+constexpr int PictureB = OnSide21(1), PictureA = OnSide13(HatchCount - 2);
 }  // namespace Plane1Scene
 // The own points of planes 2-6: plane 5's line AB in the two-view drawing
 // (only their xs) and in the pictorial view; and, each in a table of its
@@ -63,19 +88,29 @@ constexpr double AxisY = 270, AxisRight = 410;
 constexpr double LevelLinesRight = 400, LevelLinesLeft = 30, SweepRight = 390;
 // The share of a pictorial side between two neighbouring level lines.
 constexpr double LevelLineShare = 0.141;
+// Plane 1's two-view level lines: horizontals and frontals LevelLinesApart
+// above and below the axis, the fronts of the horizontals starting
+// HStartsApart apart from SweepRight on, the plans of the frontals
+// FStartsApart apart from LevelLinesRight on, the fronts of the frontals
+// ending FEndsApart apart from FrontalsEnd on; the profile lines a sixth of
+// the horizontal trace's run across, less ProfileLinesCloser, apart.
+constexpr double LevelLinesApart = 50, HStartsApart = 10, FStartsApart = 15, FEndsApart = 10, FrontalsEnd = 360,
+                 ProfileLinesCloser = 5;
+// Plane 1's animated sweeps: SweepFrames frames SweepFrameStep apart, the
+// horizontals from HorizontalSweepTop down, the frontals from
+// FrontalSweepBottom up with their fronts ending at FrontalSweepRight; the
+// two-view drawing blanked up to x HorizontalSweepBlank or
+// FrontalSweepBlank first; each frame shown SweepFrameMs.
+constexpr int SweepFrames = 40, SweepFrameMs = 20;
+constexpr double SweepFrameStep = 5, HorizontalSweepTop = 70, FrontalSweepBottom = 470, FrontalSweepRight = 320,
+                 HorizontalSweepBlank = 430, FrontalSweepBlank = 450;
 
 // The pictorial view: its origin and the ends of its axes X and Y, set
 // with the plane.
 Pt PictureOrigin, AxisXEnd, AxisYEnd;
-// The slopes of the plane's frontal and horizontal traces, set by the
-// step that finds them (step 2 for plane 1, step 12 for plane 2).
-double FrontalTraceSlope, HorizontalTraceSlope;
 // The sides of plane 2 in the pictorial view, along
 // which its families of level lines run.
 double Side2To3, Side1To4, Side4To3;
-// The steps along two sides of the pictorial plane between its level
-// lines, set before each family is drawn.
-double FirstStepX, FirstStepY, SecondStepX, SecondStepY;
 
 constexpr Pen EraseThickPen = ThickPen(White);
 
@@ -199,8 +234,29 @@ void PlaneTraces(int plane) {
     }
 }
 
-// Plane 1: the frame, the traces and the triangle of Corner1-Corner3.
-void SetPlane1() {
+// ------------------------------------------------------------ plane 1
+
+// The current plane's traces in the two-view drawing as drawn: where they
+// meet the axis, the frontal trace's end (its x and z) and the horizontal
+// trace's end; and their slopes.
+Pt TracesMeetOnAxis() { return {PlanePoints[TracesMeet].x, AxisY}; }
+Pt FrontalTraceEnd() { return {PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z}; }
+Pt HorizontalTraceEnd() { return sheet.Stored(HTraceEnd); }
+double FrontalTraceSlope() { return Slope(TracesMeetOnAxis(), FrontalTraceEnd()); }
+double HorizontalTraceSlope() { return Slope(TracesMeetOnAxis(), HorizontalTraceEnd()); }
+
+// The point `shares` level-line shares of the pictorial side from corner a
+// to corner b away from a: where a level line of plane 1 meets that side.
+Pt SharesAlong(int a, int b, int shares) {
+    const double stepX = LevelLineShare * (PlanePoints[b].x - PlanePoints[a].x);
+    const double stepY = LevelLineShare * (PlanePoints[b].y - PlanePoints[a].y);
+    return {PlanePoints[a].x + shares * stepX, PlanePoints[a].y + shares * stepY};
+}
+
+// Plane 1: its traces, its pictorial frame and triangle, and every level
+// line of both its drawings.
+void BuildPlane1() {
+    using namespace Plane1Scene;
     SetTraces(1);
     const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
     const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
@@ -215,6 +271,39 @@ void SetPlane1() {
     PlanePoints[Corner2].y = PictureOrigin.y + 55 * s41;
     PlanePoints[Corner3].x = PictureOrigin.x;
     PlanePoints[Corner3].y = PictureOrigin.y - 115;
+
+    const double kF = FrontalTraceSlope(), kH = HorizontalTraceSlope();
+    for (int k = 0; k < LevelCount; k++) {
+        const double h = AxisY - (LevelLinesApart * (k + 1));
+        const double nx = PointAtY(TracesMeetOnAxis(), kF, h).x;
+        const double hStartX = SweepRight + HStartsApart * k;
+        P[HOnTrace(k)] = {nx, AxisY, h};
+        P[HStart(k)] = {hStartX, PointAtX({nx, AxisY}, kH, hStartX).y, h};
+        P[HEnd(k)] = {LevelLinesRight, PointAtX({nx, AxisY}, kH, LevelLinesRight).y, h};
+
+        const double d = AxisY + LevelLinesApart * (k + 1);
+        const double mx = PointAtY(TracesMeetOnAxis(), kH, d).x;
+        const double fStartX = LevelLinesRight + FStartsApart * k, fEndX = FrontalsEnd + FEndsApart * k;
+        P[FOnTrace(k)] = {mx, d, AxisY};
+        P[FStart(k)] = {fStartX, d, PointAtX({mx, AxisY}, kF, fStartX).y};
+        P[FEnd(k)] = {fEndX, d, PointAtX({mx, AxisY}, kF, fEndX).y};
+
+        const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - ProfileLinesCloser;
+        const double wx = PlanePoints[TracesMeet].x + (k + 1) * spacing;
+        P[WOnFTrace(k)] = {wx, AxisY, PointAtX(FrontalTraceEnd(), kF, wx).y};
+        P[WOnHTrace(k)] = {wx, PointAtX(HorizontalTraceEnd(), kH, wx).y, AxisY};
+    }
+    const double redDepth = P[FOnTrace(RedLevel)].y, redX = P[FOnTrace(RedLevel)].x;
+    P[RedFrontalStart] = {LevelLinesRight, redDepth, PointAtX({redX, AxisY}, kF, LevelLinesRight).y};
+    P[RedFrontalEnd] = {FrontalsEnd, redDepth, PointAtX({redX, AxisY}, kF, FrontalsEnd).y};
+
+    for (int k = 0; k < HatchCount; k++) {
+        picture.Set(OnSide13(k), SharesAlong(Corner1, Corner3, k + 1));
+        picture.Set(OnSide23(k), SharesAlong(Corner2, Corner3, k + 1));
+        picture.Set(OnSide21(k), SharesAlong(Corner2, Corner1, k + 1));
+    }
+    picture.Set(AFoot,
+                PointAtX(PictureOrigin, Slope(sheet.Stored(Corner1), PictureOrigin), picture.Stored(PictureA).x));
 }
 
 void DrawBase1(bool labels) {
@@ -268,29 +357,6 @@ void StartPlane(int plane) {
     DrawBase(plane);
 }
 
-// x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / HorizontalTraceSlope; }
-
-// The pictorial horizontals of step 1 and frontals of step 5 (lines only).
-void PictorialHorizontals() {
-    for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{PlanePoints[Corner1].x + i * FirstStepX, PlanePoints[Corner1].y + i * FirstStepY},
-                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
-}
-void PictorialFrontals() {
-    for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{PlanePoints[Corner2].x + i * FirstStepX, PlanePoints[Corner2].y + i * FirstStepY},
-                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
-}
-
-void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = LevelLineShare * (PlanePoints[b].x - PlanePoints[a].x);
-    FirstStepY = LevelLineShare * (PlanePoints[b].y - PlanePoints[a].y);
-    SecondStepX = LevelLineShare * (PlanePoints[d].x - PlanePoints[c].x);
-    SecondStepY = LevelLineShare * (PlanePoints[d].y - PlanePoints[c].y);
-}
-
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
@@ -300,46 +366,55 @@ void RedrawTwoView1(double right) {
     LabelTraces(1);
 }
 
-// The number labels "1" ... "4" at four points plus one offset.
-void NumberLabels1to4(const Pt (&at)[4], double dx, double dy) {
-    sheet.Labels(15, Times, Regular,
-                 {{at[0], dx, dy, "1"}, {at[1], dx, dy, "2"}, {at[2], dx, dy, "3"}, {at[3], dx, dy, "4"}});
+// The numbers "1" ... "4" of a family of four level lines, at its entries
+// in a view plus one offset.
+void NumberLabels(const View& view, PointFamily at, double dx, double dy) {
+    view.Labels(15, Times, Regular,
+                {{at(0), dx, dy, "1"}, {at(1), dx, dy, "2"}, {at(2), dx, dy, "3"}, {at(3), dx, dy, "4"}});
 }
 
-void LabelsStep1() {
-    sheet.Labels(16, Times, Regular,
-                 {{{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 0, -27, "1"},
-                  {{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 13, -45, "2"}});
-}
+// The names of plane 1's level lines, as offsets from their entries: h''
+// at the start of a horizontal's front, h' at the end of its plan, f' at
+// the start of a frontal's plan, f'' at the end of its front.
+constexpr Pt HFrontName{-25, 4}, HPlanName{5, -6}, FPlanName{-25, 4}, FFrontName{7, -12};
+// The numbers of the frontals at the starts of their plans, the first a
+// little further right.
+const TableLabel FrontalNumbersInPlan[] = {
+    {Plane1Scene::FStart(0), -16, 14, "1"},
+    {Plane1Scene::FStart(1), -17, 14, "2"},
+    {Plane1Scene::FStart(2), -17, 14, "3"},
+    {Plane1Scene::FStart(3), -17, 14, "4"},
+};
+// The numbers 1 and 2 of the first pictorial horizontals, at Corner1.
+const TableLabel HatchNumbers[] = {{Corner1, 0, -27, "1"}, {Corner1, 13, -45, "2"}};
 
-// ------------------------------------------------------------ plane 1
-
-void Step1_Sweep(bool horizontals) {
-    using namespace Plane1Scene;
-    RedrawTwoView1(horizontals ? 430 : 450);
-    const double frameStep = 5;
-    for (int frame = 0; frame < 40; frame++) {
+// The sweep of plane 1's horizontals down from HorizontalSweepTop, or of
+// its frontals up from FrontalSweepBottom: each frame's line in both views
+// drawn, shown and erased, the axis and traces drawn again.
+void Sweep(bool horizontals) {
+    RedrawTwoView1(horizontals ? HorizontalSweepBlank : FrontalSweepBlank);
+    for (int frame = 0; frame < SweepFrames; frame++) {
         if (horizontals) {
-            const double y = 70 + frame * frameStep;
-            const double xf = OnFrontal1(y);
-            const double yh = AxisY + HorizontalTraceSlope * (SweepRight - xf);
+            const double y = HorizontalSweepTop + frame * SweepFrameStep;
+            const double xf = PointAtY(TracesMeetOnAxis(), FrontalTraceSlope(), y).x;
+            const double yh = PointAtX({xf, AxisY}, HorizontalTraceSlope(), SweepRight).y;
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
                 sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
                 sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
                 if (pass == 0) Select(LinkPen);
                 sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
-                if (pass == 0) Sleep(20);
+                if (pass == 0) Sleep(SweepFrameMs);
             }
         } else {
-            const double y = 470 - frame * frameStep;
-            const double xh = OnHorizontal1(y);
-            const double z = AxisY + FrontalTraceSlope * (320 - xh);
+            const double y = FrontalSweepBottom - frame * SweepFrameStep;
+            const double xh = PointAtY(TracesMeetOnAxis(), HorizontalTraceSlope(), y).x;
+            const double z = PointAtX({xh, AxisY}, FrontalTraceSlope(), FrontalSweepRight).y;
             sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
-            sheet.Line(TracePen, Pt{xh, AxisY}, Pt{320, z});
+            sheet.Line(TracePen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
             sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
-            Sleep(20);
-            sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{320, z});
+            Sleep(SweepFrameMs);
+            sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
             sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
             sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
         }
@@ -350,95 +425,73 @@ void Step1_Sweep(bool horizontals) {
 
 void FirstPlane() {
     SetCaption("    2.6  Линии  уровня  плоскости");
-    SetPlane1();
+    BuildPlane1();
     DrawBase1(true);
     Text2_6Page1();
 }
 
 void HorizontalsSweep() {
     using namespace Plane1Scene;
-    StepVectors(Corner1, Corner3, Corner2, Corner3);
     Select(MarkPen);
     Select(ColorBrush(White));
-    for (int i = 1; i <= 6; i++) {
-        P[HatchStart].x = PlanePoints[Corner1].x + i * FirstStepX;
-        P[HatchStart].y = PlanePoints[Corner1].y + i * FirstStepY;
-        P[HatchEnd].x = PlanePoints[Corner2].x + i * SecondStepX;
-        P[HatchEnd].y = PlanePoints[Corner2].y + i * SecondStepY;
-        sheet.Line(Pt{P[HatchStart].x, P[HatchStart].y}, Pt{P[HatchEnd].x, P[HatchEnd].y});
-        sheet.Dots({Pt{P[HatchStart].x, P[HatchStart].y}}, 2);
+    for (int k = 0; k < HatchCount; k++) {
+        picture.Line(OnSide13(k), OnSide23(k));
+        picture.Dot(OnSide13(k), 2);
     }
-    LabelsStep1();
+    sheet.Labels(16, Times, Regular, HatchNumbers);
 }
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
-    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
-    for (int i = 0; i < 4; i++) {
-        const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        P[k].x = SweepRight + 10 * i;
-        P[k].z = AxisY - (50 * (i + 1));
-        P[onTrace].x = OnFrontal1(P[k].z);
-        sheet.Line(TracePen, Pt{P[k].x, P[k].z}, Pt{P[onTrace].x, P[k].z});
-        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
-        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, -25, 4, "h''"}});
+    for (int k = 0; k < LevelCount; k++) {
+        front.Line(TracePen, HStart(k), HOnTrace(k));
+        front.Dots(MarkPen, NoBrush, {HOnTrace(k)});
+        front.Labels(22, Times, Italic, {LabelAt(HStart(k), HFrontName, "h''")});
     }
-    NumberLabels1to4({front.Stored(Level1), front.Stored(Level2), front.Stored(Level3), front.Stored(Level4)}, -14, 14);
-    sheet.Labels(
-        18, Times, Regular,
-        {{{P[Level1OnTrace].x, P[Level1].z}, -22, -12, "1''"}, {{P[Level2OnTrace].x, P[Level2].z}, -22, -12, "2''"}});
+    NumberLabels(front, HStart, -14, 14);
+    front.Labels(18, Times, Regular, {{HOnTrace(0), -22, -12, "1''"}, {HOnTrace(1), -22, -12, "2''"}});
 }
 
 void HorizontalsInPlan() {
     using namespace Plane1Scene;
-    Pt numbers[4];
-    for (int i = 0; i < 4; i++) {
-        const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        P[end].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[onTrace].x);
-        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].z}, Pt{P[onTrace].x, AxisY});
-        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{LevelLinesRight, P[end].y});
-        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
-        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{405, P[end].y}, 0, -6, "h'"}});
-        numbers[i] = {416, P[end].y};
+    for (int k = 0; k < LevelCount; k++) {
+        sheet.Line(LinkPen, front.Stored(HOnTrace(k)), plan.Stored(HOnTrace(k)));
+        plan.Line(TracePen, HOnTrace(k), HEnd(k));
+        front.Dots(MarkPen, NoBrush, {HOnTrace(k)});
+        plan.Dot(HOnTrace(k), 3);
+        plan.Labels(22, Times, Italic, {LabelAt(HEnd(k), HPlanName, "h'")});
     }
-    NumberLabels1to4(numbers, 0, 4);
-    sheet.Labels(18, Times, Regular,
-                 {{{P[Level1OnTrace].x, 250}, 5, 0, "1'"}, {{P[Level2OnTrace].x, 250}, 5, 0, "2'"}});
+    NumberLabels(plan, HEnd, 16, 4);
+    plan.Labels(18, Times, Regular, {{HOnTrace(0), 5, -20, "1'"}, {HOnTrace(1), 5, -20, "2'"}});
 }
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Step1_Sweep(true);
-    P[Level2].x = LevelLinesRight;
-    P[Level2].z = 170;
-    P[Level2OnTrace].x = OnFrontal1(P[Level2].z);
-    P[Level2End].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[Level2OnTrace].x);
+    Sweep(true);
     Select(ThinPen(Red));
-    PictorialHorizontals();
-    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level2].z}, Pt{P[Level2OnTrace].x, P[Level2].z});
-    sheet.Line(Pt{P[Level2OnTrace].x, AxisY}, Pt{LevelLinesRight, P[Level2End].y});
-    sheet.Line(LinkPen, Pt{P[Level2OnTrace].x, P[Level2].z}, Pt{P[Level2OnTrace].x, AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level2OnTrace].x, P[Level2].z}});
-    sheet.Dots({Pt{P[Level2OnTrace].x, AxisY}}, 3);
-    // "1" and "2" of step 1 printed again in white erase them.
+    for (int k = 0; k < HatchCount; k++) picture.Line(OnSide13(k), OnSide23(k));
+    front.Line(ThickPen(Red), HStart(RedLevel), HOnTrace(RedLevel));
+    plan.Line(ThickPen(Red), HOnTrace(RedLevel), HEnd(RedLevel));
+    sheet.Line(LinkPen, front.Stored(HOnTrace(RedLevel)), plan.Stored(HOnTrace(RedLevel)));
+    front.Dots(ThinPen(Red), NoBrush, {HOnTrace(RedLevel)});
+    plan.Dot(HOnTrace(RedLevel), 3);
+    // The numbers 1 and 2 of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
-    LabelsStep1();
+    sheet.Labels(16, Times, Regular, HatchNumbers);
     SelectTextColour(BlackText);
-    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, P[Level2End].y}, 0, -6, "h'"}});
+    front.Labels(22, Times, Italic, {LabelAt(HStart(RedLevel), HFrontName, "h''")});
+    plan.Labels(22, Times, Italic, {LabelAt(HEnd(RedLevel), HPlanName, "h'")});
     Text2_6Page2();
 }
 
 void FrontalsOfFirstPlanePage() {
+    using namespace Plane1Scene;
     ClearScreen();
     DrawBase1(false);
-    StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
-    for (int i = 1; i <= 6; i++) {
-        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
-        sheet.Line(Pt{px, py}, Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
-        sheet.Dots({Pt{px, py}}, 2);
+    for (int k = 0; k < HatchCount; k++) {
+        picture.Line(OnSide21(k), OnSide23(k));
+        picture.Dot(OnSide21(k), 2);
     }
     LabelBase(1);
     Text2_6Page3();
@@ -446,68 +499,51 @@ void FrontalsOfFirstPlanePage() {
 
 void FrontalsInPlan() {
     using namespace Plane1Scene;
-    Pt numbers[4];
-    for (int i = 0; i < 4; i++) {
-        const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        P[k].x = LevelLinesRight + 15 * i;
-        P[k].y = AxisY + (50 * (i + 1));
-        P[onTrace].x = OnHorizontal1(P[k].y);
-        sheet.Line(TracePen, Pt{P[k].x, P[k].y}, Pt{P[onTrace].x, P[k].y});
-        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
-        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].y}, -25, 4, "f'"}});
-        numbers[i] = {P[k].x - (i == 0 ? 16 : 17), P[k].y};
+    for (int k = 0; k < LevelCount; k++) {
+        plan.Line(TracePen, FStart(k), FOnTrace(k));
+        plan.Dots(MarkPen, NoBrush, {FOnTrace(k)});
+        plan.Labels(22, Times, Italic, {LabelAt(FStart(k), FPlanName, "f'")});
     }
-    NumberLabels1to4(numbers, 0, 14);
+    plan.Labels(15, Times, Regular, FrontalNumbersInPlan);
 }
 
 void FrontalsInFront() {
     using namespace Plane1Scene;
-    Pt numbers[4];
-    for (int i = 0; i < 4; i++) {
-        const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        P[end].x = 360 + 10 * i;
-        P[end].z = AxisY + FrontalTraceSlope * (P[end].x - P[onTrace].x);
-        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].y}, Pt{P[onTrace].x, AxisY});
-        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{P[end].x, P[end].z});
-        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
-        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{P[end].x, P[end].z}, 7, -12, "f''"}});
-        numbers[i] = front.Stored(end);
+    for (int k = 0; k < LevelCount; k++) {
+        sheet.Line(LinkPen, plan.Stored(FOnTrace(k)), front.Stored(FOnTrace(k)));
+        front.Line(TracePen, FOnTrace(k), FEnd(k));
+        plan.Dots(MarkPen, NoBrush, {FOnTrace(k)});
+        front.Dot(FOnTrace(k), 3);
+        front.Labels(22, Times, Italic, {LabelAt(FEnd(k), FFrontName, "f''")});
     }
-    NumberLabels1to4(numbers, 15, -2);
+    NumberLabels(front, FEnd, 15, -2);
 }
 
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Step1_Sweep(false);
-    P[Level1].x = LevelLinesRight;
-    P[Level1].y = 370;
-    P[Level1OnTrace].x = OnHorizontal1(P[Level1].y);
-    P[Level1End].x = 360;
-    P[Level1End].z = AxisY + FrontalTraceSlope * (P[Level1End].x - P[Level1OnTrace].x);
+    Sweep(false);
     Select(ThinPen(Red));
-    PictorialFrontals();
-    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level1].y}, Pt{P[Level1OnTrace].x, P[Level1].y});
-    sheet.Line(Pt{P[Level1OnTrace].x, AxisY}, Pt{P[Level1End].x, P[Level1End].z});
-    sheet.Line(LinkPen, Pt{P[Level1OnTrace].x, P[Level1].y}, Pt{P[Level1OnTrace].x, AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level1OnTrace].x, P[Level1].y}});
-    sheet.Dots({Pt{P[Level1OnTrace].x, AxisY}}, 3);
-    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, P[Level1End].z}, 0, -12, "f''"}});
+    for (int k = 0; k < HatchCount; k++) picture.Line(OnSide21(k), OnSide23(k));
+    plan.Line(ThickPen(Red), RedFrontalStart, FOnTrace(RedLevel));
+    front.Line(ThickPen(Red), FOnTrace(RedLevel), RedFrontalEnd);
+    sheet.Line(LinkPen, plan.Stored(FOnTrace(RedLevel)), front.Stored(FOnTrace(RedLevel)));
+    plan.Dots(ThinPen(Red), NoBrush, {FOnTrace(RedLevel)});
+    front.Dot(FOnTrace(RedLevel), 3);
+    plan.Labels(22, Times, Italic, {LabelAt(RedFrontalStart, FPlanName, "f'")});
+    front.Labels(22, Times, Italic, {LabelAt(RedFrontalEnd, FFrontName, "f''")});
     Text2_6Page4();
 }
 
 void ProfileLinesPage() {
+    using namespace Plane1Scene;
     ClearScreen();
     DrawBase1(false);
-    StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
-    for (int i = 1; i <= 6; i++) {
-        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
-        const double qx = PlanePoints[Corner1].x + (7 - i) * SecondStepX,
-                     qy = PlanePoints[Corner1].y + (7 - i) * SecondStepY;
-        sheet.Line(ThinPen(Red), Pt{px, py}, Pt{qx, qy});
-        sheet.Dots(MarkPen, NoBrush, {{px, py}}, 2);
-        sheet.Dots({Pt{qx, qy}}, 2);
+    for (int k = 0; k < HatchCount; k++) {
+        const int onSide13 = OnSide13(HatchCount - 1 - k);
+        picture.Line(ThinPen(Red), OnSide21(k), onSide13);
+        picture.Dots(MarkPen, NoBrush, {OnSide21(k)}, 2);
+        picture.Dot(onSide13, 2);
     }
     LabelBase(1);
     Text2_6Page5();
@@ -515,48 +551,30 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - 5;
-    Pt fronts[4], plans[4];
-    for (int i = 1; i <= 4; i++) {
-        const int k = Level1 + i - 1;
-        P[k].x = PlanePoints[TracesMeet].x + i * spacing;
-        P[k].z = PlanePoints[FTraceEnd].z + FrontalTraceSlope * (P[k].x - PlanePoints[FTraceEnd].x);
-        P[k].y = PlanePoints[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - PlanePoints[HTraceEnd].x);
-        sheet.Line(ThickPen(Red), Pt{P[k].x, P[k].z}, Pt{P[k].x, P[k].y});
-        sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].y}});
-        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
-        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, 5, 10, "w''"}, {{P[k].x, P[k].y}, 5, -27, "w'"}});
-        fronts[i - 1] = front.Stored(k);
-        plans[i - 1] = {P[k].x, P[k].y};
+    for (int k = 0; k < LevelCount; k++) {
+        sheet.Line(ThickPen(Red), front.Stored(WOnFTrace(k)), plan.Stored(WOnHTrace(k)));
+        plan.Dots(MarkPen, NoBrush, {WOnHTrace(k)});
+        front.Dot(WOnFTrace(k), 3);
+        plan.Dot(WOnFTrace(k), 3);
+        front.Labels(22, Times, Italic, {{WOnFTrace(k), 5, 10, "w''"}});
+        plan.Labels(22, Times, Italic, {{WOnHTrace(k), 5, -27, "w'"}});
     }
-    NumberLabels1to4(fronts, 15, 20);
-    NumberLabels1to4(plans, 15, -17);
+    NumberLabels(front, WOnFTrace, 15, 20);
+    NumberLabels(plan, WOnHTrace, 15, -17);
 }
 
 void FirstPlaneAnswer() {
     using namespace Plane1Scene;
-    // B on h0 (the second profile line of step 9), A its end on f0.
-    const Pt pictureB = PointAt(sheet.Stored(Corner2), sheet.Stored(Corner1), 2 * LevelLineShare);
-    P[PictureB].x = pictureB.x;
-    P[PictureB].y = pictureB.y;
-    P[PictureA].x = PlanePoints[Corner1].x + 5 * LevelLineShare * (PlanePoints[Corner3].x - PlanePoints[Corner1].x);
-    P[PictureA].y = PlanePoints[Corner1].y + 5 * LevelLineShare * (PlanePoints[Corner3].y - PlanePoints[Corner1].y);
-    const double toOrigin = (PictureOrigin.y - PlanePoints[Corner1].y) / (PictureOrigin.x - PlanePoints[Corner1].x);
-    const double footY = PictureOrigin.y + toOrigin * (P[PictureA].x - PictureOrigin.x);
-    sheet.Path(ThickPen(Red), {{P[PictureA].x, P[PictureA].y}, {P[PictureA].x, footY}, {P[PictureB].x, P[PictureB].y}});
-    sheet.Dots(ThinPen(Red), NoBrush, {{P[PictureB].x, P[PictureB].y}}, 2);
-    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
-    sheet.Dots({Pt{P[PictureA].x, footY}}, 2);
+    picture.Path(ThickPen(Red), {PictureA, AFoot, PictureB});
+    picture.Dots(ThinPen(Red), NoBrush, {PictureB}, 2);
+    picture.Dot(PictureA, 2);
+    picture.Dot(AFoot, 2);
     SelectTextColour(RedText);
-    sheet.Labels(20, Times, Italic,
-                 {{{P[Level3].x, P[Level3].z}, -10, -25, "A''"},
-                  {{P[Level3].x, P[Level3].y}, -10, 5, "B'"},
-                  {{P[Level3].x, 248}, -25, 0, "A' = B''"}});
-    sheet.Labels(18, Times, Italic,
-                 {{{P[PictureA].x, P[PictureA].y}, -10, -25, "A"}, {{P[PictureB].x, P[PictureB].y}, 0, 5, "B"}});
+    front.Labels(20, Times, Italic, {{WOnFTrace(AnswerLine), -10, -25, "A''"}});
+    plan.Labels(20, Times, Italic,
+                {{WOnHTrace(AnswerLine), -10, 5, "B'"}, {WOnFTrace(AnswerLine), -25, -22, "A' = B''"}});
+    picture.Labels(18, Times, Italic, {{PictureA, -10, -25, "A"}, {PictureB, 0, 5, "B"}});
 }
-
 // ----------------------------------------------------------- planes 2-6
 
 // A line through a point of the table, by its slope in the pictorial view.
@@ -598,8 +616,6 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
-    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     Text2_6Page6(1);
 }
 
@@ -629,7 +645,7 @@ void HorizontalsOfSecondPlane() {
         const int k = i;
         LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
         LevelLines[k].z = AxisY + f * (PlanePoints[FTraceEnd].z - AxisY);
-        LevelLines[k].y = AxisY + HorizontalTraceSlope * (PlanePoints[HTraceEnd].x - LevelLines[k].x);
+        LevelLines[k].y = AxisY + HorizontalTraceSlope() * (PlanePoints[HTraceEnd].x - LevelLines[k].x);
         Select(ThickPen(Red));
         sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].z});
         sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].y});
@@ -655,7 +671,7 @@ void FrontalsOfSecondPlane() {
         const int k = 2 * i;
         LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
         LevelLines[k].y = AxisY + f * (PlanePoints[HTraceEnd].y - AxisY);
-        const Pt onFrontalTrace = Meet({LevelLines[k].x, AxisY}, FrontalTraceSlope, {0, PlanePoints[FTraceEnd].z}, 0);
+        const Pt onFrontalTrace = Meet({LevelLines[k].x, AxisY}, FrontalTraceSlope(), {0, PlanePoints[FTraceEnd].z}, 0);
         LevelLines[k + 1].x = onFrontalTrace.x;
         Select(ThickPen(Red));
         sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{PlanePoints[FTraceEnd].x, LevelLines[k].y});
@@ -683,10 +699,10 @@ void ProfileLinesOfSecondPlane() {
         if (LevelLines[k].x < PlanePoints[TracesMeet].x) {
             LevelLines[k].y = AxisY;
             LevelLines[k].z = PlanePoints[FTraceEnd].z +
-                              FrontalTraceSlope * (LevelLines[k].x - PlanePoints[FTraceEnd].x);
+                              FrontalTraceSlope() * (LevelLines[k].x - PlanePoints[FTraceEnd].x);
         } else {
             LevelLines[k].y = PlanePoints[HTraceEnd].y +
-                              HorizontalTraceSlope * (LevelLines[k].x - PlanePoints[HTraceEnd].x);
+                              HorizontalTraceSlope() * (LevelLines[k].x - PlanePoints[HTraceEnd].x);
             LevelLines[k].z = AxisY;
         }
         Select(ThickPen(Red));
