@@ -70,23 +70,21 @@ double SlopeH() { return plan.Slope(A1, H); }
 double SlopeF() { return front.Slope(B2, F); }
 
 // -------------------------------------------------------------- construction
-// S where a and b meet, and b' through it; the plane's frontal f (through
-// B2, F on a) and horizontal h (through A1, H on b); the perpendiculars to
-// the plane from A and B; the frontally projecting planes through them cut
-// the plane's lines at R, 3 (for A) and 4, 5 (for B), whose plans give the
-// feet K and L; A mirrored in K is ABar, and the ray from ABar to B meets
-// KL at the break point N.
+// S where a and b meet, and b' through it; the plane's frontal f (f' level
+// through B2', meeting a' at F) and horizontal h (h'' level through A1'',
+// meeting b'' at H); the perpendiculars to the plane from A and B; the
+// frontally projecting planes through them cut the plane's lines at R, 3
+// (for A) and 4, 5 (for B), whose plans give the feet K and L; A mirrored
+// in K is ABar, and the ray from ABar to B meets KL at the break point N.
 void Construct() {
     for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    front.Set(S, Meet(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
+    front.Meet(S, A1, SlopeAFront(), B1, SlopeBFront());
     plan.PointAtX(S, A1, SlopeAPlan(), P[S].x);
     plan.PointAtX(B2, B1, SlopeBPlan(), P[B2].x);
-    P[F].y = P[B2].y;
-    P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan();
+    plan.Meet(F, A1, SlopeAPlan(), B2, 0);
     front.PointAtX(F, A1, SlopeAFront(), P[F].x);
     front.Midpoint(FLeaderPoint, F, B2);
-    P[H].z = P[A1].z;
-    P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront();
+    front.Meet(H, B1, SlopeBFront(), A1, 0);
     plan.PointAtX(H, B1, SlopeBPlan(), P[H].x);
     plan.PointAt(HLeaderPoint, A1, H, HLeaderShare);
     const double h = SlopeH(), f = SlopeF();
@@ -98,61 +96,131 @@ void Construct() {
     // view of the perpendicular from `onto`, carried to the plan along the
     // line through `through` of slope kh.
     const auto pointOnNormal = [f](int p, int through, double k, double kh, int onto) {
-        front.Set(p, Meet(front.Stored(through), k, front.Stored(onto), -1 / f));
+        front.Meet(p, through, k, onto, -1 / f);
         plan.PointAtX(p, through, kh, P[p].x);
     };
     pointOnNormal(R, A1, SlopeAFront(), SlopeAPlan(), A);
     pointOnNormal(P3, B1, SlopeBFront(), SlopeBPlan(), A);
     pointOnNormal(P4, A1, SlopeAFront(), SlopeAPlan(), B);
     pointOnNormal(P5, B1, SlopeBFront(), SlopeBPlan(), B);
+    // The feet: the cut's plan meets the perpendiculars' plans, and the
+    // fronts follow on the perpendiculars' fronts.
     const double slopeCut = plan.Slope(P3, R);
-    plan.Set(K, Meet(plan.Stored(R), slopeCut, plan.Stored(A), -1 / h));
-    P[K].z = P[A].z - (P[K].x - P[A].x) / f;
-    plan.Set(L, Meet(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / h));
-    P[L].z = P[B].z - (P[L].x - P[B].x) / f;
+    plan.Meet(K, R, slopeCut, A, -1 / h);
+    front.PointAtX(K, A, -1 / f, P[K].x);
+    plan.Meet(L, P4, slopeCut, B, -1 / h);
+    front.PointAtX(L, B, -1 / f, P[L].x);
     for (const View& view : {plan, front}) {
-        view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
+        view.Set(ABar, MirrorInPoint(view.Stored(A), view.Stored(K)));
         view.Midpoint(TickOnAK, A, K);
         view.Midpoint(TickOnKABar, K, ABar);
     }
-    plan.Set(N, Meet(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
+    plan.Meet(N, K, plan.Slope(K, L), ABar, plan.Slope(ABar, B));
     P[N].z = Meet(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
 }
+
+// Where the plans of the perpendiculars meet h' and their fronts meet f'':
+// the right angles they make there.
+Pt PerpendicularFootOnH() { return Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(A1), SlopeH()); }
+Pt PerpendicularFootOnF() { return Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B2), SlopeF()); }
+
+// ------------------------------------------------------------ pens and names
+constexpr Pen GivenPen = ThickPen(DarkBlue), FrontalPen = ThickPen(Teal), HorizontalPen = ThickPen(Magenta),
+              PerpendicularPen = ThickPen(Red), RayPen = ThickPen(Purple), LeaderPen = ThinPen(Black),
+              TickPen = ThinPen(Black), PointPen = ThinPen(DarkBlue), CutPointPen = ThinPen(Red);
+constexpr Brush PointFill = ColorBrush(White);
+// Dots of S, B2 and A1, where the plane's lines meet, are smaller.
+constexpr double MeetingDot = 2;
+
+// The names' heights: the given points and lines, the feet and the break
+// point, the perpendiculars, the numbered points.
+constexpr double NameHeight = 21, FootNameHeight = 20, PerpendicularNameHeight = 22, NumberHeight = 16;
+// The names of B' and of the lines a and b, and those of A and B'' where
+// the figure first shows them and where it is drawn again alone with KL and
+// with the finished ray.
+const LabelInView LineNames[] = {{&plan, {B, -20, 4, "B'"}},
+                                 {&front, {A2, -25, 14, "a''"}},
+                                 {&front, {B2, -17, 19, "b''"}},
+                                 {&plan, {A2, -30, -2, "a'"}},
+                                 {&plan, {B2, -30, 15, "b'"}}};
+const LabelInView GivenNames[] = {{&front, {A, -22, -20, "A''"}},
+                                  {&front, {B, -22, -20, "B''"}},
+                                  {&plan, {A, -20, 4, "A'"}}};
+const LabelInView GivenNamesBesideKL[] = {{&front, {A, -22, -20, "A''"}},
+                                          {&front, {B, -22, -20, "B''"}},
+                                          {&plan, {A, -6, 6, "A'"}}};
+const LabelInView GivenNamesBesideRay[] = {{&front, {A, -20, -20, "A''"}},
+                                           {&front, {B, -20, -20, "B''"}},
+                                           {&plan, {A, -6, 6, "A'"}}};
+// The frontal's and the horizontal's points and names, each name at the
+// end of its leader.
+const LabelInView FrontalNumbers[] = {{&plan, {F, -5, 4, "1'"}}, {&front, {F, -15, 8, "1''"}}};
+const LabelInView FrontalNames[] = {{&front, {FLeaderPoint, -35, -65, "f''"}}, {&plan, {B2, -50, -25, "f'"}}};
+const LabelInView HorizontalNumbers[] = {{&plan, {H, 5, 2, "2'"}}, {&front, {H, -15, -18, "2''"}}};
+const LabelInView HorizontalNames[] = {{&plan, {HLeaderPoint, -72, 10, "h'"}}, {&front, {A1, -70, 40, "h''"}}};
+const TableLabel PerpendicularsInPlan[] = {{LineKPlanEnd, -7, 8, "k'"}, {LineLPlanEnd, -2, 6, "l'"}};
+const TableLabel PerpendicularsInFront[] = {{LineKFrontEnd, -7, 3, "k''"}, {LineLFrontEnd, -2, 3, "l''"}};
+const TableLabel CutsInFront[] = {{P3, 10, -8, "3''"}, {P4, -1, -19, "4''"}, {P5, 10, -8, "5''"}};
+const TableLabel CutsInPlan[] = {{P3, 3, 3, "3'"}, {P4, -18, -5, "4'"}, {P5, 2, 3, "5'"}};
+const TableLabel FeetInPlan[] = {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}};
+const TableLabel FeetInFront[] = {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}};
+const LabelInView FeetBesideKL[] = {{&front, {K, 5, -20, "K''"}},
+                                    {&front, {L, -25, 4, "L''"}},
+                                    {&plan, {K, 8, -10, "K'"}},
+                                    {&plan, {L, -22, -14, "L'"}}};
+const LabelInView SymmetricNames[] = {{&front, {ABar, 0, -26, "A''"}}, {&plan, {ABar, 0, 5, "A'"}}};
+const LabelInView BreakPointNames[] = {{&front, {N, 3, -23, "N''"}}, {&plan, {N, -3, -22, "N'"}}};
+const LabelInView BreakPointBesideRay[] = {{&front, {N, 5, -18, "N''"}}, {&plan, {N, -3, -22, "N'"}}};
+
+// The leaders to f'', h' and h'': from the point by the bend's offset, then
+// on to the end's.
+struct Leader {
+    Pt bend, end;
+};
+constexpr Leader FrontalLeader = {{-20, -40}, {-50, -40}}, HorizontalPlanLeader = {{-60, 30}, {-80, 30}},
+                 HorizontalFrontLeader = {{-70, 60}, {-95, 60}};
+// The leader to h'' starts this far right of A1''.
+constexpr Pt HorizontalFrontLeaderStart = {20, 0};
+// The equal-length ticks across A'K' and K'A-bar' in the plan, two across
+// each in the front.
+constexpr TickStroke PlanTick = {2, 7, -2, -7}, FrontTick = {-5, 7, 5, -7}, FrontSecondTick = {0, 12, 10, -2};
+// The bar over the name of A-bar in each view: its left end from the
+// point, its length.
+constexpr Pt FrontBarStart = {0, -25}, PlanBarStart = {0, 6};
+constexpr double FrontBarLength = 20, PlanBarLength = 17;
+// The sides of the right-angle signs.
+constexpr double SignSide = 13;
 
 // ------------------------------------------------------------------- steps
 
 void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
-    front.Line(i, j);
+    front.Line(pen, i, j);
 }
+
+// The points' dots in both views, plan first.
+void DotsInBothViews(Pen pen, std::initializer_list<int> points, double r = 3) {
+    plan.Dots(pen, PointFill, points, r);
+    front.Dots(pen, PointFill, points, r);
+}
+
+void LeaderFrom(Pt p, const Leader& leader) { front.Path(LeaderPen, p, {{0, 0}, leader.bend, leader.end}); }
 
 void ClearToAxis400() {
     ClearUpToPage(AxisRight, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
 }
 
-// The lines a and b, the points A, B and S, and their labels; the labels of
-// A', A'' and B'' stand at the offsets given.
-void GivenLinesAB(double aPlanLabelDx, double aPlanLabelDy, double aFrontLabelDx, double bFrontLabelDx) {
-    BothViews(ThickPen(DarkBlue), A1, A2);
-    BothViews(ThickPen(DarkBlue), B1, B2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+// The lines a and b, the points A, B and S, their names, those of A and
+// of B'' as `pointNames` sets them.
+void GivenLinesAB(std::span<const LabelInView> pointNames) {
+    BothViews(GivenPen, A1, A2);
+    BothViews(GivenPen, B1, B2);
+    DotsInBothViews(PointPen, {A, B});
+    DotsInBothViews(PointPen, {S}, MeetingDot);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, aFrontLabelDx, -20, "A''"}, {B, bFrontLabelDx, -20, "B''"}});
-    plan.Labels(21, Times, Italic, {{A, aPlanLabelDx, aPlanLabelDy, "A'"}, {B, -20, 4, "B'"}});
-    front.Labels(21, Times, Italic, {{A2, -25, 14, "a''"}, {B2, -17, 19, "b''"}});
-    plan.Labels(21, Times, Italic, {{A2, -30, -2, "a'"}, {B2, -30, 15, "b'"}});
-}
-
-// A leader from the point p (design units) by the offsets (dx1, dy1), then on
-// to (dx2, dy2).
-void LeaderFrom(Pt p, double dx1, double dy1, double dx2, double dy2) {
-    front.Path(ThinPen(Black), {p, p + Pt{dx1, dy1}, p + Pt{dx2, dy2}});
+    LabelsInViews(NameHeight, Times, Italic, pointNames);
+    LabelsInViews(NameHeight, Times, Italic, LineNames);
 }
 
 // Each page opens with its heading in blue; the text follows in black at
@@ -232,181 +300,135 @@ void Given() {
     SetCaption("   4.27  Задача  об  отражении");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    GivenLinesAB(-20, 4, -22, -22);
+    GivenLinesAB(GivenNames);
     Text4_27Page1();
 }
 
 void FrontalOfThePlane() {
     Connect(front, plan, F);
-    BothViews(ThickPen(Teal), F, B2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
-    LeaderFrom(front.Stored(FLeaderPoint), -20, -40, -50, -40);
-    plan.Labels(16, Times, Regular, {{F, -5, 4, "1'"}});
-    front.Labels(16, Times, Regular, {{F, -15, 8, "1''"}});
-    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f''"}});
-    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f'"}});
+    BothViews(FrontalPen, F, B2);
+    DotsInBothViews(PointPen, {F});
+    DotsInBothViews(PointPen, {B2}, MeetingDot);
+    LeaderFrom(front.Stored(FLeaderPoint), FrontalLeader);
+    LabelsInViews(NumberHeight, Times, Regular, FrontalNumbers);
+    LabelsInViews(NameHeight, Times, Italic, FrontalNames);
     Text4_27Page2();
 }
 
 void HorizontalOfThePlane() {
     Connect(front, plan, H);
-    BothViews(ThickPen(Magenta), H, A1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
-    LeaderFrom(plan.Stored(HLeaderPoint), -60, 30, -80, 30);
-    LeaderFrom(front.Stored(A1) + Pt{20, 0}, -70, 60, -95, 60);
-    plan.Labels(16, Times, Regular, {{H, 5, 2, "2'"}});
-    front.Labels(16, Times, Regular, {{H, -15, -18, "2''"}});
-    plan.Labels(21, Times, Italic, {{HLeaderPoint, -72, 10, "h'"}});
-    front.Labels(21, Times, Italic, {{A1, -70, 40, "h''"}});
+    BothViews(HorizontalPen, H, A1);
+    DotsInBothViews(PointPen, {H});
+    DotsInBothViews(PointPen, {A1}, MeetingDot);
+    LeaderFrom(plan.Stored(HLeaderPoint), HorizontalPlanLeader);
+    LeaderFrom(front.Stored(A1) + HorizontalFrontLeaderStart, HorizontalFrontLeader);
+    LabelsInViews(NumberHeight, Times, Regular, HorizontalNumbers);
+    LabelsInViews(NameHeight, Times, Italic, HorizontalNames);
 }
 
 void PerpendicularsOnPlan() {
     const double h = SlopeH();
-    const Pt foot = Meet(plan.Stored(A), -1 / h, plan.Stored(A1), h);
-    plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, -1}, 13), 2);
-    plan.Line(ThickPen(Red), A, LineKPlanEnd);
-    plan.Line(B, LineLPlanEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(22, Times, Italic, {{LineKPlanEnd, -7, 8, "k'"}, {LineLPlanEnd, -2, 6, "l'"}});
+    plan.RightAngleSign(CornersAlong(PerpendicularFootOnH(), {-1 / h, 1}, {h, -1}, SignSide), 2);
+    plan.Line(PerpendicularPen, A, LineKPlanEnd);
+    plan.Line(PerpendicularPen, B, LineLPlanEnd);
+    plan.Dots(PointPen, PointFill, {A, B});
+    plan.Labels(PerpendicularNameHeight, Times, Italic, PerpendicularsInPlan);
 }
 
 void PerpendicularsOnFrontal() {
     const double f = SlopeF();
-    const Pt foot = Meet(front.Stored(A), -1 / f, front.Stored(B2), f);
-    front.RightAngleSign(CornersAlong(foot, {-1 / f, -1}, {f, 1}, 13, {.dotDy = 1}), 2);
-    front.Line(ThickPen(Red), A, LineKFrontEnd);
-    front.Line(B, LineLFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(22, Times, Italic, {{LineKFrontEnd, -7, 3, "k''"}, {LineLFrontEnd, -2, 3, "l''"}});
+    front.RightAngleSign(CornersAlong(PerpendicularFootOnF(), {-1 / f, -1}, {f, 1}, SignSide, {.dotDy = 1}), 2);
+    front.Line(PerpendicularPen, A, LineKFrontEnd);
+    front.Line(PerpendicularPen, B, LineLFrontEnd);
+    front.Dots(PointPen, PointFill, {A, B});
+    front.Labels(PerpendicularNameHeight, Times, Italic, PerpendicularsInFront);
 }
 
 void CutsOnFrontal() {
-    front.Line(ThickPen(DarkBlue), A1, P4);
-    front.Line(B1, P5);
-    front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
-    front.Labels(16, Times, Regular, {{P3, 10, -8, "3''"}});
-    front.Labels(16, Times, Regular, {{P4, -1, -19, "4''"}});
-    front.Labels(16, Times, Regular, {{P5, 10, -8, "5''"}});
+    front.Line(GivenPen, A1, P4);
+    front.Line(GivenPen, B1, P5);
+    front.Dots(CutPointPen, PointFill, {P3, P4, P5});
+    front.Dots(PointPen, PointFill, {A1}, MeetingDot);
+    front.Labels(NumberHeight, Times, Regular, CutsInFront);
 }
 
 void CutsOnPlan() {
-    Connect(front, plan, P3);
-    Connect(front, plan, P4);
-    Connect(front, plan, P5);
-    plan.Line(ThickPen(DarkBlue), A1, P4);
-    plan.Line(B1, P5);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
-    plan.Labels(16, Times, Regular, {{P3, 3, 3, "3'"}});
-    plan.Labels(16, Times, Regular, {{P4, -18, -5, "4'"}});
-    plan.Labels(16, Times, Regular, {{P5, 2, 3, "5'"}});
+    for (int cut : {P3, P4, P5}) Connect(front, plan, cut);
+    plan.Line(GivenPen, A1, P4);
+    plan.Line(GivenPen, B1, P5);
+    DotsInBothViews(CutPointPen, {P3, P4, P5});
+    plan.Dots(PointPen, PointFill, {A1}, MeetingDot);
+    plan.Labels(NumberHeight, Times, Regular, CutsInPlan);
 }
 
 void FeetKLOnPlan() {
-    plan.Line(ThickPen(Red), P3, K);
-    plan.Line(P5, L);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    plan.Labels(20, Times, Italic, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
+    plan.Line(PerpendicularPen, P3, K);
+    plan.Line(PerpendicularPen, P5, L);
+    plan.Dots(PointPen, PointFill, {K, L});
+    plan.Dots(CutPointPen, PointFill, {P3, P4, P5});
+    plan.Labels(FootNameHeight, Times, Italic, FeetInPlan);
 }
 
 void FeetKLOnFrontal() {
     Connect(front, plan, K);
     Connect(front, plan, L);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(20, Times, Italic, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
+    DotsInBothViews(PointPen, {K, L});
+    front.Labels(FootNameHeight, Times, Italic, FeetInFront);
 }
 
 void SegmentKL() {
-    BothViews(ThickPen(Purple), K, L);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    BothViews(RayPen, K, L);
+    DotsInBothViews(PointPen, {K, L});
 }
 
 void PerpendicularsAndKLAlone() {
     ClearToAxis400();
-    BothViews(ThickPen(DarkBlue), A1, A2);
-    BothViews(ThickPen(DarkBlue), B1, B2);
-    BothViews(ThickPen(Purple), K, L);
-    BothViews(ThickPen(Red), A, K);
-    BothViews(ThickPen(Red), B, L);
-    for (int i : {K, L}) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-    }
-    GivenLinesAB(-6, 6, -22, -22);
-    front.Labels(20, Times, Italic, {{K, 5, -20, "K''"}, {L, -25, 4, "L''"}});
-    plan.Labels(20, Times, Italic, {{K, 8, -10, "K'"}, {L, -22, -14, "L'"}});
+    BothViews(GivenPen, A1, A2);
+    BothViews(GivenPen, B1, B2);
+    BothViews(RayPen, K, L);
+    BothViews(PerpendicularPen, A, K);
+    BothViews(PerpendicularPen, B, L);
+    DotsInBothViews(PointPen, {K, L});
+    GivenLinesAB(GivenNamesBesideKL);
+    LabelsInViews(FootNameHeight, Times, Italic, FeetBesideKL);
 }
 
 void PointSymmetricToA() {
-    BothViews(ThickPen(Red), K, ABar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
-    Select(ThinPen(Black));
+    BothViews(PerpendicularPen, K, ABar);
+    DotsInBothViews(PointPen, {K, ABar});
+    Select(TickPen);
     for (int g : {TickOnAK, TickOnKABar}) {
-        const Pt inPlan = plan.Stored(g), inFront = front.Stored(g);
-        plan.Line(inPlan + Pt{2, 7}, inPlan + Pt{-2, -7});
-        front.Line(inFront + Pt{-5, 7}, inFront + Pt{5, -7});
-        front.Line(inFront + Pt{0, 12}, inFront + Pt{10, -2});
+        plan.Tick(g, PlanTick);
+        front.Tick(g, FrontTick);
+        front.Tick(g, FrontSecondTick);
     }
     // The bars over the names of the point symmetric to A.
-    front.Line(front.Stored(ABar) + Pt{0, -25}, front.Stored(ABar) + Pt{20, -25});
-    plan.Line(plan.Stored(ABar) + Pt{0, 6}, plan.Stored(ABar) + Pt{17, 6});
-    front.Labels(21, Times, Italic, {{ABar, 0, -26, "A''"}});
-    plan.Labels(21, Times, Italic, {{ABar, 0, 5, "A'"}});
+    const Pt frontBar = front.Stored(ABar) + FrontBarStart, planBar = plan.Stored(ABar) + PlanBarStart;
+    front.Line(TickPen, frontBar, frontBar + Pt{FrontBarLength, 0});
+    plan.Line(TickPen, planBar, planBar + Pt{PlanBarLength, 0});
+    LabelsInViews(NameHeight, Times, Italic, SymmetricNames);
 }
 
 void BreakPointN() {
-    BothViews(ThickPen(Purple), B, ABar);
-    for (int i : {K, ABar, N}) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-    }
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(20, Times, Italic, {{N, 3, -23, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
+    BothViews(RayPen, B, ABar);
+    DotsInBothViews(PointPen, {K, ABar, N, B});
+    LabelsInViews(FootNameHeight, Times, Italic, BreakPointNames);
 }
 
 void IncidentRay() {
-    BothViews(ThickPen(Purple), A, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    BothViews(RayPen, A, N);
+    DotsInBothViews(PointPen, {A, N});
 }
 
 void FinishedRay() {
     ClearToAxis400();
-    BothViews(ThickPen(DarkBlue), A1, A2);
-    BothViews(ThickPen(DarkBlue), B1, B2);
-    Select(ThickPen(Purple));
-    plan.Path({A, N, B});
-    front.Path({A, N, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    GivenLinesAB(-6, 6, -20, -20);
-    front.Labels(20, Times, Italic, {{N, 5, -18, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
+    BothViews(GivenPen, A1, A2);
+    BothViews(GivenPen, B1, B2);
+    plan.Path(RayPen, {A, N, B});
+    front.Path(RayPen, {A, N, B});
+    DotsInBothViews(PointPen, {N});
+    GivenLinesAB(GivenNamesBesideRay);
+    LabelsInViews(FootNameHeight, Times, Italic, BreakPointBesideRay);
 }
 
 const StepRoutine Steps[] = {Given,

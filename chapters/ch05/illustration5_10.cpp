@@ -20,8 +20,6 @@ using namespace pyramid_height_by_compound_moves;
 
 namespace {
 
-constexpr COLORREF CrimsonNoteText = 3276950;  // (150, 0, 50)
-
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 // The projection axis X's height, and the height of the second new axis X2
@@ -34,6 +32,10 @@ constexpr Pen EdgePen = ThickPen(DarkBlue);
 constexpr Pen TransferPen = EmeraldPen;
 constexpr Pen ThinLinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Red);
+constexpr Pen HorizontalPen = ThickPen(Teal);
+// The dots of the points the moves carry, and of the foot L found.
+constexpr Pen MarkPen = ThinPen(Red), FoundPen = ThinPen(DarkBlue);
+constexpr Brush MarkFill = ColorBrush(Red), FoundFill = ColorBrush(DarkBlue);
 
 // The given points: the apex S and the base ABC, each by its x and its
 // distances above and below X.
@@ -47,7 +49,7 @@ const GivenPoint GivenPoints[] = {{S, 190, 215, 215}, {A, 50, 140, 130}, {B, 147
 // meets AB.
 void Construct() {
     for (const GivenPoint& g : GivenPoints) Points[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
+    front.Meet(K, A, front.Slope(B, A), C, 0);
     plan.PointAtX(K, A, plan.Slope(B, A), Points[K].x);
     Points[K].z = Points[C].z;
 }
@@ -198,7 +200,7 @@ MORLIN_PAGE("5.10", Page3);
 // The conclusion in crimson, under the black lines of the height.
 const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
 const PageDescription Page4 = {.height = PageBody,
-                               .colour = CrimsonNoteText,
+                               .colour = WineText,
                                .lines = Page4Crimson,
                                .blocks = Page4Rows,
                                .setsTextFontHeight = true};
@@ -240,8 +242,8 @@ double DepthFromX1(const Carried& v) { return Distance(plan.Stored(v.point), pla
 constexpr double X1Reach = 110, SecondViewX = 520;
 void ConstructMoves() {
     plan.Set(P, Points[C].x, AxisY);
-    plan.Set(X1End, Points[P].x + X1Reach, AxisY - X1Reach / PlanSlopeOfH());
     const double slopeH = PlanSlopeOfH();
+    plan.PointAtX(X1End, P, -1 / slopeH, Points[P].x + X1Reach);
     for (const Carried& v : Vertices) {
         plan.Set(v.onX1, Meet(plan.Stored(v.point), slopeH, plan.Stored(P), -1 / slopeH));
         plan.Set(v.turned, Points[P].x + Distance(plan.Stored(v.onX1), plan.Stored(P)), AxisY);
@@ -280,15 +282,15 @@ void Given() {
 }
 
 void HorizontalOfBase() {
-    Select(ThickPen(Teal));
+    Select(HorizontalPen);
     front.Line(front.Stored(C), FrontEndOfH());
     plan.Line(plan.Stored(C), PlanEndOfH());
     TwoViewLink(TransferPen, plan, front, K);
     Select(EdgePen);
     plan.Line(S, C);
     plan.Line(A, C);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
+    front.Dots(MarkPen, MarkFill, {K}, 2);
+    plan.Dots(MarkPen, MarkFill, {K}, 2);
     front.Labels(20, Times, Italic, {FreeLabel{FrontEndOfH(), -4, -22, "h''"}});
     plan.Labels(20, Times, Italic, {FreeLabel{PlanEndOfH(), -18, -14, "h'"}});
     front.Labels(16, Times, Regular, {{K, -4, -21, "K''"}});
@@ -306,7 +308,7 @@ void NewAxis() {
 void LinksToNewAxis() {
     for (const Carried& v : Vertices) {
         plan.Line(ThinLinkPen, v.point, v.onX1);
-        plan.Dots(ThinPen(Red), ColorBrush(Red), {v.onX1}, 2);
+        plan.Dots(MarkPen, MarkFill, {v.onX1}, 2);
     }
     for (const Carried& v : Vertices) plan.Labels(16, Times, Regular, {{v.onX1, 5, -4, v.name}});
 }
@@ -318,7 +320,7 @@ void NewAxisTurnedOntoX() {
         const double radius = Distance(plan.Stored(v.onX1), plan.Stored(P));
         Select(ThinLinkPen);
         plan.Arc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
-        plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
+        plan.Dots(MarkPen, MarkFill, {v.turned, v.onX1}, 2);
     }
     for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
         plan.Labels(16, Times, Regular, {{v.turned, 7, -18, v.name}});
@@ -333,7 +335,7 @@ void NewFrontalView() {
     for (const Carried& v : Vertices) {
         TwoViewLink(ThinLinkPen, plan, front, v.turned);
         front.Line(TransferPen, v.point, v.turned);
-        front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(v.turned), plan.Stored(v.turned)}, 2);
+        front.Dots(MarkPen, MarkFill, {front.Stored(v.turned), plan.Stored(v.turned)}, 2);
     }
     SubLabel(front, A1, -26, -24, "A''", "1");
     SubLabel(front, B1, 6, -6, "B''", "1");
@@ -352,7 +354,7 @@ void FootInNewView() {
 // height, so its x is where L2 lies on X2).
 void SecondNewAxis() {
     plan.Line(ThickAxisPen, Pt{Points[A2].x - 30, SecondAxisY}, Pt{Points[B2].x + 80, SecondAxisY});
-    for (int i : {A2, C2, B2, S2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {i}, 2);
+    for (int i : {A2, C2, B2, S2}) plan.Dots(MarkPen, MarkFill, {i}, 2);
     struct Named {
         int i;
         double dx;
@@ -371,8 +373,8 @@ void SecondNewAxis() {
 // Where the equal-length strokes sit on the link of a vertex to X1
 // (fraction t from the vertex) and on its link in the second view
 // (fraction u from its point of the true shape to X2).
-Pt OnLinkToX1(const Carried& v, double t) { return (1 - t) * plan.Stored(v.point) + t * plan.Stored(v.onX1); }
-Pt OnSecondLink(int i, double u) { return {Points[i].x, (1 - u) * Points[i].z + u * SecondAxisY}; }
+Pt OnLinkToX1(const Carried& v, double t) { return PointAt(plan.Stored(v.point), plan.Stored(v.onX1), t); }
+Pt OnSecondLink(int i, double u) { return PointAt(front.Stored(i), Pt{Points[i].x, SecondAxisY}, u); }
 
 void TrueShapeOfBase() {
     Select(CarryPen);
@@ -408,25 +410,33 @@ void EdgesInSecondView() {
     for (int i : {A2, C2, B2}) front.Line(S2, i);
 }
 
+// Where the arrows and strokes of L's carrying back stand, each a share of
+// the way along its line: the strokes from L' towards 5; the arrow on the
+// arc, off the chord from 5 to L''1 by the arc's bulge, a unit right; the
+// arrow on L''1's link from X; those on L's link from L' and on the level
+// from L'' towards L''1.
+constexpr double StrokesOnLinkOfL = 0.48, ArcArrowOnChord = 0.6, ArrowUpLinkOfL1 = 0.3, ArrowUpLinkOfL = 0.45,
+                 ArrowAlongHeightOfL = 0.7;
+constexpr Pt ArcArrowOffChord = {1, 14};
+
 // L''1 turned back with X1 to the point 5 on it; L' where the perpendicular
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
     const double radius = Points[L1].x - Points[P].x;
     const double slopeH = PlanSlopeOfH();
-    const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
-    // The arrow on the arc, one unit right of its place between 5 and L1.
-    const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
+    const Pt onLinkOfL = PointAt(plan.Stored(L), plan.Stored(Five), StrokesOnLinkOfL);
+    const Pt onArc = PointAt(plan.Stored(Five), plan.Stored(L1), ArcArrowOnChord) + ArcArrowOffChord;
     Select(ThinLinkPen);
     TwoViewLink(front, plan, L1);
     plan.Arc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
-    Arrow(Pt{Points[L1].x, 0.7 * AxisY + 0.3 * Points[L1].z}, Pt{-4, -15}, Pt{4, -16});
+    Arrow(PointAt(plan.Stored(L1), front.Stored(L1), ArrowUpLinkOfL1), Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
-    plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});
+    plan.Line(ThinLinkPen, onArc + Pt{2, 0}, onArc + Pt{12, -11});
     plan.Line(CarryPen, Five, L);
     Strokes(onLinkOfL, 4, false, -4);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Five}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
+    plan.Dots(MarkPen, MarkFill, {L1}, 2);
+    plan.Dots(MarkPen, MarkFill, {Five}, 2);
+    plan.Dots(FoundPen, FoundFill, {L}, 2);
     plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
     plan.Labels(16, Times, Regular, {{L1, -13, -18, "5"}, {Five, 0, -21, "5"}});
     plan.LabelBar(L1, -13, -13 + 9, -18);
@@ -439,9 +449,9 @@ void FrontOfFoot() {
     Select(ThinLinkPen);
     front.Line(L1, L);
     TwoViewLink(plan, front, L);
-    Arrow(Pt{Points[L].x, 0.55 * Points[L].y + 0.45 * Points[L1].z}, Pt{-4, 15}, Pt{4, 16});
-    Arrow(Pt{0.3 * Points[L].x + 0.7 * Points[L1].x, Points[L1].z}, Pt{14, -4}, Pt{14, 4});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
+    Arrow(PointAt(plan.Stored(L), front.Stored(L), ArrowUpLinkOfL), Pt{-4, 15}, Pt{4, 16});
+    Arrow(PointAt(front.Stored(L), front.Stored(L1), ArrowAlongHeightOfL), Pt{14, -4}, Pt{14, 4});
+    front.Dots(FoundPen, FoundFill, {L}, 2);
     front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
 }
 
@@ -471,12 +481,12 @@ void Answer() {
     plan.Line(B, BOnX1);
     front.Line(A, A1);
     TwoViewLink(plan, front, K);
-    Select(ThickPen(Teal));
+    Select(HorizontalPen);
     front.Line(front.Stored(C), FrontEndOfH());
     plan.Line(plan.Stored(C), PlanEndOfH());
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
+    front.Dots(FoundPen, FoundFill, {S2}, 2);
+    front.Dots(FoundPen, FoundFill, {L}, 2);
+    plan.Dots(FoundPen, FoundFill, {L}, 2);
     front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
     plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
     SubLabel(front, S2, 4, -22, "S'", "2");

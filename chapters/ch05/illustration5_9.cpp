@@ -236,7 +236,7 @@ const TextLine Page5Lines[] = {
 };
 // clang-format on
 
-constexpr COLORREF Crimson = 3276950;
+constexpr TextColour Crimson = WineText;
 // A task: the heading in blue, the rows in black, and a rule under them
 // (TaskRule); a crimson page leaves its crimson as the text colour.
 const PageDescription Page1 = {.height = PageBody,
