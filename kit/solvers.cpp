@@ -47,6 +47,20 @@ Crossings PointsAlong(Pt centre, double k, double r) {
     return LineMeetsCircle(centre, r, centre, k);
 }
 
+Crossings CircleAtX(Pt centre, double r, double x) {
+    const double w = r * r - (x - centre.x) * (x - centre.x);
+    if (w < 0) return NotFound();
+    const double h = std::sqrt(w);
+    return {h == 0 ? 1 : 2, {x, centre.y - h}, {x, centre.y + h}};
+}
+
+Crossings CircleAtY(Pt centre, double r, double y) {
+    const double w = r * r - (y - centre.y) * (y - centre.y);
+    if (w < 0) return NotFound();
+    const double h = std::sqrt(w);
+    return {h == 0 ? 1 : 2, {centre.x - h, y}, {centre.x + h, y}};
+}
+
 Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2) {
     const double x1 = centre1.x, y1 = centre1.y, x2 = centre2.x, y2 = centre2.y;
     double dx = x1 - x2;

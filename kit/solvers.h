@@ -57,6 +57,12 @@ Pt PointAlong(Pt centre, double k, double r, bool largerX);
 // Both of those points: count 2, or 1 when r is 0 and they are one.
 // a: the smaller x (on an upright line the smaller y).
 Crossings PointsAlong(Pt centre, double k, double r);
+// The points of the circle about `centre` of radius r whose x is x (where
+// an upright line meets it): count 0 where it misses, 1 (touching: a = b)
+// or 2; a: the smaller y.  CircleAtY: whose y is y (a level line); a: the
+// smaller x.
+Crossings CircleAtX(Pt centre, double r, double x);
+Crossings CircleAtY(Pt centre, double r, double y);
 
 // -------------------------------------------------------------------- circles
 // Two circles: count 0, 1, 2 or 3 (the same circle).  a: with level centres

@@ -123,6 +123,33 @@ TEST(KitSolvers, LineMeetsCircle) {
     }
 }
 
+// An upright line (CircleAtX) or a level one (CircleAtY) through a circle:
+// both points, the touching point once, or none ((0, 0)) where it misses.
+TEST(KitSolvers, CircleAtXAndY) {
+    struct Case {
+        bool upright;
+        double cx, cy, r, at;
+        int result;
+        Point a, b;
+        // clang-format off
+    } cases[] = {
+        {true, 1, 2, 5, 4, 2, {4, -2}, {4, 6}},
+        {true, 1, 2, 5, -4, 1, {-4, 2}, {-4, 2}},      // touching at the far left
+        {true, 1, 2, 5, 7, 0, None, None},             // past the circle
+        {false, 1, 2, 5, 5, 2, {-3, 5}, {5, 5}},
+        {false, 1, 2, 5, 7, 1, {1, 7}, {1, 7}},        // touching at the foot
+        {false, 1, 2, 5, -4, 0, None, None},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SolveElsewhere();
+        const Crossings found = c.upright ? CircleAtX({c.cx, c.cy}, c.r, c.at) : CircleAtY({c.cx, c.cy}, c.r, c.at);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.a);
+        ExpectPoint(found.b, c.b);
+    }
+}
+
 // Slope gives an upright line an infinite slope without dividing by zero,
 // and Meet takes it as the line x = its point's x; two lines that are both
 // upright, or parallel, still have no crossing.

@@ -72,21 +72,19 @@ void Construct() {
     P[V] = GivenV;
     const double mPlan = MPlanSlope();
     footOnX1.Set(C, PointAtX(plan.Stored(C), -1 / mPlan, X1FootCX));
-    footOnX1.Set(X1Start, LineCircleCrossing(footOnX1.Stored(C), X1BeforeFootC, footOnX1.Stored(C), mPlan, false));
-    footOnX1.Set(X1End, LineCircleCrossing(footOnX1.Stored(C), X1AfterFootC, footOnX1.Stored(C), mPlan, true));
+    footOnX1.Set(X1Start, PointAlong(footOnX1.Stored(C), mPlan, X1BeforeFootC, SmallerX));
+    footOnX1.Set(X1End, PointAlong(footOnX1.Stored(C), mPlan, X1AfterFootC, LargerX));
     for (int i : {B, A, U, V}) footOnX1.Set(i, Meet(plan.Stored(i), -1 / mPlan, footOnX1.Stored(X1Start), mPlan));
-    for (int i : {B, A, C, U, V})
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / mPlan, true));
+    for (int i : {B, A, C, U, V}) newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / mPlan, AxisY - P[i].z, LargerX));
     const double mNewFront = MNewFrontSlope();
-    footOnX2.Set(V, LineCircleCrossing(newFront.Stored(V), X2FromV, newFront.Stored(V), mNewFront, true));
-    footOnX2.Set(X2Start,
-                 LineCircleCrossing(footOnX2.Stored(V), X2HalfLength, footOnX2.Stored(V), -1 / mNewFront, false));
-    footOnX2.Set(X2End, LineCircleCrossing(footOnX2.Stored(V), X2HalfLength, footOnX2.Stored(V), -1 / mNewFront, true));
+    footOnX2.Set(V, PointAlong(newFront.Stored(V), mNewFront, X2FromV, LargerX));
+    footOnX2.Set(X2Start, PointAlong(footOnX2.Stored(V), -1 / mNewFront, X2HalfLength, SmallerX));
+    footOnX2.Set(X2End, PointAlong(footOnX2.Stored(V), -1 / mNewFront, X2HalfLength, LargerX));
     for (int i : {B, A, C})
         footOnX2.Set(i, Meet(newFront.Stored(i), mNewFront, footOnX2.Stored(X2End), -1 / mNewFront));
     for (int i : {B, A, C, V})
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), mNewFront, true));
+        newPlan.Set(i,
+                    PointAlong(footOnX2.Stored(i), mNewFront, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     const Pt m2 = newPlan.Stored(V), a2 = newPlan.Stored(A);
     newPlan.Set(T, EllipseTangentsFromPoint({m2.x, m2.y}, DistanceD, DistanceD, {a2.x, a2.y}).b);
     newPlan.Set(Point1, Meet(a2, newPlan.Slope(A, T), newPlan.Stored(B), newPlan.Slope(B, C)));
@@ -164,28 +162,72 @@ MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
 // ----------------------------------------------------- drawn by the steps
-void OutlineBAC(const View& v) { v.Path(ThickPen(DarkBlue), {B, A, C, B}); }
-void LabelsOfMABC() {
+// The names of the points in each view (the text's corner from the point),
+// in italics; the indices of the new systems beside them, upright; the axes'
+// names at their ends.
+const LabelInView GivenNames[] = {{&front, {U, -16, -18, "m''"}}, {&plan, {U, -18, 3, "m'"}},
+                                  {&front, {B, -22, -10, "B''"}}, {&front, {A, -16, -18, "A''"}},
+                                  {&front, {C, -5, -20, "C''"}},  {&plan, {B, -22, -10, "B'"}},
+                                  {&plan, {A, -18, -18, "A'"}},   {&plan, {C, 5, -16, "C'"}}};
+const TableLabel NewFrontNames[] = {{U, 12, -25, "m''"}, {B, -22, 0, "B''"}, {A, -16, 2, "A''"}, {C, 7, -13, "C''"}};
+const TableLabel NewFrontIndices[] = {{U, 24, -15, "1"}, {B, -11, 10, "1"}, {A, -6, 12, "1"}, {C, 17, -3, "1"}};
+const TableLabel NewPlanNames[] = {{V, 8, -5, "m'"}, {B, -22, -12, "B'"}, {A, -12, -30, "A'"}, {C, 7, -3, "C'"}};
+const TableLabel NewPlanIndices[] = {{B, -12, -2, "2"}, {C, 17, 7, "2"}, {A, -2, -20, "2"}, {V, 20, 5, "2"}};
+const TableLabel X1Name[] = {{X1Start, -13, 3, "X"}}, X1Index[] = {{X1Start, 0, 13, "1"}};
+const TableLabel X2Name[] = {{X2End, -23, 3, "X"}}, X2Index[] = {{X2End, -10, 13, "2"}};
+// The point 1 in each view: its name and, in the new systems, its index.
+const TableLabel NewPlanName1[] = {{Point1, 3, -18, "1'"}}, NewPlanIndex1[] = {{Point1, 11, -9, "2"}};
+const TableLabel NewFrontName1[] = {{Point1, 10, 27, "1''"}}, NewFrontIndex1[] = {{Point1, 16, 36, "1"}};
+const TableLabel PlanName1[] = {{Point1, -4, 4, "1'"}};
+const TableLabel FrontName1[] = {{Point1, 5, 2, "1''"}};
+// A point's names in a view: a name at 19 in italics and its index at 14.
+void Names(const View& v, std::span<const TableLabel> names, std::span<const TableLabel> indices = {}) {
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{U, -16, -18, "m''"}});
-    plan.Labels(19, Times, Italic, {{U, -18, 3, "m'"}});
-    front.Labels(19, Times, Italic, {{B, -22, -10, "B''"}, {A, -16, -18, "A''"}, {C, -5, -20, "C''"}});
-    plan.Labels(19, Times, Italic, {{B, -22, -10, "B'"}, {A, -18, -18, "A'"}, {C, 5, -16, "C'"}});
+    v.Labels(19, Times, Italic, names);
+    v.Labels(14, Times, Regular, indices);
 }
-// The given plane, line and axis, as the task and the answer show them.
+// The names of an axis of projection: X at 19 upright, its index at 14.
+void AxisNames(const View& v, std::span<const TableLabel> name, std::span<const TableLabel> index) {
+    SelectTextColour(BlackText);
+    v.Labels(19, Times, Regular, name);
+    v.Labels(14, Times, Regular, index);
+}
+// The point 1's name at 16 and its index at 13.
+void NamesOf1(const View& v, std::span<const TableLabel> name, std::span<const TableLabel> index = {}) {
+    SelectTextColour(BlackText);
+    v.Labels(16, Times, Regular, name);
+    v.Labels(13, Times, Regular, index);
+}
+
+// The shelves in ThinPen(Black) that the names d and 1''1 stand on: from the
+// point up by `rise`, then `run` across; d's name at `name` from its point.
+struct Shelf {
+    Pt rise;
+    double run;
+};
+constexpr Shelf RadiusShelf = {{-30, -30}, -20};
+constexpr Pt RadiusNameOffset = {-42, -49};
+constexpr Shelf Point1Shelf = {{5, 50}, 20};
+void ShelfLeader(Pt p, Shelf shelf) {
+    const Pt q = p + shelf.rise;
+    sheet.Path(ThinPen(Black), {p, q, q + Pt{shelf.run, 0}});
+}
+
+void OutlineBAC(const View& v) { v.Path(ThickPen(DarkBlue), {B, A, C, B}); }
+// The given plane and line, as the task and the answer show them.
 void GivenData() {
     OutlineBAC(front);
     OutlineBAC(plan);
     front.Line(ThickPen(DarkBlue), U, V);
     plan.Line(ThickPen(DarkBlue), U, V);
 }
-// A leader in ThinPen(Black) from p to p + (dx, dy), then dx2 across: the
-// shelf a name stands on.
-void BlackShelfLeader(Pt p, double dx, double dy, double dx2) {
-    Select(ThinPen(Black));
-    const Pt q = p + Pt{dx, dy};
-    sheet.Line(p, q);
-    sheet.PathTo(q + Pt{dx2, 0});
+void NamesOfGivenData() {
+    SelectTextColour(BlackText);
+    LabelsInViews(19, Times, Italic, GivenNames);
+}
+// The sought line n in a view, from A through 1 to `reach` times A1.
+void SoughtLine(const View& v, double reach, Colour colour) {
+    sheet.Line(ThickPen(colour), v.Stored(A), NEnd(v, reach));
 }
 
 }  // namespace
@@ -206,15 +248,13 @@ void GivenPlaneLineAndPoint() {
     Construct();
     GivenData();
     sheet.ProjectionAxis(AxisY, AxisRight);
-    LabelsOfMABC();
+    NamesOfGivenData();
     Text6_15Page1();
 }
 
 void FirstNewAxis() {
     footOnX1.Line(ThinPen(Black), X1Start, X1End);
-    SelectTextColour(BlackText);
-    footOnX1.Labels(19, Times, Regular, {{X1Start, -13, 3, "X"}});
-    footOnX1.Labels(14, Times, Regular, {{X1Start, 0, 13, "1"}});
+    AxisNames(footOnX1, X1Name, X1Index);
     PrintPage(Page2);
 }
 
@@ -225,82 +265,69 @@ void NewFrontalViews() {
     }
     OutlineBAC(newFront);
     newFront.Line(ThickPen(DarkBlue), U, V);
-    SelectTextColour(BlackText);
-    newFront.Labels(19, Times, Italic,
-                    {{U, 12, -25, "m''"}, {B, -22, 0, "B''"}, {A, -16, 2, "A''"}, {C, 7, -13, "C''"}});
-    newFront.Labels(14, Times, Regular, {{U, 24, -15, "1"}, {B, -11, 10, "1"}, {A, -6, 12, "1"}, {C, 17, -3, "1"}});
+    Names(newFront, NewFrontNames, NewFrontIndices);
 }
 
 void SecondNewAxis() {
     footOnX2.Line(ThinPen(Black), X2Start, X2End);
-    SelectTextColour(BlackText);
-    footOnX2.Labels(19, Times, Regular, {{X2End, -23, 3, "X"}});
-    footOnX2.Labels(14, Times, Regular, {{X2End, -10, 13, "2"}});
+    AxisNames(footOnX2, X2Name, X2Index);
 }
 
 void NewPlanViews() {
     for (int i : {B, A, C, V}) sheet.Line(LinkPen, newFront.Stored(i), newPlan.Stored(i));
     OutlineBAC(newPlan);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V}, 2);
-    SelectTextColour(BlackText);
-    newPlan.Labels(19, Times, Italic, {{V, 8, -5, "m'"}, {B, -22, -12, "B'"}, {A, -12, -30, "A'"}, {C, 7, -3, "C'"}});
-    newPlan.Labels(14, Times, Regular, {{B, -12, -2, "2"}, {C, 17, 7, "2"}, {A, -2, -20, "2"}, {V, 20, 5, "2"}});
+    Names(newPlan, NewPlanNames, NewPlanIndices);
 }
 
 void CircleOfRadiusD() {
     const Pt radiusMark = PolarPoint(newPlan.Stored(V), DistanceD, DistanceD, RadiusMarkDegrees);
-    Select(ThickPen(Teal));
-    sheet.Circle(newPlan.Stored(V), DistanceD);
-    BlackShelfLeader(radiusMark, -30, -30, -20);
+    sheet.Circle(ThickPen(Teal), newPlan.Stored(V), DistanceD);
+    ShelfLeader(radiusMark, RadiusShelf);
     SelectTextColour(BlackText);
-    sheet.Labels(19, Times, Italic, {{radiusMark, -42, -49, "d"}});
+    sheet.Labels(19, Times, Italic, {{radiusMark, RadiusNameOffset.x, RadiusNameOffset.y, "d"}});
 }
 
 void TangentInNewPlan() {
-    sheet.Line(ThickPen(Red), newPlan.Stored(A), NEnd(newPlan, NReachNewPlan));
+    SoughtLine(newPlan, NReachNewPlan, Red);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point1, T, A}, 3);
-    SelectTextColour(BlackText);
-    newPlan.Labels(16, Times, Regular, {{Point1, 3, -18, "1'"}});
-    newPlan.Labels(13, Times, Regular, {{Point1, 11, -9, "2"}});
+    NamesOf1(newPlan, NewPlanName1, NewPlanIndex1);
 }
 
 void LineInNewFront() {
     sheet.Line(LinkPen, newPlan.Stored(Point1), newFront.Stored(Point1));
-    sheet.Line(ThickPen(Red), newFront.Stored(A), NEnd(newFront, NReachNewFront));
-    BlackShelfLeader(newFront.Stored(Point1), 5, 50, 20);
+    SoughtLine(newFront, NReachNewFront, Red);
+    ShelfLeader(newFront.Stored(Point1), Point1Shelf);
     sheet.Dots(ThinPen(Red), ColorBrush(White), {newPlan.Stored(Point1), newFront.Stored(Point1), newFront.Stored(A)});
-    SelectTextColour(BlackText);
-    newFront.Labels(16, Times, Regular, {{Point1, 10, 27, "1''"}});
-    newFront.Labels(13, Times, Regular, {{Point1, 16, 36, "1"}});
+    NamesOf1(newFront, NewFrontName1, NewFrontIndex1);
 }
 
 void LineInPlan() {
     sheet.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
-    sheet.Line(ThickPen(Red), plan.Stored(A), NEnd(plan, NReachPlan));
+    SoughtLine(plan, NReachPlan, Red);
     sheet.Dots(ThinPen(Red), ColorBrush(White), {newFront.Stored(Point1), plan.Stored(Point1), plan.Stored(A)});
-    SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Point1, -4, 4, "1'"}});
+    NamesOf1(plan, PlanName1);
 }
 
 void LineInFront() {
     sheet.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
-    sheet.Line(ThickPen(Red), front.Stored(A), NEnd(front, NReachFront));
+    SoughtLine(front, NReachFront, Red);
     sheet.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Point1), plan.Stored(Point1), front.Stored(A)});
-    SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}});
+    NamesOf1(front, FrontName1);
     PrintPage(Page3);
 }
 
+// The given data and the sought line alone, in the given data's blue.
 void Answer() {
     ClearScreen();
     GivenData();
-    sheet.Line(ThickPen(DarkBlue), front.Stored(A), NEnd(front, NReachFront));
-    sheet.Line(ThickPen(DarkBlue), plan.Stored(A), NEnd(plan, NReachPlan));
+    SoughtLine(front, NReachFront, DarkBlue);
+    SoughtLine(plan, NReachPlan, DarkBlue);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {front.Stored(Point1), plan.Stored(Point1), front.Stored(A), plan.Stored(A)});
-    SelectTextColour(BlackText);
-    sheet.Labels(16, Times, Regular, {{front.Stored(Point1), 5, 2, "1''"}, {plan.Stored(Point1), -4, 4, "1'"}});
-    LabelsOfMABC();
+    NamesOf1(front, FrontName1);
+    NamesOf1(plan, PlanName1);
+    NamesOfGivenData();
     Text6_15Page1();
     PrintPage(Page2);
     PrintPage(Page3);

@@ -7,6 +7,7 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/view_links.h"
 
 #include <cmath>
 
@@ -29,6 +30,15 @@ constexpr double Point1Share = 0.5, LevelShare = 0.6, Point2X = 232.5, Point3Sha
 constexpr double LevelOf2Y = EquatorY - LevelShare * RadiusOfSphere;
 const double RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere -
                                            (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
+// A step takes back the red construction lines of the step before by
+// drawing them again in this pen.
+constexpr Pen EraserPen = ThickPen(White);
+// The centre lines of each view run this far past the outline, and on the
+// right this far.
+constexpr double CentreLineOverhang = 10, CentreLineOverhangRight = 15;
+// The leaders the profile's names of 3 stand on: from the point up and out
+// by LeaderRise, then LeaderRun on.
+constexpr double LeaderRise = 20, LeaderRun = 20;
 
 // The curve's points in space: x across, y the plan's (its depth from the
 // plan's centre PlanCentreY), z the front's; a "Behind" point is the twin
@@ -48,56 +58,54 @@ enum : int {
     PointCount
 };
 PointTable<PointCount> P;
-const View Front(DesignUnits, P, Projection::Front), Plan(DesignUnits, P, Projection::Plan);
-// Free points of the three views are drawn through Sphere.
+// The profile lays a point's depth before the plan's centre off to the
+// right of its own axis.
+const View Front(DesignUnits, P, Projection::Front), Plan(DesignUnits, P, Projection::Plan),
+    Profile(DesignUnits, P, Projection::Profile, ProfileAxisX - PlanCentreY);
+// The sphere's outlines and centre lines in the three views: free points of
+// the sheet.
 const View Sphere(DesignUnits);
-// The profile view: a point's depth before the plan's centre carried to the
-// right of the profile's axis.
-Pt Profile(int k) { return {ProfileAxisX + (P[k].y - PlanCentreY), P[k].z}; }
+// The parallel through 2 in the profile: its ends on the outline, as the
+// profile stores them (depth, height).
+Pt ParallelProfileLeft() { return {PlanCentreY - RadiusOfParallel2, LevelOf2Y}; }
+Pt ParallelProfileRight() { return {PlanCentreY + RadiusOfParallel2, LevelOf2Y}; }
+// The sphere's centre as the profile stores it.
+constexpr Pt CentreInProfile = {PlanCentreY, EquatorY};
 
 // The slope of 3''4'' (the frontal-projecting plane of circle 3-4-5), the
 // circle's radius and the semi-axes of its ellipses in the plan and the
 // profile; the radius of the profile circle through 1 and 2.
 double Slope34Front() { return Front.Slope(Point3, Point4); }
-double RadiusOfCircle345() { return std::hypot(P[Point4].x - P[CentreO].x, P[Point4].z - P[CentreO].z); }
+double RadiusOfCircle345() { return Distance(Front.Stored(Point4), Front.Stored(CentreO)); }
 double SemiAxisOfPlanEllipse() { return P[CentreO].x - P[Point4].x; }
 double SemiAxisOfProfileEllipse() { return P[Point4].z - P[CentreO].z; }
 double RadiusOfProfileArc() { return EquatorY - P[Point1].z; }
 
-// A point on the sphere at x on the parallel of radius r, in front of the
-// plan's centre (side 1) or behind it (side -1).
-double OnParallel(double r, double x, int side) {
-    const double d = std::sqrt(r * r - (AxisX - x) * (AxisX - x));
-    return side > 0 ? PlanCentreY + d : PlanCentreY - d;
+// The points of the sphere at x on its parallel of radius r at the height
+// z, in front of the plan's centre and behind it.
+void OnParallel(int inFront, int behind, double r, double x, double z) {
+    const Crossings depths = CircleAtX(SpherePlan, r, x);
+    P[inFront] = FromProjection(depths.b, Projection::Plan, z);
+    P[behind] = FromProjection(depths.a, Projection::Plan, z);
 }
 
 void Construct() {
     const double R = RadiusOfSphere;
-    P[Point1] = Pt3{AxisX + Point1Share * R, PlanCentreY,
-                    EquatorY - std::sqrt(R * R - Point1Share * Point1Share * R * R)};
-    P[Point2] = Pt3{Point2X, OnParallel(RadiusOfParallel2, Point2X, 1), LevelOf2Y};
-    P[Point2Behind] = Pt3{Point2X, OnParallel(RadiusOfParallel2, Point2X, -1), LevelOf2Y};
-    const double x3 = AxisX - Point3Share * R;
-    P[Point3] = Pt3{x3, OnParallel(RadiusOfParallel2, x3, 1), LevelOf2Y};
-    P[Point3Behind] = Pt3{x3, OnParallel(RadiusOfParallel2, x3, -1), LevelOf2Y};
-    P[Point4] = Pt3{AxisX - std::sqrt(R * R - Point4Share * Point4Share * R * R), PlanCentreY,
-                    EquatorY + Point4Share * R};
+    P[Point1] = FromProjection(CircleAtX(SphereFront, R, AxisX + Point1Share * R).a, Projection::Front, PlanCentreY);
+    OnParallel(Point2, Point2Behind, RadiusOfParallel2, Point2X, LevelOf2Y);
+    OnParallel(Point3, Point3Behind, RadiusOfParallel2, AxisX - Point3Share * R, LevelOf2Y);
+    P[Point4] = FromProjection(CircleAtY(SphereFront, R, EquatorY + Point4Share * R).a, Projection::Front, PlanCentreY);
     // 5 where 3''4'' crosses the equator.
-    const double x5 = P[Point4].x + (EquatorY - P[Point4].z) / Slope34Front();
-    P[Point5] = Pt3{x5, OnParallel(R, x5, 1), EquatorY};
-    P[Point5Behind] = Pt3{x5, OnParallel(R, x5, -1), EquatorY};
+    OnParallel(Point5, Point5Behind, R, PointAtY(Front.Stored(Point4), Slope34Front(), EquatorY).x, EquatorY);
     const Crossings eCrossings = LineMeetsCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
-    P[EndE] = Pt3{eCrossings.b.x, PlanCentreY, eCrossings.b.y};
-    P[CentreO] = Pt3{(P[Point4].x + P[EndE].x) / 2, PlanCentreY, (P[Point4].z + P[EndE].z) / 2};
+    P[EndE] = FromProjection(eCrossings.b, Projection::Front, PlanCentreY);
+    P[CentreO] = FromProjection(Midpoint(Front.Stored(Point4), Front.Stored(EndE)), Projection::Front, PlanCentreY);
 }
 
 // A name of a point in one of the views, with the subscript "1" of a twin
 // (or NAN).
-Pt SeenAt(Projection seen, int k) {
-    return seen == Projection::Front ? Front.Stored(k) : seen == Projection::Plan ? Plan.Stored(k) : Profile(k);
-}
 struct Labelled {
-    Projection seen;
+    const View* seen;
     int k;
     double dx, dy;
     const char* text;
@@ -106,15 +114,15 @@ struct Labelled {
 
 void PointNumberLabels(std::initializer_list<Labelled> labels) {
     LabelFont(16, Times, Regular);
-    for (const Labelled& l : labels) Sphere.Label(SeenAt(l.seen, l.k), l.dx, l.dy, l.text);
+    for (const Labelled& l : labels) l.seen->Label(l.seen->Stored(l.k), l.dx, l.dy, l.text);
     ReleaseFont();
     LabelFont(13, Times, Regular);
     for (const Labelled& l : labels)
-        if (!std::isnan(l.subDx)) Sphere.Label(SeenAt(l.seen, l.k), l.subDx, l.subDy, "1");
+        if (!std::isnan(l.subDx)) l.seen->Label(l.seen->Stored(l.k), l.subDx, l.subDy, "1");
     ReleaseFont();
 }
 
-constexpr Projection InFront = Projection::Front, InPlan = Projection::Plan, InProfile = Projection::Profile;
+const View *const InFront = &Front, *const InPlan = &Plan, *const InProfile = &Profile;
 const Labelled Point1FrontLabel = {InFront, Point1, -5, -22, "1''", NAN, 0},
                Point2FrontLabel = {InFront, Point2, -19, -19, "2''", NAN, 0},
                Point3FrontLabel = {InFront, Point3, -15, -17, "3''", NAN, 0},
@@ -143,8 +151,10 @@ const Labelled Point1ProfileLabel = {InProfile, Point1, 5, 3, "1'''", NAN, 0},
 void ViewCentreLines() {
     Select(DashDotPen(Black));
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan}) {
-        Sphere.Line(Pt{centre.x - RadiusOfSphere - 10, centre.y}, Pt{centre.x + RadiusOfSphere + 15, centre.y});
-        Sphere.Line(Pt{centre.x, centre.y - RadiusOfSphere - 10}, Pt{centre.x, centre.y + RadiusOfSphere + 10});
+        Sphere.Line(Pt{centre.x - RadiusOfSphere - CentreLineOverhang, centre.y},
+                    Pt{centre.x + RadiusOfSphere + CentreLineOverhangRight, centre.y});
+        Sphere.Line(Pt{centre.x, centre.y - RadiusOfSphere - CentreLineOverhang},
+                    Pt{centre.x, centre.y + RadiusOfSphere + CentreLineOverhang});
     }
 }
 
@@ -155,10 +165,10 @@ void GivenProjection() {
 }
 
 void PointLeaders() {
-    const Pt behind = Profile(Point3Behind), front = Profile(Point3);
-    Select(ThinPen(Black));
-    Sphere.Path({behind, Pt{behind.x - 20, behind.y - 20}, Pt{behind.x - 40, behind.y - 20}});
-    Sphere.Path({front, Pt{front.x + 20, front.y - 20}, Pt{front.x + 40, front.y - 20}});
+    Profile.Path(ThinPen(Black), Profile.Stored(Point3Behind),
+                 {{0, 0}, {-LeaderRise, -LeaderRise}, {-LeaderRise - LeaderRun, -LeaderRise}});
+    Profile.Path(ThinPen(Black), Profile.Stored(Point3),
+                 {{0, 0}, {LeaderRise, -LeaderRise}, {LeaderRise + LeaderRun, -LeaderRise}});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
@@ -175,15 +185,11 @@ void HorizontalEllipse(Pen visible, Pen hidden) {
 }
 
 void ProfileEllipse() {
-    const double slopeOTo3Profile = Slope(Profile(CentreO), Profile(Point3Behind));
+    const double slopeOTo3Profile = Profile.Slope(CentreO, Point3Behind);
     Select(ThickPen(DarkBlue));
-    Sphere.Arc(Profile(CentreO), RadiusOfCircle345(), SemiAxisOfProfileEllipse(), slopeOTo3Profile, -slopeOTo3Profile,
-               FirstToFirst);
+    Profile.Arc(Profile.Stored(CentreO), RadiusOfCircle345(), SemiAxisOfProfileEllipse(), slopeOTo3Profile,
+                -slopeOTo3Profile, FirstToFirst);
 }
-
-// The parallel through 2 in the profile: its ends on the outline.
-Pt ParallelProfileLeft() { return {ProfileAxisX - RadiusOfParallel2, LevelOf2Y}; }
-Pt ParallelProfileRight() { return {ProfileAxisX + RadiusOfParallel2, LevelOf2Y}; }
 
 const TextLine Page1Lines[] = {
     {375, 300, "Построим проекции кривой,  расположенной на по-"},
@@ -228,12 +234,17 @@ void GivenCurveOnTheSphere() {
     Text7_6Page1();
 }
 
+// The parallel through 2 and 3: its trace in the front, from each point out
+// to the outline, and its link down to the plan (from the trace's right end).
+Pt ParallelFrontLeft() { return {AxisX - RadiusOfParallel2, LevelOf2Y}; }
+Pt ParallelFrontRight() { return {AxisX + RadiusOfParallel2, LevelOf2Y}; }
+Pt ParallelPlanRight() { return {AxisX + RadiusOfParallel2, PlanCentreY}; }
+
 void ParallelOfPoint2() {
-    const Pt rightEnd = {AxisX + RadiusOfParallel2, LevelOf2Y};
-    Sphere.Line(LinkPen, rightEnd, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
+    Sphere.Line(LinkPen, ParallelFrontRight(), ParallelPlanRight());
     Select(ThickPen(Red));
-    Sphere.Line(Front.Stored(Point2), rightEnd);
-    Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Front.Stored(Point2), ParallelFrontRight());
+    Sphere.Line(Front.Stored(Point3), ParallelFrontLeft());
     Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point3}, 3);
@@ -241,16 +252,15 @@ void ParallelOfPoint2() {
 }
 
 void Points2And3InPlan() {
-    Select(ThickPen(White));
-    Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
-    Sphere.Line(ThinPen(White), Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
+    Sphere.Ellipse(EraserPen, SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.WhiteLine(ParallelFrontRight(), ParallelPlanRight());
     Select(LinkPen);
-    Sphere.Line(Front.Stored(Point2), Plan.Stored(Point2Behind));
-    Sphere.Line(Front.Stored(Point3), Plan.Stored(Point3Behind));
+    LineBetweenViews(Front, Point2, Plan, Point2Behind);
+    LineBetweenViews(Front, Point3, Plan, Point3Behind);
     Select(ThickPen(Red));
     Plan.Line(Point2Behind, Point2);
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
+    Plan.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
+    Plan.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
     Select(ThinPen(Red));
     Plan.Dots({Point2Behind, Point2, Point3Behind, Point3, Point1}, 3);
     Select(ThinPen(DarkBlue));
@@ -260,9 +270,8 @@ void Points2And3InPlan() {
 }
 
 void Points2And3Marked() {
-    Select(ThickPen(White));
-    Sphere.Line(Front.Stored(Point2), Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
-    Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(EraserPen, Front.Stored(Point2), ParallelFrontRight());
+    Sphere.Line(EraserPen, Front.Stored(Point3), ParallelFrontLeft());
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point3}, 3);
 }
@@ -270,7 +279,7 @@ void Points2And3Marked() {
 void Point5OnTheEquator() {
     Select(LinkPen);
     Sphere.Line(Front.Stored(Point4), Plan.Stored(Point4));
-    Sphere.Line(Front.Stored(Point5), Plan.Stored(Point5Behind));
+    LineBetweenViews(Front, Point5, Plan, Point5Behind);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point4, Point5}, 3);
     Select(ThinPen(Red));
@@ -280,7 +289,7 @@ void Point5OnTheEquator() {
 
 void CentreOfCircle345() {
     Front.Line(ThickPen(Red), Point3, EndE);
-    Sphere.Line(LinkPen, Front.Stored(CentreO), Plan.Stored(CentreO));
+    LineBetweenViews(LinkPen, Front, CentreO, Plan, CentreO);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point5, Point3}, 3);
     Front.Dots(ThinPen(Red), ColorBrush(Red), {CentreO}, 3);
@@ -293,75 +302,86 @@ void EllipseInPlan() {
     Plan.Dots(ThinPen(Red), ColorBrush(White), {Point5Behind, Point5, Point3Behind, Point3, Point4}, 3);
 }
 
+// The profile circle through 1 and 2, behind the sphere's outline.
+void ProfileArcThrough1And2() {
+    Profile.Arc(CentreInProfile, RadiusOfProfileArc(), RadiusOfProfileArc(), Profile.Stored(Point2),
+                Profile.Stored(Point2Behind));
+}
+
 void Points1And2InProfile() {
     Select(LinkPen);
-    Sphere.Line(Front.Stored(Point2), Profile(Point2Behind));
-    Sphere.Line(Front.Stored(Point1), Profile(Point1));
+    LineBetweenViews(Front, Point2, Profile, Point2Behind);
+    LineBetweenViews(Front, Point1, Profile, Point1);
     Select(DashedPen(Blue));
-    Sphere.Arc(SphereProfile, RadiusOfProfileArc(), RadiusOfProfileArc(), Profile(Point2), Profile(Point2Behind));
+    ProfileArcThrough1And2();
     Select(ThinPen(Red));
-    Sphere.Dots({Profile(Point1), Profile(Point2Behind), Profile(Point2)}, 3);
+    Profile.Dots({Point1, Point2Behind, Point2}, 3);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point1, Point2}, 3);
     PointNumberLabels({Point1ProfileLabel, Point2ProfileBehindLabel, Point2ProfileLabel});
 }
 
+// The parallel through 2 in the profile: dashed from 2''' and 2'''1 to the
+// outline in `toOutline`, and on from the outline to 3''' and 3'''1 in the
+// given blue.
+void ParallelToOutlineInProfile(Pen toOutline) {
+    Select(toOutline);
+    Profile.Line(Profile.Stored(Point2Behind), ParallelProfileLeft());
+    Profile.Line(Profile.Stored(Point2), ParallelProfileRight());
+}
+void ParallelFromOutlineInProfile() {
+    Profile.Line(ParallelProfileLeft(), Profile.Stored(Point3Behind));
+    Profile.Line(ParallelProfileRight(), Profile.Stored(Point3));
+}
+
 void Point3InProfile() {
     Select(ThinPen(White));
-    Sphere.Line(Front.Stored(Point2), Profile(Point2Behind));
-    Sphere.Line(Front.Stored(Point1), Profile(Point1));
-    Select(DashedPen(Blue));
-    Sphere.Line(Profile(Point2Behind), ParallelProfileLeft());
-    Sphere.Line(Profile(Point2), ParallelProfileRight());
+    LineBetweenViews(Front, Point2, Profile, Point2Behind);
+    LineBetweenViews(Front, Point1, Profile, Point1);
+    ParallelToOutlineInProfile(DashedPen(Blue));
     Select(ThickPen(DarkBlue));
-    Sphere.Line(ParallelProfileLeft(), Profile(Point3Behind));
-    Sphere.Line(ParallelProfileRight(), Profile(Point3));
+    ParallelFromOutlineInProfile();
     PointLeaders();
     Select(ThinPen(Red));
-    Sphere.Dots({Profile(Point3Behind), Profile(Point3), Profile(Point2Behind), Profile(Point2)}, 3);
+    Profile.Dots({Point3Behind, Point3, Point2Behind, Point2}, 3);
     PointNumberLabels({Point3ProfileBehindLabel, Point3ProfileLabel});
 }
 
 void Point4AndCentreInProfile() {
     Select(LinkPen);
-    Sphere.Line(Front.Stored(CentreO), Profile(CentreO));
-    Sphere.Line(Front.Stored(Point4), Profile(Point4));
+    LineBetweenViews(Front, CentreO, Profile, CentreO);
+    LineBetweenViews(Front, Point4, Profile, Point4);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point4}, 3);
     Select(ThinPen(Red));
-    Sphere.Dots({Profile(Point4)}, 3);
+    Profile.Dots({Point4}, 3);
     Select(ColorBrush(Red));
     Front.Dots({CentreO}, 3);
-    Sphere.Dots({Profile(CentreO)}, 3);
+    Profile.Dots({CentreO}, 3);
     PointNumberLabels({OProfileLabel, Point4ProfileLabel});
 }
 
 void EllipseInProfile() {
     ProfileEllipse();
-    Sphere.Dots(ThinPen(Red), ColorBrush(White), {Profile(Point3Behind), Profile(Point3), Profile(Point4)}, 3);
+    Profile.Dots(ThinPen(Red), ColorBrush(White), {Point3Behind, Point3, Point4}, 3);
 }
 
 void Answer() {
     ClearScreen();
     ViewCentreLines();
     GivenProjection();
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
+    Plan.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
+    Plan.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
     Plan.Line(Point2Behind, Point2);
-    Sphere.Line(ParallelProfileLeft(), Profile(Point3Behind));
-    Sphere.Line(ParallelProfileRight(), Profile(Point3));
+    ParallelFromOutlineInProfile();
     ProfileEllipse();
     HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
-    Sphere.Arc(SphereProfile, RadiusOfProfileArc(), RadiusOfProfileArc(), Profile(Point2), Profile(Point2Behind));
-    Select(DottedPen(Blue));
-    Sphere.Line(Profile(Point2Behind), ParallelProfileLeft());
-    Sphere.Line(Profile(Point2), ParallelProfileRight());
+    ProfileArcThrough1And2();
+    ParallelToOutlineInProfile(DottedPen(Blue));
     PointLeaders();
     Front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4, Point5}, 3);
     Plan.Dots({Point2Behind, Point2, Point3Behind, Point3, Point4, Point5Behind, Point5, Point1}, 3);
-    Sphere.Dots({Profile(Point1), Profile(Point2Behind), Profile(Point2), Profile(Point3Behind), Profile(Point3),
-                 Profile(Point4), Profile(Point5Behind), Profile(Point5)},
-                3);
+    Profile.Dots({Point1, Point2Behind, Point2, Point3Behind, Point3, Point4, Point5Behind, Point5}, 3);
     PointNumberLabels({Point1FrontLabel,   Point2FrontLabel,         Point3FrontLabel,
                        Point4FrontLabel,   Point5FrontLabel,         Point2PlanBehindLabel,
                        Point2PlanLabel,    Point3PlanBehindLabel,    Point3PlanLabel,

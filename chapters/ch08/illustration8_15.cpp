@@ -13,15 +13,17 @@ namespace {
 
 // ----------------------------------------------------------------- givens
 // The ground line x, the sphere's centre O and radius, the line a through M
-// and N, drawn in the front from AFrontStart; the axis x1 stands X1Off from
-// the foot of O' on a', X1Half each side of its point there; x2 crosses b
-// X2Off beyond N on the new plane, X2Half each side; the second new plan
-// of O stands NewPlanGap further from x2 than O' from a'.
+// and N, drawn in the front from AFrontStart: M below O in the plan,
+// MBeyondOutline past the sphere's outline, N NBeyondOutline right of the
+// outline; the axis x1 stands X1Off from the foot of O' on a', X1Half each
+// side of its point there; x2 crosses b X2Off beyond N on the new plane,
+// X2Half each side; the second new plan of O stands NewPlanGap further from
+// x2 than O' from a'.
 constexpr double Ground = 250, RadiusOfSphere = 90;
 constexpr Pt3 GivenO = {140, 360, 95};
 constexpr Pt AFrontStart = {110, 240};
-constexpr Pt3 GivenM = {140, GivenO.y + RadiusOfSphere + 75, 0};
-constexpr Pt3 GivenN = {140 + RadiusOfSphere + 70, 340, 120};
+constexpr double MBeyondOutline = 75, NBeyondOutline = 70, NPlanY = 340, NFrontZ = 120;
+constexpr Pt MPlan = {GivenO.x, GivenO.y + RadiusOfSphere + MBeyondOutline};
 constexpr double X1Off = 20, X1Half = 140, X2Off = 20, X2Half = 100, NewPlanGap = 20;
 // The sphere's outline on the second new plane: the arc between the lines
 // through points ArcStartAbove above and ArcEndBelow below its centre.
@@ -31,15 +33,17 @@ constexpr double ArcStartAbove = 25, ArcEndBelow = 20;
 // end of a leader.
 constexpr double CentreLineOverhang = 5, RightAngleSide = 10;
 constexpr Pt LeaderBend = {-10, -50}, LeaderEnd = {20, -50};
-// a''  and a' are named off their left ends.
-constexpr Pt AFrontName = {AFrontStart.x, AFrontStart.y}, APlanName = {AFrontStart.x, GivenM.y};
+// The ground line runs past N by GroundPastN, in the answer by
+// GroundPastNInAnswer.
+constexpr double GroundPastN = 10, GroundPastNInAnswer = 20;
 
 // --------------------------------------------------------------- points
 // Points in space in both given views (plan x, y; front x, z): O, M, N and
-// the nearest points A on a and B on the sphere; then points of the sheet,
-// set and drawn through the plan's view: the foot of O' on a', the axis x1
-// through X1Point, the axis x2 through X2Point, the ends of the sphere's
-// outline on the second new plan, and the right angle's mark.
+// the nearest points A on a and B on the sphere; then points of one view
+// each: the foot of O' on a' (plan); the axis x1 through X1Point (feet on
+// x1), the axis x2 through X2Point (feet on x2), the ends of the sphere's
+// outline on the second new plan, and the right angle's mark at A'' on the
+// first new front.
 enum : int {
     O,
     M,
@@ -62,8 +66,8 @@ enum : int {
 };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The sheet's points are the plan view's entries.
-const View& d = plan;
+// Free points of the sheet: the line a'' from its start, the ground line.
+const View sheet(DesignUnits);
 // The two changes of planes: the new frontal views of O, M, N, A and B with
 // their feet on x1, and the second new plans of O, A (where a is a point)
 // and B with their feet on x2.
@@ -81,73 +85,101 @@ double SlopeOfLineANewFront() { return newFront.Slope(M, N); }
 // from there.
 void NewFrontal(int i) {
     const double k = SlopeOfLineAPlan();
-    footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, d.Stored(X1Point), k));
+    footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Point), k));
     newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, Ground - front.Stored(i).y, LargerX));
 }
 
 // The construction from the givens, in the order the steps show it.
 void Construct() {
     P[O] = GivenO;
-    P[M] = GivenM;
-    P[N] = GivenN;
-    P[M].z = AFrontStart.y + SlopeOfLineAFront() * (GivenM.x - AFrontStart.x);
+    P[N] = {GivenO.x + RadiusOfSphere + NBeyondOutline, NPlanY, NFrontZ};
+    P[M] = FromProjection(MPlan, Projection::Plan, PointAtX(AFrontStart, SlopeOfLineAFront(), MPlan.x).y);
     const double kPlan = SlopeOfLineAPlan();
     // x1 parallel to a', and the new frontal views over it.
-    d.Set(FootOfOOnA, Meet(plan.Stored(O), -1 / kPlan, plan.Stored(M), kPlan));
-    d.Set(X1Point, PointAlong(d.Stored(FootOfOOnA), -1 / kPlan, X1Off, LargerX));
-    d.Set(X1Start, PointAlong(d.Stored(X1Point), kPlan, X1Half, SmallerX));
-    d.Set(X1End, PointAlong(d.Stored(X1Point), kPlan, X1Half, LargerX));
+    plan.Set(FootOfOOnA, Meet(plan.Stored(O), -1 / kPlan, plan.Stored(M), kPlan));
+    footOnX1.Set(X1Point, PointAlong(plan.Stored(FootOfOOnA), -1 / kPlan, X1Off, LargerX));
+    footOnX1.Set(X1Start, PointAlong(footOnX1.Stored(X1Point), kPlan, X1Half, SmallerX));
+    footOnX1.Set(X1End, PointAlong(footOnX1.Stored(X1Point), kPlan, X1Half, LargerX));
     for (int i : {O, M, N}) NewFrontal(i);
     // x2 square to a on the new frontal plane; there a is the point A, O
     // as far from x2 as O' is from a', and B on the outline towards A.
     const double k = SlopeOfLineANewFront();
-    d.Set(X2Point, PointAlong(newFront.Stored(N), k, X2Off, LargerX));
-    d.Set(X2Start, PointAlong(d.Stored(X2Point), -1 / k, X2Half, SmallerX));
-    d.Set(X2End, PointAlong(d.Stored(X2Point), -1 / k, X2Half, LargerX));
-    footOnX2.Set(O, Meet(newFront.Stored(O), k, d.Stored(X2Point), -1 / k));
-    newPlan.Set(O, PointAlong(footOnX2.Stored(O), k, Distance(d, FootOfOOnA, O) + NewPlanGap, LargerX));
-    newPlan.Set(A, PointAlong(d.Stored(X2Point), k, X2Off, LargerX));
+    footOnX2.Set(X2Point, PointAlong(newFront.Stored(N), k, X2Off, LargerX));
+    footOnX2.Set(X2Start, PointAlong(footOnX2.Stored(X2Point), -1 / k, X2Half, SmallerX));
+    footOnX2.Set(X2End, PointAlong(footOnX2.Stored(X2Point), -1 / k, X2Half, LargerX));
+    footOnX2.Set(O, Meet(newFront.Stored(O), k, footOnX2.Stored(X2Point), -1 / k));
+    newPlan.Set(O, PointAlong(footOnX2.Stored(O), k, Distance(plan, FootOfOOnA, O) + NewPlanGap, LargerX));
+    newPlan.Set(A, PointAlong(footOnX2.Stored(X2Point), k, X2Off, LargerX));
     const Pt o = newPlan.Stored(O);
-    d.Set(ArcStartNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
-    d.Set(ArcEndNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
+    newPlan.Set(ArcStartNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
+    newPlan.Set(ArcEndNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
     newPlan.Set(B, PointsAlong(o, newPlan.Slope(O, A), RadiusOfSphere).a);
     // Back: A'' on the new frontal plane at the foot of the perpendicular
     // from O to a, B'' on it; A' and B' on their link lines from there, A''
     // and B'' on a'' and on O''A''.
     newFront.Set(A, Meet(newFront.Stored(O), -1 / k, newFront.Stored(M), k));
-    d.Set(RightAngleMarkStart, PointAlong(newFront.Stored(A), k, RightAngleSide, LargerX));
-    d.Set(RightAngleMarkEnd, PointAlong(newFront.Stored(A), -1 / k, RightAngleSide, LargerX));
-    d.Meet(RightAngleMarkCorner, RightAngleMarkEnd, k, RightAngleMarkStart, -1 / k);
+    newFront.Set(RightAngleMarkStart, PointAlong(newFront.Stored(A), k, RightAngleSide, LargerX));
+    newFront.Set(RightAngleMarkEnd, PointAlong(newFront.Stored(A), -1 / k, RightAngleSide, LargerX));
+    newFront.Meet(RightAngleMarkCorner, RightAngleMarkEnd, k, RightAngleMarkStart, -1 / k);
     newFront.Set(B, Meet(newPlan.Stored(B), k, newFront.Stored(A), -1 / k));
     const Pt aPlan = Meet(newFront.Stored(A), -1 / kPlan, plan.Stored(M), kPlan);
-    P[A] = {aPlan.x, aPlan.y, AFrontStart.y + SlopeOfLineAFront() * (aPlan.x - AFrontStart.x)};
+    P[A] = FromProjection(aPlan, Projection::Plan, PointAtX(AFrontStart, SlopeOfLineAFront(), aPlan.x).y);
     const Pt bPlan = Meet(newFront.Stored(B), -1 / kPlan, plan.Stored(O), plan.Slope(O, A));
-    P[B] = {bPlan.x, bPlan.y, P[O].z + front.Slope(O, A) * (bPlan.x - P[O].x)};
+    P[B] = FromProjection(bPlan, Projection::Plan, PointAtX(front.Stored(O), front.Slope(O, A), bPlan.x).y);
+}
+
+// ---------------------------------------------------------------- names
+// Each view's names of its points (the text's corner from the point), in
+// italics at 19, the indices of the new systems' views at 14 beside them.
+const TableLabel FrontNameOfO[] = {{O, -26, -18, "O''"}}, PlanNameOfO[] = {{O, -20, -18, "O'"}};
+// a'' and a' are named off the x where a'' starts, a' at the depth of M'.
+constexpr FreeLabel FrontNameOfLineA = {AFrontStart, 55, -33, "a''"};
+constexpr FreeLabel PlanNameOfLineA = {{AFrontStart.x, MPlan.y}, 50, -58, "a'"};
+// A point's name on a new plane and its index, set in turn.
+struct NameAndIndex {
+    TableLabel name, index;
+};
+const NameAndIndex NewFrontNamesOfOA[] = {{{O, -36, -10, "O''"}, {O, -24, 0, "1"}},
+                                          {{M, 40, -53, "a''"}, {M, 51, -43, "1"}}};
+const NameAndIndex NewPlanNamesOfOA[] = {{{O, -11, 7, "O'"}, {O, 1, 17, "2"}},
+                                         {{A, -18, -28, "a'"}, {A, -7, -18, "2"}}};
+const NameAndIndex NewPlanNamesOfBA[] = {{{B, 7, -21, "B'"}, {B, 17, -11, "2"}},
+                                         {{A, 2, -28, "= A'"}, {A, 28, -18, "2"}}};
+const NameAndIndex NewFrontNameOfA[] = {{{A, -2, -74, "A''"}, {A, 9, -64, "1"}}};
+const NameAndIndex NewFrontNameOfB[] = {{{B, 10, -6, "B''"}, {B, 21, 4, "1"}}};
+const TableLabel PlanNameOfA[] = {{A, 10, -13, "A'"}}, PlanNameOfB[] = {{B, -18, -26, "B'"}};
+const TableLabel FrontNameOfA[] = {{A, 10, -8, "A''"}}, FrontNameOfB[] = {{B, -8, -24, "B''"}};
+// The answer, with the links gone, sets B' nearer its dot.
+const TableLabel PlanNameOfBInAnswer[] = {{B, -8, -23, "B'"}};
+void Names(const View& v, std::span<const TableLabel> names) { v.Labels(19, Times, Italic, names); }
+void Names(const View& v, std::span<const NameAndIndex> names) {
+    for (const NameAndIndex& n : names) {
+        v.Labels(19, Times, Italic, {n.name});
+        v.Labels(14, Times, Regular, {n.index});
+    }
 }
 
 void CentreLinesAbout(Pt centre) {
     const double h = RadiusOfSphere + CentreLineOverhang;
-    d.CentreLines(DashDotPen(Black), centre, h, h);
+    sheet.CentreLines(DashDotPen(Black), centre, h, h);
 }
 
-void GivenViews(double groundTo) {
+void GivenViews(double groundPastN) {
     Select(ThickPen(DarkBlue));
-    d.Circle(front.Stored(O), RadiusOfSphere);
-    d.Circle(plan.Stored(O), RadiusOfSphere);
-    d.Line(AFrontStart, front.Stored(N));
+    front.Circle(O, RadiusOfSphere);
+    plan.Circle(O, RadiusOfSphere);
+    sheet.Line(AFrontStart, front.Stored(N));
     plan.Line(M, N);
     Select(ColorBrush(DarkBlue));
     plan.Dots({O}, 2);
     front.Dots({O}, 2);
     CentreLinesAbout(front.Stored(O));
     CentreLinesAbout(plan.Stored(O));
-    Select(ThinPen(Black));
-    d.Line(Pt{0, Ground}, Pt{P[N].x + groundTo, Ground});
+    sheet.Line(ThinPen(Black), Pt{0, Ground}, Pt{P[N].x + groundPastN, Ground});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {TableLabel{O, -26, -18, "O''"}});
-    plan.Labels(19, Times, Italic, {TableLabel{O, -20, -18, "O'"}});
-    d.Labels(19, Times, Italic, {FreeLabel{AFrontName, 55, -33, "a''"}});
-    d.Labels(19, Times, Italic, {FreeLabel{APlanName, 50, -58, "a'"}});
+    Names(front, FrontNameOfO);
+    Names(plan, PlanNameOfO);
+    sheet.Labels(19, Times, Italic, {FrontNameOfLineA, PlanNameOfLineA});
 }
 
 }  // namespace
@@ -157,36 +189,32 @@ namespace {
 void GivenSphereAndLine() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
     Construct();
-    GivenViews(10);
+    GivenViews(GroundPastN);
     Text8_15Page1();
 }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    d.Line(X1Start, X1End);
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
     Text8_15Page2();
 }
 
 void LineParallelToNewPlane() {
     Select(ThinPen(DarkGreen));
-    d.Path({front.Stored(O), plan.Stored(O), newFront.Stored(O)});
-    d.Path({plan.Stored(O), plan.Stored(M), newFront.Stored(M)});
-    d.Path({front.Stored(N), plan.Stored(N), newFront.Stored(N)});
+    sheet.Path({front.Stored(O), plan.Stored(O), newFront.Stored(O)});
+    sheet.Path({plan.Stored(O), plan.Stored(M), newFront.Stored(M)});
+    sheet.Path({front.Stored(N), plan.Stored(N), newFront.Stored(N)});
     Select(ThinPen(DarkBlue));
     newFront.Dots({O}, 2);
     Select(ThickPen(DarkBlue));
     newFront.Line(M, N);
-    d.Circle(newFront.Stored(O), RadiusOfSphere);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), newFront.Stored(M), newFront.Stored(N)},
-           3);
-    newFront.Labels(19, Times, Italic, {TableLabel{O, -36, -10, "O''"}});
-    newFront.Labels(14, Times, Regular, {TableLabel{O, -24, 0, "1"}});
-    newFront.Labels(19, Times, Italic, {TableLabel{M, 40, -53, "a''"}});
-    newFront.Labels(14, Times, Regular, {TableLabel{M, 51, -43, "1"}});
+    newFront.Circle(O, RadiusOfSphere);
+    sheet.Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), newFront.Stored(M), newFront.Stored(N)}, 3);
+    Names(newFront, NewFrontNamesOfOA);
 }
 
-void NewAxisX2() { d.Line(ThinPen(Black), X2Start, X2End); }
+void NewAxisX2() { footOnX2.Line(ThinPen(Black), X2Start, X2End); }
 
 void LineProjecting() {
     Select(ThinPen(DarkGreen));
@@ -198,11 +226,9 @@ void LineProjecting() {
     Select(ColorBrush(White));
     newFront.Dots({N}, 3);
     Select(ThickPen(DarkBlue));
-    d.Arc(newPlan.Stored(O), RadiusOfSphere, RadiusOfSphere, d.Stored(ArcStartNewPlan), d.Stored(ArcEndNewPlan));
-    newPlan.Labels(19, Times, Italic, {TableLabel{O, -11, 7, "O'"}});
-    newPlan.Labels(14, Times, Regular, {TableLabel{O, 1, 17, "2"}});
-    newPlan.Labels(19, Times, Italic, {TableLabel{A, -18, -28, "a'"}});
-    newPlan.Labels(14, Times, Regular, {TableLabel{A, -7, -18, "2"}});
+    newPlan.Arc(newPlan.Stored(O), RadiusOfSphere, RadiusOfSphere, newPlan.Stored(ArcStartNewPlan),
+                newPlan.Stored(ArcEndNewPlan));
+    Names(newPlan, NewPlanNamesOfOA);
 }
 
 void NearestPointB2() {
@@ -210,25 +236,20 @@ void NearestPointB2() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newPlan.Dots({A}, 3);
-    newPlan.Labels(19, Times, Italic, {TableLabel{B, 7, -21, "B'"}});
-    newPlan.Labels(14, Times, Regular, {TableLabel{B, 17, -11, "2"}});
-    newPlan.Labels(19, Times, Italic, {TableLabel{A, 2, -28, "= A'"}});
-    newPlan.Labels(14, Times, Regular, {TableLabel{A, 28, -18, "2"}});
+    Names(newPlan, NewPlanNamesOfBA);
 }
 
 void PerpendicularFromCentre() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
-    const Pt a = newFront.Stored(A);
-    d.Path({a, a + LeaderBend, a + LeaderEnd});
-    d.Dots({Midpoint(d.Stored(RightAngleMarkStart), d.Stored(RightAngleMarkEnd))}, 1);
+    newFront.Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
+    newFront.Path(newFront.Stored(A), {{0, 0}, LeaderBend, LeaderEnd});
+    newFront.Dots({Midpoint(newFront.Stored(RightAngleMarkStart), newFront.Stored(RightAngleMarkEnd))}, 1);
     newFront.Line(ThickPen(Teal), O, A);
     Select(ColorBrush(DarkBlue));
     newFront.Dots({O}, 2);
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    newFront.Labels(19, Times, Italic, {TableLabel{A, -2, -74, "A''"}});
-    newFront.Labels(14, Times, Regular, {TableLabel{A, 9, -64, "1"}});
+    Names(newFront, NewFrontNameOfA);
 }
 
 void PointB1() {
@@ -236,8 +257,7 @@ void PointB1() {
     TwoViewLink(newPlan, newFront, B);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
-    newFront.Labels(19, Times, Italic, {TableLabel{B, 10, -6, "B''"}});
-    newFront.Labels(14, Times, Regular, {TableLabel{B, 21, 4, "1"}});
+    Names(newFront, NewFrontNameOfB);
 }
 
 void PointAPlan() {
@@ -245,7 +265,7 @@ void PointAPlan() {
     TwoViewLink(newFront, plan, A);
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
-    plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
+    Names(plan, PlanNameOfA);
 }
 
 void PerpendicularPlan() {
@@ -259,7 +279,7 @@ void PointBPlan() {
     TwoViewLink(newFront, plan, B);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
-    plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
+    Names(plan, PlanNameOfB);
 }
 
 void PointAFront() {
@@ -267,7 +287,7 @@ void PointAFront() {
     TwoViewLink(plan, front, A);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
-    front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});
+    Names(front, FrontNameOfA);
 }
 
 void PerpendicularFront() {
@@ -281,20 +301,20 @@ void PointBFront() {
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     plan.Dots({B}, 3);
-    front.Labels(19, Times, Italic, {TableLabel{B, -8, -24, "B''"}});
+    Names(front, FrontNameOfB);
 }
 
 void Answer() {
     ClearScreen();
-    GivenViews(20);
+    GivenViews(GroundPastNInAnswer);
     Select(ThinPen(Teal));
     front.Line(O, A);
     plan.Line(O, A);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)}, 3);
-    plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
-    plan.Labels(19, Times, Italic, {TableLabel{B, -8, -23, "B'"}});
-    front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});
-    front.Labels(19, Times, Italic, {TableLabel{B, -8, -24, "B''"}});
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)}, 3);
+    Names(plan, PlanNameOfA);
+    Names(plan, PlanNameOfBInAnswer);
+    Names(front, FrontNameOfA);
+    Names(front, FrontNameOfB);
     Text8_15Page1();
 }
 
@@ -362,5 +382,5 @@ void Text8_15Page1() { PrintPage(Page1); }
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{330, 65}, WindowEdge::Right);
+    sheet.Line(Pt{330, 65}, WindowEdge::Right);
 }

@@ -9,12 +9,10 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
-
-// The cube, the directrices and the generators are design values, drawn
-// through this drawing.
-const View d(DesignUnits);
 
 // ------------------------------------------------------------ the cube
 // The cube in oblique projection: its front face's top left corner and its
@@ -22,43 +20,47 @@ const View d(DesignUnits);
 // diagonal of a unit square.  The directrix a runs from the front face's
 // bottom left corner to the back face's top left one, b from the back
 // face's bottom right corner to the front face's top right one; the
-// generators are drawn with their ends' marks a unit to the right, at most
-// MaxHalvings times halved.
+// generators halve their spacing along a and b a press, MaxHalvings times.
 constexpr Pt FrontTopLeft = {20, 150};
 constexpr double Edge = 335, ObliqueShare = 0.45;
 constexpr int MaxHalvings = 5;
 const double Depth = ObliqueShare * Edge / std::sqrt(2.0);
-// a from its start (the front face's bottom left corner) by the step (Depth,
-// -(Edge + Depth)), b from its start (the back face's bottom right corner) by
-// (-Depth, Depth - Edge).
-Pt FirstOnA() { return {FrontTopLeft.x, FrontTopLeft.y + Edge}; }
-Pt FirstOnB() { return {FrontTopLeft.x + Depth + Edge, FrontTopLeft.y - Depth + Edge}; }
-Pt StepOnA() { return {Depth, -(Edge + Depth)}; }
-Pt StepOnB() { return {-Depth, Depth - Edge}; }
-// The generators' end marks stand a unit to the right of their ends.
-constexpr Pt EndMark = {1, 0};
+// The figure sets the dots at the generators' ends on a and b 1 to the
+// right of the ends, in the cube and in the plan.
+constexpr Pt EndDotOffset = {1, 0};
+// The names of a, b and of the plane of parallelism П1 in the cube: a
+// GivenNameAHeight below the back face's top, b on the level of the front
+// face's top.
+constexpr double GivenNameAHeight = 160;
 
-// What a press changes: how many times the generators' spacing has been
-// halved.
-struct State {
-    int halvings;
-} Halving;
+// The cube's corners, front face and back face, in the oblique picture.
+enum : int { FrontTL, FrontTR, FrontBR, FrontBL, BackTL, BackTR, BackBR, BackBL, CubeCorners };
+PointTable<CubeCorners> Cube;
+const View oblique(DesignUnits, Cube, Projection::Plan);
 
-// The generators at the spacing of the halvings so far, with dots at their
-// ends: the steps along a and b halved once a halving.
+void ConstructCube() {
+    const Pt back = FrontTopLeft + Pt{Depth, -Depth};
+    for (auto [tl, tr, br, bl, at] : {std::tuple{FrontTL, FrontTR, FrontBR, FrontBL, FrontTopLeft},
+                                      std::tuple{BackTL, BackTR, BackBR, BackBL, back}}) {
+        oblique.Set(tl, at);
+        oblique.Set(tr, at + Pt{Edge, 0});
+        oblique.Set(br, at + Pt{Edge, Edge});
+        oblique.Set(bl, at + Pt{0, Edge});
+    }
+}
+
+// The generators at the spacing of the halvings so far (StepRepeat), with
+// dots at their ends: the points that divide a and b into 2, 4, 8 ...
+// equal parts.
 void DrawSkewPlaneGenerators() {
-    const double scale = 1 << (Halving.halvings + 1);
-    const Pt stepA = StepOnA() / scale, stepB = StepOnB() / scale;
-    const Pt a0 = FirstOnA(), b0 = FirstOnB();
-    double px = a0.x + stepA.x, py = a0.y + stepA.y, qx = b0.x + stepB.x, qy = b0.y + stepB.y;
-    while (px < FrontTopLeft.x + Depth - stepA.x / 2) {
-        d.Line(Pt{px, py}, Pt{qx, qy});
-        d.Dots({Pt{px, py} + EndMark}, 3);
-        d.Dots({Pt{qx, qy} + EndMark}, 3);
-        px += stepA.x;
-        py += stepA.y;
-        qx += stepB.x;
-        qy += stepB.y;
+    const int parts = 1 << (StepRepeat() + 1);
+    for (int k = 1; k < parts; ++k) {
+        const double t = static_cast<double>(k) / parts;
+        const Pt onA = PointAt(oblique.Stored(FrontBL), oblique.Stored(BackTL), t);
+        const Pt onB = PointAt(oblique.Stored(BackBR), oblique.Stored(FrontTR), t);
+        oblique.Line(onA, onB);
+        oblique.Dots({onA + EndDotOffset}, 3);
+        oblique.Dots({onB + EndDotOffset}, 3);
     }
 }
 
@@ -68,33 +70,41 @@ void DrawSkewPlaneGenerators() {
 enum : int { AStart, AEnd, BStart, BEnd, A, B, One, Two, Three, Four, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The projection axis and the names of a and b: free points of the sheet.
+const View sheet(DesignUnits);
 constexpr Pt3 GivenAStart = {45, 530, 10}, GivenAEnd = {160, 290, 270};
 constexpr Pt3 GivenBStart = {320, 290, 230}, GivenBEnd = {470, 530, 60};
 constexpr Pt APlan = {220, 360}, BPlan = {270, 470};
 constexpr double MongeAxisY = 280, MongeAxisEnd = 470;
-constexpr Pt AFrontNameAt = {30, 30}, APlanNameAt = {36, 490}, BFrontNameAt = {470, 62}, BPlanNameAt = {466, 490};
-constexpr Pt ANameAt = {223, 363}, BNameAt = {273, 473};
-// The marks of the generators' ends on a stand a unit right of them, the
-// front mark of 4 a unit lower, A'' a unit lower too.
-constexpr Pt MarkOnA = {1, 0}, MarkOf4Front = {0, 1}, MarkOfAFront = {0, 1};
+// The figure sets the front dots of 4 and A 1 below the points.
+constexpr Pt DotBelowOffset = {0, 1};
+
+// ------------------------------------------------------------------ names
+const FreeLabel NamesOfAAndB[] = {{{30, 30}, 0, 0, "a''"},
+                                  {{36, 490}, 0, 0, "a'"},
+                                  {{470, 62}, 0, 0, "b''"},
+                                  {{466, 490}, 0, 0, "b'"}};
+const TableLabel PlanNameOfA[] = {{A, 3, 3, "A'"}}, PlanNameOfB[] = {{B, 3, 3, "B'"}};
+const TableLabel FrontNameOfA[] = {{A, -4, -22, "A''"}}, FrontNameOfB[] = {{B, -4, -24, "B''"}};
+const TableLabel PlanNamesOf12[] = {{One, -17, -8, "1'"}, {Two, 10, -8, "2'"}};
+const TableLabel FrontNamesOf12[] = {{One, -20, -8, "1''"}, {Two, 10, -8, "2''"}};
+const TableLabel PlanNamesOf34[] = {{Three, -17, -8, "3'"}, {Four, 10, -8, "4'"}};
+const TableLabel FrontNamesOf34[] = {{Three, -20, -8, "3''"}, {Four, 10, -8, "4''"}};
+void PointNames(const View& v, std::span<const TableLabel> names) { v.Labels(20, Times, Italic, names); }
+void GeneratorEndNames(const View& v, std::span<const TableLabel> names) { v.Labels(16, Times, Regular, names); }
 
 // The generator through a point whose plan is at height y: parallel to the
-// plane of parallelism (level in the plan), from a to b; in the front, x
-// carried to a'' and b''.
-Pt3 OnAAtPlanY(double y) {
-    const Pt3 s = GivenAStart, e = GivenAEnd;
-    const double x = s.x + (y - s.y) * (e.x - s.x) / (e.y - s.y);
-    return {x, y, s.z + (x - s.x) * (e.z - s.z) / (e.x - s.x)};
+// plane of parallelism (level in the plan), from a to b; in the front, the
+// point of a'' (or b'') at the x found in the plan.
+Pt3 OnLineAtPlanY(Pt3 start, Pt3 end, double y) {
+    const Pt startPlan = ProjectionOf(start, Projection::Plan), endPlan = ProjectionOf(end, Projection::Plan);
+    const Pt startFront = ProjectionOf(start, Projection::Front), endFront = ProjectionOf(end, Projection::Front);
+    const Pt plan = PointAtY(startPlan, Slope(startPlan, endPlan), y);
+    return FromProjection(plan, Projection::Plan, PointAtX(startFront, Slope(startFront, endFront), plan.x).y);
 }
-Pt3 OnBAtPlanY(double y) {
-    const Pt3 s = GivenBStart, e = GivenBEnd;
-    const double x = s.x + (y - s.y) * (e.x - s.x) / (e.y - s.y);
-    return {x, y, s.z + (x - s.x) * (e.z - s.z) / (e.x - s.x)};
-}
-// The front height at x of the generator from entry `onA` to entry `onB`.
-double FrontalAt(int onA, int onB, double x) {
-    const Pt3 g1 = P[onA], g2 = P[onB];
-    return g1.z + (x - g1.x) * (g2.z - g1.z) / (g2.x - g1.x);
+// The point of the generator from entry `onA` to entry `onB` whose plan is p.
+Pt3 OnGenerator(int onA, int onB, Pt p) {
+    return FromProjection(p, Projection::Plan, PointAtX(front.Stored(onA), front.Slope(onA, onB), p.x).y);
 }
 
 // The Monge construction: the generators 1-2 through A and 3-4 through B,
@@ -104,63 +114,55 @@ void Construct() {
     P[AEnd] = GivenAEnd;
     P[BStart] = GivenBStart;
     P[BEnd] = GivenBEnd;
-    P[One] = OnAAtPlanY(APlan.y);
-    P[Two] = OnBAtPlanY(APlan.y);
-    P[Three] = OnAAtPlanY(BPlan.y);
-    P[Four] = OnBAtPlanY(BPlan.y);
-    P[A] = {APlan.x, APlan.y, FrontalAt(One, Two, APlan.x)};
-    P[B] = {BPlan.x, BPlan.y, FrontalAt(Three, Four, BPlan.x)};
+    P[One] = OnLineAtPlanY(GivenAStart, GivenAEnd, APlan.y);
+    P[Two] = OnLineAtPlanY(GivenBStart, GivenBEnd, APlan.y);
+    P[Three] = OnLineAtPlanY(GivenAStart, GivenAEnd, BPlan.y);
+    P[Four] = OnLineAtPlanY(GivenBStart, GivenBEnd, BPlan.y);
+    P[A] = OnGenerator(One, Two, APlan);
+    P[B] = OnGenerator(Three, Four, BPlan);
 }
 
-// The marks of a generator's ends in one view: the end on a moved by
-// MarkOnA, the end on b by `bMark`.
-void EndMarks(const View& view, int onA, int onB, Pt bMark = {0, 0}) {
-    d.Dots({view.Stored(onA) + MarkOnA}, 3);
-    d.Dots({view.Stored(onB) + bMark}, 3);
+// The dots of a generator's ends in one view: the end on a moved by
+// EndDotOffset, the end on b by `bOffset`.
+void EndMarks(const View& view, int onA, int onB, Pt bOffset = {0, 0}) {
+    sheet.Dots({view.Stored(onA) + EndDotOffset}, 3);
+    sheet.Dots({view.Stored(onB) + bOffset}, 3);
 }
 
 void GivenCube() {
     SetCaption("    8.8  Косая  плоскость");
-    const double fx = FrontTopLeft.x, fy = FrontTopLeft.y;
+    ConstructCube();
     Select(ThinPen(Black));
-    d.Rectangle({fx, fy}, {fx + Edge, fy + Edge});
-    const double bx = fx + Depth, by = fy - Depth;
-    d.Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
-    d.Line(Pt{fx, fy}, Pt{bx, by});
-    d.Line(Pt{fx + Edge, fy}, Pt{bx + Edge, by});
-    d.Line(Pt{fx + Edge, fy + Edge}, Pt{bx + Edge, by + Edge});
-    d.Line(Pt{fx, fy + Edge}, Pt{bx, by + Edge});
+    oblique.Rectangle(oblique.Stored(FrontTL), oblique.Stored(FrontBR));
+    oblique.Path({BackTL, BackBL, BackBR, BackTR, BackTL});
+    for (auto [front, back] : {std::pair{FrontTL, BackTL}, {FrontTR, BackTR}, {FrontBR, BackBR}, {FrontBL, BackBL}})
+        oblique.Line(front, back);
     Select(ThickPen(DarkBlue));
-    d.Line(FirstOnA(), Pt{bx, by});
-    d.Line(FirstOnB(), Pt{fx + Edge, fy});
+    oblique.Line(FrontBL, BackTL);
+    oblique.Line(BackBR, FrontTR);
     SelectTextColour(BlackText);
-    d.Labels(23, Times, Italic,
-             {FreeLabel{{FirstOnA().x, fy - Depth + 160}, 45, 0, "a"}, {{FirstOnB().x, fy}, -55, 70, "b"}});
-    d.Labels(25, Times, Regular, {FreeLabel{FirstOnA(), 150, 6, "П"}});
-    d.Labels(19, Times, Regular, {FreeLabel{FirstOnA(), 167, 17, "1"}});
+    const Pt a = oblique.Stored(FrontBL);
+    oblique.Labels(23, Times, Italic,
+                   {FreeLabel{{a.x, oblique.Stored(BackTL).y + GivenNameAHeight}, 45, 0, "a"},
+                    {{oblique.Stored(BackBR).x, oblique.Stored(FrontTL).y}, -55, 70, "b"}});
+    oblique.Labels(25, Times, Regular, {FreeLabel{a, 150, 6, "П"}});
+    oblique.Labels(19, Times, Regular, {FreeLabel{a, 167, 17, "1"}});
     Text8_8Page1();
 }
 
 void SkewDirectrices() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Line(FirstOnA(), FirstOnB());
-    d.Line(Pt{FirstOnA().x + Depth, FrontTopLeft.y - Depth}, Pt{FirstOnA().x + Edge, FrontTopLeft.y});
-    Halving.halvings = 0;
+    oblique.Line(FrontBL, BackBR);
+    oblique.Line(BackTL, FrontTR);
 }
 
-void GeneratorsByHalving() {
-    DrawSkewPlaneGenerators();
-    if (Halving.halvings + 1 < MaxHalvings) {
-        ++Halving.halvings;
-        HoldStep();
-    }
-}
+void GeneratorsByHalving() { DrawSkewPlaneGenerators(); }
 
 void MongeDrawing() {
     Construct();
     ClearScreen();
-    d.Line(ThinPen(Black), Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
+    sheet.Line(ThinPen(Black), Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
     Select(ThickPen(DarkBlue));
     front.Line(AStart, AEnd);
     front.Line(BStart, BEnd);
@@ -174,12 +176,8 @@ void MongeDrawing() {
     front.Line(AEnd, BStart);
     plan.Dots({A}, 3);
     SelectTextColour(BlackText);
-    d.Labels(23, Times, Italic,
-             {FreeLabel{AFrontNameAt, 0, 0, "a''"},
-              {APlanNameAt, 0, 0, "a'"},
-              {BFrontNameAt, 0, 0, "b''"},
-              {BPlanNameAt, 0, 0, "b'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{ANameAt, 0, 0, "A'"}});
+    for (const FreeLabel& name : NamesOfAAndB) sheet.Labels(23, Times, Italic, {name});
+    PointNames(plan, PlanNameOfA);
     Text8_8Page2();
 }
 
@@ -188,7 +186,7 @@ void GeneratorThroughA() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     EndMarks(plan, One, Two);
-    plan.Labels(16, Times, Regular, {TableLabel{One, -17, -8, "1'"}, {Two, 10, -8, "2'"}});
+    GeneratorEndNames(plan, PlanNamesOf12);
 }
 
 void LinksOfGeneratorA() {
@@ -199,7 +197,7 @@ void LinksOfGeneratorA() {
     front.Dots({One}, 3);
     front.Dots({Two}, 3);
     EndMarks(plan, One, Two);
-    front.Labels(16, Times, Regular, {TableLabel{One, -20, -8, "1''"}, {Two, 10, -8, "2''"}});
+    GeneratorEndNames(front, FrontNamesOf12);
 }
 
 void FrontalGeneratorA() {
@@ -212,13 +210,13 @@ void FrontalGeneratorA() {
 void PointAFront() {
     Select(EmeraldPen);
     TwoViewLink(plan, front, A);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A) + MarkOfAFront, plan.Stored(A)});
-    front.Labels(20, Times, Italic, {TableLabel{A, -4, -22, "A''"}});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A) + DotBelowOffset, plan.Stored(A)});
+    PointNames(front, FrontNameOfA);
 }
 
 void PointBPlan() {
     plan.Dots({B}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{BNameAt, 0, 0, "B'"}});
+    PointNames(plan, PlanNameOfB);
 }
 
 void GeneratorThroughB() {
@@ -226,7 +224,7 @@ void GeneratorThroughB() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     EndMarks(plan, Three, Four);
-    plan.Labels(16, Times, Regular, {TableLabel{Three, -17, -8, "3'"}, {Four, 10, -8, "4'"}});
+    GeneratorEndNames(plan, PlanNamesOf34);
 }
 
 void FrontalGeneratorB() {
@@ -236,21 +234,23 @@ void FrontalGeneratorB() {
     front.Line(ThinPen(DarkBlue), Three, Four);
     Select(ThinPen(Red));
     front.Dots({Three}, 3);
-    d.Dots({front.Stored(Four) + MarkOf4Front}, 3);
+    sheet.Dots({front.Stored(Four) + DotBelowOffset}, 3);
     EndMarks(plan, Three, Four);
-    front.Labels(16, Times, Regular, {TableLabel{Three, -20, -8, "3''"}, {Four, 10, -8, "4''"}});
+    GeneratorEndNames(front, FrontNamesOf34);
 }
 
 void PointBFront() {
     Select(EmeraldPen);
     TwoViewLink(plan, front, B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(B), plan.Stored(B)});
-    front.Labels(20, Times, Italic, {TableLabel{B, -4, -24, "B''"}});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(B), plan.Stored(B)});
+    PointNames(front, FrontNameOfB);
 }
 
-const StepRoutine Steps[] = {GivenCube,         SkewDirectrices,   GeneratorsByHalving, MongeDrawing,
-                             GeneratorThroughA, LinksOfGeneratorA, FrontalGeneratorA,   PointAFront,
-                             PointBPlan,        GeneratorThroughB, FrontalGeneratorB,   PointBFront};
+constexpr StepRoutine Opening[] = {GivenCube, SkewDirectrices};
+constexpr StepRoutine EachHalving[] = {GeneratorsByHalving};
+constexpr StepRoutine Monge[] = {MongeDrawing, GeneratorThroughA, LinksOfGeneratorA, FrontalGeneratorA, PointAFront,
+                                 PointBPlan,   GeneratorThroughB, FrontalGeneratorB, PointBFront};
+constexpr auto Steps = StepsWithRepeatedGroup<MaxHalvings>(Opening, EachHalving, Monge);
 
 }  // namespace
 
