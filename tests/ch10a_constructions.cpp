@@ -182,25 +182,25 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                         bt::Driver({"open 10.12", "press 14"});
                                     },
                                     [] {
-                                        const auto& f = cone_and_elliptic_cylinder::Built;
-                                        EXPECT_NEAR(f.c.x, 165.5, 0.15);
+                                        using namespace cone_and_elliptic_cylinder;
+                                        EXPECT_NEAR(P[C].x, 165.5, 0.15);
                                         // The branches are design points: at 800x600 C''
                                         // lies in the pixel (165, 200).
-                                        EXPECT_EQ(Trunc(f.branch1[0].x), 165);
-                                        EXPECT_EQ(Trunc(f.branch1[0].y), 200);
-                                        EXPECT_EQ(Trunc(f.branch2[0].x), 165);
-                                        EXPECT_EQ(Trunc(f.branch2[0].y), 200);
-                                        EXPECT_NEAR(f.bPlan.x, 287.5, 0.15);
-                                        EXPECT_NEAR(f.bPlan.y, 319.7, 0.15);
-                                        EXPECT_NEAR(f.bMirror.y, 530.3, 0.15);
-                                        EXPECT_NEAR(f.aFront.y, 83.3, 0.15);
-                                        EXPECT_EQ(f.curvePoints, 58);
+                                        EXPECT_EQ(Trunc(P[Branch1(0)].x), 165);
+                                        EXPECT_EQ(Trunc(P[Branch1(0)].z), 200);
+                                        EXPECT_EQ(Trunc(P[Branch2(0)].x), 165);
+                                        EXPECT_EQ(Trunc(P[Branch2(0)].z), 200);
+                                        EXPECT_NEAR(P[B].x, 287.5, 0.15);
+                                        EXPECT_NEAR(P[B].y, 319.7, 0.15);
+                                        EXPECT_NEAR(P[BMirror].y, 530.3, 0.15);
+                                        EXPECT_NEAR(P[A].z, 83.3, 0.15);
+                                        EXPECT_EQ(BranchPoints(), 58);
                                         // A'' and B'' close them, B'' on the axis x (at 275).
-                                        const Pt last1 = f.branch1[f.curvePoints - 1],
-                                                 last2 = f.branch2[f.curvePoints - 1];
-                                        EXPECT_EQ(last1.x, f.aFront.x);
-                                        EXPECT_EQ(last2.x, f.bPlan.x);
-                                        EXPECT_EQ(last2.y, 275);
+                                        const Pt3 last1 = P[Branch1(BranchPoints() - 1)],
+                                                  last2 = P[Branch2(BranchPoints() - 1)];
+                                        EXPECT_EQ(last1.x, P[A].x);
+                                        EXPECT_EQ(last2.x, P[B].x);
+                                        EXPECT_EQ(last2.z, 275);
                                     }});
     EXPECT_TRUE(ran);
 }

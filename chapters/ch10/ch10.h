@@ -76,44 +76,29 @@ void Text10_13Page3();
 // Axes and centre lines.
 constexpr Pen AxisPen = DashDotPen(Black);
 
-// Illustration 10.12: the points its construction finds.
+// Illustration 10.12: its points in space (x, plan y, front y as z), which
+// a test reads.  S, the cone's vertex; the ends of its base's level
+// diameter and the points where the tangents from S' touch the base; the
+// cylinder's contour generators' feet and tops; A, on both contours; B,
+// where the base meets the cylinder (BMirror, its image across the plan
+// axis); C, where the first plane touches the cylinder, and 1, where that
+// plane's cone generator leaves the base; the second plane's foot and its
+// two cylinder points; the line's two branches, from C through the
+// cylinder points of each plane of a dense family to A and to B.
 namespace cone_and_elliptic_cylinder {
 // A branch of the line holds at most BranchRoom points.
 constexpr int BranchRoom = 149;
-// A plane through the cone's vertex parallel to the cylinder's generators:
-// where its cone generator leaves the base (plan), the front slope of that
-// generator, and where it cuts the cylinder's plan ellipse.
-struct PlaneCut {
-    Pt coneFoot;
-    double generatorFrontSlope;
-    Pt cylinder1, cylinder2;
+// clang-format off
+enum : int {
+    Apex, BaseCentre, BaseLeft, BaseRight, Tangent1, Tangent2, CylinderCentre, CylinderTop, CylinderLeftFoot,
+    CylinderLeftTop, CylinderRightFoot, CylinderRightTop, A, B, BMirror, C, FirstFoot, SecondFoot, SecondPoint1,
+    SecondPoint2, SingleCount,
 };
-struct Construction {
-    // The cone's contour in the plan: the tangents from S' to its base and
-    // their slope.
-    Pt tangent1, tangent2;
-    double tangentSlope;
-    // A'' and A', the points of the line on the cone's front contour;
-    // B' (and its mirror image across the plan axis) and B'', where the
-    // base circle meets the cylinder, with the slope to B' from the base
-    // centre; C', where the first plane touches the cylinder.
-    Pt aFront, aPlan, bPlan, bMirror, bFront;
-    double slopeToB;
-    Pt c;
-    // The first plane (tangent to the cylinder at C') and its slope in the
-    // plan; the second plane shown, and the front views of its two points.
-    double firstPlaneSlope;
-    PlaneCut firstPlane, secondPlane;
-    Pt secondFront1, secondFront2;
-    // The line's two branches in the front view: the first from C''
-    // through the first cylinder generator of each dense plane to A'', the
-    // second from C'' through the second generators to B''.  curvePoints is
-    // the number the dense planes gave each, C'' and the closing A'' or B''
-    // included.
-    std::array<Pt, BranchRoom> branch1, branch2;
-    int curvePoints;
-};
-extern const Construction Built;
+// clang-format on
+constexpr PointFamily Branch1{SingleCount, BranchRoom}, Branch2{Branch1.End(), BranchRoom};
+extern PointTable<Branch2.End()> P;
+// How many points each branch has, C and the closing A or B included.
+int BranchPoints();
 }  // namespace cone_and_elliptic_cylinder
 
 // Illustration 10.13: the points of the line on the two limiting planes,

@@ -5,146 +5,138 @@
 // vertical generators, which cross in points of the line.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // ---------------------------------------------------------------- givens
-// The projection axis x; the cone's vertex S (x, front y; its plan on the
-// plan axis) and its base circle in the plan, about a centre on the plan
-// axis; the vertical elliptic cylinder: its plan ellipse and its top in the
-// front view.  All in design units.
-constexpr double AxisY = 275;
-constexpr double ApexX = 50, ApexFrontY = 25, BaseCentreX = 230, PlanAxisY = 425, BaseRadius = 120;
-constexpr double CylinderCentreX = 250, CylinderCentreY = 425, CylinderA = 130, CylinderB = 110, CylinderTopY = 35;
-// The x of A, on the cylinder's left contour generator.
-constexpr double AX = CylinderCentreX - CylinderA;
+// The projection axis x; the cone's vertex S (its plan on the plan axis)
+// and its base circle on the horizontal plane, about a centre on the plan
+// axis; the vertical elliptic cylinder: its plan ellipse, standing on the
+// horizontal plane, and its top.
+constexpr double AxisY = 275, AxisRightEnd = 430;
+constexpr Pt3 ApexGiven = {50, 425, 25};
+constexpr Pt3 BaseCentreGiven = {230, 425, AxisY};
+constexpr double BaseRadius = 120;
+constexpr Pt3 CylinderCentreGiven = {250, 425, AxisY};
+constexpr double CylinderA = 130, CylinderB = 110, CylinderTopZ = 35;
 // The second plane shown turns from the first by this share of its slope;
 // the dense family's planes have slopes FirstPlaneSlope * (1 - n / 145),
 // reached by repeated subtraction, until the cone's foot passes the mirror
 // point of B'.
 constexpr double SecondPlaneTurn = 0.075;
 constexpr int DenseDivisions = 145;
+// The centre lines run past the outlines they cross: the plan axis this
+// far left of S' and right of the base, the upright ones above and below.
+constexpr double OverhangLeft = 10, OverhangRight = 5, OverhangAbove = 8, OverhangBelow = 5;
 
-const View d(DesignUnits);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+constexpr Pen FirstPlanePen = ThinPen(Teal), SecondPlanePen = ThickPen(Teal);
+constexpr Pen FootPen = ThinPen(Teal);  // the white dot of a plane's foot
+constexpr Pen LeaderPen = ThinPen(Black);
+constexpr Pen ErasingPen = ThinPen(White), ErasingThickPen = ThickPen(White);
+// The picture is cleared up to its page for the finished line.
+constexpr double PageLeftX = 460;
 
 }  // namespace
 
 namespace cone_and_elliptic_cylinder {
+
+PointTable<Branch2.End()> P;
+
 namespace {
 
-// The plane through S' of slope k in the plan.
-PlaneCut PlaneThroughApex(double k) {
-    PlaneCut cut{};
-    const Crossings coneFootCrossings = LineMeetsCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY}, k);
-    cut.coneFoot = coneFootCrossings.b;
-    const Crossings cylinderPoints = LineMeetsEllipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB,
-                                                      {ApexX, PlanAxisY}, k);
-    cut.cylinder1 = cylinderPoints.a;
-    cut.cylinder2 = cylinderPoints.b;
-    cut.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - cut.coneFoot.x);
-    return cut;
-}
-// The front view of the point at x on the plane's cone generator.
-Pt FrontOn(const PlaneCut& cut, double x) { return {x, ApexFrontY + (x - ApexX) * cut.generatorFrontSlope}; }
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+int branchPoints = 0;
 
-Construction Construct() {
-    Construction f{};
-    const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanAxisY}, BaseRadius, BaseRadius,
-                                                               {ApexX, PlanAxisY});
-    f.tangent1 = contourTangents.a;
-    f.tangent2 = contourTangents.b;
-    f.tangentSlope = (f.tangent1.y - PlanAxisY) / (f.tangent1.x - BaseCentreX);
-    const double s = (ApexFrontY - AxisY) / (ApexX - BaseCentreX - BaseRadius);
-    f.aFront = {AX, ApexFrontY + (AX - ApexX) * s};
-    f.aPlan = {AX, PlanAxisY};
-    // Where the base circle meets the cylinder's ellipse; an ellipse that is a
-    // circle (count -1) is met as the circle of radius CylinderA.
-    Crossings baseCut = EllipseMeetsCircle({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, BaseCentreX,
+// A plane through S of slope k in the plan: where its cone generator
+// leaves the base, and where it cuts the cylinder's plan ellipse.
+struct PlaneCut {
+    Pt3 coneFoot, cylinder1, cylinder2;
+};
+PlaneCut PlaneThroughApex(double k) {
+    const Pt apex = plan.Stored(Apex);
+    const Pt foot = LineMeetsCircle(plan.Stored(BaseCentre), BaseRadius, apex, k).b;
+    const Crossings cylinder = LineMeetsEllipse(plan.Stored(CylinderCentre), CylinderA, CylinderB, apex, k);
+    return {FromProjection(foot, Projection::Plan, AxisY), FromProjection(cylinder.a, Projection::Plan, 0),
+            FromProjection(cylinder.b, Projection::Plan, 0)};
+}
+// The cylinder's generator through `on` (a point of its plan ellipse) at
+// the height where the plane's cone generator crosses it.
+Pt3 OnConeGenerator(const PlaneCut& cut, Pt3 on) { return {on.x, on.y, PointAtX(P[Apex], cut.coneFoot, on.x).z}; }
+
+void Construct() {
+    P[Apex] = ApexGiven;
+    P[BaseCentre] = BaseCentreGiven;
+    P[BaseLeft] = BaseCentreGiven - Pt3{BaseRadius, 0, 0};
+    P[BaseRight] = BaseCentreGiven + Pt3{BaseRadius, 0, 0};
+    const Crossings contour = EllipseTangentsFromPoint(plan.Stored(BaseCentre), BaseRadius, BaseRadius,
+                                                       plan.Stored(Apex));
+    P[Tangent1] = FromProjection(contour.a, Projection::Plan, AxisY);
+    P[Tangent2] = FromProjection(contour.b, Projection::Plan, AxisY);
+    P[CylinderCentre] = CylinderCentreGiven;
+    P[CylinderTop] = Pt3{CylinderCentreGiven.x, CylinderCentreGiven.y, CylinderTopZ};
+    P[CylinderLeftFoot] = CylinderCentreGiven - Pt3{CylinderA, 0, 0};
+    P[CylinderRightFoot] = CylinderCentreGiven + Pt3{CylinderA, 0, 0};
+    P[CylinderLeftTop] = Pt3{P[CylinderLeftFoot].x, CylinderCentreGiven.y, CylinderTopZ};
+    P[CylinderRightTop] = Pt3{P[CylinderRightFoot].x, CylinderCentreGiven.y, CylinderTopZ};
+    // A, where the cylinder's left contour generator meets the cone's
+    // right contour generator in the front.
+    P[A] = PointAtX(P[Apex], P[BaseRight], P[CylinderLeftFoot].x);
+    // B, where the base circle meets the cylinder's ellipse; an ellipse that
+    // is a circle (count -1) is met as the circle of radius CylinderA.  With
+    // no crossing, B is the cylinder's right contour point on the cone.
+    Crossings baseCut = EllipseMeetsCircle(plan.Stored(CylinderCentre), CylinderA, CylinderB, BaseCentreGiven.x,
                                            BaseRadius);
     if (baseCut.count == -1)
-        baseCut = CircleMeetsCircle({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY},
-                                    BaseRadius);
-    if (baseCut.count != 0) {
-        f.bPlan = baseCut.a;
-        f.bFront = {f.bPlan.x, AxisY};
-        f.slopeToB = (f.bPlan.y - PlanAxisY) / (f.bPlan.x - BaseCentreX);
-    } else {
-        f.bPlan = {CylinderCentreX + CylinderA, PlanAxisY};
-        f.slopeToB = 0;
-        f.bFront = {f.bPlan.x, ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s};
-    }
-    f.bMirror = {f.bPlan.x, 2 * PlanAxisY - f.bPlan.y};
-    // The first plane touches the cylinder at C'.
-    const Crossings cylinderContacts = EllipseTangentsFromPoint({CylinderCentreX, CylinderCentreY}, CylinderA,
-                                                                CylinderB, {ApexX, PlanAxisY});
-    f.c = cylinderContacts.b;
-    f.firstPlaneSlope = (f.c.y - PlanAxisY) / (f.c.x - ApexX);
-    const Crossings coneFoot = LineMeetsCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
-                                               f.firstPlaneSlope);
-    f.firstPlane.coneFoot = coneFoot.b;
-    f.firstPlane.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - f.firstPlane.coneFoot.x);
-    f.firstPlane.cylinder1 = f.c;
-    f.branch1[0] = f.branch2[0] = FrontOn(f.firstPlane, f.c.x);
-    f.secondPlane = PlaneThroughApex(f.firstPlaneSlope - SecondPlaneTurn * f.firstPlaneSlope);
-    f.secondFront1 = FrontOn(f.secondPlane, f.secondPlane.cylinder1.x);
-    f.secondFront2 = FrontOn(f.secondPlane, f.secondPlane.cylinder2.x);
-    // The dense family, to A'' on the first branch and B'' on the second.
-    const double slopeStep = f.firstPlaneSlope / DenseDivisions;
-    double slope = f.firstPlaneSlope - slopeStep;
+        baseCut = CircleMeetsCircle(plan.Stored(CylinderCentre), CylinderA, plan.Stored(BaseCentre), BaseRadius);
+    if (baseCut.count != 0) P[B] = FromProjection(baseCut.a, Projection::Plan, AxisY);
+    else P[B] = PointAtX(P[Apex], P[BaseRight], P[CylinderRightFoot].x);
+    P[BMirror] = FromProjection(MirrorInLevel(plan.Stored(B), ApexGiven.y), Projection::Plan, P[B].z);
+    // The first plane touches the cylinder at C.
+    const Pt c = EllipseTangentsFromPoint(plan.Stored(CylinderCentre), CylinderA, CylinderB, plan.Stored(Apex)).b;
+    const double firstPlaneSlope = Slope(plan.Stored(Apex), c);
+    const PlaneCut first = PlaneThroughApex(firstPlaneSlope);
+    P[FirstFoot] = first.coneFoot;
+    P[C] = OnConeGenerator(first, FromProjection(c, Projection::Plan, 0));
+    const PlaneCut second = PlaneThroughApex(firstPlaneSlope - SecondPlaneTurn * firstPlaneSlope);
+    P[SecondFoot] = second.coneFoot;
+    P[SecondPoint1] = OnConeGenerator(second, second.cylinder1);
+    P[SecondPoint2] = OnConeGenerator(second, second.cylinder2);
+    // The dense family, to A on the first branch and B on the second.
+    P[Branch1(0)] = P[Branch2(0)] = P[C];
+    const double slopeStep = firstPlaneSlope / DenseDivisions;
+    double slope = firstPlaneSlope - slopeStep;
     int j = 1;
     for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
         const PlaneCut cut = PlaneThroughApex(slope);
-        if (cut.coneFoot.y < f.bMirror.y) break;
-        f.branch1[j] = FrontOn(cut, cut.cylinder1.x);
-        f.branch2[j] = FrontOn(cut, cut.cylinder2.x);
+        if (cut.coneFoot.y < P[BMirror].y) break;
+        P[Branch1(j)] = OnConeGenerator(cut, cut.cylinder1);
+        P[Branch2(j)] = OnConeGenerator(cut, cut.cylinder2);
         slope -= slopeStep;
         ++j;
     }
-    f.branch1[j] = f.aFront;
-    f.branch2[j] = f.bFront;
-    f.curvePoints = j + 1;
-    return f;
+    P[Branch1(j)] = P[A];
+    P[Branch2(j)] = P[B];
+    branchPoints = j + 1;
 }
 
 }  // namespace
 
-const Construction Built = Construct();
+int BranchPoints() { return branchPoints; }
 
 }  // namespace cone_and_elliptic_cylinder
 
-using cone_and_elliptic_cylinder::Built;
-using cone_and_elliptic_cylinder::PlaneCut;
+using namespace cone_and_elliptic_cylinder;
 
 namespace {
-
-void LinkLine(double x, double y1, double y2) { d.Line(ThinPen(DarkGreen), Pt{x, y1}, Pt{x, y2}); }
-
-// A branch of the line through its points, in the pen in force.
-void BranchPath(const std::array<Pt, cone_and_elliptic_cylinder::BranchRoom>& branch) {
-    d.PointPath(branch.data(), Built.curvePoints);
-}
-Pt CFront() { return Built.branch1[0]; }
-
-// The red dots of the key points.
-void KeyDots() {
-    d.Dot(CFront(), Red);
-    d.Dot(Built.bFront, Red);
-    d.Dot(Built.aFront, Red);
-    d.Dot(Built.aPlan, Red);
-    d.Dot(Built.c, Red);
-    d.Dot(Built.bPlan, Red);
-    d.Dot(Built.bMirror, Red);
-}
-void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{Built.c.x - 27, CFront().y}, 0, 0, "C''"}}); }
-void LabelsS() {
-    LabelFont(20, Times, Italic);
-    d.Label({ApexX, PlanAxisY}, -10, -20, "S'");
-    d.Label({ApexX, ApexFrontY}, -10, -20, "S''");
-    ReleaseFont();
-}
 
 const TextLine MethodLines[] = {
     {495, 20, "Для  построения линии  пересечения"},
@@ -185,193 +177,213 @@ void Text10_12Page2() { PrintPage(StepsPage); }
 
 namespace {
 
+// -------------------------------------------------------------- labels
+const LabelInView ApexNames[] = {{&plan, {Apex, -10, -20, "S'"}}, {&front, {Apex, -10, -20, "S''"}}};
+const LabelInView ANames[] = {{&front, {A, 7, -20, "A''"}}, {&plan, {A, 7, -20, "A'"}}};
+const TableLabel BPlanNames[] = {{B, 10, -15, "B'"}, {BMirror, 10, 2, "B'"}};
+const TableLabel BFrontName[] = {{B, 8, -20, "B''"}};
+const TableLabel CFrontName[] = {{C, -27, 0, "C''"}};
+const TableLabel CPlanName[] = {{C, -47, 11, "C'"}};
+const TableLabel FirstFootPlanName[] = {{FirstFoot, 2, 2, "1'"}};
+const TableLabel FirstFootFrontName[] = {{FirstFoot, 5, 3, "1''"}};
+// The bar over the name of B's image across the plan axis; the leader
+// from C' to its name.
+constexpr double BBarFrom = 10, BBarTo = 24, BBarDrop = -15;
+constexpr Pt CLeaderBend = {-30, 30}, CLeaderEnd = {-50, 30};
+// The white boxes that take back the names 1' and 1'', as corners' offsets
+// from the foot's views.
+struct NameBox {
+    const View* view;
+    Pt from, to;
+};
+const NameBox FirstFootNameBoxes[] = {{&front, {5, -2}, {17, 18}}, {&plan, {2, -3}, {14, 17}}};
+
+// ------------------------------------------------------------ drawing parts
+// A branch of the line through its points in the front, in the pen in force.
+void BranchPath(PointFamily branch) {
+    std::array<Pt, BranchRoom> points{};
+    for (int k = 0; k < BranchPoints(); ++k) points[k] = front.Stored(branch(k));
+    front.PointPath(points.data(), BranchPoints());
+}
+
+// The red dots of the key points.
+void KeyDots() {
+    front.Dot(C, Red);
+    front.Dot(B, Red);
+    front.Dot(A, Red);
+    plan.Dot(A, Red);
+    plan.Dot(C, Red);
+    plan.Dot(B, Red);
+    plan.Dot(BMirror, Red);
+}
+
 // The cone and the cylinder in both views, with the axis x when it is drawn
 // first.
 void DrawFigure(bool withAxis) {
-    if (withAxis) {
-        d.ProjectionAxis(AxisY, 430);
-    }
+    if (withAxis) front.ProjectionAxis(AxisY, AxisRightEnd);
     Select(AxisPen);
-    d.Line((Pt{ApexX, PlanAxisY} + Pt{-10, 0}), (Pt{BaseCentreX + BaseRadius, PlanAxisY} + Pt{5, 0}));
-    d.Line((Pt{BaseCentreX, PlanAxisY - BaseRadius} + Pt{0, -8}), (Pt{BaseCentreX, PlanAxisY + BaseRadius} + Pt{0, 5}));
-    d.Line((Pt{CylinderCentreX, CylinderCentreY - CylinderB} + Pt{0, -8}),
-           (Pt{CylinderCentreX, CylinderCentreY + CylinderB} + Pt{0, 5}));
-    d.Line((Pt{CylinderCentreX, CylinderTopY} + Pt{0, -8}), (Pt{CylinderCentreX, AxisY} + Pt{0, 5}));
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{BaseCentreX, AxisY});
-    Select(DashedPen(Blue));
-    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, Built.tangentSlope, -Built.tangentSlope, SecondToSecond);
-    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.slopeToB, Built.slopeToB, FirstToFirst);
-    d.Line(Built.aFront, Pt{AX, AxisY});
-    d.Line(Built.aFront, Pt{BaseCentreX + BaseRadius, AxisY});
-    Select(ThickPen(DarkBlue));
-    d.Ellipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
-    d.Line(Pt{ApexX, PlanAxisY}, Built.tangent1);
-    d.Line(Pt{ApexX, PlanAxisY}, Built.tangent2);
-    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);
-    d.Arc({BaseCentreX, PlanAxisY}, BaseRadius, Built.slopeToB, Built.tangentSlope, FirstToSecond);
-    d.Line(Pt{ApexX, ApexFrontY}, Built.aFront);
-    d.Path({Built.aFront,
-            {AX, CylinderTopY},
-            {CylinderCentreX + CylinderA, CylinderTopY},
-            {CylinderCentreX + CylinderA, AxisY}});
-    d.Line(Pt{BaseCentreX - BaseRadius, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{BaseCentreX - BaseRadius, AxisY}, Pt{CylinderCentreX + CylinderA, AxisY});
+    plan.Line(plan.Stored(Apex) + Pt{-OverhangLeft, 0}, plan.Stored(BaseRight) + Pt{OverhangRight, 0});
+    for (const auto& [centre, half] : {std::pair{BaseCentre, BaseRadius}, std::pair{CylinderCentre, CylinderB}}) {
+        const Pt c = plan.Stored(centre);
+        plan.Line(Pt{c.x, c.y - half} + Pt{0, -OverhangAbove}, Pt{c.x, c.y + half} + Pt{0, OverhangBelow});
+    }
+    front.Line(front.Stored(CylinderTop) + Pt{0, -OverhangAbove}, front.Stored(CylinderCentre) + Pt{0, OverhangBelow});
+    front.Line(Apex, BaseCentre);
+    const double tangentSlope = plan.Slope(BaseCentre, Tangent1), slopeToB = plan.Slope(BaseCentre, B);
+    const Pt baseCentre = plan.Stored(BaseCentre);
+    Select(HiddenPen);
+    plan.Arc(baseCentre, BaseRadius, tangentSlope, -tangentSlope, SecondToSecond);
+    plan.Arc(baseCentre, BaseRadius, -slopeToB, slopeToB, FirstToFirst);
+    front.Line(A, CylinderLeftFoot);
+    front.Line(A, BaseRight);
+    Select(OutlinePen);
+    plan.Ellipse(CylinderCentre, CylinderA, CylinderB);
+    plan.Line(Apex, Tangent1);
+    plan.Line(Apex, Tangent2);
+    plan.Arc(baseCentre, BaseRadius, -tangentSlope, -slopeToB, SecondToFirst);
+    plan.Arc(baseCentre, BaseRadius, slopeToB, tangentSlope, FirstToSecond);
+    front.Line(Apex, A);
+    front.Path({A, CylinderLeftTop, CylinderRightTop, CylinderRightFoot});
+    front.Line(BaseLeft, Apex);
+    front.Line(BaseLeft, CylinderRightFoot);
 }
 
 void GivenConeAndCylinder() {
+    Construct();
     SetCaption("10.12  Цилиндр  и  конус");
     DrawFigure(true);
     SelectTextColour(BlackText);
-    LabelsS();
+    LabelsInViews(20, Times, Italic, ApexNames);
     Text10_12Page1();
 }
 
 void PointAViews() {
-    d.Dot(Built.aFront, Red);
-    d.Dot(Built.aPlan, Red);
-    d.Labels(20, Times, Italic, {FreeLabel{Built.aFront, 7, -20, "A''"}});
-    d.Labels(20, Times, Italic, {FreeLabel{Built.aPlan, 7, -20, "A'"}});
+    front.Dot(A, Red);
+    plan.Dot(A, Red);
+    LabelsInViews(20, Times, Italic, ANames);
 }
 
 void PointBPlan() {
-    d.Dot(Built.bPlan, Red);
-    d.Dot(Built.bMirror, Red);
-    LabelFont(20, Times, Italic);
-    d.Label(Built.bPlan, 10, -15, "B'");
-    d.Label(Built.bMirror, 10, 2, "B'");
-    ReleaseFont();
-    d.Line(ThinPen(Black), (Built.bPlan + Pt{10, -15}), (Built.bPlan + Pt{24, -15}));
+    plan.Dot(B, Red);
+    plan.Dot(BMirror, Red);
+    plan.Labels(20, Times, Italic, BPlanNames);
+    plan.LabelBar(B, BBarFrom, BBarTo, BBarDrop);
 }
 
 // Twice: the link drawn with the label B'', then erased.
 void PointBLink() {
     const bool drawn = StepRepeat() == 0;
-    if (drawn) {
-        LinkLine(Built.bPlan.x, Built.bMirror.y, Built.bFront.y);
-    } else {
-        Select(ThinPen(White));
-        d.Line(Built.bMirror, Built.bFront);
-    }
-    d.Dot(Built.bFront, Red);
-    d.Dot(Built.bPlan, Red);
-    d.Dot(Built.bMirror, Red);
-    if (drawn) d.Labels(20, Times, Italic, {FreeLabel{Built.bFront, 8, -20, "B''"}});
+    LineBetweenViews(drawn ? LinkPen : ErasingPen, plan, BMirror, front, B);
+    front.Dot(B, Red);
+    plan.Dot(B, Red);
+    plan.Dot(BMirror, Red);
+    if (drawn) front.Labels(20, Times, Italic, BFrontName);
 }
 
 void FirstPlaneInPlan() {
-    const PlaneCut& first = Built.firstPlane;
-    d.Line(ThinPen(Teal), Pt{ApexX, PlanAxisY}, first.coneFoot);
-    d.Dots(ThinPen(Teal), ColorBrush(White), {first.coneFoot});
-    Select(ThinPen(Black));
-    d.Path({Built.c, Built.c + Pt{-30, 30}, Built.c + Pt{-50, 30}});
-    d.Dot(Built.c, Red);
-    d.Labels(20, Times, Regular, {FreeLabel{Built.c, -47, 11, "C'"}});
-    d.Labels(16, Times, Regular, {FreeLabel{first.coneFoot, 2, 2, "1'"}});
+    plan.Line(FirstPlanePen, Apex, FirstFoot);
+    plan.Dots(FootPen, ColorBrush(White), {FirstFoot});
+    const Pt c = plan.Stored(C);
+    plan.Path(LeaderPen, {c, c + CLeaderBend, c + CLeaderEnd});
+    plan.Dot(C, Red);
+    plan.Labels(20, Times, Regular, CPlanName);
+    plan.Labels(16, Times, Regular, FirstFootPlanName);
     Text10_12Page2();
 }
 
 void GeneratorFootFront() {
-    const PlaneCut& first = Built.firstPlane;
-    LinkLine(first.coneFoot.x, first.coneFoot.y, AxisY);
-    d.Line(ThinPen(Teal), Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{first.coneFoot.x, AxisY}, first.coneFoot});
-    d.Labels(16, Times, Regular, {FreeLabel{{first.coneFoot.x, AxisY}, 5, 3, "1''"}});
+    LineBetweenViews(LinkPen, plan, FirstFoot, front, FirstFoot);
+    front.Line(FirstPlanePen, FirstFoot, Apex);
+    front.Dots(FootPen, ColorBrush(White), {FirstFoot});
+    plan.Dots(FootPen, ColorBrush(White), {FirstFoot});
+    front.Labels(16, Times, Regular, FirstFootFrontName);
 }
 
 void PointCFront() {
-    LinkLine(Built.c.x, Built.c.y, CFront().y);
-    d.Dot(CFront(), Red);
-    d.Dot(Built.c, Red);
-    LabelCFront();
+    LineBetweenViews(LinkPen, plan, C, front, C);
+    front.Dot(C, Red);
+    plan.Dot(C, Red);
+    front.Labels(20, Times, Regular, CFrontName);
 }
 
 void FirstPlaneErased() {
-    const PlaneCut& first = Built.firstPlane;
-    d.WhiteBox(Pt{first.coneFoot.x, AxisY} + Pt{5, -2}, Pt{first.coneFoot.x, AxisY} + Pt{17, 18});
-    d.WhiteBox(first.coneFoot + Pt{2, -3}, first.coneFoot + Pt{14, 17});
-    d.Line(Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{ApexX, PlanAxisY}, first.coneFoot);
-    d.Line(first.coneFoot, Pt{first.coneFoot.x, AxisY});
-    d.Line(Built.c, Pt{Built.c.x, CFront().y});
-    d.Dots({{first.coneFoot.x, AxisY}}, 3);
-    d.Dots({first.coneFoot}, 3);
+    for (const NameBox& box : FirstFootNameBoxes) {
+        const Pt foot = box.view->Stored(FirstFoot);
+        box.view->WhiteBox(foot + box.from, foot + box.to);
+    }
+    Select(ErasingPen);
+    front.Line(FirstFoot, Apex);
+    plan.Line(Apex, FirstFoot);
+    LineBetweenViews(plan, FirstFoot, front, FirstFoot);
+    LineBetweenViews(plan, C, front, C);
+    front.Dots(ErasingPen, ColorBrush(White), {FirstFoot});
+    plan.Dots(ErasingPen, ColorBrush(White), {FirstFoot});
     DrawFigure(false);
     KeyDots();
 }
 
 void NextPlaneInPlan() {
-    const PlaneCut& second = Built.secondPlane;
-    d.Line(ThickPen(Teal), Pt{ApexX, PlanAxisY}, second.coneFoot);
-    d.Dots(ThinPen(Teal), ColorBrush(White), {second.coneFoot});
+    plan.Line(SecondPlanePen, Apex, SecondFoot);
+    plan.Dots(FootPen, ColorBrush(White), {SecondFoot});
 }
 
 void NextGeneratorFront() {
-    const PlaneCut& second = Built.secondPlane;
-    LinkLine(second.coneFoot.x, second.coneFoot.y, AxisY);
-    d.Line(ThickPen(Teal), Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{second.coneFoot.x, AxisY}, second.coneFoot});
+    LineBetweenViews(LinkPen, plan, SecondFoot, front, SecondFoot);
+    front.Line(SecondPlanePen, Apex, SecondFoot);
+    front.Dots(FootPen, ColorBrush(White), {SecondFoot});
+    plan.Dots(FootPen, ColorBrush(White), {SecondFoot});
 }
 
 void CylinderPointsOfPlane() {
-    const PlaneCut& second = Built.secondPlane;
-    d.Dot(second.cylinder1, Red);
-    d.Dot(second.cylinder2, Red);
+    plan.Dot(SecondPoint1, Red);
+    plan.Dot(SecondPoint2, Red);
 }
 
 void CurvePointsOfPlane() {
-    const PlaneCut& second = Built.secondPlane;
-    LinkLine(second.cylinder1.x, second.cylinder1.y, Built.secondFront1.y);
-    LinkLine(second.cylinder2.x, second.cylinder2.y, Built.secondFront2.y);
-    d.Dot(Built.secondFront1, Red);
-    d.Dot(Built.secondFront2, Red);
-    d.Dot(second.cylinder1, Red);
-    d.Dot(second.cylinder2, Red);
+    for (int point : {SecondPoint1, SecondPoint2}) LineBetweenViews(LinkPen, plan, point, front, point);
+    for (int point : {SecondPoint1, SecondPoint2}) front.Dot(point, Red);
+    for (int point : {SecondPoint1, SecondPoint2}) plan.Dot(point, Red);
 }
 
 void PlaneErased() {
-    const PlaneCut& second = Built.secondPlane;
-    Select(ThickPen(White));
+    Select(ErasingThickPen);
     Select(ColorBrush(White));
-    d.Line(second.coneFoot, Pt{second.coneFoot.x, AxisY});
-    d.Line(second.cylinder1, Pt{second.cylinder1.x, Built.secondFront1.y});
-    d.Line(second.cylinder2, Pt{second.cylinder2.x, Built.secondFront2.y});
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
-    d.Line(Pt{ApexX, PlanAxisY}, second.coneFoot);
-    d.Dots({second.cylinder1}, 3);
-    d.Dots({second.cylinder2}, 3);
-    d.Dots({{second.coneFoot.x, AxisY}}, 3);
-    d.Dots({second.coneFoot}, 3);
+    LineBetweenViews(plan, SecondFoot, front, SecondFoot);
+    for (int point : {SecondPoint1, SecondPoint2}) LineBetweenViews(plan, point, front, point);
+    front.Line(Apex, SecondFoot);
+    plan.Line(Apex, SecondFoot);
+    plan.Dots({SecondPoint1, SecondPoint2, SecondFoot});
+    front.Dots({SecondFoot});
     DrawFigure(false);
-    d.Dot(Built.secondFront1, Red);
-    d.Dot(Built.secondFront2, Red);
+    for (int point : {SecondPoint1, SecondPoint2}) front.Dot(point, Red);
     KeyDots();
-    LabelCFront();
+    front.Labels(20, Times, Regular, CFrontName);
 }
 
 void DensePlanes() {
-    Select(ThickPen(DarkBlue));
-    BranchPath(Built.branch1);
-    BranchPath(Built.branch2);
+    Select(OutlinePen);
+    BranchPath(Branch1);
+    BranchPath(Branch2);
     KeyDots();
-    d.Dot(Built.secondFront1, Red);
-    d.Dot(Built.secondFront2, Red);
+    for (int point : {SecondPoint1, SecondPoint2}) front.Dot(point, Red);
 }
 
 void LineWithVisibility() {
-    ClearUpToPage(460, 0);
+    ClearUpToPage(PageLeftX, 0);
     DrawFigure(false);
-    Select(ThickPen(DarkBlue));
-    BranchPath(Built.branch1);
-    BranchPath(Built.branch2);
-    const double slopeToB = (CylinderCentreY - Built.bPlan.y) / (CylinderCentreX - Built.bPlan.x);
-    d.Arc({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
-    LabelsS();
+    Select(OutlinePen);
+    BranchPath(Branch1);
+    BranchPath(Branch2);
+    const double slopeToB = plan.Slope(B, CylinderCentre);
+    plan.Arc(plan.Stored(CylinderCentre), CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
+    LabelsInViews(20, Times, Italic, ApexNames);
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenConeAndCylinder, PointAViews, PointBPlan, PointBLink, PointBLink, FirstPlaneInPlan, GeneratorFootFront, PointCFront, FirstPlaneErased, NextPlaneInPlan, NextGeneratorFront, CylinderPointsOfPlane, CurvePointsOfPlane, PlaneErased,
-    DensePlanes, LineWithVisibility,
+    GivenConeAndCylinder, PointAViews, PointBPlan, PointBLink, PointBLink, FirstPlaneInPlan, GeneratorFootFront,
+    PointCFront, FirstPlaneErased, NextPlaneInPlan, NextGeneratorFront, CylinderPointsOfPlane, CurvePointsOfPlane,
+    PlaneErased, DensePlanes, LineWithVisibility,
 };
 // clang-format on
 
