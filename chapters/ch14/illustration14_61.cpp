@@ -7,7 +7,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void Construct() {
     plan.Set(Ext, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaEndLine, SmallerX));
     plan.Set(DeltaStart, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaLineStart, SmallerX));
     plan.Meet(DeltaEnd, DeltaStart, sigmaFront, X1OnSigma, -1 / sigmaFront);
-    const double delta = SegmentLength(P[DeltaStart].x, P[DeltaStart].y, P[DeltaEnd].x, P[DeltaEnd].y);
+    const double delta = Distance(plan, DeltaStart, DeltaEnd);
     plan.Set(FStart, P[SigmaStart].x, P[AStart].y + delta);
 }
 

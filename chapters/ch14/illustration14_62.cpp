@@ -9,7 +9,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -88,11 +87,11 @@ void Construct() {
     // X1 below it.
     const double x0 = X2From + C5AlongX2;
     P[C5].x = x0;
-    P[A5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[A4].x, P[A4].y);
-    P[B5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[B4].x, P[B4].y);
-    P[C5].y = X2Y + SegmentLength(P[C4].x, P[C4].y, P[C].x, P[C].z);
-    P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
-    P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
+    P[A5].x = x0 + Distance(plan, C4, A4);
+    P[B5].x = x0 + Distance(plan, C4, B4);
+    P[C5].y = X2Y + Distance(plan.Stored(C4), front.Stored(C));
+    P[A5].y = X2Y + Distance(plan.Stored(A4Foot), front.Stored(A));
+    P[B5].y = X2Y + Distance(plan.Stored(B4Foot), front.Stored(B));
     // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
     plan.Midpoint(MidCA, C5, A5);
     plan.Midpoint(MidBA, B5, A5);
@@ -116,7 +115,7 @@ void Construct() {
     P[Two].z = twoFront.y;
     front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, ALineReach, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, ALineReach, LargerX));
-    P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
+    P[Two].y = P[C].y + Distance(plan, TwoFoot, Two4);
     const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
     P[Three].x = threeFront.x;
     P[Three].z = threeFront.y;

@@ -8,7 +8,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 
 namespace {
@@ -89,10 +88,9 @@ void Construct() {
     // the depths below X below it.
     plan.Set(Shifted, MovedAxisX, AxisY);
     Table[NewA].x = Table[Shifted].x + NewAAlongMovedAxis;
-    const Pt footA = plan.Stored(FootA);
-    Table[NewF].x = Table[NewA].x + SegmentLength(Table[Axis1].x, Table[Axis1].y, footA.x, footA.y);
-    Table[NewOnA].x = Table[NewA].x + SegmentLength(Table[OnAFoot].x, Table[OnAFoot].y, footA.x, footA.y);
-    Table[New4].x = Table[NewA].x + SegmentLength(Table[Foot4].x, Table[Foot4].y, footA.x, footA.y);
+    Table[NewF].x = Table[NewA].x + Distance(plan, Axis1, FootA);
+    Table[NewOnA].x = Table[NewA].x + Distance(plan, OnAFoot, FootA);
+    Table[New4].x = Table[NewA].x + Distance(plan, Foot4, FootA);
     const double depth0 = Table[A4].y;
     Table[NewA].y = Table[Shifted].y + Table[PA].y - depth0;
     Table[NewF].y = Table[Shifted].y + Table[F0].y - depth0;

@@ -12,7 +12,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/marks.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ constexpr Pen PurpleLinePen = ThickPen(Purple);
 double FrontSlopeAB() { return front.Slope(PA, PB); }
 double FrontSlopeA3A5() { return front.Slope(A3, A5); }
 double PlanSlopeA3A5() { return view.Slope(A3, A5); }
-double SphereRadius() { return SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z); }
-double CutRadius() { return SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y); }
+double SphereRadius() { return Distance(front, O, Leg); }
+double CutRadius() { return Distance(view, Axis1, DiameterFoot); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.

@@ -8,7 +8,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ constexpr double LinkBelowGround = 15;
 // h', which BC lies on and A'B' is perpendicular to.
 double PlanSlopeH() { return plan.Slope(H2, H3); }
 // |AB|, laid off from B' on h'.
-double TrueAB() { return SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y); }
+double TrueAB() { return Distance(plan, PB, Leg); }
 
 // -------------------------------------------------------------- construction
 // b, h, a and A'' given.  B' = b' ∩ h', B'' on h'' = b''; A' on the

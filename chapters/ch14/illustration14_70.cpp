@@ -8,7 +8,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ constexpr double SphereOverR = 1;
 // E''D'', which A''B'' is perpendicular to.
 double FrontSlopeED() { return front.Slope(E, D); }
 // The sphere Φ on AB as diameter, about O.
-double SphereRadius() { return SegmentLength(P[O].x, P[O].y, P[Leg].x, P[Leg].y) + SphereOverR; }
+double SphereRadius() { return Distance(plan, O, Leg) + SphereOverR; }
 // The circle where the frontal plane of ED cuts Φ, about O''.
 double CutRadius() { return P[O].x - P[Cut].x; }
 
