@@ -42,8 +42,6 @@ constexpr double F1PlanBeyondC = 10, HFrontBeyondTwo = 20, F2PlanBeyondB = 20, B
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-constexpr int StepCount = 17;
-
 
 // clang-format off
 const SetLine Page1[] = {
@@ -283,7 +281,6 @@ void PlanOfA() {
 const StepRoutine Steps[] = {Given,  FrontalF1Plan,  PointKPlan,  PointKFront,  FrontalF1Front,  FrontOfF,  FrontalF2Front,  PointOnePlan, FrontalF2Plan,
                              PlanOfB, HorizontalFront, PointTwoPlan, HorizontalPlan, PerpendicularNFront, PerpendicularNPlan, PlanOfN, PlanOfA};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

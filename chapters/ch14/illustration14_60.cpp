@@ -17,7 +17,6 @@ namespace {
 constexpr double AxisY = 125, LeftX = 80;
 constexpr double Unit = 2.62;  // design units per unit of the construction
 
-constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -305,7 +304,6 @@ void FrontView() {
 
 const StepRoutine Steps[] = {Given,       NewAxisX1,  ImagesOnPi4,    LineBOnPi4, ParabolaOnPi4, NewAxisX2,
                              ImagesOnPi5, LineBOnPi5, ParallelCircle, BackToPi4,  BackToPlan,    FrontView};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

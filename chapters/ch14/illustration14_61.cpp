@@ -15,7 +15,6 @@ namespace {
 constexpr double GroundY = 310, LeftX = 40;
 constexpr double Unit = 2.0;  // design units per unit of the construction
 
-constexpr int StepCount = 8;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
@@ -228,7 +227,6 @@ void Frontal() {
 }
 
 const StepRoutine Steps[] = {Given, NewAxisX1, NewView, CrossingL, ArcAcrossAngle, Bisector, DistanceDelta, Frontal};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

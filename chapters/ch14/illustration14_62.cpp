@@ -17,7 +17,6 @@ namespace {
 constexpr double GroundY = 250, LeftX = 30;
 constexpr double Unit = 3.15;  // design units per unit of the construction
 
-constexpr int StepCount = 18;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -332,7 +331,6 @@ void LineAPlan() {
 const StepRoutine Steps[] = {Given,         TrianglePlan, FrontalThroughA, PointOneFront, FrontOfC,      TriangleFront,
                              NewAxisX1,     ViewOnPi4,    NewAxisX2,       ViewOnPi5,     TriangleOnPi5, CircumcentreO5,
                              PointTwoOnPi4, LineAOnPi4,   LineAFront,      PointTwoPlan,  PointThree,    LineAPlan};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

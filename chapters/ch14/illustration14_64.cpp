@@ -16,7 +16,6 @@ namespace {
 constexpr double AxisY = 340, LeftX = 50;
 constexpr double Unit = 3.0;  // design units per unit of the construction
 
-constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
@@ -272,7 +271,6 @@ void FrontOfP() {
 const StepRoutine Steps[] = {
     Given,        NewAxisX1, LinksToX1, MovedAxis, FeetOnMovedAxis, NewView, PerpendicularToDirectrix,
     VertexMidway, Parabola,  NewPointP, PlanOfP,   FrontOfP};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

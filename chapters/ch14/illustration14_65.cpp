@@ -18,7 +18,6 @@ namespace {
 constexpr double GroundY = 348, LeftX = 60;
 constexpr double Unit = 3.3;  // design units per unit of the construction
 
-constexpr int StepCount = 13;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -311,7 +310,6 @@ void AnswerFront() {
 const StepRoutine Steps[] = {Given, LineOfSigmaA1, NewAxisX1, ViewOnPi4, NewAxisX2, ViewOnPi5, ChordAB,
                              BisectorN, DistanceDelta, AnswerOnPi5, AnswerOnPi4, AnswerPlan, AnswerFront};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

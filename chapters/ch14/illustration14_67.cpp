@@ -15,7 +15,6 @@ namespace {
 constexpr double AxisY = 435, LeftX = 80;
 constexpr double Unit = 3.0;  // design units per unit of the construction
 
-constexpr int StepCount = 11;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the
@@ -226,7 +225,6 @@ void PlanOfH() {
 
 const StepRoutine Steps[] = {Given,        HeightDifference,  TrueLengthAB,  NewAxisX1,    NewViewOfAF, SphereOnPi4,
                              TangentPlane, PointOneOnNewView, PointOneFront, PointOnePlan, PlanOfH};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

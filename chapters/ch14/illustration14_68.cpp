@@ -38,7 +38,6 @@ constexpr double FrontArcFromDegrees = 50, FrontArcToDegrees = 155, PlanArcToDeg
 // back and on from it; the axis X through O'' drawn past Φ by a little.
 constexpr double X1FromO = 180, X1Back = 165, X1On = 120, AxisXPastSphere = 10;
 
-constexpr int StepCount = 13;
 
 using namespace hypotenuse_parallel_to_plane;
 PointTable<PointCount> P;
@@ -305,7 +304,6 @@ void Triangle() {
 const StepRoutine Steps[] = {Given, LineKFront, LineKPlan, PlanOfB, MidpointO, RadiusByRightTriangle, SphereF,
                              NewAxisX1, CutCircle, NewImageOfA, VerticesOnPi4, VertexC, Triangle};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -16,7 +16,6 @@ namespace {
 constexpr double GroundY = 210, LeftX = 195;
 constexpr double Unit = 3.6;  // design units per unit of the construction
 
-constexpr int StepCount = 9;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -179,7 +178,6 @@ void Hypotenuse() {
 
 const StepRoutine Steps[] = {Given,        PlanOfB, FrontOfB, LegABFront, PlanOfA,
                              TrueLengthAB, PlanOfC, FrontOfC, Hypotenuse};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

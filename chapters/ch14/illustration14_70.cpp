@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -174,7 +173,6 @@ void Triangle() {
 
 const StepRoutine Steps[] = {Given,   RightAngleAtE, PlanOfED, MidpointO, RadiusByRightTriangle,
                              SphereF, FrontalCut,    VertexC,  Triangle};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

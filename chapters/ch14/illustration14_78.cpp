@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 28;
 
 using namespace cube_on_edge;
 
@@ -491,7 +490,6 @@ const StepRoutine Steps[] = {Given,         NewAxisX1,          TrueLengthABOnPi
                              PointTwoFront, FrontalFront,       NormalM,           PointM,          TrueLengthBM,
                              VertexFPlan,   EdgeBFFront,        ThreeEdgesAtB,     VertexD,         VerticesEGH,
                              FaceFEHG,      HiddenEdgesPlan,    HiddenEdgesFront};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
