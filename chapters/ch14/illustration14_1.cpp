@@ -22,7 +22,6 @@ using namespace right_triangle_on_hypotenuse;
 
 namespace {
 
-constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
 // Body of 22 (21 above the scale 1.65); the letters set into the lines follow
@@ -404,7 +403,6 @@ void Result() {
 const StepRoutine Steps[] = {Given,         MidpointO,         HeightDifference, TrueLengthAB, Sphere,
                              NewAxisX1,     LinksOfCentre,     SphereOnNewView,  LinksWiped,   LineAOnNewView,
                              SectionCircle, VerticesOnNewView, VerticesBack,     Triangles,    Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

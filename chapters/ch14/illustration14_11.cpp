@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
 
@@ -360,7 +359,6 @@ void SphereFront() {
 
 const StepRoutine Steps[] = {Given,    NewAxisX1, PointsOnNewView, PlaneSigmaEdgeOn, LevelPlaneGamma, CrossingK,
                              Bisector, CentreO,   SphereOnNewView, SpherePlan,       SphereFront};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -20,7 +20,6 @@ using namespace sphere_cutting_oblique_cylinder;
 
 namespace {
 
-constexpr int StepCount = 8;
 constexpr double BaseRadius = 75;    // the bases' circles
 constexpr double BaseShift = 195;    // from the lower base's centre to the upper one's
 constexpr double BaseY = 280;        // the lower base in the frontal view, on the axis x
@@ -219,7 +218,6 @@ void Sphere() {
 }
 
 const StepRoutine Steps[] = {Given, Idea, SectionM1, FootN, SectionM2, CentreOfM2, CentreO, Sphere};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

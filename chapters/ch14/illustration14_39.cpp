@@ -35,7 +35,6 @@ constexpr double AxisBelowB = 85, AxisBeforeF = 30, AxisPastF = 20;
 constexpr Pt X1ThroughFromB = {20, -10};
 constexpr double X1Back = 100, X1On = 120, CLineReach = 90, CLinkStub = 70, SignSide = 9;
 
-constexpr int StepCount = 9;
 
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -288,7 +287,6 @@ void PlanOfF() {
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,
                              CircleThroughA, ImagesOfC, FrontsOfC, PlanOfF};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

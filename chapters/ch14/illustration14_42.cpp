@@ -31,7 +31,6 @@ constexpr double AFootOnX1Share = 0.05, BFootOnX1Share = 0.85, Pi4BeyondA = 10, 
 // The axis X from x 20 to this far right of a'''s end.
 constexpr double AxisXFrom = 20, AxisXBeyondA = 50;
 
-constexpr int StepCount = 7;
 
 // a'' (from the axis X to LineFrontEnd), the axis X1, a's projection on Pi4;
 // A and B; their link lines' feet on X1, the ends of their heights laid off
@@ -193,7 +192,6 @@ void PlanOfA() {
 }
 
 const StepRoutine Steps[] = {Given, PointsAB, LinksFromFront, HeightsFromX1, ImagesOnPi4, PlansOfAB, PlanOfA};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -52,8 +52,6 @@ constexpr double Radius = RadiusInUnits * Unit;
 // The slope of f'', read off the table.
 double FrontSlopeF() { return F.Slope(FStart, FEnd); }
 
-constexpr int StepCount = 14;
-
 
 // clang-format off
 const SetLine Page1[] = {
@@ -334,7 +332,6 @@ void SecondHorizontalPlan() {
 const StepRoutine Steps[] = {Given, Idea, CylinderAboutF,  LineB,  PointsTwoThreeFront,  PointsTwoThreePlan,  GeneratorsFourFive,
                              PointsAA1Plan, PointsAA1Front, PointsAA1, HorizontalFront, HorizontalPlan, SecondHorizontalFront, SecondHorizontalPlan};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

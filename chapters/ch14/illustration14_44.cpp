@@ -57,7 +57,6 @@ constexpr double SigmaLeaderAlong = 0.7;  // the foot of Σ's leader, a share of
 // solutions, in the last step, further), the axis from the window's left.
 constexpr double DrawnBeyondA = 80, BothHFrontBeyondA = 150, AxisXFrom = 10;
 
-constexpr int StepCount = 18;
 
 // The table in design units: X, Y the plan and both new views (on Pi4 and
 // Pi5), X, Z the frontal view.
@@ -416,7 +415,6 @@ constexpr StepRoutine Drawn[] = {Given, HorizontalFront, NewAxisX1,  ImagesOnPi4
 // clang-format on
 // The drawing stands for six presses more.
 constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

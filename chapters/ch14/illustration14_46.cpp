@@ -83,8 +83,6 @@ void Construct() {
     LineThroughM(LineNStart, LineNEnd, B, C);
 }
 
-constexpr int StepCount = 10;
-
 
 // clang-format off
 const SetLine Page1[] = {
@@ -317,7 +315,6 @@ void LinesMN() {
 
 const StepRoutine Steps[] = {Given,     Idea,      PointsKL,  DepthDifference, LengthD,
                              PointAOnF, PointBOnH, PointCOnA, TriangleABC,     LinesMN};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

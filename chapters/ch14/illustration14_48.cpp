@@ -34,7 +34,6 @@ constexpr Pt3 AStartToEnd = {100, -120, 45};
 constexpr double GammaLinesHalfLength = 110, H1FrontOverhang = 10, F1PlanOverhang = 30;
 constexpr double BBeyondK = 1.5;
 
-constexpr int StepCount = 14;
 
 // The table in design units: X, Y the plan, X, Z the frontal view.
 
@@ -303,7 +302,6 @@ const StepRoutine Steps[] = {Given,
                              PointFiveFront,
                              LineBFront,
                              Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -40,7 +40,6 @@ constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
 // to this far below B'.
 constexpr double BLinkDown = 200, BLinkFromFront = 170, BLinkBeyondPlan = 30;
 
-constexpr int StepCount = 8;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
@@ -203,7 +202,6 @@ void LineK() {
 
 const StepRoutine Steps[] = {Given,         PointB,          HeightDifference, AngleNinetyMinusAlpha,
                              RightTriangle, CircleOfRadiusR, PlanOfB,          LineK};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -45,8 +45,6 @@ const View F(DesignUnits, P, Projection::Front);
 // The height of Gamma2 (its frontal trace).
 double Gamma2Z() { return P[A].z + Gamma2BelowA; }
 
-constexpr int StepCount = 10;
-
 
 // clang-format off
 const SetLine Page1[] = {
@@ -224,7 +222,6 @@ const StepRoutine Steps[] = {Given,
                              SecondHorizontals,
                              FrontOfB,
                              LineAB};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -40,7 +40,6 @@ constexpr double DepthDimensionBeside3 = 63, NewDimensionFromX1 = 15, NewDepthLe
 // The axis X drawn from the window's left to this far right of b'.
 constexpr double AxisXFrom = 10, AxisXBeyondB = 10;
 
-constexpr int StepCount = 12;
 
 // The table in design units: X, Y the plan and the new view (on Pi4), X, Z
 // the frontal view.
@@ -398,7 +397,6 @@ void FrontOfA() {
 const StepRoutine Steps[] = {Given, FrontalPlan, FrontalFront, NewAxisX1, PlaneGammaOnPi4,  FrontalF1,
                              PlaneSigmaOnPi4, PointsTwoThree, DimensionOnPi4, PointThreePlan, PointThreeFront, FrontOfA};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

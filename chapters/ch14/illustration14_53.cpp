@@ -30,7 +30,6 @@ constexpr Pt3 AStartFromGround = {60, 70, -80}, AStartToEnd = {40, -55, 60};
 // link stubs of A'' and B''.
 constexpr double FrontPast = 10, FPlanBack = 70, HPlanBack = 30, PerpHalfLength = 160, LinkStub = 30;
 
-constexpr int StepCount = 10;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
@@ -221,7 +220,6 @@ void Result() {
 const StepRoutine Steps[] = {Given,       SegmentAB, MidpointC,      LevelLinesFront,
                              FrontalPlan, PlanOfC,   HorizontalPlan, PerpendicularThroughC,
                              PlansOfAB,   Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -42,8 +42,6 @@ constexpr double F1PlanBeyondC = 10, HFrontBeyondTwo = 20, F2PlanBeyondB = 20, B
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-constexpr int StepCount = 17;
-
 
 // clang-format off
 const SetLine Page1[] = {
@@ -134,33 +132,35 @@ void Construct() {
     F.Meet(N, B, -1 / frontSlopeF1, A, F.Slope(A, LineAFrontEnd));
     F.PointAt(NFrontEnd, B, N, NFrontBeyond);
     F.Meet(NFrontFootOnF1, B, -1 / frontSlopeF1, A, frontSlopeF1);
-    P[N].y = P[B].y - (P[N].x - P[B].x) / H.Slope(B, HOnB);
+    H.PointAtX(N, B, -1 / H.Slope(B, HOnB), P[N].x);
     H.PointAt(NPlanEnd, B, N, NPlanBeyond);
     H.PointAt(LineAPlanEnd, A, N, APlanBeyond);
 }
 
 // ---------------------------------------------------------------- steps
+// The given points' and lines' names in both views.
+const LabelInView GivenLabels[] = {
+    {&F, {A, -4, -24, "A''"}},      {&H, {A, -16, 4, "A'"}},
+    {&F, {B, -4, -24, "B''"}},      {&F, {LineAFrontEnd, -97, -81, "a''"}},
+    {&F, {C, 90, -77, "b''"}},      {&H, {C, 90, 97, "b'"}},
+    {&H, {FPlanEnd, -15, 3, "f'"}}, {&F, {C, -8, -24, "C''"}},
+    {&H, {C, -20, 2, "C'"}},
+};
+
 void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     Construct();
-    Select(ThickPen(DarkBlue));
-    F.Line(A, LineAFrontEnd);
-    F.Line(C, LineBEnd);
-    H.Line(C, LineBEnd);
-    H.Line(C, FPlanEnd);
-    Select(EmeraldPen);
-    TwoViewLink(F, H, A);
-    TwoViewLink(F, H, C);
-    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
+    F.Line(ThickPen(DarkBlue), A, LineAFrontEnd);
+    F.Line(ThickPen(DarkBlue), C, LineBEnd);
+    H.Line(ThickPen(DarkBlue), C, LineBEnd);
+    H.Line(ThickPen(DarkBlue), C, FPlanEnd);
+    TwoViewLink(EmeraldPen, F, H, A);
+    TwoViewLink(EmeraldPen, F, H, C);
+    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    H.Dots({A, C});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, C});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{A, -4, -24, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -16, 4, "A'"}});
-    F.Labels(20, Times, Italic, {{B, -4, -24, "B''"}, {LineAFrontEnd, -97, -81, "a''"}, {C, 90, -77, "b''"}});
-    H.Labels(20, Times, Italic, {{C, 90, 97, "b'"}, {FPlanEnd, -15, 3, "f'"}});
-    F.Labels(20, Times, Italic, {{C, -8, -24, "C''"}});
-    H.Labels(20, Times, Italic, {{C, -20, 2, "C'"}});
+    LabelsInViews(20, Times, Italic, GivenLabels);
     Text14_55Page1();
 }
 
@@ -283,7 +283,6 @@ void PlanOfA() {
 const StepRoutine Steps[] = {Given,  FrontalF1Plan,  PointKPlan,  PointKFront,  FrontalF1Front,  FrontOfF,  FrontalF2Front,  PointOnePlan, FrontalF2Plan,
                              PlanOfB, HorizontalFront, PointTwoPlan, HorizontalPlan, PerpendicularNFront, PerpendicularNPlan, PlanOfN, PlanOfA};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -31,7 +31,6 @@ constexpr Pt3 HEnd0 = {HFCrossing0.x + 75 * Unit, HFCrossing0.y + 45 * Unit, HFC
 constexpr Pt3 A0 = {HEnd0.x + 5 * Unit, HFCrossing0.y + 20 * Unit, GroundY};
 constexpr double H1LeftOfF = 15 * Unit, AEndRight = 40 * Unit, AEndRise = 55 * Unit, NReach = 1.1;
 
-constexpr int StepCount = 5;
 constexpr TextColour NoteBlue = 0x640000;  // (0, 0, 100): the note
 
 
@@ -183,7 +182,6 @@ void LineA() {
 }
 
 const StepRoutine Steps[] = {Given, FrontalPerpendicular, HorizontalPerpendicular, PlaneNamed, LineA};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -114,7 +114,6 @@ void Construct() {
 }
 
 // ---------------------------------------------------------------- steps
-constexpr int StepCount = 18;
 
 
 // clang-format off
@@ -281,7 +280,6 @@ constexpr StepRoutine DrawingSteps[] = {Given,   PlanesSigmaGamma,   Horizontals
 // clang-format on
 // The drawing stands for seven presses more.
 constexpr auto Steps = StepsThenIdlePresses<7>(DrawingSteps);
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -35,7 +35,6 @@ constexpr double X1BeforeHEnd = 50, X1Reach = 130, AxisBeforeA = 100, AxisPastC 
 // as shares of the way from the first point named.
 constexpr double HPastAB = 1.4, LevelPi4Reach = 3.7, LinePlanBack = 1.4, LinePlanOn = 4.6;
 
-constexpr int StepCount = 7;
 
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -237,7 +236,6 @@ void LinePlan() {
 }
 
 const StepRoutine Steps[] = {Given, HorizontalThroughC, NewAxisX1, ImagesOnPi4, BisectorPlane, LineOnPi4, LinePlan};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

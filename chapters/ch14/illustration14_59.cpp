@@ -33,7 +33,6 @@ constexpr double H1Back = 30, H1On = 90;
 // direction; the triangle of depths drawn this far left of A'.
 constexpr double ArcFromDegrees = 12, ArcToDegrees = -25, DepthLegLeftOfA = 35;
 
-constexpr int StepCount = 13;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -245,7 +244,6 @@ void PlanOfD() {
 const StepRoutine Steps[] = {Given, PointE, PlaneThroughE, PointsOneTwoPlan, PointsOneTwoFront, PointLFront, PointLPlan,
                              TrueLengthAL, PointThreeFront, PointThreePlan, HorizontalH1, PointN, PlanOfD};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

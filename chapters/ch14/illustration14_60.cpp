@@ -9,7 +9,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 constexpr double AxisY = 125, LeftX = 80;
 constexpr double Unit = 2.62;  // design units per unit of the construction
 
-constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -54,7 +52,7 @@ double PlanSlopeH() { return plan.Slope(O, H2); }
 double SigmaSlope4() { return plan.Slope(AxisFoot, One4); }
 double AxisA5() { return plan.Slope(O5, A5Line); }
 // |A₄Σ₄|, the radius of Φ's parallel circle through A.
-double FocusToSigma() { return SegmentLength(P[A4].x, P[A4].y, P[SigmaFoot].x, P[SigmaFoot].y); }
+double FocusToSigma() { return Distance(plan, A4, SigmaFoot); }
 
 // -------------------------------------------------------------- construction
 // h, f and A given; a = h.  On Π4 (X1 ⊥ h') Σ is the line Σ₄ through the
@@ -101,9 +99,9 @@ void Construct() {
     plan.Meet(OX2Foot, AxisFoot, normal, X2Mid, sigmaSlope4);
     plan.Meet(AX2Foot, A4, normal, X2Mid, sigmaSlope4);
     plan.Meet(LineX2Foot, A4Line, normal, X2Mid, sigmaSlope4);
-    const double oFromX1 = SegmentLength(P[O].x, P[O].y, P[AxisFoot].x, P[AxisFoot].y);
-    const double oneFromX1 = SegmentLength(P[Under1].x, P[Under1].y, P[AxisFoot].x, P[AxisFoot].y);
-    const double aFromX1 = SegmentLength(P[A].x, P[A].y, P[AFoot].x, P[AFoot].y);
+    const double oFromX1 = Distance(plan, O, AxisFoot);
+    const double oneFromX1 = Distance(plan, Under1, AxisFoot);
+    const double aFromX1 = Distance(plan, A, AFoot);
     plan.Set(O5, PointAlong(plan.Stored(OX2Foot), normal, oFromX1, LargerX));
     plan.Set(A5Line, PointAlong(plan.Stored(LineX2Foot), normal, oneFromX1, LargerX));
     plan.Set(A5, PointAlong(plan.Stored(AX2Foot), normal, aFromX1, LargerX));
@@ -122,14 +120,14 @@ void Construct() {
     plan.Meet(TwoX2Foot, Two5, normal, X2Mid, sigmaSlope4);
     plan.Meet(One4b, One5, normal, B4Lo, sigmaSlope4);
     plan.Meet(Two4b, Two5, normal, B4Lo, sigmaSlope4);
-    const double oneFromX2 = SegmentLength(P[OneX2Foot].x, P[OneX2Foot].y, P[One5].x, P[One5].y);
-    const double twoFromX2 = SegmentLength(P[TwoX2Foot].x, P[TwoX2Foot].y, P[Two5].x, P[Two5].y);
+    const double oneFromX2 = Distance(plan, OneX2Foot, One5);
+    const double twoFromX2 = Distance(plan, TwoX2Foot, Two5);
     plan.Meet(OneX1Foot, One4b, planSlopeH, AxisFoot, -1 / planSlopeH);
     plan.Meet(TwoX1Foot, Two4b, planSlopeH, AxisFoot, -1 / planSlopeH);
     plan.Set(One, PointAlong(plan.Stored(OneX1Foot), planSlopeH, oneFromX2, SmallerX));
     plan.Set(Two, PointAlong(plan.Stored(TwoX1Foot), planSlopeH, twoFromX2, SmallerX));
-    P[One].z = AxisY - SegmentLength(P[One4b].x, P[One4b].y, P[OneX1Foot].x, P[OneX1Foot].y);
-    P[Two].z = AxisY - SegmentLength(P[Two4b].x, P[Two4b].y, P[TwoX1Foot].x, P[TwoX1Foot].y);
+    P[One].z = AxisY - Distance(plan, One4b, OneX1Foot);
+    P[Two].z = AxisY - Distance(plan, Two4b, TwoX1Foot);
 }
 
 // -------------------------------------------------------------------- steps
@@ -306,7 +304,6 @@ void FrontView() {
 
 const StepRoutine Steps[] = {Given,       NewAxisX1,  ImagesOnPi4,    LineBOnPi4, ParabolaOnPi4, NewAxisX2,
                              ImagesOnPi5, LineBOnPi5, ParallelCircle, BackToPi4,  BackToPlan,    FrontView};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

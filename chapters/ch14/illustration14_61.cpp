@@ -7,7 +7,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ namespace {
 constexpr double GroundY = 310, LeftX = 40;
 constexpr double Unit = 2.0;  // design units per unit of the construction
 
-constexpr int StepCount = 8;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
@@ -105,7 +103,7 @@ void Construct() {
     plan.Set(Ext, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaEndLine, SmallerX));
     plan.Set(DeltaStart, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaLineStart, SmallerX));
     plan.Meet(DeltaEnd, DeltaStart, sigmaFront, X1OnSigma, -1 / sigmaFront);
-    const double delta = SegmentLength(P[DeltaStart].x, P[DeltaStart].y, P[DeltaEnd].x, P[DeltaEnd].y);
+    const double delta = Distance(plan, DeltaStart, DeltaEnd);
     plan.Set(FStart, P[SigmaStart].x, P[AStart].y + delta);
 }
 
@@ -229,7 +227,6 @@ void Frontal() {
 }
 
 const StepRoutine Steps[] = {Given, NewAxisX1, NewView, CrossingL, ArcAcrossAngle, Bisector, DistanceDelta, Frontal};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

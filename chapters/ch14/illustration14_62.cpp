@@ -9,7 +9,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ namespace {
 constexpr double GroundY = 250, LeftX = 30;
 constexpr double Unit = 3.15;  // design units per unit of the construction
 
-constexpr int StepCount = 18;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -88,11 +86,11 @@ void Construct() {
     // X1 below it.
     const double x0 = X2From + C5AlongX2;
     P[C5].x = x0;
-    P[A5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[A4].x, P[A4].y);
-    P[B5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[B4].x, P[B4].y);
-    P[C5].y = X2Y + SegmentLength(P[C4].x, P[C4].y, P[C].x, P[C].z);
-    P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
-    P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
+    P[A5].x = x0 + Distance(plan, C4, A4);
+    P[B5].x = x0 + Distance(plan, C4, B4);
+    P[C5].y = X2Y + Distance(plan.Stored(C4), front.Stored(C));
+    P[A5].y = X2Y + Distance(plan.Stored(A4Foot), front.Stored(A));
+    P[B5].y = X2Y + Distance(plan.Stored(B4Foot), front.Stored(B));
     // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
     plan.Midpoint(MidCA, C5, A5);
     plan.Midpoint(MidBA, B5, A5);
@@ -116,7 +114,7 @@ void Construct() {
     P[Two].z = twoFront.y;
     front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, ALineReach, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, ALineReach, LargerX));
-    P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
+    P[Two].y = P[C].y + Distance(plan, TwoFoot, Two4);
     const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
     P[Three].x = threeFront.x;
     P[Three].z = threeFront.y;
@@ -333,7 +331,6 @@ void LineAPlan() {
 const StepRoutine Steps[] = {Given,         TrianglePlan, FrontalThroughA, PointOneFront, FrontOfC,      TriangleFront,
                              NewAxisX1,     ViewOnPi4,    NewAxisX2,       ViewOnPi5,     TriangleOnPi5, CircumcentreO5,
                              PointTwoOnPi4, LineAOnPi4,   LineAFront,      PointTwoPlan,  PointThree,    LineAPlan};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

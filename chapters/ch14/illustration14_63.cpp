@@ -29,7 +29,6 @@ constexpr double NFrontReach = 130, NPlanReach = 185, NStartPast = 1.2, FDrawnPa
 // The right-angle signs' side.
 constexpr double SignSide = 13;
 
-constexpr int StepCount = 4;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -120,7 +119,6 @@ void HorizontalPerpendicular() {
 }
 
 const StepRoutine Steps[] = {Given, PointN, FrontalPerpendicular, HorizontalPerpendicular};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 
 namespace {
@@ -17,7 +16,6 @@ namespace {
 constexpr double AxisY = 340, LeftX = 50;
 constexpr double Unit = 3.0;  // design units per unit of the construction
 
-constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
@@ -89,10 +87,9 @@ void Construct() {
     // the depths below X below it.
     plan.Set(Shifted, MovedAxisX, AxisY);
     Table[NewA].x = Table[Shifted].x + NewAAlongMovedAxis;
-    const Pt footA = plan.Stored(FootA);
-    Table[NewF].x = Table[NewA].x + SegmentLength(Table[Axis1].x, Table[Axis1].y, footA.x, footA.y);
-    Table[NewOnA].x = Table[NewA].x + SegmentLength(Table[OnAFoot].x, Table[OnAFoot].y, footA.x, footA.y);
-    Table[New4].x = Table[NewA].x + SegmentLength(Table[Foot4].x, Table[Foot4].y, footA.x, footA.y);
+    Table[NewF].x = Table[NewA].x + Distance(plan, Axis1, FootA);
+    Table[NewOnA].x = Table[NewA].x + Distance(plan, OnAFoot, FootA);
+    Table[New4].x = Table[NewA].x + Distance(plan, Foot4, FootA);
     const double depth0 = Table[A4].y;
     Table[NewA].y = Table[Shifted].y + Table[PA].y - depth0;
     Table[NewF].y = Table[Shifted].y + Table[F0].y - depth0;
@@ -274,7 +271,6 @@ void FrontOfP() {
 const StepRoutine Steps[] = {
     Given,        NewAxisX1, LinksToX1, MovedAxis, FeetOnMovedAxis, NewView, PerpendicularToDirectrix,
     VertexMidway, Parabola,  NewPointP, PlanOfP,   FrontOfP};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "kit/drafting.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ namespace {
 constexpr double GroundY = 348, LeftX = 60;
 constexpr double Unit = 3.3;  // design units per unit of the construction
 
-constexpr int StepCount = 13;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
@@ -107,8 +105,8 @@ void Construct() {
     plan.Set(X2Hi, PointAlong(plan.Stored(Axis2), -1 / newSlopeA1, X2ReachOn, LargerX));
     plan.Meet(FootA2, NewA, newSlopeA1, Axis2, -1 / newSlopeA1);
     plan.Meet(FootB2, NewB, newSlopeA1, Axis2, -1 / newSlopeA1);
-    const double aFromX1 = SegmentLength(P[PA].x, P[PA].z, P[FootA].x, P[FootA].y);
-    const double bFromX1 = SegmentLength(P[PB].x, P[PB].z, P[FootB].x, P[FootB].y);
+    const double aFromX1 = Distance(front.Stored(PA), plan.Stored(FootA));
+    const double bFromX1 = Distance(front.Stored(PB), plan.Stored(FootB));
     plan.Set(A5v, PointAlong(plan.Stored(FootA2), newSlopeA1, aFromX1, LargerX));
     plan.Set(B5v, PointAlong(plan.Stored(FootB2), newSlopeA1, bFromX1, LargerX));
     // n, the perpendicular bisector of Ā''B̄''.
@@ -122,7 +120,7 @@ void Construct() {
     // at Δ from X2.
     plan.Set(Dim1, PointAt(front.Stored(A4), front.Stored(A5), DeltaShare));
     plan.Meet(Dim2, Dim1, -1 / frontSlopeA, X1Lo, frontSlopeA);
-    const double delta = SegmentLength(P[A4].x, P[A4].z, P[Foot4].x, P[Foot4].y);
+    const double delta = Distance(front.Stored(A4), plan.Stored(Foot4));
     plan.Set(GammaFoot, PointAlong(plan.Stored(Axis2), newSlopeA1, delta, LargerX));
     plan.Set(GammaLo, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, GammaBefore, LargerX));
     plan.Set(GammaHi, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, GammaAfter, SmallerX));
@@ -133,7 +131,7 @@ void Construct() {
     plan.Meet(AEnd2, Answer, newSlopeA1, New6, -1 / frontSlopeA);
     plan.Meet(AEnd1, Answer, newSlopeA1, New4, -1 / frontSlopeA);
     // a': Σ' and its points 4 and 6 moved away from the axis by that shift.
-    const double shift = SegmentLength(P[New4].x, P[New4].y, P[AEnd1].x, P[AEnd1].y);
+    const double shift = Distance(plan, New4, AEnd1);
     plan.Set(Moved4, P[A4].x, P[A4].y + shift);
     plan.Set(Moved6, P[A6].x, P[A6].y + shift);
     plan.Set(Moved2, P[S2].x, P[S2].y + shift);
@@ -312,7 +310,6 @@ void AnswerFront() {
 const StepRoutine Steps[] = {Given, LineOfSigmaA1, NewAxisX1, ViewOnPi4, NewAxisX2, ViewOnPi5, ChordAB,
                              BisectorN, DistanceDelta, AnswerOnPi5, AnswerOnPi4, AnswerPlan, AnswerFront};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -86,7 +86,7 @@ void Construct() {
     plan.PointAt(One, Touch, AEnd, OneOnAShare);
     plan.Meet(FootOne, One, planSlopeH, Axis1, -1 / planSlopeH);
     plan.Meet(P1, One, planSlopeH, ALo, 0);
-    P[P1].z = AxisY - SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
+    P[P1].z = AxisY - Distance(plan, One, FootOne);
 }
 
 // -------------------------------------------------------------------- steps

@@ -8,7 +8,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/marks.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ namespace {
 constexpr double AxisY = 435, LeftX = 80;
 constexpr double Unit = 3.0;  // design units per unit of the construction
 
-constexpr int StepCount = 11;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y (and the new view's y) as y, the
@@ -45,7 +43,7 @@ constexpr double SigmaPastTouch = 2.2, SigmaPastF = 2.7, SigmaLabelShare = 0.4, 
 // f'', to which X1 is perpendicular.
 double FrontSlopeF() { return front.Slope(Common, F3); }
 // R = |AB| by the right triangle, the radius of Φ.
-double SphereRadius() { return SegmentLength(P[PA].x, P[PA].y, P[Leg].x, P[Leg].y); }
+double SphereRadius() { return Distance(plan, PA, Leg); }
 
 // -------------------------------------------------------------- construction
 // A, B, f and h'' given.  R = |AB| by the right triangle on A'B' with the leg
@@ -77,7 +75,7 @@ void Construct() {
     P[P1].x = oneFront.x;
     P[P1].z = oneFront.y;
     plan.Meet(FootOne, One, frontSlopeF, FPoint, -1 / frontSlopeF);
-    P[P1].y = AxisY + SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
+    P[P1].y = AxisY + Distance(plan, One, FootOne);
     plan.PointAt(HEnd, Common, P1, HPastOne);
 }
 
@@ -227,7 +225,6 @@ void PlanOfH() {
 
 const StepRoutine Steps[] = {Given,        HeightDifference,  TrueLengthAB,  NewAxisX1,    NewViewOfAF, SphereOnPi4,
                              TangentPlane, PointOneOnNewView, PointOneFront, PointOnePlan, PlanOfH};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/marks.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ constexpr double FrontArcFromDegrees = 50, FrontArcToDegrees = 155, PlanArcToDeg
 // back and on from it; the axis X through O'' drawn past Φ by a little.
 constexpr double X1FromO = 180, X1Back = 165, X1On = 120, AxisXPastSphere = 10;
 
-constexpr int StepCount = 13;
 
 using namespace hypotenuse_parallel_to_plane;
 PointTable<PointCount> P;
@@ -55,8 +53,8 @@ constexpr Pen PurpleLinePen = ThickPen(Purple);
 double FrontSlopeAB() { return front.Slope(PA, PB); }
 double FrontSlopeA3A5() { return front.Slope(A3, A5); }
 double PlanSlopeA3A5() { return view.Slope(A3, A5); }
-double SphereRadius() { return SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z); }
-double CutRadius() { return SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y); }
+double SphereRadius() { return Distance(front, O, Leg); }
+double CutRadius() { return Distance(view, Axis1, DiameterFoot); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -306,7 +304,6 @@ void Triangle() {
 const StepRoutine Steps[] = {Given, LineKFront, LineKPlan, PlanOfB, MidpointO, RadiusByRightTriangle, SphereF,
                              NewAxisX1, CutCircle, NewImageOfA, VerticesOnPi4, VertexC, Triangle};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ namespace {
 constexpr double GroundY = 210, LeftX = 195;
 constexpr double Unit = 3.6;  // design units per unit of the construction
 
-constexpr int StepCount = 9;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -43,7 +41,7 @@ constexpr double LinkBelowGround = 15;
 // h', which BC lies on and A'B' is perpendicular to.
 double PlanSlopeH() { return plan.Slope(H2, H3); }
 // |AB|, laid off from B' on h'.
-double TrueAB() { return SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y); }
+double TrueAB() { return Distance(plan, PB, Leg); }
 
 // -------------------------------------------------------------- construction
 // b, h, a and A'' given.  B' = b' ∩ h', B'' on h'' = b''; A' on the
@@ -180,7 +178,6 @@ void Hypotenuse() {
 
 const StepRoutine Steps[] = {Given,        PlanOfB, FrontOfB, LegABFront, PlanOfA,
                              TrueLengthAB, PlanOfC, FrontOfC, Hypotenuse};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

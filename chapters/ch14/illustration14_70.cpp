@@ -8,11 +8,9 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
-constexpr int StepCount = 9;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -38,7 +36,7 @@ constexpr double SphereOverR = 1;
 // E''D'', which A''B'' is perpendicular to.
 double FrontSlopeED() { return front.Slope(E, D); }
 // The sphere Φ on AB as diameter, about O.
-double SphereRadius() { return SegmentLength(P[O].x, P[O].y, P[Leg].x, P[Leg].y) + SphereOverR; }
+double SphereRadius() { return Distance(plan, O, Leg) + SphereOverR; }
 // The circle where the frontal plane of ED cuts Φ, about O''.
 double CutRadius() { return P[O].x - P[Cut].x; }
 
@@ -175,7 +173,6 @@ void Triangle() {
 
 const StepRoutine Steps[] = {Given,   RightAngleAtE, PlanOfED, MidpointO, RadiusByRightTriangle,
                              SphereF, FrontalCut,    VertexC,  Triangle};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

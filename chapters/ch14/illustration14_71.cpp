@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -253,7 +252,6 @@ void Triangle() {
 
 const StepRoutine Steps[] = {Given,    LineKFront,    LineKPlan,      PlanOfA, LineNPlan, LineNFront,
                              FrontOfM, PlaneThroughA, CutAlongOneTwo, PlanOfC, FrontOfC,  Triangle};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

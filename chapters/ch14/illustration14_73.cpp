@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
 
 using namespace rhombus_section;
 constexpr double AxisY = 240;  // the axis x (not drawn): heights are measured up from it, depths down
@@ -178,7 +177,6 @@ void Section() {
 
 const StepRoutine Steps[] = {Given,         HorizontalH,    FrontFaceSection, PointsTwoThree, HorizontalDiagonal,
                              CentreAndAxis, SecondDiagonal, Section};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
@@ -134,7 +133,6 @@ void Section() {
 }
 
 const StepRoutine Steps[] = {Given, SideAB, PlaneThroughB, PointOnePlan, PointOneFront, VertexC, Section};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

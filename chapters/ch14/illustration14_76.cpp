@@ -21,7 +21,6 @@ void GreekLabel(const View& view, Pt p, double dx, double dy, const char* letter
     view.Labels(h, Times, Italic, {{p, dx + primeDx, dy, primes}});
 }
 
-constexpr int StepCount = 18;
 
 using namespace parallelogram_pyramid_section;
 
@@ -317,7 +316,6 @@ void Parallelogram() {
 const StepRoutine Steps[] = {Given,  PlanOfA,  PointOnePlan,  PointOneFront,  LineM,  VertexB,  VerticalPlaneGamma,  PointsTwoThreePlan,  PointsTwoThreeFront,
                              GammaCutsLambda, PointsFourFivePlan, PointsFourFiveFront, PointN, LineNFront, LineNPlan, VertexC, VertexD, Parallelogram};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

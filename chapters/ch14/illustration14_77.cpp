@@ -7,7 +7,6 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ constexpr Pt AxisNameAt = {15, 193};
 // B'C', which X1 is perpendicular to.
 double PlanSlopeBC() { return plan.Slope(B, C); }
 // |BC|: BC ∥ Π1, so B'C' shows it; every edge of the cube has this length.
-double TrueBC() { return SegmentLength(P[B].x, P[B].y, P[C].x, P[C].y); }
+double TrueBC() { return Distance(plan, B, C); }
 // B A4 on Π4, which B F4 is perpendicular to.
 double NewSlopeBA() { return plan.Slope(B, A4); }
 
@@ -61,8 +60,8 @@ void Construct() {
     plan.Meet(F, F4, planSlopeBC, B, -1 / planSlopeBC);
     plan.Meet(G, F, planSlopeBC, C, -1 / planSlopeBC);
     // The heights above X: |F4F'| and |A4A'| on Π4.
-    P[F].z = AxisY - SegmentLength(P[F4].x, P[F4].y, P[F].x, P[F].y);
-    P[A].z = AxisY - SegmentLength(P[A4].x, P[A4].y, P[A].x, P[A].y);
+    P[F].z = AxisY - Distance(plan, F4, F);
+    P[A].z = AxisY - Distance(plan, A4, A);
     P[D].z = P[A].z;
     P[G].z = P[F].z;
     front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));

@@ -9,12 +9,10 @@
 
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/right_triangle.h"
 #include "kit/surface.h"
 
 namespace {
 
-constexpr int StepCount = 28;
 
 using namespace cube_on_edge;
 
@@ -81,14 +79,14 @@ void Construct() {
     plan.PointAt(N4, B4, N4End, NShare);
     plan.Meet(N4Foot, N4, normal, BFoot, slopeAB);
     plan.Meet(N, N4, normal, B, PlanSlopeN());
-    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
+    P[N].z = AxisY - Distance(plan, N4, N4Foot);
     front.PointAt(NFront, B, N, NFrontReach);
 
     // |BN| by the right triangle on B''N'' (the difference of depths its
     // leg); |AB| laid off on it and brought back onto n'' gives C.
     const double frontSlopeN = FrontSlopeN();
     front.Set(NLegEnd, PointAlong(front.Stored(N), -1 / frontSlopeN, P[B].y - P[N].y, SmallerX));
-    const double trueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
+    const double trueAB = Distance(plan, B4, A4);
     front.Set(NTrueEnd, PointAlong(front.Stored(B), front.Slope(B, NLegEnd), trueAB, LargerX));
     front.Meet(C, NTrueEnd, -1 / frontSlopeN, B, frontSlopeN);
     plan.PointAtX(C, B, PlanSlopeN(), P[C].x);
@@ -492,7 +490,6 @@ const StepRoutine Steps[] = {Given,         NewAxisX1,          TrueLengthABOnPi
                              PointTwoFront, FrontalFront,       NormalM,           PointM,          TrueLengthBM,
                              VertexFPlan,   EdgeBFFront,        ThreeEdgesAtB,     VertexD,         VerticesEGH,
                              FaceFEHG,      HiddenEdgesPlan,    HiddenEdgesFront};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
