@@ -60,6 +60,18 @@ constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b
     return Bands12(InPixelsFrom800(b1), b2InPixels ? InPixels(b2) : TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4))
         .Truncated();
 }
+// A page of the later illustrations: its set lines in LaterFonts15, black,
+// the running text PageBody15 high (the text font's height set to it), the
+// page moved across by `shift` (a LaterShift15).
+constexpr PageDescription LaterPage15(Banded shift, PageItems<SetLine> lines) {
+    return {.height = PageBody15,
+            .colour = BlackText,
+            .lines = {},
+            .shift = shift,
+            .setsTextFontHeight = true,
+            .runStyle = LaterFonts15,
+            .setLines = lines};
+}
 // Prints the page, and leaves its shift in TextShiftX for the rules,
 // bullets and erasures drawn after it; prints nothing and returns false
 // while the text is hidden.

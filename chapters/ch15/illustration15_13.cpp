@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace circle_in_perspective {
 PointTable<SquarePoints::SquarePointCount> Square;
@@ -25,6 +26,9 @@ namespace {
 const View scaled(DesignUnits);
 
 constexpr Pen BlueAxisDashDot = DashDotPen(Blue);
+// The construction's lines and the white marks of its points.
+constexpr Pen BuildPen = ThinPen(DarkBlue);
+constexpr Brush MarkBrush = ColorBrush(White);
 constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
@@ -124,7 +128,7 @@ std::array<Pt, 37> SectionCurve() {
         const double a = (12 - static_cast<int>(i)) * Pi / 25;
         const Pt w = {Sketch[Centre].x + CircleSemiX * std::cos(a), Sketch[Centre].y + CircleSemiY * std::sin(a)};
         const Pt x = Meet(sketch.Stored(S1), Slope(sketch.Stored(S1), w), sketch.Stored(BaseStart), k);
-        curve[i] = WholeDesignUnits({x.x, w.y + (x.x - w.x) * Slope(sketch.Stored(S), w)});
+        curve[i] = WholeDesignUnits(PointAtX(w, Slope(sketch.Stored(S), w), x.x));
     }
     return curve;
 }
@@ -174,11 +178,11 @@ void ConeOfVisualRays() {
     sketch.Line(ThickPen(Red), S1, CircleRight);
     sketch.Line(S, CircleRight);
     sketch.Line(RightRayOnBase, RightImage);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(ColorBrush(DarkBlue));
     CircleArc(CircleOnBase1, CircleOnBase2, FirstToSecond);
-    sketch.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
-    sketch.Path(ThinPen(DarkBlue), {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
+    sketch.Path(BuildPen, {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
+    sketch.Path(BuildPen, {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
     sketch.Line(S1, S);
     sketch.Line(S, T);
     sketch.Line(S, CircleOnBase1);
@@ -219,12 +223,20 @@ constexpr double BaseY = 520, BaseLeftX = 10, PlanP1Share = 0.43;
 constexpr double HorizonFromB = 100, HorizonAboveK = 260, HorizonLength = 370, PictureP1Along = 150;
 constexpr double PrincipalDistance = 160;
 constexpr double ArbitraryMarkShare = 0.4, VisibleDiagonalShare = 0.4;
+// The figure marks the half-circle's points carried onto the diagonal 5₁-D
+// this far below them.
+constexpr double DiagonalMarkBelow = 1;
+// The plan's diagonal from B through E, which meets k at 5₁.
+constexpr double DiagonalSlope = -1;
+// The names h and k of the horizon and the base stand at this x, short of
+// the lines' right ends.
+constexpr double LineNameX = 770;
 
 // The point of the ray from P toward q at the height y.
 Pt RayAtHeight(Pt toward, double y) {
     using namespace SquarePoints;
     const Pt p = square.Stored(P);
-    return {p.x + (y - p.y) / Slope(p, toward), y};
+    return PointAtY(p, Slope(p, toward), y);
 }
 // The foot of slot n on the trapezoid's near side (the height of the half-circle's centre).
 Pt FootOnNearSide(int n) {
@@ -234,6 +246,12 @@ Pt FootOnNearSide(int n) {
 Pt FootOnNearSide(Pt p) {
     using namespace SquarePoints;
     return {p.x, Square[HalfCentre].y};
+}
+// The point of k as far from the picture's P1 as entry n of the plan is
+// from the plan's P1: a plan point carried onto the picture's base.
+Pt CarriedToPicture(int n) {
+    using namespace SquarePoints;
+    return {Square[PictureP1].x + (Square[n].x - Square[PlanP1].x), Square[BaseLevel].y};
 }
 // Where the ray from P toward q meets the line through a of slope k.
 Pt RayMeet(Pt toward, Pt a, double k) {
@@ -273,11 +291,11 @@ void ComputeSquare() {
     square.Set(PictureP1, Square[HorizonLeft].x + PictureP1Along, Square[BaseLevel].y);
     square.Set(P, Square[PictureP1].x, Square[HorizonLeft].y);
     square.Set(D, Square[P].x + PrincipalDistance, Square[HorizonLeft].y);
-    square.Set(Touch1OnBase, Square[PictureP1].x - (Square[PlanP1].x - Square[E].x), Square[BaseLevel].y);
-    square.Set(Touch3OnBase, Square[PictureP1].x + (Square[C].x - Square[PlanP1].x), Square[BaseLevel].y);
-    square.Set(Touch4OnBase, Square[PictureP1].x + (Square[O].x - Square[PlanP1].x), Square[BaseLevel].y);
-    square.Meet(Five1Plan, B, -1, BaseLevel, 0);
-    square.Set(Five1, Square[PictureP1].x - (Square[PlanP1].x - Square[Five1Plan].x), Square[BaseLevel].y);
+    square.Set(Touch1OnBase, CarriedToPicture(Touch1));
+    square.Set(Touch3OnBase, CarriedToPicture(Touch3));
+    square.Set(Touch4OnBase, CarriedToPicture(Touch4));
+    square.Meet(Five1Plan, B, DiagonalSlope, BaseLevel, 0);
+    square.Set(Five1, CarriedToPicture(Five1Plan));
     const double diagonal = square.Slope(Five1, D);  // 5₁-D
     square.Meet(EImage, P, square.Slope(P, Touch1OnBase), Five1, diagonal);
     square.Meet(BImage, P, square.Slope(P, Touch3OnBase), Five1, diagonal);
@@ -319,27 +337,41 @@ void ComputeSquare() {
     square.Set(MirrorPoint1, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint1].y));
 }
 
-// The point at the x of entry n on k, and its foot on the near side.
+// The point at the x of entry n on k.
 Pt BaseOf(int n) {
     using namespace SquarePoints;
     return {Square[n].x, Square[BaseLevel].y};
-}
-Pt FootOf(int n) {
-    using namespace SquarePoints;
-    return {Square[n].x, Square[HalfCentre].y};
 }
 
 void FrontHalfCircle() {
     using namespace SquarePoints;
     square.Arc(square.Stored(HalfCentre), CircleRadius(), 0, 0, SecondToFirst);
-    square.Path(ThinPen(DarkBlue), {FootOf(HalfSquareLeft), square.Stored(HalfSquareLeft),
-                                    square.Stored(HalfSquareRight), FootOf(HalfSquareRight)});
+    square.Path(BuildPen, {FootOnNearSide(HalfSquareLeft), square.Stored(HalfSquareLeft),
+                           square.Stored(HalfSquareRight), FootOnNearSide(HalfSquareRight)});
 }
 
 void HalfCircleAxis() {
     using namespace SquarePoints;
     Select(BlueAxisDashDot);
     square.Line({HalfCentre, 0, 0}, {Pt{Square[HalfCentre].x, Square[HalfSquareLeft].y}, 0, 5});
+}
+
+// The horizon's name, at the right of the picture.
+FreeLabel HorizonName() {
+    using namespace SquarePoints;
+    return {Pt{LineNameX, Square[P].y}, 0, 4, "h"};
+}
+
+// The names of the trapezoid's corners, and those of some of them in the
+// order given.
+constexpr TableLabel TrapezoidNames[] = {{SquarePoints::AImage, -13, -17, "A'"},
+                                         {SquarePoints::BImage, 9, -8, "B'"},
+                                         {SquarePoints::CImage, 7, -13, "C'"},
+                                         {SquarePoints::EImage, -13, -17, "E'"}};
+void TrapezoidLabels(std::initializer_list<int> corners) {
+    for (int corner : corners)
+        for (const TableLabel& name : TrapezoidNames)
+            if (name.point == corner) square.Labels(ImageLabelHeight, Times, Italic, {name});
 }
 
 void PlanAndPicture() {
@@ -352,14 +384,13 @@ void PlanAndPicture() {
     square.Line(HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
     square.Ellipse(square.Stored(O), Radius, Radius);
-    square.Line(ThinPen(DarkBlue), Touch1, Touch3);
+    square.Line(BuildPen, Touch1, Touch3);
     square.Line(Touch2, Touch4);
-    square.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
+    square.Dots(BuildPen, ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
     square.Dot(Touch4Image, Red);
-    square.Labels(PointLabelHeight, Times, Italic,
-                  {{Pt{770, Square[P].y}, 0, 4, "h"},
-                   {Pt{770, Square[PlanP1].y}, 0, 4, "k"},
-                   {Pt{Square[B].x, Square[PlanP1].y}, 20, 4, "k"}});
+    square.Labels(
+        PointLabelHeight, Times, Italic,
+        {HorizonName(), {Pt{LineNameX, Square[PlanP1].y}, 0, 4, "k"}, {Pt{Square[B].x, Square[PlanP1].y}, 20, 4, "k"}});
     square.Labels(
         PointLabelHeight, Times, Italic,
         {{D, -3, -22, "D"}, {P, -3, -22, "P"}, {P, 62, -22, "|SP|"}, {PictureP1, -3, 4, "P"}, {PlanP1, -3, 4, "P"}});
@@ -369,8 +400,8 @@ void PlanAndPicture() {
 
 void CircumscribedSquare() {
     using namespace SquarePoints;
-    square.Path(ThinPen(DarkBlue), {A, B, C, E, A});
-    square.Dots(ThinPen(DarkBlue), ColorBrush(White), {Touch1, Touch2, Touch3, Touch4});
+    square.Path(BuildPen, {A, B, C, E, A});
+    square.Dots(BuildPen, ColorBrush(White), {Touch1, Touch2, Touch3, Touch4});
     square.Labels(TouchNumberHeight, Times, Regular,
                   {{Touch1, -12, -8, "1"}, {Touch2, 2, -17, "2"}, {Touch3, 7, -8, "3"}, {Touch4, 4, 4, "4"}});
     square.Labels(PointLabelHeight, Times, Italic,
@@ -386,7 +417,7 @@ void SquareLinkedToBase() {
     Select(ColorBrush(White));
     square.Arc(square.Stored(Five1Plan), 20, 0, -1, FirstToFirst);
     square.Dot({Five1Plan, 41, -14}, 2.5);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     for (int i : {C, E, Touch4}) square.Dot(BaseOf(i));
     square.Dots({Touch4, Five1Plan, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1});
     square.Labels(TouchNumberHeight, Times, Regular,
@@ -412,10 +443,10 @@ void SquareLinkedToBase() {
 
 void DepthLinesToP() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), Touch1OnBase, P);
+    square.Line(BuildPen, Touch1OnBase, P);
     square.Line(Touch3OnBase, P);
     square.Line(Touch4OnBase, P);
-    square.Dots({Touch1OnBase, Touch3OnBase, Touch4OnBase});
+    square.Dots(BuildPen, MarkBrush, {Touch1OnBase, Touch3OnBase, Touch4OnBase});
     Text15_13Page4();
 }
 
@@ -423,9 +454,8 @@ void DiagonalToD() {
     using namespace SquarePoints;
     square.Line(ThickPen(Red), Five1, D);
     square.Dot(D, DarkBlue);
-    Select(ColorBrush(White));
-    square.Dots({Five1});
-    square.Labels(ImageLabelHeight, Times, Italic, {{BImage, 9, -8, "B'"}, {EImage, -13, -17, "E'"}});
+    square.Dots(BuildPen, MarkBrush, {Five1});
+    TrapezoidLabels({BImage, EImage});
 }
 
 void Trapezoid() {
@@ -439,8 +469,8 @@ void TrapezoidOfSquare() {
     square.Line(B, Five1Plan);
     Trapezoid();
     square.Path(ThickPen(DarkGreen), {A, B, C, E, A});
-    square.Dots(ThinPen(DarkBlue), NoBrush, {Five1Plan, Five1, Touch1, Touch2, Touch3, Touch4});
-    square.Labels(ImageLabelHeight, Times, Italic, {{AImage, -13, -17, "A'"}, {CImage, 7, -13, "C'"}});
+    square.Dots(BuildPen, MarkBrush, {Five1Plan, Five1, Touch1, Touch2, Touch3, Touch4});
+    TrapezoidLabels({AImage, CImage});
 }
 
 void EllipseLabels() {
@@ -454,55 +484,56 @@ void EllipseLabels() {
 
 void TouchPoints() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), Touch1Image, Touch3Image);
-    square.Dots({Touch2Image, Touch4Image, Touch1Image, Touch3Image}, 2.5);
+    square.Line(BuildPen, Touch1Image, Touch3Image);
+    square.Dots(BuildPen, MarkBrush, {Touch2Image, Touch4Image, Touch1Image, Touch3Image}, 2.5);
     EllipseLabels();
 }
 
 void HalfCircleOnNearSide() {
     using namespace SquarePoints;
     HalfCircleAxis();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     FrontHalfCircle();
-    square.Dot(Pt{Square[HalfCentre].x, Square[HalfSquareLeft].y}, 2);
+    square.Dots(BuildPen, MarkBrush, {Pt{Square[HalfCentre].x, Square[HalfSquareLeft].y}}, 2);
     square.Dots({HalfCentre}, 2.5);
     Text15_13Page5();
 }
 
 void HalfSquare() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), HalfCentre, HalfSquareLeft);
+    square.Line(BuildPen, HalfCentre, HalfSquareLeft);
     square.Line(HalfDiagonal1, HalfDiagonal2);
-    square.Dots({HalfDiagonal1, HalfDiagonal2, HalfCentre}, 2.5);
+    square.Dots(BuildPen, MarkBrush, {HalfDiagonal1, HalfDiagonal2, HalfCentre}, 2.5);
 }
 
 void HalfPointsLinked() {
     using namespace SquarePoints;
     Select(LinkPen);
-    square.Line(square.Stored(HalfDiagonal1), FootOf(HalfDiagonal1));
-    square.Line(square.Stored(HalfDiagonal2), FootOf(HalfDiagonal2));
-    square.Dots(ThinPen(DarkBlue), NoBrush, {HalfDiagonal1, HalfDiagonal2}, 2.5);
+    square.Line(square.Stored(HalfDiagonal1), FootOnNearSide(HalfDiagonal1));
+    square.Line(square.Stored(HalfDiagonal2), FootOnNearSide(HalfDiagonal2));
+    square.Dots(BuildPen, MarkBrush, {HalfDiagonal1, HalfDiagonal2}, 2.5);
 }
 
-// A mark one design unit lower than slot i.
-void LoweredDot(int i) { square.Dot({i, 0, 1}, 2.5); }
+// The mark of a point of the half-circle carried onto the diagonal 5₁-D,
+// DiagonalMarkBelow under the point.
+void MarkOnDiagonal(int i) { square.Dots(BuildPen, MarkBrush, {OffsetPoint(i, 0, DiagonalMarkBelow)}, 2.5); }
 
 void HalfPointsOnBase() {
     using namespace SquarePoints;
-    Select(ThinPen(DarkBlue));
-    square.Line(FootOf(HalfDiagonal1), square.Stored(P));
-    square.Line(FootOf(HalfDiagonal2), square.Stored(P));
-    LoweredDot(Half1OnDiagonal);
-    LoweredDot(Half2OnDiagonal);
+    Select(BuildPen);
+    square.Line(FootOnNearSide(HalfDiagonal1), square.Stored(P));
+    square.Line(FootOnNearSide(HalfDiagonal2), square.Stored(P));
+    MarkOnDiagonal(Half1OnDiagonal);
+    MarkOnDiagonal(Half2OnDiagonal);
 }
 
 void HalfPointsOnDiagonals() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), Half1OnDiagonal, Half2OnAC);
+    square.Line(BuildPen, Half1OnDiagonal, Half2OnAC);
     square.Line(Half2OnDiagonal, Half1OnAC);
-    LoweredDot(Half1OnDiagonal);
+    MarkOnDiagonal(Half1OnDiagonal);
     square.Dots({Half1OnAC}, 2.5);
-    LoweredDot(Half2OnDiagonal);
+    MarkOnDiagonal(Half2OnDiagonal);
     square.Dots({Half2OnAC}, 2.5);
 }
 
@@ -514,7 +545,7 @@ void BaseCleared() {
     square.Line(square.Stored(D), DiagonalEnd2());
     Trapezoid();
     HalfCircleAxis();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(ColorBrush(DarkBlue));
     square.Line(P, BImage);
     square.Line(P, AImage);
@@ -531,80 +562,78 @@ void BaseCleared() {
         2.5);
     square.Dot(Pt{Square[HalfCentre].x, Square[HalfSquareLeft].y}, 2);
     EllipseLabels();
-    square.Labels(ImageLabelHeight, Times, Italic,
-                  {{AImage, -13, -17, "A'"}, {BImage, 9, -8, "B'"}, {CImage, 7, -13, "C'"}, {EImage, -13, -17, "E'"}});
+    square.Labels(ImageLabelHeight, Times, Italic, TrapezoidNames);
     // The horizon's name stood inside the erased band.
-    square.Labels(PointLabelHeight, Times, Italic, {{Pt{770, Square[P].y}, 0, 4, "h"}});
+    square.Labels(PointLabelHeight, Times, Italic, {HorizonName()});
 }
 
 void ArbitraryLine() {
     using namespace SquarePoints;
-    square.Line(HalfSquareLeft, ArbitraryFoot);
+    square.Line(BuildPen, HalfSquareLeft, ArbitraryFoot);
     square.Line(HalfCentre, ArbitraryFoot);
-    square.Dots({ArbitraryOnCircle, HalfCentre}, 2.5);
+    square.Dots(BuildPen, MarkBrush, {ArbitraryOnCircle, HalfCentre}, 2.5);
     Text15_13Page6();
 }
 
 void ArbitraryLinked() {
     using namespace SquarePoints;
-    square.Line(LinkPen, square.Stored(ArbitraryFoot), FootOf(ArbitraryFoot));
-    Select(ThinPen(DarkBlue));
-    square.PathTo(FootOf(HalfSquareLeft));
+    square.Line(LinkPen, square.Stored(ArbitraryFoot), FootOnNearSide(ArbitraryFoot));
+    Select(BuildPen);
+    square.PathTo(FootOnNearSide(HalfSquareLeft));
 }
 
 void ArbitraryOnBase() {
     using namespace SquarePoints;
-    Select(ThinPen(DarkBlue));
-    square.Line(FootOf(ArbitraryFoot), square.Stored(P));
+    Select(BuildPen);
+    square.Line(FootOnNearSide(ArbitraryFoot), square.Stored(P));
     square.Line(AImage, ArbitraryFar);
 }
 
 void LineThroughCentre() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), OImage, ArbitraryFar);
-    square.Line(square.Stored(OImage), FootOf(ArbitraryFoot));
+    square.Line(BuildPen, OImage, ArbitraryFar);
+    square.Line(square.Stored(OImage), FootOnNearSide(ArbitraryFoot));
 }
 
 void MirrorLinked() {
     using namespace SquarePoints;
-    square.Line(LinkPen, square.Stored(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
-    square.Dots(ThinPen(DarkBlue), NoBrush, {ArbitraryOnCircle}, 2.5);
+    square.Line(LinkPen, square.Stored(ArbitraryOnCircle), FootOnNearSide(ArbitraryOnCircle));
+    square.Dots(BuildPen, MarkBrush, {ArbitraryOnCircle}, 2.5);
 }
 
 void MirrorOnBase() {
     using namespace SquarePoints;
-    Select(ThinPen(DarkBlue));
-    square.Line(FootOf(ArbitraryOnCircle), square.Stored(P));
-    square.Dots({ArbitraryPoint1, ArbitraryPoint2}, 2.5);
+    Select(BuildPen);
+    square.Line(FootOnNearSide(ArbitraryOnCircle), square.Stored(P));
+    square.Dots(BuildPen, MarkBrush, {ArbitraryPoint1, ArbitraryPoint2}, 2.5);
 }
 
 void MirrorOfArbitraryPoint() {
     using namespace SquarePoints;
     const Pt mirror = Pt{Square[MirrorFoot].x, Square[ArbitraryOnCircle].y};
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     square.Line(square.Stored(ArbitraryOnCircle), mirror);
-    square.Dots({ArbitraryOnCircle}, 2.5);
-    square.Dot(mirror, 2.5);
+    square.Dots(BuildPen, MarkBrush, {ArbitraryOnCircle}, 2.5);
+    square.Dots({mirror}, 2.5);
 }
 
 void MirrorPointLinked() {
     using namespace SquarePoints;
     const Pt mirror = Pt{Square[MirrorFoot].x, Square[ArbitraryOnCircle].y};
     square.Line(LinkPen, mirror, square.Stored(MirrorFoot));
-    Select(ThinPen(DarkBlue));
-    square.Dot(mirror, 2.5);
+    square.Dots(BuildPen, MarkBrush, {mirror}, 2.5);
 }
 
 void MirrorLineToP() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), MirrorFoot, P);
+    square.Line(BuildPen, MirrorFoot, P);
 }
 
 void ArbitraryPointsJoined() {
     using namespace SquarePoints;
-    square.Line(ThinPen(DarkBlue), ArbitraryPoint1, MirrorPoint1);
+    square.Line(BuildPen, ArbitraryPoint1, MirrorPoint1);
     square.Line(ArbitraryPoint2, MirrorPoint2);
-    square.Dots({ArbitraryPoint1, ArbitraryPoint2, MirrorPoint2, MirrorPoint1}, 2.5);
+    square.Dots(BuildPen, MarkBrush, {ArbitraryPoint1, ArbitraryPoint2, MirrorPoint2, MirrorPoint1}, 2.5);
 }
 
 // The ellipse, quarter by quarter, from the half-circle's points at 9 to
@@ -626,7 +655,7 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
         const double a = k * Pi / 20;
         const Pt w = {Square[HalfCentre].x - r * std::cos(a), Square[HalfCentre].y + r * std::sin(a)};
         const Pt g = Meet(w, Slope(square.Stored(HalfCentre), w), {0, Square[HalfSquareLeft].y}, 0);
-        const Pt mirror = {2 * Square[HalfCentre].x - w.x, Square[HalfCentre].y};
+        const Pt mirror = MirrorInUpright(FootOnNearSide(w), Square[HalfCentre].x);
         const Pt n = RayMeet(FootOnNearSide(w), o, Slope(o, FootOnNearSide(g)));
         const Pt n2 = RayAtHeight(mirror, n.y);
         const Pt h = RayAtHeight(FootOnNearSide(g), Square[BImage].y);
@@ -640,12 +669,11 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 
 void EllipseThroughPoints() {
     using namespace SquarePoints;
-    Select(ColorBrush(White));
-    scaled.Dots({square.Stored(P)}, 2);
+    scaled.Dots(BuildPen, MarkBrush, {square.Stored(P)}, 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : quarters) square.PointPath(quarter);
-    square.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    square.Dots(BuildPen, ColorBrush(White),
                 {Touch1Image, ArbitraryPoint1, Half2OnAC, Touch2Image, Half1OnDiagonal, MirrorPoint1, Touch3Image,
                  MirrorPoint2, Half1OnAC, Touch4Image, ArbitraryPoint2, Half2OnDiagonal},
                 2.5);

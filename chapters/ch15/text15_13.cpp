@@ -23,13 +23,7 @@ const SetLine Page1Runs[] = {
     {430, 280, BlackText, {{RunFont::Body, 0, "чённый  эллипс."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(15, 15, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(15, 15, 0, 5), Page1Runs);
 MORLIN_PAGE("15.13", Page1);
 
 // clang-format off
@@ -42,13 +36,7 @@ const SetLine Page2Runs[] = {
     {460, 400, BlackText, {{RunFont::Body, 0, "основание картины внутри отрезка  1 – 2."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(10, 10, 0, 5), Page2Runs);
 MORLIN_PAGE("15.13", Page2);
 
 // clang-format off
@@ -60,13 +48,7 @@ const SetLine Page3Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, 0, "получив на основании картины реперные точки."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(0, 5, 0, 5), Page3Runs);
 MORLIN_PAGE("15.13", Page3);
 
 // clang-format off
@@ -82,13 +64,7 @@ const SetLine Page4Runs[] = {
     {410, 130, BlackText, {{RunFont::Body, 0, "санного эллипса  1',  2',  3',  4'."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(20, 10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(20, 10, 0, 5), Page4Runs);
 MORLIN_PAGE("15.13", Page4);
 
 // clang-format off
@@ -101,13 +77,7 @@ const SetLine Page5Runs[] = {
     {410, 110, BlackText, {{RunFont::Body, 0, "делит ещё четыре точки эллипса."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(20, 15, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = LaterPage15(LaterShift15(20, 15, 0, 5), Page5Runs);
 MORLIN_PAGE("15.13", Page5);
 
 // clang-format off
@@ -122,13 +92,7 @@ const SetLine Page6Runs[] = {
     {410, 150, BlackText, {{RunFont::Body, 0, "ной проекции горизонтальной окружности."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(20, 15, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = LaterPage15(LaterShift15(20, 15, 0, 5), Page6Runs);
 MORLIN_PAGE("15.13", Page6);
 
 // The white rectangle over the top right text band, x from the page's

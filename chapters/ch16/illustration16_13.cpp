@@ -10,12 +10,12 @@
 // two branches of the shadow's contour on the face, traced through many
 // points, and the painted shadow.
 #include "chapters/ch16/ch16_11.h"
+#include "kit/view_links.h"
 
 #include <array>
 #include <iterator>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 using namespace sphere_and_prism;
@@ -24,19 +24,67 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Pen SignPen = ThickPen(Red);
+
+// The givens (design units, measures at the chapter's Scale): the axis X
+// from its start; the light's sign s (its foot on the axis, s' and the
+// height of s''); the sphere's centre at its x, above
+// the axis in the front and before it in plan.  The prism: D right of the
+// centre, E right of D and above the axis, its lateral edges of one
+// length, C right of A; in plan D before the axis, E behind D and C before
+// E.  The terminator's ends N and L at these angles of the plan's and the
+// front's ellipse.
+// The figure places 1' and 2', where the shadow's ellipse on the plane
+// (drawn through whole design units) passes onto the prism, on D'B' at
+// these shares of the way from B' to D': the exact ellipse crosses D'B'
+// half a unit from 1' (TiltedEllipseMeetsLine), which would move the
+// marks of 1 and 2 and the contour's last points.
+constexpr const char* Title = "    16.13   Тень  шара  на  призме";
+constexpr double Axis = 210;
+constexpr double AxisStartX = 15;
+constexpr double SignFootX = 50;
+constexpr Pt SignPlan = {20, 240};
+constexpr double SignFrontZ = 180;
+constexpr double CentreX = 110, CentreAboveAxis = 115 * Scale, CentreBeforeAxis = 230 * Scale;
+constexpr double DRightOfCentre = 18 * Scale, ERightOfD = 35 * Scale, EAboveAxis = 80 * Scale;
+constexpr double EdgeLength = 135 * Scale, CRightOfA = 18 * Scale;
+constexpr double DBeforeAxis = 135 * Scale, EBehindD = 50 * Scale, CBeforeE = 15 * Scale;
+constexpr double NPlanDegrees = 90, LFrontDegrees = -30;
+constexpr double OneFromB = 0.756, TwoFromB = 0.23;
+// The figure sets the marks of the points of the shadow's ellipse on the
+// plane (its centre O*, N*, (L*), the ends of its minor axis) this far
+// below them, as the ellipse is drawn through whole design units.
+constexpr double MarkBelowOnEllipse = 1;
+// The passes' points M: from FirstPassPlanAngle on the terminator's plan
+// (its frontal angle 120 degrees less), PassAngleStep degrees apart.
+constexpr double FirstPassPlanAngle = 110;
+constexpr double FrontAngleBehindPlan = 120;
+constexpr double PassAngleStep = 20;
+// The contour's branches on the face, traced through the shadows of the
+// terminator's points BranchStepDegrees apart: the branch to 2 through
+// BranchTo2Samples of them from the plan angle BranchTo2From on (upward),
+// the branch to 1 through BranchTo1Samples from BranchTo1From (downward),
+// each point's frontal angle FrontAngleBehindPlan less.
+constexpr int BranchTo2Samples = 21;
+constexpr int BranchTo1Samples = 26;
+constexpr double BranchStepDegrees = 5;
+constexpr double BranchTo2From = 95, BranchTo1From = 85;
+
 
 // The drawing's points in space (design units), each seen in the plan
-// (x, y) and in the front view (x, z) on one sheet: the axis X's start and
-// the light's sign; the sphere's centre O, where the front's outline meets
+// (x, y) and in the front view (x, z) on one sheet: the axis X's start,
+// the light's sign s from its foot on the axis; the sphere's centre O, where the front's outline meets
 // the diameter of slope -1 (F5, F6) and the plan's that of slope +1 (H7,
 // H8); the prism's vertices; the shadows A*, E* and O* on the plane; the
 // terminator's extreme points N and L, the shadows (L*) and N* on the
-// plane, the ends of the shadow ellipse's minor axis; the points 1'-4' of
-// the plan; L* on the prism's face.
+// plane, the ends of the shadow ellipse's minor axis; the points 1 and 2
+// where the shadow passes onto the prism (on the plane), 3 and 4 where
+// the ray plane through the centre meets the edges D-B and E-A; L* on the
+// prism's face.
 enum : int {
     Start,
-    Sign1,
-    Sign2,
+    SignFoot,
+    Sign,
     O,
     F5,
     F6,
@@ -57,10 +105,10 @@ enum : int {
     NStar,
     Minor1,
     Minor2,
-    One1,
-    Two1,
-    Three1,
-    Four1,
+    One,
+    Two,
+    Three,
+    Four,
     LStar,
     PointCount,
 };
@@ -71,47 +119,45 @@ const View front(CentredMarks, P, Projection::Front);
 // not truncated (their marks sit about the scaled point).
 const View scaled(DesignUnits, P, Projection::Plan);
 
-
-constexpr const char* Title = "    16.13   Тень  шара  на  призме";
-constexpr double Axis = 210;
 // The sphere's terminator in the standard light, seen in plan or front:
 // the ellipse of semi-axes r and r / sqrt 3.
 constexpr double TerminatorMinorAxis = SphereRadius / std::numbers::sqrt3;
 
-double EdgeSlope() { return (P[C].y - P[F].y) / (P[C].x - P[F].x); }  // k3, the lateral edges in plan
+// The lateral edges' slope in plan (F'C', D'B', E'A').
+double EdgeSlope() { return plan.Slope(F, C); }
 
-// The point of the axis X plumb with entry k, and the point plumb with it
-// at the height of E''.
-Pt AxisAt(int k) { return {P[k].x, P[Start].y}; }
-Pt AtHeightE(int k) { return {P[k].x, P[E].z}; }
+// The major semi-axis of the sphere's shadow's ellipse on the plane (design
+// units), along the light's plan: from the centre's shadow to N's.
+double ShadowMajorAxis() { return Distance(plan, OStar, NStar); }
 
-// The minor semi-axis of the sphere's shadow's ellipse on the plane (design
-// units): from the centre's shadow to N's.
-double ShadowMinorAxis() { return Distance(plan, OStar, NStar); }
-
-// The givens (design units, measures at the chapter's Scale): the axis X
-// from its start; the light's sign; the sphere's centre at its x, above
-// the axis in the front and before it in plan.  The prism: D right of the
-// centre, E right of D and above the axis, its lateral edges of one
-// length, C right of A; in plan D before the axis, E behind D and C before
-// E.  The terminator's ends N and L at these angles of the plan's and the
-// front's ellipse.  The figure places 1' and 2', where the shadow's
-// ellipse passes onto the prism, on D'B' at these shares of the way from
-// B' to D'.
-constexpr double AxisStartX = 15;
-constexpr Pt SignHigh = {50, 180}, SignLow = {20, 240};
-constexpr double CentreX = 110, CentreAboveAxis = 115 * Scale, CentreBeforeAxis = 230 * Scale;
-constexpr double DRightOfCentre = 18 * Scale, ERightOfD = 35 * Scale, EAboveAxis = 80 * Scale;
-constexpr double EdgeLength = 135 * Scale, CRightOfA = 18 * Scale;
-constexpr double DBeforeAxis = 135 * Scale, EBehindD = 50 * Scale, CBeforeE = 15 * Scale;
-constexpr double NPlanDegrees = 90, LFrontDegrees = -30;
-constexpr double OneFromB = 0.756, TwoFromB = 0.23;
+// The light's rays in the standard light: slope +1 in the front view, -1
+// in the plan.
+constexpr double FrontRaySlope = 1, PlanRaySlope = -1;
+// The shadow on the plane, into entry `into`, of the ray whose front passes
+// through frontPoint and whose plan through planPoint: its front where the
+// ray's front meets the axis X, its plan on the ray's plan at that x.
+void SetShadowOnPlane(int into, Pt frontPoint, Pt planPoint) {
+    const Pt onAxis = Meet(frontPoint, FrontRaySlope, plan.Stored(Start), 0);
+    plan.Set(into, PointAtX(planPoint, PlanRaySlope, onAxis.x));
+    front.Set(into, P[into].x, Axis);
+}
+// The shadow on the face E-A-B-D (its front) of the point whose front is
+// frontPoint, cut by the vertical ray plane that meets the plans of the
+// edges D-B and E-A at onEdgeDB and onEdgeEA: the plane cuts the face along
+// the line from the axis below the first to the height of E'' above the
+// second, and the ray through frontPoint meets that line.
+Pt ShadowOnFace(Pt frontPoint, Pt onEdgeDB, Pt onEdgeEA) {
+    const Pt onAxis = {onEdgeDB.x, Axis};
+    return Meet(frontPoint, FrontRaySlope, onAxis, Slope(onAxis, {onEdgeEA.x, P[E].z}));
+}
 
 void ComputePoints() {
     const double r = SphereRadius;
     plan.Set(Start, AxisStartX, Axis);
-    plan.Set(Sign1, SignHigh);
-    plan.Set(Sign2, SignLow);
+    plan.Set(SignFoot, SignFootX, Axis);
+    front.Set(SignFoot, SignFootX, Axis);
+    plan.Set(Sign, SignPlan);
+    front.Set(Sign, SignPlan.x, SignFrontZ);
     front.Set(O, CentreX, Axis - CentreAboveAxis);
     plan.Set(O, CentreX, Axis + CentreBeforeAxis);
     const Crossings pointsF5And6 = PointsAlong(front.Stored(O), -1, r);
@@ -129,16 +175,14 @@ void ComputePoints() {
     plan.Set(D, P[D].x, Axis + DBeforeAxis);
     plan.Set(E, P[E].x, P[D].y - EBehindD);
     const double k2 = plan.Slope(D, E);
-    plan.Set(F, P[F].x, P[D].y + (P[F].x - P[D].x) * k2);
+    plan.Set(F, PointAtX(plan.Stored(D), k2, P[F].x));
     plan.Set(C, P[C].x, P[E].y + CBeforeE);
     const double k3 = EdgeSlope();
-    plan.Set(A, P[A].x, P[C].y + (P[A].x - P[C].x) * k2);
-    plan.Set(B, P[B].x, P[C].y + (P[B].x - P[C].x) * k2);
-    const Pt a = Meet(front.Stored(A), 1, plan.Stored(Start), 0);
-    plan.Set(AStar, a.x, P[A].y - (a.x - P[A].x));
-    plan.Meet(EStar, AStar, k3, E, -1);
-    const Pt o = Meet(front.Stored(O), 1, plan.Stored(Start), 0);
-    plan.Set(OStar, o.x, P[O].y - (o.x - P[O].x));
+    plan.Set(A, PointAtX(plan.Stored(C), k2, P[A].x));
+    plan.Set(B, PointAtX(plan.Stored(C), k2, P[B].x));
+    SetShadowOnPlane(AStar, front.Stored(A), plan.Stored(A));
+    plan.Meet(EStar, AStar, k3, E, PlanRaySlope);
+    SetShadowOnPlane(OStar, front.Stored(O), plan.Stored(O));
     const double b = TerminatorMinorAxis;
     const Crossings pointsN1AndL1 = EllipsePointPair({P[O].x, P[O].y}, r, b, 1, Radians(NPlanDegrees));
     plan.Set(N, pointsN1AndL1.a);
@@ -146,39 +190,38 @@ void ComputePoints() {
     const Crossings pointsL2AndN2 = EllipsePointPair({P[O].x, P[O].z}, r, b, -1, Radians(LFrontDegrees));
     front.Set(L, pointsL2AndN2.a);
     front.Set(N, pointsL2AndN2.b);
-    for (int k : {L, N}) {
-        const Pt x = Meet(front.Stored(k), 1, plan.Stored(Start), 0);
-        plan.Set(k == L ? LImag : NStar, x.x, P[O].y - (x.x - P[O].x));
-    }
+    // N and L lie in the ray plane through the centre: their plans' rays
+    // are the one through O'.
+    SetShadowOnPlane(LImag, front.Stored(L), plan.Stored(O));
+    SetShadowOnPlane(NStar, front.Stored(N), plan.Stored(O));
     const Crossings minor1And2 = PointsAlong(plan.Stored(OStar), 1, r);
     plan.Set(Minor1, minor1And2.a);
     plan.Set(Minor2, minor1And2.b);
-    for (const auto& [into, fromB] : {std::pair{One1, OneFromB}, std::pair{Two1, TwoFromB}})
-        plan.Set(into, fromB * P[D].x + (1 - fromB) * P[B].x, fromB * P[D].y + (1 - fromB) * P[B].y);
-    plan.Meet(Three1, O, -1, D, k3);
-    plan.Meet(Four1, O, -1, E, k3);
-    const double k4 = (P[E].z - Axis) / (P[Four1].x - P[Three1].x);
-    const Pt l = Meet(front.Stored(L), 1, {P[Three1].x, Axis}, k4);
-    front.Set(LStar, l);
-    plan.Set(LStar, l.x, P[O].y - (l.x - P[O].x));
+    plan.Set(One, PointAt(plan.Stored(B), plan.Stored(D), OneFromB));
+    plan.Set(Two, PointAt(plan.Stored(B), plan.Stored(D), TwoFromB));
+    plan.Meet(Three, O, PlanRaySlope, D, k3);
+    plan.Meet(Four, O, PlanRaySlope, E, k3);
+    for (int k : {One, Two, Three}) front.Set(k, P[k].x, Axis);
+    front.Set(Four, P[Four].x, P[E].z);
+    front.Set(LStar, ShadowOnFace(front.Stored(L), plan.Stored(Three), plan.Stored(Four)));
+    plan.Set(LStar, PointAtX(plan.Stored(O), PlanRaySlope, P[LStar].x));
 }
 
 // The shadow of the point M of the terminator given by its plan angle and
 // its frontal angle (120 degrees less, so that both views share the x): M'
 // and M''; the vertical ray plane through M meets the plans of the edges
-// D-B and E-A; it cuts the face along the line from the axis below the
-// first to the height of E'' above the second; the ray through M'' meets
-// that line at M*2, whose plan is M*1.  Design units.
+// D-B and E-A; the shadow on the face M*2 (ShadowOnFace), whose plan is
+// M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = TerminatorMinorAxis, k3 = EdgeSlope();
     const Crossings mPlanCrossings = EllipsePointPair({P[O].x, P[O].y}, r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
     const Crossings mFrontCrossings = EllipsePointPair({P[O].x, P[O].z}, r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
-    const Pt onEdgeDB = Meet(mPlan, -1, plan.Stored(D), k3), onEdgeEA = Meet(mPlan, -1, plan.Stored(E), k3);
-    const double section = (P[E].z - Axis) / (onEdgeEA.x - onEdgeDB.x);
-    const Pt mStar2 = Meet(mFront, 1, {onEdgeDB.x, Axis}, section);
-    return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, {mStar2.x, mPlan.y - (mStar2.x - mPlan.x)}};
+    const Pt onEdgeDB = Meet(mPlan, PlanRaySlope, plan.Stored(D), k3);
+    const Pt onEdgeEA = Meet(mPlan, PlanRaySlope, plan.Stored(E), k3);
+    const Pt mStar2 = ShadowOnFace(mFront, onEdgeDB, onEdgeEA);
+    return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, PointAtX(mPlan, PlanRaySlope, mStar2.x)};
 }
 
 // ------------------------------------------------------ recurring figures
@@ -186,13 +229,14 @@ MShadow ShadowOfM(double planAngle, double frontAngle) {
 void AxisLine() { plan.Line(AxisPen, plan.Stored(Start), Pt{450, Axis}); }
 
 void SignLines() {
-    plan.Line(ThickPen(Red), AxisAt(Sign1), Pt{P[Sign2].x, P[Sign1].y});
-    plan.Line(AxisAt(Sign1), plan.Stored(Sign2));
+    front.Line(SignPen, SignFoot, Sign);
+    plan.Line(SignPen, SignFoot, Sign);
 }
 
+constexpr LabelInView SignNames[] = {{&front, {Sign, 2, -17, "s''"}}, {&plan, {Sign, 2, -2, "s'"}}};
 void SignLabels() {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{Pt{P[Sign2].x, P[Sign1].y}, 2, -17, "s''"}, {plan.Stored(Sign2), 2, -2, "s'"}});
+    LabelsInViews(18, Times, Italic, SignNames);
 }
 
 void CentreLinesOfSpheres() {
@@ -203,7 +247,7 @@ void CentreLinesOfSpheres() {
 void PrismOutline() {
     plan.Path(OutlinePen, {F, C, B, D, F});
     plan.Line(A, E);
-    front.Path({D, E, A, B});
+    front.Path(OutlinePen, {D, E, A, B});
     front.Path({A, C, D});
 }
 
@@ -268,10 +312,14 @@ void PrismCastShadow() {
     plan.Polygon({B, C, F, EStar, AStar});
 }
 
+// The mark of a point of the shadow's ellipse on the plane (O*, N*, (L*),
+// the minor axis's ends), set MarkBelowOnEllipse below the point.
+OffsetPoint OnDrawnEllipse(int k) { return {k, 0, MarkBelowOnEllipse}; }
+
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, as 201 points in whole design units.
 std::vector<Pt> ShadowEllipse() {
-    return EllipseOnDesignGrid(plan.Stored(OStar), SphereRadius, ShadowMinorAxis(), 1, 100);
+    return EllipseOnDesignGrid(plan.Stored(OStar), SphereRadius, ShadowMajorAxis(), 1, 100);
 }
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
@@ -300,15 +348,43 @@ void PrismLabels(const TableLabel& cFront) {
                  {{A, -4, -20, "A''"}, {B, -14, -18, "B''"}, cFront, {D, -16, -18, "D''"}, {E, -4, -20, "E''"}});
 }
 
-// The name of E*, the shadow of E on the plane, and its index.
-void EStarLabels() {
+// The names of further points, each a table per view and font: a
+// point's name (17 high, italic; a numbered point's 16 high) and the index
+// of a shadow (13 high) after it.  Where a scene sets a name again at
+// another place, that scene's table.
+struct NameAndIndex {
+    TableLabel name, index;
+};
+void Labels(const View& v, const NameAndIndex& l) {
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{EStar, -2, 5, "E*"}});
-    plan.Labels(13, Times, Regular, {{EStar, 8, 15, "1"}});
+    v.Labels(17, Times, Italic, {l.name});
+    v.Labels(13, Times, Regular, {l.index});
 }
-
-Pt PointOneFront() { return AxisAt(One1); }
-Pt PointTwoFront() { return AxisAt(Two1); }
+constexpr NameAndIndex AStarName = {{AStar, -2, 3, "A*"}, {AStar, 8, 13, "1"}};
+constexpr NameAndIndex EStarName = {{EStar, -2, 5, "E*"}, {EStar, 8, 15, "1"}};
+constexpr TableLabel NAndLPlanNames[] = {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}};
+constexpr TableLabel NAndLFrontNames[] = {{N, -20, 5, "N''"}, {L, 6, -18, "L''"}};
+constexpr TableLabel ShadowsOfNAndLNames[] = {{NStar, -6, 8, "N*"}, {LImag, 6, -18, "(L*)"}};
+constexpr TableLabel ShadowsOfNAndLIndices[] = {{NStar, 4, 18, "1"}, {LImag, 18, -9, "1"}};
+constexpr TableLabel Points1And2PlanNames[] = {{One, -14, 2, "1'"}, {Two, 4, 4, "2'"}};
+constexpr TableLabel Points1And2FrontNames[] = {{One, -16, 2, "1''"}, {Two, 4, -18, "2''"}};
+constexpr TableLabel Points3And4PlanNames[] = {{Three, -12, -18, "3'"}, {Four, -2, 3, "4'"}};
+constexpr TableLabel Points3And4FrontNames[] = {{Three, 5, 3, "3''"}, {Four, -2, -20, "4''"}};
+constexpr NameAndIndex LStarOnFaceName = {{LStar, -25, -6, "L*"}, {LStar, -15, 3, "2"}};
+constexpr NameAndIndex LStarPlanName = {{LStar, -25, -10, "L*"}, {LStar, -15, -1, "1"}};
+// L and L* and the points 1 and 2 as the redrawn scene names them.
+constexpr LabelInView LAndLStarRedrawn[] = {{&front, {LStar, -25, -4, "L*"}},
+                                            {&plan, {LStar, -25, -8, "L*"}},
+                                            {&plan, {L, -10, 4, "L'"}},
+                                            {&front, {L, 6, -20, "L''"}}};
+constexpr LabelInView Points1And2Redrawn[] = {{&plan, {One, -14, 2, "1'"}},
+                                              {&plan, {Two, 2, 4, "2'"}},
+                                              {&front, {One, -16, 2, "1''"}},
+                                              {&front, {Two, -16, 2, "2''"}}};
+constexpr LabelInView LStarIndicesRedrawn[] = {{&front, {LStar, -15, 5, "2"}}, {&plan, {LStar, -15, 1, "1"}}};
+// L* as the painted shadow names it.
+constexpr LabelInView LStarPainted[] = {{&front, {LStar, -23, 2, "L*"}}, {&plan, {LStar, -27, -5, "L*"}}};
+constexpr LabelInView LStarIndicesPainted[] = {{&front, {LStar, -13, 11, "2"}}, {&plan, {LStar, -18, 3, "1"}}};
 
 // The scene as it stands once L* is found and linked, without clearing:
 // the prism and the sphere with their shadows, the points 1 and 2, L and L*.
@@ -322,24 +398,15 @@ void SceneWithLStar() {
     SphereCastShadow();
     PrismOutline();
     plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {plan.Stored(One1), plan.Stored(Two1), PointOneFront(), PointTwoFront(), front.Stored(LStar),
+              {plan.Stored(One), plan.Stored(Two), front.Stored(One), front.Stored(Two), front.Stored(LStar),
                plan.Stored(LStar), plan.Stored(L), front.Stored(L)},
               2.5);
     SignLabels();
     PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, {{LStar, -25, -4, "L*"}});
-    plan.Labels(17, Times, Italic, {{LStar, -25, -8, "L*"}, {L, -10, 4, "L'"}});
-    front.Labels(17, Times, Italic, {{L, 6, -20, "L''"}});
-    SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular,
-                {{plan.Stored(One1), -14, 2, "1'"},
-                 {plan.Stored(Two1), 2, 4, "2'"},
-                 {PointOneFront(), -16, 2, "1''"},
-                 {PointTwoFront(), -16, 2, "2''"}});
-    SelectTextColour(BlackText);
-    front.Labels(13, Times, Regular, {{LStar, -15, 5, "2"}});
-    plan.Labels(13, Times, Regular, {{LStar, -15, 1, "1"}});
+    LabelsInViews(17, Times, Italic, LAndLStarRedrawn);
+    LabelsInViews(16, Times, Regular, Points1And2Redrawn);
+    LabelsInViews(13, Times, Regular, LStarIndicesRedrawn);
 }
 
 // ------------------------------------------------------------------ steps
@@ -381,26 +448,22 @@ void SphereOwnShadow() {
 // The steps from ShadowOfA to PrismShadowOnPlane: the prism's shadow on
 // the plane from the shadows of A and E.
 void ShadowOfA() {
-    plan.Line(RayPen, front.Stored(A), AxisAt(AStar));
-    plan.Line(A, AStar);
-    plan.Line(LinkPen, plan.Stored(AStar), AxisAt(AStar));
+    front.Line(RayPen, A, AStar);
+    plan.Line(RayPen, A, AStar);
+    LineBetweenViews(LinkPen, plan, AStar, front, AStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, 2.5);
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{AStar, -2, 3, "A*"}});
-    SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{AStar, 8, 13, "1"}});
+    Labels(plan, AStarName);
 }
 
 void ShadowOfE() {
     plan.Line(RayPen, E, EStar);
     plan.Line(BuildPen, AStar, EStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, 2.5);
-    EStarLabels();
+    Labels(plan, EStarName);
 }
 
-// In the construction pen ShadowOfE's marks left.
 void PrismShadowEdges() {
-    plan.Line(F, EStar);
+    plan.Line(BuildPen, F, EStar);
     plan.Line(B, AStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B}, 2.5);
 }
@@ -411,7 +474,7 @@ void PrismShadowOnPlane() {
     plan.Line(A, AStar);
     plan.Path(OutlinePen, {F, C, B});
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, 2.5);
-    EStarLabels();
+    Labels(plan, EStarName);
 }
 
 // The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
@@ -419,7 +482,7 @@ void PrismShadowOnPlane() {
 void ExtremeRaysNAndL() {
     plan.Dots(RayPen, ColorBrush(Red), {N, L}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}});
+    plan.Labels(17, Times, Italic, NAndLPlanNames);
 }
 
 void PointNLinked() {
@@ -430,26 +493,24 @@ void PointNLinked() {
     front.Line({L, 0, 0}, {L, 0, 30});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(N), plan.Stored(L), front.Stored(L), front.Stored(N)}, 2.5);
     SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, {{N, -20, 5, "N''"}, {L, 6, -18, "L''"}});
+    front.Labels(17, Times, Italic, NAndLFrontNames);
 }
 
 void ShadowOfN() {
     Select(LinkPen);
-    plan.Line({AxisAt(NStar), 0, 0}, {AxisAt(NStar), 0, 30});
+    front.Line({NStar, 0, 0}, {NStar, 0, 30});
     plan.Line({NStar, 0, 0}, {NStar, 0, -50});
-    plan.Line(AxisAt(LImag), plan.Stored(LImag));
-    plan.Line(AxisAt(OStar), plan.Stored(OStar));
-    plan.Line(RayPen, front.Stored(L), AxisAt(LImag));
-    plan.Line(front.Stored(N), AxisAt(NStar));
+    LineBetweenViews(front, LImag, plan, LImag);
+    LineBetweenViews(front, OStar, plan, OStar);
+    front.Line(RayPen, L, LImag);
+    front.Line(N, NStar);
     plan.Line(OStar, LImag);
-    plan.Line(front.Stored(O), AxisAt(OStar));
+    front.Line(O, OStar);
     plan.Line(N, OStar);
-    Select(ColorBrush(White));
-    plan.Dots(BuildPen, NoBrush, {{LImag, 0, 1}, {NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(LImag), OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{NStar, -6, 8, "N*"}, {LImag, 6, -18, "(L*)"}});
-    SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{NStar, 4, 18, "1"}, {LImag, 18, -9, "1"}});
+    plan.Labels(17, Times, Italic, ShadowsOfNAndLNames);
+    plan.Labels(13, Times, Regular, ShadowsOfNAndLIndices);
 }
 
 void ShadowEllipseAxes() {
@@ -459,14 +520,16 @@ void ShadowEllipseAxes() {
     plan.Line(BuildPen, Minor1, Minor2);
     scaled.PointPath(ellipse);
     plan.Dots(BuildPen, ColorBrush(White),
-              {{Minor1, 0, 1}, {Minor2, 0, 1}, {OStar, 0, 1}, {LImag, 0, 1}, {NStar, 0, 1}}, 2.5);
+              {OnDrawnEllipse(Minor1), OnDrawnEllipse(Minor2), OnDrawnEllipse(OStar), OnDrawnEllipse(LImag),
+               OnDrawnEllipse(NStar)},
+              2.5);
 }
 
 void SphereShadowOnPlane() {
     SphereCastShadow();
     plan.Line(RayPen, N, OStar);
     plan.Line(LinkPen, {NStar, 0, 0}, {NStar, 0, -50});
-    plan.Dots(BuildPen, ColorBrush(White), {{NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)}, 2.5);
     Text16_13Page2();
 }
 
@@ -474,65 +537,52 @@ void SphereShadowOnPlane() {
 // shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{One1, -14, 2, "1'"}, {Two1, 4, 4, "2'"}});
+    plan.Labels(16, Times, Regular, Points1And2PlanNames);
 }
 
 void Points1And2Linked() {
     Select(LinkPen);
-    plan.Line({One1, 0, 0}, {One1, 0, -50});
-    plan.Line({PointOneFront(), 0, 0}, {PointOneFront(), 0, 50});
-    plan.Line({Two1, 0, 0}, {Two1, 0, -40});
-    plan.Line({PointTwoFront(), 0, 0}, {PointTwoFront(), 0, 40});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One1), plan.Stored(Two1), PointOneFront(), PointTwoFront()},
+    plan.Line({One, 0, 0}, {One, 0, -50});
+    front.Line({One, 0, 0}, {One, 0, 50});
+    plan.Line({Two, 0, 0}, {Two, 0, -40});
+    front.Line({Two, 0, 0}, {Two, 0, 40});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), plan.Stored(Two), front.Stored(One), front.Stored(Two)},
               2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{PointOneFront(), -16, 2, "1''"}, {PointTwoFront(), 4, -18, "2''"}});
+    front.Labels(16, Times, Regular, Points1And2FrontNames);
 }
 
 void Points3And4() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Three, Four}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Three1, -12, -18, "3'"}, {Four1, -2, 3, "4'"}});
+    plan.Labels(16, Times, Regular, Points3And4PlanNames);
 }
 
 void RayPlaneThroughCentre() {
-    const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
     Select(LinkPen);
-    plan.Line({Three1, 0, 0}, {Three1, 0, -40});
-    plan.Line({three2, 0, 0}, {three2, 0, 40});
-    plan.Line({Four1, 0, 0}, {Four1, 0, -50});
-    plan.Line({four2, 0, 0}, {four2, 0, 50});
-    plan.Line(BuildPen, three2, four2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Three1), plan.Stored(Four1), three2, four2}, 2.5);
+    plan.Line({Three, 0, 0}, {Three, 0, -40});
+    front.Line({Three, 0, 0}, {Three, 0, 40});
+    plan.Line({Four, 0, 0}, {Four, 0, -50});
+    front.Line({Four, 0, 0}, {Four, 0, 50});
+    front.Line(BuildPen, Three, Four);
+    plan.Dots(ThinPen(Red), ColorBrush(Red),
+              {plan.Stored(Three), plan.Stored(Four), front.Stored(Three), front.Stored(Four)}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{three2, 5, 3, "3''"}, {four2, -2, -20, "4''"}});
+    front.Labels(16, Times, Regular, Points3And4FrontNames);
 }
 
-// In the pen and brush RayPlaneThroughCentre left.
 void ShadowOfLOnFace() {
-    front.Dot(LStar, 2.5);
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, {{LStar, -25, -6, "L*"}});
-    SelectTextColour(BlackText);
-    front.Labels(13, Times, Regular, {{LStar, -15, 3, "2"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {LStar}, 2.5);
+    Labels(front, LStarOnFaceName);
 }
 
 void LStarLinked() {
     plan.Line(LinkPen, front.Stored(LStar), plan.Stored(LStar));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(LStar), plan.Stored(LStar)}, 2.5);
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, {{LStar, -25, -10, "L*"}});
-    SelectTextColour(BlackText);
-    plan.Labels(13, Times, Regular, {{LStar, -15, -1, "1"}});
+    Labels(plan, LStarPlanName);
 }
-
-// The passes' points M: from FirstPassPlanAngle on the terminator's plan
-// (its frontal angle 120 degrees less), PassAngleStep degrees apart.
-constexpr double FirstPassPlanAngle = 110;
-constexpr double FrontAngleBehindPlan = 120;
-constexpr double PassAngleStep = 20;
 
 // The scene redrawn; the passes over a point M begin.
 void SceneForPointM() {
@@ -611,9 +661,6 @@ void ShadowContourPage() {
 // terminator's points to 2, then on to 1 closing the filled shadow; from
 // L* through BranchTo1Samples points to 1.  Each from its first point's
 // plan and frontal angles, BranchStepDegrees apart.
-constexpr int BranchTo2Samples = 21;
-constexpr int BranchTo1Samples = 26;
-constexpr double BranchStepDegrees = 5;
 template <int Samples, int Ends>
 struct Branch {
     std::array<Pt, 1 + Samples + Ends> front, plan;
@@ -622,17 +669,19 @@ using BranchTo2Points = Branch<BranchTo2Samples, 2>;
 using BranchTo1Points = Branch<BranchTo1Samples, 1>;
 
 // The points of one branch of the contour on the face: from L* on, the
-// shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
-// into frontPoints[1 ..] and M*1 into planPoints[1 ..], count points.
-void TraceBranch(double a1, double a2, double step, int count, Pt* frontPoints, Pt* planPoints) {
+// shadows of the terminator's points from the plan angle `from` by `step`
+// degrees, M*2 into frontPoints[1 ..] and M*1 into planPoints[1 ..], count
+// points.
+void TraceBranch(double from, double step, int count, Pt* frontPoints, Pt* planPoints) {
     frontPoints[0] = front.Stored(LStar);
     planPoints[0] = plan.Stored(LStar);
+    double planAngle = from, frontAngle = from - FrontAngleBehindPlan;
     for (int i = 1; i <= count; ++i) {
         if (i > 1) {
-            a1 += step;
-            a2 += step;
+            planAngle += step;
+            frontAngle += step;
         }
-        const MShadow m = ShadowOfM(a1, a2);
+        const MShadow m = ShadowOfM(planAngle, frontAngle);
         frontPoints[i] = m.star2;
         planPoints[i] = m.star1;
     }
@@ -644,14 +693,14 @@ struct Contour {
 };
 Contour ShadowContourOnFace() {
     Contour c;
-    TraceBranch(95, -25, BranchStepDegrees, BranchTo2Samples, c.to2.front.data(), c.to2.plan.data());
-    c.to2.front[BranchTo2Samples + 1] = PointTwoFront();
-    c.to2.front[BranchTo2Samples + 2] = PointOneFront();
-    c.to2.plan[BranchTo2Samples + 1] = plan.Stored(Two1);
-    c.to2.plan[BranchTo2Samples + 2] = plan.Stored(One1);
-    TraceBranch(85, -35, -BranchStepDegrees, BranchTo1Samples, c.to1.front.data(), c.to1.plan.data());
-    c.to1.front[BranchTo1Samples + 1] = PointOneFront();
-    c.to1.plan[BranchTo1Samples + 1] = plan.Stored(One1);
+    TraceBranch(BranchTo2From, BranchStepDegrees, BranchTo2Samples, c.to2.front.data(), c.to2.plan.data());
+    c.to2.front[BranchTo2Samples + 1] = front.Stored(Two);
+    c.to2.front[BranchTo2Samples + 2] = front.Stored(One);
+    c.to2.plan[BranchTo2Samples + 1] = plan.Stored(Two);
+    c.to2.plan[BranchTo2Samples + 2] = plan.Stored(One);
+    TraceBranch(BranchTo1From, -BranchStepDegrees, BranchTo1Samples, c.to1.front.data(), c.to1.plan.data());
+    c.to1.front[BranchTo1Samples + 1] = front.Stored(One);
+    c.to1.plan[BranchTo1Samples + 1] = plan.Stored(One);
     return c;
 }
 
@@ -687,24 +736,20 @@ void ShadowOnFacePainted() {
     plan.PointPath(to2.front.data(), BranchTo2Samples + 2);
     plan.PointPath(to2.plan.data(), BranchTo2Samples + 2);
     plan.Line(OutlinePen, D, B);
-    front.Line(AxisAt(D), AxisAt(C));
+    front.Line(D, C);
     front.Line(RayPen, L, LStar);
     plan.Line(L, LStar);
-    Select(ColorBrush(Red));
-    plan.Dots({front.Stored(LStar), plan.Stored(LStar), PointTwoFront(), PointOneFront(), plan.Stored(Two1),
-               plan.Stored(One1)},
+    plan.Dots(RayPen, ColorBrush(Red),
+              {front.Stored(LStar), plan.Stored(LStar), front.Stored(Two), front.Stored(One), plan.Stored(Two),
+               plan.Stored(One)},
               2.5);
     for (int pass = 0; pass < MPasses; ++pass) {
         const MShadow m = ShadowOfPass(pass);
-        plan.Dot(m.star2, 2.5);
-        plan.Dot(m.star1, 2.5);
+        plan.Dots(RayPen, ColorBrush(Red), {m.star2, m.star1}, 2.5);
     }
     SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, {{LStar, -23, 2, "L*"}});
-    plan.Labels(17, Times, Italic, {{LStar, -27, -5, "L*"}});
-    SelectTextColour(BlackText);
-    front.Labels(13, Times, Regular, {{LStar, -13, 11, "2"}});
-    plan.Labels(13, Times, Regular, {{LStar, -18, 3, "1"}});
+    LabelsInViews(17, Times, Italic, LStarPainted);
+    LabelsInViews(13, Times, Regular, LStarIndicesPainted);
 }
 
 // The construction up to L* and the scene redrawn for the points M; the
