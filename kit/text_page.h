@@ -175,25 +175,22 @@ struct TitleLine {
 // description gives once, for a block of lines or its title, is a palette
 // colour (TextColour, kit/palette.h).  The colour a page's tables give a set
 // line, a run or the text colour a page leaves selected is a TableColour: a
-// palette colour, or one of three the page finds as it prints
-// (FoundColour), each a name below.
-enum class FoundColour : unsigned char { None, Keep, Line, Page };
+// palette colour, or one of the three colours the page finds as it prints,
+// each named once:
+// KeepColour, a colourAfter that leaves the colour of the page's text
+// selected, as PageDescription::colourAfter says; LineColour, a run in its
+// line's colour; PageColour, a set line (or a run) in its page's body
+// colour (one table for a page shown in two colours).
+enum class FoundColour : unsigned char { KeepColour, LineColour, PageColour };
+using enum FoundColour;
 struct TableColour {
-    TextColour rgb = BlackText;  // a palette colour, where found is None
-    FoundColour found = FoundColour::None;
+    TextColour rgb = BlackText;        // the palette colour, where it is not found
+    std::optional<FoundColour> found;  // the colour the page finds, where it is one
     constexpr TableColour() = default;
     constexpr TableColour(TextColour colour) : rgb(colour) {}
     constexpr TableColour(FoundColour which) : found(which) {}
     constexpr bool operator==(const TableColour&) const = default;
 };
-// A colourAfter that leaves the colour of the page's text selected, as
-// PageDescription::colourAfter says.
-constexpr TableColour KeepColour = FoundColour::Keep;
-// A run in its line's colour.
-constexpr TableColour LineColour = FoundColour::Line;
-// A set line (or a run) in its page's body colour (one table for a page
-// shown in two colours).
-constexpr TableColour PageColour = FoundColour::Page;
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own.  It has the body's fields, but the body
