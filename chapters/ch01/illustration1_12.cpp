@@ -212,10 +212,9 @@ void SetFrame(const View& d) {
 double FromO(const View& d, int i) { return Distance(d.Stored(i), d.Stored(SketchO)); }
 
 void SketchAxes(const View& d) {
-    Select(ThinPen(Black));
-    d.Line(SketchO, SketchX);
-    d.Line(SketchO, SketchZ);
-    d.Line(SketchO, SketchY);
+    d.Line(ThinPen(Black), SketchO, SketchX);
+    d.Line(ThinPen(Black), SketchO, SketchZ);
+    d.Line(ThinPen(Black), SketchO, SketchY);
 }
 void DrawingAxisX(const View& d, double right) {
     d.Line(ThinPen(Black), DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
@@ -288,7 +287,7 @@ void SigmaInSketchAndThreeViews() {
                         {BeyondZFromX, TraceOnZ},
                         {BeyondZFromProfileY, TraceOnZ},
                         {BeyondProfileYFromZ, TraceOnProfileY}}) {
-        d.Line(a, b);
+        d.Line(DottedPen(Blue), a, b);
     }
     DrawingAxes(d, DrawingOrigin);
     SketchAxes(d);
@@ -316,9 +315,8 @@ void SigmaOnTwoViews() {
     ClearScreen();
     SketchTriangle();
     d.Path({TraceOnY, TraceOnX, TraceOnZ});
-    Select(DottedPen(Blue));
-    d.Line(BeyondXFromY, TraceOnX);
-    d.Line(BeyondXFromZ, TraceOnX);
+    d.Line(DottedPen(Blue), BeyondXFromY, TraceOnX);
+    d.Line(DottedPen(Blue), BeyondXFromZ, TraceOnX);
     DrawingAxisX(d, 150);
     SketchAxes(d);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
@@ -340,9 +338,8 @@ constexpr SigmaTrace FrontalOfSigma{FigureB::TraceOnZ, FigureB::SigmaOnZ, Figure
 // axis, then the highlight undone.
 void SingleOut(const SigmaTrace& trace) {
     using namespace FigureB;
-    Select(ThickPen(Red));
-    d.Line(trace.end, TraceOnX);
-    d.Line(SigmaOnX, trace.sketchEnd);
+    d.Line(ThickPen(Red), trace.end, TraceOnX);
+    d.Line(ThickPen(Red), SigmaOnX, trace.sketchEnd);
     d.Line(DottedPen(Red), trace.dotted, TraceOnX);
 }
 // The trace's projection on the axis X of the drawing runs from the
@@ -350,9 +347,8 @@ void SingleOut(const SigmaTrace& trace) {
 // axis X from Σ's point to O.
 void ProjectionOnAxis(const SigmaTrace& trace) {
     using namespace FigureB;
-    Select(ThickPen(Red));
-    d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
-    d.Line(Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
+    d.Line(ThickPen(Red), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(ThickPen(Red), Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
     d.Line(DottedPen(Red), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
@@ -364,8 +360,7 @@ void UndoHighlight(const SigmaTrace& trace) {
     d.Line(trace.end, TraceOnX);
     d.Line(DottedPen(Blue), trace.dotted, TraceOnX);
     d.Line(ThickPen(White), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
-    Select(ThinPen(White));
-    d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(ThinPen(White), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
     DrawingAxisX(d, 150);
     SketchAxes(d);
 }
@@ -479,9 +474,8 @@ void PlaneAndTraces() {
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     d.Polygon({OmegaOnX, OmegaOnY, OmegaTop, OmegaCorner});
-    Select(ThickPen(DarkBlue));
-    d.Path({OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
-    d.Path({TraceOnY, TraceOnX, FTraceEnd});
+    d.Path(ThickPen(DarkBlue), {OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
+    d.Path(ThickPen(DarkBlue), {TraceOnY, TraceOnX, FTraceEnd});
 }
 
 // Ω's traces on the drawing are its sketch's lengths 1.7 times.
@@ -525,8 +519,7 @@ void OmegaOnTwoViews() {
     d.PointAt(FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
-    Select(ThickPen(White));
-    d.Line(TraceOnProfileY, PTraceEnd);
+    d.Line(ThickPen(White), TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
     DrawingAxisX(d, 160);
     SketchAxes(d);
@@ -576,8 +569,7 @@ void EightPairsOfTraces() {
     // Up to the page, which stands 10 units further left on tall screens.
     ClearUpToPage(400, -5);
     const double axes[2] = {150, 400};
-    Select(ThinPen(Black));
-    for (double y : axes) figure.Line(Pt{0, y}, Pt{380, y});
+    for (double y : axes) figure.Line(ThinPen(Black), Pt{0, y}, Pt{380, y});
     struct Broken {
         int axis;
         double x1, dy1, vertex, x2, dy2;
@@ -592,7 +584,7 @@ void EightPairsOfTraces() {
     Select(ThickPen(DarkBlue));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        figure.Path({{b.x1, y + b.dy1}, {b.vertex, y}, {b.x2, y + b.dy2}});
+        figure.Path(ThickPen(DarkBlue), {{b.x1, y + b.dy1}, {b.vertex, y}, {b.x2, y + b.dy2}});
     }
 }
 

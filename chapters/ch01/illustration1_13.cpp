@@ -159,10 +159,9 @@ void HollowMark(const View& view, int e) { HollowMark(view, view.Stored(e)); }
 void ClearColumn() { ClearUpToPage(385, 0); }
 
 void SketchAxes() {
-    Select(ThinPen(Black));
-    design.Line(SketchOrigin, SketchXEnd);
-    design.Line(SketchOrigin, SketchYEnd);
-    design.Line(SketchOrigin, SketchZEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchXEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchYEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchZEnd);
 }
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
@@ -191,15 +190,13 @@ void FillQuad(const View& view, const Sketch& s) {
     view.Polygon({s.quad[0], s.quad[1], s.quad[2], s.quad[3]});
 }
 void SketchEdges(const View& view, const Sketch& s) {
-    Select(ThickPen(DarkBlue));
-    view.Line(s.edges[0], s.edges[1]);
+    view.Line(ThickPen(DarkBlue), s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         view.PathTo(s.edges[k]);
     }
 }
 void Dotted(const View& view, const Sketch& s) {
-    Select(DottedPen(Blue));
-    for (int k = 0; k < s.dottedCount; ++k) view.Line(s.dotted[k][0], s.dotted[k][1]);
+    for (int k = 0; k < s.dottedCount; ++k) view.Line(DottedPen(Blue), s.dotted[k][0], s.dotted[k][1]);
 }
 void DrawSketch(const View& view, const Sketch& s) {
     FillQuad(view, s);
@@ -308,9 +305,8 @@ void SigmaInSketch() {
     SketchEdges(d, Outline);
     Dotted(d, Outline);
     SketchAxes();
-    Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
-    d.Line(TraceOnProfileY, PTraceTop);
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
+    d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
     SelectTextColour(BlackText);
@@ -331,8 +327,7 @@ void SigmaOnTwoViews() {
     const Pt leader = PointAt(d.Stored(HTraceEnd), d.Stored(TraceOnX), 0.4);
     ClearColumn();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
     TwoViewAxis();
     SigmaRightAngle();
@@ -359,7 +354,7 @@ void PointsOnSigma() {
     TwoViewLink(front, d, FirstOnSigma);
     TwoViewLink(front, d, ThirdOnSigma);
     front.Path(ThickPen(Red), {FirstOnSigma, SecondOnSigma, ThirdOnSigma, FirstOnSigma});
-    d.Line(FirstOnSigma, ThirdOnSigma);
+    d.Line(ThickPen(Red), FirstOnSigma, ThirdOnSigma);
 }
 
 void SigmaHatched() {
@@ -372,8 +367,7 @@ void SigmaHatched() {
     Select(ThinPen(White));
     d.Rectangle({P[HTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
     SketchEdges(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
         d.Line(ThinPen(DarkBlue), Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
@@ -461,8 +455,7 @@ void OmegaInSketch() {
     d.Set(PTraceEnd, DrawingOrigin.x + 150, P[TraceOnZ].y);
     ClearScreen();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes(design, DrawingOrigin);
     // The point on X a unit below the axis, clear of its line.
     d.Dots(ThinPen(Red), ColorBrush(Red),
@@ -483,8 +476,7 @@ void OmegaOnTwoViews() {
     const Pt leader = Midpoint(d.Stored(TraceOnX), d.Stored(TraceOnZ));
     ClearColumn();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, TraceOnZ});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
     TwoViewAxis();
     // The right angle between h' and the axis.
@@ -516,7 +508,8 @@ void CircleInOmega() {
     // trace again over its edge.
     d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
-    for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{P[end].x, circleCentre.y}, front.Stored(end));
+    for (int end : {DiameterLeft, DiameterRight})
+        d.Line(ThinPen(Green), Pt{P[end].x, circleCentre.y}, front.Stored(end));
     TwoViewAxis();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
@@ -565,9 +558,8 @@ void ThetaInSketch() {
     d.Set(TraceOnY, DrawingOrigin.x, P[HTraceEnd].y);
     ClearScreen();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Path({FTraceEnd, TraceOnZ, TraceOnProfileY});
-    d.Line(HTraceEnd, TraceOnY);
+    d.Path(ThickPen(DarkBlue), {FTraceEnd, TraceOnZ, TraceOnProfileY});
+    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
@@ -587,9 +579,8 @@ void ThetaOnTwoViews() {
     OffsetEntry(d, TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(FTraceEnd, TraceOnZ);
-    d.Line(HTraceEnd, TraceOnY);
+    d.Line(ThickPen(DarkBlue), FTraceEnd, TraceOnZ);
+    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     SketchAxes();
     TwoViewAxis();
     ThetaLabels(false);
@@ -658,9 +649,8 @@ void PlaneABC() {
 
 void ProfileLineThroughA() {
     using namespace TestScene;
-    Select(ThickPen(Red));
-    front.Line(front.Stored(A), Pt{P[C].x + 30, P[A].z});
-    d.Line(d.Stored(A), Pt{P[C].x + 30, P[A].y});
+    front.Line(ThickPen(Red), front.Stored(A), Pt{P[C].x + 30, P[A].z});
+    d.Line(ThickPen(Red), d.Stored(A), Pt{P[C].x + 30, P[A].y});
     HollowMark(d, d.Stored(A) + Pt{1, 0});
     HollowMark(front, front.Stored(A) + Pt{1, 0});
 }
@@ -701,8 +691,7 @@ void LambdaInSketch() {
     d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
     ClearScreen();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(FTraceLeft, FTraceRight);
+    d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
     const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
@@ -726,10 +715,9 @@ void LambdaOnTwoViews() {
     // The tint from the axis down to ten units above the window's bottom.
     d.Rectangle({P[FTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
     SketchEdges(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(FTraceLeft, FTraceRight);
-    d.Line(Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
-    d.Line(Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
+    d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
+    d.Line(ThickPen(DarkBlue), Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
+    d.Line(ThickPen(DarkBlue), Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
     Dotted(d, Outline);
     SketchAxes();
     TwoViewAxis(DrawingOrigin.x + 180);
@@ -763,9 +751,8 @@ void GammaInSketch() {
     d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - 155);
     ClearColumn();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(HTraceRight, HTraceLeft);
-    d.Line(TraceOnProfileY, PTraceTop);
+    d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
+    d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
@@ -787,10 +774,9 @@ void GammaOnTwoViews() {
     Select(ThinPen(White));
     d.Rectangle({P[HTraceLeft].x, AxisY}, {P[HTraceRight].x, AxisY - 150});
     SketchEdges(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(HTraceRight, HTraceLeft);
-    d.Line(Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
-    d.Path({Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
+    d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
+    d.Line(ThickPen(DarkBlue), Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
+    d.Path(ThickPen(DarkBlue), {Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
     Dotted(d, Outline);
     SketchAxes();
     TwoViewAxis(DrawingOrigin.x + 180);
@@ -817,8 +803,7 @@ void PhiLevelPlane() {
     d.Set(TracesBottom, P[TracesTop].x, AxisY + 160);
     ClearColumn();
     DrawSketch(d, Outline);
-    Select(ThickPen(DarkBlue));
-    d.Line(TracesTop, TracesBottom);
+    d.Line(ThickPen(DarkBlue), TracesTop, TracesBottom);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{P[TracesTop].x, AxisY}}, 2);
     DrawingLetters(true);
