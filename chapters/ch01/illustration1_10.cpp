@@ -449,6 +449,7 @@ void RayEndJoinedToB() {
 void ParallelThroughN() {
     using namespace ProfileScene;
     const View& d = V.planView;
+    Select(ThickPen(Green));
     V.frontView.Line(ThickPen(Green), RayN, NBack);
     ParallelMarks(d, Midpoint(V.InFront(B), V.InFront(RayB)), TurnedLineSlope());
     ParallelMarks(d, Midpoint(V.InFront(RayN), V.InFront(NBack)), TurnedLineSlope());
@@ -523,6 +524,7 @@ NLabels CrossingNames() {
 // construction line and across to their plans.
 void CrossingCarriedBack() {
     using namespace ProfileScene;
+    Select(ThickPen(Green));
     V.frontView.Line(ThickPen(Green), NProfile, CrossingN);
     V.planView.Path(ThickPen(Green), {V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
     DrawNViews(V, CrossingN);

@@ -315,6 +315,7 @@ void SigmaOnTwoViews() {
     ClearScreen();
     SketchTriangle();
     d.Path({TraceOnY, TraceOnX, TraceOnZ});
+    Select(DottedPen(Blue));
     d.Line(DottedPen(Blue), BeyondXFromY, TraceOnX);
     d.Line(DottedPen(Blue), BeyondXFromZ, TraceOnX);
     DrawingAxisX(d, 150);
@@ -360,6 +361,7 @@ void UndoHighlight(const SigmaTrace& trace) {
     d.Line(trace.end, TraceOnX);
     d.Line(DottedPen(Blue), trace.dotted, TraceOnX);
     d.Line(ThickPen(White), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    Select(ThinPen(White));
     d.Line(ThinPen(White), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
     DrawingAxisX(d, 150);
     SketchAxes(d);
@@ -519,6 +521,7 @@ void OmegaOnTwoViews() {
     d.PointAt(FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
+    Select(ThickPen(White));
     d.Line(ThickPen(White), TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
     DrawingAxisX(d, 160);

@@ -190,6 +190,7 @@ void FillQuad(const View& view, const Sketch& s) {
     view.Polygon({s.quad[0], s.quad[1], s.quad[2], s.quad[3]});
 }
 void SketchEdges(const View& view, const Sketch& s) {
+    Select(ThickPen(DarkBlue));
     view.Line(ThickPen(DarkBlue), s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         view.PathTo(s.edges[k]);
@@ -305,6 +306,7 @@ void SigmaInSketch() {
     SketchEdges(d, Outline);
     Dotted(d, Outline);
     SketchAxes();
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
@@ -327,6 +329,7 @@ void SigmaOnTwoViews() {
     const Pt leader = PointAt(d.Stored(HTraceEnd), d.Stored(TraceOnX), 0.4);
     ClearColumn();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
     TwoViewAxis();
@@ -367,6 +370,7 @@ void SigmaHatched() {
     Select(ThinPen(White));
     d.Rectangle({P[HTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
     SketchEdges(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
@@ -455,6 +459,7 @@ void OmegaInSketch() {
     d.Set(PTraceEnd, DrawingOrigin.x + 150, P[TraceOnZ].y);
     ClearScreen();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes(design, DrawingOrigin);
     // The point on X a unit below the axis, clear of its line.
@@ -476,6 +481,7 @@ void OmegaOnTwoViews() {
     const Pt leader = Midpoint(d.Stored(TraceOnX), d.Stored(TraceOnZ));
     ClearColumn();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
     TwoViewAxis();
@@ -558,6 +564,7 @@ void ThetaInSketch() {
     d.Set(TraceOnY, DrawingOrigin.x, P[HTraceEnd].y);
     ClearScreen();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Path(ThickPen(DarkBlue), {FTraceEnd, TraceOnZ, TraceOnProfileY});
     d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     DrawingAxes(design, DrawingOrigin);
@@ -579,6 +586,7 @@ void ThetaOnTwoViews() {
     OffsetEntry(d, TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), FTraceEnd, TraceOnZ);
     d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     SketchAxes();
@@ -649,6 +657,7 @@ void PlaneABC() {
 
 void ProfileLineThroughA() {
     using namespace TestScene;
+    Select(ThickPen(Red));
     front.Line(ThickPen(Red), front.Stored(A), Pt{P[C].x + 30, P[A].z});
     d.Line(ThickPen(Red), d.Stored(A), Pt{P[C].x + 30, P[A].y});
     HollowMark(d, d.Stored(A) + Pt{1, 0});
@@ -691,6 +700,7 @@ void LambdaInSketch() {
     d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
     ClearScreen();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
     const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
@@ -715,6 +725,7 @@ void LambdaOnTwoViews() {
     // The tint from the axis down to ten units above the window's bottom.
     d.Rectangle({P[FTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
     SketchEdges(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     d.Line(ThickPen(DarkBlue), Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
     d.Line(ThickPen(DarkBlue), Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
@@ -751,6 +762,7 @@ void GammaInSketch() {
     d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - 155);
     ClearColumn();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
     d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
@@ -774,6 +786,7 @@ void GammaOnTwoViews() {
     Select(ThinPen(White));
     d.Rectangle({P[HTraceLeft].x, AxisY}, {P[HTraceRight].x, AxisY - 150});
     SketchEdges(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
     d.Line(ThickPen(DarkBlue), Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
     d.Path(ThickPen(DarkBlue), {Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
@@ -803,6 +816,7 @@ void PhiLevelPlane() {
     d.Set(TracesBottom, P[TracesTop].x, AxisY + 160);
     ClearColumn();
     DrawSketch(d, Outline);
+    Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), TracesTop, TracesBottom);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{P[TracesTop].x, AxisY}}, 2);

@@ -123,7 +123,7 @@ void DrawLevelLine() {
     DrawLevelPlane(level);
     Select(ThickPen(Red));
     Views.Segment(SegmentStart, SegmentEnd);
-    d.Line(SketchOf(level.start, level.depth), SketchOf(level.end, level.depth));
+    d.Line(ThickPen(Red), SketchOf(level.start, level.depth), SketchOf(level.end, level.depth));
 
     // The sketch axes that the plane covers, dashed over it.
     Select(DashedPen(Black));

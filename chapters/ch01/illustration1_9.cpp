@@ -153,13 +153,13 @@ void TwoPairs() {
     Select(ThickPen(Red));
     Views.Segment(1, 2);
     Views.Segment(3, 4);
-    Sketch.Line(1, 2);
-    Sketch.Line(3, 4);
+    Sketch.Line(ThickPen(Red), 1, 2);
+    Sketch.Line(ThickPen(Red), 3, 4);
     Select(ThickPen(Blue));
     Views.Segment(5, 6);
     Views.Segment(7, 8);
-    Sketch.Line(5, 6);
-    Sketch.Line(7, 8);
+    Sketch.Line(ThickPen(Blue), 5, 6);
+    Sketch.Line(ThickPen(Blue), 7, 8);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
     ViewCircles(1, 4, 2);
@@ -299,8 +299,8 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ThickPen(Red));
     Views.Segment(1, 2);
     Views.Segment(3, 4);
-    Sketch.Line(1, 2);
-    Sketch.Line(3, 4);
+    Sketch.Line(ThickPen(Red), 1, 2);
+    Sketch.Line(ThickPen(Red), 3, 4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
