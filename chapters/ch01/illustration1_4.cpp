@@ -19,8 +19,8 @@ namespace {
 // The text colours of this illustration's pages that no other uses: the
 // purple of the note on Monge's book and the crimson rose of the gloss of
 // the word above it.
-constexpr TextColour PurpleText = RGB(130, 0, 128);
-constexpr TextColour CrimsonRoseText = RGB(190, 0, 90);
+constexpr TextColour PurpleText = 8388738;       // (130, 0, 128)
+constexpr TextColour CrimsonRoseText = 5898430;  // (190, 0, 90)
 
 // The pens by what they draw in both scenes: the box's edges, the cut along
 // Y and the turning planes' edges from the origin; the box's hidden edges;
