@@ -206,6 +206,24 @@ void ScaledAxes() {
     }
 }
 
+// The white boxes that take names back before a step writes the picture
+// on: each box's sides at design offsets from the point its name stands
+// at.  A's name in the trihedral; the letters П1 and П3 with their
+// subscripts (reaching a few units past the subscript, whose digit is
+// wider than its place on 5:4 screens) and the name Y at the end of Y;
+// the names of A', A''' with their coordinates in the trihedral (A''s
+// box two units lower than its cell, over the descenders of its letters
+// and brackets); the names of A', A'' and A''' on Monge's drawing.
+struct Wipe {
+    double left, top, right, bottom;
+};
+constexpr Wipe ANameWipe{-10, -25, 100, 5};
+constexpr Wipe PlaneLetter1Wipe{-6, 4, 22, 34}, PlaneLetter3Wipe{4, -26, 36, 4}, YNameWipe{2, 4, 19, 34};
+constexpr Wipe APlanNameWipe{3, 5, 92, 29}, AProfileNameWipe{-5, -15, 108, 10};
+constexpr Wipe UnfoldedPlanNameWipe{2, 5, 94, 32}, UnfoldedFrontNameWipe{2, -28, 94, -1},
+    UnfoldedProfileNameWipe{10, -15, 108, 13};
+void WipeAbout(Pt p, const Wipe& w) { WhiteRect(p.x + w.left, p.y + w.top, p.x + w.right, p.y + w.bottom); }
+
 // The trihedral's edges in the oblique picture, the Y axis to its end.
 void TrihedralAxes() {
     const Pt yEnd = YEnd();
@@ -271,7 +289,7 @@ void CoordinatePolylines() {
 
 void ProjectionsOnly() {
     const Pt a = ASeen();
-    WhiteRect(a.x - 10, a.y - 25, a.x + 100, a.y + 5);
+    WipeAbout(a, ANameWipe);
     Select(ThickPen(White));
     ProjectingLinesOfA();
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
@@ -289,12 +307,8 @@ void HorizontalPlaneTurned() {
     const Pt e = YEnd(), a1 = APlanSeen();
     const double r = PlaneSide;
     Text1_3Page5();
-    // The rectangles over the plane letters reach a few units past the
-    // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRect(e.x - r - 6, e.y + 4, e.x - r + 22, e.y + 34);
-    // Over the label of A' and, two units lower than its cell, the
-    // descenders of its letters and brackets.
-    WhiteRect(a1.x + 3, a1.y + 5, a1.x + 92, a1.y + 29);
+    WipeAbout({e.x - r, e.y}, PlaneLetter1Wipe);
+    WipeAbout(a1, APlanNameWipe);
     v.Dots(ThinPen(White), ColorBrush(White), {a1});
     Select(ThickPen(White));
     v.Line(ThickPen(White), e, Pt{e.x - r, e.y});
@@ -316,9 +330,9 @@ void ProfilePlaneTurned() {
     Text1_3Page6();
     Select(ThickPen(White));
     v.Line(ThickPen(White), Origin, e);
-    WhiteRect(e.x + 4, e.y - r - 26, e.x + 36, e.y - r + 4);
-    WhiteRect(a3.x - 5, a3.y - 15, a3.x + 108, a3.y + 10);
-    WhiteRect(e.x + 2, e.y + 4, e.x + 19, e.y + 34);
+    WipeAbout({e.x, e.y - r}, PlaneLetter3Wipe);
+    WipeAbout(a3, AProfileNameWipe);
+    WipeAbout(e, YNameWipe);
     v.Dots(ThinPen(White), ColorBrush(White), {a3});
     Select(ThickPen(White));
     v.Line(ThickPen(White), e, Pt{e.x, e.y - r});
@@ -385,9 +399,9 @@ void MongeLine() {
 void ThreePlaneDrawing() {
     const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
              a3 = Unfolded(A, Projection::Profile);
-    WhiteRect(a3.x + 10, a3.y - 15, a3.x + 108, a3.y + 13);
-    WhiteRect(a1.x + 2, a1.y + 5, a1.x + 94, a1.y + 32);
-    WhiteRect(a2.x + 2, a2.y - 28, a2.x + 94, a2.y - 1);
+    WipeAbout(a3, UnfoldedProfileNameWipe);
+    WipeAbout(a1, UnfoldedPlanNameWipe);
+    WipeAbout(a2, UnfoldedFrontNameWipe);
     SelectTextColour(BlackText);
     v.Labels(23, Times, Italic, {{a3, 13, -15, "A''' (y, z)"}, {a1, 5, 5, "A' (x, y)"}, {a2, 5, -28, "A'' (x, z)"}});
     Text1_3Page10();
