@@ -610,7 +610,6 @@ void CutAlongY() { v.Line(EdgePen, TrihedralOrigin, Seen(YAxisEnd)); }
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
     PlaneNameWiped(Seen(HorizontalCorner), HorizontalPlaneName);
-    Select(WipePen);
     v.Line(WipePen, Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(WipePen, Seen(HorizontalCorner), Seen(XAxisEnd));
     v.Line(WipePen, PlanSeen(Base1), OnXAxis(Base1));
@@ -635,7 +634,6 @@ void HorizontalPlaneTurned() {
 void ProfilePlaneAtRestWiped() {
     PlaneNameWiped(Seen(ProfileCorner), ProfilePlaneName);
     v.WhiteBox(Seen(YAxisEnd), {{YNameOffset.x, YNameOffset.y, TrihedralNameHeight, Italic, "Y"}});
-    Select(WipePen);
     v.Line(WipePen, TrihedralOrigin, Seen(YAxisEnd));
     v.Line(WipePen, Seen(YAxisEnd), Seen(ProfileCorner));
     v.Line(WipePen, Seen(ProfileCorner), Seen(ZAxisEnd));
