@@ -2,18 +2,28 @@
 // perspective, projecting lines, competing points, and the three properties
 // of central projection (a line projects into a line, parallel lines meet in
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes,
-// each with its points in design units, in a table of its own.
+// each with its givens, its points in design units in a table of its own
+// and a routine that computes them.
 #include <tuple>
+#include <utility>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
 #include "kit/page_letters.h"
 
 namespace {
+
+constexpr Pen MarkPen = ThinPen(Red);
+constexpr Brush MarkBrush = ColorBrush(Red);
+constexpr Pen ProjectingPen = ThinPen(Blue);
+
+// The plane's near and far edges.
+constexpr double PlaneNearY = 480, PlaneFarY = 350;
 
 // Scene 1: the centre S, a point A and its image A', the points
 // B and C with their projecting lines (each crossing the plane's near edge
@@ -26,13 +36,42 @@ enum : int { S, AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPla
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The givens: the centre S, the image A' on П, A at AOnRay of the way from
+// S to A', the projecting line of A drawn on to RayOfAReach times its
+// length up to the plane's near edge, B and C; B' and the place of SB's
+// name on SB, C's projecting line drawn on to RayOfCReach times SC, and the
+// competing points A1 and A2 on SA' and A3 between the edge and the end of
+// A's projecting line, each by the weights of its two points; D DLeftOfS
+// left of S on the ray drawn RayHalfLength either side of S.
+constexpr Pt GivenS = {190, 150}, GivenAImage = {360, 420}, GivenB = {120, 520}, GivenC = {250, 430};
+constexpr double AOnRay = 0.6, RayOfAReach = 1.2, RayOfCReach = 1.4;
+constexpr double BImageWeightOfS = 0.35, BImageWeightOfB = 0.65, SBLabelWeightOfS = 0.7, SBLabelWeightOfB = 0.3;
+constexpr double A1WeightOfS = 0.7, A1WeightOfAImage = 0.3, A2WeightOfS = 0.2, A2WeightOfAImage = 0.8;
+constexpr double A3WeightOfEdge = 0.2, A3WeightOfEnd = 0.8;
+constexpr double DLeftOfS = 100, RayHalfLength = 160;
+// The names, in 23-unit italics: of points at their offsets, and the names
+// of SC and of SD || П where the figure sets them.
+constexpr TableLabel SName{S, 15, -20, "S"}, AImageName{AImage, 15, -15, "A'"}, AName{A, 15, -12, "A"};
+constexpr TableLabel SAName{S, 83, 100, "SA"}, BName{B, 12, -12, "B"}, SBName{SBLabel, -30, -12, "SB"};
+constexpr TableLabel BImageName{BImage, 12, -12, "B'"}, CName{C, 12, -12, "C"}, CImageName{C, 12, -12, "C = C'"};
+constexpr TableLabel DName{D, -3, 3, "D"};
+constexpr FreeLabel SCName{{0, 0}, 190, 300, "SC"}, SDName{{0, 0}, 290, 125, "SD || П"};
+constexpr TableLabel CompetingNames[] = {{A1, 15, -15, "A"}, {A2, 15, -15, "A"}, {A3, 15, -15, "A"}};
+constexpr TableLabel CompetingIndices[] = {{A1, 29, -4, "1"}, {A2, 29, -4, "2"}, {A3, 29, -4, "3"}};
 }  // namespace PointScene
-// Scene 2: the centre S, a segment AB and its image A'B'.
+
+// Scene 2: the centre S, a segment AB and its image A'B'.  The givens: S,
+// A' and B', A and B on their projecting lines at the heights AHeight and
+// BHeight; the projecting plane swept from A' to B' in steps of SweepStep
+// of A'B' across.  The names where the figure sets them.
 namespace SegmentScene {
 enum : int { S, A, B, AImage, BImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+constexpr Pt GivenS = {320, 100}, GivenAImage = {100, 400}, GivenBImage = {360, 450};
+constexpr double AHeight = 240, BHeight = 310, SweepStep = 0.013;
 }  // namespace SegmentScene
+
 // Scene 3: the centre S, two parallel lines m (through M0 and
 // M) and n (through N0 and N), where they cross the plane's near edge and
 // end below it, their vanishing point K' and the ends of their images m'
@@ -44,22 +83,41 @@ enum : int { S, M0, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KI
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The givens: the centre S, the line m through M0 and M, the parallel n
+// through N0, its point N at the height NHeight; m ends at MEndY below П,
+// n at NEndY; K' at the horizon's height HorizonY; m' drawn from x
+// MImageFromX to MImageToX, n' from NImageFromX to NImageToX.
+constexpr Pt GivenS = {320, 100}, GivenM0 = {230, 50}, GivenM = {130, 420}, GivenN0 = {410, 60};
+constexpr double NHeight = 390, MEndY = 530, NEndY = 520, HorizonY = 445;
+constexpr double MImageFromX = 75, MImageToX = 320, NImageFromX = 360, NImageToX = 185;
+// The names, in 21-unit italics: of S, m and n at their offsets, the
+// others where the figure sets them.
+constexpr TableLabel LineNames[] = {{S, -25, -20, "S"}, {M0, -28, 15, "m"}, {N0, -28, 20, "n"}};
+constexpr FreeLabel MName{{0, 0}, 73, 420, "M=M'"}, NName{{0, 0}, 327, 390, "N=N'"};
+constexpr FreeLabel KName{{0, 0}, 281, 272, "k"}, KImageName{{0, 0}, 221, 450, "K'"};
+constexpr FreeLabel MImageName{{0, 0}, 176, 408, "m'"}, NImageName{{0, 0}, 266, 393, "n'"};
 }  // namespace ParallelsScene
-// Scene 4: the centre S, the points 1, 2 of the line m and 3, 4
-// of the line n, both parallel to П, and their images.
+
+// Scene 4: the centre S, the points 1, 2 of the line m and 3, 4 of the
+// line n, both parallel to П, and their images; the ends of m and n, of
+// their images and of the line k through S parallel to П.
 namespace ParallelToPlaneScene {
 // clang-format off
-enum : int { S, P1, P2, P3, P4, P1Image, P2Image, P3Image, P4Image, PointCount };
+enum : int { S, P1, P2, P3, P4, P1Image, P2Image, P3Image, P4Image, MFrom, MTo, NFrom, NTo, MImageFrom,
+             MImageTo, NImageFrom, NImageTo, KFrom, KTo, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The givens: S and the points; the images from S at the ratios MRatio (m)
+// and NRatio (n); m drawn from x MFromX to MToX, n from NFromX to NToX, k
+// from KFromX to KToX; m' run on past 2' and 1' and n' past 4' and 3' by
+// the offsets given.
+constexpr Pt GivenS = {290, 100}, GivenP1 = {180, 240}, GivenP2 = {255, 240}, GivenP3 = {260, 330},
+             GivenP4 = {360, 330};
+constexpr double MRatio = 2.1, NRatio = 1.5;
+constexpr double MFromX = 310, MToX = 100, NFromX = 385, NToX = 180, KFromX = 40, KToX = 390;
+constexpr Pt MImagePast2{15, 0}, MImagePast1{-8, 0}, NImagePast4{15, 0}, NImagePast3{-15, 0};
 }  // namespace ParallelToPlaneScene
-
-constexpr Pen MarkPen = ThinPen(Red);
-constexpr Brush MarkBrush = ColorBrush(Red);
-
-// The plane's near and far edges.
-constexpr double PlaneNearY = 480, PlaneFarY = 350;
 
 // The x of the plane's right corners on its near edge and its far edge:
 // the whole plane, or the plane cut at the left margin of the
@@ -83,105 +141,117 @@ void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
     }
 }
 
-// The x of the point of line S-P at the height y.
-double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / (p.y - s.y); }
-
-// Scene 1's givens: the centre S, the image A' on П, A at AOnRay of the way
-// from S to A', the projecting line of A drawn on to RayOfAReach times its
-// length up to the plane's near edge, B and C, and the competing point A3
-// between the edge and that end by the weights A3WeightOfEdge and
-// A3WeightOfEnd.
-constexpr Pt PointSceneS = {190, 150}, GivenAImage = {360, 420}, GivenB = {120, 520}, GivenC = {250, 430};
-constexpr double AOnRay = 0.6, RayOfAReach = 1.2, A3WeightOfEdge = 0.2, A3WeightOfEnd = 0.8;
+// The point of the line through s and p at the height y.
+Pt OnLineAtHeight(Pt s, Pt p, double y) { return PointAtY(s, Slope(s, p), y); }
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
-// projecting line of A, and the competing point A3.
+// projecting lines of A, B and C, the place of SB's name, D and the
+// competing points.
 void ComputePointScene() {
     using namespace PointScene;
-    d.Set(S, PointSceneS);
+    d.Set(S, GivenS);
     d.Set(AImage, GivenAImage);
     const Pt s = d.Stored(S), aImage = d.Stored(AImage);
     d.Set(A, s + AOnRay * (aImage - s));
-    const double rayOfA = d.Slope(S, AImage);
-    d.Set(RayOfAAtPlaneEdge, s.x + (PlaneNearY - s.y) / rayOfA, PlaneNearY);
+    d.Set(RayOfAAtPlaneEdge, PointAtY(s, d.Slope(S, AImage), PlaneNearY));
     d.Set(RayOfAEnd, s + RayOfAReach * (d.Stored(RayOfAAtPlaneEdge) - s));
     d.Set(B, GivenB);
     d.Set(C, GivenC);
     d.Set(A3, A3WeightOfEdge * d.Stored(RayOfAAtPlaneEdge) + A3WeightOfEnd * d.Stored(RayOfAEnd));
+    const Pt b = d.Stored(B), c = d.Stored(C);
+    d.Set(BImage, BImageWeightOfS * s + BImageWeightOfB * b);
+    d.Set(RayOfBAtPlaneEdge, OnLineAtHeight(s, b, PlaneNearY));
+    d.Set(SBLabel, SBLabelWeightOfS * s + SBLabelWeightOfB * b);
+    d.Set(RayOfCAtPlaneEdge, OnLineAtHeight(s, c, PlaneNearY));
+    d.Set(RayOfCEnd, s + RayOfCReach * (c - s));
+    d.Set(D, s.x - DLeftOfS, s.y);
+    d.Set(A1, A1WeightOfS * s + A1WeightOfAImage * aImage);
+    d.Set(A2, A2WeightOfS * s + A2WeightOfAImage * aImage);
 }
 
-// The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
-void ProjectingLineOfA() {
-    using namespace PointScene;
-    d.Line(ThinPen(Blue), S, AImage);
-    d.Line(DashedPen(Blue), AImage, RayOfAAtPlaneEdge);
-    d.Line(ThinPen(Blue), RayOfAAtPlaneEdge, RayOfAEnd);
+// Scene 2: S, A', B' and A and B on their projecting lines.
+void ComputeSegmentScene() {
+    using namespace SegmentScene;
+    d.Set(S, GivenS);
+    d.Set(AImage, GivenAImage);
+    d.Set(BImage, GivenBImage);
+    d.Set(A, OnLineAtHeight(d.Stored(S), d.Stored(AImage), AHeight));
+    d.Set(B, OnLineAtHeight(d.Stored(S), d.Stored(BImage), BHeight));
 }
-
-void LabelsSAndAPrime() {
-    using namespace PointScene;
-    d.Labels(23, Times, Italic, {{S, 15, -20, "S"}, {AImage, 15, -15, "A'"}});
-}
-
-// Scene 3's givens: the centre S, the line m through M0 and M, the
-// parallel n through N0, its point N at the height NHeight; m ends at MEndY
-// below П, n at NEndY; K' at the horizon's height HorizonY; m' drawn from x
-// MImageFromX to MImageToX, n' from NImageFromX to NImageToX.
-constexpr Pt ParallelsS = {320, 100}, GivenM0 = {230, 50}, GivenM = {130, 420}, GivenN0 = {410, 60};
-constexpr double NHeight = 390, MEndY = 530, NEndY = 520, HorizonY = 445;
-constexpr double MImageFromX = 75, MImageToX = 320, NImageFromX = 360, NImageToX = 185;
 
 // Scene 3: S, M0, M, N0, N, the crossings with the plane's near edge, the
 // ends below П, K' and the ends of m' and n'.
 void ComputeLineScene() {
     using namespace ParallelsScene;
-    d.Set(S, ParallelsS);
+    d.Set(S, GivenS);
     d.Set(M0, GivenM0);
     d.Set(M, GivenM);
+    d.Set(N0, GivenN0);
     const double mSlope = d.Slope(M, M0);
     // The points of m and n at the height y.
-    const auto onM = [&](int i, double y) { d.Set(i, P[M0].x + (y - P[M0].y) / mSlope, y); };
-    const auto onN = [&](int i, double y) { d.Set(i, P[N0].x + (y - P[N0].y) / mSlope, y); };
-    d.Set(N0, GivenN0);
+    const auto onM = [&](int i, double y) { d.Set(i, PointAtY(d.Stored(M0), mSlope, y)); };
+    const auto onN = [&](int i, double y) { d.Set(i, PointAtY(d.Stored(N0), mSlope, y)); };
     onN(N, NHeight);
     onM(MAtPlaneEdge, PlaneNearY);
     onN(NAtPlaneEdge, PlaneNearY);
     onM(MEnd, MEndY);
     onN(NEnd, NEndY);
-    d.Set(KImage, P[S].x + (HorizonY - P[S].y) / mSlope, HorizonY);
+    // K' where the ray from S parallel to m meets the horizon.
+    d.Set(KImage, PointAtY(d.Stored(S), mSlope, HorizonY));
     // m' = line M K', n' = line N K'.
-    const double km = d.Slope(M, KImage);
-    const auto onMImage = [&](int i, double x) { d.Set(i, x, P[M].y + (x - P[M].x) * km); };
-    onMImage(MImageStart, MImageFromX);
-    onMImage(MImageEnd, MImageToX);
-    const double kn = d.Slope(N, KImage);
-    const auto onNImage = [&](int i, double x) { d.Set(i, x, P[N].y + (x - P[N].x) * kn); };
-    onNImage(NImageStart, NImageFromX);
-    onNImage(NImageEnd, NImageToX);
+    const double km = d.Slope(M, KImage), kn = d.Slope(N, KImage);
+    d.PointAtX(MImageStart, M, km, MImageFromX);
+    d.PointAtX(MImageEnd, M, km, MImageToX);
+    d.PointAtX(NImageStart, N, kn, NImageFromX);
+    d.PointAtX(NImageEnd, N, kn, NImageToX);
+}
+
+// Scene 4: S, the points and their images, and the ends of the lines.
+void ComputeParallelToPlaneScene() {
+    using namespace ParallelToPlaneScene;
+    d.Set(S, GivenS);
+    const Pt s = d.Stored(S);
+    d.Set(P2, GivenP2);
+    d.Set(P1, GivenP1);
+    d.Set(P4, GivenP4);
+    d.Set(P3, GivenP3);
+    for (const auto& [image, point, f] : {std::tuple{P2Image, P2, MRatio}, std::tuple{P1Image, P1, MRatio},
+                                          std::tuple{P4Image, P4, NRatio}, std::tuple{P3Image, P3, NRatio}})
+        d.Set(image, s + f * (d.Stored(point) - s));
+    const double my = P[P1].y, ny = P[P3].y;
+    d.Set(MFrom, MFromX, my);
+    d.Set(MTo, MToX, my);
+    d.Set(NFrom, NFromX, ny);
+    d.Set(NTo, NToX, ny);
+    d.Set(MImageFrom, d.Stored(P2Image) + MImagePast2);
+    d.Set(MImageTo, d.Stored(P1Image) + MImagePast1);
+    d.Set(NImageFrom, d.Stored(P4Image) + NImagePast4);
+    d.Set(NImageTo, d.Stored(P3Image) + NImagePast3);
+    d.Set(KFrom, KFromX, s.y);
+    d.Set(KTo, KToX, s.y);
+}
+
+// The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
+void ProjectingLineOfA() {
+    using namespace PointScene;
+    d.Line(ProjectingPen, S, AImage);
+    d.Line(DashedPen(Blue), AImage, RayOfAAtPlaneEdge);
+    d.Line(ProjectingPen, RayOfAAtPlaneEdge, RayOfAEnd);
+}
+
+void LabelsSAndAPrime() {
+    using namespace PointScene;
+    d.Labels(23, Times, Italic, {SName, AImageName});
 }
 
 void DrawScene4() {
     using namespace ParallelToPlaneScene;
-    d.Set(S, 290, 100);
-    const Pt s = d.Stored(S);
-    d.Set(P2, 255, 240);
-    d.Set(P1, 180, 240);
-    d.Set(P4, 360, 330);
-    d.Set(P3, 260, 330);
-    // The images from S at the ratios 2.1 (m) and 1.5 (n).
-    for (const auto& [image, point, f] : {std::tuple{P2Image, P2, 2.1}, std::tuple{P1Image, P1, 2.1},
-                                          std::tuple{P4Image, P4, 1.5}, std::tuple{P3Image, P3, 1.5}})
-        d.Set(image, s + f * (d.Stored(point) - s));
-    const double my = P[P1].y, ny = P[P3].y;
-
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{310, my}, Pt{100, my});
-    d.Line(Pt{385, ny}, Pt{180, ny});
-    d.Line(d.Stored(P2Image) + Pt{15, 0}, d.Stored(P1Image) - Pt{8, 0});
-    d.Line(d.Stored(P4Image) + Pt{15, 0}, d.Stored(P3Image) - Pt{15, 0});
-    Select(ThinPen(DarkBlue));
-    d.Line(Pt{40, s.y}, Pt{390, s.y});
-    for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(S, image);
+    ComputeParallelToPlaneScene();
+    for (auto [from, to] : {std::pair{MFrom, MTo}, std::pair{NFrom, NTo}, std::pair{MImageFrom, MImageTo},
+                            std::pair{NImageFrom, NImageTo}})
+        d.Line(ThickPen(DarkBlue), from, to);
+    d.Line(ThinPen(DarkBlue), KFrom, KTo);
+    for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(ThinPen(DarkBlue), S, image);
     for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
     PrintTextLines(
@@ -211,67 +281,56 @@ void ProjectionOfPoint() {
     d.Dots(MarkPen, MarkBrush, {S, AImage, A});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
-    d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {S, 83, 100, "SA"}});
+    d.Labels(23, Times, Italic, {AName, SAName});
     Text1_1Page1();
 }
 
 void PointB() {
     using namespace PointScene;
-    const Pt s = d.Stored(S), b = d.Stored(B);
-    // The red pen and brush of the dots are still selected.
-    d.Dots({B});
-    d.Set(BImage, 0.35 * s + 0.65 * b);
-    d.Set(RayOfBAtPlaneEdge, XAtHeight(s, b, PlaneNearY), PlaneNearY);
-    d.Set(SBLabel, 0.7 * s + 0.3 * b);
-    d.Labels(23, Times, Italic, {{B, 12, -12, "B"}});
+    d.Dots(MarkPen, MarkBrush, {B});
+    d.Labels(23, Times, Italic, {BName});
 }
 
 void ProjectingLineSB() {
     using namespace PointScene;
-    d.Line(ThinPen(Blue), S, B);
+    d.Line(ProjectingPen, S, B);
     d.Dots(MarkPen, MarkBrush, {S, B});
-    d.Labels(23, Times, Italic, {{SBLabel, -30, -12, "SB"}});
+    d.Labels(23, Times, Italic, {SBName});
 }
 
 void ImageOfB() {
     using namespace PointScene;
     d.Line(ThinPen(White), S, B);
-    Select(ThinPen(Blue));
-    d.Line(S, BImage);
-    d.Line(B, RayOfBAtPlaneEdge);
+    d.Line(ProjectingPen, S, BImage);
+    d.Line(ProjectingPen, B, RayOfBAtPlaneEdge);
     d.Line(DashedPen(Blue), BImage, RayOfBAtPlaneEdge);
     d.Dots(MarkPen, MarkBrush, {S, B, BImage});
-    d.Labels(23, Times, Italic, {{BImage, 12, -12, "B'"}});
+    d.Labels(23, Times, Italic, {BImageName});
 }
 
 void PointOfThePlane() {
     using namespace PointScene;
     d.Dots(MarkPen, MarkBrush, {C});
-    d.Labels(23, Times, Italic, {{C, 12, -12, "C"}});
+    d.Labels(23, Times, Italic, {CName});
 }
 
 void PointIsItsImage() {
     using namespace PointScene;
-    const Pt s = d.Stored(S), c = d.Stored(C);
-    d.Set(RayOfCAtPlaneEdge, XAtHeight(s, c, PlaneNearY), PlaneNearY);
-    d.Set(RayOfCEnd, s + 1.4 * (c - s));
-    Select(ThinPen(Blue));
-    d.Line(S, C);
-    d.Line(RayOfCEnd, RayOfCAtPlaneEdge);
+    d.Line(ProjectingPen, S, C);
+    d.Line(ProjectingPen, RayOfCEnd, RayOfCAtPlaneEdge);
     d.Line(DashedPen(Blue), C, RayOfCAtPlaneEdge);
     d.Dots(MarkPen, MarkBrush, {S, C});
-    d.Labels(23, Times, Italic, {{C, 12, -12, "C = C'"}});
-    d.Labels(23, Times, Italic, {{{0, 0}, 190, 300, "SC"}});
+    d.Labels(23, Times, Italic, {CImageName});
+    d.Labels(23, Times, Italic, {SCName});
 }
 
 void RayParallelToPlane() {
     using namespace PointScene;
     const Pt s = d.Stored(S);
-    d.Set(D, s.x - 100, s.y);
-    d.Line(ThinPen(DarkBlue), Pt{s.x - 160, s.y}, Pt{s.x + 160, s.y});
+    d.Line(ThinPen(DarkBlue), Pt{s.x - RayHalfLength, s.y}, Pt{s.x + RayHalfLength, s.y});
     d.Dots(MarkPen, MarkBrush, {S, D});
-    d.Labels(23, Times, Italic, {{D, -3, 3, "D"}});
-    d.Labels(23, Times, Italic, {{{0, 0}, 290, 125, "SD || П"}});
+    d.Labels(23, Times, Italic, {DName});
+    d.Labels(23, Times, Italic, {SDName});
 }
 
 void CompetingPoints() {
@@ -279,61 +338,54 @@ void CompetingPoints() {
     ClearScreen();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    const Pt s = d.Stored(S), aImage = d.Stored(AImage);
-    d.Set(A1, 0.7 * s + 0.3 * aImage);
-    d.Set(A2, 0.2 * s + 0.8 * aImage);
     d.Dots(MarkPen, MarkBrush, {S, A1, A2, A3, AImage});
     SelectTextColour(BlackText);
-    d.Labels(23, Times, Italic, {{A1, 15, -15, "A"}, {A2, 15, -15, "A"}, {A3, 15, -15, "A"}});
-    d.Labels(18, Times, Regular, {{A1, 29, -4, "1"}, {A2, 29, -4, "2"}, {A3, 29, -4, "3"}});
+    d.Labels(23, Times, Italic, CompetingNames);
+    d.Labels(18, Times, Regular, CompetingIndices);
     LabelsSAndAPrime();
     Text1_1Page2();
+}
+
+// The segment and its image in red, the centre marked.
+void SegmentAndImage() {
+    using namespace SegmentScene;
+    d.Line(ThickPen(Red), AImage, BImage);
+    d.Line(ThickPen(Red), A, B);
+    d.Dots(MarkPen, MarkBrush, {S}, 2);
 }
 
 void ProjectionOfSegment() {
     using namespace SegmentScene;
     ClearScreen();
     DrawPicturePlane(true);
-    d.Set(S, 320, 100);
-    d.Set(AImage, 100, 400);
-    d.Set(BImage, 360, 450);
-    d.Set(A, XAtHeight(d.Stored(S), d.Stored(AImage), 240), 240);
-    d.Set(B, XAtHeight(d.Stored(S), d.Stored(BImage), 310), 310);
-    Select(ThinPen(Blue));
-    d.Line(S, AImage);
-    d.Line(S, BImage);
-    Select(ThickPen(Red));
-    Select(ColorBrush(Red));
-    d.Line(AImage, BImage);
-    d.Line(A, B);
-    d.Dots(MarkPen, MarkBrush, {S}, 2);
+    ComputeSegmentScene();
+    d.Line(ProjectingPen, S, AImage);
+    d.Line(ProjectingPen, S, BImage);
+    SegmentAndImage();
     PrintTextLines(23, Times, Italic, BlackText,
                    {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
     Text1_1Page3();
 }
 
+// The projecting plane swept from A' to B': each projecting line from S to
+// a point of A'B' drawn and taken back, its part above the plane's far
+// edge left in grey.
 void ProjectingPlaneOfSegment() {
     using namespace SegmentScene;
     const Pt s = d.Stored(S);
-    const double dx = 0.013 * (P[BImage].x - P[AImage].x);
+    const double dx = SweepStep * (P[BImage].x - P[AImage].x);
     const double k = d.Slope(AImage, BImage);
-    constexpr double far = PlaneFarY;
     for (double x = P[AImage].x + dx; x < P[BImage].x; x += dx) {
-        const Pt p{x, P[AImage].y + (x - P[AImage].x) * k};
-        const Pt q{XAtHeight(s, p, far), far};
-        Select(ThinPen(Blue));
-        d.Line(S, AImage);
-        d.Line(s, p);
-        Select(ThickPen(Red));
-        Select(ColorBrush(Red));
-        d.Line(AImage, BImage);
-        d.Line(A, B);
-        d.Dots(MarkPen, MarkBrush, {S}, 2);
+        const Pt p = PointAtX(d.Stored(AImage), k, x);
+        const Pt q = OnLineAtHeight(s, p, PlaneFarY);
+        d.Line(ProjectingPen, S, AImage);
+        d.Line(ProjectingPen, s, p);
+        SegmentAndImage();
         Sleep(10);
         d.Line(ThinPen(White), s, p);
         d.Line(ThinPen(LightGrey), q, p);
     }
-    d.Line(ThinPen(Blue), S, BImage);
+    d.Line(ProjectingPen, S, BImage);
 }
 
 void TwoLines() {
@@ -341,17 +393,14 @@ void TwoLines() {
     ClearScreen();
     DrawPicturePlane(false, PlaneBesidePages);
     ComputeLineScene();
-    Select(ThickPen(DarkBlue));
-    d.Line(M0, M);
-    d.Line(N0, N);
-    d.Line(MAtPlaneEdge, MEnd);
-    d.Line(NAtPlaneEdge, NEnd);
+    for (auto [from, to] :
+         {std::pair{M0, M}, std::pair{N0, N}, std::pair{MAtPlaneEdge, MEnd}, std::pair{NAtPlaneEdge, NEnd}})
+        d.Line(ThickPen(DarkBlue), from, to);
     d.Dots(MarkPen, MarkBrush, {S});
-    Select(DashedPen(Blue));
-    d.Line(M, MAtPlaneEdge);
-    d.Line(N, NAtPlaneEdge);
+    d.Line(DashedPen(Blue), M, MAtPlaneEdge);
+    d.Line(DashedPen(Blue), N, NAtPlaneEdge);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{S, -25, -20, "S"}, {M0, -28, 15, "m"}, {N0, -28, 20, "n"}});
+    d.Labels(21, Times, Italic, LineNames);
     Text1_1Page3();
     Text1_1Page4();
 }
@@ -367,28 +416,26 @@ void PurpleMark(int i) {
 
 void ProjectingLinesOfMN() {
     using namespace ParallelsScene;
-    Select(ThinPen(Blue));
-    d.Line(S, M);
-    d.Line(S, N);
+    d.Line(ProjectingPen, S, M);
+    d.Line(ProjectingPen, S, N);
     d.Dots(ThickPen(Red), ColorBrush(Red), {S});
     PurpleMark(M);
     PurpleMark(N);
-    d.Labels(21, Times, Italic, {{{0, 0}, 73, 420, "M=M'"}, {{0, 0}, 327, 390, "N=N'"}});
+    d.Labels(21, Times, Italic, {MName, NName});
 }
 
 void VanishingPointK() {
     using namespace ParallelsScene;
-    d.Line(ThinPen(Blue), S, KImage);
+    d.Line(ProjectingPen, S, KImage);
     PurpleMark(KImage);
-    d.Labels(21, Times, Italic, {{{0, 0}, 281, 272, "k"}, {{0, 0}, 221, 450, "K'"}});
+    d.Labels(21, Times, Italic, {KName, KImageName});
 }
 
 void ImagesOfParallels() {
     using namespace ParallelsScene;
-    Select(ThickPen(Purple));
-    d.Line(MImageStart, MImageEnd);
-    d.Line(NImageStart, NImageEnd);
-    d.Labels(21, Times, Italic, {{{0, 0}, 176, 408, "m'"}, {{0, 0}, 266, 393, "n'"}});
+    d.Line(ThickPen(Purple), MImageStart, MImageEnd);
+    d.Line(ThickPen(Purple), NImageStart, NImageEnd);
+    d.Labels(21, Times, Italic, {MImageName, NImageName});
 }
 
 void LinesParallelToPlane() {

@@ -269,8 +269,8 @@ void DrawSegments(const TwoViews& v) {
     const std::pair<int, int> segments[] = {{A, B}, {C, D}};
     Select(ThickPen(Blue));
     for (auto [p, q] : segments) {
-        v.planView.Line(p, q);
-        v.frontView.Line(p, q);
+        v.planView.Line(ThickPen(Blue), p, q);
+        v.frontView.Line(ThickPen(Blue), p, q);
     }
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
@@ -330,8 +330,7 @@ void CompetingPointsFrontal() {
 void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
     const Pt onCD{P[L2].x, P[C].z};
-    Select(ThickPen(Green));
-    V.planView.Line(V.InPlan(L2), onCD);
+    V.planView.Line(ThickPen(Green), V.InPlan(L2), onCD);
     Select(ThickPen(Blue));
     Select(ColorBrush(Blue));
     V.planView.Dots({V.InPlan(L2), V.InFront(L2), onCD}, 2);
@@ -355,9 +354,8 @@ void StrokeOnRay(const View& d, Pt at, double x1, double y1, double x2, double y
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(const View& d, Pt mid, double k) {
     const Crossings ends = PointsAlong(mid, k, 8);
-    Select(ThinPen(Black));
-    d.Line(ends.a + Pt{0, -5}, ends.b + Pt{0, -5});
-    d.Line(ends.a + Pt{-4, 2}, ends.b + Pt{-4, 2});
+    d.Line(ThinPen(Black), ends.a + Pt{0, -5}, ends.b + Pt{0, -5});
+    d.Line(ThinPen(Black), ends.a + Pt{-4, 2}, ends.b + Pt{-4, 2});
 }
 
 // -------------------------------------------------------------- steps
@@ -423,8 +421,7 @@ void AuxiliaryRaysFromA() {
     const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
     const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
-    Select(ThickPen(DarkGreen));
-    V.frontView.Line(A, RayB);
+    V.frontView.Line(ThickPen(DarkGreen), A, RayB);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
     V.frontView.Dot(RayN);
@@ -443,8 +440,7 @@ void AuxiliaryRaysFromA() {
 
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    Select(ThickPen(Green));
-    V.frontView.Line(RayB, B);
+    V.frontView.Line(ThickPen(Green), RayB, B);
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
     V.frontView.Dots({B, RayB});
@@ -454,7 +450,7 @@ void ParallelThroughN() {
     using namespace ProfileScene;
     const View& d = V.planView;
     Select(ThickPen(Green));
-    V.frontView.Line(RayN, NBack);
+    V.frontView.Line(ThickPen(Green), RayN, NBack);
     ParallelMarks(d, Midpoint(V.InFront(B), V.InFront(RayB)), TurnedLineSlope());
     ParallelMarks(d, Midpoint(V.InFront(RayN), V.InFront(NBack)), TurnedLineSlope());
     Select(ThinPen(Red));
@@ -475,8 +471,7 @@ void TwoProfileSegments() {
 // segments cross the axis.
 void MongeLineForProfiles() {
     using namespace ProfileScene;
-    Select(ThinPen(Black));
-    V.planView.Line({P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
+    V.planView.Line(ThinPen(Black), {P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
 }
 
@@ -489,9 +484,8 @@ void ProfileLinks() {
 
 void ProfileProjections() {
     using namespace ProfileScene;
-    Select(ThickPen(Blue));
-    V.frontView.Line(AProfile, BProfile);
-    V.frontView.Line(CProfile, DProfile);
+    V.frontView.Line(ThickPen(Blue), AProfile, BProfile);
+    V.frontView.Line(ThickPen(Blue), CProfile, DProfile);
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
     V.frontView.Dots({AProfile, BProfile, CProfile, DProfile});
@@ -531,8 +525,8 @@ NLabels CrossingNames() {
 void CrossingCarriedBack() {
     using namespace ProfileScene;
     Select(ThickPen(Green));
-    V.frontView.Line(NProfile, CrossingN);
-    V.planView.Path({V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
+    V.frontView.Line(ThickPen(Green), NProfile, CrossingN);
+    V.planView.Path(ThickPen(Green), {V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
     DrawNViews(V, CrossingN);
     V.frontView.Dot(NProfile);
     const NLabels n = CrossingNames();

@@ -41,6 +41,10 @@ enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1,
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 260;
+// The lines' names in both views, 21-unit italics.
+constexpr TableLabel MPlanName{MMiddle, 20, 2, "m'"}, MFrontName{MMiddle, 20, -10, "m''"};
+constexpr TableLabel NPlanName{NPlanEnd1, 20, 2, "n'"}, NFrontName{NFrontEnd1, 20, -10, "n''"};
+constexpr TableLabel KPlanName{KMiddle, 5, 2, "k'"}, KFrontName{KMiddle, 15, -10, "k''"};
 }  // namespace FigureA
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
 // with the dotted runs of its traces past them, on the drawing by its traces
@@ -58,6 +62,11 @@ enum : int { SigmaOnX = SketchEntryCount, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The names: the numbers of Σ's points on the sketch's axes (14 units
+// upright), A and B in both views (21-unit italics).
+constexpr TableLabel SigmaPointNumbers[] = {{SigmaOnX, -4, -17, "1"}, {SigmaOnY, 7, -15, "2"}, {SigmaOnZ, 8, -5, "3"}};
+constexpr TableLabel APlanName{A, -25, -5, "A'"}, AFrontName{A, -12, -22, "A''"};
+constexpr TableLabel BPlanName{B, -10, 5, "B'"}, BFrontName{B, -28, -12, "B''"};
 }  // namespace FigureB
 // Figure C: the plane Ω, in the sketch by its points on X and Y, its top
 // corner and a fourth corner (the corners of its tinted quadrilateral) and
@@ -71,6 +80,10 @@ enum : int { OmegaOnX = SketchEntryCount, OmegaOnY, OmegaTop, OmegaCorner, Omega
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The numbers of Ω's points in the sketch (14 units) and of its traces'
+// points on the drawing (16 units), upright.
+constexpr TableLabel SketchNumbers[] = {{OmegaOnX, -2, 5, "1"}, {OmegaOnY, -3, 5, "2"}};
+constexpr TableLabel TraceNumbers[] = {{TraceOnProfileY, -2, 4, "2"}, {TraceOnX, -3, 5, "1"}, {TraceOnY, -15, -8, "2"}};
 }  // namespace FigureC
 
 // ------------------------------------------------------------- figure A
@@ -155,8 +168,8 @@ void LineMThroughAB() {
     Middle(MMiddle, MPastA, MPastB);
     Select(ThickPen(DarkBlue));
     TwoViewLine(MPastA, MPastB);
-    plan.Labels(21, Times, Italic, {{MMiddle, 20, 2, "m'"}});
-    front.Labels(21, Times, Italic, {{MMiddle, 20, -10, "m''"}});
+    plan.Labels(21, Times, Italic, {MPlanName});
+    front.Labels(21, Times, Italic, {MFrontName});
 }
 
 // n through C parallel to m (its slopes those of A and B), with the pen
@@ -171,8 +184,8 @@ void ParallelNThroughC() {
     front.Set(NFrontEnd2, nFrontEnds.b);
     plan.Line(NPlanEnd1, NPlanEnd2);
     front.Line(NFrontEnd1, NFrontEnd2);
-    plan.Labels(21, Times, Italic, {{NPlanEnd1, 20, 2, "n'"}});
-    front.Labels(21, Times, Italic, {{NFrontEnd1, 20, -10, "n''"}});
+    plan.Labels(21, Times, Italic, {NPlanName});
+    front.Labels(21, Times, Italic, {NFrontName});
 }
 
 // k through C and B, again with the pen of LineMThroughAB.
@@ -182,8 +195,8 @@ void IntersectingLineK() {
     ExtendEntry(KPastB, B, C, 0.3);
     Middle(KMiddle, KPastC, KPastB);
     TwoViewLine(KPastC, KPastB);
-    plan.Labels(21, Times, Italic, {{KMiddle, 5, 2, "k'"}});
-    front.Labels(21, Times, Italic, {{KMiddle, 15, -10, "k''"}});
+    plan.Labels(21, Times, Italic, {KPlanName});
+    front.Labels(21, Times, Italic, {KFrontName});
 }
 
 void TintedTriangle() {
@@ -212,10 +225,9 @@ void SetFrame(const View& d) {
 double FromO(const View& d, int i) { return Distance(d.Stored(i), d.Stored(SketchO)); }
 
 void SketchAxes(const View& d) {
-    Select(ThinPen(Black));
-    d.Line(SketchO, SketchX);
-    d.Line(SketchO, SketchZ);
-    d.Line(SketchO, SketchY);
+    d.Line(ThinPen(Black), SketchO, SketchX);
+    d.Line(ThinPen(Black), SketchO, SketchZ);
+    d.Line(ThinPen(Black), SketchO, SketchY);
 }
 void DrawingAxisX(const View& d, double right) {
     d.Line(ThinPen(Black), DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
@@ -288,7 +300,7 @@ void SigmaInSketchAndThreeViews() {
                         {BeyondZFromX, TraceOnZ},
                         {BeyondZFromProfileY, TraceOnZ},
                         {BeyondProfileYFromZ, TraceOnProfileY}}) {
-        d.Line(a, b);
+        d.Line(DottedPen(Blue), a, b);
     }
     DrawingAxes(d, DrawingOrigin);
     SketchAxes(d);
@@ -296,7 +308,7 @@ void SigmaInSketchAndThreeViews() {
            2);
     SketchLetters(d);
     DrawingAxisNames(d, DrawingOrigin, true);
-    d.Labels(14, Times, Regular, {{SigmaOnX, -4, -17, "1"}, {SigmaOnY, 7, -15, "2"}, {SigmaOnZ, 8, -5, "3"}});
+    d.Labels(14, Times, Regular, SigmaPointNumbers);
     d.Labels(
         16, Times, Regular,
         {{TraceOnY, -13, -5, "2"}, {TraceOnZ, 10, -9, "3"}, {TraceOnX, -4, -21, "1"}, {TraceOnProfileY, 2, -18, "2"}});
@@ -317,8 +329,8 @@ void SigmaOnTwoViews() {
     SketchTriangle();
     d.Path({TraceOnY, TraceOnX, TraceOnZ});
     Select(DottedPen(Blue));
-    d.Line(BeyondXFromY, TraceOnX);
-    d.Line(BeyondXFromZ, TraceOnX);
+    d.Line(DottedPen(Blue), BeyondXFromY, TraceOnX);
+    d.Line(DottedPen(Blue), BeyondXFromZ, TraceOnX);
     DrawingAxisX(d, 150);
     SketchAxes(d);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
@@ -340,9 +352,8 @@ constexpr SigmaTrace FrontalOfSigma{FigureB::TraceOnZ, FigureB::SigmaOnZ, Figure
 // axis, then the highlight undone.
 void SingleOut(const SigmaTrace& trace) {
     using namespace FigureB;
-    Select(ThickPen(Red));
-    d.Line(trace.end, TraceOnX);
-    d.Line(SigmaOnX, trace.sketchEnd);
+    d.Line(ThickPen(Red), trace.end, TraceOnX);
+    d.Line(ThickPen(Red), SigmaOnX, trace.sketchEnd);
     d.Line(DottedPen(Red), trace.dotted, TraceOnX);
 }
 // The trace's projection on the axis X of the drawing runs from the
@@ -350,9 +361,8 @@ void SingleOut(const SigmaTrace& trace) {
 // axis X from Σ's point to O.
 void ProjectionOnAxis(const SigmaTrace& trace) {
     using namespace FigureB;
-    Select(ThickPen(Red));
-    d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
-    d.Line(Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
+    d.Line(ThickPen(Red), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(ThickPen(Red), Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
     d.Line(DottedPen(Red), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
@@ -365,7 +375,7 @@ void UndoHighlight(const SigmaTrace& trace) {
     d.Line(DottedPen(Blue), trace.dotted, TraceOnX);
     d.Line(ThickPen(White), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
     Select(ThinPen(White));
-    d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(ThinPen(White), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
     DrawingAxisX(d, 150);
     SketchAxes(d);
 }
@@ -408,7 +418,7 @@ void PointAOnHorizontalTrace() {
     d.PointAt(A, TraceOnX, TraceOnY, 0.8);
     P[A].z = DrawingAxisY;
     d.Dot(A, Red);
-    d.Labels(21, Times, Italic, {{A, -25, -5, "A'"}});
+    d.Labels(21, Times, Italic, {APlanName});
 }
 
 void LinkOfA() {
@@ -418,7 +428,7 @@ void LinkOfA() {
     Select(ThinPen(Red));
     front.Dot(A);
     d.Dot(A);
-    front.Labels(21, Times, Italic, {{A, -12, -22, "A''"}});
+    front.Labels(21, Times, Italic, {AFrontName});
 }
 
 void FrontalTrace() {
@@ -457,7 +467,7 @@ void PointBOnFrontalTrace() {
     P[B].z = (P[TraceOnX].y + P[TraceOnZ].y) / 2;
     P[B].y = DrawingAxisY;
     front.Dot(B, Red);
-    front.Labels(21, Times, Italic, {{B, -28, -12, "B''"}});
+    front.Labels(21, Times, Italic, {BFrontName});
 }
 
 void LinkOfB() {
@@ -467,7 +477,7 @@ void LinkOfB() {
     Select(ThinPen(Red));
     front.Dot(B);
     d.Dot(B);
-    d.Labels(21, Times, Italic, {{B, -10, 5, "B'"}});
+    d.Labels(21, Times, Italic, {BPlanName});
 }
 
 // The drawing column cleared, the plane Ω of OmegaInSketch and
@@ -479,9 +489,8 @@ void PlaneAndTraces() {
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     d.Polygon({OmegaOnX, OmegaOnY, OmegaTop, OmegaCorner});
-    Select(ThickPen(DarkBlue));
-    d.Path({OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
-    d.Path({TraceOnY, TraceOnX, FTraceEnd});
+    d.Path(ThickPen(DarkBlue), {OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
+    d.Path(ThickPen(DarkBlue), {TraceOnY, TraceOnX, FTraceEnd});
 }
 
 // Ω's traces on the drawing are its sketch's lengths 1.7 times.
@@ -512,8 +521,8 @@ void OmegaInSketch() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {OmegaOnX, OmegaOnY, TraceOnY, TraceOnX, TraceOnProfileY}, 2);
     SketchLetters(d);
     DrawingAxisNames(d, DrawingOrigin, true);
-    d.Labels(14, Times, Regular, {{OmegaOnX, -2, 5, "1"}, {OmegaOnY, -3, 5, "2"}});
-    d.Labels(16, Times, Regular, {{TraceOnProfileY, -2, 4, "2"}, {TraceOnX, -3, 5, "1"}, {TraceOnY, -15, -8, "2"}});
+    d.Labels(14, Times, Regular, SketchNumbers);
+    d.Labels(16, Times, Regular, TraceNumbers);
     PlaneLetterAt(d, OmegaLetter, "W");
     Text1_12Page7();
 }
@@ -526,7 +535,7 @@ void OmegaOnTwoViews() {
     // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(White));
-    d.Line(TraceOnProfileY, PTraceEnd);
+    d.Line(ThickPen(White), TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
     DrawingAxisX(d, 160);
     SketchAxes(d);
@@ -576,8 +585,7 @@ void EightPairsOfTraces() {
     // Up to the page, which stands 10 units further left on tall screens.
     ClearUpToPage(400, -5);
     const double axes[2] = {150, 400};
-    Select(ThinPen(Black));
-    for (double y : axes) figure.Line(Pt{0, y}, Pt{380, y});
+    for (double y : axes) figure.Line(ThinPen(Black), Pt{0, y}, Pt{380, y});
     struct Broken {
         int axis;
         double x1, dy1, vertex, x2, dy2;
@@ -592,7 +600,7 @@ void EightPairsOfTraces() {
     Select(ThickPen(DarkBlue));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        figure.Path({{b.x1, y + b.dy1}, {b.vertex, y}, {b.x2, y + b.dy2}});
+        figure.Path(ThickPen(DarkBlue), {{b.x1, y + b.dy1}, {b.vertex, y}, {b.x2, y + b.dy2}});
     }
 }
 

@@ -159,10 +159,9 @@ void HollowMark(const View& view, int e) { HollowMark(view, view.Stored(e)); }
 void ClearColumn() { ClearUpToPage(385, 0); }
 
 void SketchAxes() {
-    Select(ThinPen(Black));
-    design.Line(SketchOrigin, SketchXEnd);
-    design.Line(SketchOrigin, SketchYEnd);
-    design.Line(SketchOrigin, SketchZEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchXEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchYEnd);
+    design.Line(ThinPen(Black), SketchOrigin, SketchZEnd);
 }
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
@@ -192,14 +191,13 @@ void FillQuad(const View& view, const Sketch& s) {
 }
 void SketchEdges(const View& view, const Sketch& s) {
     Select(ThickPen(DarkBlue));
-    view.Line(s.edges[0], s.edges[1]);
+    view.Line(ThickPen(DarkBlue), s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         view.PathTo(s.edges[k]);
     }
 }
 void Dotted(const View& view, const Sketch& s) {
-    Select(DottedPen(Blue));
-    for (int k = 0; k < s.dottedCount; ++k) view.Line(s.dotted[k][0], s.dotted[k][1]);
+    for (int k = 0; k < s.dottedCount; ++k) view.Line(DottedPen(Blue), s.dotted[k][0], s.dotted[k][1]);
 }
 void DrawSketch(const View& view, const Sketch& s) {
     FillQuad(view, s);
@@ -309,8 +307,8 @@ void SigmaInSketch() {
     Dotted(d, Outline);
     SketchAxes();
     Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
-    d.Line(TraceOnProfileY, PTraceTop);
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
+    d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
     SelectTextColour(BlackText);
@@ -332,7 +330,7 @@ void SigmaOnTwoViews() {
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
     TwoViewAxis();
     SigmaRightAngle();
@@ -359,7 +357,7 @@ void PointsOnSigma() {
     TwoViewLink(front, d, FirstOnSigma);
     TwoViewLink(front, d, ThirdOnSigma);
     front.Path(ThickPen(Red), {FirstOnSigma, SecondOnSigma, ThirdOnSigma, FirstOnSigma});
-    d.Line(FirstOnSigma, ThirdOnSigma);
+    d.Line(ThickPen(Red), FirstOnSigma, ThirdOnSigma);
 }
 
 void SigmaHatched() {
@@ -373,7 +371,7 @@ void SigmaHatched() {
     d.Rectangle({P[HTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
     for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
         d.Line(ThinPen(DarkBlue), Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
@@ -462,7 +460,7 @@ void OmegaInSketch() {
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes(design, DrawingOrigin);
     // The point on X a unit below the axis, clear of its line.
     d.Dots(ThinPen(Red), ColorBrush(Red),
@@ -484,7 +482,7 @@ void OmegaOnTwoViews() {
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path({HTraceEnd, TraceOnX, TraceOnZ});
+    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
     TwoViewAxis();
     // The right angle between h' and the axis.
@@ -516,7 +514,8 @@ void CircleInOmega() {
     // trace again over its edge.
     d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
-    for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{P[end].x, circleCentre.y}, front.Stored(end));
+    for (int end : {DiameterLeft, DiameterRight})
+        d.Line(ThinPen(Green), Pt{P[end].x, circleCentre.y}, front.Stored(end));
     TwoViewAxis();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
@@ -566,8 +565,8 @@ void ThetaInSketch() {
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path({FTraceEnd, TraceOnZ, TraceOnProfileY});
-    d.Line(HTraceEnd, TraceOnY);
+    d.Path(ThickPen(DarkBlue), {FTraceEnd, TraceOnZ, TraceOnProfileY});
+    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
@@ -588,8 +587,8 @@ void ThetaOnTwoViews() {
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(FTraceEnd, TraceOnZ);
-    d.Line(HTraceEnd, TraceOnY);
+    d.Line(ThickPen(DarkBlue), FTraceEnd, TraceOnZ);
+    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
     SketchAxes();
     TwoViewAxis();
     ThetaLabels(false);
@@ -659,8 +658,8 @@ void PlaneABC() {
 void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
-    front.Line(front.Stored(A), Pt{P[C].x + 30, P[A].z});
-    d.Line(d.Stored(A), Pt{P[C].x + 30, P[A].y});
+    front.Line(ThickPen(Red), front.Stored(A), Pt{P[C].x + 30, P[A].z});
+    d.Line(ThickPen(Red), d.Stored(A), Pt{P[C].x + 30, P[A].y});
     HollowMark(d, d.Stored(A) + Pt{1, 0});
     HollowMark(front, front.Stored(A) + Pt{1, 0});
 }
@@ -702,7 +701,7 @@ void LambdaInSketch() {
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(FTraceLeft, FTraceRight);
+    d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
     const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
@@ -727,9 +726,9 @@ void LambdaOnTwoViews() {
     d.Rectangle({P[FTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(FTraceLeft, FTraceRight);
-    d.Line(Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
-    d.Line(Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
+    d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
+    d.Line(ThickPen(DarkBlue), Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
+    d.Line(ThickPen(DarkBlue), Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
     Dotted(d, Outline);
     SketchAxes();
     TwoViewAxis(DrawingOrigin.x + 180);
@@ -764,8 +763,8 @@ void GammaInSketch() {
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(HTraceRight, HTraceLeft);
-    d.Line(TraceOnProfileY, PTraceTop);
+    d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
+    d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
@@ -788,9 +787,9 @@ void GammaOnTwoViews() {
     d.Rectangle({P[HTraceLeft].x, AxisY}, {P[HTraceRight].x, AxisY - 150});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(HTraceRight, HTraceLeft);
-    d.Line(Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
-    d.Path({Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
+    d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
+    d.Line(ThickPen(DarkBlue), Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
+    d.Path(ThickPen(DarkBlue), {Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
     Dotted(d, Outline);
     SketchAxes();
     TwoViewAxis(DrawingOrigin.x + 180);
@@ -818,7 +817,7 @@ void PhiLevelPlane() {
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(TracesTop, TracesBottom);
+    d.Line(ThickPen(DarkBlue), TracesTop, TracesBottom);
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{P[TracesTop].x, AxisY}}, 2);
     DrawingLetters(true);

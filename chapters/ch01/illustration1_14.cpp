@@ -8,6 +8,7 @@
 // after question 10 draws the summary (DrawQuizSummary).  After the page
 // of question q is drawn QuestionOnScreen() is q, which is how the click handler
 // and the score panel know the question on the screen.
+#include <iterator>
 #include <string>
 
 #include "chapters/ch01/ch01_part2.h"
@@ -30,6 +31,9 @@ const projection_quiz::Question projection_quiz::Questions[11] = {
 // clang-format on
 
 namespace {
+
+// The last question, the one of places: Questions holds 1..LastQuestion.
+constexpr int LastQuestion = static_cast<int>(std::size(projection_quiz::Questions)) - 1;
 
 // The answer key of questions 1 to 9: the right entries.
 // clang-format off
@@ -158,13 +162,13 @@ void DrawAxesQuestion() {
     }
     ReleaseFont();
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    DrawHeader(10);
+    DrawHeader(LastQuestion);
 }
 
 void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = 0;
-    for (int q = 1; q <= 10; ++q) {
+    for (int q = 1; q <= LastQuestion; ++q) {
         int right = 0, wrong = 0;
         points += projection_quiz::Points(q, &right, &wrong);
         totalRight += right;
@@ -183,14 +187,16 @@ bool projection_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entr
 double projection_quiz::Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;
     const projection_quiz::Question& q = projection_quiz::Questions[question];
-    if (question == 10) {
-        for (int k = 1; k <= 4; ++k) {
-            if (AnswerFlags[51 + k] != k) ++w;
+    if (question == LastQuestion) {
+        // Question 10's places: entry k of the question holds the picture
+        // put in place k, right where it is k.
+        for (int k = 1; k <= q.count; ++k) {
+            if (AnswerFlags[q.firstEntry + k - 1] != k) ++w;
         }
-        r = 4 - w;
+        r = q.count - w;
         *right = r;
         *wrong = w;
-        return r / 4.0;
+        return static_cast<double>(r) / q.count;
     }
     return ScoreTicks(q.firstEntry, q.count, q.divisor, projection_quiz::IsRight, right, wrong);
 }

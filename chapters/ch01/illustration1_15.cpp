@@ -4,6 +4,7 @@
 // comes again.  The text switch of the menu does not act here.
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr COLORREF Blue10 = 655360;
-constexpr COLORREF Blue200 = 13107200;
-constexpr COLORREF Red190 = 190;
-constexpr COLORREF Keep = 0xFFFFFFFF;  // print in the colour in force
+// The colours of the user's guide that no other page uses: its body, and
+// the screen sizes it recommends.
+constexpr TextColour GuideText = 655360;  // (0, 0, 10)
+constexpr TextColour SizesText = 190;     // (190, 0, 0)
 
 // One line of a page: design position, font height (design units), style
 // (Regular or Bold), colour.
@@ -23,7 +24,7 @@ struct PageLine {
     double x, y;
     double height;
     FontStyle style;
-    COLORREF colour;
+    TextColour colour;
     const char* text;
 };
 
@@ -60,15 +61,15 @@ const PageLine Page0[] = {
 const PageLine Page1[] = {
     {70, 30, 24, Regular, NavyText, "Пакет  включает  433 динамические  иллюстрации"},
     {70, 60, 24, Regular, NavyText, "120  иллюстраций  взяты  из  сборников  олимпиадных  задач"},
-    {70, 160, 24, Regular, 0, "Преимущество состоит в том, что иллюстрации разворачиваются"},
-    {50, 185, 24, Regular, 0, "последовательно, а линии построения, выполнив свою функцию, удаляются"},
-    {50, 210, 24, Regular, 0, "с экрана, не загромождая поле чертежа."},
-    {70, 235, 24, Regular, 0, "Экранное представление сопровождается контекстным комментарием."},
-    {70, 260, 24, Regular, 0, "Использованы элементы 3D-графики и анимации."},
-    {70, 310, 24, Regular, 0, "Иллюстрации  сгруппированы в разделы и внутри  разделов  расположены"},
-    {50, 335, 24, Regular, 0, "в  последовательности,  общепринятой  в  курсе  начертательной  геометрии."},
-    {70, 395, 24, Regular, 0, "Разделы ''Линейная  перспектива'' и ''Проекции теней''"},
-    {50, 420, 24, Regular, 0, "основаны главным образом на учебнике ''Перспектива и тени''."},
+    {70, 160, 24, Regular, BlackText, "Преимущество состоит в том, что иллюстрации разворачиваются"},
+    {50, 185, 24, Regular, BlackText, "последовательно, а линии построения, выполнив свою функцию, удаляются"},
+    {50, 210, 24, Regular, BlackText, "с экрана, не загромождая поле чертежа."},
+    {70, 235, 24, Regular, BlackText, "Экранное представление сопровождается контекстным комментарием."},
+    {70, 260, 24, Regular, BlackText, "Использованы элементы 3D-графики и анимации."},
+    {70, 310, 24, Regular, BlackText, "Иллюстрации  сгруппированы в разделы и внутри  разделов  расположены"},
+    {50, 335, 24, Regular, BlackText, "в  последовательности,  общепринятой  в  курсе  начертательной  геометрии."},
+    {70, 395, 24, Regular, BlackText, "Разделы ''Линейная  перспектива'' и ''Проекции теней''"},
+    {50, 420, 24, Regular, BlackText, "основаны главным образом на учебнике ''Перспектива и тени''."},
 };
 
 const PageLine Page2[] = {
@@ -82,62 +83,51 @@ const PageLine Page2[] = {
 
 const PageLine Page3[] = {
     {300, 20, 28, Regular, NavyText, "Литература"},
-    {30, 60, 23, Regular, 0, "1. Начертательная геометрия: учебник для втузов. – Изд. 3-е, перераб."},
-    {50, 85, 23, Regular, 0, "и доп. – 1988. – 272 с."},
-    {30, 115, 23, Regular, 0, "2. Сборник задач по начертательной геометрии. – 1986. – 192 с."},
-    {30, 145, 23, Regular, 0, "3. Курс начертательной геометрии: учебник. – 1985. – 300 с."},
-    {30, 175, 23, Regular, 0, "4. Инженерная графика: учебное пособие. – 1990. – 336 с."},
-    {30, 205, 23, Regular, 0, "5. Начертательная геометрия: олимпиадные задачи с решениями."},
-    {50, 230, 23, Regular, 0, "Учебное пособие. – 1991. – 160 с."},
-    {30, 260, 23, Regular, 0, "6. Перспектива и тени: учебник для архитектурных специальностей."},
-    {50, 285, 23, Regular, 0, "– 1984. – 240 с."},
-    {30, 315, 23, Regular, 0, "7. Аксонометрические проекции: методические указания к практическим"},
-    {50, 340, 23, Regular, 0, "занятиям по инженерной графике. – 1989. – 48 с."},
-    {30, 370, 23, Regular, 0, "8. Кривые линии и поверхности: учебное пособие по начертательной"},
-    {50, 395, 23, Regular, 0, "геометрии. – 1987. – 128 с."},
-    {30, 425, 23, Regular, 0, "9. Развёртки поверхностей: сборник задач с решениями для"},
-    {50, 450, 23, Regular, 0, "самостоятельной работы студентов. – 1992. – 96 с."},
+    {30, 60, 23, Regular, BlackText, "1. Начертательная геометрия: учебник для втузов. – Изд. 3-е, перераб."},
+    {50, 85, 23, Regular, BlackText, "и доп. – 1988. – 272 с."},
+    {30, 115, 23, Regular, BlackText, "2. Сборник задач по начертательной геометрии. – 1986. – 192 с."},
+    {30, 145, 23, Regular, BlackText, "3. Курс начертательной геометрии: учебник. – 1985. – 300 с."},
+    {30, 175, 23, Regular, BlackText, "4. Инженерная графика: учебное пособие. – 1990. – 336 с."},
+    {30, 205, 23, Regular, BlackText, "5. Начертательная геометрия: олимпиадные задачи с решениями."},
+    {50, 230, 23, Regular, BlackText, "Учебное пособие. – 1991. – 160 с."},
+    {30, 260, 23, Regular, BlackText, "6. Перспектива и тени: учебник для архитектурных специальностей."},
+    {50, 285, 23, Regular, BlackText, "– 1984. – 240 с."},
+    {30, 315, 23, Regular, BlackText, "7. Аксонометрические проекции: методические указания к практическим"},
+    {50, 340, 23, Regular, BlackText, "занятиям по инженерной графике. – 1989. – 48 с."},
+    {30, 370, 23, Regular, BlackText, "8. Кривые линии и поверхности: учебное пособие по начертательной"},
+    {50, 395, 23, Regular, BlackText, "геометрии. – 1987. – 128 с."},
+    {30, 425, 23, Regular, BlackText, "9. Развёртки поверхностей: сборник задач с решениями для"},
+    {50, 450, 23, Regular, BlackText, "самостоятельной работы студентов. – 1992. – 96 с."},
 };
 
 const PageLine Page4[] = {
     {30, 20, 28, Regular, NavyText, "Пользователю"},
-    {50, 60, 23, Regular, Blue10, "Определившись с разделом начертательной геометрии, к которому относится"},
-    {30, 85, 23, Regular, Blue10, "интересующий вас материал, входим в раздел кликом левой кнопки мыши."},
-    {50, 110, 23, Regular, Blue10, "Возврат из раздела в оглавление через ESC или с помощью меню. Внутри раздела"},
-    {30, 135, 23, Regular, Blue10, "материал представлен заголовочными  изображениями  динамических иллюстраций."},
-    {30, 160, 23, Regular, Blue10, "Имеется вертикальная полоса прокрутки."},
-    {50, 200, 23, Regular, Blue10, "Чтобы начать просмотр иллюстрации, наведите курсор мыши на её  заголовочное"},
-    {30, 225, 23, Regular, Blue10, "изображение и кликните левой кнопкой мыши. Внутри иллюстрации переход от кад-"},
-    {30, 250, 23, Regular, Blue10, "ра к кадру осуществляется кликом левой кнопки мыши или любой  клавишей  кроме"},
-    {30, 275, 23, Regular, Blue10, "ESC.  Через ESC происходит возврат из иллюстрации в соответствующий ей раздел."},
-    {30, 300, 23, Regular, Blue10, "Через меню можно вернуться из иллюстрации сразу в оглавление."},
-    {50, 340, 23, Regular, Blue10, "Чтобы отключить или  снова  включить  текстовое  сопровождение  в  процессе"},
-    {30, 365, 23, Regular, Blue10, "просмотра следует использовать пункт меню ТЕКСТ."},
-    {50, 430, 23, Regular, Blue200, "Рекомендуемое разрешение экрана в пикселях:"},
-    {100, 455, 23, Regular, Red190, "800 × 600,  1024 × 768,  1152 × 864,  1280 × 960,  1280 × 1024,"},
-    {30, 480, 23, Regular, Blue200, "иначе возможны непредсказуемые искажения изображений и текста."},
+    {50, 60, 23, Regular, GuideText, "Определившись с разделом начертательной геометрии, к которому относится"},
+    {30, 85, 23, Regular, GuideText, "интересующий вас материал, входим в раздел кликом левой кнопки мыши."},
+    {50, 110, 23, Regular, GuideText, "Возврат из раздела в оглавление через ESC или с помощью меню. Внутри раздела"},
+    {30, 135, 23, Regular, GuideText, "материал представлен заголовочными  изображениями  динамических иллюстраций."},
+    {30, 160, 23, Regular, GuideText, "Имеется вертикальная полоса прокрутки."},
+    {50, 200, 23, Regular, GuideText, "Чтобы начать просмотр иллюстрации, наведите курсор мыши на её  заголовочное"},
+    {30, 225, 23, Regular, GuideText, "изображение и кликните левой кнопкой мыши. Внутри иллюстрации переход от кад-"},
+    {30, 250, 23, Regular, GuideText, "ра к кадру осуществляется кликом левой кнопки мыши или любой  клавишей  кроме"},
+    {30, 275, 23, Regular, GuideText, "ESC.  Через ESC происходит возврат из иллюстрации в соответствующий ей раздел."},
+    {30, 300, 23, Regular, GuideText, "Через меню можно вернуться из иллюстрации сразу в оглавление."},
+    {50, 340, 23, Regular, GuideText, "Чтобы отключить или  снова  включить  текстовое  сопровождение  в  процессе"},
+    {30, 365, 23, Regular, GuideText, "просмотра следует использовать пункт меню ТЕКСТ."},
+    {50, 430, 23, Regular, DeepBlueText, "Рекомендуемое разрешение экрана в пикселях:"},
+    {100, 455, 23, Regular, SizesText, "800 × 600,  1024 × 768,  1152 × 864,  1280 × 960,  1280 × 1024,"},
+    {30, 480, 23, Regular, DeepBlueText, "иначе возможны непредсказуемые искажения изображений и текста."},
 };
 
-struct Page {
-    const PageLine* lines;
-    int count;
-};
-template <int N>
-constexpr Page PageOf(const PageLine (&lines)[N]) {
-    return {lines, N};
-}
-// clang-format off
-const Page Pages[5] = {PageOf(Page0), PageOf(Page1), PageOf(Page2), PageOf(Page3),
-                       PageOf(Page4)};
-// clang-format on
+// The pages in the order they come, one a press.
+const std::span<const PageLine> Pages[] = {Page0, Page1, Page2, Page3, Page4};
 
 // Prints the lines in order, each at its design place from the client's
 // top-left corner, in its own font and colour.
-void PrintPageLines(const Page& page) {
+void PrintPageLines(std::span<const PageLine> page) {
     const View client(DesignUnits);
-    for (int i = 0; i < page.count; ++i) {
-        const PageLine& line = page.lines[i];
-        if (line.colour != Keep) SelectTextColour(line.colour);
+    for (const PageLine& line : page) {
+        SelectTextColour(line.colour);
         client.Labels(line.height, Times, line.style, {FreeLabel{{0, 0}, line.x, line.y, line.text}});
     }
 }
@@ -163,9 +153,8 @@ void ConstructButton() {
 }
 
 void DrawPaymentBars() {
-    Select(ThickPen(Red));
     for (double x : {LeftBarsX, LeftBarsX + BarGap, RightBarsX, RightBarsX + BarGap})
-        PageView.Line({x, PaymentTop}, {x, PaymentBottom});
+        PageView.Line(ThickPen(Red), {x, PaymentTop}, {x, PaymentBottom});
 }
 
 // "Далее" is only a picture: any key or click moves on.
@@ -194,6 +183,7 @@ void LaterPage() {
 }
 
 const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPage};
+static_assert(std::size(Steps) == std::size(Pages));
 
 }  // namespace
 

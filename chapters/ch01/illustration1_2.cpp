@@ -5,6 +5,9 @@
 // projection.  The steps fall in four scenes, each with its own givens, its
 // own table of points and its own construction, run by the scene's first
 // step.
+#include <initializer_list>
+#include <span>
+
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -134,6 +137,8 @@ constexpr Pt SecondImageName = {9, -10};
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C, D, CImage, DImage, N, NImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The names of N and N'.
+constexpr TableLabel NNames[] = {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}};
 
 double DirectionS() { return d.Slope(STail, STip); }
 double SlopeOfAB() { return d.Slope(A, B); }
@@ -174,6 +179,15 @@ constexpr double OrthoDrop = 150;
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA, OrthoB, OrthoAImage, OrthoBImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The names of both segments' ends and of their images.
+constexpr TableLabel SegmentNames[] = {{A, -20, -19, "A"},
+                                       {B, 7, -10, "B"},
+                                       {AImage, -21, -16, "A'"},
+                                       {BImage, 9, -6, "B'"},
+                                       {OrthoA, -20, -10, "A"},
+                                       {OrthoB, 9, -10, "B"},
+                                       LabelAt(OrthoAImage, NameLeftOfPoint, "A'"),
+                                       {OrthoBImage, 8, -8, "B'"}};
 
 double DirectionS() { return d.Slope(STail, STip); }
 
@@ -222,6 +236,10 @@ enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnAC, SignCorner, Im
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The names of the angle's points and of their images.
+constexpr TableLabel AngleNames[] = {
+    {A, 10, -6, "A"},      LabelAt(B, NameAbovePoint, "B"),        LabelAt(C, NameAbovePoint, "C"),
+    {AImage, 7, -3, "A'"}, LabelAt(BImage, NameLeftOfPoint, "B'"), {CImage, 10, -10, "C'"}};
 
 void Construct() {
     d.Set(B, GivenB);
@@ -265,17 +283,16 @@ void DrawPicturePlane() {
 // at entry headBack.
 void ArrowS(const View& d, int tail, int tip, int headBack, double k) {
     const Crossings wingTips = PointsAlong(d.Stored(headBack), -1 / k, ArrowHeadHalfWidth);
-    Select(ProjectingPen);
-    d.Line(tail, tip);
-    d.Line(d.Stored(tip), wingTips.a);
-    d.Line(d.Stored(tip), wingTips.b);
+    d.Line(ProjectingPen, tail, tip);
+    d.Line(ProjectingPen, d.Stored(tip), wingTips.a);
+    d.Line(ProjectingPen, d.Stored(tip), wingTips.b);
 }
 
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
 // as the view `at` sets it (in place, or moved on the screen).
 void VerticalArrow(const View& at) {
     Select(ProjectingPen);
-    at.Line(ArrowTail, ArrowTip);
+    at.Line(ProjectingPen, ArrowTail, ArrowTip);
     at.Tick(ArrowTip, 0, 0, -ArrowHeadHalfWidth, -ArrowHeadLength);
     at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);
 }
@@ -289,9 +306,12 @@ void VectorNameS(const View& v, At at, Pt offset, double barWidth = SBarWidth) {
 }
 
 // Names of points in black, in the names' font.
-void Names(const View& d, std::initializer_list<TableLabel> names) {
+void Names(const View& d, std::span<const TableLabel> names) {
     SelectTextColour(BlackText);
     d.Labels(NameHeight, Times, Italic, names);
+}
+void Names(const View& d, std::initializer_list<TableLabel> names) {
+    Names(d, std::span<const TableLabel>(names.begin(), names.size()));
 }
 // A name in the usual place beside its point; the index of A1, A2, A3
 // after the letter A set there.
@@ -322,7 +342,7 @@ void ProjectionOfPoint() {
 void CompetingPoints() {
     using namespace PointScene;
     d.Line(ProjectingPen, RayStart, A);
-    d.Line(RayAtPlaneEdge, RayEnd);
+    d.Line(ProjectingPen, RayAtPlaneEdge, RayEnd);
     DashedLine(d, AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
     Names(d, {NameBeside(A1, "A"), NameBeside(A2, "A"), NameBeside(A3, "A")});
@@ -340,7 +360,7 @@ void PointOfThePlane() {
 void PointIsItsProjection() {
     using namespace PointScene;
     d.Line(ProjectingPen, B, BRayStart);
-    d.Line(BRayAtPlaneEdge, BRayEnd);
+    d.Line(ProjectingPen, BRayAtPlaneEdge, BRayEnd);
     DashedLine(d, BRayStart, BRayAtPlaneEdge);
     d.Dot(B, Red);
     Names(d, {NameBeside(B, "B=B'")});
@@ -353,9 +373,9 @@ void ProjectionOfSegment() {
     DrawPicturePlane();
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
     d.Line(ProjectingPen, A, AImage);
-    d.Line(B, BImage);
+    d.Line(ProjectingPen, B, BImage);
     d.Line(SegmentPen, A, B);
-    d.Line(AImage, BImage);
+    d.Line(SegmentPen, AImage, BImage);
     Names(d, {LabelAt(A, FirstEndName, "A"), LabelAt(B, SecondEndName, "B"), LabelAt(AImage, FirstImageName, "A'"),
               LabelAt(BImage, SecondImageName, "B'")});
     VectorNameS(d, SHeadBack, SNameAtHead);
@@ -365,9 +385,9 @@ void ProjectionOfSegment() {
 void ParallelSegments() {
     using namespace SegmentScene;
     d.Line(SegmentPen, C, D);
-    d.Line(CImage, DImage);
+    d.Line(SegmentPen, CImage, DImage);
     d.Line(ProjectingPen, C, CImage);
-    d.Line(D, DImage);
+    d.Line(ProjectingPen, D, DImage);
     Names(d, {LabelAt(C, FirstEndName, "C"), LabelAt(D, SecondEndName, "D"), LabelAt(CImage, FirstImageName, "C'"),
               LabelAt(DImage, SecondImageName, "D'")});
     Text1_2Page5();
@@ -377,7 +397,7 @@ void RatioOfParts() {
     using namespace SegmentScene;
     d.Line(ProjectingPen, N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    Names(d, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
+    Names(d, SegmentScene::NNames);
     Text1_2Page7();
 }
 
@@ -389,21 +409,14 @@ void SegmentParallelToPlane() {
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
     VerticalArrow(d);
     d.Line(ProjectingPen, A, AImage);
-    d.Line(B, BImage);
-    d.Line(OrthoA, OrthoAImage);
-    d.Line(OrthoB, OrthoBImage);
+    d.Line(ProjectingPen, B, BImage);
+    d.Line(ProjectingPen, OrthoA, OrthoAImage);
+    d.Line(ProjectingPen, OrthoB, OrthoBImage);
     d.Line(SegmentPen, A, B);
-    d.Line(AImage, BImage);
-    d.Line(OrthoA, OrthoB);
-    d.Line(OrthoAImage, OrthoBImage);
-    Names(d, {{A, -20, -19, "A"},
-              {B, 7, -10, "B"},
-              {AImage, -21, -16, "A'"},
-              {BImage, 9, -6, "B'"},
-              {OrthoA, -20, -10, "A"},
-              {OrthoB, 9, -10, "B"},
-              LabelAt(OrthoAImage, NameLeftOfPoint, "A'"),
-              {OrthoBImage, 8, -8, "B'"}});
+    d.Line(SegmentPen, AImage, BImage);
+    d.Line(SegmentPen, OrthoA, OrthoB);
+    d.Line(SegmentPen, OrthoAImage, OrthoBImage);
+    Names(d, ParallelScene::SegmentNames);
     VectorNameS(d, SHeadBack, SNameAtHead);
     VectorNameS(d, ArrowTip, SNameLeftOfArrow);
     Text1_2Page8();
@@ -426,22 +439,17 @@ void RightAngle() {
     const View arrowOverTheAngle = MovedOnScreen(d, ArrowOverTheAngle);
     VerticalArrow(arrowOverTheAngle);
     d.Line(ProjectingPen, B, BImage);
-    d.Line(A, AImage);
-    d.Line(C, CImage);
+    d.Line(ProjectingPen, A, AImage);
+    d.Line(ProjectingPen, C, CImage);
     // The signs' sides meet at their corners; the dots lie midway between
     // the vertices A and A' and those corners.
     RightAngleSignAt(A, SignOnAB, SignCorner, SignOnAC);
     RightAngleSignAt(AImage, ImageSignOnAB, ImageSignCorner, ImageSignOnAC);
     d.Line(SegmentPen, B, A);
-    d.Line(BImage, AImage);
-    d.Line(A, C);
-    d.Line(AImage, CImage);
-    Names(d, {{A, 10, -6, "A"},
-              LabelAt(B, NameAbovePoint, "B"),
-              LabelAt(C, NameAbovePoint, "C"),
-              {AImage, 7, -3, "A'"},
-              LabelAt(BImage, NameLeftOfPoint, "B'"),
-              {CImage, 10, -10, "C'"}});
+    d.Line(SegmentPen, BImage, AImage);
+    d.Line(SegmentPen, A, C);
+    d.Line(SegmentPen, AImage, CImage);
+    Names(d, RightAngleScene::AngleNames);
     VectorNameS(arrowOverTheAngle, ArrowTip, SNameLeftOfArrow);
     Text1_2Page9();
 }

@@ -126,22 +126,20 @@ void TurnHorizontalPlane() {
     for (double angle = HorizontalTurn.from; angle <= HorizontalTurn.to; angle = angle + TurnAngleStep) {
         const Pt p = TurningEdge(HorizontalTurn, angle), carried = CarriedPoint(p);
         const Pt m{carried.x - AInTrihedral.x, carried.y};
-        Select(ThickPen(Red));
-        v.Line(Origin, p);
-        v.Line(Origin, yEnd);
+        v.Line(ThickPen(Red), Origin, p);
+        v.Line(ThickPen(Red), Origin, yEnd);
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {m}, 3);
-        v.Line(p, Pt{p.x - r, p.y});
-        v.Line(Pt{p.x - r, p.y}, Pt{ox - r, oy});
-        Select(ThinPen(Green));
-        v.Line(m, carried);
-        v.Line(m, aOnX);
+        v.Line(ThinPen(Blue), p, Pt{p.x - r, p.y});
+        v.Line(ThinPen(Blue), Pt{p.x - r, p.y}, Pt{ox - r, oy});
+        v.Line(ThinPen(Green), m, carried);
+        v.Line(ThinPen(Green), m, aOnX);
         Sleep(TurnFrameMs);
         v.Line(ThickPen(White), Origin, p);
         v.Dots(ThinPen(White), ColorBrush(White), {m}, 3);
-        v.Line(p, Pt{p.x - r, p.y});
-        v.Line(Pt{p.x - r, p.y}, Pt{ox - r, oy});
-        v.Line(m, carried);
-        v.Line(m, aOnX);
+        v.Line(ThinPen(White), p, Pt{p.x - r, p.y});
+        v.Line(ThinPen(White), Pt{p.x - r, p.y}, Pt{ox - r, oy});
+        v.Line(ThinPen(White), m, carried);
+        v.Line(ThinPen(White), m, aOnX);
     }
     v.Line(ThickPen(Red), Origin, Pt{ox, oy + r});
     Select(ThinPen(Blue));
@@ -149,9 +147,8 @@ void TurnHorizontalPlane() {
     v.Line(Pt{ox - r, oy}, Pt{ox - r, oy + r});
     v.Line(Pt{ox - r, oy + r}, Pt{ox, oy + r});
     const Pt a1 = Unfolded(A, Projection::Plan);
-    Select(ThickPen(Green));
-    v.Line(a1, aOnX);
-    v.Line(a1, Pt{ox, a1.y});
+    v.Line(ThickPen(Green), a1, aOnX);
+    v.Line(ThickPen(Green), a1, Pt{ox, a1.y});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1});
 }
 
@@ -164,11 +161,10 @@ void TurnProfilePlane() {
         const Pt n{carried.x, carried.y - AInTrihedral.z};
         v.Line(ThickPen(Red), Origin, p);
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {n}, 3);
-        v.Line(p, Pt{p.x, p.y - r});
-        v.Line(Pt{p.x, p.y - r}, Pt{ox, oy - r});
-        Select(ThinPen(Green));
-        v.Line(carried, n);
-        v.Line(n, aOnZ);
+        v.Line(ThinPen(Blue), p, Pt{p.x, p.y - r});
+        v.Line(ThinPen(Blue), Pt{p.x, p.y - r}, Pt{ox, oy - r});
+        v.Line(ThinPen(Green), carried, n);
+        v.Line(ThinPen(Green), n, aOnZ);
         Sleep(TurnFrameMs);
         Select(ThinPen(White));
         Select(ColorBrush(White));
@@ -177,17 +173,15 @@ void TurnProfilePlane() {
         v.Line(carried, n);
         v.Line(n, aOnZ);
         v.Dots({n}, 3);
-        Select(ThickPen(White));
-        v.Line(Origin, p);
+        v.Line(ThickPen(White), Origin, p);
     }
     v.Line(ThickPen(Red), Origin, Pt{ox + r, oy});
     const Pt a3 = Unfolded(A, Projection::Profile);
-    Select(ThickPen(Green));
-    v.Line(a3, aOnZ);
-    v.Line(a3, Pt{a3.x, oy});
+    v.Line(ThickPen(Green), a3, aOnZ);
+    v.Line(ThickPen(Green), a3, Pt{a3.x, oy});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
-    v.Line(Pt{ox + r, oy}, Pt{ox + r, oy - r});
-    v.Line(Pt{ox + r, oy - r}, Pt{ox, oy - r});
+    v.Line(ThinPen(Blue), Pt{ox + r, oy}, Pt{ox + r, oy - r});
+    v.Line(ThinPen(Blue), Pt{ox + r, oy - r}, Pt{ox, oy - r});
 }
 
 // The scaled ticks and arrows of the three-plane drawing: a tick
@@ -195,24 +189,40 @@ void TurnProfilePlane() {
 // the plane side.
 void ScaledAxes() {
     const double R = PlaneSide, ox = Origin.x, oy = Origin.y;
-    Select(ThickPen(Blue));
-    v.Line(Pt{ox - R, oy}, Pt{ox + R, oy});
-    v.Line(Pt{ox, oy - R}, Pt{ox, oy + R});
-    Select(ThinPen(Blue));
-    v.Path({Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
-    v.Path({Pt{ox - R + 12, oy - 3}, Pt{ox - R, oy}, Pt{ox - R + 12, oy + 2}});
-    v.Path({Pt{ox + R - 12, oy - 3}, Pt{ox + R, oy}, Pt{ox + R - 12, oy + 2}});
-    v.Path({Pt{ox - 3, oy + R - 12}, Pt{ox, oy + R}, Pt{ox + 2, oy + R - 12}});
-    v.Path({Pt{ox - 3, oy - R + 12}, Pt{ox, oy - R}, Pt{ox + 2, oy - R + 12}});
+    v.Line(ThickPen(Blue), Pt{ox - R, oy}, Pt{ox + R, oy});
+    v.Line(ThickPen(Blue), Pt{ox, oy - R}, Pt{ox, oy + R});
+    v.Path(ThinPen(Blue), {Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
+    v.Path(ThinPen(Blue), {Pt{ox - R + 12, oy - 3}, Pt{ox - R, oy}, Pt{ox - R + 12, oy + 2}});
+    v.Path(ThinPen(Blue), {Pt{ox + R - 12, oy - 3}, Pt{ox + R, oy}, Pt{ox + R - 12, oy + 2}});
+    v.Path(ThinPen(Blue), {Pt{ox - 3, oy + R - 12}, Pt{ox, oy + R}, Pt{ox + 2, oy + R - 12}});
+    v.Path(ThinPen(Blue), {Pt{ox - 3, oy - R + 12}, Pt{ox, oy - R}, Pt{ox + 2, oy - R + 12}});
     Select(ThickPen(Red));
     for (int k = 1; k <= 9; ++k) {
         const double d = k * MongeTick;
-        v.Line(Pt{ox - d, oy - 5}, Pt{ox - d, oy + 5});
-        v.Line(Pt{ox + d, oy - 5}, Pt{ox + d, oy + 5});
-        v.Line(Pt{ox - 5, oy - d}, Pt{ox + 5, oy - d});
-        v.Line(Pt{ox - 5, oy + d}, Pt{ox + 5, oy + d});
+        v.Line(ThickPen(Red), Pt{ox - d, oy - 5}, Pt{ox - d, oy + 5});
+        v.Line(ThickPen(Red), Pt{ox + d, oy - 5}, Pt{ox + d, oy + 5});
+        v.Line(ThickPen(Red), Pt{ox - 5, oy - d}, Pt{ox + 5, oy - d});
+        v.Line(ThickPen(Red), Pt{ox - 5, oy + d}, Pt{ox + 5, oy + d});
     }
 }
+
+// The white boxes that take names back before a step writes the picture
+// on: each box's sides at design offsets from the point its name stands
+// at.  A's name in the trihedral; the letters П1 and П3 with their
+// subscripts (reaching a few units past the subscript, whose digit is
+// wider than its place on 5:4 screens) and the name Y at the end of Y;
+// the names of A', A''' with their coordinates in the trihedral (A''s
+// box two units lower than its cell, over the descenders of its letters
+// and brackets); the names of A', A'' and A''' on Monge's drawing.
+struct Wipe {
+    double left, top, right, bottom;
+};
+constexpr Wipe ANameWipe{-10, -25, 100, 5};
+constexpr Wipe PlaneLetter1Wipe{-6, 4, 22, 34}, PlaneLetter3Wipe{4, -26, 36, 4}, YNameWipe{2, 4, 19, 34};
+constexpr Wipe APlanNameWipe{3, 5, 92, 29}, AProfileNameWipe{-5, -15, 108, 10};
+constexpr Wipe UnfoldedPlanNameWipe{2, 5, 94, 32}, UnfoldedFrontNameWipe{2, -28, 94, -1},
+    UnfoldedProfileNameWipe{10, -15, 108, 13};
+void WipeAbout(Pt p, const Wipe& w) { WhiteRect(p.x + w.left, p.y + w.top, p.x + w.right, p.y + w.bottom); }
 
 // The trihedral's edges in the oblique picture, the Y axis to its end.
 void TrihedralAxes() {
@@ -268,19 +278,18 @@ void ThreeProjectionsOfA() {
 
 void CoordinatePolylines() {
     const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen(), onY = AOnY(), onZ = AOnZ(), onX = AOnX();
-    Select(ThickPen(Green));
-    v.Line(a1, onY);
-    v.Line(onY, a3);
-    v.Line(a3, onZ);
-    v.Line(onZ, a2);
-    v.Line(a2, onX);
-    v.Line(onX, a1);
+    v.Line(ThickPen(Green), a1, onY);
+    v.Line(ThickPen(Green), onY, a3);
+    v.Line(ThickPen(Green), a3, onZ);
+    v.Line(ThickPen(Green), onZ, a2);
+    v.Line(ThickPen(Green), a2, onX);
+    v.Line(ThickPen(Green), onX, a1);
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a2, a3, a1});
 }
 
 void ProjectionsOnly() {
     const Pt a = ASeen();
-    WhiteRect(a.x - 10, a.y - 25, a.x + 100, a.y + 5);
+    WipeAbout(a, ANameWipe);
     Select(ThickPen(White));
     ProjectingLinesOfA();
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
@@ -290,8 +299,7 @@ void ProjectionsOnly() {
 }
 
 void CutAlongY() {
-    Select(ThickPen(Red));
-    v.Line(Origin, YEnd());
+    v.Line(ThickPen(Red), Origin, YEnd());
     Text1_3Page4();
 }
 
@@ -299,18 +307,14 @@ void HorizontalPlaneTurned() {
     const Pt e = YEnd(), a1 = APlanSeen();
     const double r = PlaneSide;
     Text1_3Page5();
-    // The rectangles over the plane letters reach a few units past the
-    // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRect(e.x - r - 6, e.y + 4, e.x - r + 22, e.y + 34);
-    // Over the label of A' and, two units lower than its cell, the
-    // descenders of its letters and brackets.
-    WhiteRect(a1.x + 3, a1.y + 5, a1.x + 92, a1.y + 29);
+    WipeAbout({e.x - r, e.y}, PlaneLetter1Wipe);
+    WipeAbout(a1, APlanNameWipe);
     v.Dots(ThinPen(White), ColorBrush(White), {a1});
     Select(ThickPen(White));
-    v.Line(e, Pt{e.x - r, e.y});
-    v.Line(Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
-    v.Line(a1, AOnY());
-    v.Line(a1, AOnX());
+    v.Line(ThickPen(White), e, Pt{e.x - r, e.y});
+    v.Line(ThickPen(White), Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
+    v.Line(ThickPen(White), a1, AOnY());
+    v.Line(ThickPen(White), a1, AOnX());
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
     v.Labels(
@@ -325,16 +329,16 @@ void ProfilePlaneTurned() {
     const double r = PlaneSide;
     Text1_3Page6();
     Select(ThickPen(White));
-    v.Line(Origin, e);
-    WhiteRect(e.x + 4, e.y - r - 26, e.x + 36, e.y - r + 4);
-    WhiteRect(a3.x - 5, a3.y - 15, a3.x + 108, a3.y + 10);
-    WhiteRect(e.x + 2, e.y + 4, e.x + 19, e.y + 34);
+    v.Line(ThickPen(White), Origin, e);
+    WipeAbout({e.x, e.y - r}, PlaneLetter3Wipe);
+    WipeAbout(a3, AProfileNameWipe);
+    WipeAbout(e, YNameWipe);
     v.Dots(ThinPen(White), ColorBrush(White), {a3});
     Select(ThickPen(White));
-    v.Line(e, Pt{e.x, e.y - r});
-    v.Line(Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
-    v.Line(AOnY(), a3);
-    v.Line(a3, AOnZ());
+    v.Line(ThickPen(White), e, Pt{e.x, e.y - r});
+    v.Line(ThickPen(White), Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
+    v.Line(ThickPen(White), AOnY(), a3);
+    v.Line(ThickPen(White), a3, AOnZ());
     TurnProfilePlane();
     SelectTextColour(BlackText);
     v.Labels(23, Times, Italic,
@@ -361,9 +365,8 @@ void ArcsOfTheTurn() {
     v.RightAngleSign(SignOnAxes{LevelOnZAxis(a2), -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a3), 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{LevelOnZAxis(a1), -1, 1, 12, -5, 7}, 2, NoPen, NoBrush);
-    Select(ThickPen(Blue));
-    v.Line(Origin, Pt{ox, oy + r});
-    v.Line(Origin, Pt{ox + r, oy});
+    v.Line(ThickPen(Blue), Origin, Pt{ox, oy + r});
+    v.Line(ThickPen(Blue), Origin, Pt{ox + r, oy});
     // The coordinates named along the axes they are laid off on.
     const Pt xMid{ox - 0.5 * AInTrihedral.x, oy}, zOnZ{ox, oy - 0.6 * AInTrihedral.z};
     v.Labels(21, Times, Italic,
@@ -381,13 +384,13 @@ void MongeLine() {
     ArcOfTheDepth();
     v.Line(ThickPen(Blue), Origin, Pt{ox + y, oy + y});
     Select(ThinPen(Red));
-    v.Path({Pt{ox + 0.6 * y, oy + 0.6 * y}, Pt{ox + 130, oy + 40}, Pt{ox + 252, oy + 40}});
+    v.Path(ThinPen(Red), {Pt{ox + 0.6 * y, oy + 0.6 * y}, Pt{ox + 130, oy + 40}, Pt{ox + 252, oy + 40}});
     v.Circle(Pt{ox + 58, oy + 10}, 3);
     v.Arc(Origin, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
     const Pt onMongeLine = Trihedral.OnMongeLine(P[A]);
-    v.Line(LevelOnZAxis(Unfolded(A, Projection::Plan)), onMongeLine);
-    v.Line(PlumbOnXAxis(Unfolded(A, Projection::Profile)), onMongeLine);
+    v.Line(ThickPen(Green), LevelOnZAxis(Unfolded(A, Projection::Plan)), onMongeLine);
+    v.Line(ThickPen(Green), PlumbOnXAxis(Unfolded(A, Projection::Profile)), onMongeLine);
     SelectTextColour(RedText);
     v.Labels(21, Times, Italic, {{Origin, 132, 15, "прямая Монжа"}, {Origin, 33, 6, "45"}});
     SelectTextColour(BlackText);
@@ -396,9 +399,9 @@ void MongeLine() {
 void ThreePlaneDrawing() {
     const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
              a3 = Unfolded(A, Projection::Profile);
-    WhiteRect(a3.x + 10, a3.y - 15, a3.x + 108, a3.y + 13);
-    WhiteRect(a1.x + 2, a1.y + 5, a1.x + 94, a1.y + 32);
-    WhiteRect(a2.x + 2, a2.y - 28, a2.x + 94, a2.y - 1);
+    WipeAbout(a3, UnfoldedProfileNameWipe);
+    WipeAbout(a1, UnfoldedPlanNameWipe);
+    WipeAbout(a2, UnfoldedFrontNameWipe);
     SelectTextColour(BlackText);
     v.Labels(23, Times, Italic, {{a3, 13, -15, "A''' (y, z)"}, {a1, 5, 5, "A' (x, y)"}, {a2, 5, -28, "A'' (x, z)"}});
     Text1_3Page10();
@@ -463,9 +466,8 @@ void PointBByCoordinates() {
 
 void SegmentAB() {
     const Pt a2 = FrontOf(A), b2 = FrontOf(B), a1 = PlanOf(A), b1 = PlanOf(B);
-    Select(ThickPen(Blue));
-    v.Line(b1, a1);
-    v.Line(b2, a2);
+    v.Line(ThickPen(Blue), b1, a1);
+    v.Line(ThickPen(Blue), b2, a2);
     Text1_3Page12();
 }
 

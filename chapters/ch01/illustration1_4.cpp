@@ -19,8 +19,8 @@ namespace {
 // The text colours of this illustration's pages that no other uses: the
 // purple of the note on Monge's book and the crimson rose of the gloss of
 // the word above it.
-constexpr TextColour PurpleText = RGB(130, 0, 128);
-constexpr TextColour CrimsonRoseText = RGB(190, 0, 90);
+constexpr TextColour PurpleText = 8388738;       // (130, 0, 128)
+constexpr TextColour CrimsonRoseText = 5898430;  // (190, 0, 90)
 
 // The pens by what they draw in both scenes: the box's edges, the cut along
 // Y and the turning planes' edges from the origin; the box's hidden edges;
@@ -503,14 +503,13 @@ void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
     v.Line(EdgePen, TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Select(ConstructionPen);
-    v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
-    v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
+    v.Line(ConstructionPen, FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
+    v.Line(ConstructionPen, UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
     BoxProjection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
-    Select(LinkPen);
-    v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
-    v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
-    v.Line(UnfoldedPlan(Base1), LevelOnZAxis(UnfoldedPlan(Base1)));
-    v.Line(UnfoldedPlan(Base4), LevelOnZAxis(UnfoldedPlan(Base4)));
+    v.Line(LinkPen, UnfoldedPlan(Base1), OnXAxis(Base1));
+    v.Line(LinkPen, UnfoldedPlan(Base3), OnXAxis(Base3));
+    v.Line(LinkPen, UnfoldedPlan(Base1), LevelOnZAxis(UnfoldedPlan(Base1)));
+    v.Line(LinkPen, UnfoldedPlan(Base4), LevelOnZAxis(UnfoldedPlan(Base4)));
 }
 
 // The profile plane turned about Z: its edges beside Z, the profile of the
@@ -519,14 +518,13 @@ void TurnHorizontal() {
 void TurnProfile() {
     SweepTurn(ProfilePlane());
     v.Line(EdgePen, TrihedralOrigin, UnfoldedProfile(YAxisEnd));
-    Select(ConstructionPen);
-    v.Line(UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
-    v.Line(UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
+    v.Line(ConstructionPen, UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
+    v.Line(ConstructionPen, UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
     Select(LinkPen);
-    v.Line(UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
-    v.Line(UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
-    v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
-    v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
+    v.Line(LinkPen, UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
+    v.Line(LinkPen, UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
+    v.Line(LinkPen, OnZAxis(Base1), UnfoldedProfile(Base1));
+    v.Line(LinkPen, OnZAxis(Top1), UnfoldedProfile(Top1));
     v.Arc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
     BoxProjection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
@@ -552,8 +550,8 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Base4);
     ObliqueAxes(ProjectionPen);
     Select(ConstructionPen);
-    v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
-            Seen(HorizontalCorner), Seen(YAxisEnd)});
+    v.Path(ConstructionPen, {Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
+                             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
     LabelOrigin();
     v.Labels(TrihedralNameHeight, Times, Italic,
@@ -597,12 +595,12 @@ void ProjectionsOnly() {
 void LinksOfProjections() {
     Select(LinkPen);
     const Pt plan1 = PlanSeen(Base1), front1 = FrontOf(Base1), profile1 = ProfileSeen(Base1);
-    v.Path({plan1, OnXAxis(Base1), front1});
-    v.Path({PlanSeen(Base2), OnXAxis(Base2), FrontOf(Base2)});
-    v.Path({plan1, OnYAxisSeen(Base1), profile1});
-    v.Path({PlanSeen(Base4), OnYAxisSeen(Base4), ProfileSeen(Base4)});
-    v.Path({front1, OnZAxis(Base1), profile1});
-    v.Path({FrontOf(Top1), OnZAxis(Top1), ProfileSeen(Top1)});
+    v.Path(LinkPen, {plan1, OnXAxis(Base1), front1});
+    v.Path(LinkPen, {PlanSeen(Base2), OnXAxis(Base2), FrontOf(Base2)});
+    v.Path(LinkPen, {plan1, OnYAxisSeen(Base1), profile1});
+    v.Path(LinkPen, {PlanSeen(Base4), OnYAxisSeen(Base4), ProfileSeen(Base4)});
+    v.Path(LinkPen, {front1, OnZAxis(Base1), profile1});
+    v.Path(LinkPen, {FrontOf(Top1), OnZAxis(Top1), ProfileSeen(Top1)});
     Text1_4Page2();
 }
 
@@ -612,13 +610,12 @@ void CutAlongY() { v.Line(EdgePen, TrihedralOrigin, Seen(YAxisEnd)); }
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
     PlaneNameWiped(Seen(HorizontalCorner), HorizontalPlaneName);
-    Select(WipePen);
-    v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
-    v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
-    v.Line(PlanSeen(Base1), OnXAxis(Base1));
-    v.Line(PlanSeen(Base2), OnXAxis(Base2));
-    v.Line(PlanSeen(Base1), OnYAxisSeen(Base1));
-    v.Line(PlanSeen(Base4), OnYAxisSeen(Base4));
+    v.Line(WipePen, Seen(YAxisEnd), Seen(HorizontalCorner));
+    v.Line(WipePen, Seen(HorizontalCorner), Seen(XAxisEnd));
+    v.Line(WipePen, PlanSeen(Base1), OnXAxis(Base1));
+    v.Line(WipePen, PlanSeen(Base2), OnXAxis(Base2));
+    v.Line(WipePen, PlanSeen(Base1), OnYAxisSeen(Base1));
+    v.Line(WipePen, PlanSeen(Base4), OnYAxisSeen(Base4));
     PlanOfBox(WipePen);
 }
 
@@ -637,14 +634,13 @@ void HorizontalPlaneTurned() {
 void ProfilePlaneAtRestWiped() {
     PlaneNameWiped(Seen(ProfileCorner), ProfilePlaneName);
     v.WhiteBox(Seen(YAxisEnd), {{YNameOffset.x, YNameOffset.y, TrihedralNameHeight, Italic, "Y"}});
-    Select(WipePen);
-    v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
-    v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
-    v.Line(OnYAxisSeen(Base4), ProfileSeen(Base4));
-    v.Line(OnYAxisSeen(Base1), ProfileSeen(Base1));
-    v.Line(OnZAxis(Base1), ProfileSeen(Base1));
-    v.Line(OnZAxis(Top1), ProfileSeen(Top1));
+    v.Line(WipePen, TrihedralOrigin, Seen(YAxisEnd));
+    v.Line(WipePen, Seen(YAxisEnd), Seen(ProfileCorner));
+    v.Line(WipePen, Seen(ProfileCorner), Seen(ZAxisEnd));
+    v.Line(WipePen, OnYAxisSeen(Base4), ProfileSeen(Base4));
+    v.Line(WipePen, OnYAxisSeen(Base1), ProfileSeen(Base1));
+    v.Line(WipePen, OnZAxis(Base1), ProfileSeen(Base1));
+    v.Line(WipePen, OnZAxis(Top1), ProfileSeen(Top1));
     ProfileOfBox(WipePen);
 }
 
@@ -658,9 +654,8 @@ void ProfilePlaneTurned() {
 }
 
 void YAxesOfMongeDrawing() {
-    Select(ProjectionPen);
-    v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
-    v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
+    v.Line(ProjectionPen, TrihedralOrigin, UnfoldedProfile(YAxisEnd));
+    v.Line(ProjectionPen, TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Text1_4Page3();
 }
 
@@ -692,12 +687,11 @@ void AxesOfTheBox() {
 
 void ViewsWithTheirOwnAxes() {
     ClearScreen();
-    Select(ProjectionPen);
-    v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
-    v.Path({UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
-    v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
+    v.Path(ProjectionPen, {UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
+    v.Path(ProjectionPen, {UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
+    v.Path(ProjectionPen, {FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
     Select(LinkPen);
-    v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
+    v.Path(LinkPen, {UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
     NameOriginAndAxes(false);
@@ -753,8 +747,7 @@ void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, 
         AxisMarks(axes, ShownAxisPen, ShownHeadPen, ShownHeadBrush);
         Sleep(AxisShownMs);
         AxisMarks(axes, WipePen, FineWipePen, WipeBrush);
-        Select(ProjectionPen);
-        for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
+        for (const AxisMark& axis : axes) v.Line(ProjectionPen, axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
     for (const AxisName& name : names)
@@ -823,8 +816,8 @@ void LinkLinesOfAB(Pen pen) {
 void FigureInTwoViews() {
     ClearScreen();
     Select(ProjectionPen);
-    v.Path({FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
-            FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
+    v.Path(ProjectionPen, {FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
+                           FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
             ProfileView(FarSide(A))});
     v.Rectangle(ProjectionPen, ColorBrush(White), ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
@@ -858,8 +851,8 @@ void HeightLinks(Pen pen, int frontCorner, int corner) {
 // links.
 void EdgesAtHeightOfC() {
     Select(ProjectionPen);
-    v.Line(ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
-    v.Line(ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
+    v.Line(ProjectionPen, ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
+    v.Line(ProjectionPen, ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
     HeightLinks(LinkPen, C, C);
 }
 
@@ -868,8 +861,8 @@ void LinksAtHeightOfCWiped() { HeightLinks(WipePen, C, C); }
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
     Select(HiddenLinePen);
-    v.Line(ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
-    v.Line(ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
+    v.Line(HiddenLinePen, ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
+    v.Line(HiddenLinePen, ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
     HeightLinks(LinkPen, G, F);
 }
 
@@ -886,8 +879,8 @@ void SlotLinks(Pen pen) {
 // The slot's floor and roof, hidden in the front view.
 void HiddenEdgesOfSlot() {
     Select(HiddenLinePen);
-    v.Line(FrontView(FarSide(H)), FrontView(FarSide(I)));
-    v.Line(FrontView(FarSide(J)), FrontView(FarSide(K)));
+    v.Line(HiddenLinePen, FrontView(FarSide(H)), FrontView(FarSide(I)));
+    v.Line(HiddenLinePen, FrontView(FarSide(J)), FrontView(FarSide(K)));
     SlotLinks(LinkPen);
 }
 
@@ -895,11 +888,10 @@ void LinksOfSlotWiped() { SlotLinks(WipePen); }
 
 void PlanByLinks() {
     Select(ProjectionPen);
-    v.Line(PlanView(FarSide(A)), PlanView(FarSide(B)));
-    v.Path({PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
+    v.Line(ProjectionPen, PlanView(FarSide(A)), PlanView(FarSide(B)));
+    v.Path(ProjectionPen, {PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
     LinkLinesOfAB(LinkPen);
-    Select(EdgePen);
-    v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
+    v.Line(EdgePen, OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
     // The leader from a point of Monge's line up to its bend and level on,
     // the name over its level part a little past the bend.
     constexpr double LeaderFromShare = 0.7;
@@ -932,9 +924,8 @@ void LinksOfFAnd(Pen pen, int other) {
 // links.
 void PlanOfEdgesAtFAndD() {
     LinksOfFAnd(LinkPen, FarSide(D));
-    Select(ProjectionPen);
-    v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
-    v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
+    v.Line(ProjectionPen, PlanView(FarSide(F)), PlanView(NearSide(F)));
+    v.Line(ProjectionPen, PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
 void LinksOfFAndDWiped() { LinksOfFAnd(WipePen, FarSide(D)); }
@@ -951,8 +942,8 @@ void SlotLinksThroughMongeLine(Pen pen) {
 // Monge's line.
 void PlanEdgesThroughMongeLine() {
     Select(ProjectionPen);
-    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
-    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
+    v.Line(ProjectionPen, PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
+    v.Line(ProjectionPen, PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
     SlotLinksThroughMongeLine(LinkPen);
 }
 
@@ -960,18 +951,15 @@ void PlanEdgesThroughMongeLine() {
 // where the roof J-K runs under the top; the seen sides wiped first.
 void HiddenPartOfPlan() {
     LinksOfFAnd(LinkPen, SlotFarSide(K));
-    Select(WipePen);
-    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
-    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    Select(HiddenLinePen);
-    v.Line(PlanView(SlotFarSide(J)), PlanView(SlotFarSide(K)));
-    v.Line(PlanView(SlotNearSide(J)), PlanView(SlotNearSide(K)));
-    Select(ProjectionPen);
-    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(J)));
-    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(J)));
-    v.Line(PlanView(SlotFarSide(K)), PlanView(SlotFarSide(I)));
-    v.Line(PlanView(SlotNearSide(K)), PlanView(SlotNearSide(I)));
-    v.Line(PlanView(SlotNearSide(K)), PlanView(SlotFarSide(K)));
+    v.Line(WipePen, PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
+    v.Line(WipePen, PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
+    v.Line(HiddenLinePen, PlanView(SlotFarSide(J)), PlanView(SlotFarSide(K)));
+    v.Line(HiddenLinePen, PlanView(SlotNearSide(J)), PlanView(SlotNearSide(K)));
+    v.Line(ProjectionPen, PlanView(SlotFarSide(H)), PlanView(SlotFarSide(J)));
+    v.Line(ProjectionPen, PlanView(SlotNearSide(H)), PlanView(SlotNearSide(J)));
+    v.Line(ProjectionPen, PlanView(SlotFarSide(K)), PlanView(SlotFarSide(I)));
+    v.Line(ProjectionPen, PlanView(SlotNearSide(K)), PlanView(SlotNearSide(I)));
+    v.Line(ProjectionPen, PlanView(SlotNearSide(K)), PlanView(SlotFarSide(K)));
 }
 
 void MongeLinksWiped() {

@@ -58,6 +58,17 @@ PointTable<PointCount> P;
 }  // namespace SketchPoints
 const View SketchView(DesignUnits, SketchPoints::P, Projection::Plan);
 
+// The names: of A and B in both views and of their profile projections
+// (20-unit italics), of the sketch's axes (upright) and of its A and B
+// (italic), 14 units high.
+constexpr TableLabel PlanNames[] = {{A, -5, 4, "A'"}, {B, -5, 4, "B'"}};
+constexpr TableLabel FrontNames[] = {{A, -10, -24, "A''"}, {B, -10, -24, "B''"}};
+constexpr TableLabel ProfileNames[] = {{AProfile, -25, -24, "A'''"}, {BProfile, -10, -24, "B'''"}};
+constexpr TableLabel SketchAxisNames[] = {{SketchPoints::XEnd, -12, -5, "X"},
+                                          {SketchPoints::YEnd, -3, 4, "Y"},
+                                          {SketchPoints::ZEnd, 4, 2, "Z"}};
+constexpr TableLabel SketchNames[] = {{SketchPoints::SketchA, -15, -5, "A"}, {SketchPoints::SketchB, 5, -5, "B"}};
+
 // The axis's height at a stage.
 double AxisYOf(Stage stage) {
     switch (stage) {
@@ -88,9 +99,7 @@ void BuildDrawing(Stage stage) {
     const double mongeSlope = PlanView.Slope(MongeFoot, MongeEnd);
     for (int i : {A, B}) {
         const int profile = i == A ? AProfile : BProfile;
-        P[profile].x = P[MongeFoot].x + (P[i].y - axisY) / mongeSlope;
-        P[profile].y = P[i].y;
-        P[profile].z = P[i].z;
+        P[profile] = Pt3{PointAtY(PlanView.Stored(MongeFoot), mongeSlope, P[i].y).x, P[i].y, P[i].z};
     }
     if (stage >= Stage::ViewsShifted) {
         P[A].x += ViewsShiftX;
@@ -129,9 +138,8 @@ void LabelledAxis() {
 }
 
 void Segments() {
-    Select(ThickPen(DarkBlue));
-    PlanView.Line(A, B);
-    FrontView.Line(A, B);
+    PlanView.Line(ThickPen(DarkBlue), A, B);
+    FrontView.Line(ThickPen(DarkBlue), A, B);
 }
 
 // Hollow point circles: ThinPen(DarkBlue) with the brush in force (white),
@@ -145,16 +153,14 @@ void HollowMarksAB() {
 }
 
 void LinksAB() {
-    Select(ThinPen(Green));
-    TwoViewLink(FrontView, PlanView, A);
-    TwoViewLink(FrontView, PlanView, B);
+    TwoViewLink(ThinPen(Green), FrontView, PlanView, A);
+    TwoViewLink(ThinPen(Green), FrontView, PlanView, B);
 }
 
 void LabelsAB() {
     for (int i : {A, B}) {
-        const char* names[2][2] = {{"A'", "A''"}, {"B'", "B''"}};
-        PlanView.Labels(20, Times, Italic, {{i, -5, 4, names[i][0]}});
-        FrontView.Labels(20, Times, Italic, {{i, -10, -24, names[i][1]}});
+        PlanView.Labels(20, Times, Italic, {PlanNames[i]});
+        FrontView.Labels(20, Times, Italic, {FrontNames[i]});
     }
 }
 
@@ -187,12 +193,8 @@ void Sketch(Pt origin, bool withSegment) {
     SketchView.Polygon({Origin, XEnd, FrontalCorner, ZEnd});
     Select(BoxSideBrush);
     SketchView.Polygon({Origin, XEnd, HorizontalCorner, YEnd});
-    Select(ThinPen(Black));
-    for (int i : {XEnd, YEnd, ZEnd}) SketchView.Line(Origin, i);
-    if (withSegment) {
-        Select(ThickPen(DarkBlue));
-        SketchView.Line(SketchA, SketchB);
-    }
+    for (int i : {XEnd, YEnd, ZEnd}) SketchView.Line(ThinPen(Black), Origin, i);
+    if (withSegment) SketchView.Line(ThickPen(DarkBlue), SketchA, SketchB);
     SketchView.Dots(ThinPen(Red), ColorBrush(Red), {Origin}, 2);
 }
 
@@ -217,18 +219,16 @@ void TwoViewsOfAB() {
 void MongeLine() { PlanView.Line(ThinPen(Black), MongeFoot, MongeEnd); }
 
 void ProfileView() {
-    Select(ThinPen(Green));
-    PlanView.Line(A, AProfile);
-    PlanView.Line(B, BProfile);
-    FrontView.Line(A, AProfile);
-    FrontView.Line(B, BProfile);
-    TwoViewLink(FrontView, PlanView, AProfile);
-    TwoViewLink(FrontView, PlanView, BProfile);
-    Select(ThickPen(DarkBlue));
-    FrontView.Line(AProfile, BProfile);
+    PlanView.Line(ThinPen(Green), A, AProfile);
+    PlanView.Line(ThinPen(Green), B, BProfile);
+    FrontView.Line(ThinPen(Green), A, AProfile);
+    FrontView.Line(ThinPen(Green), B, BProfile);
+    TwoViewLink(ThinPen(Green), FrontView, PlanView, AProfile);
+    TwoViewLink(ThinPen(Green), FrontView, PlanView, BProfile);
+    FrontView.Line(ThickPen(DarkBlue), AProfile, BProfile);
     HollowMarksAB();
     FrontView.Dots({AProfile, BProfile});
-    FrontView.Labels(20, Times, Italic, {{AProfile, -25, -24, "A'''"}, {BProfile, -10, -24, "B'''"}});
+    FrontView.Labels(20, Times, Italic, ProfileNames);
 }
 
 void ViewsWithLinks() {
@@ -262,8 +262,8 @@ void ViewsMovedApart() {
 void SketchOfTheViews() {
     using namespace SketchPoints;
     Sketch(FirstSketchOrigin, true);
-    SketchView.Labels(14, Times, Regular, {{XEnd, -12, -5, "X"}, {YEnd, -3, 4, "Y"}, {ZEnd, 4, 2, "Z"}});
-    SketchView.Labels(14, Times, Italic, {{SketchA, -15, -5, "A"}, {SketchB, 5, -5, "B"}});
+    SketchView.Labels(14, Times, Regular, SketchAxisNames);
+    SketchView.Labels(14, Times, Italic, SketchNames);
 }
 
 // The second sketch beside the first, and the arrow of the shift from the

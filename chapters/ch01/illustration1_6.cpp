@@ -4,6 +4,9 @@
 // second profile segment AB the test through its profile projection.
 // Fourteen steps in two scenes, each with points of its own in design
 // units: x, the y of the horizontal projection and the y of the frontal one.
+#include <initializer_list>
+#include <span>
+
 #include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
@@ -33,7 +36,17 @@ constexpr double TurnedSlope = 0.2, TurnOverhang = 10;
 constexpr Pt3 ProfileA = {120, 190, 60}, ProfileB = {120, 70, 230}, ProfileC = {120, 100, 100};
 constexpr double EWeightOfA = 0.65, EWeightOfB = 0.35;
 constexpr Pt MongeStartOffset = {30, -20};
-constexpr double MongeLength = 230;
+constexpr double MongeSlope = 1, MongeLength = 230;
+
+// The names of a point's two projections: the entry, the plan's name at
+// its design offset, the front's name at its own.
+struct ViewLabels {
+    int i;
+    const char* h;
+    double hdx, hdy;
+    const char* f;
+    double fdx, fdy;
+};
 
 // PlaceXYZ at a point given whole.
 void PlaceXYZ(const TwoViews& v, int i, Pt3 p) { ::PlaceXYZ(v, i, p.x, p.y, p.z); }
@@ -59,25 +72,16 @@ void ProjectionDots(const TwoViews& v, DotStyle d, std::initializer_list<int> po
 
 // The link of each point from its frontal projection to its horizontal one.
 void ThickLinks(const TwoViews& v, std::initializer_list<int> points) {
-    Select(ThickPen(Green));
-    for (int i : points) v.planView.Line(v.InFront(i), v.InPlan(i));
+    for (int i : points) v.planView.Line(ThickPen(Green), v.InFront(i), v.InPlan(i));
 }
 
 void TwoViewSegment(const TwoViews& v, int i, int j) {
-    Select(ThickPen(DarkBlue));
-    v.planView.Line(i, j);
-    v.frontView.Line(i, j);
+    v.planView.Line(ThickPen(DarkBlue), i, j);
+    v.frontView.Line(ThickPen(DarkBlue), i, j);
 }
 
-struct ViewLabels {
-    int i;
-    const char* h;
-    double hdx, hdy;
-    const char* f;
-    double fdx, fdy;
-};
 // The names of both projections of points, black italics.
-void ProjectionLabels(const TwoViews& v, std::initializer_list<ViewLabels> labels) {
+void ProjectionLabels(const TwoViews& v, std::span<const ViewLabels> labels) {
     SelectTextColour(BlackText);
     for (const ViewLabels& l : labels) {
         v.planView.Labels(20, Times, Italic, {{l.i, l.hdx, l.hdy, l.h}});
@@ -85,11 +89,11 @@ void ProjectionLabels(const TwoViews& v, std::initializer_list<ViewLabels> label
     }
 }
 
-// A black 2-pixel stroke about a point of a view, from design offset
-// (dx1, dy1) to (dx2, dy2).
-void ThickStroke(const View& view, Pt at, double dx1, double dy1, double dx2, double dy2) {
+// A thick black stroke about a point of a view (TickStroke: its ends'
+// design offsets from the point).
+void ThickStroke(const View& view, Pt at, const TickStroke& t) {
     Select(ThickPen(Black));
-    view.Tick(at, dx1, dy1, dx2, dy2);
+    view.Tick(at, t.dx1, t.dy1, t.dx2, t.dy2);
 }
 
 }  // namespace
@@ -105,6 +109,23 @@ namespace DivisionScene {
 enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid, PointCount };
 PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
+// The points' names, in the order the steps show them.
+constexpr ViewLabels ABMNames[] = {{A, "A'", -10, 6, "A''", -10, -24},
+                                   {B, "B'", -6, 5, "B''", -10, -24},
+                                   {M, "M'", -7, 5, "M''", -10, -24}};
+constexpr ViewLabels NNames[] = {{N, "N'", -14, 6, "N''", -10, -24}};
+constexpr ViewLabels CNames[] = {{C, "C'", 6, -20, "C''", -10, -24}};
+constexpr ViewLabels DENames[] = {{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}};
+constexpr ViewLabels FNames[] = {{F, "F'", -23, -12, "F''", -27, -10}};
+// The true length's name at the end of its leader from the turned plan's
+// middle (bent at LeaderBend, ending at LeaderEnd, offsets from it).
+constexpr Pt LeaderBend{-30, 50}, LeaderEnd{-75, 50};
+constexpr TableLabel TrueLengthName{TrueLengthMid, -75, 29, "|D''E''|"};
+// The marks of the equal parts: a tick across the turned plan at each
+// part's middle, a second one beside the tick near E; the same across the
+// front at the parts' heights.
+constexpr TickStroke PlanTick{-2, -7, 2, 7}, PlanSecondTick{-8, -9, -5, 4};
+constexpr TickStroke FrontTick{-8, -3, 8, 3}, FrontSecondTick{-8, 3, 8, 9};
 }  // namespace DivisionScene
 // The steps from ProfileSegmentAB to ProfileProjectionOfE: the profile
 // segment AB with C (off it), D (its middle) and E, tested through the
@@ -114,6 +135,14 @@ namespace ProfileScene {
 enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile, PointCount };
 PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
+// The points' names; the profile projections' (front view).
+constexpr ViewLabels ABCDNames[] = {{A, "A'", -6, 5, "A''", -10, 5},
+                                    {B, "B'", -6, -24, "B''", -10, -24},
+                                    {C, "C'", -24, -12, "C''", -28, -12},
+                                    {D, "D'", -24, -12, "D''", -28, -12}};
+constexpr ViewLabels ENames[] = {{E, "E'", -24, -12, "E''", -28, -12}};
+constexpr TableLabel ProfileNames[] = {{AProfile, 10, -15, "A'''"}, {BProfile, 10, -15, "B'''"}};
+constexpr TableLabel EProfileName{EProfile, 10, -15, "E'''"};
 }  // namespace ProfileScene
 
 // The first scene: AB with M, N and C; DE with F; DE's plan turned about E
@@ -124,8 +153,7 @@ void BuildDivisionScene() {
     PlaceXYZ(V, A, DivisionA);
     PlaceXYZ(V, B, DivisionB);
     PlaceXYZ(V, M, DivisionM);
-    P[N].x = NX;
-    P[N].y = P[A].y + (P[N].x - P[A].x) * V.planView.Slope(A, B);
+    V.planView.PointAtX(N, A, V.planView.Slope(A, B), NX);
     P[N].z = AxisY - NHeight;
     Weighted(V, C, A, CWeightOfA, B, CWeightOfB);
     PlaceXYZ(V, D, DivisionD);
@@ -142,15 +170,15 @@ void BuildDivisionScene() {
     V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
     P[TickNearE].z = 0.5 * (P[F].z + P[E].z);
     P[TickNearD].z = 0.5 * (P[F].z + P[D].z);
-    P[FBack].x = P[D].x;
-    P[FBack].y = P[FTurned].y + (P[D].x - P[FTurned].x) * V.planView.Slope(DTurned, D);
+    // FBack where the parallel to DTurned D through FTurned meets D's link.
+    V.planView.PointAtX(FBack, FTurned, V.planView.Slope(DTurned, D), P[D].x);
 }
 
 // The profile projection of point i: Monge's line at 45 degrees carries the
 // plan's distance below the line's start across to x; its y is the front's.
 void ProfileProjection(int profile, int i) {
     using namespace ProfileScene;
-    P[profile].x = P[MongeStart].x + (P[i].y - P[MongeStart].y);
+    P[profile].x = PointAtY(V.InPlan(MongeStart), MongeSlope, P[i].y).x;
     P[profile].z = P[i].z;
 }
 
@@ -165,7 +193,7 @@ void BuildProfileScene() {
     Weighted(V, E, A, EWeightOfA, B, EWeightOfB);
     P[MongeStart].x = P[A].x + MongeStartOffset.x;
     P[MongeStart].y = P[B].y + MongeStartOffset.y;
-    V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), 1, MongeLength).b);
+    V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), MongeSlope, MongeLength).b);
     ProfileProjection(AProfile, A);
     ProfileProjection(BProfile, B);
     ProfileProjection(EProfile, E);
@@ -180,8 +208,7 @@ void PointMOffSegment() {
     ProjectionDots(V, Open, {A, B});
     ProjectionDots(V, Filled, {M});
     V.planView.ProjectionAxis(AxisY, 380);
-    ProjectionLabels(
-        V, {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M'", -7, 5, "M''", -10, -24}});
+    ProjectionLabels(V, ABMNames);
     Text1_6Page1();
 }
 
@@ -189,47 +216,45 @@ void PointNWithOneProjectionOn() {
     using namespace DivisionScene;
     ThickLinks(V, {N});
     ProjectionDots(V, Filled, {N});
-    ProjectionLabels(V, {{N, "N'", -14, 6, "N''", -10, -24}});
+    ProjectionLabels(V, NNames);
 }
 
 void PointCOnSegment() {
     using namespace DivisionScene;
     ThickLinks(V, {C});
     ProjectionDots(V, Open, {C});
-    ProjectionLabels(V, {{C, "C'", 6, -20, "C''", -10, -24}});
+    ProjectionLabels(V, CNames);
 }
 
 void ProfileSegmentDE() {
     using namespace DivisionScene;
     TwoViewSegment(V, D, E);
     ProjectionDots(V, Open, {D, E});
-    ProjectionLabels(V, {{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}});
+    ProjectionLabels(V, DENames);
     Text1_6Page2();
 }
 
 void PointF() {
     using namespace DivisionScene;
     ProjectionDots(V, Filled, {F});
-    ProjectionLabels(V, {{F, "F'", -23, -12, "F''", -27, -10}});
+    ProjectionLabels(V, FNames);
 }
 
 void PlanOfDETurned() {
     using namespace DivisionScene;
     // The plan of DE turned about E, its true length named at its middle.
-    Select(ThickPen(DarkGreen));
-    V.planView.Line(E, DTurned);
+    V.planView.Line(ThickPen(DarkGreen), E, DTurned);
     UseDotStyle(Open);
     V.planView.Dot(E);
-    Select(ThinPen(Black));
     const Pt mid = V.planView.Stored(TrueLengthMid);
-    V.planView.Path({mid, {mid.x - 30, mid.y + 50}, {mid.x - 75, mid.y + 50}});
-    V.planView.Labels(17, Times, Italic, {{TrueLengthMid, -75, 29, "|D''E''|"}});
+    V.planView.Path(ThinPen(Black),
+                    {mid, {mid.x + LeaderBend.x, mid.y + LeaderBend.y}, {mid.x + LeaderEnd.x, mid.y + LeaderEnd.y}});
+    V.planView.Labels(17, Times, Italic, {TrueLengthName});
 }
 
 void TurnedPlanFromD() {
     using namespace DivisionScene;
-    Select(ThickPen(Green));
-    V.planView.Line(D, DTurned);
+    V.planView.Line(ThickPen(Green), D, DTurned);
     UseDotStyle(Open);
     V.planView.Dot(D);
 }
@@ -239,18 +264,17 @@ void FDividesTheTurnedPlan() {
     // F on the turned plan and the ticks of the equal parts.
     UseDotStyle(Filled);
     V.planView.Dot(FTurned);
-    ThickStroke(V.planView, V.planView.Stored(TickNearD), -2, -7, 2, 7);
-    ThickStroke(V.planView, V.planView.Stored(TickNearE), -2, -7, 2, 7);
-    ThickStroke(V.planView, V.planView.Stored(TickNearE), -8, -9, -5, 4);
-    ThickStroke(V.frontView, {P[D].x, P[TickNearD].z}, -8, -3, 8, 3);
-    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, -8, -3, 8, 3);
-    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, -8, 3, 8, 9);
+    ThickStroke(V.planView, V.planView.Stored(TickNearD), PlanTick);
+    ThickStroke(V.planView, V.planView.Stored(TickNearE), PlanTick);
+    ThickStroke(V.planView, V.planView.Stored(TickNearE), PlanSecondTick);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearD].z}, FrontTick);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, FrontTick);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, FrontSecondTick);
 }
 
 void FBackOnThePlan() {
     using namespace DivisionScene;
-    Select(ThickPen(Green));
-    V.planView.Line(FTurned, FBack);
+    V.planView.Line(ThickPen(Green), FTurned, FBack);
     UseDotStyle(RedDots);
     V.planView.Dot(FBack);
     UseDotStyle(Filled);
@@ -264,24 +288,20 @@ void ProfileSegmentAB() {
     TwoViewSegment(V, A, B);
     ProjectionDots(V, Open, {A, B, D});
     ProjectionDots(V, RedDots, {C});
-    ProjectionLabels(V, {{A, "A'", -6, 5, "A''", -10, 5},
-                         {B, "B'", -6, -24, "B''", -10, -24},
-                         {C, "C'", -24, -12, "C''", -28, -12},
-                         {D, "D'", -24, -12, "D''", -28, -12}});
+    ProjectionLabels(V, ABCDNames);
     Text1_6Page3();
 }
 
 void PointE() {
     using namespace ProfileScene;
     ProjectionDots(V, Filled, {E});
-    ProjectionLabels(V, {{E, "E'", -24, -12, "E''", -28, -12}});
+    ProjectionLabels(V, ENames);
     Text1_6Page4();
 }
 
 void MongeLine() {
     using namespace ProfileScene;
-    Select(ThinPen(Black));
-    V.planView.Line(MongeStart, MongeEnd);
+    V.planView.Line(ThinPen(Black), MongeStart, MongeEnd);
 }
 
 void ProfileProjectionOfAB() {
@@ -289,15 +309,14 @@ void ProfileProjectionOfAB() {
     Select(ThickPen(Green));
     MongeLink(V.planView, V.frontView, A, P[AProfile].x);
     MongeLink(V.planView, V.frontView, B, P[BProfile].x);
-    Select(ThickPen(DarkBlue));
-    V.frontView.Line(AProfile, BProfile);
+    V.frontView.Line(ThickPen(DarkBlue), AProfile, BProfile);
     UseDotStyle(Open);
     V.frontView.Dot(AProfile);
     UseDotStyle(Open);
     V.frontView.Dot(BProfile);
     ProjectionDots(V, Open, {A, B});
     SelectTextColour(BlackText);
-    V.frontView.Labels(20, Times, Italic, {{AProfile, 10, -15, "A'''"}, {BProfile, 10, -15, "B'''"}});
+    V.frontView.Labels(20, Times, Italic, ProfileNames);
 }
 
 void ProfileProjectionOfE() {
@@ -307,7 +326,7 @@ void ProfileProjectionOfE() {
     UseDotStyle(Filled);
     V.frontView.Dot(EProfile);
     ProjectionDots(V, Filled, {E});
-    V.frontView.Labels(20, Times, Italic, {{EProfile, 10, -15, "E'''"}});
+    V.frontView.Labels(20, Times, Italic, {EProfileName});
     Text1_6Page5();
 }
 

@@ -323,9 +323,13 @@ void ProfileProjectionMarksAB(const TwoViews& v) {
 namespace {
 
 // ------------------------------------------------------------ I
+namespace TwoPointsScene {
+void Build() { BuildLineAB(V, Start, End); }
+}  // namespace TwoPointsScene
+
 void LineByTwoPoints() {
     using namespace TwoPointsScene;
-    BuildLineAB(V, Start, End);
+    Build();
     SetCaption("   1.7  Прямые  на  эпюре");
     TwoViewLink(LinkPen, V.frontView, V.planView, A);
     TwoViewLink(LinkPen, V.frontView, V.planView, B);
@@ -401,11 +405,17 @@ void HorizontalProjectionsOfAB() {
 }
 
 // ----------------------------------------------------------- IV
-void UndeterminedProfileLine() {
-    using namespace ProfilePointScene;
+namespace ProfilePointScene {
+void Build() {
     Place(V, LineStart, Start);
     Place(V, LineEnd, End);
     Place(V, A, AGiven);
+}
+}  // namespace ProfilePointScene
+
+void UndeterminedProfileLine() {
+    using namespace ProfilePointScene;
+    Build();
     ClearArea();
     V.planView.ProjectionAxis(AxisY, ShortAxisRight, AxisPen);
     LineInBothViews(V, LineStart, LineEnd);

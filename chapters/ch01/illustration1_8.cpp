@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "chapters/ch01/ch01.h"
@@ -35,7 +36,9 @@ struct LineName {
 // the names; the plane of level in the sketch, its corners where the plane
 // stands through the origin and the coordinate of the start that lifts it
 // from there (the frontal plane, as the figure draws it, twice the start's
-// depth, its right edge kept at FrontalPlaneRightX); the names of the line.
+// depth, its right edge kept at FrontalPlaneRightX); the names of the line;
+// whether all the sketch's axes are dashed over the plane or only X (the
+// profile plane covers Y and Z nowhere); the level's page.
 struct Level {
     Pt3 start, end;
     double depth;
@@ -44,6 +47,8 @@ struct Level {
     Pt3 planeLift;
     bool keepsRightEdge;
     LineName names[4];
+    bool allSketchAxesCovered;
+    void (*page)();
 };
 constexpr double ox = SketchOrigin.x, oy = SketchOrigin.y;
 constexpr double FrontalPlaneRightX = 570;
@@ -51,20 +56,23 @@ constexpr double FrontalPlaneRightX = 570;
 const Level Levels[] = {
     {{70, 100, 66}, {200, 170, 66}, 1.0, 22, {{ox, oy}, {550, oy}, {1290 - ox, 210}, {740, 210}}, {0, 0, 1}, false,
      {{NameAt::Front, {0, -25}, "h''"}, {NameAt::Side, {0, -25}, "h'''"}, {NameAt::Top, {0, -27}, "h'"},
-      {NameAt::Sketch, {-50, -31}, "h"}}},
+      {NameAt::Sketch, {-50, -31}, "h"}}, true, Text1_8Page1},
     {{80, 100, 50}, {210, 100, 120}, 0.7, 20, {{ox, oy}, {ox, 20}, {FrontalPlaneRightX, 20}, {FrontalPlaneRightX, oy}}, {0, 2, 0}, true,
      {{NameAt::Front, {10, -22}, "f''"}, {NameAt::Side, {11, -15}, "f'''"}, {NameAt::Top, {0, -27}, "f'"},
-      {NameAt::Sketch, {-50, -53}, "f"}}},
+      {NameAt::Sketch, {-50, -53}, "f"}}, true, Text1_8Page2},
     {{140, 70, 160}, {140, 140, 80}, 1.1, 22, {{ox, oy}, {740, 210}, {740, 70}, {ox, oy - 140}}, {1, 0, 0}, false,
      {{NameAt::Front, {10, -10}, "w''"}, {NameAt::Side, {10, -14}, "w'''"}, {NameAt::Top, {10, -10}, "w'"},
-      {NameAt::Sketch, {-42, -50}, "w"}}},
+      {NameAt::Sketch, {-42, -50}, "w"}}, false, Text1_8Page3},
 };
 // clang-format on
 
-// A point in space in the spatial sketch, `depth` the depth factor.
+// A point in space in the spatial sketch, `depth` the depth factor: the
+// sketch at SketchScale of the drawing, a depth laid off SketchRecede of
+// itself (times the factor) across to the right and as far down.
+constexpr double SketchScale = 0.5, SketchRecede = 1.41 * 0.25;
 Pt SketchOf(Pt3 p, double depth) {
-    const double f = 1.41 * 0.25 * depth * p.y;
-    return {SketchOrigin.x + 0.5 * (f - p.x), SketchOrigin.y + 0.5 * (f - p.z)};
+    const double f = SketchRecede * depth * p.y;
+    return {SketchOrigin.x + SketchScale * (f - p.x), SketchOrigin.y + SketchScale * (f - p.z)};
 }
 
 // The level's segment and its middle.
@@ -115,20 +123,19 @@ void DrawLevelLine() {
     DrawLevelPlane(level);
     Select(ThickPen(Red));
     Views.Segment(SegmentStart, SegmentEnd);
-    d.Line(SketchOf(level.start, level.depth), SketchOf(level.end, level.depth));
+    d.Line(ThickPen(Red), SketchOf(level.start, level.depth), SketchOf(level.end, level.depth));
 
     // The sketch axes that the plane covers, dashed over it.
     Select(DashedPen(Black));
-    Views.SketchAxes(step < 2);
+    Views.SketchAxes(level.allSketchAxesCovered);
     Select(ThickPen(Red));
 
     DrawLineNames(level);
-    if (step == 0) Text1_8Page1();
-    if (step == 1) Text1_8Page2();
-    if (step == 2) Text1_8Page3();
+    level.page();
 }
 
 const StepRoutine Steps[] = {DrawLevelLine, DrawLevelLine, DrawLevelLine};
+static_assert(std::size(Steps) == std::size(Levels));
 
 }  // namespace
 

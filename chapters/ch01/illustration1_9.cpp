@@ -5,6 +5,7 @@
 // three-view helpers, and their sketch images in a table of the file's own.
 #include <initializer_list>
 
+#include <span>
 #include <string>
 
 #include "chapters/ch01/frame.h"
@@ -124,11 +125,21 @@ void ViewCircles(int first, int last, double r) {
 }
 
 // A sketch plane of four design corners and, in the same pen and brush, the
-// matching field of the drawing.
-void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
-    Sketch.Polygon(PlaneQuadPen, PlaneQuadBrush,
-                   {{q[0][0], q[0][1]}, {q[1][0], q[1][1]}, {q[2][0], q[2][1]}, {q[3][0], q[3][1]}});
-    Sketch.Rectangle({x1, y1}, {x2, y2});
+// matching field of the drawing (a rectangle from its top-left corner to its
+// bottom-right one): the horizontal plane with the plan's field in step 1,
+// the frontal plane with the front's in step 2.
+struct PlaneWithField {
+    Pt corners[4];
+    Pt fieldFrom, fieldTo;
+};
+constexpr PlaneWithField HorizontalPlane{{{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}},
+                                         {30, 260},
+                                         {280, 530}};
+constexpr PlaneWithField FrontalPlane{{{680, 150}, {680, 27}, {557, 27}, {557, 150}}, {35, 35}, {280, 260}};
+void PlaneAndField(const PlaneWithField& plane) {
+    const Pt(&q)[4] = plane.corners;
+    Sketch.Polygon(PlaneQuadPen, PlaneQuadBrush, {q[0], q[1], q[2], q[3]});
+    Sketch.Rectangle(plane.fieldFrom, plane.fieldTo);
 }
 
 void WhiteLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThinPen(White), {x1, y1}, {x2, y2}); }
@@ -143,23 +154,68 @@ struct IndexedLabel {
     const char* name;
     const char* index;
 };
-void IndexedLabels(COLORREF colour, std::initializer_list<IndexedLabel> labels) {
+void IndexedLabels(TextColour colour, std::span<const IndexedLabel> labels) {
     SelectTextColour(colour);
     for (const IndexedLabel& l : labels) Sketch.IndexedNames(22, 14, {l.x, l.y}, 0, 0, {{l.name, l.index}}, IndexDrop);
 }
+
+
+// A drawing's names written where the figure sets them (PrintTextLines,
+// a line at a time), in Times of height h in the style and colour given.
+void Texts(double h, FontStyle style, TextColour colour, std::span<const TextLine> lines) {
+    for (const TextLine& line : lines) PrintTextLines(h, Times, style, colour, {line});
+}
+
+// ------------------------------------------------------------------ names
+// The names of the lines and points, at the places where the figure sets
+// them, by step.
+// The lines a and b of step 1 in the three views and the sketch.
+constexpr TextLine HorizontallyProjectingNames[] = {{154, 345, "a'"}, {84, 385, "b'"},    {188, 119, "a''"},
+                                                    {80, 122, "b''"}, {345, 119, "a'''"}, {428, 122, "b'''"},
+                                                    {643, 30, "a"},   {619, 45, "b"}};
+// The lines a and b of step 2 in the three views and the sketch.
+constexpr TextLine FrontallyProjectingNames[] = {{144, 365, "a'"}, {64, 365, "b'"},    {162, 173, "a''"},
+                                                 {73, 55, "b''"},  {385, 175, "a'''"}, {385, 55, "b'''"},
+                                                 {670, 180, "a"},  {652, 78, "b"}};
+// The blue pair of frontals, each f in the three views and the sketch.
+constexpr TextLine FrontalBlueNames[] = {{40, 280, "f'"},  {142, 330, "f'"}, {569, 87, "f"},     {645, 85, "f"},
+                                         {35, 110, "f''"}, {133, 90, "f''"}, {300, 125, "f'''"}, {350, 110, "f'''"}};
+// The red pair of frontals.
+constexpr TextLine FrontalRedNames[] = {{215, 365, "f'"},  {140, 435, "f'"},  {676, 175, "f"},    {731, 138, "f"},
+                                        {227, 180, "f''"}, {130, 170, "f''"}, {405, 225, "f'''"}, {440, 130, "f'''"}};
+// The indices of the red pair's names.
+constexpr TextLine FrontalRedIndices[] = {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
+                                          {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}};
+// The indices of the blue pair's names.
+constexpr TextLine FrontalBlueIndices[] = {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"},  {652, 96, "2"},
+                                           {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}};
+// The parallel segments AB and CD in the three views.
+constexpr TextLine SegmentViewNames[] = {{215, 363, "A'"},   {70, 433, "B'"},    {212, 156, "A''"}, {68, 117, "B''"},
+                                         {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"},  {95, 393, "D'"},
+                                         {237, 96, "C''"},   {93, 57, "D''"},    {331, 95, "C'''"}, {400, 57, "D'''"}};
+// Their ends in the sketch.
+constexpr TextLine SegmentSketchNames[] = {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}};
+// The red pair of horizontals, each h in the three views and the sketch, with its index.
+constexpr IndexedLabel HorizontalRedNames[] = {{662, 188, "h", "1"},    {733, 143, "h", "2"},   {104, 460, "h'", "1"},
+                                               {224, 455, "h'", "2"},   {122, 220, "h''", "1"}, {233, 155, "h''", "2"},
+                                               {470, 220, "h'''", "1"}, {465, 155, "h'''", "2"}};
+// The blue pair of horizontals.
+constexpr IndexedLabel HorizontalBlueNames[] = {{23, 320, "h'", "1"},    {155, 315, "h'", "2"},  {589, 82, "h", "1"},
+                                                {653, 95, "h", "2"},     {23, 195, "h''", "1"},  {143, 140, "h''", "2"},
+                                                {365, 195, "h'''", "1"}, {330, 140, "h'''", "2"}};
 
 void TwoPairs() {
     Views.Axes();
     Select(ThickPen(Red));
     Views.Segment(1, 2);
     Views.Segment(3, 4);
-    Sketch.Line(1, 2);
-    Sketch.Line(3, 4);
+    Sketch.Line(ThickPen(Red), 1, 2);
+    Sketch.Line(ThickPen(Red), 3, 4);
     Select(ThickPen(Blue));
     Views.Segment(5, 6);
     Views.Segment(7, 8);
-    Sketch.Line(5, 6);
-    Sketch.Line(7, 8);
+    Sketch.Line(ThickPen(Blue), 5, 6);
+    Sketch.Line(ThickPen(Blue), 7, 8);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
     ViewCircles(1, 4, 2);
@@ -174,8 +230,7 @@ namespace {
 void HorizontallyProjectingLines() {
     BuildHorizontallyProjecting();
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
-    const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
-    PlaneAndField(q, 30, 260, 280, 530);
+    PlaneAndField(HorizontalPlane);
     Views.Links(1, 2);
     Views.Links(3, 4);
     WhiteLine(110, 30, 420, 30);
@@ -189,22 +244,13 @@ void HorizontallyProjectingLines() {
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Top(2)}, 3);
     Views.Design().Dots({Views.Top(4)}, 3);
-    PrintTextLines(23, Times, Italic, BlackText,
-                   {{154, 345, "a'"},
-                    {84, 385, "b'"},
-                    {188, 119, "a''"},
-                    {80, 122, "b''"},
-                    {345, 119, "a'''"},
-                    {428, 122, "b'''"},
-                    {643, 30, "a"},
-                    {619, 45, "b"}});
+    Texts(23, Italic, BlackText, HorizontallyProjectingNames);
     Text1_9Page1();
 }
 
 void FrontallyProjectingLines() {
     BuildFrontallyProjecting();
-    const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
-    PlaneAndField(q, 35, 35, 280, 260);
+    PlaneAndField(FrontalPlane);
     Views.Links(1, 2);
     Views.Links(3, 4);
     Select(ThickPen(Red));
@@ -220,15 +266,7 @@ void FrontallyProjectingLines() {
     Views.Design().Dots({Views.Front(3)}, 3);
     Sketch.Line(ThickPen(Red), 1, 2);
     Sketch.Line(ThickPen(Red), 3, 4);
-    PrintTextLines(23, Times, Italic, BlackText,
-                   {{144, 365, "a'"},
-                    {64, 365, "b'"},
-                    {162, 173, "a''"},
-                    {73, 55, "b''"},
-                    {385, 175, "a'''"},
-                    {385, 55, "b'''"},
-                    {670, 180, "a"},
-                    {652, 78, "b"}});
+    Texts(23, Italic, BlackText, FrontallyProjectingNames);
     Text1_9Page1();
 }
 
@@ -236,12 +274,8 @@ void ParallelHorizontals() {
     BuildPairs(Horizontals, HorizontalsSketch);
     TwoPairs();
     // clang-format off
-    IndexedLabels(RedText, {{662, 188, "h", "1"}, {733, 143, "h", "2"}, {104, 460, "h'", "1"},
-                            {224, 455, "h'", "2"}, {122, 220, "h''", "1"}, {233, 155, "h''", "2"},
-                            {470, 220, "h'''", "1"}, {465, 155, "h'''", "2"}});
-    IndexedLabels(BlueText, {{23, 320, "h'", "1"}, {155, 315, "h'", "2"}, {589, 82, "h", "1"},
-                             {653, 95, "h", "2"}, {23, 195, "h''", "1"}, {143, 140, "h''", "2"},
-                             {365, 195, "h'''", "1"}, {330, 140, "h'''", "2"}});
+    IndexedLabels(RedText, HorizontalRedNames);
+    IndexedLabels(BlueText, HorizontalBlueNames);
     // clang-format on
     SelectTextColour(BlackText);
     Text1_9Page2();
@@ -250,42 +284,10 @@ void ParallelHorizontals() {
 void ParallelFrontals() {
     BuildPairs(Frontals, FrontalsSketch);
     TwoPairs();
-    PrintTextLines(21, Times, Italic, BlueText,
-                   {{40, 280, "f'"},
-                    {142, 330, "f'"},
-                    {569, 87, "f"},
-                    {645, 85, "f"},
-                    {35, 110, "f''"},
-                    {133, 90, "f''"},
-                    {300, 125, "f'''"},
-                    {350, 110, "f'''"}});
-    PrintTextLines(21, Times, Italic, RedText,
-                   {{215, 365, "f'"},
-                    {140, 435, "f'"},
-                    {676, 175, "f"},
-                    {731, 138, "f"},
-                    {227, 180, "f''"},
-                    {130, 170, "f''"},
-                    {405, 225, "f'''"},
-                    {440, 130, "f'''"}});
-    PrintTextLines(16, Times, Regular, RedText,
-                   {{222, 376, "2"},
-                    {147, 446, "1"},
-                    {684, 186, "1"},
-                    {739, 149, "2"},
-                    {234, 191, "2"},
-                    {137, 181, "1"},
-                    {412, 236, "2"},
-                    {447, 141, "1"}});
-    PrintTextLines(16, Times, Regular, BlueText,
-                   {{47, 291, "1"},
-                    {150, 341, "2"},
-                    {576, 98, "1"},
-                    {652, 96, "2"},
-                    {42, 121, "1"},
-                    {140, 101, "2"},
-                    {307, 136, "1"},
-                    {357, 121, "2"}});
+    Texts(21, Italic, BlueText, FrontalBlueNames);
+    Texts(21, Italic, RedText, FrontalRedNames);
+    Texts(16, Regular, RedText, FrontalRedIndices);
+    Texts(16, Regular, BlueText, FrontalBlueIndices);
     SelectTextColour(BlackText);
     Text1_9Page2();
     Text1_9Page4();
@@ -299,26 +301,14 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ThickPen(Red));
     Views.Segment(1, 2);
     Views.Segment(3, 4);
-    Sketch.Line(1, 2);
-    Sketch.Line(3, 4);
+    Sketch.Line(ThickPen(Red), 1, 2);
+    Sketch.Line(ThickPen(Red), 3, 4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
     Sketch.Dots({1, 2, 3, 4}, 2);
-    PrintTextLines(22, Times, Italic, BlackText,
-                   {{215, 363, "A'"},
-                    {70, 433, "B'"},
-                    {212, 156, "A''"},
-                    {68, 117, "B''"},
-                    {372, 155, "A'''"},
-                    {440, 117, "B'''"},
-                    {240, 323, "C'"},
-                    {95, 393, "D'"},
-                    {237, 96, "C''"},
-                    {93, 57, "D''"},
-                    {331, 95, "C'''"},
-                    {400, 57, "D'''"}});
-    PrintTextLines(18, Times, Italic, BlackText, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+    Texts(22, Italic, BlackText, SegmentViewNames);
+    Texts(18, Italic, BlackText, SegmentSketchNames);
     Text1_9Page5();
 }
 
