@@ -87,6 +87,12 @@ constexpr PointFamily PictureHStart{0, LevelCount}, PictureHEnd{PictureHStart.En
 PointTable<PictureWEnd.End()> Picture;
 const View picture(DesignUnits, Picture, Projection::Plan);
 constexpr double ProfilePlansPast = 50, ProfileFrontsPast = 20;
+// The two-view horizontals and frontals stand LevelShare of a trace apart,
+// the horizontals of the pictorial view LevelShare of side 1-4; the
+// profile lines FamilyShare of the frontal trace's end to the horizontal
+// trace's end apart, and the pictorial frontals and profile lines
+// FamilyShare of their sides.
+constexpr double LevelShare = 0.2, FamilyShare = 0.22;
 // The lines lettered (from 0): the fourth horizontal and frontal, the
 // third profile line.
 constexpr int LetteredH = 3, LetteredF = 3, LetteredW = 2;
@@ -172,6 +178,9 @@ constexpr double AxisY = 270, AxisRight = 410;
 // those of planes 5 and 6 start on the left; the right end of plane 1's
 // animated level lines.
 constexpr double LevelLinesRight = 400, LevelLinesLeft = 30, SweepRight = 390;
+// Level lines a sixth of a line apart (plane 1's profile lines, planes 4
+// and 5): the five between its ends.
+constexpr int Sixths = 6;
 // The share of a pictorial side between two neighbouring level lines.
 constexpr double LevelLineShare = 0.141;
 // Plane 1's two-view level lines: horizontals and frontals LevelLinesApart
@@ -379,7 +388,7 @@ void BuildPlane1() {
         P[FStart(k)] = {fStartX, d, PointAtX({mx, AxisY}, kF, fStartX).y};
         P[FEnd(k)] = {fEndX, d, PointAtX({mx, AxisY}, kF, fEndX).y};
 
-        const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - ProfileLinesCloser;
+        const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / Sixths - ProfileLinesCloser;
         const double wx = PlanePoints[TracesMeet].x + (k + 1) * spacing;
         P[WOnFTrace(k)] = {wx, AxisY, PointAtX(FrontalTraceEnd(), kF, wx).y};
         P[WOnHTrace(k)] = {wx, PointAtX(HorizontalTraceEnd(), kH, wx).y, AxisY};
@@ -673,7 +682,7 @@ struct Through {
 void BuildPictorialFamily(PointFamily start, PointFamily end, int a, int b, double k, Through side, Through last) {
     using namespace Plane2Scene;
     for (int i = 0; i < PictureFamilyCount; i++) {
-        const Pt p = PointAt(sheet.Stored(a), sheet.Stored(b), 0.22 * (i + 1));
+        const Pt p = PointAt(sheet.Stored(a), sheet.Stored(b), FamilyShare * (i + 1));
         picture.Set(start(i), p);
         picture.Set(end(i), Meet(p, k, sheet.Stored(side.point), side.slope));
         if (i == PictureFamilyCount - 1) picture.Set(start(i), Meet(p, k, sheet.Stored(last.point), last.slope));
@@ -706,7 +715,7 @@ void BuildPlane2() {
     const double kF = FrontalTraceSlope(), kH = HorizontalTraceSlope();
     const Pt fEnd = FrontalTraceEnd(), hEnd = HorizontalTraceEnd();
     for (int k = 0; k < LevelCount; k++) {
-        const double f = 0.2 * (k + 1);
+        const double f = LevelShare * (k + 1);
         const Pt n = PointAt(TracesMeetOnAxis(), fEnd, f);
         P[HOnTrace(k)] = {n.x, AxisY, n.y};
         P[HEnd(k)] = {hEnd.x, PointAtX({n.x, AxisY}, kH, hEnd.x).y, n.y};
@@ -714,7 +723,7 @@ void BuildPlane2() {
         P[FOnTrace(k)] = {m.x, m.y, AxisY};
         P[FPlanEnd(k)] = {fEnd.x, m.y, PointAtX({m.x, AxisY}, kF, fEnd.x).y};
         P[FFrontEnd(k)] = {Meet({m.x, AxisY}, kF, {0, fEnd.y}, 0).x, m.y, fEnd.y};
-        const double wx = PointAt(fEnd, hEnd, 0.22 * (k + 1)).x;
+        const double wx = PointAt(fEnd, hEnd, FamilyShare * (k + 1)).x;
         if (wx < PlanePoints[TracesMeet].x) P[WOnTrace(k)] = {wx, AxisY, PointAtX(fEnd, kF, wx).y};
         else P[WOnTrace(k)] = {wx, PointAtX(hEnd, kH, wx).y, AxisY};
         P[WPlanEnd(k)] = {wx, hEnd.y + ProfilePlansPast, AxisY};
@@ -723,7 +732,7 @@ void BuildPlane2() {
     const double side1To2 = sheet.Slope(Corner1, Corner2), side2To3 = sheet.Slope(Corner2, Corner3);
     const double side1To4 = sheet.Slope(Corner1, Corner4), side4To3 = sheet.Slope(Corner4, Corner3);
     for (int k = 0; k < LevelCount; k++) {
-        const Pt start = PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), 0.2 * (k + 1));
+        const Pt start = PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), LevelShare * (k + 1));
         picture.Set(PictureHStart(k), start);
         picture.Set(PictureHEnd(k), Meet(start, side1To2, sheet.Stored(Corner2), side2To3));
     }
@@ -853,7 +862,7 @@ void BuildPlane4() {
     using namespace Plane4Scene;
     SetPlane(4);
     for (int k = 0; k < LevelCount; k++) {
-        const double t = (LevelCount - k) / 6.0;
+        const double t = static_cast<double>(LevelCount - k) / Sixths;
         const Pt n = PointAt(TracesMeetOnAxis(), FrontalTraceEnd(), t);
         P[HOnTrace(k)] = {n.x, AxisY, n.y};
         P[HEnd(k)] = {n.x, PlanePoints[HTraceEnd].y, n.y};
@@ -899,7 +908,7 @@ void BuildPlane5() {
     picture.Set(PictureA, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner2), PictureAShare));
     picture.Set(PictureB, PointAt(sheet.Stored(Corner4), sheet.Stored(Corner3), PictureBShare));
     for (int k = 0; k < LevelCount; k++) {
-        const double t = (k + 1) / 6.0;
+        const double t = static_cast<double>(k + 1) / Sixths;
         P[OnAB(k)] = PointAt(P[A], P[B], t);
         picture.Set(PictureHStart(k), PointAt(sheet.Stored(Corner3), sheet.Stored(Corner2), t));
         picture.Set(PictureOnAB(k), PointAt(picture.Stored(PictureA), picture.Stored(PictureB), t));
