@@ -54,6 +54,10 @@ constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
 // of the screen at every size, as a curve's radius kept a step less than an
 // outline's, so that the curve stays inside the outline it touches.
 double DesignLengthOf(const View& view, ScreenLength length);
+// The design offset, across and down, that an offset fixed on the screen
+// spans in the view at this size of the window: a line drawn on past its
+// point by so many steps of the screen along its own slope.
+Pt DesignOffsetOf(const View& view, ScreenOffset offset);
 
 // The arc of a circle between two slopes (as View::Arc), its radius fixed on
 // the screen: the angle mark of a figure, the same size at every scale.

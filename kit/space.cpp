@@ -619,6 +619,8 @@ Pt View::WhereDrawn(Pt p) const {
 
 double DesignLengthOf(const View&, ScreenLength l) { return l.length / Sx(); }
 
+Pt DesignOffsetOf(const View&, ScreenOffset o) { return {o.dx / Sx(), o.dy / Sy()}; }
+
 Pt View::WhereDrawn(Pt p, SymmetricHalf mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);
     return {DesignX(pixel.x), DesignY(pixel.y)};

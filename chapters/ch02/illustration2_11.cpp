@@ -210,19 +210,17 @@ void Construct() {
 }
 }  // namespace TracesScene
 
-// The colour of the opening rule's text, which no other page uses.
-constexpr COLORREF WineText = RGB(110, 0, 20);
-
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
 
 // The marks of a point's two views, front first, outlined in blue: M's
 // filled blue, the others' white.
+constexpr Pen MarkOutline = ThinPen(DarkBlue);
 constexpr Colour MFill = DarkBlue;
 constexpr Colour PointFill = White;
 void Marks(const TwoViews& v, Colour fill, int k) {
-    v.front.Dots(ThinPen(DarkBlue), ColorBrush(fill), {k});
-    v.plan.Dots(ThinPen(DarkBlue), ColorBrush(fill), {k});
+    v.front.Dots(MarkOutline, ColorBrush(fill), {k});
+    v.plan.Dots(MarkOutline, ColorBrush(fill), {k});
 }
 
 // The names of points seen in both views, in Times italic of height h: each
@@ -255,8 +253,9 @@ void Triangle(const View& view, Brush brush, int a, int b, int c) {
 // A patch of a plane in one view: the polygon of the corners filled in
 // brush, its edges in white, so that it wipes the lines its edges run along
 // (a step draws again the lines it keeps).
+constexpr Pen WipingEdgePen = ThinPen(White);
 void PatchWipingItsEdges(const View& view, Brush brush, std::initializer_list<int> corners) {
-    Select(ThinPen(White));
+    Select(WipingEdgePen);
     Select(brush);
     view.Polygon(corners);
 }
@@ -325,7 +324,7 @@ void VisibilityOfPlanes() {
     V.front.Line(HiddenPen, K, MKFrontOnBC);
     V.front.Line(HiddenPen, K, KLFrontOnBC);
     for (int k : {L, K}) Marks(V, PointFill, k);
-    V.front.Dots(ThinPen(DarkBlue), ColorBrush(PointFill), {A, B, C});
+    V.front.Dots(MarkOutline, ColorBrush(PointFill), {A, B, C});
     SelectTextColour(BlackText);
     V.front.Labels(TriangleLabelHeight, Times, Italic, {KFrontName});
 }
@@ -534,30 +533,27 @@ const PageBlock Page1Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
 const PageDescription Page1 = {.height = LargePageBody2,
-                               .colour = WineText,
+                               .colour = BurgundyText,
                                .lines = Page1Rule,
                                .blocks = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page1);
 
-const PageBlock Page2Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Formula, .face = Times, .style = Italic},
-};
-const PageDescription Page2 = {.height = LargePageBody2,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .blocks = Page2Runs,
-                               .setsTextFontHeight = true};
+// Pages 2 and 3: lines of text, then the sought plane's formula in italic.
+constexpr PageBlock FormulaBlock(const PageItems<TextLine>& formula) {
+    return {.height = LargePageBody2, .colour = BlackText, .lines = formula, .face = Times, .style = Italic};
+}
+constexpr PageDescription TextThenFormula(const PageItems<TextLine>& lines, const PageItems<PageBlock>& formula) {
+    return {
+        .height = LargePageBody2, .colour = BlackText, .lines = lines, .blocks = formula, .setsTextFontHeight = true};
+}
+
+const PageBlock Page2Runs[] = {FormulaBlock(Page2Formula)};
+const PageDescription Page2 = TextThenFormula(Page2Lines, Page2Runs);
 MORLIN_PAGE("2.11", Page2);
 
-const PageBlock Page3Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page3Formula, .face = Times, .style = Italic},
-};
-const PageDescription Page3 = {.height = LargePageBody2,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .blocks = Page3Runs,
-                               .setsTextFontHeight = true};
+const PageBlock Page3Runs[] = {FormulaBlock(Page3Formula)};
+const PageDescription Page3 = TextThenFormula(Page3Lines, Page3Runs);
 MORLIN_PAGE("2.11", Page3);
 
 const PageDescription Page4 = {.height = LargePageBody2,

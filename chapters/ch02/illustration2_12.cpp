@@ -68,7 +68,7 @@ void BuildFrontalScene(int turns) {
     P[B] = GivenB + turns * FrontalTurnOfB;
     P[TracesMeet].x = AxisCrossingX(front.Stored(A), front.Stored(B));
     P[TraceEnd].x = P[B].x + TraceOverhang;
-    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront();
+    P[TraceEnd].z = PointAtX(front.Stored(A), SlopeOfABFront(), P[TraceEnd].x).y;
 }
 
 // The horizontally projecting plane through AB after `turns` presses, the
@@ -80,7 +80,7 @@ void BuildHorizontalScene(int turns) {
     P[B] = P[B] + turns * HorizontalTurnOfB;
     P[TracesMeet].x = AxisCrossingX(plan.Stored(A), plan.Stored(B));
     P[TraceEnd].x = P[B].x + TraceOverhang;
-    P[TraceEnd].y = P[A].y + (P[TraceEnd].x - P[A].x) * plan.Slope(A, B);
+    P[TraceEnd].y = PointAtX(plan.Stored(A), plan.Slope(A, B), P[TraceEnd].x).y;
 }
 
 // The level segment after `moves` presses.

@@ -104,23 +104,30 @@ void SetLineM(PointTable<N>& P, const Pt3 (&m)[2]) {
     P[MEnd] = m[1];
 }
 
-// Problem 1: m, the traces, and M'' where m'' meets f'', M' below it on m'.
+// Problems 1 and 2: m, the traces, and M.  The plane projects into the
+// view `main` as its main trace, from where the traces meet the axis to
+// the entry mainEnd (f'' of problem 1, h' of problem 2): M's projection
+// there is where m's projection meets that trace; its other projection
+// lies on m's other projection, on the link line.
+template <std::size_t N>
+void BuildProjectingPlaneScene(PointTable<N>& P, const View& main, int mainEnd, Pt mainEndAt, const View& other,
+                               int otherEnd, Pt otherEndAt, Pt (*tracesMeet)(), int m) {
+    SetLineM(P, LineOfProblems1And2);
+    main.Set(mainEnd, mainEndAt);
+    other.Set(otherEnd, otherEndAt);
+    main.Meet(m, MStart, main.Slope(MStart, MEnd), mainEnd, Slope(tracesMeet(), main.Stored(mainEnd)));
+    other.PointAtX(m, MStart, other.Slope(MStart, MEnd), P[m].x);
+}
+// Problem 1: M'' where m'' meets f'', M' below it on m'.
 void BuildFrontalPlaneScene() {
     using namespace FrontalPlaneScene;
-    SetLineM(P, LineOfProblems1And2);
-    front.Set(FTraceEnd, FrontalFTraceEnd);
-    plan.Set(HTraceEnd, FrontalHTraceEnd);
-    front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
-    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
+    BuildProjectingPlaneScene(P, front, FTraceEnd, FrontalFTraceEnd, plan, HTraceEnd, FrontalHTraceEnd, TracesMeet, M);
 }
-// Problem 2: m, the traces, and M' where m' meets h', M'' above it on m''.
+// Problem 2: M' where m' meets h', M'' above it on m''.
 void BuildHorizontalPlaneScene() {
     using namespace HorizontalPlaneScene;
-    SetLineM(P, LineOfProblems1And2);
-    plan.Set(HTraceEnd, HorizontalHTraceEnd);
-    front.Set(FTraceEnd, HorizontalFTraceEnd);
-    plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
-    front.PointAtX(M, MStart, SlopeOfMFront(front), P[M].x);
+    BuildProjectingPlaneScene(P, plan, HTraceEnd, HorizontalHTraceEnd, front, FTraceEnd, HorizontalFTraceEnd,
+                              TracesMeet, M);
 }
 // Problem 3: m, and M'' where m'' reaches the level plane, M' below it on
 // m'.
@@ -128,7 +135,7 @@ void BuildLevelPlaneScene() {
     using namespace LevelPlaneScene;
     SetLineM(P, LineOfProblem3);
     P[M].z = AxisY - LevelPlaneHeight;
-    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
+    P[M].x = PointAtY(front.Stored(MStart), SlopeOfMFront(front), P[M].z).x;
     plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
 }
 // Problem 4: m and the triangle; M'' where m'' meets the triangle's front

@@ -82,7 +82,7 @@ void LevelLineOnSBC() {
     P[LevelOnSC].x = P[S].x + (P[M].z - P[S].z) / scFront;
     P[LevelOnSC].z = P[M].z;
     const double scPlan = (P[C].y - P[S].y) / (P[C].x - P[S].x);
-    P[LevelOnSC].y = P[S].y + (P[LevelOnSC].x - P[S].x) * scPlan;
+    P[LevelOnSC].y = PointAtX(plan.Stored(S), scPlan, P[LevelOnSC].x).y;
     front.Path(AuxPen, {OnK(P[M].z), front.Stored(LevelOnSC)});
     TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
     Markers<Pt>(front, {OnK(P[M].z)});
@@ -95,7 +95,7 @@ void LevelLineOnSBC() {
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    P[LOnSAC] = {P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan(), P[M].z};
+    P[LOnSAC] = {P[K].x, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), P[K].x).y, P[M].z};
     plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(P[LevelOnSC].y)});
     plan.Path(AuxPen, {LevelOnSC, LOnSAC});
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
@@ -119,7 +119,7 @@ void LineSKInFront() {
 
 void PointTwoOnBase() {
     using namespace CutoutScene;
-    P[SKOnBase].y = P[A].y + (P[SKOnBase].x - P[A].x) * SlopeACPlan();
+    P[SKOnBase].y = PointAtX(plan.Stored(A), SlopeACPlan(), P[SKOnBase].x).y;
     TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
     const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Dot(onBC, Red);
@@ -143,8 +143,8 @@ void PlanOfKAndK1() {
     using namespace CutoutScene;
     const double toC = (P[B].y - P[S].y) / (P[SKOnBase].x - P[S].x);
     const double toNine = (P[SKOnBase].y - P[S].y) / (P[SKOnBase].x - P[S].x);
-    P[KOnSBC] = {P[K].x, P[S].y + (P[K].x - P[S].x) * toC, P[K].z};
-    P[K].y = P[S].y + (P[K].x - P[S].x) * toNine;
+    P[KOnSBC] = {P[K].x, PointAtX(plan.Stored(S), toC, P[K].x).y, P[K].z};
+    P[K].y = PointAtX(plan.Stored(S), toNine, P[K].x).y;
     LeaderLine(plan.Stored(KOnSBC), -100, 50, -125);
     Markers(plan, {K, KOnSBC});
     BlackLabels(plan, 19, Italic, {{KOnSBC, -120, 28, "K'"}, {K, -20, -18, "K'"}});
@@ -177,8 +177,8 @@ void EdgesThroughM() {
 
 void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
-    plan.Set(LOnSA, MiddleX, P[LevelOnSC].y + (MiddleX - P[LevelOnSC].x) * SlopeACPlan());
-    plan.Set(KOnSA, MiddleX, P[K].y + (MiddleX - P[K].x) * SlopeACPlan());
+    plan.Set(LOnSA, MiddleX, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), MiddleX).y);
+    plan.Set(KOnSA, MiddleX, PointAtX(plan.Stored(K), SlopeACPlan(), MiddleX).y);
     plan.Path(ErasePen, {KOnSA, LOnSA});
     plan.Path(EdgePen, {LOnSAC, LOnSA});
     plan.Path(EdgePen, {K, KOnSA});

@@ -4,6 +4,8 @@
 // for each vertex P the line AP meets BF in an auxiliary point, whose
 // frontal projection lies on B''F'', and P'' lies on the line from A''
 // through it.
+#include <iterator>
+
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
@@ -160,8 +162,9 @@ void AuxiliaryLineBF() {
     Text2_4Page2();
 }
 
-// The runs of the vertices, five presses each.
-void VertexRuns() { VertexRunStep(Runs[StepRepeat() / 5], StepRepeat() % 5); }
+// The runs of the vertices, PressesPerRun presses each.
+constexpr int PressesPerRun = 5;
+void VertexRuns() { VertexRunStep(Runs[StepRepeat() / PressesPerRun], StepRepeat() % PressesPerRun); }
 
 void CompletedPolygon() {
     front.Line(OutlinePen, F, E);
@@ -191,11 +194,10 @@ void CompletedPolygon() {
                   {Aux3, Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, AuxiliaryLineBF, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
-                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
-                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, CompletedPolygon};
-// clang-format on
+constexpr StepRoutine Opening[] = {Given, AuxiliaryLineBF};
+constexpr StepRoutine EachPress[] = {VertexRuns};
+constexpr StepRoutine Closing[] = {CompletedPolygon};
+constexpr auto Steps = StepsWithRepeatedGroup<std::size(Runs) * PressesPerRun>(Opening, EachPress, Closing);
 
 }  // namespace
 

@@ -240,7 +240,7 @@ void HorizontalsInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
     for (double z = P[A].z - 10; z > P[B].z; z -= 10) {
         const double x = P[A].x + (z - P[A].z) / SlopeABFront();
-        const double y = P[A].y + (x - P[A].x) * SlopeABPlan();
+        const double y = PointAtX(plan.Stored(A), SlopeABPlan(), x).y;
         plan.Line(Pt{x, y}, Pt{P[C].x, y + (P[C].x - x) * SlopeHorizontalPlan()});
     }
     RemoveClip();
@@ -322,7 +322,7 @@ void FrontalsInFront() {
     ClipToTriangles({&front}, PlaneABC);
     for (double y = P[C].y; y < P[B].y; y += 10) {
         const double x = P[B].x + (y - P[B].y) / SlopeBCPlan();
-        const double z = P[B].z + (x - P[B].x) * SlopeBCFront();
+        const double z = PointAtX(front.Stored(B), SlopeBCFront(), x).y;
         front.Line(Pt{x, z}, Pt{P[A].x, z + (P[A].x - x) * SlopeFrontalFront()});
     }
     RemoveClip();

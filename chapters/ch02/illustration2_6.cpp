@@ -8,6 +8,7 @@
 // through a line AB, one per two presses: steps 29 and 30 run five times);
 // plane 6 (31-32, horizontal plane of level).
 #include <cmath>
+#include <iterator>
 
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
@@ -59,26 +60,117 @@ const View picture(DesignUnits, Picture, Projection::Plan);
 // The answer's B on h0 and A on f0.
 constexpr int PictureB = OnSide21(1), PictureA = OnSide13(HatchCount - 2);
 }  // namespace Plane1Scene
-// The own points of planes 2-6: plane 5's line AB in the two-view drawing
-// (only their xs) and in the pictorial view; and, each in a table of its
-// own, the run of pictorial level lines (an entry for each line's start and
-// one for its end) and the run of two-view level lines (a family that needs
-// two entries a line takes them in pairs).
-namespace LaterPlanesScene {
-constexpr int RunLength = 10;
-enum : int { B, A, PictureB, PictureA, PointCount };
-PointTable<PointCount> P;
-PointTable<RunLength> PictureLines, LevelLines;
-const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
-// The level line each drawing letters, by its line of the family (from 0,
-// as the family's loop counts its lines): plane 2's horizontal h,
-// frontal f (its pair of entries from 2 f on) and profile line w, and
-// plane 4's horizontal h.
-constexpr int HOfPlane2 = 3;
-constexpr int FOfPlane2 = 3;
-constexpr int WOfPlane2 = 2;
-constexpr int HOfPlane4 = 1;
-}  // namespace LaterPlanesScene
+// The own points of planes 2-6, each plane's in a scene of its own: in
+// space, seen in the front (x, z) and the plan (x, y) of the two-view
+// drawing, and in the pictorial view (x, y of the sheet).
+//
+// Plane 2, of general position.  In space: four horizontals, each by its
+// point N on the frontal trace (on the axis in the plan) and its end above
+// the horizontal trace's end; four frontals, each by its point M on the
+// horizontal trace (on the axis in the front), the end of its plan below
+// the frontal trace's end and the end of its front level with it; four
+// profile lines, each by its point W on a trace and the ends of its plan
+// and its front, ProfilePlansPast below the horizontal trace's end and
+// ProfileFrontsPast above the frontal trace's end.  In the pictorial view:
+// four horizontals, five frontals and five profile lines by their ends.
+namespace Plane2Scene {
+constexpr int LevelCount = 4, PictureFamilyCount = 5;
+constexpr PointFamily HOnTrace{0, LevelCount}, HEnd{HOnTrace.End(), LevelCount}, FOnTrace{HEnd.End(), LevelCount},
+    FPlanEnd{FOnTrace.End(), LevelCount}, FFrontEnd{FPlanEnd.End(), LevelCount}, WOnTrace{FFrontEnd.End(), LevelCount},
+    WPlanEnd{WOnTrace.End(), LevelCount}, WFrontEnd{WPlanEnd.End(), LevelCount};
+PointTable<WFrontEnd.End()> P;
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+constexpr PointFamily PictureHStart{0, LevelCount}, PictureHEnd{PictureHStart.End(), LevelCount},
+    PictureFStart{PictureHEnd.End(), PictureFamilyCount}, PictureFEnd{PictureFStart.End(), PictureFamilyCount},
+    PictureWStart{PictureFEnd.End(), PictureFamilyCount}, PictureWEnd{PictureWStart.End(), PictureFamilyCount};
+PointTable<PictureWEnd.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+constexpr double ProfilePlansPast = 50, ProfileFrontsPast = 20;
+// The two-view horizontals and frontals stand LevelShare of a trace apart,
+// the horizontals of the pictorial view LevelShare of side 1-4; the
+// profile lines FamilyShare of the frontal trace's end to the horizontal
+// trace's end apart, and the pictorial frontals and profile lines
+// FamilyShare of their sides.
+constexpr double LevelShare = 0.2, FamilyShare = 0.22;
+// The lines lettered (from 0): the fourth horizontal and frontal, the
+// third profile line.
+constexpr int LetteredH = 3, LetteredF = 3, LetteredW = 2;
+}  // namespace Plane2Scene
+
+// Plane 3, horizontally projecting: six horizontals, each by its point on
+// the frontal trace and its end above the horizontal trace's end,
+// ProjectingHorizontalsApart apart up from the axis; in the pictorial view
+// six horizontals PictureHorizontalsApart apart up from side 1-2.  The
+// names of the horizontals' plan and front stand at places of their own.
+namespace Plane3Scene {
+constexpr int LevelCount = 6;
+constexpr PointFamily HOnTrace{0, LevelCount}, HEnd{HOnTrace.End(), LevelCount};
+PointTable<HEnd.End()> P;
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+constexpr PointFamily PictureHStart{0, LevelCount}, PictureHEnd{PictureHStart.End(), LevelCount};
+PointTable<PictureHEnd.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+constexpr double ProjectingHorizontalsApart = 35, PictureHorizontalsApart = 20;
+constexpr Pt PlanNamePlace{295, 470}, FrontNamePlace{250, 28};
+}  // namespace Plane3Scene
+
+// Plane 4, frontally projecting: five horizontals, each by its point on the
+// frontal trace (a sixth of the trace apart) and its end level with the
+// horizontal trace's end; in the pictorial view five horizontals from
+// side 1-2 (a sixth of it apart), each PictureHRun across and down.
+namespace Plane4Scene {
+constexpr int LevelCount = 5;
+constexpr PointFamily HOnTrace{0, LevelCount}, HEnd{HOnTrace.End(), LevelCount};
+PointTable<HEnd.End()> P;
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+constexpr PointFamily PictureHStart{0, LevelCount};
+PointTable<PictureHStart.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+constexpr Pt PictureHRun{105, 105};
+// The horizontal lettered (from 0), and the leader from its front to its
+// name as offsets from that point.
+constexpr int LetteredH = 1;
+constexpr Pt LeaderBend{-30, -30}, LeaderEnd{-60, -30};
+}  // namespace Plane4Scene
+
+// Plane 5, profile-projecting: its line AB, B on the horizontal trace and
+// A on the frontal trace (the shares BShare and AShare of the way from the
+// frontal trace's end to the horizontal trace's end), and the five
+// horizontals through AB, a sixth of it apart.  In the pictorial view: A
+// and B (PictureAShare of side 1-2, PictureBShare of side 4-3), the five
+// horizontals of the plane from side 3-2 (a sixth of it apart), each
+// PictureHRun to the left, and their points on AB.
+namespace Plane5Scene {
+constexpr int LevelCount = 5;
+enum : int { A, B, SingleCount };
+constexpr PointFamily OnAB{SingleCount, LevelCount};
+PointTable<OnAB.End()> P;
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+constexpr double AShare = 0.6, BShare = 0.3;
+enum : int { PictureA, PictureB, PictureSingleCount };
+constexpr PointFamily PictureHStart{PictureSingleCount, LevelCount}, PictureOnAB{PictureHStart.End(), LevelCount};
+PointTable<PictureOnAB.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+constexpr double PictureAShare = 0.75, PictureBShare = 0.25, PictureHRun = 155;
+}  // namespace Plane5Scene
+
+// Plane 6, a horizontal plane of level: three of its lines, each by its
+// ends on the left and the right of the plan at the shares of the plan's
+// depth below the axis that LevelLineEnds gives; the same shares of
+// sides 1-4 and 2-3 give their ends in the pictorial view.
+namespace Plane6Scene {
+constexpr double LevelLineEnds[][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
+constexpr int LineCount = static_cast<int>(std::size(LevelLineEnds));
+constexpr PointFamily Start{0, LineCount}, End{Start.End(), LineCount};
+PointTable<End.End()> P;
+const View plan(DesignUnits, P, Projection::Plan);
+PointTable<End.End()> Picture;
+const View picture(DesignUnits, Picture, Projection::Plan);
+}  // namespace Plane6Scene
 // The projection axis of the two-view drawings, from the window's left
 // edge to x AxisRight.
 constexpr double AxisY = 270, AxisRight = 410;
@@ -86,6 +178,9 @@ constexpr double AxisY = 270, AxisRight = 410;
 // those of planes 5 and 6 start on the left; the right end of plane 1's
 // animated level lines.
 constexpr double LevelLinesRight = 400, LevelLinesLeft = 30, SweepRight = 390;
+// Level lines a sixth of a line apart (plane 1's profile lines, planes 4
+// and 5): the five between its ends.
+constexpr int Sixths = 6;
 // The share of a pictorial side between two neighbouring level lines.
 constexpr double LevelLineShare = 0.141;
 // Plane 1's two-view level lines: horizontals and frontals LevelLinesApart
@@ -108,14 +203,20 @@ constexpr double SweepFrameStep = 5, HorizontalSweepTop = 70, FrontalSweepBottom
 // The pictorial view: its origin and the ends of its axes X and Y, set
 // with the plane.
 Pt PictureOrigin, AxisXEnd, AxisYEnd;
-// The sides of plane 2 in the pictorial view, along
-// which its families of level lines run.
-double Side2To3, Side1To4, Side4To3;
+// Plane 1's pictorial frame: its origin, its axes X and Y at their angles
+// below the level (X to the left, Y to the right) and their lengths, the
+// axis Z up to Plane1AxisZTop; its triangle's corners on the axes X, Y and
+// Z at their distances from the origin.
+constexpr Pt Plane1Origin{680, 170};
+constexpr double Plane1AxisXAngle = 7.17, Plane1AxisYAngle = 41.42, Plane1AxisXLength = 150, Plane1AxisYLength = 100,
+                 Plane1AxisZTop = 20;
+constexpr double Plane1CornerOnX = 100, Plane1CornerOnY = 55, Plane1CornerOnZ = 115;
+// The pictorial frame of planes 2-6: its origin, the ends of its axes X and
+// Y, the axis Z up to PictureAxisZTop.
+constexpr Pt PlanesOrigin{680, 155}, PlanesAxisXEnd{530, 155}, PlanesAxisYEnd{750, 225};
+constexpr double PictureAxisZTop = 5;
 
 constexpr Pen EraseThickPen = ThickPen(White);
-
-// The repeat counter of steps 29 and 30 (the horizontals of plane 5).
-short RepeatJ = 0;
 
 // The whole sheet in design units: the plane's entries as the pictorial
 // view and the plan keep them (x, y), the front views as free points (x, z)
@@ -177,7 +278,6 @@ const BaseLabels PlaneLabels[7] = {
 };
 // clang-format on
 
-int CurrentPlane = 1;
 
 // A letter and its subscript "0" at a point plus offsets.
 void NameWithZero(Pt at, const Named& n, double h, double subH) {
@@ -258,19 +358,19 @@ Pt SharesAlong(int a, int b, int shares) {
 void BuildPlane1() {
     using namespace Plane1Scene;
     SetTraces(1);
-    const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
-    const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
-    PictureOrigin = {680, 170};
-    AxisXEnd.x = PictureOrigin.x - 150 * c7;
-    AxisXEnd.y = PictureOrigin.y + 150 * s7;
-    AxisYEnd.x = PictureOrigin.x + 100 * c41;
-    AxisYEnd.y = PictureOrigin.y + 100 * s41;
-    PlanePoints[Corner1].x = PictureOrigin.x - 100 * c7;
-    PlanePoints[Corner1].y = PictureOrigin.y + 100 * s7;
-    PlanePoints[Corner2].x = PictureOrigin.x + 55 * c41;
-    PlanePoints[Corner2].y = PictureOrigin.y + 55 * s41;
+    const double cx = std::cos(Radians(Plane1AxisXAngle)), sx = std::sin(Radians(Plane1AxisXAngle));
+    const double cy = std::cos(Radians(Plane1AxisYAngle)), sy = std::sin(Radians(Plane1AxisYAngle));
+    PictureOrigin = Plane1Origin;
+    AxisXEnd.x = PictureOrigin.x - Plane1AxisXLength * cx;
+    AxisXEnd.y = PictureOrigin.y + Plane1AxisXLength * sx;
+    AxisYEnd.x = PictureOrigin.x + Plane1AxisYLength * cy;
+    AxisYEnd.y = PictureOrigin.y + Plane1AxisYLength * sy;
+    PlanePoints[Corner1].x = PictureOrigin.x - Plane1CornerOnX * cx;
+    PlanePoints[Corner1].y = PictureOrigin.y + Plane1CornerOnX * sx;
+    PlanePoints[Corner2].x = PictureOrigin.x + Plane1CornerOnY * cy;
+    PlanePoints[Corner2].y = PictureOrigin.y + Plane1CornerOnY * sy;
     PlanePoints[Corner3].x = PictureOrigin.x;
-    PlanePoints[Corner3].y = PictureOrigin.y - 115;
+    PlanePoints[Corner3].y = PictureOrigin.y - Plane1CornerOnZ;
 
     const double kF = FrontalTraceSlope(), kH = HorizontalTraceSlope();
     for (int k = 0; k < LevelCount; k++) {
@@ -288,7 +388,7 @@ void BuildPlane1() {
         P[FStart(k)] = {fStartX, d, PointAtX({mx, AxisY}, kF, fStartX).y};
         P[FEnd(k)] = {fEndX, d, PointAtX({mx, AxisY}, kF, fEndX).y};
 
-        const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - ProfileLinesCloser;
+        const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / Sixths - ProfileLinesCloser;
         const double wx = PlanePoints[TracesMeet].x + (k + 1) * spacing;
         P[WOnFTrace(k)] = {wx, AxisY, PointAtX(FrontalTraceEnd(), kF, wx).y};
         P[WOnHTrace(k)] = {wx, PointAtX(HorizontalTraceEnd(), kH, wx).y, AxisY};
@@ -309,7 +409,7 @@ void BuildPlane1() {
 void DrawBase1(bool labels) {
     sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
     sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 20});
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, Plane1AxisZTop});
     sheet.Line(PictureOrigin, AxisYEnd);
     Select(PaleGreenBrush);
     PlaneTraces(1);
@@ -322,11 +422,10 @@ void DrawBase1(bool labels) {
 
 // Planes 2-6: the frame, the traces and the pictorial corners.
 void SetPlane(int plane) {
-    CurrentPlane = plane;
     SetTraces(plane);
-    PictureOrigin = {680, 155};
-    AxisXEnd = {530, 155};
-    AxisYEnd = {750, 225};
+    PictureOrigin = PlanesOrigin;
+    AxisXEnd = PlanesAxisXEnd;
+    AxisYEnd = PlanesAxisYEnd;
     for (int k = 0; k < 4; k++) {
         PlanePoints[Corner1 + k].x = PictureOrigin.x + Planes[plane].corner[k][0];
         PlanePoints[Corner1 + k].y = PictureOrigin.y + Planes[plane].corner[k][1];
@@ -342,19 +441,13 @@ void DrawBase(int plane) {
         sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
     sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
     sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 5});
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, PictureAxisZTop});
     sheet.Line(PictureOrigin, AxisYEnd);
     PlaneTraces(plane);
     const int* o = p.outline;
     sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
     for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{PlanePoints[o[k]].x, PlanePoints[o[k]].y});
     LabelBase(plane);
-}
-
-void StartPlane(int plane) {
-    SetPlane(plane);
-    ClearScreen();
-    DrawBase(plane);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
@@ -582,309 +675,352 @@ struct Through {
     int point;
     double slope;
 };
-// The five lines of a pictorial family from P = a + f (b - a) to the
+// The five lines of a pictorial family of plane 2 into the entries from
+// `start` and `end`: from P = a + f (b - a) (f = 0.22, 0.44, ...) to the
 // meeting of the line of slope k through P with the side; the last
 // (f = 1.1) starts on the line `last`.
-void PictorialFamily(int a, int b, double k, Through side, Through last) {
-    using namespace LaterPlanesScene;
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (int i = 0; i < 5; i++) {
-        const double f = 0.22 * (i + 1);
-        const int p = 2 * i;
-        pictureLines.Set(p, PointAt(sheet.Stored(a), sheet.Stored(b), f));
-        const Pt onSide = Meet({PictureLines[p].x, PictureLines[p].y}, k,
-                               {PlanePoints[side.point].x, PlanePoints[side.point].y}, side.slope);
-        PictureLines[p + 1].x = onSide.x;
-        PictureLines[p + 1].y = onSide.y;
-        if (i == 4) {
-            const Pt onLastSide = Meet({PictureLines[p].x, PictureLines[p].y}, k,
-                                       {PlanePoints[last.point].x, PlanePoints[last.point].y}, last.slope);
-            PictureLines[p].x = onLastSide.x;
-            PictureLines[p].y = onLastSide.y;
-        }
-        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
+void BuildPictorialFamily(PointFamily start, PointFamily end, int a, int b, double k, Through side, Through last) {
+    using namespace Plane2Scene;
+    for (int i = 0; i < PictureFamilyCount; i++) {
+        const Pt p = PointAt(sheet.Stored(a), sheet.Stored(b), FamilyShare * (i + 1));
+        picture.Set(start(i), p);
+        picture.Set(end(i), Meet(p, k, sheet.Stored(side.point), side.slope));
+        if (i == PictureFamilyCount - 1) picture.Set(start(i), Meet(p, k, sheet.Stored(last.point), last.slope));
     }
-    for (int i = 0; i < 4; i++) sheet.Dots({Pt{PictureLines[2 * i].x, PictureLines[2 * i].y}}, 3);
+}
+// The five lines of a pictorial family of plane 2, in the thin red pen,
+// the first four starts dotted.
+void PictorialFamily(PointFamily start, PointFamily end) {
+    using namespace Plane2Scene;
+    Select(ColorBrush(White));
+    for (int i = 0; i < PictureFamilyCount; i++) picture.Line(ThinPen(Red), start(i), end(i));
+    for (int i = 0; i < PictureFamilyCount - 1; i++) picture.Dot(start(i), 3);
 }
 
-// "h'", "h''" and the like with their index "j" (22 and 16 italic).
+// "h'", "h''" and the like with their index "j" (22 and 16 italic), at a
+// free point or at an entry of a view.
 void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
     sheet.Labels(22, Times, Italic, {{{at.x, at.y}, nameOffset.x, nameOffset.y, name}});
     sheet.Labels(16, Times, Italic, {{{at.x, at.y}, indexOffset.x, indexOffset.y, "j"}});
 }
+void LevelName(const View& view, int at, Pt nameOffset, const char* name, Pt indexOffset) {
+    view.Labels(22, Times, Italic, {LabelAt(at, nameOffset, name)});
+    view.Labels(16, Times, Italic, {LabelAt(at, indexOffset, "j")});
+}
+
+// Plane 2: its traces and frame, and its level lines in both drawings.
+void BuildPlane2() {
+    using namespace Plane2Scene;
+    SetPlane(2);
+    const double kF = FrontalTraceSlope(), kH = HorizontalTraceSlope();
+    const Pt fEnd = FrontalTraceEnd(), hEnd = HorizontalTraceEnd();
+    for (int k = 0; k < LevelCount; k++) {
+        const double f = LevelShare * (k + 1);
+        const Pt n = PointAt(TracesMeetOnAxis(), fEnd, f);
+        P[HOnTrace(k)] = {n.x, AxisY, n.y};
+        P[HEnd(k)] = {hEnd.x, PointAtX({n.x, AxisY}, kH, hEnd.x).y, n.y};
+        const Pt m = PointAt(TracesMeetOnAxis(), hEnd, f);
+        P[FOnTrace(k)] = {m.x, m.y, AxisY};
+        P[FPlanEnd(k)] = {fEnd.x, m.y, PointAtX({m.x, AxisY}, kF, fEnd.x).y};
+        P[FFrontEnd(k)] = {Meet({m.x, AxisY}, kF, {0, fEnd.y}, 0).x, m.y, fEnd.y};
+        const double wx = PointAt(fEnd, hEnd, FamilyShare * (k + 1)).x;
+        if (wx < PlanePoints[TracesMeet].x) P[WOnTrace(k)] = {wx, AxisY, PointAtX(fEnd, kF, wx).y};
+        else P[WOnTrace(k)] = {wx, PointAtX(hEnd, kH, wx).y, AxisY};
+        P[WPlanEnd(k)] = {wx, hEnd.y + ProfilePlansPast, AxisY};
+        P[WFrontEnd(k)] = {wx, AxisY, fEnd.y - ProfileFrontsPast};
+    }
+    const double side1To2 = sheet.Slope(Corner1, Corner2), side2To3 = sheet.Slope(Corner2, Corner3);
+    const double side1To4 = sheet.Slope(Corner1, Corner4), side4To3 = sheet.Slope(Corner4, Corner3);
+    for (int k = 0; k < LevelCount; k++) {
+        const Pt start = PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), LevelShare * (k + 1));
+        picture.Set(PictureHStart(k), start);
+        picture.Set(PictureHEnd(k), Meet(start, side1To2, sheet.Stored(Corner2), side2To3));
+    }
+    BuildPictorialFamily(PictureFStart, PictureFEnd, Corner1, Corner2, side1To4, {Corner4, side4To3},
+                         {Corner2, side2To3});
+    BuildPictorialFamily(PictureWStart, PictureWEnd, Corner2, Corner1, side2To3, {Corner4, side4To3},
+                         {Corner1, side1To4});
+}
+
+void StartPlane2() {
+    BuildPlane2();
+    ClearScreen();
+    DrawBase(2);
+}
 
 void SecondPlane() {
-    StartPlane(2);
+    StartPlane2();
     Text2_6Page6(1);
 }
 
 void LevelLinesInPicture() {
-    using namespace LaterPlanesScene;
-    const double side1To2 = sheet.Slope(Corner1, Corner2);
-    Side2To3 = sheet.Slope(Corner2, Corner3);
-    Side1To4 = sheet.Slope(Corner1, Corner4);
+    using namespace Plane2Scene;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 0; i < 4; i++) {
-        const int p = 2 * i;
-        pictureLines.Set(p, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), 0.2 * (i + 1)));
-        const Pt onSide2To3 = Meet({PictureLines[p].x, PictureLines[p].y}, side1To2,
-                                   {PlanePoints[Corner2].x, PlanePoints[Corner2].y}, Side2To3);
-        PictureLines[p + 1].x = onSide2To3.x;
-        PictureLines[p + 1].y = onSide2To3.y;
-        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
-        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 3);
+    for (int k = 0; k < LevelCount; k++) {
+        picture.Line(PictureHStart(k), PictureHEnd(k));
+        picture.Dot(PictureHStart(k), 3);
     }
 }
 
 void HorizontalsOfSecondPlane() {
-    using namespace LaterPlanesScene;
-    for (int i = 0; i < 4; i++) {
-        const double f = 0.2 * (i + 1);
-        const int k = i;
-        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
-        LevelLines[k].z = AxisY + f * (PlanePoints[FTraceEnd].z - AxisY);
-        LevelLines[k].y = AxisY + HorizontalTraceSlope() * (PlanePoints[HTraceEnd].x - LevelLines[k].x);
-        Select(ThickPen(Red));
-        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].z});
-        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].y});
-        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
-        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
+    using namespace Plane2Scene;
+    for (int k = 0; k < LevelCount; k++) {
+        front.Line(ThickPen(Red), HOnTrace(k), HEnd(k));
+        plan.Line(ThickPen(Red), HOnTrace(k), HEnd(k));
+        sheet.Line(LinkPen, front.Stored(HOnTrace(k)), plan.Stored(HOnTrace(k)));
+        front.Dots(ThinPen(Red), NoBrush, {HOnTrace(k)});
+        plan.Dot(HOnTrace(k), 3);
     }
-    LevelName({LevelLines[HOfPlane2].x, 400}, {140, 0}, "h'", {152, 10});
-    LevelName({LevelLines[HOfPlane2].x, LevelLines[HOfPlane2].z}, {140, -28}, "h''", {152, -18});
+    LevelName(plan, HOnTrace(LetteredH), {140, 130}, "h'", {152, 140});
+    LevelName(front, HOnTrace(LetteredH), {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
-    StartPlane(2);
-    Side4To3 = sheet.Slope(Corner4, Corner3);
-    PictorialFamily(Corner1, Corner2, Side1To4, {Corner4, Side4To3}, {Corner2, Side2To3});
+    using namespace Plane2Scene;
+    StartPlane2();
+    PictorialFamily(PictureFStart, PictureFEnd);
     Text2_6Page6(2);
 }
 
 void FrontalsOfSecondPlane() {
-    using namespace LaterPlanesScene;
-    for (int i = 0; i < 4; i++) {
-        const double f = 0.2 * (i + 1);
-        const int k = 2 * i;
-        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
-        LevelLines[k].y = AxisY + f * (PlanePoints[HTraceEnd].y - AxisY);
-        const Pt onFrontalTrace = Meet({LevelLines[k].x, AxisY}, FrontalTraceSlope(), {0, PlanePoints[FTraceEnd].z}, 0);
-        LevelLines[k + 1].x = onFrontalTrace.x;
-        Select(ThickPen(Red));
-        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{PlanePoints[FTraceEnd].x, LevelLines[k].y});
-        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{LevelLines[k + 1].x, PlanePoints[FTraceEnd].z});
-        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
-        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
+    using namespace Plane2Scene;
+    for (int k = 0; k < LevelCount; k++) {
+        plan.Line(ThickPen(Red), FOnTrace(k), FPlanEnd(k));
+        front.Line(ThickPen(Red), FOnTrace(k), FFrontEnd(k));
+        sheet.Line(LinkPen, plan.Stored(FOnTrace(k)), front.Stored(FOnTrace(k)));
+        plan.Dots(ThinPen(Red), NoBrush, {FOnTrace(k)});
+        front.Dot(FOnTrace(k), 3);
     }
-    LevelName({PlanePoints[TracesMeet].x, LevelLines[2 * FOfPlane2].y}, {40, 5}, "f'", {48, 15});
-    LevelName({LevelLines[2 * FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
+    // f' above the traces' meeting point, level with the lettered frontal.
+    LevelName({PlanePoints[TracesMeet].x, plan.Stored(FOnTrace(LetteredF)).y}, {40, 5}, "f'", {48, 15});
+    LevelName(front, FOnTrace(LetteredF), {-40, -115}, "f''", {-32, -105});
 }
 
 void ProfileLinesOfSecondPlanePage() {
-    StartPlane(2);
-    PictorialFamily(Corner2, Corner1, Side2To3, {Corner4, Side4To3}, {Corner1, Side1To4});
+    using namespace Plane2Scene;
+    StartPlane2();
+    PictorialFamily(PictureWStart, PictureWEnd);
     Text2_6Page6(3);
 }
 
 void ProfileLinesOfSecondPlane() {
-    using namespace LaterPlanesScene;
-    for (int i = 0; i < 4; i++) {
-        const int k = i;
-        LevelLines[k].x = PlanePoints[FTraceEnd].x +
-                          0.22 * (i + 1) * (PlanePoints[HTraceEnd].x - PlanePoints[FTraceEnd].x);
-        if (LevelLines[k].x < PlanePoints[TracesMeet].x) {
-            LevelLines[k].y = AxisY;
-            LevelLines[k].z = PlanePoints[FTraceEnd].z +
-                              FrontalTraceSlope() * (LevelLines[k].x - PlanePoints[FTraceEnd].x);
-        } else {
-            LevelLines[k].y = PlanePoints[HTraceEnd].y +
-                              HorizontalTraceSlope() * (LevelLines[k].x - PlanePoints[HTraceEnd].x);
-            LevelLines[k].z = AxisY;
-        }
-        Select(ThickPen(Red));
-        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, PlanePoints[HTraceEnd].y + 50});
-        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, PlanePoints[FTraceEnd].z - 20});
-        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
-        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
-        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
+    using namespace Plane2Scene;
+    for (int k = 0; k < LevelCount; k++) {
+        plan.Line(ThickPen(Red), WOnTrace(k), WPlanEnd(k));
+        front.Line(ThickPen(Red), WOnTrace(k), WFrontEnd(k));
+        sheet.Line(LinkPen, plan.Stored(WOnTrace(k)), front.Stored(WOnTrace(k)));
+        plan.Dots(ThinPen(Red), NoBrush, {WOnTrace(k)});
+        front.Dot(WOnTrace(k), 3);
     }
-    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].z}, {8, -140}, "w''", {19, -130});
-    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].y}, {8, 70}, "w'", {19, 80});
+    LevelName(front, WOnTrace(LetteredW), {8, -140}, "w''", {19, -130});
+    LevelName(plan, WOnTrace(LetteredW), {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
+void BuildPlane3() {
+    using namespace Plane3Scene;
+    SetPlane(3);
+    for (int k = 0; k < LevelCount; k++) {
+        const double h = AxisY - ProjectingHorizontalsApart * (k + 1);
+        P[HOnTrace(k)] = {PlanePoints[TracesMeet].x, AxisY, h};
+        P[HEnd(k)] = {PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y, h};
+        const double up = PictureHorizontalsApart * (k + 1);
+        picture.Set(PictureHStart(k), {PlanePoints[Corner1].x, PlanePoints[Corner1].y - up});
+        picture.Set(PictureHEnd(k), {PlanePoints[Corner2].x, PlanePoints[Corner2].y - up});
+    }
+}
+
 void HorizontallyProjectingPlane() {
-    StartPlane(3);
+    BuildPlane3();
+    ClearScreen();
+    DrawBase(3);
     Text2_6Page7();
 }
 
 void LevelLinesOfProjectingPlaneInPicture() {
+    using namespace Plane3Scene;
     Select(MarkPen);
     Select(ColorBrush(White));
-    for (int k = 1; k <= 6; k++) {
-        sheet.Line(Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k},
-                   Pt{PlanePoints[Corner2].x, PlanePoints[Corner2].y - 20 * k});
-        sheet.Dots({Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k}}, 2);
+    for (int k = 0; k < LevelCount; k++) {
+        picture.Line(PictureHStart(k), PictureHEnd(k));
+        picture.Dot(PictureHStart(k), 2);
     }
 }
 
 void FrontalsOfProjectingPlane() {
-    for (int k = 1; k <= 6; k++) sheet.Line(TracePen, Pt{100, AxisY - 35 * k}, Pt{380, AxisY - 35 * k});
-    for (int k = 1; k <= 6; k++) sheet.Dots(MarkPen, NoBrush, {{100, AxisY - 35 * k}});
-    sheet.Dots({Pt{100, AxisY}}, 3);
-    LevelName({295, 470}, {0, 0}, "h' =", {12, 10});
-    LevelName({250, 28}, {0, 0}, "h''", {11, 10});
+    using namespace Plane3Scene;
+    for (int k = 0; k < LevelCount; k++) front.Line(TracePen, HOnTrace(k), HEnd(k));
+    for (int k = 0; k < LevelCount; k++) front.Dots(MarkPen, NoBrush, {HOnTrace(k)});
+    plan.Dot(HOnTrace(0), 3);
+    LevelName(PlanNamePlace, {0, 0}, "h' =", {12, 10});
+    LevelName(FrontNamePlace, {0, 0}, "h''", {11, 10});
 }
 
 // ------------------------------------- plane 4, frontally projecting
+void BuildPlane4() {
+    using namespace Plane4Scene;
+    SetPlane(4);
+    for (int k = 0; k < LevelCount; k++) {
+        const double t = static_cast<double>(LevelCount - k) / Sixths;
+        const Pt n = PointAt(TracesMeetOnAxis(), FrontalTraceEnd(), t);
+        P[HOnTrace(k)] = {n.x, AxisY, n.y};
+        P[HEnd(k)] = {n.x, PlanePoints[HTraceEnd].y, n.y};
+        picture.Set(PictureHStart(k), PointAt(sheet.Stored(Corner1), sheet.Stored(Corner2), t));
+    }
+}
+
 void FrontallyProjectingPlane() {
-    StartPlane(4);
+    BuildPlane4();
+    ClearScreen();
+    DrawBase(4);
     Text2_6Page8();
 }
 
 void LevelLinesOfFrontallyProjectingPlane() {
-    using namespace LaterPlanesScene;
+    using namespace Plane4Scene;
     Select(MarkPen);
     Select(ColorBrush(White));
-    for (int i = 1; i <= 5; i++) {
-        const int p = i - 1;
-        PictureLines[p].x = (i * PlanePoints[Corner1].x + (6 - i) * PlanePoints[Corner2].x) / 6;
-        PictureLines[p].y = (i * PlanePoints[Corner1].y + (6 - i) * PlanePoints[Corner2].y) / 6;
-        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x + 105, PictureLines[p].y + 105});
-        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
+    for (int k = 0; k < LevelCount; k++) {
+        const Pt start = picture.Stored(PictureHStart(k));
+        picture.Line(start, start + PictureHRun);
+        picture.Dot(PictureHStart(k), 2);
     }
-    for (int i = 1; i <= 5; i++) {
-        const int k = i - 1;
-        LevelLines[k].x = (i * PlanePoints[TracesMeet].x + (6 - i) * PlanePoints[FTraceEnd].x) / 6;
-        LevelLines[k].z = (i * AxisY + (6 - i) * PlanePoints[FTraceEnd].z) / 6;
-        sheet.Line(TracePen, Pt{LevelLines[k].x, 540}, Pt{LevelLines[k].x, AxisY});
-        sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, AxisY}});
-        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
+    for (int k = 0; k < LevelCount; k++) {
+        plan.Line(TracePen, HEnd(k), HOnTrace(k));
+        plan.Dots(MarkPen, NoBrush, {HOnTrace(k)});
+        front.Dot(HOnTrace(k), 3);
     }
-    const double x2 = LevelLines[HOfPlane4].x, z2 = LevelLines[HOfPlane4].z;
-    sheet.Path(AxisPen, {{x2, z2}, {x2 - 30, z2 - 30}, {x2 - 60, z2 - 30}});
-    sheet.Dots(MarkPen, NoBrush, {{x2, z2}});
-    LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
-    LevelName({x2, 390}, {7, 0}, "h'", {18, 10});
+    const Pt lettered = front.Stored(HOnTrace(LetteredH));
+    sheet.Path(AxisPen, {lettered, lettered + LeaderBend, lettered + LeaderEnd});
+    front.Dots(MarkPen, NoBrush, {HOnTrace(LetteredH)});
+    LevelName(front, HOnTrace(LetteredH), {-55, -60}, "h''", {-43, -50});
+    LevelName(plan, HOnTrace(LetteredH), {7, 120}, "h'", {18, 130});
 }
 
 // ---------------------------------- plane 5, profile-projecting
+void BuildPlane5() {
+    using namespace Plane5Scene;
+    SetPlane(5);
+    const Pt fEnd = FrontalTraceEnd(), hEnd = HorizontalTraceEnd();
+    P[A] = {PointAt(fEnd, hEnd, AShare).x, AxisY, fEnd.y};
+    P[B] = {PointAt(fEnd, hEnd, BShare).x, hEnd.y, AxisY};
+    picture.Set(PictureA, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner2), PictureAShare));
+    picture.Set(PictureB, PointAt(sheet.Stored(Corner4), sheet.Stored(Corner3), PictureBShare));
+    for (int k = 0; k < LevelCount; k++) {
+        const double t = static_cast<double>(k + 1) / Sixths;
+        P[OnAB(k)] = PointAt(P[A], P[B], t);
+        picture.Set(PictureHStart(k), PointAt(sheet.Stored(Corner3), sheet.Stored(Corner2), t));
+        picture.Set(PictureOnAB(k), PointAt(picture.Stored(PictureA), picture.Stored(PictureB), t));
+    }
+}
+
 void ProfileProjectingPlane() {
-    StartPlane(5);
+    BuildPlane5();
+    ClearScreen();
+    DrawBase(5);
     Text2_6Page9();
 }
 
 void LineABInPicture() {
-    using namespace LaterPlanesScene;
-    // B on h0 and A on f0: the line AB of the plane.
-    P[PictureB].x = 0.75 * PlanePoints[Corner4].x + 0.25 * PlanePoints[Corner3].x;
-    P[PictureB].y = 0.75 * PlanePoints[Corner4].y + 0.25 * PlanePoints[Corner3].y;
-    P[PictureA].x = 0.25 * PlanePoints[Corner1].x + 0.75 * PlanePoints[Corner2].x;
-    P[PictureA].y = 0.25 * PlanePoints[Corner1].y + 0.75 * PlanePoints[Corner2].y;
+    using namespace Plane5Scene;
     Select(MarkPen);
     Select(ColorBrush(White));
-    for (int i = 1; i <= 5; i++) {
-        const int p = i - 1;
-        PictureLines[p].x = (i * PlanePoints[Corner2].x + (6 - i) * PlanePoints[Corner3].x) / 6;
-        PictureLines[p].y = (i * PlanePoints[Corner2].y + (6 - i) * PlanePoints[Corner3].y) / 6;
-        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x - 155, PictureLines[p].y});
-        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
-        LevelLines[i - 1].x = (i * P[PictureB].x + (6 - i) * P[PictureA].x) / 6;
-        LevelLines[i - 1].y = (i * P[PictureB].y + (6 - i) * P[PictureA].y) / 6;
+    for (int k = 0; k < LevelCount; k++) {
+        const Pt start = picture.Stored(PictureHStart(k));
+        picture.Line(start, Pt{start.x - PictureHRun, start.y});
+        picture.Dot(PictureHStart(k), 2);
     }
 }
 
 void FrontOfAB() {
-    using namespace LaterPlanesScene;
-    P[B].x = 0.7 * PlanePoints[FTraceEnd].x + 0.3 * PlanePoints[HTraceEnd].x;
-    P[A].x = 0.4 * PlanePoints[FTraceEnd].x + 0.6 * PlanePoints[HTraceEnd].x;
-    Select(ThickPen(Purple));
-    sheet.Line(Pt{P[B].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
-    sheet.Line(Pt{P[PictureA].x, P[PictureA].y}, Pt{P[PictureB].x, P[PictureB].y});
-    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
-    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
-    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{LevelLines[i - 1].x, LevelLines[i - 1].y}}, 2);
-    sheet.Dots({Pt{P[PictureB].x, P[PictureB].y}}, 2);
-    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
-    sheet.Labels(20, Times, Italic, {{{P[A].x, 108}, -5, 0, "A''"}, {{P[B].x, 250}, -15, 0, "B''"}});
-    sheet.Labels(17, Times, Italic,
-                 {{{P[PictureA].x, P[PictureA].y}, -2, -20, "A"}, {{P[PictureB].x, P[PictureB].y}, -5, 3, "B"}});
+    using namespace Plane5Scene;
+    front.Line(ThickPen(Purple), B, A);
+    picture.Line(ThickPen(Purple), PictureA, PictureB);
+    front.Dots(MarkPen, NoBrush, {A});
+    front.Dot(B, 3);
+    for (int k = 0; k < LevelCount; k++) picture.Dot(PictureOnAB(k), 2);
+    picture.Dot(PictureB, 2);
+    picture.Dot(PictureA, 2);
+    front.Labels(20, Times, Italic, {{A, -5, -22, "A''"}, {B, -15, -20, "B''"}});
+    picture.Labels(17, Times, Italic, {{PictureA, -2, -20, "A"}, {PictureB, -5, 3, "B"}});
 }
 
 void PlanOfAB() {
-    using namespace LaterPlanesScene;
-    sheet.Line(LinkPen, Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[B].x, AxisY});
-    sheet.Line(Pt{P[A].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
-    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
-    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
-    sheet.Dots({Pt{P[A].x, AxisY}}, 3);
-    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
-    sheet.Labels(20, Times, Italic, {{{P[A].x, 250}, 5, 0, "A'"}, {{P[B].x, 474}, -5, 0, "B'"}});
+    using namespace Plane5Scene;
+    sheet.Line(LinkPen, plan.Stored(B), front.Stored(B));
+    sheet.Line(LinkPen, plan.Stored(A), front.Stored(A));
+    front.Dots(MarkPen, NoBrush, {A});
+    front.Dot(B, 3);
+    plan.Dot(A, 3);
+    plan.Dot(B, 3);
+    plan.Labels(20, Times, Italic, {{A, 5, -20, "A'"}, {B, -5, 4, "B'"}});
 }
 
 void LineAB() {
-    using namespace LaterPlanesScene;
-    sheet.Line(ThickPen(Purple), Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[A].x, AxisY});
-    sheet.Dots(MarkPen, NoBrush, {{P[A].x, AxisY}});
-    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
-    RepeatJ = 1;
+    using namespace Plane5Scene;
+    plan.Line(ThickPen(Purple), B, A);
+    plan.Dots(MarkPen, NoBrush, {A});
+    plan.Dot(B, 3);
 }
 
+// One of the five horizontals through AB a press (StepRepeat tells which):
+// its front, then its plan.
 void HorizontalThroughABInFront() {
-    using namespace LaterPlanesScene;
-    const int k = RepeatJ - 1;
-    LevelLines[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
-    LevelLines[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * PlanePoints[FTraceEnd].z) / 6;
-    LevelLines[k].y = (RepeatJ * PlanePoints[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
-    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].z}, Pt{LevelLinesRight, LevelLines[k].z});
-    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
+    using namespace Plane5Scene;
+    const int k = OnAB(StepRepeat());
+    sheet.Line(TracePen, Pt{LevelLinesLeft, P[k].z}, Pt{LevelLinesRight, P[k].z});
+    front.Dots(MarkPen, NoBrush, {k});
 }
 
-void HorizontalThroughABInPlanThenNext() {
-    using namespace LaterPlanesScene;
-    const int k = RepeatJ - 1;
-    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].y}, Pt{LevelLinesRight, LevelLines[k].y});
-    sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
-    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
-    sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].y}}, 3);
-    // This step and the one before again for the next horizontal, five in all.
-    if (RepeatJ < 5) {
-        RepeatJ++;
-        GoToStep(HorizontalThroughABInFront);
-    }
+void HorizontalThroughABInPlan() {
+    using namespace Plane5Scene;
+    const int k = OnAB(StepRepeat());
+    sheet.Line(TracePen, Pt{LevelLinesLeft, P[k].y}, Pt{LevelLinesRight, P[k].y});
+    sheet.Line(LinkPen, plan.Stored(k), front.Stored(k));
+    front.Dots(MarkPen, NoBrush, {k});
+    plan.Dot(k, 3);
 }
 
 // ------------------------------------ plane 6, horizontal of level
-void HorizontalLevelPlane() {
+void BuildPlane6() {
+    using namespace Plane6Scene;
     SetPlane(6);
+    const double depth = PlanePoints[HTraceEnd].y - AxisY;
+    for (int k = 0; k < LineCount; k++) {
+        const auto& e = LevelLineEnds[k];
+        plan.Set(Start(k), {LevelLinesLeft, AxisY + (depth * e[0])});
+        plan.Set(End(k), {LevelLinesRight, AxisY + (depth * e[1])});
+        picture.Set(Start(k), PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), e[0]));
+        picture.Set(End(k), PointAt(sheet.Stored(Corner2), sheet.Stored(Corner3), e[1]));
+    }
+}
+
+void HorizontalLevelPlane() {
+    BuildPlane6();
     ClearScreen();
     DrawBase(6);
     Text2_6Page10();
 }
 
 void LinesOfLevelPlane() {
-    static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
-    Select(MarkPen);
-    for (const auto& e : Ends) {
-        sheet.Line(Pt{LevelLinesLeft, AxisY + (270 * e[0])}, Pt{LevelLinesRight, AxisY + (270 * e[1])});
-        sheet.Line(Pt{PlanePoints[Corner1].x + e[0] * (PlanePoints[Corner4].x - PlanePoints[Corner1].x),
-                      PlanePoints[Corner1].y + e[0] * (PlanePoints[Corner4].y - PlanePoints[Corner1].y)},
-                   Pt{PlanePoints[Corner2].x + e[1] * (PlanePoints[Corner3].x - PlanePoints[Corner2].x),
-                      PlanePoints[Corner2].y + e[1] * (PlanePoints[Corner3].y - PlanePoints[Corner2].y)});
+    using namespace Plane6Scene;
+    for (int k = 0; k < LineCount; k++) {
+        plan.Line(MarkPen, Start(k), End(k));
+        picture.Line(MarkPen, Start(k), End(k));
     }
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Opening[] = {
     FirstPlane, HorizontalsSweep, HorizontalsInFront, HorizontalsInPlan, HorizontalsOfFirstPlane, FrontalsOfFirstPlanePage, FrontalsInPlan, FrontalsInFront, FrontalsOfFirstPlane, ProfileLinesPage, ProfileLinesOfFirstPlane, FirstPlaneAnswer, SecondPlane, LevelLinesInPicture,
     HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, FrontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
-    FrontOfAB, PlanOfAB, LineAB, HorizontalThroughABInFront, HorizontalThroughABInPlanThenNext, HorizontalLevelPlane, LinesOfLevelPlane,
+    FrontOfAB, PlanOfAB, LineAB,
 };
 // clang-format on
+constexpr StepRoutine EachHorizontalThroughAB[] = {HorizontalThroughABInFront, HorizontalThroughABInPlan};
+constexpr StepRoutine Closing[] = {HorizontalLevelPlane, LinesOfLevelPlane};
+constexpr auto Steps = StepsWithRepeatedGroup<Plane5Scene::LevelCount>(Opening, EachHorizontalThroughAB, Closing);
 
 }  // namespace
 

@@ -5,9 +5,6 @@
 // a triangle given by its horizontal projection, through a frontal;
 // problem 3: a circle, whose frontal projection is plotted one
 // point per press and then drawn as an ellipse.
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <cmath>
 
 #include "browser/card_sketch.h"
@@ -39,26 +36,46 @@ constexpr Pt FirstAFront = {220, 230}, FirstBFront = {300, 150}, FirstCFront = {
 constexpr double SecondAPlanX = 170, SecondBPlanX = 270;
 constexpr Pt SecondCPlan = {350, 320};
 constexpr Pt CircleCentrePlan = {270, AxisY + 100};
+// The circle of the plane's horizontal projection: its radius, the angle
+// between the points that the steps carry over one a press, and the angle
+// between the corners of the ellipse its front is drawn as.
+constexpr double CircleRadius = 80;
+constexpr int CirclePoints = 18, OutlineCorners = 36;
+const double AngleStep = Radians(20), OutlineAngleStep = Radians(10);
+// Before the ellipse is drawn, the front above the axis is cleared from
+// ClearedPast left of the circle to ClearedPast right of it, down to
+// ClearedBelowAxis under the axis.
+constexpr double ClearedPast = 10, ClearedBelowAxis = 5;
 
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, A, B, C, Aux1, Aux2, Aux3, SingleCount };
 // The plotted points of the circle, CirclePoint(k) its point k, one a press;
-// the foot on h' of the frontal through each and its end on f''.
-constexpr int CirclePoints = 18;
+// the foot on h' of the frontal through each and its end on f''; the
+// corners of the ellipse of the circle's front.
 constexpr PointFamily CirclePoint{SingleCount, CirclePoints}, FrontalFoot{CirclePoint.End(), CirclePoints},
-    FrontalEnd{FrontalFoot.End(), CirclePoints};
-PointTable<FrontalEnd.End()> P;
+    FrontalEnd{FrontalFoot.End(), CirclePoints}, OutlineCorner{FrontalEnd.End(), OutlineCorners};
+PointTable<OutlineCorner.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr Pen LevelPen = ThickPen(Red);
+// A point of the figure and of the construction: a hollow blue ring.
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(White);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The slopes of the plane's frontal and horizontal traces.
 double FrontalTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
 double HorizontalTraceSlope() { return plan.Slope(TracesMeet, HTraceEnd); }
-// The circle of the plane's horizontal projection: its radius
-// and the angle between the points that the following steps carry over.
-constexpr double CircleRadius = 80;
-const double AngleStep = Radians(20);
+// Where the frontal trace stands at height z (in the front), and the
+// horizontal trace at depth y (in the plan): the foot on the axis of a
+// horizontal at that height, of a frontal at that depth.
+double FrontalTraceXAt(double z) { return PointAtY(front.Stored(TracesMeet), FrontalTraceSlope(), z).x; }
+double HorizontalTraceXAt(double y) { return PointAtY(plan.Stored(TracesMeet), HorizontalTraceSlope(), y).x; }
+// The height of the plane's point seen in the plan at p: the frontal
+// through it leaves the axis at h' and rises along f''s slope.  The depth
+// of its point seen in the front at p: the horizontal through it leaves
+// the axis at f'' and runs along h''s slope.
+double HeightInPlane(Pt p) { return PointAtX({HorizontalTraceXAt(p.y), AxisY}, FrontalTraceSlope(), p.x).y; }
+double DepthInPlane(Pt p) { return PointAtX({FrontalTraceXAt(p.y), AxisY}, HorizontalTraceSlope(), p.x).y; }
 
 // Entry i on the axis in both views, at x.
 void OnAxis(int i, double x) {
@@ -81,9 +98,9 @@ void BuildFirstProblem() {
     front.Set(B, FirstBFront);
     front.Set(C, FirstCFront);
     for (int i = 0; A + i <= C; i++) {
-        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope());
+        OnAxis(Aux1 + i, FrontalTraceXAt(P[A + i].z));
         P[Aux1 + i].z = P[A + i].z;
-        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope();
+        P[A + i].y = DepthInPlane(front.Stored(A + i));
     }
 }
 
@@ -93,13 +110,13 @@ void BuildFirstProblem() {
 void BuildSecondProblem() {
     SetTraces(SecondFTraceEnd, SecondHTraceEnd);
     plan.Set(A, SecondAPlanX, AxisY);
-    plan.Set(B, SecondBPlanX, AxisY + (SecondBPlanX - P[TracesMeet].x) * HorizontalTraceSlope());
+    front.Set(B, SecondBPlanX, AxisY);
+    P[B].y = DepthInPlane(front.Stored(B));
     plan.Set(C, SecondCPlan);
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope();
-    P[B].z = AxisY;
-    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope(), P[C].y);
+    P[A].z = HeightInPlane(plan.Stored(A));
+    plan.Set(Aux1, HorizontalTraceXAt(P[C].y), P[C].y);
     P[Aux1].z = AxisY;
-    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope();
+    P[C].z = HeightInPlane(plan.Stored(C));
 }
 
 // Problem 3: the traces, the circle's centre, and each plotted point with
@@ -111,11 +128,17 @@ void BuildThirdProblem() {
         const int k = CirclePoint(i), foot = FrontalFoot(i);
         const double theta = i * AngleStep;
         plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
-        plan.Set(foot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope(), P[k].y);
+        plan.Set(foot, HorizontalTraceXAt(P[k].y), P[k].y);
         P[foot].z = AxisY;
         front.Set(FrontalEnd(i),
                   Meet(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(foot), FrontalTraceSlope()));
-        P[k].z = AxisY + (P[k].x - P[foot].x) * FrontalTraceSlope();
+        P[k].z = HeightInPlane(plan.Stored(k));
+    }
+    for (int i = 0; i < OutlineCorners; i++) {
+        const int k = OutlineCorner(i);
+        const double theta = i * OutlineAngleStep;
+        plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
+        P[k].z = HeightInPlane(plan.Stored(k));
     }
 }
 
@@ -153,11 +176,19 @@ void FillTriangle(const View& view) {
     view.Polygon({A, B, C});
 }
 
-// Problem 1: the vertex labels of A', B', C' and the numbers of the
-// auxiliary points.
-const char* const Numbers2[3] = {"1''", "2''", "3''"};
-const char* const Numbers1[3] = {"1'", "2'", "3'"};
-const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C'"}};
+// The labels of each problem's points, per view: the vertices' names (21
+// italic) and the auxiliary points' numbers (17 upright).
+const TableLabel FirstFrontNames[] = {{A, -18, -20, "A''"}, {B, 2, -20, "B''"}, {C, 8, -10, "C''"}};
+const TableLabel FirstPlanNames[] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C'"}};
+const TableLabel FirstFrontNumbers[] = {{Aux1, -15, -12, "1''"}, {Aux2, -15, -12, "2''"}, {Aux3, -15, -12, "3''"}};
+const TableLabel FirstPlanNumbers[] = {{Aux1, -12, 3, "1'"}, {Aux2, -12, 3, "2'"}, {Aux3, -12, 3, "3'"}};
+const TableLabel SecondPlanNames[] = {{A, -17, 3, "A'"}, {B, -15, 5, "B'"}, {C, 8, -10, "C'"}};
+const TableLabel SecondFrontNames[] = {{A, -15, -20, "A''"}, {B, 12, -22, "B''"}, {C, 8, -10, "C''"}};
+constexpr TableLabel SecondFrontNumber = {Aux1, -10, -20, "1''"}, SecondPlanNumber = {Aux1, -15, 3, "1'"};
+// The label of one point in a view: its entry of a table.
+void PointLabel(const View& view, double h, FontStyle style, const TableLabel& label) {
+    view.Labels(h, Times, style, {label});
+}
 
 // Problem 3: point i of the circle's frontal projection, through the
 // frontal line of the plane that passes through it.
@@ -190,40 +221,40 @@ int VertexOfStep() { return StepRepeat(); }
 void HorizontalThroughVertex() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     front.Line(LevelPen, v, a);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
-    front.Labels(17, Times, Regular, {{a, -15, -12, Numbers2[i]}});
+    front.Dots(PointPen, PointBrush, {v});
+    front.Dots(PointPen, PointBrush, {a});
+    PointLabel(front, 17, Regular, FirstFrontNumbers[i]);
 }
 
 void LinkOfTracePoint() {
     const int i = VertexOfStep(), a = Aux1 + i;
     TwoViewLink(LinkPen, plan, front, a);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
-    plan.Labels(17, Times, Regular, {{a, -12, 3, Numbers1[i]}});
+    front.Dots(PointPen, PointBrush, {a});
+    plan.Dots(PointPen, PointBrush, {a});
+    PointLabel(plan, 17, Regular, FirstPlanNumbers[i]);
 }
 
 void VertexOnHorizontal() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     TwoViewLink(LinkPen, plan, front, v);
     plan.Line(LevelPen, a, v);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
-    plan.Labels(21, Times, Italic, {HorizontalNames[i]});
+    plan.Dots(PointPen, PointBrush, {v});
+    front.Dots(PointPen, PointBrush, {v});
+    plan.Dots(PointPen, PointBrush, {a});
+    PointLabel(plan, 21, Italic, FirstPlanNames[i]);
 }
 
 // Problem 3: one point of the circle a press, the previous construction
-// painted over first (ErasePreviousPoint alone paints over the last one).
+// painted over first (LastPointErased paints over the last one).
 void PointOfCircle() {
     const int i = StepRepeat();
     if (i > 0) ErasePoint(i - 1);
     const int k = CirclePoint(i), foot = FrontalFoot(i);
     DrawCirclePoint(i, LevelPen, LinkPen);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {foot});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {foot});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
+    plan.Dots(PointPen, PointBrush, {k});
+    plan.Dots(PointPen, PointBrush, {foot});
+    front.Dots(PointPen, PointBrush, {foot});
+    front.Dots(PointPen, PointBrush, {k});
 }
 
 // The last point's construction painted over.
@@ -236,8 +267,8 @@ void FirstProblem() {
     SelectTextColour(BlackText);
     DrawPlane();
     front.Polygon({A, B, C});
-    for (int i = 0; i < 3; i++) front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    front.Labels(21, Times, Italic, {{A, -18, -20, "A''"}, {B, 2, -20, "B''"}, {C, 8, -10, "C''"}});
+    for (int i = 0; i < 3; i++) front.Dots(PointPen, PointBrush, {A + i});
+    front.Labels(21, Times, Italic, FirstFrontNames);
     LabelPlane(-50);
     Text2_7Page1();
 }
@@ -245,8 +276,8 @@ void FirstProblem() {
 void FirstTriangleInPlan() {
     FillTriangle(plan);
     plan.Line(LevelPen, Aux3, C);
-    for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux3});
+    for (int i = 0; i < 3; i++) plan.Dots(PointPen, PointBrush, {A + i});
+    plan.Dots(PointPen, PointBrush, {Aux3});
 }
 
 // --------------------------------------------------- problem 2
@@ -255,54 +286,54 @@ void SecondProblem() {
     ClearScreen();
     DrawPlane();
     plan.Polygon({A, B, C});
-    for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    plan.Labels(21, Times, Italic, {{A, -17, 3, "A'"}, {B, -15, 5, "B'"}, {C, 8, -10, "C'"}});
+    for (int i = 0; i < 3; i++) plan.Dots(PointPen, PointBrush, {A + i});
+    plan.Labels(21, Times, Italic, SecondPlanNames);
     LabelPlane(-40);
     Text2_7Page1();
 }
 
 void FrontOfA() {
     TwoViewLink(LinkPen, plan, front, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{A, -15, -20, "A''"}});
+    plan.Dots(PointPen, PointBrush, {A});
+    front.Dots(PointPen, PointBrush, {A});
+    PointLabel(front, 21, Italic, SecondFrontNames[0]);
 }
 
 void FrontOfB() {
     TwoViewLink(LinkPen, front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(21, Times, Italic, {{B, 12, -22, "B''"}});
+    plan.Dots(PointPen, PointBrush, {B});
+    front.Dots(PointPen, PointBrush, {B});
+    PointLabel(front, 21, Italic, SecondFrontNames[1]);
 }
 
 void FrontalThroughCInPlan() {
     plan.Line(LevelPen, C, Aux1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
-    plan.Labels(17, Times, Regular, {{Aux1, -15, 3, "1'"}});
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Dots(PointPen, PointBrush, {Aux1});
+    PointLabel(plan, 17, Regular, SecondPlanNumber);
 }
 
 void FrontalTracePoint() {
     TwoViewLink(LinkPen, plan, front, Aux1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
-    front.Labels(17, Times, Regular, {{Aux1, -10, -20, "1''"}});
+    plan.Dots(PointPen, PointBrush, {Aux1});
+    front.Dots(PointPen, PointBrush, {Aux1});
+    PointLabel(front, 17, Regular, SecondFrontNumber);
 }
 
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
     front.Line(LevelPen, Aux1, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Labels(21, Times, Italic, {{C, 8, -10, "C''"}});
+    front.Dots(PointPen, PointBrush, {C});
+    front.Dots(PointPen, PointBrush, {Aux1});
+    plan.Dots(PointPen, PointBrush, {C});
+    PointLabel(front, 21, Italic, SecondFrontNames[2]);
 }
 
 void SecondTriangleInFront() {
     FillTriangle(front);
     front.Line(LevelPen, Aux1, C);
-    for (int i = 2; i >= 0; i--) front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
+    for (int i = 2; i >= 0; i--) front.Dots(PointPen, PointBrush, {A + i});
+    front.Dots(PointPen, PointBrush, {Aux1});
 }
 
 // --------------------------------------------------- problem 3
@@ -316,34 +347,27 @@ void ThirdProblem() {
 }
 
 void EllipseOfCircle() {
-    const double angleStep = Radians(10);
-    const Pt centre = plan.Stored(CircleCentre);
-    std::array<Pt, 36> outline;
-    for (int i = 0; i < 36; i++) {
-        const Pt p = centre + CircleRadius * Pt{std::cos(i * angleStep), std::sin(i * angleStep)};
-        const double traceX = P[TracesMeet].x + (p.y - AxisY) / HorizontalTraceSlope();
-        outline[i] = {p.x, AxisY + (p.x - traceX) * FrontalTraceSlope()};
-    }
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    front.Rectangle(Pt{centre.x - CircleRadius - 10, AxisY - 5}, Pt{centre.x + CircleRadius + 10, 0});
+    const double centreX = P[CircleCentre].x;
+    front.WhiteBox(Pt{centreX - CircleRadius - ClearedPast, AxisY - ClearedBelowAxis},
+                   Pt{centreX + CircleRadius + ClearedPast, 0});
     front.Line(TracePen, TracesMeet, FTraceEnd);
-    Select(FigureBrush);
-    front.Polygon(outline.data(), static_cast<int>(outline.size()));
+    front.Polygon(TracePen, FigureBrush, OutlineCorner);
     LabelFrontalTrace(-50);
 }
 
+// Problem 1 takes three presses a vertex, problem 3 one a point of the
+// circle.
+constexpr StepRoutine FirstOpening[] = {FirstProblem};
+constexpr StepRoutine EachVertex[] = {HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal};
 // clang-format off
-constexpr StepRoutine Steps[] = {
-    FirstProblem, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
-    LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal,
-    FirstTriangleInPlan, SecondProblem, FrontOfA, FrontOfB, FrontalThroughCInPlan, FrontalTracePoint, FrontOfC, SecondTriangleInFront, ThirdProblem, PointOfCircle, PointOfCircle,
-    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
-    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
-    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, LastPointErased, EllipseOfCircle,
-};
+constexpr StepRoutine SecondAndThirdProblems[] = {
+    FirstTriangleInPlan, SecondProblem, FrontOfA, FrontOfB, FrontalThroughCInPlan, FrontalTracePoint, FrontOfC,
+    SecondTriangleInFront, ThirdProblem};
 // clang-format on
-static_assert(std::count(std::begin(Steps), std::end(Steps), PointOfCircle) == CirclePoints);
+constexpr StepRoutine EachCirclePoint[] = {PointOfCircle};
+constexpr StepRoutine Closing[] = {LastPointErased, EllipseOfCircle};
+constexpr auto Steps = StepsWithRepeatedGroup<CirclePoints>(
+    StepsWithRepeatedGroup<C - A + 1>(FirstOpening, EachVertex, SecondAndThirdProblems), EachCirclePoint, Closing);
 
 }  // namespace
 

@@ -4,11 +4,12 @@
 // 3.11 finds where a line m meets a triangular pyramid by enclosing m in a
 // frontally projecting plane and crossing m with that plane's section.
 #include <cstddef>
+#include <iterator>
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
-#include "kit/space.h"
 #include "kit/fixed_on_screen.h"
+#include "kit/space.h"
 
 namespace pentagonal_pyramid_cut {
 PointTable<PointCount> P;
@@ -19,13 +20,15 @@ PointTable<PointCount> P;
 
 namespace {
 
+// The greys of the pyramids' faces, lighter as a face turns to the light.
 constexpr FillColour LightFace = {248, 245, 245};
 constexpr FillColour MiddleFaceColour = {233, 230, 230};
 constexpr FillColour DarkFace = {221, 218, 218};
 
-// A mark centred one design unit to the right of entry i of the view.
-void MarkRight(const View& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0}}); }
-
+// The figure of 3.10 sets the marks of the section points MarkOffset to
+// the right of the points, off the edges through them.
+constexpr Pt MarkOffset{1, 0};
+void MarkRight(const View& view, int i) { view.Dots({view.Stored(i) + MarkOffset}); }
 
 // The section of a pyramid of apex s by a frontally projecting plane, whose
 // frontal view is the line through p of slope k: the point sections[i]
@@ -35,11 +38,8 @@ template <std::size_t N>
 void SectionOnEdges(const View& plan, const View& front, int s, const int (&bases)[N], const int (&sections)[N], int p,
                     double k) {
     for (std::size_t i = 0; i < N; ++i) {
-        const double edgePlan = plan.Slope(bases[i], s);
         front.Meet(sections[i], s, front.Slope(bases[i], s), p, k);
-        const Pt apex = plan.Stored(s);
-        const double x = front.Stored(sections[i]).x;
-        plan.Set(sections[i], x, apex.y + (x - apex.x) * edgePlan);
+        plan.PointAtX(sections[i], s, plan.Slope(bases[i], s), front.Stored(sections[i]).x);
     }
 }
 
@@ -116,8 +116,12 @@ void FillPentagonalFaces() {
     FilledFaces(DarkFace, {{front, {S10, D, E}}, {plan, {S10, D, E}}});
 }
 
-const TracePieces TraceF = {"f", 5, 5, "(S)", 20, 2, 11, 14};
-const TracePieces TraceH = {"h", 12, -17, "(S)", 31, -21, 23, -9};
+// The names f0(Σ) and h0(Σ) of the traces: the letter, the plane's sign
+// and the index, each at its offset from the trace's end.
+const TracePieces TraceF =
+    {.text = "f", .textDx = 5, .textDy = 5, .sign = "(S)", .signDx = 20, .signDy = 2, .subDx = 11, .subDy = 14};
+const TracePieces TraceH =
+    {.text = "h", .textDx = 12, .textDy = -17, .sign = "(S)", .signDx = 31, .signDy = -21, .subDx = 23, .subDy = -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
 void PentagonalPyramidLabels(bool apex) {
@@ -136,19 +140,24 @@ void PentagonalPyramidLabels(bool apex) {
     TraceLabel(plan, H0End, TraceH, 19, 24, 14);
 }
 
-// Labels of the horizontal projections of the section points.
-const PointLabel SectionLabels[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
-
-// Labels of the horizontal projections of section points first..last.
-void PentagonSectionLabels(int first, int last) {
-    using namespace PentagonScene;
-    LabelFont(16, Times, Regular);
-    for (int k = first; k <= last; ++k) {
-        const PointLabel& l = SectionLabels[k - 1];
-        plan.Label(plan.Stored(Sections[k - 1]), l.dx, l.dy, l.text);
-    }
-    ReleaseFont();
-}
+// The labels of the section points: in the plan; in the front, while the
+// pyramid stands whole and once its top is cut off (1'' a unit higher, 4''
+// clear of the cut's edge).
+const TableLabel SectionPlanNumbers[] = {{PentagonScene::Section1, -6, 3, "1'"},
+                                         {PentagonScene::Section2, 5, 1, "2'"},
+                                         {PentagonScene::Section3, -13, -15, "3'"},
+                                         {PentagonScene::Section4, -5, 4, "4'"},
+                                         {PentagonScene::Section5, 5, 0, "5'"}};
+const TableLabel SectionFrontNumbers[] = {{PentagonScene::Section1, 6, 1, "1''"},
+                                          {PentagonScene::Section2, 6, 1, "2''"},
+                                          {PentagonScene::Section3, 6, 1, "3''"},
+                                          {PentagonScene::Section4, -20, -10, "4''"},
+                                          {PentagonScene::Section5, 11, -5, "5''"}};
+const TableLabel CutSectionFrontNumbers[] = {{PentagonScene::Section1, 6, 0, "1''"},
+                                             {PentagonScene::Section2, 6, 1, "2''"},
+                                             {PentagonScene::Section3, 6, 1, "3''"},
+                                             {PentagonScene::Section4, -11, -16, "4''"},
+                                             {PentagonScene::Section5, 11, -5, "5''"}};
 
 void DrawF0Whole() {
     using namespace PentagonScene;
@@ -184,12 +193,7 @@ void SectionPointsInFront() {
     Select(PointPen);
     Select(ColorBrush(Red));
     for (int k : Sections) MarkRight(front, k);
-    front.Labels(16, Times, Regular,
-                 {{Section1, 6, 1, "1''"},
-                  {Section2, 6, 1, "2''"},
-                  {Section3, 6, 1, "3''"},
-                  {Section4, -20, -10, "4''"},
-                  {Section5, 11, -5, "5''"}});
+    front.Labels(16, Times, Regular, SectionFrontNumbers);
 }
 
 void SectionPointInPlan() {
@@ -200,7 +204,7 @@ void SectionPointInPlan() {
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);
-    PentagonSectionLabels(StepRepeat() + 1, StepRepeat() + 1);
+    plan.Labels(16, Times, Regular, {SectionPlanNumbers[StepRepeat()]});
 }
 
 void SectionInPlan() {
@@ -236,22 +240,18 @@ void CutPyramid() {
     for (int k : Sections) MarkRight(front, k);
     for (int k : Sections) MarkRight(plan, k);
     PentagonalPyramidLabels(false);
-    front.Labels(16, Times, Regular,
-                 {{Section1, 6, 0, "1''"},
-                  {Section2, 6, 1, "2''"},
-                  {Section3, 6, 1, "3''"},
-                  {Section4, -11, -16, "4''"},
-                  {Section5, 11, -5, "5''"}});
-    PentagonSectionLabels(1, 5);
+    front.Labels(16, Times, Regular, CutSectionFrontNumbers);
+    plan.Labels(16, Times, Regular, SectionPlanNumbers);
     Text3_10Page1();
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {Given, SectionPointsInFront, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionInPlan, CutPyramid,
-};
-// clang-format on
+// One press a section point carried down to the plan.
+constexpr StepRoutine Opening[] = {Given, SectionPointsInFront};
+constexpr StepRoutine EachSectionPoint[] = {SectionPointInPlan};
+constexpr StepRoutine Closing[] = {SectionInPlan, CutPyramid};
 // The drawing stands for nine presses more.
-constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
+constexpr auto Steps = StepsThenIdlePresses<9>(
+    StepsWithRepeatedGroup<std::size(PentagonScene::Sections)>(Opening, EachSectionPoint, Closing));
 
 }  // namespace
 }  // namespace pentagonal_pyramid_cut_steps
@@ -303,7 +303,7 @@ void Construct() {
     P[M1] = GivenM1;
     P[M2] = GivenM2;
     SectionOnEdges(plan, front, S11, Bases, Sections, M1, FrontSlopeOfM());
-    P[TraceEnd] = {P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), TraceEndY, AxisY};
+    P[TraceEnd] = {PointAtY(front.Stored(M1), FrontSlopeOfM(), AxisY).x, TraceEndY, AxisY};
     MeetInBothViews(plan, front, PM, {M1, PlanSlopeOfM()}, {Section2, plan.Slope(Section1, Section2)},
                     {M1, FrontSlopeOfM()});
     MeetInBothViews(plan, front, PN, {M1, PlanSlopeOfM()}, {Section2, plan.Slope(Section2, Section3)},

@@ -74,8 +74,12 @@ void FillFaces() {
     FilledFaces(DarkFace, {{front, {S, B, C}}});
 }
 
-const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
-const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
+// The names f0(Σ) and h0(Σ) of the traces: the letter, the plane's sign
+// and the index, each at its offset from the trace's end.
+const TracePieces TraceF =
+    {.text = "f", .textDx = 3, .textDy = 5, .sign = "(S)", .signDx = 18, .signDy = 2, .subDx = 9, .subDy = 14};
+const TracePieces TraceH =
+    {.text = "h", .textDx = 7, .textDy = 1, .sign = "(S)", .signDx = 26, .signDy = -3, .subDx = 18, .subDy = 9};
 
 void TracePiecesFH() {
     TraceLabel(front, FEnd, TraceF, 19, 24, 14);
@@ -116,25 +120,25 @@ void Construct() {
     front.Meet(P1, FEnd, traceSlopeInFront, S, FrontSlopeOfSA());
     P[P1].y = AxisY;
     front.Meet(FC, FEnd, traceSlopeInFront, S, front.Slope(C, S));
-    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * TraceSlopeInPlan());
+    plan.Set(P2, P[A].x, PointAtX(plan.Stored(HEnd), TraceSlopeInPlan(), P[A].x).y);
     const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
     plan.Meet(K, P2, line2Plan, A, plan.Slope(A, S));
-    P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
+    P[K].z = PointAtX(front.Stored(S), FrontSlopeOfSA(), P[K].x).y;
 
     P[P4].x = (1 - ApexPlaneOnAB) * P[A].x + ApexPlaneOnAB * P[B].x;
-    P[P4].y = P[A].y + (P[P4].x - P[A].x) * plan.Slope(A, B);
-    plan.Set(P3, P[P4].x, P[A].y + (P[P4].x - P[A].x) * plan.Slope(A, C));
+    P[P4].y = PointAtX(plan.Stored(A), plan.Slope(A, B), P[P4].x).y;
+    plan.Set(P3, P[P4].x, PointAtX(plan.Stored(A), plan.Slope(A, C), P[P4].x).y);
     const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
     front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
     P[P6].y = AxisY;
-    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * TraceSlopeInPlan());
+    plan.Set(P5, P[P4].x, PointAtX(plan.Stored(HEnd), TraceSlopeInPlan(), P[P4].x).y);
     const double line6Plan = (P[P5].y - AxisY) / (P[P4].x - P[P6].x);
     plan.Meet(P7, P6, line6Plan, S, plan.Slope(S, P4));
     plan.Meet(P8, P6, line6Plan, S, plan.Slope(S, P3));
     plan.Meet(L, S, plan.Slope(S, C), K, plan.Slope(K, P8));
     plan.Meet(M, S, plan.Slope(S, B), K, plan.Slope(K, P7));
-    P[L].z = P[S].z + (P[L].x - P[S].x) * front.Slope(S, C);
-    P[M].z = P[S].z + (P[M].x - P[S].x) * front.Slope(S, B);
+    P[L].z = PointAtX(front.Stored(S), front.Slope(S, C), P[L].x).y;
+    P[M].z = PointAtX(front.Stored(S), front.Slope(S, B), P[M].x).y;
 }
 
 // Text pages: body lines, the blue item numbers and the lines with Σ.

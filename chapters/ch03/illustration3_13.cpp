@@ -126,8 +126,8 @@ void Construct() {
     plan.Meet(P2, B, planSlopeOfEdges, E, PlanSlopeOfFaceEF());
     plan.Meet(P3, C, planSlopeOfEdges, E, PlanSlopeOfFaceEF());
     plan.Meet(P4, C, planSlopeOfEdges, D, PlanSlopeOfFaceDE());
-    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, frontSlopeOfEdges, P[k].x);
-    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, frontSlopeOfEdges, P[k].x);
+    for (int k : {P1, P2}) P[k].z = PointAtX(front.Stored(B), frontSlopeOfEdges, P[k].x).y;
+    for (int k : {P3, P4}) P[k].z = PointAtX(front.Stored(C), frontSlopeOfEdges, P[k].x).y;
     front.PointAtX(BB1AtD, B, frontSlopeOfEdges, P[D].x);
     front.PointAtX(CC1AtD, C, frontSlopeOfEdges, P[D].x);
     front.PointAtX(BB1AtF, B, frontSlopeOfEdges, P[F].x);
@@ -140,15 +140,15 @@ void Construct() {
     plan.Meet(N, A, acPlan, E, planSlopeOfEdges);
     plan.Meet(N1, A1, acPlan, E, planSlopeOfEdges);
     const double abFront = front.Slope(A, B);
-    P[L].z = LineYAt(P[A].x, P[A].z, abFront, P[L].x);
-    P[L1].z = LineYAt(P[A1].x, P[A1].z, abFront, P[L1].x);
+    P[L].z = PointAtX(front.Stored(A), abFront, P[L].x).y;
+    P[L1].z = PointAtX(front.Stored(A1), abFront, P[L1].x).y;
     const double frontSlopeOfAC = FrontSlopeOfAC();
-    P[N].z = LineYAt(P[A].x, P[A].z, frontSlopeOfAC, P[N].x);
-    P[N1].z = LineYAt(P[A1].x, P[A1].z, frontSlopeOfAC, P[N1].x);
+    P[N].z = PointAtX(front.Stored(A), frontSlopeOfAC, P[N].x).y;
+    P[N1].z = PointAtX(front.Stored(A1), frontSlopeOfAC, P[N1].x).y;
     plan.Set(P5, plan.Stored(E));
-    P[P5].z = P[L].z + (P[E].x - P[L].x) * frontSlopeOfEdges;
+    P[P5].z = PointAtX(front.Stored(L), frontSlopeOfEdges, P[E].x).y;
     plan.Set(P6, plan.Stored(P5));
-    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * frontSlopeOfEdges;
+    P[P6].z = PointAtX(front.Stored(N1), frontSlopeOfEdges, P[E].x).y;
 }
 
 const TextLine PageLines[] = {

@@ -269,9 +269,9 @@ void PlaneInGeneralPosition() {
     plan.Set(HTraceEnd, 280, 535);
     const double traceSlopeInFront = TraceSlopeInFront();
     front.Set(FTraceAtLeftContour, LeftContourX(),
-              P[FTraceEnd].z + (LeftContourX() - P[FTraceEnd].x) * traceSlopeInFront);
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, LeftContourX()).y);
     front.Set(FTraceAtRightContour, RightContourX(),
-              P[FTraceEnd].z + (RightContourX() - P[FTraceEnd].x) * traceSlopeInFront);
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, RightContourX()).y);
     ClearScreen();
     FigureProjectionAxis();
     FrontAndPlanOfCylinder();

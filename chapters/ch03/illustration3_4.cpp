@@ -59,6 +59,16 @@ double PlanSlopeOfDF() { return plan.Slope(D, F); }
 double FrontSlopeOfEF() { return front.Slope(E, F); }
 double PlanSlopeOfEF() { return plan.Slope(E, F); }
 
+// Where the side of ABC from A of the slopes (front, plan) meets the plane
+// DEF: the frontally projecting plane through the side cuts DF and EF in
+// onDF and onEF, and the plan of the line between them crosses the side's
+// plan in `meet`.
+void SideMeetsDEF(double frontSlope, double planSlope, int onDF, int onEF, int meet) {
+    MeetInBothViews(front, plan, onDF, {A, frontSlope}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(front, plan, onEF, {A, frontSlope}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
+    MeetInBothViews(plan, front, meet, {A, planSlope}, {onDF, plan.Slope(onDF, onEF)}, {A, frontSlope});
+}
+
 // The triangles; L on AB and N on AC, each where a frontally projecting
 // plane through the side cuts DF and EF (points 1, 2 and 3, 4); the
 // competing points 5 (on AB under 1) and 6 (DF over AC); and where AB and
@@ -70,18 +80,26 @@ void Construct() {
     P[D] = GivenD;
     P[E] = GivenE;
     P[F] = GivenF;
-    MeetInBothViews(front, plan, P1, {A, FrontSlopeOfAB()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
-    MeetInBothViews(front, plan, P2, {A, FrontSlopeOfAB()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
-    MeetInBothViews(plan, front, L, {A, PlanSlopeOfAB()}, {P1, plan.Slope(P1, P2)}, {A, FrontSlopeOfAB()});
-    MeetInBothViews(front, plan, P3, {A, FrontSlopeOfAC()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
-    MeetInBothViews(front, plan, P4, {A, FrontSlopeOfAC()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
-    MeetInBothViews(plan, front, N, {A, PlanSlopeOfAC()}, {P3, plan.Slope(P3, P4)}, {A, FrontSlopeOfAC()});
+    SideMeetsDEF(FrontSlopeOfAB(), PlanSlopeOfAB(), P1, P2, L);
+    SideMeetsDEF(FrontSlopeOfAC(), PlanSlopeOfAC(), P3, P4, N);
+    // 5 on AB under 1 on DF (one front, 1''); 6 on DF over a point of AC
+    // (one plan, 6').
+    plan.PointAtX(P5OnAB, A, plan.Slope(A, B), P[P1].x);
+    P[P5OnAB].z = P[P1].z;
     MeetInBothViews(plan, front, P6, {A, PlanSlopeOfAC()}, {D, PlanSlopeOfDF()}, {D, front.Slope(D, F)});
-    front.Set(P6OnAC, P[P6].x, LineYAt(P[A].x, P[A].z, front.Slope(A, C), P[P6].x));
+    front.PointAtX(P6OnAC, A, front.Slope(A, C), P[P6].x);
     P[P6OnAC].y = P[P6].y;
     plan.Meet(ABMeetsDE, A, PlanSlopeOfAB(), D, plan.Slope(D, E));
     plan.Meet(ACMeetsDE, A, PlanSlopeOfAC(), D, plan.Slope(D, E));
+    plan.Meet(ABMeetsDF, A, PlanSlopeOfAB(), D, PlanSlopeOfDF());
 }
+
+// The names of L and N (18 italic), in the plan and the front; the plan's
+// L' stands higher in the answer, clear of the filled triangles.
+constexpr TableLabel LPlanName = {L, -24, -10, "L'"}, LFrontName = {L, -8, -22, "L''"};
+constexpr TableLabel NPlanName = {N, -12, 5, "N'"}, NFrontName = {N, 6, 2, "N''"};
+constexpr TableLabel LPlanNameInAnswer = {L, -22, -15, "L'"};
+void MeetName(const View& view, const TableLabel& name) { view.Labels(18, Times, Italic, {name}); }
 
 void TriangleLabels() {
     plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
@@ -92,8 +110,10 @@ void TriangleLabels() {
 
 void ClearLeftHalf() { ClearUpToPage(400, 0); }
 
-// A found point hollow in DarkBlue in a view.
-void HollowMark(const View& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+// A found point hollow in DarkBlue in a view; a competing point hollow in
+// red.
+constexpr Pen FoundOutline = ThinPen(DarkBlue), CompetingOutline = ThinPen(Red);
+void HollowMark(const View& view, int i) { view.Dots(FoundOutline, ColorBrush(White), {i}); }
 // A given point red in a view.
 void RedMark(const View& view, int i) { view.Dot(i, Red); }
 
@@ -169,14 +189,14 @@ void PointsOneAndTwoInPlan() {
 void PlanOfL() {
     plan.Line(SectionPen, P1, P2);
     HollowMark(plan, L);
-    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
+    MeetName(plan, LPlanName);
 }
 
 void FrontOfL() {
     TwoViewLink(LinkPen, plan, front, L);
     HollowMark(plan, L);
     front.Dots({L});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}});
+    MeetName(front, LFrontName);
 }
 
 void PointLFound() {
@@ -185,8 +205,8 @@ void PointLFound() {
     HollowMark(plan, L);
     front.Dots({L});
     TriangleLabels();
-    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}});
+    MeetName(plan, LPlanName);
+    MeetName(front, LFrontName);
 }
 
 void SecondAuxiliaryPlaneInFront() {
@@ -208,14 +228,14 @@ void PointsThreeAndFourInPlan() {
 void PlanOfN() {
     plan.Line(SectionPen, P3, P4);
     HollowMark(plan, N);
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
+    MeetName(plan, NPlanName);
 }
 
 void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     HollowMark(front, N);
     plan.Dots({N});
-    front.Labels(18, Times, Italic, {{N, 6, 2, "N''"}});
+    MeetName(front, NFrontName);
 }
 
 void PointsLAndNFound() {
@@ -225,9 +245,9 @@ void PointsLAndNFound() {
     front.Dots({L, N});
     plan.Dots({N});
     TriangleLabels();
-    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N''"}});
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
+    MeetName(plan, LPlanName);
+    front.Labels(18, Times, Italic, {LFrontName, NFrontName});
+    MeetName(plan, NPlanName);
 }
 
 void IntersectionLineLN() {
@@ -250,11 +270,9 @@ void SightArrow(double x, double tail, double tip, double leftWing, double right
 
 void CompetingPointsFive() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
-    plan.Set(P5OnAB, P[P1].x, LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[P1].x));
-    P[P5OnAB].z = P[P1].z;
     TwoViewLink(LinkPen, front, plan, P5OnAB);
     SightArrow(P[P1].x, P[P1].y + SightTail, P[P1].y + SightTip, P[P1].y + WingLeft, P[P1].y + WingRight);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    plan.Dots(CompetingOutline, ColorBrush(White), {P1});
     RedMark(front, P1);
     plan.Dots({P5OnAB});
     front.Labels(16, Times, Regular, {{P1, -7, -20, "5''"}});
@@ -293,14 +311,12 @@ void VisibilityOfABAndACInFront() {
 void CompetingPointsSix() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
     // The sight arrow of the points 5 is wiped.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.RectangleAbout(plan.Stored(P1), SightWingHalf + WipeMargin, SightTip - WipeMargin, -SightWingHalf - WipeMargin,
-                        SightTail + WipeMargin);
+    plan.WhiteBox(P1, BoxSides(SightWingHalf + WipeMargin, SightTip - WipeMargin, -SightWingHalf - WipeMargin,
+                               SightTail + WipeMargin));
     TwoViewLink(LinkPen, plan, front, P6OnAC);
     const double z = P[P6OnAC].z;
     SightArrow(P[P6].x, z - SightTail6, z - SightTip6, z - WingLeft6, z - WingRight6);
-    front.Dots(ThinPen(Red), ColorBrush(White), {P6});
+    front.Dots(CompetingOutline, ColorBrush(White), {P6});
     RedMark(plan, P6);
     front.Dots({P6OnAC});
     front.Labels(16, Times, Regular, {{P6, -28, 1, "6''"}, {P6OnAC, -20, -20, "6''"}});
@@ -309,7 +325,6 @@ void CompetingPointsSix() {
 }
 
 void VisibilityOfDFInPlan() {
-    plan.Meet(ABMeetsDF, A, PlanSlopeOfAB(), D, PlanSlopeOfDF());
     plan.Line(ErasePen, D, F);
     Select(GivenPen);
     plan.Line(F, P6);
@@ -350,9 +365,9 @@ void Answer() {
     plan.Dots({N});
     front.Dots({L, N});
     TriangleLabels();
-    plan.Labels(18, Times, Italic, {{L, -22, -15, "L'"}});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N''"}});
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
+    MeetName(plan, LPlanNameInAnswer);
+    front.Labels(18, Times, Italic, {LFrontName, NFrontName});
+    MeetName(plan, NPlanName);
 }
 
 // clang-format off

@@ -2,8 +2,11 @@
 // algorithm: two level (horizontal) planes cut the plane of the intersecting
 // lines a, b and the plane of the parallel lines m, n; each pair of section
 // lines meets in a point of the sought line (N, then M).
+#include <iterator>
+
 #include "chapters/ch03/ch03.h"
 #include "kit/drawing.h"
+#include "kit/fixed_on_screen.h"
 #include "kit/space.h"
 
 namespace planes_meet_by_level_planes {
@@ -11,7 +14,6 @@ PointTable<PointCount> P;
 }  // namespace planes_meet_by_level_planes
 
 namespace {
-
 
 constexpr Pen LevelPen = ThickPen(Red);
 
@@ -33,26 +35,34 @@ constexpr Pt3 GivenNStart = {520, AxisY + 135, AxisY - 200};
 constexpr Pt3 GivenNEnd = {670, AxisY + 95, AxisY - 10};
 constexpr Pt3 GivenMStart = {620, AxisY + 55, AxisY - 210};
 constexpr double MEndX = 770;
-// The line MN is drawn past M and N along its front by PastMN device
-// pixels at every size (the length is not scaled).
-constexpr double PastMN = 80;
+// The line MN is drawn on past M and N along its front by PastMN, a length
+// fixed on the screen (the same at every size of the window).
+constexpr ScreenLength PastMN{80};
 
-// Point k of the line through p and q at the level z.
-void AtLevel(int k, int p, int q, double z) { P[k] = PointAtZ(P[p], P[q], z); }
-// The four section points k..k+3 of a, b, n and m at the level z.
-void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, ABMeet, AEnd, z);
-    AtLevel(k + 1, ABMeet, BEnd, z);
-    AtLevel(k + 2, NStart, NEnd, z);
-    AtLevel(k + 3, MStart, MEnd, z);
-}
-// The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)', at
-// their level.
-void SectionMeet(int p, int k) {
-    const double firstPlan = plan.Slope(k, k + 1), secondPlan = plan.Slope(k + 2, k + 3);
-    plan.Set(p, Meet(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
-    P[p].z = P[k].z;
-}
+// Each level plane cuts a, b, n and m in its four section points (in that
+// order, a family of the table); its section lines, the plans of 1-2 (of
+// the plane ab) and 3-4 (of the plane mn), meet in a point of MN.
+enum : int { OnA, OnB, OnN, OnM, SectionPoints };
+struct LevelPlane {
+    double z;
+    PointFamily section;
+    int meet;
+    // The labels of its section points in the front and the plan, and of
+    // its meeting point in the plan and the front.
+    TableLabel frontNumbers[SectionPoints], planNumbers[SectionPoints], meetInPlan, meetInFront;
+};
+// clang-format off
+constexpr LevelPlane Levels[] = {
+    {Level1, {Point1, SectionPoints}, N,
+     {{Point1, -16, -18, "1''"}, {Point2, 5, -18, "2''"}, {Point3, 5, -18, "3''"}, {Point4, 5, -18, "4''"}},
+     {{Point1, -14, 5, "1'"}, {Point2, 2, 5, "2'"}, {Point3, 3, 3, "3'"}, {Point4, 3, 3, "4'"}},
+     {N, 3, 5, "N'"}, {N, 4, -22, "N''"}},
+    {Level2, {Point5, SectionPoints}, M,
+     {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}},
+     {{Point5, -15, 5, "5'"}, {Point6, 2, 5, "6'"}, {Point7, 3, 3, "7'"}, {Point8, 3, 3, "8'"}},
+     {M, 3, 5, "M'"}, {M, -32, 3, "M''"}},
+};
+// clang-format on
 
 // The given planes, the section points of both levels, their meets N and M,
 // and the ends of MN drawn past them.
@@ -63,31 +73,29 @@ void Construct() {
     P[NStart] = GivenNStart;
     P[NEnd] = GivenNEnd;
     P[MStart] = GivenMStart;
+    // m is parallel to n.
     P[MEnd].x = MEndX;
-    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, front.Slope(NStart, NEnd), P[MEnd].x);
-    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, plan.Slope(NStart, NEnd), P[MEnd].x);
-    SectionPointsAtLevel(Point1, Level1);
-    SectionMeet(N, Point1);
-    SectionPointsAtLevel(Point5, Level2);
-    SectionMeet(M, Point5);
-    const Pt step = SlopeVector(front.Slope(N, M), PastMN), past{DesignX(step.x), DesignY(step.y)};
+    P[MEnd].z = PointAtX(front.Stored(MStart), front.Slope(NStart, NEnd), MEndX).y;
+    P[MEnd].y = PointAtX(plan.Stored(MStart), plan.Slope(NStart, NEnd), MEndX).y;
+    for (const LevelPlane& level : Levels) {
+        const PointFamily s = level.section;
+        P[s(OnA)] = PointAtZ(P[ABMeet], P[AEnd], level.z);
+        P[s(OnB)] = PointAtZ(P[ABMeet], P[BEnd], level.z);
+        P[s(OnN)] = PointAtZ(P[NStart], P[NEnd], level.z);
+        P[s(OnM)] = PointAtZ(P[MStart], P[MEnd], level.z);
+        plan.Set(level.meet, Meet(plan.Stored(s(OnA)), plan.Slope(s(OnA), s(OnB)), plan.Stored(s(OnM)),
+                                  plan.Slope(s(OnN), s(OnM))));
+        P[level.meet].z = P[s(OnA)].z;
+    }
+    const Pt along = SlopeVector(front.Slope(N, M), PastMN.length);
+    const Pt past = DesignOffsetOf(front, {along.x, along.y});
     const double mnPlan = plan.Slope(N, M);
     front.Set(PastM, front.Stored(M) + past);
     front.Set(PastN, front.Stored(N) - past);
-    P[PastM].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastM].x);
-    P[PastN].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastN].x);
+    P[PastM].y = PointAtX(plan.Stored(M), mnPlan, P[PastM].x).y;
+    P[PastN].y = PointAtX(plan.Stored(M), mnPlan, P[PastN].x).y;
 }
 
-void LinksOfFour(int k) {
-    Select(LinkPen);
-    for (int i = k; i < k + 4; ++i) front.Line(front.Stored(i), plan.Stored(i));
-}
-// The section lines k'p' and (k+3)'p' that meet in p.
-void SectionLinesTo(int p, int k) {
-    Select(LevelPen);
-    plan.Line(k, p);
-    plan.Line(k + 3, p);
-}
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -136,82 +144,63 @@ void Given() {
     Text3_5Page1();
 }
 
-void FirstLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level1}, Pt{LevelRight, Level1}); }
+// Each level plane a group of presses (StepRepeat tells which): its
+// frontal trace, its section points in the front, then in the plan, the
+// plan of their section lines' meeting point, then its front.
+const LevelPlane& LevelOfStep() { return Levels[StepRepeat()]; }
 
-void FirstSectionOfPlaneAB() {
+void LevelPlaneTrace() {
+    const double z = LevelOfStep().z;
+    front.Line(LevelPen, Pt{LevelLeft, z}, Pt{LevelRight, z});
+}
+
+void SectionOfPlaneAB() {
+    const LevelPlane& level = LevelOfStep();
+    const PointFamily s = level.section;
     Select(ColorBrush(White));
-    front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    front.Labels(
-        16, Times, Regular,
-        {{Point1, -16, -18, "1''"}, {Point2, 5, -18, "2''"}, {Point3, 5, -18, "3''"}, {Point4, 5, -18, "4''"}});
+    front.Dots(SoughtPen, NoBrush, {s(OnA), s(OnB), s(OnN), s(OnM)});
+    front.Labels(16, Times, Regular, level.frontNumbers);
 }
 
-void FirstSectionOfPlaneMN() {
-    LinksOfFour(Point1);
-    plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    plan.Labels(16, Times, Regular,
-                {{Point1, -14, 5, "1'"}, {Point2, 2, 5, "2'"}, {Point3, 3, 3, "3'"}, {Point4, 3, 3, "4'"}});
+void SectionOfPlaneMN() {
+    const LevelPlane& level = LevelOfStep();
+    const PointFamily s = level.section;
+    for (int i : s) front.Line(LinkPen, front.Stored(i), plan.Stored(i));
+    plan.Dots(SoughtPen, NoBrush, {s(OnA), s(OnB), s(OnN), s(OnM)});
+    front.Dots(SoughtPen, NoBrush, {s(OnA), s(OnB), s(OnN), s(OnM)});
+    plan.Labels(16, Times, Regular, level.planNumbers);
 }
 
-void PlanOfN() {
-    SectionLinesTo(N, Point1);
-    plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
-    plan.Labels(20, Times, Italic, {{N, 3, 5, "N'"}});
+void PlanOfMeet() {
+    const LevelPlane& level = LevelOfStep();
+    const PointFamily s = level.section;
+    plan.Line(LevelPen, s(OnA), level.meet);
+    plan.Line(LevelPen, s(OnM), level.meet);
+    plan.Dots(SoughtPen, NoBrush, {level.meet, s(OnA), s(OnB), s(OnN), s(OnM)});
+    plan.Labels(20, Times, Italic, {level.meetInPlan});
 }
 
-void FrontOfN() {
-    plan.Line(LinkPen, plan.Stored(N), front.Stored(N));
-    front.Dots(SoughtPen, NoBrush, {N});
-    plan.Dots(SoughtPen, NoBrush, {N});
-    front.Labels(20, Times, Italic, {{N, 4, -22, "N''"}});
-}
-
-void SecondLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level2}, Pt{LevelRight, Level2}); }
-
-void SecondSectionOfPlaneAB() {
-    front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    front.Labels(
-        16, Times, Regular,
-        {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
-}
-
-void SecondSectionOfPlaneMN() {
-    LinksOfFour(Point5);
-    plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    plan.Labels(16, Times, Regular,
-                {{Point5, -15, 5, "5'"}, {Point6, 2, 5, "6'"}, {Point7, 3, 3, "7'"}, {Point8, 3, 3, "8'"}});
-}
-
-void PlanOfM() {
-    SectionLinesTo(M, Point5);
-    plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
-    plan.Labels(20, Times, Italic, {{M, 3, 5, "M'"}});
-}
-
-void FrontOfM() {
-    plan.Line(LinkPen, plan.Stored(M), front.Stored(M));
-    front.Dots(SoughtPen, NoBrush, {M});
-    plan.Dots(SoughtPen, NoBrush, {M});
-    front.Labels(20, Times, Italic, {{M, -32, 3, "M''"}});
+void FrontOfMeet() {
+    const LevelPlane& level = LevelOfStep();
+    plan.Line(LinkPen, plan.Stored(level.meet), front.Stored(level.meet));
+    front.Dots(SoughtPen, NoBrush, {level.meet});
+    plan.Dots(SoughtPen, NoBrush, {level.meet});
+    front.Labels(20, Times, Italic, {level.meetInFront});
 }
 
 void IntersectionLineMN() {
-    Select(ResultPen);
-    front.Line(PastM, PastN);
-    plan.Line(PastM, PastN);
+    front.Line(ResultPen, PastM, PastN);
+    plan.Line(ResultPen, PastM, PastN);
     front.Dots(SoughtPen, NoBrush, {M, N});
     plan.Dots(SoughtPen, NoBrush, {M, N});
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {Given, FirstLevelPlane, FirstSectionOfPlaneAB, FirstSectionOfPlaneMN, PlanOfN, FrontOfN, SecondLevelPlane, SecondSectionOfPlaneAB, SecondSectionOfPlaneMN, PlanOfM, FrontOfM,
-                              IntersectionLineMN,
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {Given};
+constexpr StepRoutine EachLevelPlane[] = {LevelPlaneTrace, SectionOfPlaneAB, SectionOfPlaneMN, PlanOfMeet, FrontOfMeet};
+constexpr StepRoutine Closing[] = {IntersectionLineMN};
 // The drawing stands for six presses more.
-constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
+constexpr auto Steps = StepsThenIdlePresses<6>(
+    StepsWithRepeatedGroup<std::size(Levels)>(Opening, EachLevelPlane, Closing));
 
 }  // namespace
 

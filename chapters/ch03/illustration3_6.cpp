@@ -60,9 +60,10 @@ double PlanSlopeOfDF() { return plan.Slope(D, F); }
 double FrontSlopeOfAC() { return front.Slope(A, C); }
 double PlanSlopeOfAC() { return plan.Slope(A, C); }
 double PlanSlopeOf12() { return plan.Slope(P1, P2); }
-void RedViewMark(int i, bool frontal) {
+// A point found red in one view, the white brush selected after.
+void RedViewMark(const View& view, int i) {
     Select(ColorBrush(Red));
-    (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
+    view.Dots(PointPen, NoBrush, {i});
     Select(ColorBrush(White));
 }
 // N and M in both views, blue on white.
@@ -91,10 +92,23 @@ void DrawSegment(Pen pen) {
 }
 
 // Entry into := the point on the linking line through D of the line through
-// point p with slope k, in the frontal view or the plan.
-void AtD(int into, int p, double k, bool frontal) {
-    const View& view = frontal ? front : plan;
-    view.Set(into, P[D].x, LineYAt(P[p].x, view.Stored(p).y, k, P[D].x));
+// point p with slope k, in one view.
+void AtD(const View& view, int into, int p, double k) { view.PointAtX(into, p, k, P[D].x); }
+
+// A side of a triangle by one of its points and its slopes in the front
+// view and the plan.
+struct Side {
+    int point;
+    double frontSlope, planSlope;
+};
+// The points where the frontally projecting plane through the line from
+// `through` of front slope k cuts two sides of the other triangle: into
+// onFirst and onSecond, found on the line's front, carried down each side.
+void CutsOfProjectingPlane(int through, double k, Side first, Side second, int onFirst, int onSecond) {
+    MeetInBothViews(front, plan, onFirst, {through, k}, {first.point, first.frontSlope},
+                    {first.point, first.planSlope});
+    MeetInBothViews(front, plan, onSecond, {through, k}, {second.point, second.frontSlope},
+                    {second.point, second.planSlope});
 }
 
 // The triangles; N (the point 3) where the frontally projecting plane
@@ -109,26 +123,26 @@ void Construct() {
     P[D] = GivenD;
     P[E] = GivenE;
     P[F] = GivenF;
-    MeetInBothViews(front, plan, P1, {C, FrontSlopeOfBC()}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
-    MeetInBothViews(front, plan, P2, {C, FrontSlopeOfBC()}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    const Side bc{C, FrontSlopeOfBC(), PlanSlopeOfBC()}, ac{C, FrontSlopeOfAC(), PlanSlopeOfAC()};
+    const Side ef{F, FrontSlopeOfEF(), PlanSlopeOfEF()}, df{F, FrontSlopeOfDF(), PlanSlopeOfDF()};
+    CutsOfProjectingPlane(C, FrontSlopeOfBC(), ef, df, P1, P2);
     MeetInBothViews(plan, front, N, {C, PlanSlopeOfBC()}, {P1, PlanSlopeOf12()}, {C, FrontSlopeOfBC()});
-    MeetInBothViews(front, plan, P5, {F, FrontSlopeOfDF()}, {C, FrontSlopeOfBC()}, {C, PlanSlopeOfBC()});
-    MeetInBothViews(front, plan, P4, {F, FrontSlopeOfDF()}, {C, FrontSlopeOfAC()}, {C, PlanSlopeOfAC()});
+    CutsOfProjectingPlane(F, FrontSlopeOfDF(), bc, ac, P5, P4);
     MeetInBothViews(plan, front, P6, {P5, plan.Slope(P5, P4)}, {F, PlanSlopeOfDF()}, {F, FrontSlopeOfDF()});
     const double nmPlan = plan.Slope(P6, N);
     const double nmFront = front.Slope(P6, N);
     for (const auto& [k, x] : {std::pair{M, P[D].x}, std::pair{NMStart, P[A].x - NMStartBeforeA},
                                std::pair{NMEnd, P[P6].x + NMEndPastSix}}) {
         P[k].x = x;
-        P[k].y = LineYAt(P[P6].x, P[P6].y, nmPlan, x);
-        P[k].z = LineYAt(P[P6].x, P[P6].z, nmFront, x);
+        P[k].y = PointAtX(plan.Stored(P6), nmPlan, x).y;
+        P[k].z = PointAtX(front.Stored(P6), nmFront, x).y;
     }
-    AtD(ABFrontAtD, A, front.Slope(A, B), true);
-    AtD(ACFrontAtD, A, FrontSlopeOfAC(), true);
-    AtD(ACPlanAtD, A, PlanSlopeOfAC(), false);
+    AtD(front, ABFrontAtD, A, front.Slope(A, B));
+    AtD(front, ACFrontAtD, A, FrontSlopeOfAC());
+    AtD(plan, ACPlanAtD, A, PlanSlopeOfAC());
     plan.Meet(ACMeetsEF, A, PlanSlopeOfAC(), E, PlanSlopeOfEF());
     plan.Meet(BCMeetsEF, C, PlanSlopeOfBC(), E, PlanSlopeOfEF());
-    AtD(ABPlanAtD, A, plan.Slope(A, B), false);
+    AtD(plan, ABPlanAtD, A, plan.Slope(A, B));
 }
 
 // clang-format off
@@ -242,22 +256,22 @@ void PlanOfPointSix() {
     plan.Line(GivenPen, F, P6);
     plan.Line(SecondAuxPen, P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    RedViewMark(P6, false);
+    RedViewMark(plan, P6);
     plan.Labels(16, Times, Regular, {{P6, -5, 4, "6'"}});
 }
 
 void FrontOfPointSix() {
     front.Line(GivenPen, F, P6);
     TwoViewLink(LinkPen, plan, front, P6);
-    RedViewMark(P6, false);
-    RedViewMark(P6, true);
+    RedViewMark(plan, P6);
+    RedViewMark(front, P6);
     front.Labels(16, Times, Regular, {{P6, -5, -19, "6''"}});
 }
 
+constexpr Pen LineNMPen = ThickPen(Red);
 void IntersectionLineNM() {
-    Select(ThickPen(Red));
-    plan.Line(NMStart, NMEnd);
-    front.Line(NMStart, NMEnd);
+    plan.Line(LineNMPen, NMStart, NMEnd);
+    front.Line(LineNMPen, NMStart, NMEnd);
     Text3_6Page2();
 }
 

@@ -231,12 +231,13 @@ void TruncatedPrism() {
     LabelTracesFH();
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {Given, BaseVertices, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionInFront, TruncatedPrism,
-};
-// clang-format on
+// One press a vertex of the section.
+constexpr StepRoutine Opening[] = {Given, BaseVertices};
+constexpr StepRoutine EachSectionVertex[] = {SectionVertexByFrontal};
+constexpr StepRoutine Closing[] = {SectionInFront, TruncatedPrism};
 // The drawing stands for 9 presses more.
-constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
+constexpr auto Steps = StepsThenIdlePresses<9>(
+    StepsWithRepeatedGroup<std::size(Section)>(Opening, EachSectionVertex, Closing));
 
 }  // namespace
 
