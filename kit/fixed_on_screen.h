@@ -54,6 +54,12 @@ constexpr ScreenOffset ToNearestColumn{0.5, 0}, ToNearestRow{0, 0.5};
 // of the screen at every size, as a curve's radius kept a step less than an
 // outline's, so that the curve stays inside the outline it touches.
 double DesignLengthOf(const View& view, ScreenLength length);
+// The design length down that a length fixed on the screen spans in the
+// view at this size of the window, as DesignLengthOf measures one across.
+double DesignHeightOf(const View& view, ScreenLength length);
+// The design y of the window's bottom edge in the view at this size of the
+// window: where a line run down to the foot of the window ends.
+double WindowBottomOf(const View& view);
 
 // The arc of a circle between two slopes (as View::Arc), its radius fixed on
 // the screen: the angle mark of a figure, the same size at every scale.

@@ -5,6 +5,7 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <span>
 
@@ -104,7 +105,7 @@ void Construct() {
 
     const double slopeA1 = NewSlopeOfA();
     plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + X2PastNewP2);
-    P[X2End].y = DesignY(ScreenHeight) - X2AboveBottom;
+    P[X2End].y = WindowBottomOf(plan) - X2AboveBottom;
     P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
     plan.PointAlong(X2Start, X2Point, -1 / slopeA1, X2Reach, LargerX);
     plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
