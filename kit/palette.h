@@ -291,6 +291,7 @@ constexpr TextColour SalmonText = 0x7878d2;       // salmon (210, 120, 120)
 constexpr TextColour PurpleText = 0x800080;       // purple (128, 0, 128), 8388736
 constexpr TextColour CarmineText = 180;           // (180, 0, 0)
 constexpr TextColour WineText = 3276950;          // (150, 0, 50)
+constexpr TextColour OrangeRedText = 670920;      // (200, 60, 10)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

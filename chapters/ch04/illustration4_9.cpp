@@ -201,7 +201,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.9", Page2);
 
 // A later example's note: its lines in orange-red, leaving black selected.
-constexpr COLORREF NoteColour = RGB(200, 60, 10);
+constexpr TextColour NoteColour = OrangeRedText;
 constexpr PageDescription NotePage(PageItems<TextLine> lines) {
     return {.height = HeightAbove165(22, 21),
             .colour = NoteColour,

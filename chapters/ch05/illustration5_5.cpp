@@ -232,9 +232,9 @@ void ShadeCylinder() {
     for (int n = 1; n * step < 1.58; ++n) {
         const double xl = CylinderX - std::cos(n * step) * CylinderRadius;
         const double xr = 2 * CylinderX - xl;
-        const COLORREF colour = RGB((shade + 5) % 256, shade % 256, (shade + 4) % 256);
+        const FillColour colour((shade + 5) % 256, shade % 256, (shade + 4) % 256);
         SelectTempBrush(colour);
-        SelectTempPen(TemporaryPen, PS_SOLID, 1, colour);
+        SelectTempPen(TemporaryPen, 1, colour);
         sheet.Rectangle({left, AxisY}, {xl, P[One].z});
         sheet.Rectangle({right, AxisY}, {xr, P[One].z});
         ReleaseTempBrush(ColorBrush(White));
