@@ -102,7 +102,7 @@ void TriangleCircles() {
         OpenPoint(front, i);
     }
 }
-// The labels of the triangle's vertices; cDy and cDx nudge those of C.
+// The labels of the triangle's vertices; cDy and cDx move those of C.
 void TriangleLabels(double cDy, double cDx) {
     front.Labels(21, Times, Italic, {{A, -24, -10, "A''"}, {B, -8, -21, "B''"}, {C, -20, cDy, "C''"}});
     plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});

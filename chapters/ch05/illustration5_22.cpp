@@ -82,7 +82,7 @@ void Construct() {
 
 // The corners of the right-angle sign at the foot F (design units) on a
 // line of slope k in the view, for RightAngleSign: a across the line, b
-// along it, c = a moved along it (each point's side chosen), c nudged by
+// along it, c = a moved along it (each point's side chosen), c moved by
 // (cdx, cdy), the dot at the middle of F and c moved by (ddx, ddy).
 struct MarkSides {
     bool a, b, c;
