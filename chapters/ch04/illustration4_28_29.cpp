@@ -365,7 +365,7 @@ void Construct() {
     front.Set(E, GivenEdge);
     front.Set(W, GivenFarW);
     P[A] = GivenA;
-    front.Set(B, (1 - BShareFromS) * front.Stored(S) + BShareFromS * front.Stored(E));
+    front.Set(B, PointAt(front.Stored(S), front.Stored(E), BShareFromS));
     P[B].y = GivenBDepth;
     Mirror(front, A, S, SlopeS(), F, ABar);
     front.Set(C, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));

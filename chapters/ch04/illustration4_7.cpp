@@ -285,7 +285,7 @@ void PlaneStep(int n, int k) {
         break;
     case 8: {
         // The equal-length ticks on the rebuilt sides and on AB'' and AC'.
-        const Pt tickTrueBA = 0.6 * shape.Stored(TrueShape::B) + 0.4 * shape.Stored(TrueShape::A);
+        const Pt tickTrueBA = PointAt(shape.Stored(TrueShape::B), shape.Stored(TrueShape::A), 0.4);
         const Pt tickTrueCA = {0.6 * shape.Stored(TrueShape::C).x + 0.4 * shape.Stored(TrueShape::A).x, tickTrueBA.y};
         const Pt tickAB = Midpoint(front.Stored(A), front.Stored(B)), tickAC = Midpoint(plan.Stored(A), plan.Stored(C));
         Select(ThickPen(Red));

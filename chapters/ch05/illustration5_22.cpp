@@ -66,7 +66,7 @@ void Construct() {
     plan.PointAlong(NPlanTip, L, -1 / slopeH0S, NPlanLength, SmallerX);
     front.PointAlong(MFrontTip, L, -1 / slopeF0W, MFrontLength, LargerX);
     plan.PointAlong(MPlanTip, L, -1 / slopeH0W, MPlanLength, LargerX);
-    plan.Set(N, (1 - NOnM) * plan.Stored(L) + NOnM * plan.Stored(MPlanTip));
+    plan.Set(N, PointAt(plan.Stored(L), plan.Stored(MPlanTip), NOnM));
     // M' lies on the frontal through N: at N's y.
     plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
     P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
@@ -329,7 +329,7 @@ void TurnRadiusR() {
 
 void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
-    const Pt midRadius = 0.55 * o + 0.45 * front.Stored(YLegEnd), midTurnedRadius = Midpoint(o, lTurned);
+    const Pt midRadius = PointAt(o, front.Stored(YLegEnd), 0.45), midTurnedRadius = Midpoint(o, lTurned);
     Select(ThinPen(Red));
     front.Arc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
     front.Line(O, LTurned);

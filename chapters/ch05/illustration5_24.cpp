@@ -121,7 +121,7 @@ void Construct() {
 }
 
 void FrontStrokes(const CornerOnX1& c) {
-    const Pt middle = {P[c.corner].x, (P[c.corner].z + AxisY) / 2};
+    const Pt middle = Midpoint(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
     Select(ThinPen(Red));
     for (int i = 0; i < c.strokes.frontCount; ++i)
         front.Line(middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});

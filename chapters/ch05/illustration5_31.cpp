@@ -77,8 +77,8 @@ void Construct() {
     P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
     P[One].z = P[FrontalEnd].z;
     P[One].y = P[HorizontalEnd].y;
-    front.Set(FrontLeaderFoot, (1 - FrontLeaderOnN) * front.Stored(A) + FrontLeaderOnN * front.Stored(One));
-    plan.Set(PlanLeaderFoot, (1 - PlanLeaderOnN) * plan.Stored(A) + PlanLeaderOnN * plan.Stored(One));
+    front.Set(FrontLeaderFoot, PointAt(front.Stored(A), front.Stored(One), FrontLeaderOnN));
+    plan.Set(PlanLeaderFoot, PointAt(plan.Stored(A), plan.Stored(One), PlanLeaderOnN));
     P[B].x = P[A].x + BPastA;
     P[B].z = P[A].z - (P[B].x - P[A].x) / SlopeNFront();
     P[B].y = P[A].y;

@@ -517,9 +517,9 @@ void TurnedParallelogramByRadius() {
     MidTick(plan, A, B, 3);
     MidTick(plan, D, C, 3);
     Example2Ticks();
-    const Pt onAB = 0.7 * plan.Stored(A) + 0.3 * plan.Stored(B);
+    const Pt onAB = PointAt(plan.Stored(A), plan.Stored(B), 0.3);
     plan.Path({onAB, Pt{110, P[B].y}, Pt{85, P[B].y}});
-    const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
+    const Pt onAB1 = PointAt(front.Stored(B1), front.Stored(A), 0.3);
     front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
     front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);

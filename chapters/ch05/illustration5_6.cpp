@@ -233,7 +233,7 @@ void HeightOfA() {
     plan.Arc(plan.Stored(A), AxisY - P[A].z, SlopeH0, HeightArcEndSlope, FirstToFirst);
     OpenRed(plan, A);
     Select(ThickPen(Black));
-    front.Tick(Pt{P[A].x, (AxisY + P[A].z) / 2}, -9, 4, 9, -4);
+    front.Tick(Midpoint(Pt{P[A].x, AxisY}, front.Stored(A)), -9, 4, 9, -4);
     plan.Tick(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)), -9, 4, 9, -4);
     plan.RightAngleSign(CornersOnH0(plan.Stored(A), LargerX), 2);
 }
@@ -251,8 +251,8 @@ void CoincidedA() {
     const double radiusA = Distance(plan, HeightLegEnd, OA);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
     const Pt o = plan.Stored(OA);
-    const Pt midR = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(HeightLegEnd),
-             midRCoincided = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(ACoincided);
+    const Pt midR = PointAt(o, plan.Stored(HeightLegEnd), TickShareOnR),
+             midRCoincided = PointAt(o, plan.Stored(ACoincided), TickShareOnR);
     Select(ThickPen(Magenta));
     plan.Arc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
     OpenPoint(plan, plan.Stored(ACoincided) + CoincidedRingShift, ThinPen(Red));

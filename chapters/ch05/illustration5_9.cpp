@@ -362,7 +362,7 @@ void NewViewOfA() {
     using namespace AboutFrontal;
     const double slopeF = SlopeF();
     const Pt aOnX{P[A].x, FrontalAxisY};
-    const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
+    const Pt arrowTip = PointAt(front.Stored(A), front.Stored(AOnX1), 0.6);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
     const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
     Select(ThickPen(Green));
@@ -410,7 +410,7 @@ void FrontOfTurnedA() {
     front.Line(ThickPen(Teal), PathEnd, A);
     RedDots(plan, {A1New});
     RedDots(front, {A1, A});
-    Arrow(front, 0.4 * front.Stored(A1) + 0.6 * front.Stored(A1OnX1), slopeF, true, 0);
+    Arrow(front, PointAt(front.Stored(A1), front.Stored(A1OnX1), 0.6), slopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
@@ -420,7 +420,7 @@ void PlanOfTurnedA() {
     using namespace AboutFrontal;
     const Pt a1OnX{P[A1].x, FrontalAxisY};
     const Pt middleOfDepth = Midpoint(plan.Stored(A1), a1OnX);
-    const Pt onNewLink = 0.25 * plan.Stored(A1New) + 0.75 * front.Stored(A1OnX1);
+    const Pt onNewLink = PointAt(plan.Stored(A1New), front.Stored(A1OnX1), 0.75);
     front.Line(EmeraldPen, front.Stored(A1), a1OnX);
     plan.Line(ThickPen(White), plan.Stored(A1New), front.Stored(A1OnX1));
     Select(ThickPen(Magenta));
@@ -525,7 +525,7 @@ Pt A1ArrowOnLink() {
 }
 Pt B1ArrowOnLink() {
     using namespace AboutGeneralLine;
-    return 0.65 * plan.Stored(B1View1) + 0.35 * plan.Stored(B1View2);
+    return PointAt(plan.Stored(B1View1), plan.Stored(B1View2), 0.35);
 }
 
 void TurnedSegmentInSecondView() {
@@ -586,7 +586,7 @@ void TurnedSegmentInFirstView() {
 // new view and X1.
 Pt A1Arrow() {
     using namespace AboutGeneralLine;
-    return 0.43 * plan.Stored(A1View1) + 0.57 * plan.Stored(A1OnX1);
+    return PointAt(plan.Stored(A1View1), plan.Stored(A1OnX1), 0.57);
 }
 Pt B1Arrow() {
     using namespace AboutGeneralLine;
