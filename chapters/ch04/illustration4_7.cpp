@@ -125,8 +125,7 @@ void Construct() {
         P[PlanTraceEnd] = {plane.hx, AxisY + plane.hdy, AxisY};
         if (plane.ax < 0) {
             const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
-            const double slopeTraces = (f.y - h.y) / (f.x - h.x);
-            P[A] = {f.x + (AxisY - f.y) / slopeTraces, AxisY, AxisY};
+            P[A] = FromProjection(PointAtY(f, Slope(h, f), AxisY), Projection::Plan, AxisY);
         } else {
             P[A] = {plane.ax, AxisY, AxisY};
         }
