@@ -68,9 +68,9 @@ void Construct() {
     plan.PointAlong(MPlanTip, L, -1 / slopeH0W, MPlanLength, LargerX);
     plan.Set(N, PointAt(plan.Stored(L), plan.Stored(MPlanTip), NOnM));
     // M' lies on the frontal through N: at N's y.
-    plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
-    P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
-    P[M].z = P[L].z - (P[M].x - P[L].x) / slopeF0S;
+    plan.Set(M, PointAtY(plan.Stored(L), -1 / slopeH0S, P[N].y));
+    front.PointAtX(N, L, -1 / slopeF0W, P[N].x);
+    front.PointAtX(M, L, -1 / slopeF0S, P[M].x);
     const double slopeMN = SlopeMN();
     front.Meet(O, L, -1 / slopeMN, N, slopeMN);
     // O' lies on the frontal M'N': at N's y.

@@ -53,8 +53,7 @@ void Construct() {
     P[A] = InViews(GivenA);
     P[B] = InViews(GivenB);
     P[C] = InViews(GivenC);
-    P[One].z = P[A].z;
-    P[One].x = P[C].x + (P[A].z - P[C].z) / front.Slope(B, C);
+    front.Set(One, PointAtY(front.Stored(C), front.Slope(B, C), P[A].z));
     plan.PointAtX(One, C, plan.Slope(B, C), P[One].x);
     P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * plan.Slope(One, A), P[A].z};
 

@@ -79,11 +79,9 @@ void Construct() {
     P[One].y = P[HorizontalEnd].y;
     front.Set(FrontLeaderFoot, PointAt(front.Stored(A), front.Stored(One), FrontLeaderOnN));
     plan.Set(PlanLeaderFoot, PointAt(plan.Stored(A), plan.Stored(One), PlanLeaderOnN));
-    P[B].x = P[A].x + BPastA;
-    P[B].z = P[A].z - (P[B].x - P[A].x) / SlopeNFront();
+    front.PointAtX(B, A, -1 / SlopeNFront(), P[A].x + BPastA);
     P[B].y = P[A].y;
-    P[C].x = P[A].x + CPastA;
-    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan();
+    plan.PointAtX(C, A, -1 / SlopeNPlan(), P[A].x + CPastA);
     P[C].z = P[A].z;
 }
 

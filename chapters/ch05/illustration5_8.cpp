@@ -122,9 +122,8 @@ void Construct() {
     P[TracesMeet] = Pt3{TracesMeetX, AxisY, AxisY};
     P[HTraceEnd] = {HTraceEndX, AxisY + HTraceEndBelow, AxisY};
     P[FTraceTop] = {FTraceTopX, AxisY, AxisY - FTraceTopAbove};
-    P[A].x = P[TracesMeet].x - ALeftOfMeet;
+    front.PointAtX(A, TracesMeet, SlopeF0(), P[TracesMeet].x - ALeftOfMeet);
     P[A].y = AxisY;
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();
     plan.Set(ACoincided, LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
     plan.PointAtX(FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
     plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);

@@ -110,10 +110,8 @@ void BuildAboutFrontal() {
     const double slopeF = SlopeF();
     P[X1OnF].x = P[FEnd].x + X1PastF;
     P[X1OnF].z = P[FEnd].z + X1PastF * slopeF;
-    P[X1Start].x = P[X1OnF].x - X1Reach;
-    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / slopeF;
-    P[X1End].x = P[X1OnF].x + X1Reach;
-    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / slopeF;
+    front.PointAtX(X1Start, X1OnF, -1 / slopeF, P[X1OnF].x - X1Reach);
+    front.PointAtX(X1End, X1OnF, -1 / slopeF, P[X1OnF].x + X1Reach);
     plan.Set(FNew, PointAlong(front.Stored(X1OnF), slopeF, P[FStart].y - FrontalAxisY, LargerX));
     front.Meet(AOnX1, A, slopeF, X1OnF, -1 / slopeF);
     plan.Set(ANew, PointAlong(front.Stored(AOnX1), slopeF, P[A].y - FrontalAxisY, LargerX));
