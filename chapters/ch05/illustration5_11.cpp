@@ -103,8 +103,7 @@ void Construct() {
 
     const double slopeA1 = NewSlopeOfA();
     plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + X2PastNewP2);
-    P[X2End].y = WindowBottomOf(plan) - X2AboveBottom;
-    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
+    plan.Set(X2End, PointAtY(plan.Stored(X2Point), -1 / slopeA1, WindowBottomOf(plan) - X2AboveBottom));
     plan.PointAlong(X2Start, X2Point, -1 / slopeA1, X2Reach, LargerX);
     plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
     const double depthOfLine = Distance(plan, P1, X1Point);
