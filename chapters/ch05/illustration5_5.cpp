@@ -126,6 +126,10 @@ void PolygonOf(const Pt (&corners)[N]) {
     sheet.Polygon(corners, static_cast<int>(N));
 }
 
+// The greys of the pyramid's faces, lightest first (SEA seen in SBC's).
+constexpr FillColour FaceSAB{248, 245, 245}, FacesSBCAndSEA{238, 235, 235}, FaceSCD{221, 218, 218},
+    FaceSDE{217, 215, 215};
+
 }  // namespace
 
 void DrawCutPyramid() {
@@ -135,10 +139,10 @@ void DrawCutPyramid() {
     // The faces SAB, SBC, SCD and SDE in both views (the front one seen on
     // the axis), each in its shade.
     const View &plan = pyramidPlan, &front = pyramidFront;
-    FilledFaces({248, 245, 245}, {{plan, {A, S, B}}, {front, {A, S, B}}});
-    FilledFaces({238, 235, 235}, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
-    FilledFaces({221, 218, 218}, {{plan, {C, S, D}}, {front, {C, S, D}}});
-    FilledFaces({217, 215, 215}, {{plan, {D, S, E}}, {front, {D, S, E}}});
+    FilledFaces(FaceSAB, {{plan, {A, S, B}}, {front, {A, S, B}}});
+    FilledFaces(FacesSBCAndSEA, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
+    FilledFaces(FaceSCD, {{plan, {C, S, D}}, {front, {C, S, D}}});
+    FilledFaces(FaceSDE, {{plan, {D, S, E}}, {front, {D, S, E}}});
     Select(ThickPen(DarkBlue));
     pyramidPlan.Line(E, A);
     pyramidPlan.Line(E, S);
