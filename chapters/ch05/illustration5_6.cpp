@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr COLORREF BrightBlueText = 15073280;  // (0, 0, 230)
-
-constexpr COLORREF DarkBlueText = 10485760;  // (0, 0, 160)
+// The blues of pages 3 and 2, their own beside the palette's.
+constexpr TextColour Page3Blue = 15073280;  // (0, 0, 230)
+constexpr TextColour Page2Blue = 10485760;  // (0, 0, 160)
 
 // The projection axis's height, and the plane's traces: the point of X
 // where they meet, the top of the frontal trace f0'' and the end of the
@@ -179,11 +179,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
 const PageDescription Page2 = {.height = PageBody,
-                               .colour = DarkBlueText,
+                               .colour = Page2Blue,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = PageBody,
-                               .colour = BrightBlueText,
+                               .colour = Page3Blue,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
