@@ -58,6 +58,12 @@ double DesignLengthOf(const View& view, ScreenLength length);
 // spans in the view at this size of the window: a line drawn on past its
 // point by so many steps of the screen along its own slope.
 Pt DesignOffsetOf(const View& view, ScreenOffset offset);
+// The design length down that a length fixed on the screen spans in the
+// view at this size of the window, as DesignLengthOf measures one across.
+double DesignHeightOf(const View& view, ScreenLength length);
+// The design y of the window's bottom edge in the view at this size of the
+// window: where a line run down to the foot of the window ends.
+double WindowBottomOf(const View& view);
 
 // The arc of a circle between two slopes (as View::Arc), its radius fixed on
 // the screen: the angle mark of a figure, the same size at every scale.

@@ -292,6 +292,7 @@ constexpr TextColour PurpleText = 0x800080;       // purple (128, 0, 128), 83887
 constexpr TextColour CarmineText = 180;           // (180, 0, 0)
 constexpr TextColour WineText = 3276950;          // (150, 0, 50)
 constexpr TextColour BurgundyText = 0x14006e;     // (110, 0, 20), 1310830
+constexpr TextColour OrangeRedText = 670920;      // (200, 60, 10)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

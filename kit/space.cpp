@@ -618,6 +618,8 @@ Pt View::WhereDrawn(Pt p) const {
 }
 
 double DesignLengthOf(const View&, ScreenLength l) { return l.length / Sx(); }
+double DesignHeightOf(const View&, ScreenLength l) { return l.length / Sy(); }
+double WindowBottomOf(const View&) { return DesignY(ScreenHeight); }
 
 Pt DesignOffsetOf(const View&, ScreenOffset o) { return {o.dx / Sx(), o.dy / Sy()}; }
 

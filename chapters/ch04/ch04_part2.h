@@ -109,15 +109,15 @@ void Connect(const View& front, const View& plan, int i, double dx = 0);
 // (towards > 0) or smaller x (towards < 0), in p's units.
 Pt AlongSide(Pt p, double k, double r, int towards);
 // How a sign's dot and corner are moved off their places, design units.
-struct SignNudges {
+struct SignOffsets {
     double dotDx = 0, dotDy = 0, cornerDx = 0, cornerDy = 0;
 };
 // The corners of a right-angle sign at the design vertex v, for a view's
 // RightAngleSign: sides of `side` design units along its two sides, each
 // given by its slope and the way it runs from the vertex (see AlongSide),
-// the corner at their sum less the vertex, moved by the corner's nudge; the
+// the corner at their sum less the vertex, moved by the corner's offset; the
 // dot midway between the vertex and the unmoved corner, moved by the dot's.
-RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignNudges nudges = {});
+RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignOffsets offsets = {});
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 

@@ -15,11 +15,12 @@ Pt AlongSide(Pt p, double k, double r, int towards) {
     return {p.x + s * r / n, p.y + s * k * r / n};
 }
 
-RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignNudges nudges) {
+RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignOffsets offsets) {
     const Pt a = AlongSide(v, first.slope, side, first.sense);
     const Pt b = AlongSide(v, second.slope, side, second.sense);
     const Pt corner = a + b - v;
-    return {a, corner + Pt{nudges.cornerDx, nudges.cornerDy}, b, Midpoint(v, corner) + Pt{nudges.dotDx, nudges.dotDy}};
+    return {a, corner + Pt{offsets.cornerDx, offsets.cornerDy}, b,
+            Midpoint(v, corner) + Pt{offsets.dotDx, offsets.dotDy}};
 }
 
 void RuleToRightEdge(double x, double y) {

@@ -83,9 +83,8 @@ void Construct() {
         P[A] = AxisPoint(CrossingA);
         P[B] = AxisPoint(CrossingB);
         const double slopeF = front.Slope(A, B), slopeH = plan.Slope(A, B);
-        P[L].x = P[A].x + (AxisY - P[A].y) / slopeH;
-        P[L].y = AxisY;
-        P[L].z = P[A].z + (P[L].x - P[A].x) * slopeF;
+        plan.Set(L, PointAtY(plan.Stored(A), slopeH, AxisY));
+        front.PointAtX(L, A, slopeF, P[L].x);
         plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(-1 / slopeH, P[B].z - P[A].z));
     }
 }

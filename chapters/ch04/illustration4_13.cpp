@@ -33,13 +33,13 @@ constexpr AxisGiven Givens[] = {{A, 75, 120, 60}, {B, 195, 210, 225}, {C, 305, 3
 constexpr double HEndX = 305, FEndX = 105, NFrontLength = 240, NPlanLength = 230;
 
 // The slopes of BC, h', f'', AC and M'N'.
-double SlopeBCFront() { return (P[B].z - P[C].z) / (P[B].x - P[C].x); }
-double SlopeBCPlan() { return (P[B].y - P[C].y) / (P[B].x - P[C].x); }
-double SlopeH() { return (P[One].y - P[A].y) / (P[One].x - P[A].x); }
-double SlopeF() { return (P[Two].z - P[C].z) / (P[Two].x - P[C].x); }
-double SlopeACFront() { return (P[A].z - P[C].z) / (P[A].x - P[C].x); }
-double SlopeACPlan() { return (P[A].y - P[C].y) / (P[A].x - P[C].x); }
-double SlopeMN() { return (P[N].y - P[M].y) / (P[N].x - P[M].x); }
+double SlopeBCFront() { return front.Slope(C, B); }
+double SlopeBCPlan() { return plan.Slope(C, B); }
+double SlopeH() { return plan.Slope(A, One); }
+double SlopeF() { return front.Slope(C, Two); }
+double SlopeACFront() { return front.Slope(C, A); }
+double SlopeACPlan() { return plan.Slope(C, A); }
+double SlopeMN() { return plan.Slope(M, N); }
 
 // -------------------------------------------------------------- construction
 // The plane's horizontal h through A (1 on BC at A's height) and frontal f
@@ -49,24 +49,25 @@ double SlopeMN() { return (P[N].y - P[M].y) / (P[N].x - P[M].x); }
 // difference of M and N laid off square to M'N' gives MN's true length.
 void Construct() {
     for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    const double oneX = P[B].x + (P[A].z - P[B].z) / SlopeBCFront();
-    P[One] = {oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan(), P[A].z};
+    front.Set(One, PointAtY(front.Stored(B), SlopeBCFront(), P[A].z));
+    plan.PointAtX(One, B, SlopeBCPlan(), P[One].x);
     const double h = SlopeH();
-    P[HEnd] = {HEndX, P[A].y + (HEndX - P[A].x) * h, P[A].z};
+    plan.PointAtX(HEnd, A, h, HEndX);
+    P[HEnd].z = P[A].z;
     PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     FrontalPointOnAB(plan, front, Two, A, B, C);
     const double f = SlopeF();
-    P[FEnd] = {FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * f};
+    front.PointAtX(FEnd, C, f, FEndX);
+    P[FEnd].y = P[C].y;
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
     plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
-    const Pt foot = Meet(front.Stored(M), -1 / f, front.Stored(A), SlopeACFront());
-    P[P4] = {foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan(), foot.y};
-    const Pt foot2 = Meet(front.Stored(M), -1 / f, front.Stored(B), SlopeBCFront());
-    P[P3] = {foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan(), foot2.y};
-    const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
-    const Pt footN = Meet(plan.Stored(M), -1 / h, plan.Stored(P4), slopeP3P4);
-    P[N] = {footN.x, footN.y, P[M].z - (footN.x - P[M].x) / f};
+    front.Meet(P4, M, -1 / f, A, SlopeACFront());
+    plan.PointAtX(P4, A, SlopeACPlan(), P[P4].x);
+    front.Meet(P3, M, -1 / f, B, SlopeBCFront());
+    plan.PointAtX(P3, B, SlopeBCPlan(), P[P3].x);
+    plan.Meet(N, M, -1 / h, P4, plan.Slope(P4, P3));
+    front.PointAtX(N, M, -1 / f, P[N].x);
     plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN(), P[N].z - P[M].z));
 }
 

@@ -36,12 +36,10 @@ void Construct() {
     P[E2] = GivenE2;
     P[M] = GivenM;
     const double slopeAFront = front.Slope(E1, E2), slopeAPlan = plan.Slope(E1, E2);
-    P[HEnd].y = AxisY + HEndBelowAxis;
-    P[HEnd].x = P[M].x - (P[HEnd].y - P[M].y) * slopeAPlan;
+    plan.Set(HEnd, PointAtY(plan.Stored(M), -1 / slopeAPlan, AxisY + HEndBelowAxis));
     P[HEnd].z = P[M].z;
-    plan.Set(AxisMeet, P[E1].x + (AxisY - P[E1].y) / slopeAPlan, AxisY);
-    P[FEnd].z = AxisY - FEndAboveAxis;
-    P[FEnd].x = P[M].x - (P[FEnd].z - P[M].z) * slopeAFront;
+    plan.Set(AxisMeet, PointAtY(plan.Stored(E1), slopeAPlan, AxisY));
+    front.Set(FEnd, PointAtY(front.Stored(M), -1 / slopeAFront, AxisY - FEndAboveAxis));
     P[FEnd].y = P[M].y;
     const double kH = plan.Slope(HEnd, FEnd);
     const double kF = front.Slope(HEnd, FEnd);

@@ -56,7 +56,7 @@ void Construct() {
     front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront(), FrontalLength));
     const Pt normal = SlopeVector(-1 / SlopeBPlan(), HorizontalLength);
     P[One] = {P[A].x - normal.x, P[A].y - normal.y, P[A].z};
-    P[S].x = (P[A].x + P[K].x) / 2, P[S].z = (P[A].z + P[K].z) / 2;
+    front.Set(S, Midpoint(front.Stored(A), front.Stored(K)));
     const Pt two = Meet(front.Stored(One), front.Slope(One, S), front.Stored(A), -1 / SlopeBFront());
     P[Two] = {two.x, P[A].y, two.y};
     plan.Set(SFound, Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan()));

@@ -55,8 +55,8 @@ void Construct() {
     plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan());
     P[Two].z = P[A].z;
     front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), Line12Length));
-    P[B].z = P[One].z + (P[B].x - P[One].x) * (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
-    P[LineAEnd].z = P[A].z + (P[LineAEnd].x - P[A].x) * front.Slope(A, B);
+    front.PointAtX(B, One, front.Slope(One, Two), P[B].x);
+    front.PointAtX(LineAEnd, A, front.Slope(A, B), P[LineAEnd].x);
 }
 
 // ------------------------------------------------------------------- steps

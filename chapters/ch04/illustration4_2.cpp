@@ -105,7 +105,7 @@ void Construct() {
         using namespace TwoView;
         PointTable<PointCount>& P = RightPoints;
         P[LineAEnd].x = RightLineAEndX;
-        P[LineAEnd].z = P[Vertex].z - (P[LineAEnd].x - P[Vertex].x) / SlopeOfFFront(rightFront);
+        rightFront.PointAtX(LineAEnd, Vertex, -1 / SlopeOfFFront(rightFront), P[LineAEnd].x);
         P[LineAEnd].y = RightLineAEndPlanY;
     }
 }

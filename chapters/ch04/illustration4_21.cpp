@@ -66,12 +66,10 @@ double SlopeH() { return plan.Slope(P2, M); }
 // front view meets A''C'' at 3'', 3' lies on A'C', and B' on n' through 3'.
 void Construct() {
     for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    P[P1].x = P[L].x + (P[K].y - P[L].y) / plan.Slope(L, M);
-    P[P1].y = P[K].y;
+    plan.Set(P1, PointAtY(plan.Stored(L), plan.Slope(L, M), P[K].y));
     front.PointAtX(P1, L, front.Slope(L, M), P[P1].x);
     front.PointAtX(FEnd, K, SlopeF(), P[P1].x + FPastOne);
-    P[P2].x = P[L].x + (P[M].z - P[L].z) / front.Slope(K, L);
-    P[P2].z = P[M].z;
+    front.Set(P2, PointAtY(front.Stored(L), front.Slope(K, L), P[M].z));
     plan.PointAtX(P2, L, plan.Slope(K, L), P[P2].x);
     plan.PointAtX(HEnd, P2, SlopeH(), P[M].x + HPastM);
 

@@ -48,9 +48,8 @@ void Construct() {
     plan.Midpoint(L, A, B);
     front.Midpoint(L, A, B);
     const double s = SlopeS();
-    P[P1].y = P[L].y;
-    P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / s;
-    P[P1].z = P[L].z - (P[P1].x - P[L].x) / SlopeABFront();
+    plan.Set(P1, PointAtY(plan.Stored(TraceOnAxis), s, P[L].y));
+    front.PointAtX(P1, L, -1 / SlopeABFront(), P[P1].x);
     plan.Set(P2, Meet(plan.Stored(L), -1 / SlopeABPlan(), plan.Stored(TraceOnAxis), s));
     P[P2].z = P[L].z;
     const double slopeMFront = front.Slope(P2, P1);

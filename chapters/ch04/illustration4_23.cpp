@@ -107,14 +107,12 @@ void Construct() {
     plan.Set(BisectorPlanEnd, PointsAlong(plan.Stored(A), plan.Slope(A, L), BisectorPlanLength).a);
     front.Set(BisectorFrontEnd, PointsAlong(front.Stored(A), front.Slope(A, L), BisectorFrontLength).a);
 
-    P[P1].z = P[B].z;
-    P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront();
+    front.Set(P1, PointAtY(front.Stored(A), SlopeACFront(), P[B].z));
     plan.PointAtX(P1, A, SlopeACPlan(), P[P1].x);
     P[H].x = P[P1].x + HorizontalPastOne;
     P[H].z = P[B].z;
     plan.PointAtX(H, B, SlopeH(), P[H].x);
-    P[P2].y = P[B].y;
-    P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan();
+    plan.Set(P2, PointAtY(plan.Stored(A), SlopeACPlan(), P[B].y));
     front.PointAtX(P2, A, SlopeACFront(), P[P2].x);
     P[F].x = P[P2].x + FrontalPastTwo;
     P[F].y = P[B].y;
@@ -125,7 +123,7 @@ void Construct() {
     plan.Set(FootOnHorizontal, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
 
     plan.Set(P3, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
-    P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
+    front.PointAtX(P3, A, -1 / SlopeF(), P[P3].x);
     plan.Set(P4, Meet(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
     front.PointAtX(P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
     front.Set(M, Meet(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));

@@ -61,7 +61,7 @@ void Construct() {
     P[L].z = P[B].z;
     plan.Set(K1, PointsAlong(plan.Stored(B), -1 / trace, Distance(plan, A, K)).b);
     plan.Set(N, Meet(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
-    P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
+    front.PointAtX(N, K, front.Slope(L, K), P[N].x);
     plan.PointAt(U1, B, N, U1OnBN);
     plan.PointAt(U2, B, N, U2OnBN);
     plan.PointAt(V1, K1, K, V1OnK1K);

@@ -86,13 +86,11 @@ double SlopeF() { return front.Slope(P2, B); }
 // the foot of n; L1 is L mirrored in N.
 void Construct() {
     for (const AxisGiven& g : Givens) Points[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    Points[P1].z = Points[C].z;
-    Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront();
+    front.Set(P1, PointAtY(front.Stored(A), SlopeABFront(), Points[C].z));
     plan.PointAtX(P1, A, SlopeABPlan(), Points[P1].x);
     const double h = SlopeH();
     plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / h, NPlanLength).b);
-    Points[P2].y = Points[B].y;
-    Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan();
+    plan.Set(P2, PointAtY(plan.Stored(A), SlopeACPlan(), Points[B].y));
     front.PointAtX(P2, A, SlopeACFront(), Points[P2].x);
     const double f = SlopeF();
     front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / f, NFrontLength).b);

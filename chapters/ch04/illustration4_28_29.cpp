@@ -8,6 +8,7 @@
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 using namespace ch04b;
 
@@ -54,11 +55,12 @@ constexpr double AxisRight = 410;
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge, down
 // from the axis to 10 units above the window's bottom edge.
+constexpr double EdgeAboveBottom = 10;
 void TracesAtEdge(const View& front, double axisY, int farS, int edge, int farW) {
     Select(ThickPen(DarkBlue));
     front.Path({farS, edge, farW});
     const double x = front.Stored(edge).x;
-    front.Line(Pt{x, axisY}, Pt{x, DesignY(ScreenHeight) - 10});
+    front.Line(Pt{x, axisY}, Pt{x, WindowBottomOf(front) - EdgeAboveBottom});
 }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
@@ -363,7 +365,7 @@ void Construct() {
     front.Set(E, GivenEdge);
     front.Set(W, GivenFarW);
     P[A] = GivenA;
-    front.Set(B, (1 - BShareFromS) * front.Stored(S) + BShareFromS * front.Stored(E));
+    front.Set(B, PointAt(front.Stored(S), front.Stored(E), BShareFromS));
     P[B].y = GivenBDepth;
     Mirror(front, A, S, SlopeS(), F, ABar);
     front.Set(C, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));

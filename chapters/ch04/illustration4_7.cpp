@@ -125,8 +125,7 @@ void Construct() {
         P[PlanTraceEnd] = {plane.hx, AxisY + plane.hdy, AxisY};
         if (plane.ax < 0) {
             const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
-            const double slopeTraces = (f.y - h.y) / (f.x - h.x);
-            P[A] = {f.x + (AxisY - f.y) / slopeTraces, AxisY, AxisY};
+            P[A] = FromProjection(PointAtY(f, Slope(h, f), AxisY), Projection::Plan, AxisY);
         } else {
             P[A] = {plane.ax, AxisY, AxisY};
         }
@@ -285,7 +284,7 @@ void PlaneStep(int n, int k) {
         break;
     case 8: {
         // The equal-length ticks on the rebuilt sides and on AB'' and AC'.
-        const Pt tickTrueBA = 0.6 * shape.Stored(TrueShape::B) + 0.4 * shape.Stored(TrueShape::A);
+        const Pt tickTrueBA = PointAt(shape.Stored(TrueShape::B), shape.Stored(TrueShape::A), 0.4);
         const Pt tickTrueCA = {0.6 * shape.Stored(TrueShape::C).x + 0.4 * shape.Stored(TrueShape::A).x, tickTrueBA.y};
         const Pt tickAB = Midpoint(front.Stored(A), front.Stored(B)), tickAC = Midpoint(plan.Stored(A), plan.Stored(C));
         Select(ThickPen(Red));

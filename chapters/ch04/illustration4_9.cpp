@@ -76,28 +76,28 @@ void NewExample(double axisY) {
     d.ProjectionAxis(axisY, DrawingRight);
 }
 
-// The nudges of a right-angle corner's points: P1 by `first` design units
-// across and down, P2 by `cornerX` design units across; the dot by `dot`
-// design units across and down.
-struct CornerNudges {
+// How the figure sets a right-angle corner's points off their computed
+// places: P1 by `first` design units across and down, P2 by `cornerX`
+// design units across; the dot by `dot` design units across and down.
+struct CornerOffsets {
     double first, cornerX, dot;
 };
 
 // The right-angle corner at v between the perpendicular to h0' (of slope
-// slopeH) and h0': P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge,
-// P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its nudge.
-RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
+// slopeH) and h0': P1 = V + su u + its offset, P2 = P1 + sw w + its offset,
+// P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its offset.
+RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerOffsets offset = {}) {
     const Pt u = SlopeVector(-1 / slopeH, CornerSide), w = SlopeVector(slopeH, CornerSide);
-    const Pt onNormal = v + su * u + Pt{nudge.first, nudge.first};
-    const Pt outer = onNormal + sw * w + Pt{nudge.cornerX, 0};
+    const Pt onNormal = v + su * u + Pt{offset.first, offset.first};
+    const Pt outer = onNormal + sw * w + Pt{offset.cornerX, 0};
     const Pt onH = v + sw * w;
-    const Pt dot = Midpoint(onNormal, onH) + Pt{nudge.dot, nudge.dot};
+    const Pt dot = Midpoint(onNormal, onH) + Pt{offset.dot, offset.dot};
     return {onNormal, outer, onH, dot};
 }
 
-// That corner's sign, its nudges applied.
-void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
-    d.RightAngleSign(CornerOnH(v, slopeH, su, sw, nudge), CornerDotRadius);
+// That corner's sign, its offsets applied.
+void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerOffsets offset = {}) {
+    d.RightAngleSign(CornerOnH(v, slopeH, su, sw, offset), CornerDotRadius);
 }
 
 // The sign of the height difference, a triangle and its z: the z's height
@@ -201,7 +201,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.9", Page2);
 
 // A later example's note: its lines in orange-red, leaving black selected.
-constexpr COLORREF NoteColour = RGB(200, 60, 10);
+constexpr TextColour NoteColour = OrangeRedText;
 constexpr PageDescription NotePage(PageItems<TextLine> lines) {
     return {.height = HeightAbove165(22, 21),
             .colour = NoteColour,
@@ -243,7 +243,7 @@ constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
 constexpr double GivenAX = 180;
 constexpr DeltaZLabel ZLabel = {21, {16, -15}};
 constexpr double AlphaArcRadius = 30;
-constexpr CornerNudges CornerAtBNudges = {1, 0, 1};
+constexpr CornerOffsets CornerAtBOffsets = {1, 0, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -305,7 +305,7 @@ void HeightOfB() {
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, CornerAtBNudges);
+    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, CornerAtBOffsets);
     DeltaZ(plan.Stored(B), 44, 35, ZLabel);
 }
 
@@ -448,7 +448,7 @@ constexpr double GivenBX = 300;
 constexpr double FrontalEndX = 350;
 constexpr DeltaZLabel ZLabel = {22, {16, -16}};
 constexpr double AlphaArcRadius = 30;
-constexpr CornerNudges CornerAtANudges = {1, 1, 1};
+constexpr CornerOffsets CornerAtAOffsets = {1, 1, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -482,7 +482,7 @@ void PointA() {
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, CornerAtANudges);
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, CornerAtAOffsets);
     PointLabels(plan, 21, {{B, 5, 0, "B'"}});
 }
 

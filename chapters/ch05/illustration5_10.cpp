@@ -457,13 +457,16 @@ void FrontOfFoot() {
 
 void HeightInFront() { front.Line(EdgePen, L, S); }
 
+// The faces' greys in the answer, lightest first.
+constexpr FillColour LightFace{248, 245, 245}, MiddleFace{235, 231, 231}, DarkFace{220, 217, 217};
+
 void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
     Select(ThinPen(DarkBlue));
-    FilledFaces({248, 245, 245}, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
-    FilledFaces({235, 231, 231}, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
-    FilledFaces({220, 217, 217}, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
+    FilledFaces(LightFace, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
+    FilledFaces(MiddleFace, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
+    FilledFaces(DarkFace, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
     Select(EdgePen);
     front.Line(L, S);
     plan.Line(L, S);

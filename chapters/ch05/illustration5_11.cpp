@@ -5,6 +5,7 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <span>
 
@@ -64,8 +65,6 @@ double NewSlopeOfA() { return plan.Slope(NewP2, NewP1); }
 // The point `share` of the segment's length past its end `end`, away from
 // `other`: a line drawn on past its points.
 Pt PastEnd(Pt end, Pt other, double share) { return (1 + share) * end - share * other; }
-// The point `share` of the way from a to b.
-Pt Between(Pt a, Pt b, double share) { return (1 - share) * a + share * b; }
 
 // -------------------------------------------------------------- construction
 // X1 parallel to a' and the first new views (each point's height laid off
@@ -92,20 +91,19 @@ void Construct() {
     plan.PointAlong(NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
     plan.Set(NewLineStart, PastEnd(plan.Stored(NewP1), plan.Stored(NewP2), NewFrontPast));
     plan.Set(NewLineEnd, PastEnd(plan.Stored(NewP2), plan.Stored(NewP1), NewFrontPast));
-    front.Set(HeightTickP1, P[P1].x, (1 - HeightTickShareP1) * P[P1].z + HeightTickShareP1 * AxisY);
-    front.Set(HeightTickP2, P[P2].x, (1 - HeightTickShareP2) * P[P2].z + HeightTickShareP2 * AxisY);
-    front.Set(HeightTickA, P[A].x, (1 - HeightTickShareA) * P[A].z + HeightTickShareA * AxisY);
-    plan.Set(LinkTickP1, Between(plan.Stored(NewP1), plan.Stored(P1), LinkTickShareP1));
-    plan.Set(LinkTickP2, Between(plan.Stored(NewP2), plan.Stored(P2), LinkTickShareP2));
-    plan.Set(LinkTickA, Between(plan.Stored(NewA), plan.Stored(A), LinkTickShareA));
+    front.Set(HeightTickP1, PointAt(front.Stored(P1), Pt{P[P1].x, AxisY}, HeightTickShareP1));
+    front.Set(HeightTickP2, PointAt(front.Stored(P2), Pt{P[P2].x, AxisY}, HeightTickShareP2));
+    front.Set(HeightTickA, PointAt(front.Stored(A), Pt{P[A].x, AxisY}, HeightTickShareA));
+    plan.Set(LinkTickP1, PointAt(plan.Stored(NewP1), plan.Stored(P1), LinkTickShareP1));
+    plan.Set(LinkTickP2, PointAt(plan.Stored(NewP2), plan.Stored(P2), LinkTickShareP2));
+    plan.Set(LinkTickA, PointAt(plan.Stored(NewA), plan.Stored(A), LinkTickShareA));
     plan.PointAlong(SignP2a, FootP2, slopeA, SignSide, LargerX);
     plan.PointAlong(SignP2b, FootP2, -1 / slopeA, SignSide, SmallerX);
     plan.PointAlong(SignP2c, SignP2b, slopeA, SignSide, LargerX);
 
     const double slopeA1 = NewSlopeOfA();
     plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + X2PastNewP2);
-    P[X2End].y = DesignY(ScreenHeight) - X2AboveBottom;
-    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
+    plan.Set(X2End, PointAtY(plan.Stored(X2Point), -1 / slopeA1, WindowBottomOf(plan) - X2AboveBottom));
     plan.PointAlong(X2Start, X2Point, -1 / slopeA1, X2Reach, LargerX);
     plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
     const double depthOfLine = Distance(plan, P1, X1Point);
@@ -115,7 +113,7 @@ void Construct() {
     plan.PointAlong(SignX2a, FootX2, slopeA1, SignSide, SmallerX);
     plan.PointAlong(SignX2b, FootX2, -1 / slopeA1, SignSide, SmallerX);
     plan.PointAlong(SignX2c, SignX2b, slopeA1, SignSide, SmallerX);
-    plan.Set(MarkA, Between(plan.Stored(A), plan.Stored(FootA), MarkAOnDepth));
+    plan.Set(MarkA, PointAt(plan.Stored(A), plan.Stored(FootA), MarkAOnDepth));
     plan.Midpoint(MarkA2, FootX2, A2);
     plan.Set(MarkP1, Midpoint(plan.Stored(P1), plan.Stored(X1Point)) + MarkP1Shift);
     plan.Midpoint(MarkNewP1, X2Point, PointViewA);

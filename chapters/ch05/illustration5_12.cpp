@@ -5,6 +5,7 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 namespace parallel_lines_distance {
 PointTable<PointCount> P;
@@ -22,12 +23,14 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // right of B1 and B4 B4BeforeB2 left of B2, all on b parallel to a.  X1
 // parallel to a' through the point X1FromB1 off B1', reaching X1On and
 // X1Back along it; X2 X2Along along a''1 from its end, reaching X2Back and
-// X2On either side (lengths fixed on the screen).
+// X2On either side (lengths fixed on the screen, each as long as it would
+// stand down the screen).
 constexpr double AxisY = 200, AxisLeft = 10, AxisRight = 330;
 constexpr Pt3 GivenA1 = {60, 375, 175}, GivenA2 = {210, 250, 100}, GivenB1 = {90, 425, 100};
 constexpr double B2X = 240, B3PastB1 = 20, B4BeforeB2 = 12;
 constexpr Pt X1FromB1 = {10, 40};
-constexpr double X1On = 270, X1Back = 20, X2Along = 100, X2Back = 80, X2On = 140;
+constexpr double X1On = 270, X1Back = 20;
+constexpr ScreenLength X2Along{100}, X2Back{80}, X2On{140};
 
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.
@@ -62,9 +65,9 @@ void Construct() {
         plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / slopeAPlan, AxisY - P[carried[0]].z));
     }
     const double slopeA1 = SlopeA1();
-    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(slopeA1, DesignY(X2Along)));
-    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / slopeA1, DesignY(X2Back)));
-    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / slopeA1, DesignY(X2On)));
+    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(slopeA1, DesignHeightOf(plan, X2Along)));
+    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / slopeA1, DesignHeightOf(plan, X2Back)));
+    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / slopeA1, DesignHeightOf(plan, X2On)));
     plan.Meet(FootX2, NewB2, slopeA1, X2Mid, -1 / slopeA1);
     plan.Set(PointA, plan.Stored(X2Mid) + SlopeVector(slopeA1, Distance(plan, A1, FootA1)));
     plan.Set(PointB, plan.Stored(FootX2) + SlopeVector(slopeA1, Distance(plan, B1, FootB1)));

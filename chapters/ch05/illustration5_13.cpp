@@ -66,12 +66,9 @@ void Construct() {
         front.PointAlong(c.view, c.foot, -1 / slopeAPlan, AxisY - P[c.point].z, LargerX);
     }
     const double slopeA1 = SlopeA1();
-    P[X2OnA].x = P[Point2View1].x + X2Past2;
-    P[X2OnA].y = P[Point2View1].z + (P[X2OnA].x - P[Point2View1].x) * slopeA1;
-    P[X2Start].x = P[X2OnA].x - X2Back;
-    P[X2End].x = P[X2OnA].x + X2On;
-    P[X2Start].y = P[X2OnA].y - (P[X2Start].x - P[X2OnA].x) / slopeA1;
-    P[X2End].y = P[X2OnA].y - (P[X2End].x - P[X2OnA].x) / slopeA1;
+    plan.Set(X2OnA, PointAtX(front.Stored(Point2View1), slopeA1, P[Point2View1].x + X2Past2));
+    plan.PointAtX(X2Start, X2OnA, -1 / slopeA1, P[X2OnA].x - X2Back);
+    plan.PointAtX(X2End, X2OnA, -1 / slopeA1, P[X2OnA].x + X2On);
     const double depthA = Distance(plan.Stored(Point1), front.Stored(Point1OnX1));
     const double depthB1 = Distance(plan.Stored(Point3), front.Stored(Point3OnX1));
     const double depthB2 = Distance(plan.Stored(Point4), front.Stored(Point4OnX1));

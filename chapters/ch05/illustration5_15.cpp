@@ -63,11 +63,11 @@ void Construct() {
     P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
     plan.PointAlong(L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
-    front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
+    front.Set(MidLHeight, Midpoint(Pt{P[L].x, AxisY}, front.Stored(L)));
     const double slopeEdge = SlopeEdge();
     P[SEdgeEnd].x = P[SHTraceEnd].x + SEdgeReach;
     P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
-    plan.Set(EdgeFoot, (1 - EdgeFootShare) * plan.Stored(SHTraceEnd) + EdgeFootShare * plan.Stored(SEdgeEnd));
+    plan.Set(EdgeFoot, PointAt(plan.Stored(SHTraceEnd), plan.Stored(SEdgeEnd), EdgeFootShare));
     plan.PointAlong(DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
     plan.Meet(D, SHTraceEnd, -1 / slopeH0, WEdgeEnd, slopeEdge);

@@ -48,9 +48,8 @@ void Construct() {
     }
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
-    P[One].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    P[One].y = LineYAt(P[B].x, P[B].y, slopeBCPlan, P[One].x);
-    P[One].z = P[A].z;
+    front.Set(One, PointAtY(front.Stored(B), slopeBCFront, P[A].z));
+    plan.PointAtX(One, B, slopeBCPlan, P[One].x);
     const double slopeH = PlanSlopeOfH();
     P[HOnX1].x = P[C].x + HPastC;
     P[HOnX1].y = LineYAt(P[A].x, P[A].y, slopeH, P[HOnX1].x);
@@ -75,8 +74,8 @@ void Construct() {
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / slopeH);
     P[SEdgeEnd].x = P[B1].x;
     P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
-    P[TracesMeet].x = P[HTraceEnd].x + (AxisY - P[HTraceEnd].y) / slopeH;
-    P[TracesMeet].y = P[TracesMeet].z = AxisY;
+    plan.Set(TracesMeet, PointAtY(plan.Stored(HTraceEnd), slopeH, AxisY));
+    P[TracesMeet].z = AxisY;
     const double slopeABFront = front.Slope(B, A);
     P[FTraceTop].x = FTraceTopX;
     P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);

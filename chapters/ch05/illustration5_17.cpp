@@ -148,9 +148,8 @@ void Construct() {
         P[p.point].z = AxisY + DEFScale * (fy - AxisY) + DEFShift.z;
         P[p.point].y = AxisY + DEFScale * (hy - AxisY) + DEFShift.y;
     }
-    P[One].x = P[A].x + (P[C].z - P[A].z) / front.Slope(A, B);
-    P[One].z = P[C].z;
-    P[One].y = LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[One].x);
+    front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
+    plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();
     P[HEnd].x = P[One].x - HBeforeOne;
     P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);

@@ -74,9 +74,8 @@ void Construct() {
     P[FEnd].x = P[Two].x + FPastTwo;
     front.PointAtX(FEnd, A, slopeF, P[FEnd].x);
     front.PointAlong(PerpFrontEnd, M, -1 / slopeF, MFrontLength, SmallerX);
-    P[N].z = P[L].z;
-    P[N].x = P[M].x - (P[L].z - P[M].z) * slopeF;
-    P[N].y = P[M].y - (P[N].x - P[M].x) / slopeH;
+    front.Set(N, PointAtY(front.Stored(M), -1 / slopeF, P[L].z));
+    plan.PointAtX(N, M, -1 / slopeH, P[N].x);
     const double slopeLN = SlopeLN();
     plan.Meet(O, M, -1 / slopeLN, L, slopeLN);
     P[O].z = P[L].z;
@@ -102,7 +101,7 @@ void TriangleCircles() {
         OpenPoint(front, i);
     }
 }
-// The labels of the triangle's vertices; cDy and cDx nudge those of C.
+// The labels of the triangle's vertices; cDy and cDx move those of C.
 void TriangleLabels(double cDy, double cDx) {
     front.Labels(21, Times, Italic, {{A, -24, -10, "A''"}, {B, -8, -21, "B''"}, {C, -20, cDy, "C''"}});
     plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});

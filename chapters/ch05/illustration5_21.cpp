@@ -30,10 +30,20 @@ constexpr double TracesMeetX = 150;
 constexpr double FTraceTopX = 450, FTraceHeight = 280;
 constexpr double HTraceEndX = 400, HTraceDepth = 190;
 constexpr double AShareOfF0 = 0.2, BShareOfH0 = 0.78;
-// The rabatted h0 drawn 60 past B-bar; the leg BC laid off 5 longer than
-// AB, as the figure has it; the frontal through C drawn to 50 right of f0's
-// top.
-constexpr double RabattedTraceBeyondB = 60, LegBCLonger = 5, FrontalBeyondF0 = 50;
+// The rabatted h0 drawn 60 past B-bar; the frontal through C drawn to 50
+// right of f0's top.
+constexpr double RabattedTraceBeyondB = 60, FrontalBeyondF0 = 50;
+// The page's triangle has AB = BC; the figure lays the leg BC off this much
+// longer than AB, and C, the frontal through it and everything raised back
+// from it keep that place.
+constexpr double BCDrawnLongerThanAB = 5;
+
+// The pens of the traces and the triangle, of the rabatment's arcs and
+// perpendiculars, of the rabatted horizontal trace and of the frontal
+// through C; the points' dots.
+constexpr Pen FigurePen = ThickPen(DarkBlue), RabatmentPen = ThinPen(Red), RabattedTracePen = ThickPen(Teal),
+              FrontalPen = ThickPen(Olive), TickPen = ThinPen(Black), DotPen = ThinPen(DarkBlue);
+constexpr Brush DotFill = ColorBrush(White);
 
 // The slope of the frontal trace f0'' (the axis of the rabatment), and the
 // radius of B's rabatment about it (the distance XB').
@@ -73,7 +83,7 @@ void LabelsOfTracesAB() {
 // The rotation arc of B about X from B' to B̄ (and that of 1 back from
 // its rabatted position).
 void RabatmentArc(double r) {
-    Select(ThinPen(Red));
+    Select(RabatmentPen);
     plan.Arc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(), RabattedLeft() ? FirstToSecond : FirstToFirst);
 }
 // The rabatted leg B̄C̄ and side B̄A'' (A on the frontal trace stays where
@@ -85,15 +95,12 @@ void RabattedSides() {
 // The radius of 1's turn back from the rabatted horizontal trace.
 double RadiusOfOne() { return Distance(plan.Stored(TracesMeet), plan.Stored(OneRabatted)); }
 // The slope of the rabatted side B̄A''.
-double SlopeOfSideAB() {
-    const Pt b = plan.Stored(BRabatted), a = front.Stored(A);
-    return (a.y - b.y) / (a.x - b.x);
-}
+double SlopeOfSideAB() { return Slope(plan.Stored(BRabatted), front.Stored(A)); }
 // The ticks of the equal legs and the right-angle sign at B̄.
 void TicksAndMark() {
     const Pt b = plan.Stored(BRabatted);
     const Pt midBC = Midpoint(plan.Stored(CRabatted), b), midAB = Midpoint(b, front.Stored(A));
-    Select(ThinPen(Black));
+    Select(TickPen);
     Select(ColorBrush(Black));
     plan.Line(midBC + Pt{-11, -2}, midBC + Pt{5, 6});
     plan.Line(midBC + Pt{-5, -6}, midBC + Pt{11, 2});
@@ -106,12 +113,17 @@ void TicksAndMark() {
     plan.Path({onBC, corner, onAB});
     plan.Dots({Midpoint(b, corner)}, 2);
 }
-// The small quadrilateral at B̄ that the leg's step wipes and the true
-// shape's step fills, in the pen and brush in force.
-void CornerPatch() {
-    const Pt b = plan.Stored(BRabatted), c = plan.Stored(CRabatted), a = front.Stored(A);
-    const Pt onBC = b + (c - b) * 0.08;
-    plan.Polygon({b, onBC, onBC + Pt{5, 20}, b + (a - b) * 0.06});
+// The corner of the rabatted triangle at B̄ that the rabatment's line from
+// B'' runs into, where the right-angle sign stands: whitened when the leg
+// BC is drawn, filled in the triangle's colours with its true shape.  It
+// reaches these shares of the way along B̄C̄ and B̄A'', its third corner this
+// far off the first.
+constexpr double CornerShareOfBC = 0.08, CornerShareOfBA = 0.06;
+constexpr Pt CornerBeyondBC = {5, 20};
+void CornerAtB(Pen edge, Brush fill) {
+    const Pt b = plan.Stored(BRabatted);
+    const Pt onBC = PointAt(b, plan.Stored(CRabatted), CornerShareOfBC);
+    plan.Polygon(edge, fill, {b, onBC, onBC + CornerBeyondBC, PointAt(b, front.Stored(A), CornerShareOfBA)});
 }
 // The triangle's projections A''B''C'' and A'B'C', in pen and the mist brush.
 void Projections(Pen pen) {
@@ -199,7 +211,7 @@ void Construct() {
     plan.Set(BRabatted, LineMeetsCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
     const double slopeH0Rabatted = SlopeH0Rabatted();
     plan.PointAlong(HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + RabattedTraceBeyondB, !RabattedLeft());
-    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + LegBCLonger;
+    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + BCDrawnLongerThanAB;
     plan.PointAlong(CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     plan.Meet(OneRabatted, CRabatted, slopeF0, TracesMeet, slopeH0Rabatted);
     plan.PointAlong(One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
@@ -217,32 +229,32 @@ void Given() {
     Select(EmeraldPen);
     TwoViewLink(front, plan, A);
     TwoViewLink(plan, front, B);
-    TracesInPen(ThickPen(DarkBlue));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TracesInPen(FigurePen);
+    front.Dots(DotPen, DotFill, {A});
+    plan.Dots(DotPen, DotFill, {B, A});
+    front.Dots(DotPen, DotFill, {B});
     LabelsOfTracesAB();
     Text5_21Page1();
 }
 
 void RabattedB() {
-    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
+    plan.Line(RabatmentPen, OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB());
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(DotPen, DotFill, {BRabatted});
+    front.Dots(DotPen, DotFill, {B});
+    plan.Dots(DotPen, DotFill, {B});
     plan.LabelBar(BRabatted, -23, -10, -13);
     plan.Labels(21, Times, Italic, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
 }
 
 void RabattedHorizontalTrace() {
-    plan.Line(ThickPen(Teal), TracesMeet, HTraceRabattedEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
+    plan.Line(RabattedTracePen, TracesMeet, HTraceRabattedEnd);
+    plan.Dots(DotPen, DotFill, {BRabatted});
     // Equal ticks on XB' and on XB̄.
     const Pt toB = Midpoint(plan.Stored(TracesMeet), plan.Stored(B));
     const Pt toBRabatted = Midpoint(plan.Stored(TracesMeet), plan.Stored(BRabatted));
-    Select(ThinPen(Black));
+    Select(TickPen);
     plan.Line(toB + Pt{-8, 4}, toB + Pt{8, -4});
     plan.Line(toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
     plan.LabelBar(HTraceRabattedEnd, -15, -3, -30);
@@ -257,51 +269,47 @@ void PointAOnFrontalTrace() {
 }
 
 void SideAB() {
-    plan.Line(ThickPen(DarkBlue), plan.Stored(BRabatted), front.Stored(A));
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(FigurePen, plan.Stored(BRabatted), front.Stored(A));
+    plan.Dots(DotPen, DotFill, {BRabatted});
+    front.Dots(DotPen, DotFill, {A});
 }
 
 void LegBC() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    CornerPatch();
-    Select(ThickPen(DarkBlue));
+    CornerAtB(ThinPen(White), ColorBrush(White));
+    Select(FigurePen);
     RabattedSides();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted, BRabatted});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(DotPen, DotFill, {CRabatted, BRabatted});
+    front.Dots(DotPen, DotFill, {A});
     TicksAndMark();
     plan.LabelBar(CRabatted, -23, -11, -14);
     plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
 }
 
 void SideAC() {
-    plan.Line(ThickPen(DarkBlue), plan.Stored(CRabatted), front.Stored(A));
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(FigurePen, plan.Stored(CRabatted), front.Stored(A));
+    plan.Dots(DotPen, DotFill, {CRabatted});
+    front.Dots(DotPen, DotFill, {A});
 }
 
 void TrueShape() {
-    Select(ThickPen(DarkBlue));
+    Select(FigurePen);
     Select(MistBrush);
     plan.Polygon({plan.Stored(BRabatted), front.Stored(A), plan.Stored(CRabatted)});
-    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
+    plan.Line(RabatmentPen, OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB());
-    Select(FaintCyanPen);
-    Select(MistBrush);
-    CornerPatch();
+    CornerAtB(FaintCyanPen, MistBrush);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     RabattedSides();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
+    plan.Dots(DotPen, DotFill, {CRabatted, B});
+    front.Dots(DotPen, DotFill, {A});
+    plan.Dots(DotPen, DotFill, {BRabatted});
     TicksAndMark();
 }
 
 void RabattedFrontalThroughC() {
-    plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRabatted, CRabatted});
+    plan.Line(FrontalPen, CRabatted, OneRabatted);
+    plan.Dots(DotPen, DotFill, {OneRabatted, CRabatted});
     plan.LabelBar(CRabatted, -68, -51, 69);
     plan.LabelBar(OneRabatted, -16, -8, -15);
     plan.Labels(21, Times, Italic, {{CRabatted, -65, 70, "f"}});
@@ -310,59 +318,62 @@ void RabattedFrontalThroughC() {
 
 void PlanOfPointOne() {
     RabatmentArc(RadiusOfOne());
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, OneRabatted});
+    plan.Dots(DotPen, DotFill, {One, OneRabatted});
     plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
 }
 
 void FrontOfPointOne() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots(DotPen, DotFill, {One});
+    plan.Dots(DotPen, DotFill, {One});
     front.Labels(16, Times, Regular, {{One, 7, 4, "1''"}});
 }
 
 void FrontOfFrontal() {
-    front.Line(ThickPen(Olive), One, FEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Line(FrontalPen, One, FEnd);
+    front.Dots(DotPen, DotFill, {One});
     front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f''"}});
 }
 
 void PlanOfFrontal() {
-    plan.Line(ThickPen(Olive), One, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Line(FrontalPen, One, FEnd);
+    plan.Dots(DotPen, DotFill, {One});
     plan.Labels(21, Times, Italic, {{FEnd, -10, 5, "f'"}});
 }
 
 void FrontOfC() {
-    plan.Line(ThinPen(Red), plan.Stored(CRabatted), front.Stored(C));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
+    plan.Line(RabatmentPen, plan.Stored(CRabatted), front.Stored(C));
+    front.Dots(DotPen, DotFill, {C});
+    plan.Dots(DotPen, DotFill, {CRabatted});
     front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});
 }
 
 void PlanOfC() {
     TwoViewLink(EmeraldPen, front, plan, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(DotPen, DotFill, {C});
+    front.Dots(DotPen, DotFill, {C});
     plan.Labels(21, Times, Italic, {{C, -12, 6, "C'"}});
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
 void TriangleDots() {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(DotPen, DotFill, {A});
+    plan.Dots(DotPen, DotFill, {B, A});
+    front.Dots(DotPen, DotFill, {B, C});
+    plan.Dots(DotPen, DotFill, {C});
 }
 
 void TriangleABC() {
-    Select(ThickPen(DarkBlue));
+    Select(FigurePen);
     front.Path({A, B, C, A});
     plan.Path({A, B, C, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    front.Dots(DotPen, DotFill, {A, B, C});
+    plan.Dots(DotPen, DotFill, {A, B, C});
 }
 
+// The construction drawn again thin: the rabatment's line from B'' this
+// share of the way to B̄.
+constexpr double RabatmentLineShown = 0.8;
 void LinksAndConstruction() {
     Projections(ThinPen(DarkBlue));
     TracesInPen(ThinPen(DarkBlue));
@@ -370,21 +381,21 @@ void LinksAndConstruction() {
     TwoViewLink(front, plan, A);
     TwoViewLink(plan, front, B);
     TwoViewLink(plan, front, One);
-    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted) * 0.8 + OnAxis(B) * 0.2);
+    plan.Line(RabatmentPen, OnAxis(B), PointAt(OnAxis(B), plan.Stored(BRabatted), RabatmentLineShown));
     plan.Arc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
-    Select(ThickPen(Olive));
+    Select(FrontalPen);
     front.Line(One, FEnd);
     plan.Line(One, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Dots(DotPen, DotFill, {One});
+    front.Dots(DotPen, DotFill, {One});
     TriangleDots();
 }
 
 void Answer() {
     ClearUpToPage(505, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
-    Projections(ThickPen(DarkBlue));
-    TracesInPen(ThickPen(DarkBlue));
+    Projections(FigurePen);
+    TracesInPen(FigurePen);
     TriangleDots();
     LabelsOfTracesAB();
     front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});

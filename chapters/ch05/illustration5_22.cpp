@@ -66,11 +66,11 @@ void Construct() {
     plan.PointAlong(NPlanTip, L, -1 / slopeH0S, NPlanLength, SmallerX);
     front.PointAlong(MFrontTip, L, -1 / slopeF0W, MFrontLength, LargerX);
     plan.PointAlong(MPlanTip, L, -1 / slopeH0W, MPlanLength, LargerX);
-    plan.Set(N, (1 - NOnM) * plan.Stored(L) + NOnM * plan.Stored(MPlanTip));
+    plan.Set(N, PointAt(plan.Stored(L), plan.Stored(MPlanTip), NOnM));
     // M' lies on the frontal through N: at N's y.
-    plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
-    P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
-    P[M].z = P[L].z - (P[M].x - P[L].x) / slopeF0S;
+    plan.Set(M, PointAtY(plan.Stored(L), -1 / slopeH0S, P[N].y));
+    front.PointAtX(N, L, -1 / slopeF0W, P[N].x);
+    front.PointAtX(M, L, -1 / slopeF0S, P[M].x);
     const double slopeMN = SlopeMN();
     front.Meet(O, L, -1 / slopeMN, N, slopeMN);
     // O' lies on the frontal M'N': at N's y.
@@ -82,7 +82,7 @@ void Construct() {
 
 // The corners of the right-angle sign at the foot F (design units) on a
 // line of slope k in the view, for RightAngleSign: a across the line, b
-// along it, c = a moved along it (each point's side chosen), c nudged by
+// along it, c = a moved along it (each point's side chosen), c moved by
 // (cdx, cdy), the dot at the middle of F and c moved by (ddx, ddy).
 struct MarkSides {
     bool a, b, c;
@@ -329,7 +329,7 @@ void TurnRadiusR() {
 
 void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
-    const Pt midRadius = 0.55 * o + 0.45 * front.Stored(YLegEnd), midTurnedRadius = Midpoint(o, lTurned);
+    const Pt midRadius = PointAt(o, front.Stored(YLegEnd), 0.45), midTurnedRadius = Midpoint(o, lTurned);
     Select(ThinPen(Red));
     front.Arc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
     front.Line(O, LTurned);

@@ -37,8 +37,7 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // fronts on the axis); the plane by the top of f0'', the point of the axis
 // where the traces meet and the end of h0'.  The new axis X1 runs from
 // X1Back left of h0's end to X1On right of it; K stands KPastA right of A on
-// f0''.  The sign of the right angle at h0's end has sides of SignSide; the
-// figure sets 2' a unit right of the point it finds (Section2Shift).
+// f0''.  The sign of the right angle at h0's end has sides of SignSide.
 constexpr double AxisY = 180, AxisRight = 430, DrawingRight = 410;
 constexpr Pt3 GivenS = {235, 290, 20};
 struct BaseCorner {
@@ -47,7 +46,17 @@ struct BaseCorner {
 };
 constexpr BaseCorner GivenBase[] = {{A, 135, 240}, {B, 200, 385}, {C, 340, 210}};
 constexpr Pt FTraceTopGiven = {125, AxisY - 170}, HTraceEndGiven = {260, AxisY + 270};
-constexpr double TracesMeetX = 410, X1Back = 240, X1On = 30, KPastA = 50, SignSide = 13, Section2Shift = 1;
+constexpr double TracesMeetX = 410, X1Back = 240, X1On = 30, KPastA = 50, SignSide = 13;
+// The figure draws the section's point 2 this far right of where the new
+// trace's cut carried back meets S'B', and turns the name of X1 by this
+// angle (X1 itself runs 29 degrees off the level).
+constexpr double Section2DrawnRight = 1, X1NameTurn = -30;
+
+// The pens of the pyramid's edges and the traces, of its hidden edges, of
+// the links, of the heights carried to the new view; the points' dots.
+constexpr Pen EdgePen = ThickPen(DarkBlue), HiddenEdgePen = DashedPen(Blue), NewLinkPen = ThinPen(DarkGreen),
+              HeightPen = ThickPen(Red), DotPen = ThinPen(DarkBlue);
+constexpr Brush DotFill = ColorBrush(White);
 
 constexpr FillColour FaceSAB = {248, 245, 245};
 constexpr FillColour FaceSAC = {235, 231, 231};
@@ -104,15 +113,14 @@ void Construct() {
 
     P[X1Start].x = P[HTraceEnd].x - X1Back;
     P[X1End].x = P[HTraceEnd].x + X1On;
-    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / slopeH0;
+    for (const int end : {X1Start, X1End}) plan.PointAtX(end, HTraceEnd, -1 / slopeH0, P[end].x);
     for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
         plan.Set(onX1, Meet(plan.Stored(corner), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
     // The base lies on the horizontal plane: its new views are its feet on X1.
     for (const Edge& e : Edges) P[e.newView].z = P[e.newView].y;
     front.Set(SNew, PointsAlong(plan.Stored(SOnX1), slopeH0, AxisY - P[S].z).a);
 
-    P[K].x = P[A].x + KPastA;
-    P[K].z = (P[K].x - P[TracesMeet].x) * slopeF0 + AxisY;
+    front.PointAtX(K, TracesMeet, slopeF0, P[A].x + KPastA);
     P[K].y = AxisY;
     plan.Set(KOnX1, Meet(plan.Stored(K), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
     front.Set(KNew, PointsAlong(plan.Stored(KOnX1), slopeH0, AxisY - P[K].z).a);
@@ -124,9 +132,8 @@ void Construct() {
         front.Set(e.sectionNew, Meet(front.Stored(SNew), front.Slope(SNew, e.newView), hEnd, slopeNewTrace));
     for (const Edge& e : Edges)
         plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), slopeH0));
-    P[Section2].x += Section2Shift;
-    for (const Edge& e : Edges)
-        P[e.section].z = (P[e.section].x - P[S].x) * (P[S].z - AxisY) / (P[S].x - P[e.corner].x) + P[S].z;
+    P[Section2].x += Section2DrawnRight;
+    for (const Edge& e : Edges) front.PointAtX(e.section, S, front.Slope(S, e.corner), P[e.section].x);
 }
 
 // The traces from the top of f0'' down to X and on to the end of h0', in
@@ -176,17 +183,17 @@ void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
     Construct();
     // Faces: SAB in both views, SAC seen from above, SBC in both.
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     FilledFaces(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
     FilledFaces(FaceSAC, {{plan, {A, C, S}}});
     FilledFaces(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     front.Line(FTraceTop, FTraceOnSA);
     PlaneTraces(FTraceOnSC);
-    front.Line(DashedPen(Blue), FTraceOnSC, FTraceOnSA);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
+    front.Line(HiddenEdgePen, FTraceOnSC, FTraceOnSA);
+    plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
+    front.Dots(DotPen, DotFill, {S, A, B, C}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
     front.Labels(19, Times, Italic, {{S, 5, -15, "S''"}});
@@ -208,24 +215,24 @@ void NewAxis() {
     const Pt corner = PointsAlong(onX1, slopeH0, SignSide).b;
     plan.Path({onH, corner, onX1});
     plan.Dots({Midpoint(hEnd, corner)}, 2);
-    plan.TurnedLabel(20, Times, Regular, -30.0, plan.Stored(X1Start), 0, 3, "X");
-    plan.TurnedLabel(15, Times, Regular, -30.0, plan.Stored(X1Start), 8, 19, "1");
+    plan.TurnedLabel(20, Times, Regular, X1NameTurn, plan.Stored(X1Start), 0, 3, "X");
+    plan.TurnedLabel(15, Times, Regular, X1NameTurn, plan.Stored(X1Start), 8, 19, "1");
     Text5_23Page2();
 }
 
 void NewFrontalView() {
-    Select(ThinPen(DarkGreen));
+    Select(NewLinkPen);
     plan.Line(S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     FilledFaces(FaceSAC, {{front, {ANew, CNew, SNew}}});
-    front.Line(DashedPen(Blue), SNew, BNew);
-    Select(ThickPen(Red));
+    front.Line(HiddenEdgePen, SNew, BNew);
+    Select(HeightPen);
     front.Line(plan.Stored(SOnX1), front.Stored(SNew));
     front.Line(Pt{P[S].x, AxisY}, front.Stored(S));
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
+    plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
+    front.Dots(DotPen, DotFill, {S, SNew}, 2);
+    front.Dots(DotPen, DotFill, {ANew, BNew, CNew}, 2);
     front.Labels(19, Times, Italic,
                  {{ANew, -14, -28, "A''"}, {BNew, -5, 7, "B''"}, {CNew, 10, -13, "C''"}, {SNew, 10, -8, "S''"}});
     front.Labels(14, Times, Regular,
@@ -233,28 +240,28 @@ void NewFrontalView() {
 }
 
 void PointKOfFrontalTrace() {
-    TwoViewLink(ThinPen(DarkGreen), front, plan, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    TwoViewLink(NewLinkPen, front, plan, K);
+    front.Dots(DotPen, DotFill, {K});
+    plan.Dots(DotPen, DotFill, {K});
     front.Labels(18, Times, Italic, {{K, -4, -20, "K''"}});
     plan.Labels(18, Times, Italic, {{K, -19, -18, "K'"}});
 }
 
 void NewViewOfK() {
-    plan.Line(ThinPen(DarkGreen), K, KOnX1);
-    Select(ThickPen(Red));
+    plan.Line(NewLinkPen, K, KOnX1);
+    Select(HeightPen);
     TwoViewLink(plan, front, K);
     plan.Line(front.Stored(KNew), plan.Stored(KOnX1));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {KNew, K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(DotPen, DotFill, {KNew, K});
+    plan.Dots(DotPen, DotFill, {K});
     front.Labels(18, Times, Italic, {{KNew, -5, 5, "K''"}});
     front.Labels(14, Times, Regular, {{KNew, 7, 14, "1"}});
 }
 
 void SectionInNewView() {
     // The new trace runs from K's new view to the end of h0 (on X1).
-    front.Line(ThickPen(DarkBlue), front.Stored(KNew), plan.Stored(HTraceEnd));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New, Section2New, Section3New, KNew});
+    front.Line(EdgePen, front.Stored(KNew), plan.Stored(HTraceEnd));
+    front.Dots(DotPen, DotFill, {Section1New, Section2New, Section3New, KNew});
     front.Labels(16, Times, Regular,
                  {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
     front.Labels(13, Times, Regular,
@@ -262,26 +269,26 @@ void SectionInNewView() {
 }
 
 void SectionInPlan() {
-    Select(ThinPen(DarkGreen));
+    Select(NewLinkPen);
     for (const Edge& e : Edges) plan.Line(front.Stored(e.sectionNew), plan.Stored(e.section));
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     plan.Path({Section1, Section2, Section3, Section1});
     for (const Edge& e : Edges) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.sectionNew});
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
+        front.Dots(DotPen, DotFill, {e.sectionNew});
+        plan.Dots(DotPen, DotFill, {e.section});
     }
     PlanSectionLabels();
 }
 
 void SectionInFront() {
-    Select(ThinPen(DarkGreen));
+    Select(NewLinkPen);
     for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     front.Path({Section1, Section2, Section3});
-    front.Line(DashedPen(Blue), Section3, Section1);
+    front.Line(HiddenEdgePen, Section3, Section1);
     for (const Edge& e : Edges) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
+        front.Dots(DotPen, DotFill, {e.section});
+        plan.Dots(DotPen, DotFill, {e.section});
     }
     FrontSectionLabels();
 }
@@ -290,7 +297,7 @@ void Answer() {
     WhiteToBottomEdge(0, 0, DrawingRight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     FilledFaces(FaceSAB, {{front, {A, B, Section2, Section1}}, {plan, {A, B, Section2, Section1}}});
     FilledFaces(FaceSAC, {{plan, {A, C, Section3, Section1}}});
     FilledFaces(FaceSBC, {{front, {B, C, Section3, Section2}}, {plan, {B, C, Section3, Section2}}});
@@ -298,7 +305,7 @@ void Answer() {
     plan.Polygon({Section1, Section2, Section3});
     front.Polygon({Section1, Section2, Section3});
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     PlaneTraces(FTraceTop);
     SelectTextColour(BlackText);
     BaseLabels();

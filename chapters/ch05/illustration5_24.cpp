@@ -102,8 +102,7 @@ void Construct() {
     front.Meet(CrossBCAD, B, front.Slope(B, C), A, front.Slope(A, D));
     const double slopeABPlan = plan.Slope(A, B);
     plan.Set(X1Start, plan.Stored(A) + X1StartFromA);
-    P[X1End].y = P[B].y + X1EndBelowB;
-    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeABPlan;
+    plan.Set(X1End, PointAtY(plan.Stored(X1Start), slopeABPlan, P[B].y + X1EndBelowB));
     for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / slopeABPlan, X1Start, slopeABPlan);
     for (const CornerOnX1& c : Corners)
         plan.Set(c.newView, PointsAlong(plan.Stored(c.onX1), -1 / slopeABPlan, AxisY - P[c.corner].z).b);
@@ -121,7 +120,7 @@ void Construct() {
 }
 
 void FrontStrokes(const CornerOnX1& c) {
-    const Pt middle = {P[c.corner].x, (P[c.corner].z + AxisY) / 2};
+    const Pt middle = Midpoint(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
     Select(ThinPen(Red));
     for (int i = 0; i < c.strokes.frontCount; ++i)
         front.Line(middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});

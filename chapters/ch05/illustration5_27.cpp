@@ -50,7 +50,7 @@ void Construct() {
     P[C].y = AxisY + CDepth;
     P[D].y = AxisY + DDepth;
     const double slopeCD = plan.Slope(C, D);
-    P[B].y = P[C].y - (P[B].x - P[C].x) / slopeCD;
+    plan.PointAtX(B, C, -1 / slopeCD, P[B].x);
     plan.PointAtX(A, B, slopeCD, P[A].x);
     P[One] = {OneX, P[A].y, AxisY};
     P[A].z = AxisY - (P[A].x - P[One].x);
@@ -58,14 +58,15 @@ void Construct() {
     const Pt turned = PointsAlong(plan.Stored(A), slopeACPlan, FrontalTurnRadius()).a;
     P[OneTurned] = Pt3{turned.x, turned.y, AxisY};
     const double slopeACFront = SlopeACFront();
-    P[C].z = AxisY + (P[C].x - P[OneTurned].x) * slopeACFront;
+    front.PointAtX(C, OneTurned, slopeACFront, P[C].x);
     P[O] = {(P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2};
     const double f1EndX = P[A].x + F1PastA;
-    P[F1End] = {f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront};
+    front.PointAtX(F1End, O, -1 / slopeACFront, f1EndX);
+    P[F1End].y = P[O].y;
     const Pt point2 = Meet(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
     P[Two] = Pt3{point2.x, P[B].y, P[O].z};
-    P[B].z = P[O].z - (P[B].x - P[Two].x) / slopeACFront;
-    P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);
+    front.PointAtX(B, Two, -1 / slopeACFront, P[B].x);
+    front.PointAtX(D, C, front.Slope(B, A), P[D].x);
 }
 
 // Point marks: ThinPen(Red) over the brush in force.

@@ -61,8 +61,7 @@ void Construct() {
     P[One] = InViews(GivenOne);
     const double slopeAFront = front.Slope(AEnd, A);
     const double slopeAPlan = plan.Slope(AEnd, A);
-    P[Two].z = P[One].z;
-    P[Two].x = P[A].x + (P[Two].z - P[A].z) / slopeAFront;
+    front.Set(Two, PointAtY(front.Stored(A), slopeAFront, P[One].z));
     plan.PointAtX(Two, A, slopeAPlan, P[Two].x);
     P[HEnd].x = P[Two].x - HPastTwo;
     P[HEnd].z = P[Two].z;

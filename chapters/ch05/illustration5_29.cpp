@@ -53,8 +53,7 @@ void Construct() {
     P[A] = InViews(GivenA);
     P[B] = InViews(GivenB);
     P[C] = InViews(GivenC);
-    P[One].z = P[A].z;
-    P[One].x = P[C].x + (P[A].z - P[C].z) / front.Slope(B, C);
+    front.Set(One, PointAtY(front.Stored(C), front.Slope(B, C), P[A].z));
     plan.PointAtX(One, C, plan.Slope(B, C), P[One].x);
     P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * plan.Slope(One, A), P[A].z};
 
@@ -65,7 +64,7 @@ void Construct() {
     P[C1].z = P[C].z;
     plan.Set(B1, CircleMeetsCircle(plan.Stored(A1), Distance(plan, A, B), plan.Stored(One1), Distance(plan, One, B)).a);
     P[B1].z = P[B].z;
-    front.Set(AlphaVertex, (1 - AlphaOnEdge) * front.Stored(C1) + AlphaOnEdge * front.Stored(B1));
+    front.Set(AlphaVertex, PointAt(front.Stored(C1), front.Stored(B1), AlphaOnEdge));
 
     const double edgeLength = std::hypot(P[B].z - P[C].z, P[B1].x - P[C1].x);
     const double edgeRatio = (P[C1].x - P[One1].x) / (P[C1].x - P[B1].x);

@@ -77,13 +77,11 @@ void Construct() {
     P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
     P[One].z = P[FrontalEnd].z;
     P[One].y = P[HorizontalEnd].y;
-    front.Set(FrontLeaderFoot, (1 - FrontLeaderOnN) * front.Stored(A) + FrontLeaderOnN * front.Stored(One));
-    plan.Set(PlanLeaderFoot, (1 - PlanLeaderOnN) * plan.Stored(A) + PlanLeaderOnN * plan.Stored(One));
-    P[B].x = P[A].x + BPastA;
-    P[B].z = P[A].z - (P[B].x - P[A].x) / SlopeNFront();
+    front.Set(FrontLeaderFoot, PointAt(front.Stored(A), front.Stored(One), FrontLeaderOnN));
+    plan.Set(PlanLeaderFoot, PointAt(plan.Stored(A), plan.Stored(One), PlanLeaderOnN));
+    front.PointAtX(B, A, -1 / SlopeNFront(), P[A].x + BPastA);
     P[B].y = P[A].y;
-    P[C].x = P[A].x + CPastA;
-    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan();
+    plan.PointAtX(C, A, -1 / SlopeNPlan(), P[A].x + CPastA);
     P[C].z = P[A].z;
 }
 

@@ -6,6 +6,7 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -100,11 +101,13 @@ constexpr Pen FacePen = ThickPen(DarkBlue);
 constexpr Pen AxisLinePen = ThickPen(Red);
 
 // The arcs of example 2 start upright over A'' and D'' and end where the
-// ray to the point 60 below B''1, a length fixed on the screen, leaves A''.
+// ray to the point ArcEndBelowB1 below B''1 (a length fixed on the screen)
+// leaves A''.
 constexpr double ArcStartSlope = 1000;
+constexpr ScreenLength ArcEndBelowB1{60};
 double ArcEndSlope() {
     using namespace FrontalTurn;
-    return Slope(front.Stored(A), front.Stored(B1) + Pt{0, DesignY(60)});
+    return Slope(front.Stored(A), front.Stored(B1) + Pt{0, DesignHeightOf(front, ArcEndBelowB1)});
 }
 
 // A face through entries of a view, outlined in pen and filled in brush.
@@ -514,9 +517,9 @@ void TurnedParallelogramByRadius() {
     MidTick(plan, A, B, 3);
     MidTick(plan, D, C, 3);
     Example2Ticks();
-    const Pt onAB = 0.7 * plan.Stored(A) + 0.3 * plan.Stored(B);
+    const Pt onAB = PointAt(plan.Stored(A), plan.Stored(B), 0.3);
     plan.Path({onAB, Pt{110, P[B].y}, Pt{85, P[B].y}});
-    const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
+    const Pt onAB1 = PointAt(front.Stored(B1), front.Stored(A), 0.3);
     front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
     front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);

@@ -126,6 +126,10 @@ void PolygonOf(const Pt (&corners)[N]) {
     sheet.Polygon(corners, static_cast<int>(N));
 }
 
+// The greys of the pyramid's faces, lightest first (SEA seen in SBC's).
+constexpr FillColour FaceSAB{248, 245, 245}, FacesSBCAndSEA{238, 235, 235}, FaceSCD{221, 218, 218},
+    FaceSDE{217, 215, 215};
+
 }  // namespace
 
 void DrawCutPyramid() {
@@ -135,10 +139,10 @@ void DrawCutPyramid() {
     // The faces SAB, SBC, SCD and SDE in both views (the front one seen on
     // the axis), each in its shade.
     const View &plan = pyramidPlan, &front = pyramidFront;
-    FilledFaces({248, 245, 245}, {{plan, {A, S, B}}, {front, {A, S, B}}});
-    FilledFaces({238, 235, 235}, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
-    FilledFaces({221, 218, 218}, {{plan, {C, S, D}}, {front, {C, S, D}}});
-    FilledFaces({217, 215, 215}, {{plan, {D, S, E}}, {front, {D, S, E}}});
+    FilledFaces(FaceSAB, {{plan, {A, S, B}}, {front, {A, S, B}}});
+    FilledFaces(FacesSBCAndSEA, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
+    FilledFaces(FaceSCD, {{plan, {C, S, D}}, {front, {C, S, D}}});
+    FilledFaces(FaceSDE, {{plan, {D, S, E}}, {front, {D, S, E}}});
     Select(ThickPen(DarkBlue));
     pyramidPlan.Line(E, A);
     pyramidPlan.Line(E, S);
@@ -232,9 +236,9 @@ void ShadeCylinder() {
     for (int n = 1; n * step < 1.58; ++n) {
         const double xl = CylinderX - std::cos(n * step) * CylinderRadius;
         const double xr = 2 * CylinderX - xl;
-        const COLORREF colour = RGB((shade + 5) % 256, shade % 256, (shade + 4) % 256);
+        const FillColour colour((shade + 5) % 256, shade % 256, (shade + 4) % 256);
         SelectTempBrush(colour);
-        SelectTempPen(TemporaryPen, PS_SOLID, 1, colour);
+        SelectTempPen(TemporaryPen, 1, colour);
         sheet.Rectangle({left, AxisY}, {xl, P[One].z});
         sheet.Rectangle({right, AxisY}, {xr, P[One].z});
         ReleaseTempBrush(ColorBrush(White));

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr COLORREF BrightBlueText = 15073280;  // (0, 0, 230)
-
-constexpr COLORREF DarkBlueText = 10485760;  // (0, 0, 160)
+// The blues of pages 3 and 2, their own beside the palette's.
+constexpr TextColour Page3Blue = 15073280;  // (0, 0, 230)
+constexpr TextColour Page2Blue = 10485760;  // (0, 0, 160)
 
 // The projection axis's height, and the plane's traces: the point of X
 // where they meet, the top of the frontal trace f0'' and the end of the
@@ -179,11 +179,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
 const PageDescription Page2 = {.height = PageBody,
-                               .colour = DarkBlueText,
+                               .colour = Page2Blue,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = PageBody,
-                               .colour = BrightBlueText,
+                               .colour = Page3Blue,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
@@ -233,7 +233,7 @@ void HeightOfA() {
     plan.Arc(plan.Stored(A), AxisY - P[A].z, SlopeH0, HeightArcEndSlope, FirstToFirst);
     OpenRed(plan, A);
     Select(ThickPen(Black));
-    front.Tick(Pt{P[A].x, (AxisY + P[A].z) / 2}, -9, 4, 9, -4);
+    front.Tick(Midpoint(Pt{P[A].x, AxisY}, front.Stored(A)), -9, 4, 9, -4);
     plan.Tick(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)), -9, 4, 9, -4);
     plan.RightAngleSign(CornersOnH0(plan.Stored(A), LargerX), 2);
 }
@@ -251,8 +251,8 @@ void CoincidedA() {
     const double radiusA = Distance(plan, HeightLegEnd, OA);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
     const Pt o = plan.Stored(OA);
-    const Pt midR = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(HeightLegEnd),
-             midRCoincided = (1 - TickShareOnR) * o + TickShareOnR * plan.Stored(ACoincided);
+    const Pt midR = PointAt(o, plan.Stored(HeightLegEnd), TickShareOnR),
+             midRCoincided = PointAt(o, plan.Stored(ACoincided), TickShareOnR);
     Select(ThickPen(Magenta));
     plan.Arc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
     OpenPoint(plan, plan.Stored(ACoincided) + CoincidedRingShift, ThinPen(Red));

@@ -127,9 +127,9 @@ void Construct() {
     P[C] = {GivenC.x, AxisY + GivenC.depth, AxisY};
     const double slopeH0 = SlopeH0(), slopeF0 = SlopeF0();
     for (const VertexLevel& v : Levels) {
-        P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / slopeH0;
-        P[v.level].y = AxisY;
-        P[v.vertex].z = P[v.level].z = AxisY + (P[v.level].x - P[TracesMeet].x) * slopeF0;
+        plan.Set(v.level, PointAtY(plan.Stored(v.vertex), slopeH0, AxisY));
+        front.PointAtX(v.level, TracesMeet, slopeF0, P[v.level].x);
+        P[v.vertex].z = P[v.level].z;
     }
     plan.Set(ThreeTurned,
              LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);

@@ -122,9 +122,8 @@ void Construct() {
     P[TracesMeet] = Pt3{TracesMeetX, AxisY, AxisY};
     P[HTraceEnd] = {HTraceEndX, AxisY + HTraceEndBelow, AxisY};
     P[FTraceTop] = {FTraceTopX, AxisY, AxisY - FTraceTopAbove};
-    P[A].x = P[TracesMeet].x - ALeftOfMeet;
+    front.PointAtX(A, TracesMeet, SlopeF0(), P[TracesMeet].x - ALeftOfMeet);
     P[A].y = AxisY;
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();
     plan.Set(ACoincided, LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
     plan.PointAtX(FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
     plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);
@@ -219,52 +218,56 @@ void RestoredDots(int c, const View& planView, const View& frontView) {
     if (Cycles[c].pair) RedDots(planView, {MateCoincided(c)});
 }
 
-// Phase 1-5 of cycle c: the coincided horizontal, N's path, h' and h'', K's
-// path, and the redraw with every point restored so far.
-void CyclePhase(int c, int phase) {
+// The phases of a restoring cycle, a press each, the cycle being the time
+// its group is run (StepRepeat): the coincided horizontal through K-bar to
+// N-bar; N carried back from N-bar, and its link; h' and h'' through N; K
+// (and its mate) carried back, and their links; the figure again with every
+// point restored so far.
+void CoincidedHorizontal() {
+    const int c = StepRepeat();
     const bool pair = Cycles[c].pair;
-    switch (phase) {
-    case 1:
-        plan.Line(HorizontalPen, KCoincided(c), NCoincided(c));
-        RedDots(plan, {KCoincided(c)});
-        if (pair) RedDots(plan, {MateCoincided(c)});
-        OpenDots(plan, {NCoincided(c)});
-        break;
-    case 2:
-        Select(PathPen);
-        plan.Line(NCoincided(c), N(c));
-        TwoViewLink(plan, front, N(c));
-        OpenDots(plan, {N(c)});
-        OpenDots(front, {N(c)});
-        OpenDots(plan, {NCoincided(c)});
-        break;
-    case 3:
-        Select(HorizontalPen);
-        plan.Line(N(c), HEnd(c));
-        front.Line(N(c), HEnd(c));
-        OpenDots(plan, {N(c)});
-        OpenDots(front, {N(c)});
-        break;
-    case 4:
-        Select(PathPen);
-        plan.Line(KCoincided(c), K(c));
-        TwoViewLink(plan, front, K(c));
-        if (pair) {
-            plan.Line(MateCoincided(c), Mate(c));
-            TwoViewLink(plan, front, Mate(c));
-        }
-        RestoredDots(c, plan, front);
-        break;
-    case 5:
-        ClearUpToPage(PageX, 0);
-        DrawPlaneTraces();
-        FilledCircle();
-        FrontalBarTrace();
-        for (int restored = 0; restored <= c; ++restored) RestoredDots(restored, planCentred, frontCentred);
-        FrontalBarLabel();
-        break;
-    default: break;
+    plan.Line(HorizontalPen, KCoincided(c), NCoincided(c));
+    RedDots(plan, {KCoincided(c)});
+    if (pair) RedDots(plan, {MateCoincided(c)});
+    OpenDots(plan, {NCoincided(c)});
+}
+void PathOfN() {
+    const int c = StepRepeat();
+    Select(PathPen);
+    plan.Line(NCoincided(c), N(c));
+    TwoViewLink(plan, front, N(c));
+    OpenDots(plan, {N(c)});
+    OpenDots(front, {N(c)});
+    OpenDots(plan, {NCoincided(c)});
+}
+void HorizontalRestored() {
+    const int c = StepRepeat();
+    Select(HorizontalPen);
+    plan.Line(N(c), HEnd(c));
+    front.Line(N(c), HEnd(c));
+    OpenDots(plan, {N(c)});
+    OpenDots(front, {N(c)});
+}
+void PathOfK() {
+    const int c = StepRepeat();
+    const bool pair = Cycles[c].pair;
+    Select(PathPen);
+    plan.Line(KCoincided(c), K(c));
+    TwoViewLink(plan, front, K(c));
+    if (pair) {
+        plan.Line(MateCoincided(c), Mate(c));
+        TwoViewLink(plan, front, Mate(c));
     }
+    RestoredDots(c, plan, front);
+}
+void RestoredSoFar() {
+    const int c = StepRepeat();
+    ClearUpToPage(PageX, 0);
+    DrawPlaneTraces();
+    FilledCircle();
+    FrontalBarTrace();
+    for (int restored = 0; restored <= c; ++restored) RestoredDots(restored, planCentred, frontCentred);
+    FrontalBarLabel();
 }
 
 // The ellipses through the restored points, filled, then outlined.
@@ -388,18 +391,8 @@ void GivenCircle() {
     Text5_8Page3();
 }
 
-// The restoring cycles, a press a phase: six phases of the first (its
-// phase 0 the coincided point alone), then five of each further cycle.
-constexpr int FirstCyclePresses = 6;
-constexpr int CyclePresses = FirstCyclePresses + 5 * (CycleCount - 1);
-void CycleStep() {
-    const int press = StepRepeat();
-    const bool first = press < FirstCyclePresses;
-    const int cycle = first ? 0 : 1 + (press - FirstCyclePresses) / 5;
-    const int phase = first ? press : (press - FirstCyclePresses) % 5 + 1;
-    if (press == 0) RedDots(plan, {KCoincided(0)});
-    else CyclePhase(cycle, phase);
-}
+// The coincided point that the first cycle starts from, alone.
+void FirstCoincidedPoint() { RedDots(plan, {KCoincided(0)}); }
 
 void EllipsesThroughPoints() {
     DrawEllipses();
@@ -415,54 +408,11 @@ void Answer() {
     FrontalBarLabel();
 }
 
-const StepRoutine Steps[] = {
-    Given,
-    PointAOfFrontalTrace,
-    CoincidedA,
-    CoincidedFrontalTrace,
-    TracesAgain,
-    GivenCircle,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    CycleStep,
-    EllipsesThroughPoints,
-    Answer,
-};
-static_assert(sizeof Steps / sizeof Steps[0] == 6 + CyclePresses + 2,
-              "six steps, the cycles' presses, two closing ones");
+constexpr StepRoutine Opening[] = {Given,       PointAOfFrontalTrace, CoincidedA,         CoincidedFrontalTrace,
+                                   TracesAgain, GivenCircle,          FirstCoincidedPoint};
+constexpr StepRoutine EachCycle[] = {CoincidedHorizontal, PathOfN, HorizontalRestored, PathOfK, RestoredSoFar};
+constexpr StepRoutine Closing[] = {EllipsesThroughPoints, Answer};
+constexpr auto Steps = StepsWithRepeatedGroup<CycleCount>(Opening, EachCycle, Closing);
 
 }  // namespace
 

@@ -110,10 +110,8 @@ void BuildAboutFrontal() {
     const double slopeF = SlopeF();
     P[X1OnF].x = P[FEnd].x + X1PastF;
     P[X1OnF].z = P[FEnd].z + X1PastF * slopeF;
-    P[X1Start].x = P[X1OnF].x - X1Reach;
-    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / slopeF;
-    P[X1End].x = P[X1OnF].x + X1Reach;
-    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / slopeF;
+    front.PointAtX(X1Start, X1OnF, -1 / slopeF, P[X1OnF].x - X1Reach);
+    front.PointAtX(X1End, X1OnF, -1 / slopeF, P[X1OnF].x + X1Reach);
     plan.Set(FNew, PointAlong(front.Stored(X1OnF), slopeF, P[FStart].y - FrontalAxisY, LargerX));
     front.Meet(AOnX1, A, slopeF, X1OnF, -1 / slopeF);
     plan.Set(ANew, PointAlong(front.Stored(AOnX1), slopeF, P[A].y - FrontalAxisY, LargerX));
@@ -362,7 +360,7 @@ void NewViewOfA() {
     using namespace AboutFrontal;
     const double slopeF = SlopeF();
     const Pt aOnX{P[A].x, FrontalAxisY};
-    const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
+    const Pt arrowTip = PointAt(front.Stored(A), front.Stored(AOnX1), 0.6);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
     const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
     Select(ThickPen(Green));
@@ -410,7 +408,7 @@ void FrontOfTurnedA() {
     front.Line(ThickPen(Teal), PathEnd, A);
     RedDots(plan, {A1New});
     RedDots(front, {A1, A});
-    Arrow(front, 0.4 * front.Stored(A1) + 0.6 * front.Stored(A1OnX1), slopeF, true, 0);
+    Arrow(front, PointAt(front.Stored(A1), front.Stored(A1OnX1), 0.6), slopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
@@ -420,7 +418,7 @@ void PlanOfTurnedA() {
     using namespace AboutFrontal;
     const Pt a1OnX{P[A1].x, FrontalAxisY};
     const Pt middleOfDepth = Midpoint(plan.Stored(A1), a1OnX);
-    const Pt onNewLink = 0.25 * plan.Stored(A1New) + 0.75 * front.Stored(A1OnX1);
+    const Pt onNewLink = PointAt(plan.Stored(A1New), front.Stored(A1OnX1), 0.75);
     front.Line(EmeraldPen, front.Stored(A1), a1OnX);
     plan.Line(ThickPen(White), plan.Stored(A1New), front.Stored(A1OnX1));
     Select(ThickPen(Magenta));
@@ -525,7 +523,7 @@ Pt A1ArrowOnLink() {
 }
 Pt B1ArrowOnLink() {
     using namespace AboutGeneralLine;
-    return 0.65 * plan.Stored(B1View1) + 0.35 * plan.Stored(B1View2);
+    return PointAt(plan.Stored(B1View1), plan.Stored(B1View2), 0.35);
 }
 
 void TurnedSegmentInSecondView() {
@@ -586,7 +584,7 @@ void TurnedSegmentInFirstView() {
 // new view and X1.
 Pt A1Arrow() {
     using namespace AboutGeneralLine;
-    return 0.43 * plan.Stored(A1View1) + 0.57 * plan.Stored(A1OnX1);
+    return PointAt(plan.Stored(A1View1), plan.Stored(A1OnX1), 0.57);
 }
 Pt B1Arrow() {
     using namespace AboutGeneralLine;
