@@ -87,9 +87,9 @@ enum : int { A, B, PointCount };
 }
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The section's points, each with its dot and labels centred on it as
-// drawn.
-const View onPixels(CentredMarks, P, Projection::Plan);
+// The section's points and curves, drawn with each point's dot and labels
+// centred on it, so that the lines of its construction meet at the dot.
+const View sectionMarks(CentredMarks, P, Projection::Plan);
 
 // The parameter on the base curve of a point of it.
 double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.baseA / (p.x - c.baseX) / c.baseB); }
@@ -268,7 +268,7 @@ void CyclePointLabel(int k) {
     FormatText(one, "%i'", k + 1);
     FormatText(two, "%i''", k + 1);
     SelectTextColour(BlackText);
-    onPixels.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
+    sectionMarks.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
@@ -276,7 +276,7 @@ void CyclePointLabel(int k) {
 void BuiltPoints(bool labels) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int k = 0; k <= Cycle.point; ++k) onPixels.Dots({CycleOf()[k].plan, CycleOf()[k].front});
+    for (int k = 0; k <= Cycle.point; ++k) sectionMarks.Dots({CycleOf()[k].plan, CycleOf()[k].front});
     if (labels)
         for (int k = 0; k <= Cycle.point; ++k) CyclePointLabel(k);
 }
@@ -329,18 +329,18 @@ SectionOutline Outline() {
 void SectionCurve() {
     const SectionOutline s = Outline();
     Select(DashedPen(Blue));
-    onPixels.PointPath(s.points, s.visibleFrom + 1);
+    sectionMarks.PointPath(s.points, s.visibleFrom + 1);
     Select(ThickPen(DarkBlue));
-    onPixels.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
+    sectionMarks.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int p = 0; p < s.samples; p += 4) onPixels.Dots({s.points[p]});
+    for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots({s.points[p]});
 }
 // The section's visible face hatched by the plumb lines of its samples.
 void SectionHatching() {
     const SectionOutline s = Outline();
     Select(ThickPen(DarkRed));
-    for (int p = s.visibleFrom; p < s.samples; ++p) onPixels.Line(s.points[p], Pt{s.points[p].x, AxisY});
+    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(s.points[p], Pt{s.points[p].x, AxisY});
 }
 
 // CutSolid, in either example: the cylinder below the plane with the
@@ -352,18 +352,18 @@ void CutSolid() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    onPixels.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
+    sectionMarks.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
     if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
     else plan.FilledEllipse({c.baseX, c.baseY}, c.baseA, c.baseB);
     WholeTraces();
     const Pt v = s.points[s.visibleFrom];
     if (SecondExample()) {
-        onPixels.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
+        sectionMarks.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
     } else {
         const Pt first = s.points[0];
-        onPixels.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
+        sectionMarks.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
-    onPixels.PointPath(s.points, s.count);
+    sectionMarks.PointPath(s.points, s.count);
     SectionHatching();
     AxisLabel();
 }
@@ -405,7 +405,7 @@ void NextSectionPoint() {
     const CyclePoint& q = CycleOf()[Cycle.point];
     PointPath(false);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {q.plan});
-    onPixels.Dots({q.front});
+    sectionMarks.Dots({q.front});
     CyclePointLabel(Cycle.point);
 }
 
