@@ -128,7 +128,7 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
                                         bt::Driver({"press 57"});
                                     },
                                     [] {
-                                        EXPECT_EQ(StepIndex, 34);
+                                        EXPECT_EQ(StepIndex, 58);
                                         // The outlines close on the device: their last corner
                                         // is the first one's pixel.
                                         const POINT planFirst = PixelPoint(Dev(SectionPlanOutline.front()));
