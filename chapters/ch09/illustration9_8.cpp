@@ -720,7 +720,7 @@ void FilledSection() {
     Select(ButtonBrush);
     plan.Polygon(Figure.planOutline, PolygonOutline::NotDrawn);
     plan.Polygon(Figure.frontOutline, PolygonOutline::NotDrawn);
-    // The fill covers half of the 1-pixel outlines: they are drawn again.
+    // The fill covers half of the thin outlines: they are drawn again.
     Select(ThinPen(Red));
     plan.PointPath(Figure.planOutline);
     plan.PointPath(Figure.frontOutline);
