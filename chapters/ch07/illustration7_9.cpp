@@ -17,7 +17,7 @@ namespace {
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 constexpr FillColour OvoidFill{230, 230, 238};
 // A construction circle a step takes back is drawn again in this pen.
-constexpr Pen EraserPen = ThickPen(White);
+constexpr Pen ErasePen = ThickPen(White);
 
 // ----------------------------------------------------------------- givens
 // Every figure stands on a horizontal axis AB of LengthAB, its end A given.
@@ -540,7 +540,7 @@ void SecondLowerArc() {
 
 // The small arcs' whole circles wiped in white, the oval's arcs drawn.
 void SecondSmallArcs() {
-    Select(EraserPen);
+    Select(ErasePen);
     SmallCircles(Second);
     OvalArcs(Second);
     Second.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
@@ -710,7 +710,7 @@ void SmallArcOfTheOvoid() {
 // The circle of R1 wiped in white, its half that the ovoid keeps drawn red
 // with the ovoid's arcs.
 void CircleOfRadiusR1() {
-    Select(EraserPen);
+    Select(ErasePen);
     OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
     Select(ThinPen(Red));
     OvoidView.Arc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
