@@ -189,6 +189,12 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
+void View::Path(PointFamily points) const {
+    std::vector<POINT> pixels;
+    for (int i : points) pixels.push_back(::PixelPoint(At(i)));
+    DrawPointPath(pixels);
+}
+
 void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, std::optional<FillColour> edge) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));

@@ -540,6 +540,9 @@ public:
     void PointPath(const Points& points) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)));
     }
+    // The path through the entries of a family in order (PointFamily: a
+    // curve's samples kept in the table), in the pen in force.
+    void Path(PointFamily points) const;
     // The path through the design points first..last (either direction) of
     // a construction's run of points, begun as `start` says, in the pen in
     // force.

@@ -18,9 +18,10 @@ struct PressRun {
 };
 
 // 7.11: a step a press; 7.12: 18 lines; 7.13: 14 rays;
-// 7.14: steps 3, 21 and 24 take 9, 4 and 5; 7.16 ends in ten idle presses.
+// 7.14: a step a press, its points and rays each an entry; 7.16 ends in ten
+// idle presses.
 // clang-format off
-const PressRun Runs[] = {{"7.11", 45, 45}, {"7.12", 22, 22}, {"7.13", 19, 19}, {"7.14", 46, 31},
+const PressRun Runs[] = {{"7.11", 45, 45}, {"7.12", 22, 22}, {"7.13", 19, 19}, {"7.14", 46, 46},
                     {"7.15", 47, 47}, {"7.16", 25, 25}, {"7.17", 33, 33}};
 // clang-format on
 

@@ -128,7 +128,7 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
                                         bt::Driver({"press 57"});
                                     },
                                     [] {
-                                        EXPECT_EQ(StepIndex, 34);
+                                        EXPECT_EQ(StepIndex, 58);
                                         // The outlines close on the device: their last corner
                                         // is the first one's pixel.
                                         const POINT planFirst = PixelPoint(Dev(SectionPlanOutline.front()));
@@ -146,17 +146,18 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, Conoid9_8, testing::Values(600, 768, 1038, 1200, 997));
 
-// 9.7 takes 78 presses, two point cycles of twenty and fourteen points; the
-// 78th only counts and later presses change nothing.
+// 9.7 takes 78 presses, two point cycles of twenty and fourteen points, a
+// step table entry a press; the 78th only counts and later presses change
+// nothing.
 TEST(Cylinder9_7, SeventyEightPresses) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 9.7", "press 76"});
                                     },
                                     [] {
-                                        EXPECT_EQ(StepIndex, 13);
+                                        EXPECT_EQ(StepIndex, 77);
                                         bt::Driver({"press 3"});
                                     },
-                                    [] { EXPECT_EQ(StepIndex, 14); }});
+                                    [] { EXPECT_EQ(StepIndex, 78); }});
     EXPECT_TRUE(ran);
 }
 

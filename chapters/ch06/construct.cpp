@@ -19,18 +19,18 @@ Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
 }
 
 RightAngleCorners SignCornersOnCircles(Pt vertex, double side, double p, double q, SignCornerPicks picks, double dx) {
-    const Pt a = LineCircleCrossing(vertex, side, vertex, p, picks.from);
-    const Pt corner = LineCircleCrossing(a, side, a, q, picks.corner);
-    const Pt b = LineCircleCrossing(vertex, side, vertex, q, picks.to);
+    const Pt a = PointAlong(vertex, p, side, picks.from);
+    const Pt corner = PointAlong(a, q, side, picks.corner);
+    const Pt b = PointAlong(vertex, q, side, picks.to);
     const Pt middle = PointAt(a, b, 0.5);
     return {a, corner, b, middle + Pt{dx, 0}};
 }
 
 RightAngleCorners SignCornersAlongNormal(Pt middle, double k, SignCornerPicks picks) {
     const double s = 9;
-    const Pt a1 = LineCircleCrossing(middle, s, middle, k, picks.from);
-    const Pt a2 = LineCircleCrossing(middle, s, middle, -1 / k, picks.to);
-    const Pt a3 = LineCircleCrossing(a2, s, a2, k, picks.corner);
+    const Pt a1 = PointAlong(middle, k, s, picks.from);
+    const Pt a2 = PointAlong(middle, -1 / k, s, picks.to);
+    const Pt a3 = PointAlong(a2, k, s, picks.corner);
     return {a1, a3, a2, {}};
 }
 

@@ -75,22 +75,21 @@ void Construct() {
     P[HEnd2] = GivenHEnd2;
     // The first new system: X1 across h', h projecting to the point A''1.
     const double hPlan = HPlanSlope();
-    footOnX1.Set(A, LineCircleCrossing(plan.Stored(HEnd1), X1FromHEnd1, plan.Stored(HEnd1), hPlan, false));
-    footOnX1.Set(AxisStart,
-                 LineCircleCrossing(footOnX1.Stored(A), X1HalfLength, footOnX1.Stored(A), -1 / hPlan, false));
-    footOnX1.Set(AxisEnd, LineCircleCrossing(footOnX1.Stored(A), X1HalfLength, footOnX1.Stored(A), -1 / hPlan, true));
-    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[HEnd1].z, footOnX1.Stored(A), hPlan, false));
+    footOnX1.Set(A, PointAlong(plan.Stored(HEnd1), hPlan, X1FromHEnd1, SmallerX));
+    footOnX1.Set(AxisStart, PointAlong(footOnX1.Stored(A), -1 / hPlan, X1HalfLength, SmallerX));
+    footOnX1.Set(AxisEnd, PointAlong(footOnX1.Stored(A), -1 / hPlan, X1HalfLength, LargerX));
+    newFront.Set(A, PointAlong(footOnX1.Stored(A), hPlan, AxisY - P[HEnd1].z, SmallerX));
     for (int i : {AEnd1, AEnd2}) {
         footOnX1.Set(i, Meet(plan.Stored(i), hPlan, footOnX1.Stored(A), -1 / hPlan));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), hPlan, false));
+        newFront.Set(i, PointAlong(footOnX1.Stored(i), hPlan, AxisY - P[i].z, SmallerX));
     }
     // The common perpendicular AB in its true length, its midpoint C and n''1
     // through C square to it.
     const double aNewFront = ANewFrontSlope();
     newFront.Set(B, Meet(newFront.Stored(A), -1 / aNewFront, newFront.Stored(AEnd1), aNewFront));
     newFront.Set(C, PointAt(newFront.Stored(A), newFront.Stored(B), 0.5));
-    newFront.Set(N1, LineCircleCrossing(newFront.Stored(C), NNearFromC, newFront.Stored(C), aNewFront, false));
-    newFront.Set(NFar, LineCircleCrossing(newFront.Stored(C), NFarFromC, newFront.Stored(C), aNewFront, true));
+    newFront.Set(N1, PointAlong(newFront.Stored(C), aNewFront, NNearFromC, SmallerX));
+    newFront.Set(NFar, PointAlong(newFront.Stored(C), aNewFront, NFarFromC, LargerX));
     // The second new system: X2 parallel to a''1, AB projecting to C'2.
     footOnX2.Set(AxisStart, Pt{newFront.Stored(AEnd1).x, AxisY} + X2StartFromAEnd1);
     const Pt x2Start = footOnX2.Stored(AxisStart);
@@ -98,29 +97,28 @@ void Construct() {
     for (int i : {AEnd1, AEnd2}) {
         const double toX1 = Distance(plan.Stored(i), footOnX1.Stored(i));
         footOnX2.Set(i, Meet(newFront.Stored(i), -1 / aNewFront, x2Start, aNewFront));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), toX1, footOnX2.Stored(i), -1 / aNewFront, false));
+        newPlan.Set(i, PointAlong(footOnX2.Stored(i), -1 / aNewFront, toX1, SmallerX));
     }
     footOnX2.Set(A, Meet(newFront.Stored(A), -1 / aNewFront, x2Start, aNewFront));
     const double hPlanLength = Distance(plan.Stored(HEnd1), plan.Stored(HEnd2));
-    newPlan.Set(HEnd1, LineCircleCrossing(footOnX2.Stored(A), X1FromHEnd1, footOnX2.Stored(A), -1 / aNewFront, false));
-    newPlan.Set(HEnd2, LineCircleCrossing(footOnX2.Stored(A), X1FromHEnd1 + hPlanLength, footOnX2.Stored(A),
-                                          -1 / aNewFront, false));
+    newPlan.Set(HEnd1, PointAlong(footOnX2.Stored(A), -1 / aNewFront, X1FromHEnd1, SmallerX));
+    newPlan.Set(HEnd2, PointAlong(footOnX2.Stored(A), -1 / aNewFront, X1FromHEnd1 + hPlanLength, SmallerX));
     const double aNewPlan = ANewPlanSlope(), hNewPlan = HNewPlanSlope();
     newPlan.Set(C, Meet(newPlan.Stored(AEnd1), aNewPlan, newPlan.Stored(HEnd1), hNewPlan));
     // n'2: the bisector of the angle between a'2 and h'2 at C'2.
-    const Pt aid1 = LineCircleCrossing(newPlan.Stored(C), BisectorAidRadius, newPlan.Stored(C), aNewPlan, false);
-    const Pt aid2 = LineCircleCrossing(newPlan.Stored(C), BisectorAidRadius, newPlan.Stored(C), hNewPlan, false);
+    const Pt aid1 = PointAlong(newPlan.Stored(C), aNewPlan, BisectorAidRadius, SmallerX);
+    const Pt aid2 = PointAlong(newPlan.Stored(C), hNewPlan, BisectorAidRadius, SmallerX);
     const double nNewPlan = Slope(newPlan.Stored(C), PointAt(aid1, aid2, 0.5));
     newPlan.Set(N1, Meet(newPlan.Stored(C), nNewPlan, newFront.Stored(N1), -1 / aNewFront));
     newPlan.Set(N2, Meet(newPlan.Stored(C), nNewPlan, x2Start, aNewFront));
-    newPlan.Set(LeaderStart, LineCircleCrossing(newPlan.Stored(C), LeaderFromC, newPlan.Stored(C), nNewPlan, false));
+    newPlan.Set(LeaderStart, PointAlong(newPlan.Stored(C), nNewPlan, LeaderFromC, SmallerX));
     // n carried back: to the first new system, then to the plan and the front.
     footOnX2.Set(N1, Meet(x2Start, aNewFront, newPlan.Stored(N1), -1 / aNewFront));
     newFront.Set(N2, Meet(newFront.Stored(C), aNewFront, newPlan.Stored(N2), -1 / aNewFront));
     const double n1ToX2 = Distance(newPlan.Stored(N1), footOnX2.Stored(N1));
     footOnX1.Set(N1, Meet(footOnX1.Stored(A), -1 / hPlan, newFront.Stored(N1), hPlan));
     plan.Set(N2, Meet(newFront.Stored(N2), hPlan, footOnX1.Stored(A), -1 / hPlan));
-    plan.Set(N1, LineCircleCrossing(footOnX1.Stored(N1), n1ToX2, footOnX1.Stored(N1), hPlan, true));
+    plan.Set(N1, PointAlong(footOnX1.Stored(N1), hPlan, n1ToX2, LargerX));
     const double n1Height = Distance(newFront.Stored(N1), footOnX1.Stored(N1));
     const double n2Height = Distance(newFront.Stored(N2), plan.Stored(N2));
     front.Set(N1, {plan.Stored(N1).x, AxisY - n1Height});
@@ -141,9 +139,9 @@ void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double
 RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11;
     const double k = ANewFrontSlope();
-    const Pt q1 = LineCircleCrossing(v, s, v, k, false);
-    const Pt q2 = LineCircleCrossing(v, s, v, -1 / k, acrossLarger);
-    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / k, acrossLarger);
+    const Pt q1 = PointAlong(v, k, s, SmallerX);
+    const Pt q2 = PointAlong(v, -1 / k, s, acrossLarger);
+    const Pt q3 = PointAlong(q1, -1 / k, s, acrossLarger);
     return {q1, q3, q2, Midpoint(q1, q2) + Pt{0, dotDy}};
 }
 

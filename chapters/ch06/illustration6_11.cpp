@@ -83,29 +83,28 @@ void Construct() {
     P[OnH0] = GivenOnH0;
     const double fTrace = FrontTraceSlope();
     const Pt onF0 = front.Stored(OnF0), o = front.Stored(O);
-    footOnX1.Set(NewAxisStart, LineCircleCrossing(onF0, NewAxisBeforeOnF0, onF0, -1 / fTrace, false));
-    footOnX1.Set(NewAxisEnd, LineCircleCrossing(onF0, NewAxisAfterOnF0, onF0, -1 / fTrace, true));
+    footOnX1.Set(NewAxisStart, PointAlong(onF0, -1 / fTrace, NewAxisBeforeOnF0, SmallerX));
+    footOnX1.Set(NewAxisEnd, PointAlong(onF0, -1 / fTrace, NewAxisAfterOnF0, LargerX));
     // The new trace of Σ through OnF0 and the new view of the point 1.
     const double hTrace = plan.Slope(O, OnH0);
     plan.Set(Point1, o + Pt{Point1RightOfO, Point1RightOfO * hTrace});
     P[Point1].z = AxisY;
     const Pt point1Plan = plan.Stored(Point1);
     footOnX1.Set(Point1, Meet(OnLevel(point1Plan, AxisY), fTrace, onF0, -1 / fTrace));
-    newPlan.Set(Point1, LineCircleCrossing(footOnX1.Stored(Point1), point1Plan.y - AxisY, footOnX1.Stored(Point1),
-                                           fTrace, true));
+    newPlan.Set(Point1, PointAlong(footOnX1.Stored(Point1), fTrace, point1Plan.y - AxisY, LargerX));
     const double newTrace = Slope(onF0, newPlan.Stored(Point1));
-    newPlan.Set(NewTraceEnd, LineCircleCrossing(onF0, NewTraceLength, onF0, newTrace, true));
+    newPlan.Set(NewTraceEnd, PointAlong(onF0, newTrace, NewTraceLength, LargerX));
     // m'1 and n'1.
     for (int i : {A, B, C, D}) {
         footOnX1.Set(i, Meet(onF0, -1 / fTrace, front.Stored(i), fTrace));
-        newPlan.Set(i, LineCircleCrossing(footOnX1.Stored(i), P[i].y - AxisY, footOnX1.Stored(i), fTrace, true));
+        newPlan.Set(i, PointAlong(footOnX1.Stored(i), fTrace, P[i].y - AxisY, LargerX));
     }
     // Their crossing 2'1 and the bisector of their angle there.
     const double mNew = newPlan.Slope(A, B), nNew = newPlan.Slope(C, D);
     newPlan.Set(Point2, Meet(newPlan.Stored(A), mNew, newPlan.Stored(C), nNew));
     const Pt point2 = newPlan.Stored(Point2);
-    newPlan.Set(BisectorEnd, Midpoint(LineCircleCrossing(point2, BisectorAidRadius, point2, mNew, false),
-                                      LineCircleCrossing(point2, BisectorAidRadius, point2, nNew, false)));
+    newPlan.Set(BisectorEnd, Midpoint(PointAlong(point2, mNew, BisectorAidRadius, SmallerX),
+                                      PointAlong(point2, nNew, BisectorAidRadius, SmallerX)));
     // The frontal F: a point of the new trace, carried back to both views.
     newPlan.Set(F, Meet(point2, Slope(point2, newPlan.Stored(BisectorEnd)), onF0, newTrace));
     const Pt fNew = newPlan.Stored(F);
@@ -278,9 +277,9 @@ void NewAxisAcrossTheTrace() {
     // The right-angle sign at OnF0, its sides 13 long.
     const double s = 13, k = FrontTraceSlope();
     const Pt onF0 = front.Stored(OnF0);
-    const Pt r1 = LineCircleCrossing(onF0, s, onF0, -1 / k, true);
-    const Pt r2 = LineCircleCrossing(onF0, s, onF0, k, false);
-    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / k, true);
+    const Pt r1 = PointAlong(onF0, -1 / k, s, LargerX);
+    const Pt r2 = PointAlong(onF0, k, s, SmallerX);
+    const Pt r3 = PointAlong(r2, -1 / k, s, LargerX);
     footOnX1.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     sheet.Path({r1, r3, r2});
     Select(ColorBrush(Black));

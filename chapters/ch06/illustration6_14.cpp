@@ -108,33 +108,33 @@ void Construct() {
     plan.Set(P1, PointAtX(plan.Stored(N0), plan.Slope(N0, N1), Points[P1].x));
     const double h = HPlanSlope();
     const Pt q1 = PointAtX(plan.Stored(M1), h, X1AtX);
-    footOnX1.Set(X1Start, LineCircleCrossing(q1, X1Before, q1, -1 / h, false));
-    footOnX1.Set(X1End, LineCircleCrossing(q1, X1After, q1, -1 / h, true));
+    footOnX1.Set(X1Start, PointAlong(q1, -1 / h, X1Before, SmallerX));
+    footOnX1.Set(X1End, PointAlong(q1, -1 / h, X1After, LargerX));
     for (int e : {M0, M1, N0, N1, A0, A1}) {
         footOnX1.Set(e, Meet(plan.Stored(e), h, footOnX1.Stored(X1Start), -1 / h));
-        newFront.Set(e, LineCircleCrossing(footOnX1.Stored(e), AxisY - Points[e].z, footOnX1.Stored(e), h, true));
+        newFront.Set(e, PointAlong(footOnX1.Stored(e), h, AxisY - Points[e].z, LargerX));
     }
     const double sigma = SigmaNewFrontSlope();
     const Pt q2 = PointAtX(newFront.Stored(N0), -1 / sigma, X2AtX);
-    footOnX2.Set(X2Start, LineCircleCrossing(q2, X2Before, q2, sigma, false));
-    footOnX2.Set(X2End, LineCircleCrossing(q2, X2After, q2, sigma, true));
+    footOnX2.Set(X2Start, PointAlong(q2, sigma, X2Before, SmallerX));
+    footOnX2.Set(X2End, PointAlong(q2, sigma, X2After, LargerX));
     for (int e : {M0, M1, N0, N1, A0, A1}) {
         footOnX2.Set(e, Meet(newFront.Stored(e), -1 / sigma, footOnX2.Stored(X2End), sigma));
-        newPlan.Set(e, LineCircleCrossing(footOnX2.Stored(e), Distance(plan.Stored(e), footOnX1.Stored(e)),
-                                          footOnX2.Stored(e), -1 / sigma, true));
+        newPlan.Set(e,
+                    PointAlong(footOnX2.Stored(e), -1 / sigma, Distance(plan.Stored(e), footOnX1.Stored(e)), LargerX));
     }
     const double m2 = newPlan.Slope(M0, M1), n2 = newPlan.Slope(N0, N1);
     newPlan.Set(P, Meet(newPlan.Stored(M0), m2, newPlan.Stored(N0), n2));
     const Pt p2 = newPlan.Stored(P);
-    const Pt u = LineCircleCrossing(p2, BisectorAidRadius, p2, m2, false);
-    const Pt uu = LineCircleCrossing(p2, BisectorAidRadius, p2, m2, true);
-    const Pt v = LineCircleCrossing(p2, BisectorAidRadius, p2, n2, false);
-    const Pt vv = LineCircleCrossing(p2, BisectorAidRadius, p2, n2, true);
+    const Pt u = PointAlong(p2, m2, BisectorAidRadius, SmallerX);
+    const Pt uu = PointAlong(p2, m2, BisectorAidRadius, LargerX);
+    const Pt v = PointAlong(p2, n2, BisectorAidRadius, SmallerX);
+    const Pt vv = PointAlong(p2, n2, BisectorAidRadius, LargerX);
     newPlan.Set(B1End1, PointAt(u, v, 0.5));
     newPlan.Set(B1End2, PointAt(uu, vv, 0.5));
     const double b2 = -1 / newPlan.Slope(B1End1, B1End2);
-    newPlan.Set(B2End1, LineCircleCrossing(p2, B2HalfLength, p2, b2, false));
-    newPlan.Set(B2End2, LineCircleCrossing(p2, B2HalfLength, p2, b2, true));
+    newPlan.Set(B2End1, PointAlong(p2, b2, B2HalfLength, SmallerX));
+    newPlan.Set(B2End2, PointAlong(p2, b2, B2HalfLength, LargerX));
     const double aNewPlan = newPlan.Slope(A0, A1);
     newPlan.Set(A, Meet(newPlan.Stored(A0), aNewPlan, p2, newPlan.Slope(B1End1, B1End2)));
     newPlan.Set(B, Meet(newPlan.Stored(A0), aNewPlan, p2, newPlan.Slope(B2End1, B2End2)));

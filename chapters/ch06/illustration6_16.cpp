@@ -132,7 +132,7 @@ void Construct() {
     const double hEndX = P[Point1].x - HBeyond1;
     P[HEnd] = Pt3{hEndX, PointAtX(plan.Stored(A), hPlan, hEndX).y, P[A].z};
     footOnX1.Set(X1Start, X1Origin);
-    footOnX1.Set(X1End, LineCircleCrossing(X1Origin, X1Length, X1Origin, -1 / hPlan, true));
+    footOnX1.Set(X1End, PointAlong(X1Origin, -1 / hPlan, X1Length, LargerX));
     for (int i : {B, C, A, D}) {
         footOnX1.Set(i, Meet(plan.Stored(i), hPlan, X1Origin, -1 / hPlan));
         newFront.Set(i, {X1Origin.x + AlongX1(i), P[i].z});
@@ -155,8 +155,7 @@ void Construct() {
     newPlan.Set(Point3, Meet(newPlan.Stored(B), abNewPlan, c2, newPlan.Slope(C, T2)));
     for (int i : {Point2, Point3}) {
         footOnX2.Set(i, OnLevel(newPlan.Stored(i), X2Y));
-        newFront.Set(
-            i, LineCircleCrossing(newFront.Stored(B), newPlan.Stored(i).x - X2BX, newFront.Stored(B), edge, true));
+        newFront.Set(i, PointAlong(newFront.Stored(B), edge, newPlan.Stored(i).x - X2BX, LargerX));
         const Pt f = Meet(front.Stored(B), front.Slope(B, A), {0, newFront.Stored(i).y}, 0);
         P[i] = Pt3{f.x, PointAtX(plan.Stored(B), plan.Slope(B, A), f.x).y, f.y};
     }

@@ -119,24 +119,23 @@ void Construct() {
     front.Set(O, PointAtY(front.Stored(A), kFront, centre1.y));
     plan.Set(O, PointAtX(plan.Stored(A), kPlan, P[O].x));
     const double r = CircleRadius();
-    plan.Set(PlanMajorFrom, LineCircleCrossing(plan.Stored(O), r, plan.Stored(O), -1 / kPlan, false));
-    plan.Set(PlanMajorTo, LineCircleCrossing(plan.Stored(O), r, plan.Stored(O), -1 / kPlan, true));
-    plan.Set(PlanMinorFrom, LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis(), plan.Stored(O), kPlan, false));
-    plan.Set(PlanMinorTo, LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis(), plan.Stored(O), kPlan, true));
+    plan.Set(PlanMajorFrom, PointAlong(plan.Stored(O), -1 / kPlan, r, SmallerX));
+    plan.Set(PlanMajorTo, PointAlong(plan.Stored(O), -1 / kPlan, r, LargerX));
+    plan.Set(PlanMinorFrom, PointAlong(plan.Stored(O), kPlan, PlanMinorSemiAxis(), SmallerX));
+    plan.Set(PlanMinorTo, PointAlong(plan.Stored(O), kPlan, PlanMinorSemiAxis(), LargerX));
     P[A2] = Pt3{A2X, P[A].y - SecondShiftY, A2Z};
     P[B2] = Pt3{P[A2].x + Distance(front.Stored(A), front.Stored(B)), P[B].y - SecondShiftY, P[A2].z};
     const double k2 = plan.Slope(A2, B2);
     const Pt centre2 = PointAt(plan.Stored(A2), plan.Stored(B2), 0.5);
-    const Pt edge2From = LineCircleCrossing(centre2, r, centre2, -1 / k2, false);
-    const Pt edge2To = LineCircleCrossing(centre2, r, centre2, -1 / k2, true);
+    const Pt edge2From = PointAlong(centre2, -1 / k2, r, SmallerX);
+    const Pt edge2To = PointAlong(centre2, -1 / k2, r, LargerX);
     P[Centre2] = Pt3{centre2.x, centre2.y, P[A2].z};
     P[Edge2From] = Pt3{edge2From.x, edge2From.y, P[A2].z};
     P[Edge2To] = Pt3{edge2To.x, edge2To.y, P[A2].z};
-    front.Set(FrontMajorFrom, LineCircleCrossing(front.Stored(O), r, front.Stored(O), -1 / kFront, false));
-    front.Set(FrontMajorTo, LineCircleCrossing(front.Stored(O), r, front.Stored(O), -1 / kFront, true));
-    front.Set(FrontMinorFrom,
-              LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis(), front.Stored(O), kFront, false));
-    front.Set(FrontMinorTo, LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis(), front.Stored(O), kFront, true));
+    front.Set(FrontMajorFrom, PointAlong(front.Stored(O), -1 / kFront, r, SmallerX));
+    front.Set(FrontMajorTo, PointAlong(front.Stored(O), -1 / kFront, r, LargerX));
+    front.Set(FrontMinorFrom, PointAlong(front.Stored(O), kFront, FrontMinorSemiAxis(), SmallerX));
+    front.Set(FrontMinorTo, PointAlong(front.Stored(O), kFront, FrontMinorSemiAxis(), LargerX));
 }
 
 // ------------------------------------------------------------ the pages

@@ -74,14 +74,13 @@ void Construct() {
     plan.Set(ChordEnd1, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), kPlan, false));
     plan.Set(ChordEnd2, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), kPlan, true));
     plan.Set(PlaneTrace, Meet(plan.Stored(KLeft), kPlan, {0, AxisY}, 0));
-    const Pt abreastKLeft = LineCircleCrossing(plan.Stored(KLeft), X1FromKPlan, plan.Stored(KLeft), -1 / kPlan, true);
-    const Pt abreastKRight = LineCircleCrossing(plan.Stored(KRight), X1FromKPlan, plan.Stored(KRight), -1 / kPlan,
-                                                true);
+    const Pt abreastKLeft = PointAlong(plan.Stored(KLeft), -1 / kPlan, X1FromKPlan, LargerX);
+    const Pt abreastKRight = PointAlong(plan.Stored(KRight), -1 / kPlan, X1FromKPlan, LargerX);
     footOnX1.Set(X1Start, PointAt(abreastKLeft, abreastKRight, -X1Overhang));
     footOnX1.Set(X1End, PointAt(abreastKRight, abreastKLeft, -X1Overhang));
     for (int i : {A, KLeft, KRight}) {
         footOnX1.Set(i, PerpendicularFoot(plan.Stored(i), footOnX1.Stored(X1Start), kPlan));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / kPlan, true));
+        newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / kPlan, AxisY - P[i].z, LargerX));
     }
     for (int i : {ChordEnd1, ChordEnd2}) newFront.Set(i, PerpendicularFoot(plan.Stored(i), newFront.Stored(A), kPlan));
     const double kNewFront = newFront.Slope(KLeft, KRight);
@@ -246,10 +245,8 @@ void NewFrontalViews() {
 }
 
 void SectionOfTheSphere() {
-    const Pt centreLineEnd1 = LineCircleCrossing(newFront.Stored(A), DistanceD + CentreLineOverhang, newFront.Stored(A),
-                                                 KPlanSlope(), false);
-    const Pt centreLineEnd2 = LineCircleCrossing(newFront.Stored(A), DistanceD + CentreLineOverhang, newFront.Stored(A),
-                                                 KPlanSlope(), true);
+    const Pt centreLineEnd1 = PointAlong(newFront.Stored(A), KPlanSlope(), DistanceD + CentreLineOverhang, SmallerX);
+    const Pt centreLineEnd2 = PointAlong(newFront.Stored(A), KPlanSlope(), DistanceD + CentreLineOverhang, LargerX);
     sheet.Line(LinkPen, plan.Stored(ChordEnd1), newFront.Stored(ChordEnd1));
     sheet.Line(LinkPen, plan.Stored(ChordEnd2), newFront.Stored(ChordEnd2));
     sheet.Line(CentrePen, centreLineEnd1, centreLineEnd2);

@@ -116,32 +116,31 @@ void Construct() {
     const Pt hEndPlan = PointAtX(plan.Stored(Point2), h, P[K].x + HBeyondK);
     P[HEnd] = Pt3{hEndPlan.x, hEndPlan.y, P[Point2].z};
     const Pt hEnd = plan.Stored(HEnd);
-    footOnX1.Set(X1From, LineCircleCrossing(hEnd, X1Before, hEnd, -1 / h, false));
-    footOnX1.Set(X1To, LineCircleCrossing(hEnd, X1After, hEnd, -1 / h, true));
+    footOnX1.Set(X1From, PointAlong(hEnd, -1 / h, X1Before, SmallerX));
+    footOnX1.Set(X1To, PointAlong(hEnd, -1 / h, X1After, LargerX));
     for (int i : {Point1, Point2, Point3, Point4}) {
         footOnX1.Set(i, Meet(plan.Stored(i), h, hEnd, -1 / h));
         newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, plan.Stored(i), h, true));
     }
     const double edge = EdgeSlope();
-    footOnX2.Set(X2Mid,
-                 LineCircleCrossing(newFront.Stored(Point4), X2FromPoint4, newFront.Stored(Point4), -1 / edge, true));
+    footOnX2.Set(X2Mid, PointAlong(newFront.Stored(Point4), -1 / edge, X2FromPoint4, LargerX));
     const Pt x2Mid = footOnX2.Stored(X2Mid);
-    footOnX2.Set(X2From, LineCircleCrossing(x2Mid, X2HalfLength, x2Mid, edge, false));
-    footOnX2.Set(X2To, LineCircleCrossing(x2Mid, X2HalfLength, x2Mid, edge, true));
+    footOnX2.Set(X2From, PointAlong(x2Mid, edge, X2HalfLength, SmallerX));
+    footOnX2.Set(X2To, PointAlong(x2Mid, edge, X2HalfLength, LargerX));
     for (int i : {Point1, Point2, Point3, Point4}) {
         footOnX2.Set(i, Meet(newFront.Stored(i), -1 / edge, footOnX2.Stored(X2From), edge));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), -1 / edge, true));
+        newPlan.Set(i,
+                    PointAlong(footOnX2.Stored(i), -1 / edge, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     }
     newPlan.Set(Mid23, PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), 0.5));
     newPlan.Set(Mid24, PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), 0.5));
     newPlan.Set(O, Meet(newPlan.Stored(Mid23), -1 / newPlan.Slope(Point2, Point3), newPlan.Stored(Mid24),
                         -1 / newPlan.Slope(Point2, Point4)));
     const Pt o2 = newPlan.Stored(O);
-    newPlan.Set(ChordC1, LineCircleCrossing(o2, Parallel234Radius(), o2, edge, false));
-    newPlan.Set(ChordC2, LineCircleCrossing(o2, Parallel234Radius(), o2, edge, true));
-    newPlan.Set(ChordD1, LineCircleCrossing(o2, Parallel1Radius(), o2, edge, false));
-    newPlan.Set(ChordD2, LineCircleCrossing(o2, Parallel1Radius(), o2, edge, true));
+    newPlan.Set(ChordC1, PointAlong(o2, edge, Parallel234Radius(), SmallerX));
+    newPlan.Set(ChordC2, PointAlong(o2, edge, Parallel234Radius(), LargerX));
+    newPlan.Set(ChordD1, PointAlong(o2, edge, Parallel1Radius(), SmallerX));
+    newPlan.Set(ChordD2, PointAlong(o2, edge, Parallel1Radius(), LargerX));
     for (int i : {ChordC1, ChordC2}) newFront.Set(i, Meet(newPlan.Stored(i), -1 / edge, newFront.Stored(Point2), edge));
     for (int i : {ChordD1, ChordD2}) newFront.Set(i, Meet(newPlan.Stored(i), -1 / edge, newFront.Stored(Point1), edge));
     newFront.Set(MidCD2, PointAt(newFront.Stored(ChordC2), newFront.Stored(ChordD2), 0.5));
@@ -150,8 +149,7 @@ void Construct() {
                          -1 / newFront.Slope(ChordC1, ChordD1)));
     footOnX2.Set(O, Meet(newFront.Stored(O), -1 / edge, footOnX2.Stored(X2From), edge));
     footOnX1.Set(O, Meet(newFront.Stored(O), h, hEnd, -1 / h));
-    plan.Set(O, LineCircleCrossing(footOnX1.Stored(O), Distance(footOnX2.Stored(O), newPlan.Stored(O)),
-                                   footOnX1.Stored(O), h, false));
+    plan.Set(O, PointAlong(footOnX1.Stored(O), h, Distance(footOnX2.Stored(O), newPlan.Stored(O)), SmallerX));
     front.Set(O, {P[O].x, AxisY - Distance(newFront.Stored(O), footOnX1.Stored(O))});
 }
 

@@ -76,20 +76,19 @@ void Construct() {
     P[D] = GivenD;
     const double k = ABPlanSlope();
     const Pt beforeA = {P[A].x - X1BeforeA, P[A].y - X1BeforeA * k};
-    footOnX1.Set(X1Start, LineCircleCrossing(beforeA, X1Across, beforeA, -1 / k, true));
+    footOnX1.Set(X1Start, PointAlong(beforeA, -1 / k, X1Across, LargerX));
     footOnX1.Set(X1End, footOnX1.Stored(X1Start) + Pt{X1Length, X1Length * k});
     for (int i : {A, B, C, D}) {
         footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / k, true));
+        newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, AxisY - P[i].z, LargerX));
     }
     const double k1 = ABNewFrontSlope();
     const Pt aboveB = newFront.Stored(B) - Pt{X2AboveB / k1, X2AboveB};
-    footOnX2.Set(X2Start, LineCircleCrossing(aboveB, X2Before, aboveB, -1 / k1, false));
-    footOnX2.Set(X2End, LineCircleCrossing(aboveB, X2After, aboveB, -1 / k1, true));
+    footOnX2.Set(X2Start, PointAlong(aboveB, -1 / k1, X2Before, SmallerX));
+    footOnX2.Set(X2End, PointAlong(aboveB, -1 / k1, X2After, LargerX));
     for (int i : {B, C, D}) {
         footOnX2.Set(i, Meet(newFront.Stored(i), k1, footOnX2.Stored(X2Start), -1 / k1));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), k1, true));
+        newPlan.Set(i, PointAlong(footOnX2.Stored(i), k1, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     }
     newPlan.Set(MidBC, PointAt(newPlan.Stored(B), newPlan.Stored(C), 0.5));
     newPlan.Set(MidBD, PointAt(newPlan.Stored(B), newPlan.Stored(D), 0.5));
@@ -97,12 +96,12 @@ void Construct() {
                 Meet(newPlan.Stored(MidBC), -1 / newPlan.Slope(B, C), newPlan.Stored(MidBD), -1 / newPlan.Slope(B, D)));
     footOnX2.Set(MEnd1, Meet(newPlan.Stored(MEnd1), k1, footOnX2.Stored(X2Start), -1 / k1));
     const Pt mFoot2 = footOnX2.Stored(MEnd1);
-    newFront.Set(MEnd1, LineCircleCrossing(mFoot2, MNearX2, mFoot2, k1, false));
-    newFront.Set(MEnd2, LineCircleCrossing(mFoot2, MFarX2, mFoot2, k1, false));
+    newFront.Set(MEnd1, PointAlong(mFoot2, k1, MNearX2, SmallerX));
+    newFront.Set(MEnd2, PointAlong(mFoot2, k1, MFarX2, SmallerX));
     const double toX2 = Distance(newPlan.Stored(MEnd1), mFoot2);
     for (int i : {MEnd1, MEnd2}) {
         footOnX1.Set(i, Meet(newFront.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
-        plan.Set(i, LineCircleCrossing(footOnX1.Stored(i), toX2, footOnX1.Stored(i), -1 / k, false));
+        plan.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, toX2, SmallerX));
         front.Set(i, {P[i].x, AxisY - Distance(newFront.Stored(i), footOnX1.Stored(i))});
     }
 }

@@ -60,22 +60,21 @@ void Construct() {
     P[A] = GivenA;
     P[B] = GivenB;
     const double k = CDPlanSlope();
-    const Pt abreastC = LineCircleCrossing(plan.Stored(C), X1FromC, plan.Stored(C), -1 / k, true);
-    footOnX1.Set(X1Start, LineCircleCrossing(abreastC, X1BeforeC, abreastC, k, false));
-    footOnX1.Set(X1End, LineCircleCrossing(abreastC, X1AfterC, abreastC, k, true));
+    const Pt abreastC = PointAlong(plan.Stored(C), -1 / k, X1FromC, LargerX);
+    footOnX1.Set(X1Start, PointAlong(abreastC, k, X1BeforeC, SmallerX));
+    footOnX1.Set(X1End, PointAlong(abreastC, k, X1AfterC, LargerX));
     for (int i : {C, D, A, B}) {
         footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / k, true));
+        newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, AxisY - P[i].z, LargerX));
     }
     const double k1 = CDNewFrontSlope();
-    footOnX2.Set(D, LineCircleCrossing(newFront.Stored(D), X2BeyondD, newFront.Stored(D), k1, true));
+    footOnX2.Set(D, PointAlong(newFront.Stored(D), k1, X2BeyondD, LargerX));
     const Pt footD = footOnX2.Stored(D);
-    footOnX2.Set(X2Start, LineCircleCrossing(footD, X2HalfLength, footD, -1 / k1, false));
-    footOnX2.Set(X2End, LineCircleCrossing(footD, X2HalfLength, footD, -1 / k1, true));
+    footOnX2.Set(X2Start, PointAlong(footD, -1 / k1, X2HalfLength, SmallerX));
+    footOnX2.Set(X2End, PointAlong(footD, -1 / k1, X2HalfLength, LargerX));
     for (int i : {A, B}) footOnX2.Set(i, Meet(footOnX2.Stored(X2Start), -1 / k1, newFront.Stored(i), k1));
     for (int i : {D, A, B})
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), k1, true));
+        newPlan.Set(i, PointAlong(footOnX2.Stored(i), k1, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     newPlan.Set(C, newPlan.Stored(D));
     const double ab2 = newPlan.Slope(A, B);
     newPlan.Set(M, LineCircleCrossing(newPlan.Stored(D), DistanceD, newPlan.Stored(A), ab2, false));

@@ -138,21 +138,21 @@ void Construct() {
     plan.Set(S1PlanOnAxis, PointAtY(aPlan, sPlan, AxisY));
     plan.Set(K1PlanOnAxis, PointAtY(aPlan, kPlan, AxisY));
     // Points 1, 2 (on l1 and s1, one point in the front view) and 3 (on k1).
-    const Pt p = LineCircleCrossing(aFront, AToPoint1, aFront, lFront, false);
+    const Pt p = PointAlong(aFront, lFront, AToPoint1, SmallerX);
     P[P1] = Pt3{p.x, PlanYOnParallelThroughA(p.x, lPlan), p.y};
     P[P2] = Pt3{p.x, PlanYOnParallelThroughA(p.x, sPlan), p.y};
-    const Pt q = LineCircleCrossing(aFront, AToPoint3, aFront, kFront, true);
+    const Pt q = PointAlong(aFront, kFront, AToPoint3, LargerX);
     P[P3] = Pt3{q.x, PlanYOnParallelThroughA(q.x, kPlan), q.y};
     // The true lengths: the height difference of each point
     // from A, laid off square to its parallel in the front view.
-    front.Set(E1, LineCircleCrossing(front.Stored(P1), P[A].y - P[P1].y, front.Stored(P1), -1 / lFront, true));
-    front.Set(E2, LineCircleCrossing(front.Stored(P2), P[A].y - P[P2].y, front.Stored(P2), -1 / lFront, false));
-    front.Set(E3, LineCircleCrossing(front.Stored(P3), P[A].y - P[P3].y, front.Stored(P3), -1 / kFront, true));
+    front.Set(E1, PointAlong(front.Stored(P1), -1 / lFront, P[A].y - P[P1].y, LargerX));
+    front.Set(E2, PointAlong(front.Stored(P2), -1 / lFront, P[A].y - P[P2].y, SmallerX));
+    front.Set(E3, PointAlong(front.Stored(P3), -1 / kFront, P[A].y - P[P3].y, LargerX));
     // One length laid off on all three, and carried back onto the parallels.
     const double r = EqualLength();
-    front.Set(F1, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E1), false));
-    front.Set(F2, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E2), false));
-    front.Set(F3, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E3), true));
+    front.Set(F1, PointAlong(aFront, front.Slope(A, E1), r, SmallerX));
+    front.Set(F2, PointAlong(aFront, front.Slope(A, E2), r, SmallerX));
+    front.Set(F3, PointAlong(aFront, front.Slope(A, E3), r, LargerX));
     const Pt l = Meet(front.Stored(F1), -1 / lFront, aFront, lFront);
     const Pt s = Meet(front.Stored(F2), -1 / lFront, aFront, lFront);
     const Pt k = Meet(front.Stored(F3), -1 / kFront, aFront, kFront);
@@ -177,7 +177,7 @@ void Construct() {
     const double line45EndX = P[BisectorSKEnd].x + Line45Overrun;
     plan.Set(Line45End, PointAtX(plan.Stored(P4), line45Slope, line45EndX));
     plan.Set(P6, Midpoint(plan.Stored(L), plan.Stored(K)));
-    plan.Set(BisectorLKEnd, LineCircleCrossing(plan.Stored(P6), BisectorLKLength, plan.Stored(P6), -1 / lkSlope, true));
+    plan.Set(BisectorLKEnd, PointAlong(plan.Stored(P6), -1 / lkSlope, BisectorLKLength, LargerX));
     const Pt o = Meet(plan.Stored(P6), -1 / lkSlope, plan.Stored(P5), line45Slope);
     P[O] = Pt3{o.x, o.y, PointAtX(front.Stored(P4), bisectorSKSlope, o.x).y};
     const double endX = P[O].x - SoughtLineOverrun;

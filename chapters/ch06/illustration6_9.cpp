@@ -106,10 +106,8 @@ void Construct() {
     plan.Set(M, PointAtX(plan.Stored(B), bcPlan, P[M].x));
     const double ab = ABPlanSlope();
     footOnX1.Set(X1Middle, PointAtX(plan.Stored(B), bcPlan, P[B].x + X1FromB));
-    footOnX1.Set(X1Start, LineCircleCrossing(footOnX1.Stored(X1Middle), X1HalfLength, footOnX1.Stored(X1Middle),
-                                             -1 / ab, false));
-    footOnX1.Set(X1End,
-                 LineCircleCrossing(footOnX1.Stored(X1Middle), X1HalfLength, footOnX1.Stored(X1Middle), -1 / ab, true));
+    footOnX1.Set(X1Start, PointAlong(footOnX1.Stored(X1Middle), -1 / ab, X1HalfLength, SmallerX));
+    footOnX1.Set(X1End, PointAlong(footOnX1.Stored(X1Middle), -1 / ab, X1HalfLength, LargerX));
     for (int i : {B, C, M}) {
         footOnX1.Set(i, Meet(plan.Stored(i), ab, footOnX1.Stored(X1Middle), -1 / ab));
         newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, plan.Stored(i), ab, true));
@@ -117,39 +115,35 @@ void Construct() {
     newFront.Set(A, newFront.Stored(B));
     footOnX1.Set(A, footOnX1.Stored(B));
     const double edge = EdgeSlope();
-    footOnX2.Set(X2Middle, LineCircleCrossing(newFront.Stored(B), X2FromB, newFront.Stored(B), -1 / edge, true));
-    footOnX2.Set(X2Start,
-                 LineCircleCrossing(footOnX2.Stored(X2Middle), X2HalfLength, footOnX2.Stored(X2Middle), edge, false));
-    footOnX2.Set(X2End,
-                 LineCircleCrossing(footOnX2.Stored(X2Middle), X2HalfLength, footOnX2.Stored(X2Middle), edge, true));
+    footOnX2.Set(X2Middle, PointAlong(newFront.Stored(B), -1 / edge, X2FromB, LargerX));
+    footOnX2.Set(X2Start, PointAlong(footOnX2.Stored(X2Middle), edge, X2HalfLength, SmallerX));
+    footOnX2.Set(X2End, PointAlong(footOnX2.Stored(X2Middle), edge, X2HalfLength, LargerX));
     newFront.Set(BaseCentre, Meet(newFront.Stored(M), -1 / edge, newFront.Stored(A), edge));
     const double r = BaseRadius();
-    newFront.Set(BaseEnd1,
-                 LineCircleCrossing(newFront.Stored(BaseCentre), r, newFront.Stored(BaseCentre), edge, false));
-    newFront.Set(BaseEnd2, LineCircleCrossing(newFront.Stored(BaseCentre), r, newFront.Stored(BaseCentre), edge, true));
+    newFront.Set(BaseEnd1, PointAlong(newFront.Stored(BaseCentre), edge, r, SmallerX));
+    newFront.Set(BaseEnd2, PointAlong(newFront.Stored(BaseCentre), edge, r, LargerX));
     for (int i : {A, B, C, M}) {
         footOnX2.Set(i, Meet(newFront.Stored(i), -1 / edge, footOnX2.Stored(X2End), edge));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), -1 / edge, true));
+        newPlan.Set(i,
+                    PointAlong(footOnX2.Stored(i), -1 / edge, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     }
-    newPlan.Set(BaseEnd1, LineCircleCrossing(newPlan.Stored(M), r, newPlan.Stored(M), edge, false));
-    newPlan.Set(BaseEnd2, LineCircleCrossing(newPlan.Stored(M), r, newPlan.Stored(M), edge, true));
+    newPlan.Set(BaseEnd1, PointAlong(newPlan.Stored(M), edge, r, SmallerX));
+    newPlan.Set(BaseEnd2, PointAlong(newPlan.Stored(M), edge, r, LargerX));
     newFront.Set(Point1, Meet(newFront.Stored(M), -1 / ab, newFront.Stored(BaseEnd1), edge));
-    newFront.Set(HorizontalEnd,
-                 LineCircleCrossing(newFront.Stored(M), HorizontalLength1, newFront.Stored(M), -1 / ab, true));
+    newFront.Set(HorizontalEnd, PointAlong(newFront.Stored(M), -1 / ab, HorizontalLength1, LargerX));
     newPlan.Set(Point2, LineCircleCrossing(newPlan.Stored(M), r, newFront.Stored(Point1), -1 / edge, false));
     newPlan.Set(Point1, LineCircleCrossing(newPlan.Stored(M), r, newFront.Stored(Point1), -1 / edge, true));
     footOnX2.Set(Point1, Meet(newFront.Stored(Point1), -1 / edge, footOnX2.Stored(X2Start), edge));
     footOnX1.Set(Point1, Meet(newFront.Stored(Point1), ab, footOnX1.Stored(X1Start), -1 / ab));
     for (int i : {Point1, Point2})
-        plan.Set(i, LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(i)),
-                                       footOnX1.Stored(Point1), ab, false));
+        plan.Set(
+            i, PointAlong(footOnX1.Stored(Point1), ab, Distance(footOnX2.Stored(Point1), newPlan.Stored(i)), SmallerX));
 }
 
 // The far end of an answer as a view draws it: on the line from M through
 // the entry `through`, `reach` from M, the crossing of larger x or smaller.
 Pt AnswerEnd(const View& v, int through, double reach, bool larger) {
-    return LineCircleCrossing(v.Stored(M), reach, v.Stored(M), v.Slope(M, through), larger);
+    return PointAlong(v.Stored(M), v.Slope(M, through), reach, larger);
 }
 
 // ------------------------------------------------------------ text pages

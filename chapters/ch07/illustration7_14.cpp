@@ -152,13 +152,6 @@ constexpr double RightAngleSide = 13;
     }
 }
 
-// The key frame of the animated steps: the point of construction 1, the
-// ray of construction 3 the next press draws.
-struct State {
-    int frame;
-};
-State S;
-
 // A point cut to whole design units, each coordinate towards zero.
 Pt WholeUnits(Pt p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
@@ -277,14 +270,9 @@ void RayFrame(int n, int i, const double (*offsets)[2]) {
     SelectTextColour(RedText);
     Numeral(r, offsets[i][0], offsets[i][1], n - i);
 }
-// A ray frame a press, frames 1 to n - 1.
-void RaysOf(int n, const double (*offsets)[2]) {
-    RayFrame(n, S.frame, offsets);
-    if (S.frame < n - 1) {
-        S.frame++;
-        HoldStep();
-    }
-}
+// A ray a press, rays 1 to n - 1: the step stands n - 1 times in the
+// table, and which time it runs (StepRepeat) says which ray it draws.
+void RaysOf(int n, const double (*offsets)[2]) { RayFrame(n, 1 + StepRepeat(), offsets); }
 
 // Construction 4: the parabola touching E1C and E2C at A and B, 0.1 of the
 // way from E1 and E2 to C, as the envelope of the tangents P_j Q_j of n
@@ -558,7 +546,6 @@ void AxisOfTheParabola() {
 }
 
 void FocusAndDirectrix() {
-    S.frame = 0;
     Parabola.Line(ThinPen(Black), {First.vertexX, DirectrixTop}, {First.vertexX, DirectrixBottom});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
@@ -568,9 +555,10 @@ void FocusAndDirectrix() {
     ParabolaNumerals({{159, 216.5, "Y"}});
 }
 
-// A point a press: its distances to d and to F, and their names R.
+// A point a press: its distances to d and to F, and their names R; the
+// step stands once for each point in the table (StepRepeat: which point).
 void PointsAtEqualDistances() {
-    const int i = S.frame;
+    const int i = StepRepeat();
     const Pt p = FirstPoint(i);
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
@@ -580,10 +568,6 @@ void PointsAtEqualDistances() {
     Select(ColorBrush(White));
     Parabola.Path({Pt{First.directrixX, p.y}, p, Focus(First)});
     Parabola.Dot(p);
-    if (S.frame < FirstPointCount - 1) {
-        S.frame++;
-        HoldStep();
-    }
 }
 
 void ParabolaThroughNinePoints() {
@@ -777,7 +761,6 @@ void FirstSideDivided() {
 void SecondSideDivided() {
     for (int j = 1; j < FirstParts; ++j) Parabola.Dot(OnMB(FirstParts, j));
     for (int j = 1; j < FirstParts; ++j) Numeral(OnMB(FirstParts, j), -12, -19, FirstParts - j);
-    S.frame = 1;
 }
 
 void RaysOfTheDivisions() {
@@ -804,7 +787,6 @@ void SixDivisions() {
     DivisionMarks(SecondParts);
     Select(ThinPen(DarkBlue));
     Divided.Dots({B3});
-    S.frame = 1;
     Divided.Dots(ThinPen(Red), ColorBrush(Red), {Vertex, M});
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {P[B3].x + 4, P[B3].y - 25, "B"}});
@@ -900,13 +882,25 @@ void CurveOf27Divisions() {
     Parabola.Dot(B4);
 }
 
+// The construction's outline: the points at equal distances one a press,
+// later the rays of five and of six divisions one a press.
+constexpr StepRoutine Definition[] = {ParabolaDefined, AxisOfTheParabola, FocusAndDirectrix};
+constexpr StepRoutine EachPoint[] = {PointsAtEqualDistances};
 // clang-format off
-const StepRoutine Steps[] = {
-    ParabolaDefined, AxisOfTheParabola, FocusAndDirectrix, PointsAtEqualDistances, ParabolaThroughNinePoints, ParabolaThroughNinetyPoints, PointMAndTheDirectrix, FocalRadiusAndPerpendicular, TangentAtM, NormalAtM, GivenAxisVertexAndPoint, TangentAtTheVertex, FootOfMOnTheAxis, PointBOppositeA, TangentThroughB,
-    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided, RaysOfTheDivisions, CurveThroughFiveParts, SixDivisions, RaysOfSixDivisions, CurveThroughSixParts, CurveOf25Divisions, TangentsAndTheirCorner,
-    TangentsDivided, LinksOfTheDivisions, CurveOf27Divisions,
+constexpr StepRoutine ToFiveDivisions[] = {
+    ParabolaThroughNinePoints, ParabolaThroughNinetyPoints, PointMAndTheDirectrix, FocalRadiusAndPerpendicular, TangentAtM, NormalAtM, GivenAxisVertexAndPoint, TangentAtTheVertex, FootOfMOnTheAxis, PointBOppositeA, TangentThroughB,
+    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided,
 };
 // clang-format on
+constexpr StepRoutine EachRayOfFive[] = {RaysOfTheDivisions};
+constexpr StepRoutine ToSixDivisions[] = {CurveThroughFiveParts, SixDivisions};
+constexpr StepRoutine EachRayOfSix[] = {RaysOfSixDivisions};
+constexpr StepRoutine Closing[] = {CurveThroughSixParts, CurveOf25Divisions,  TangentsAndTheirCorner,
+                                   TangentsDivided,      LinksOfTheDivisions, CurveOf27Divisions};
+constexpr auto Steps = StepsWithRepeatedGroup<SecondParts - 1>(
+    StepsWithRepeatedGroup<FirstParts - 1>(
+        StepsWithRepeatedGroup<FirstPointCount>(Definition, EachPoint, ToFiveDivisions), EachRayOfFive, ToSixDivisions),
+    EachRayOfSix, Closing);
 
 }  // namespace
 

@@ -274,22 +274,20 @@ void Text7_3Page2() { PrintPage(Page2); }
 
 namespace {
 
-// The point of the first construction the presses have reached.
-struct State {
-    int point;
-};
-State S;
+// The point of the first construction the running step builds: the four
+// steps of a point stand in the step table once for each point, and which
+// time one runs (StepRepeat) is which point it builds.
+int PointDue() { return StepRepeat(); }
 
 void ConcentricCirclesOfTheAxes() {
     SetCaption("    7.3  Построение  эллипса");
-    S.point = 0;
     ConcentricCircles();
     CentreLabel(false);
     Text7_3Page1();
 }
 
 void RayAtTheNextAngle() {
-    const int k = S.point;
+    const int k = PointDue();
     d.Line(ThickPen(Teal), O, PointA(k));
     d.Dots(ThinPen(Red), ColorBrush(White), {PointA(k), PointB(k)});
     d.Labels(19, Times, Italic,
@@ -297,19 +295,19 @@ void RayAtTheNextAngle() {
 }
 
 void VerticalFromA() {
-    const Pt a = PointA(S.point);
+    const Pt a = PointA(PointDue());
     d.Line(ThickPen(Teal), a, {a.x, O.y});
     Select(ThinPen(Red));
     d.Dots({a});
 }
 
 void HorizontalFromB() {
-    const Pt b = PointB(S.point);
-    d.Line(ThickPen(Teal), b, BuiltPoint(S.point));
+    const Pt b = PointB(PointDue());
+    d.Line(ThickPen(Teal), b, BuiltPoint(PointDue()));
     Select(ThinPen(Red));
     d.Dots({b});
     Select(ColorBrush(Red));
-    d.Dots({BuiltPoint(S.point)});
+    d.Dots({BuiltPoint(PointDue())});
 }
 
 // The points built so far, in the pen and brush in force.
@@ -318,15 +316,13 @@ void BuiltPointDots(int count) {
 }
 
 void EllipsePointBuilt() {
-    const int k = S.point;
+    const int k = PointDue();
     ClearScreen();
     ConcentricCircles();
     AxisEnds();
     BuiltPointDots(k + 1);
     CentreLabel(k >= 9);
     Text7_3Page1();
-    ++S.point;
-    if (S.point < PointsBuilt) GoToStep(RayAtTheNextAngle);
 }
 
 void EllipseThroughThePoints() {
@@ -478,12 +474,15 @@ void EllipseOfFourArcs() {
         for (const Pt& p : c.points) d.Dots({p});
 }
 
+constexpr StepRoutine Opening[] = {ConcentricCirclesOfTheAxes, AxisEnds};
+constexpr StepRoutine EachPoint[] = {RayAtTheNextAngle, VerticalFromA, HorizontalFromB, EllipsePointBuilt};
 // clang-format off
-const StepRoutine Steps[] = {
-    ConcentricCirclesOfTheAxes, AxisEnds, RayAtTheNextAngle, VerticalFromA, HorizontalFromB, EllipsePointBuilt, EllipseThroughThePoints, SquareAndItsImage, TouchPoints, QuarterLines, LinesAtRootOfThree, LineCP, LinePD, FirstFamilyCarried,
+constexpr StepRoutine Closing[] = {
+    EllipseThroughThePoints, SquareAndItsImage, TouchPoints, QuarterLines, LinesAtRootOfThree, LineCP, LinePD, FirstFamilyCarried,
     FirstFamilyChords, FirstFamilyPoints, ThreeQuarterLines, LinesAtRootOfSeven, SecondFamilyCarried, SecondFamilyChords, SecondFamilyPoints, EllipseOfFourArcs,
 };
 // clang-format on
+constexpr auto Steps = StepsWithRepeatedGroup<PointsBuilt>(Opening, EachPoint, Closing);
 
 }  // namespace
 

@@ -32,7 +32,7 @@ const double RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere -
                                            (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
 // A step takes back the red construction lines of the step before by
 // drawing them again in this pen.
-constexpr Pen EraserPen = ThickPen(White);
+constexpr Pen ErasePen = ThickPen(White);
 // The centre lines of each view run this far past the outline, and on the
 // right this far.
 constexpr double CentreLineOverhang = 10, CentreLineOverhangRight = 15;
@@ -252,7 +252,7 @@ void ParallelOfPoint2() {
 }
 
 void Points2And3InPlan() {
-    Sphere.Ellipse(EraserPen, SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.Ellipse(ErasePen, SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Sphere.WhiteLine(ParallelFrontRight(), ParallelPlanRight());
     Select(LinkPen);
     LineBetweenViews(Front, Point2, Plan, Point2Behind);
@@ -270,8 +270,8 @@ void Points2And3InPlan() {
 }
 
 void Points2And3Marked() {
-    Sphere.Line(EraserPen, Front.Stored(Point2), ParallelFrontRight());
-    Sphere.Line(EraserPen, Front.Stored(Point3), ParallelFrontLeft());
+    Sphere.Line(ErasePen, Front.Stored(Point2), ParallelFrontRight());
+    Sphere.Line(ErasePen, Front.Stored(Point3), ParallelFrontLeft());
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point3}, 3);
 }

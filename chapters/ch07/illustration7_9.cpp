@@ -12,7 +12,12 @@
 
 namespace {
 
+// The ovoid's fill, and the same colour for the pen its pieces are drawn
+// in (LavenderGreyBrush's colour).
 constexpr Brush OvoidBrush = LavenderGreyBrush;
+constexpr FillColour OvoidFill{230, 230, 238};
+// A construction circle a step takes back is drawn again in this pen.
+constexpr Pen ErasePen = ThickPen(White);
 
 // ----------------------------------------------------------------- givens
 // Every figure stands on a horizontal axis AB of LengthAB, its end A given.
@@ -535,7 +540,7 @@ void SecondLowerArc() {
 
 // The small arcs' whole circles wiped in white, the oval's arcs drawn.
 void SecondSmallArcs() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     SmallCircles(Second);
     OvalArcs(Second);
     Second.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
@@ -705,7 +710,7 @@ void SmallArcOfTheOvoid() {
 // The circle of R1 wiped in white, its half that the ovoid keeps drawn red
 // with the ovoid's arcs.
 void CircleOfRadiusR1() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
     Select(ThinPen(Red));
     OvoidView.Arc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
@@ -717,7 +722,7 @@ void Ovoid() {
     ClearScreen();
     // The pieces of the fill get a pen of their own colour, so that their
     // joins leave no white lines inside the ovoid.
-    SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
+    SelectTempPen(SecondTemporaryPen, 1, OvoidFill);
     Select(OvoidBrush);
     OvoidView.Dot(OvoidView.Stored(O1), OvoidR1);
     OvoidView.Dot(OvoidView.Stored(O2), OvoidSmallRadius());

@@ -40,15 +40,10 @@ void Construct() {
     P[ArcTop] = {P[C].x, P[C].y - Radius};
     P[ArcLeft] = {P[C].x - Radius, P[C].y};
     P[P0] = {o.x + (PShare * Unit), o.y + (PShare * Unit)};
-    const Pt3 p0 = P[P0], left = P[ArcLeft], top = P[ArcTop];
-    P[Q0] = {o.x + (p0.y - o.y) * (left.x - o.x) / (left.y - o.y), p0.y};
-    P[E0] = {o.x, p0.y + (o.x - p0.x) * (top.y - p0.y) / (top.x - p0.x)};
+    const Pt p0 = d.Stored(P0);
+    d.Set(Q0, PointAtY(o, d.Slope(O, ArcLeft), p0.y));
+    d.Set(E0, PointAtX(p0, d.Slope(P0, ArcTop), o.x));
 }
-
-// What a press changes: the generator the first presses add.
-struct State {
-    int generator;
-} Adding;
 
 struct Generator {
     Pt p, foot, arc, e;
@@ -121,20 +116,18 @@ void GivenDirectrices() {
     Construct();
     BaseFigure();
     Text8_10Page1();
-    Adding.generator = 1;
 }
 
-void GeneratorsByPlanes() {
-    Construction(Adding.generator, GeneratorsOneByOne);
-    if (Adding.generator < GeneratorsOneByOne) {
-        ++Adding.generator;
-        HoldStep();
-    } else {
-        ClearScreen();
-        BaseFigure();
-        Text8_10Page1();
-        for (int k = 1; k <= DenseGenerators; ++k) Construction(k, DenseGenerators);
-    }
+// A generator a press, by its plane: the step stands once for each of the
+// first GeneratorsOneByOne - 1 generators, and which time it runs
+// (StepRepeat) is which generator it adds.
+void GeneratorByPlanes() { Construction(1 + StepRepeat(), GeneratorsOneByOne); }
+
+void DenseGeneratorsByPlanes() {
+    ClearScreen();
+    BaseFigure();
+    Text8_10Page1();
+    for (int k = 1; k <= DenseGenerators; ++k) Construction(k, DenseGenerators);
 }
 
 void FinishedSurface() {
@@ -160,11 +153,10 @@ void FinishedSurface() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0});
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {
-    GivenDirectrices, GeneratorsByPlanes, FinishedSurface,
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {GivenDirectrices};
+constexpr StepRoutine EachGenerator[] = {GeneratorByPlanes};
+constexpr StepRoutine Closing[] = {DenseGeneratorsByPlanes, FinishedSurface};
+constexpr auto Drawn = StepsWithRepeatedGroup<GeneratorsOneByOne - 1>(Opening, EachGenerator, Closing);
 // The drawing stands for 15 presses more.
 constexpr auto Steps = StepsThenIdlePresses<15>(Drawn);
 

@@ -87,10 +87,10 @@ std::array<Pt, MeridianSteps + 1> SampledMeridian() {
 }
 const std::array<Pt, MeridianSteps + 1> Meridian = SampledMeridian();
 
-// What a press changes: the point being turned, from the first.
-struct State {
-    int turning;
-} Turn;
+// The point TurnPoint and NextPoint turn: each stands in the step table
+// once for every point of the generator, and which time it runs
+// (StepRepeat) is which point it turns.
+int PointTurned() { return StepRepeat(); }
 
 double GeneratorFrontHalfWidth() { return P[A].x - SPlanX; }
 
@@ -173,11 +173,10 @@ void GivenAxisAndGenerator() {
     SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
     GivenDrawing(3);
     Text8_4Page1();
-    Turn.turning = 0;
 }
 
 void TurnPoint() {
-    const int i = Turn.turning;
+    const int i = PointTurned();
     Select(ThinPen(DarkGreen));
     LinkLines(i);
     TurnToMeridian(i);
@@ -185,17 +184,13 @@ void TurnPoint() {
 }
 
 void NextPoint() {
-    const int i = Turn.turning;
+    const int i = PointTurned();
     Select(ThinPen(White));
     LinkLines(i);
     // The white lines cut every line, dot and label they crossed: the
     // drawing is put back as it stood.
     GivenDrawing(3);
     for (int k = 0; k <= i; ++k) TurnToMeridian(k);
-    if (Turn.turning + 1 < Generator.count) {
-        ++Turn.turning;
-        GoToStep(TurnPoint);
-    }
 }
 
 void MeridianThroughPoints() {
@@ -237,9 +232,10 @@ void MirroredMeridianAndParallels() {
     Text8_4Page2();
 }
 
-constexpr StepRoutine Drawn[] = {
-    GivenAxisAndGenerator, TurnPoint, NextPoint, MeridianThroughPoints, MirroredMeridianAndParallels,
-};
+constexpr StepRoutine Opening[] = {GivenAxisAndGenerator};
+constexpr StepRoutine EachPoint[] = {TurnPoint, NextPoint};
+constexpr StepRoutine Closing[] = {MeridianThroughPoints, MirroredMeridianAndParallels};
+constexpr auto Drawn = StepsWithRepeatedGroup<Generator.count>(Opening, EachPoint, Closing);
 // The drawing stands for three presses more.
 constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 

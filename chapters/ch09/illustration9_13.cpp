@@ -145,8 +145,7 @@ double NotchProfileSemi() { return ConeCut::P[ConeCut::NotchBottom].z - ConeCut:
 // semi-axis, so that their ends meet.
 constexpr double ParabolaEndInset = 1;
 
-// The curves of the cuts, design units (drawn through their whole device
-// pixels): the hyperbola of the slot's profile wall in the profile view,
+// The curves of the cuts, design units: the hyperbola of the slot's profile wall in the profile view,
 // left and right of the axis (21 points each); the parabola of the notch's
 // upper plane in the horizontal view, above and below the centre line, and
 // in the profile view, left and right of the axis (41 points each).

@@ -5,6 +5,7 @@
 // the cone in a hyperbola, built point by point from the cone's parallels.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/view_links.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,72 +48,72 @@ const double CutTopY = AxisY - CutRadius, CutBottomY = AxisY + CutRadius;
 const double ProfileArcSlope = (CutTopY - AxisY) / CylinderRadius;
 
 // ---------------------------------------------------------- construction
-// The frontal view, design units: each entry a pair of points on one
-// upright, symmetric about the axis (upper above it, lower below): the
-// circle where the cone touches the sphere, the junctions 2'' and 3''
-// where it meets the cut circle, and the points of the five parallels.
-enum : int { Contact, Junction, SingleCount };
-constexpr PointFamily Parallel{SingleCount, ParallelCount};
-constexpr int PointCount = Parallel.End();
+// The points in space: x along the axis, y the depth before the axis, z the
+// height (down, as the front draws it).  The front view shows (x, z); the
+// profile (y, z) with its axis at ProfileAxisX.  On the cutting plane
+// (depth CylinderRadius): 1, where the plane touches the cylinder, the
+// junctions 2 and 3 where the cut circle meets the circle along which the
+// cone touches the sphere, the points of the five parallels above the axis
+// (4, 6, ...) and below it (5, 7, ...), and the samples of the hyperbola's
+// branches from 1 to 2 and from 1 to 3.  The ends of that contact circle in
+// the front (not on the plane).
+enum : int { Point1, ContactUp, ContactDown, Junction2, Junction3, SingleCount };
+constexpr PointFamily UpperPoint{SingleCount, ParallelCount}, LowerPoint{UpperPoint.End(), ParallelCount};
+constexpr PointFamily UpperBranch{LowerPoint.End(), BranchSamples + 2},
+    LowerBranch{UpperBranch.End(), BranchSamples + 2};
+constexpr int PointCount = LowerBranch.End();
 
 // The radius of parallel n.
 double ParallelRadius(int n) { return CylinderRadius + Fractions[n] * (CutRadius - CylinderRadius); }
 
-// The parallel of radius rho: its point on the cone's upper outline, and
-// the half-chord the plane cuts from it, as a pair.
-Pt3 ParallelPair(const PointTable<PointCount>& t, double rho) {
-    const double coneOutlineSlope = (t[Contact].z - CylinderTopY) / (t[Contact].x - CylinderRightX);
+// The parallel of radius rho meets the cutting plane in two points on one
+// upright of the front: at the cone's outline, the half-chord the plane cuts
+// from the parallel above and below the axis.
+void ParallelPoints(PointTable<PointCount>& t, double rho, int upper, int lower) {
+    const double coneOutlineSlope = (t[ContactUp].z - CylinderTopY) / (t[ContactUp].x - CylinderRightX);
     const Pt onUpperOutline = Meet({CylinderRightX, CylinderTopY}, coneOutlineSlope, {ProfileAxisX, AxisY - rho}, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    return {onUpperOutline.x, AxisY - eta, AxisY + eta};
+    t[upper] = {onUpperOutline.x, CylinderRadius, AxisY - eta};
+    t[lower] = {onUpperOutline.x, CylinderRadius, AxisY + eta};
 }
 
 // The cone touches the sphere along the circle of the tangent from the
-// cylinder's lower corner; the junctions on that circle and the cut
-// circle; the pairs of the parallels.  It runs once, as the program starts.
+// cylinder's lower corner (its lower end in the front, the upper its
+// mirror image in the axis); the junctions on that circle and the cut
+// circle; the points of the parallels; the branches sampled through
+// parallels BranchShare of the way apart.  It runs once, as the program
+// starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
+    t[Point1] = {CylinderRightX, CylinderRadius, AxisY};
     const Crossings tangents = EllipseTangentsFromPoint({SphereX, AxisY}, SphereRadius, SphereRadius,
                                                         {CylinderRightX, CylinderBottomY});
-    t[Contact] = Pt3{tangents.a.x, tangents.a.y, 2 * AxisY - tangents.a.y};
-    const double junctionY = AxisY - HalfChordAt(CutRadius, SphereX - t[Contact].x);
-    t[Junction] = Pt3{t[Contact].x, junctionY, 2 * AxisY - junctionY};
-    for (int n = 0; n < ParallelCount; ++n) t[Parallel(n)] = ParallelPair(t, ParallelRadius(n));
-    return t;
-}
-// Each entry holds its pair as (x, y above the axis, z: the y below it),
-// seen as the upper point through `upper` and as the lower through `lower`.
-PointTable<PointCount> P = Construct();
-const View upper(DesignUnits, P, Projection::Plan), lower(DesignUnits, P, Projection::Front);
-// Free points of the drawing (either view), through the same scale.
-const View& d = upper;
-
-// The hyperbola's branches above and below the axis, from 1'' to 2'' and to
-// 3'', design units.
-struct Hyperbola {
-    Pt upper[BranchSamples + 2], lower[BranchSamples + 2];
-};
-[[gnu::cold]] Hyperbola TraceHyperbola() {
-    Hyperbola h{};
+    t[ContactDown] = FromProjection(tangents.a, Projection::Front, 0);
+    t[ContactUp] = FromProjection(MirrorInLevel(tangents.a, AxisY), Projection::Front, 0);
+    const double junctionZ = AxisY - HalfChordAt(CutRadius, SphereX - t[ContactUp].x);
+    t[Junction2] = {t[ContactUp].x, CylinderRadius, junctionZ};
+    t[Junction3] = {t[ContactUp].x, CylinderRadius, 2 * AxisY - junctionZ};
+    for (int n = 0; n < ParallelCount; ++n) ParallelPoints(t, ParallelRadius(n), UpperPoint(n), LowerPoint(n));
     const double rhoStep = BranchShare * (CutRadius - CylinderRadius);
     double rho = CylinderRadius + rhoStep;
     for (int i = 1; i <= BranchSamples; ++i) {
-        const Pt3 pair = ParallelPair(P, rho);
-        h.upper[i] = {pair.x, pair.y};
-        h.lower[i] = {pair.x, pair.z};
+        ParallelPoints(t, rho, UpperBranch(i), LowerBranch(i));
         rho += rhoStep;
     }
-    h.upper[0] = h.lower[0] = {CylinderRightX, AxisY};
-    h.upper[BranchSamples + 1] = upper.Stored(Junction);
-    h.lower[BranchSamples + 1] = lower.Stored(Junction);
-    return h;
+    t[UpperBranch(0)] = t[LowerBranch(0)] = t[Point1];
+    t[UpperBranch(BranchSamples + 1)] = t[Junction2];
+    t[LowerBranch(BranchSamples + 1)] = t[Junction3];
+    return t;
 }
-const Hyperbola Branch = TraceHyperbola();
+PointTable<PointCount> P = Construct();
+const View front(DesignUnits, P, Projection::Front), profile(DesignUnits, P, Projection::Profile, ProfileAxisX);
+// The solid's outlines and centre lines: free points of the sheet.
+const View sheet(DesignUnits);
 
-// The slopes from the sphere's centre to the contact circle and to the
-// junctions.
-double ContactSlope() { return (P[Contact].y - AxisY) / (P[Contact].x - SphereX); }
-double CutArcSlope() { return (P[Junction].y - AxisY) / (P[Junction].x - SphereX); }
+// The slopes from the sphere's centre to the contact circle's lower end and
+// to the junction 2.
+double ContactSlope() { return (P[ContactDown].z - AxisY) / (P[ContactDown].x - SphereX); }
+double CutArcSlope() { return (P[Junction2].z - AxisY) / (P[Junction2].x - SphereX); }
 
 const TextLine Page1Lines[] = {
     {60, 320, "Срез  комплексного  тела  строят  с  помощью  фронтальной"},
@@ -131,35 +132,44 @@ const TextLine Page4Lines[] = {
     {40, 480, "которую  строят  по  точкам."},
 };
 
-double ProfileX() { return ProfileAxisX + CylinderRadius; }
-
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { d.Arc({SphereX, AxisY}, CutRadius, -CutArcSlope(), CutArcSlope(), SecondToSecond); }
+void CutArc() { sheet.Arc({SphereX, AxisY}, CutRadius, -CutArcSlope(), CutArcSlope(), SecondToSecond); }
 void Branches() {
-    d.PointPath(Branch.upper);
-    d.PointPath(Branch.lower);
+    front.Path(UpperBranch);
+    front.Path(LowerBranch);
 }
 
+// The leaders the names 2'' and 3'' stand on: from the junction to a bend
+// LeaderBend left of the contact circle and LeaderRise beyond the junction
+// (up for 2'', LeaderFall down for 3''), then on to LeaderEnd left of it.
+constexpr double LeaderBend = 25, LeaderEnd = 40, LeaderRise = 30, LeaderFall = 35;
 void CutLeaders() {
-    d.Path(ThinPen(Black),
-           {upper.Stored(Junction), {P[Contact].x - 25, P[Junction].y - 30}, {P[Contact].x - 40, P[Junction].y - 30}});
-    d.Path({lower.Stored(Junction), {P[Contact].x - 25, P[Junction].z + 35}, {P[Contact].x - 40, P[Junction].z + 35}});
+    const double x = P[ContactUp].x;
+    sheet.Path(ThinPen(Black), {front.Stored(Junction2),
+                                {x - LeaderBend, P[Junction2].z - LeaderRise},
+                                {x - LeaderEnd, P[Junction2].z - LeaderRise}});
+    sheet.Path({front.Stored(Junction3),
+                {x - LeaderBend, P[Junction3].z + LeaderFall},
+                {x - LeaderEnd, P[Junction3].z + LeaderFall}});
 }
 void ContactLine() {
-    d.Line(ThinPen(DarkBlue), Pt{P[Contact].x, P[Contact].y}, Pt{P[Contact].x, P[Contact].z});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[Contact].x, P[Contact].y}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[Contact].x, P[Contact].z}});
+    front.Line(ThinPen(DarkBlue), ContactUp, ContactDown);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ContactUp}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ContactDown}, 3);
 }
 
-void PointLabel14(Pt p, double dx, double dy, const char* text) {
+// A point's name in a view, at 16.
+void PointName(const View& v, int i, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{p, dx, dy, text}});
+    v.Labels(16, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
-void FixedLabels() {
-    PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
-    PointLabel14({P[Contact].x, P[Junction].y}, -37, -47, "2''");
-    PointLabel14({P[Contact].x, P[Junction].z}, -37, 18, "3''");
+// The names 2'' and 3'' at the ends of their leaders, 1'' and 1'''.
+void JunctionNames() {
+    PointName(front, Point1, -18, 2, "1''");
+    PointName(front, Junction2, -37, -47, "2''");
+    PointName(front, Junction3, -37, 18, "3''");
 }
+void ProfileNameOf1() { PointName(profile, Point1, 12, -9, "1'''"); }
 
 // The labels of the points of parallel k: front-view labels where they
 // stand when the parallel is new or at later steps, and the profile labels.
@@ -175,54 +185,50 @@ const ParallelLabelPlaces ParallelLabels[ParallelCount] = {
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
 // clang-format on
+// The profile's names stand ProfileNameAcross right of their points.
+constexpr double ProfileNameAcross = 7;
 // The number of the upper point of parallel n (the lower one's is the next):
 // 4 for the first parallel.
 int UpperNumber(int n) { return 2 * n + 4; }
 void ParallelFrontLabels(int n, bool isNew) {
-    const int k = Parallel(n);
     const ParallelLabelPlaces& l = ParallelLabels[n];
     char up[8], low[8];
     FormatText(up, "%i''", UpperNumber(n));
     FormatText(low, "%i''", UpperNumber(n) + 1);
     const double* u = isNew ? l.newUp : l.oldUp;
     const double* w = isNew ? l.newLow : l.oldLow;
-    PointLabel14(upper.Stored(k), u[0], u[1], up);
-    PointLabel14(lower.Stored(k), w[0], w[1], low);
+    PointName(front, UpperPoint(n), u[0], u[1], up);
+    PointName(front, LowerPoint(n), w[0], w[1], low);
 }
 void ParallelProfileLabels(int n) {
-    const int k = Parallel(n);
     const ParallelLabelPlaces& l = ParallelLabels[n];
     char up[8], low[8];
     FormatText(up, "%i'''", UpperNumber(n));
     FormatText(low, "%i'''", UpperNumber(n) + 1);
-    PointLabel14({ProfileX(), P[k].y}, 7, l.profUp, up);
-    PointLabel14({ProfileX(), P[k].z}, 7, l.profLow, low);
+    PointName(profile, UpperPoint(n), ProfileNameAcross, l.profUp, up);
+    PointName(profile, LowerPoint(n), ProfileNameAcross, l.profLow, low);
 }
 
 // The construction of parallel n: links, the parallel edge-on and in the
 // profile view, its hollow ends.
 void ParallelConstruction(int n, Pen circlePen) {
-    const int k = Parallel(n);
-    const double rho = ParallelRadius(n);
+    const int up = UpperPoint(n), low = LowerPoint(n);
+    const double rho = ParallelRadius(n), x = P[up].x;
     Select(EmeraldPen);
-    d.Line(Pt{ProfileX(), P[k].y}, upper.Stored(k));
-    d.Line(Pt{ProfileX(), P[k].z}, lower.Stored(k));
-    d.Line(Pt{ProfileAxisX, AxisY - rho}, Pt{P[k].x, AxisY - rho});
-    d.Line(Pt{ProfileAxisX, AxisY + rho}, Pt{P[k].x, AxisY + rho});
-    d.Line(ThickPen(Purple), Pt{P[k].x, AxisY - rho}, Pt{P[k].x, AxisY + rho});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY - rho}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY + rho}});
-    Select(circlePen);
-    d.Circle({ProfileAxisX, AxisY}, rho);
+    LineBetweenViews(profile, up, front, up);
+    LineBetweenViews(profile, low, front, low);
+    sheet.Line(Pt{ProfileAxisX, AxisY - rho}, Pt{x, AxisY - rho});
+    sheet.Line(Pt{ProfileAxisX, AxisY + rho}, Pt{x, AxisY + rho});
+    sheet.Line(ThickPen(Purple), Pt{x, AxisY - rho}, Pt{x, AxisY + rho});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, AxisY - rho}});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, AxisY + rho}});
+    sheet.Circle(circlePen, {ProfileAxisX, AxisY}, rho);
 }
-void ParallelDots(int n, bool profile) {
-    const int k = Parallel(n);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {upper.Stored(k), lower.Stored(k)});
-    if (profile) d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), P[k].y}, {ProfileX(), P[k].z}});
+void ParallelDots(int n, bool inProfile) {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {UpperPoint(n), LowerPoint(n)}, 3);
+    if (inProfile) profile.Dots(ThinPen(Red), ColorBrush(Red), {UpperPoint(n), LowerPoint(n)}, 3);
 }
-void JunctionDots() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{CylinderRightX, AxisY}, upper.Stored(Junction), lower.Stored(Junction)});
-}
+void JunctionDots() { front.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Junction2, Junction3}, 3); }
 
 void AllPages(int last) {
     Text9_14Page1();
@@ -233,23 +239,24 @@ void AllPages(int last) {
 
 void CentreLines() {
     Select(DashDotPen(Black));
-    d.Line(Pt{CylinderLeftX - CentreLineRunOut, AxisY}, Pt{SphereX + SphereRadius + CentreLineRunOut, AxisY});
-    d.Line(Pt{SphereX, AxisY - SphereRadius - CentreLineRunOut}, Pt{SphereX, AxisY + SphereRadius + CentreLineRunOut});
-    d.Line(Pt{ProfileAxisX - SphereRadius - CentreLineRunOut, AxisY},
-           Pt{ProfileAxisX + CylinderRadius + CentreLineRunOut, AxisY});
-    d.Line(Pt{ProfileAxisX, AxisY - SphereRadius - CentreLineRunOut},
-           Pt{ProfileAxisX, AxisY + SphereRadius + CentreLineRunOut});
+    sheet.Line(Pt{CylinderLeftX - CentreLineRunOut, AxisY}, Pt{SphereX + SphereRadius + CentreLineRunOut, AxisY});
+    sheet.Line(Pt{SphereX, AxisY - SphereRadius - CentreLineRunOut},
+               Pt{SphereX, AxisY + SphereRadius + CentreLineRunOut});
+    sheet.Line(Pt{ProfileAxisX - SphereRadius - CentreLineRunOut, AxisY},
+               Pt{ProfileAxisX + CylinderRadius + CentreLineRunOut, AxisY});
+    sheet.Line(Pt{ProfileAxisX, AxisY - SphereRadius - CentreLineRunOut},
+               Pt{ProfileAxisX, AxisY + SphereRadius + CentreLineRunOut});
 }
 
 void DrawGivenSolid() {
     Select(ThickPen(DarkBlue));
-    d.Arc({SphereX, AxisY}, SphereRadius, ContactSlope(), -ContactSlope(), SecondToSecond);
-    d.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
-    d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{P[Contact].x, P[Contact].y});
-    d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{P[Contact].x, P[Contact].z});
-    d.Circle({ProfileAxisX, AxisY}, CylinderRadius);
-    d.Arc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
-    d.Line(Pt{ProfileX(), CutTopY}, Pt{ProfileX(), CutBottomY});
+    sheet.Arc({SphereX, AxisY}, SphereRadius, ContactSlope(), -ContactSlope(), SecondToSecond);
+    sheet.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
+    sheet.Line(Pt{CylinderRightX, CylinderBottomY}, front.Stored(ContactDown));
+    sheet.Line(Pt{CylinderRightX, CylinderTopY}, front.Stored(ContactUp));
+    sheet.Circle({ProfileAxisX, AxisY}, CylinderRadius);
+    sheet.Arc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
+    sheet.Line(Pt{ProfileAxisX + CylinderRadius, CutTopY}, Pt{ProfileAxisX + CylinderRadius, CutBottomY});
     CentreLines();
 }
 
@@ -269,7 +276,7 @@ MORLIN_PAGE("9.14", Page4);
 void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (!PrintPage(Page2)) return;
-    d.Line(ThinPen(DarkBlue), Pt{40, 370}, Pt{510, 370});
+    sheet.Line(ThinPen(DarkBlue), Pt{40, 370}, Pt{510, 370});
 }
 void Text9_14Page3() { PrintPage(Page3); }
 void Text9_14Page4() { PrintPage(Page4); }
@@ -283,18 +290,19 @@ void Given() {
 }
 
 void PointOne() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), AxisY}, {CylinderRightX, AxisY}});
-    PointLabel14({ProfileX(), AxisY}, 12, -9, "1'''");
-    PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
+    profile.Dots(ThinPen(Red), ColorBrush(Red), {Point1}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1}, 3);
+    ProfileNameOf1();
+    PointName(front, Point1, -18, 2, "1''");
     Text9_14Page2();
 }
 
 void CutCircle() {
     Select(EmeraldPen);
-    d.Line(Pt{ProfileX(), CutTopY}, Pt{SphereX, CutTopY});
-    d.Line(Pt{ProfileX(), CutBottomY}, Pt{SphereX, CutBottomY});
-    Select(ThickPen(DarkBlue));
-    d.Circle({SphereX, AxisY}, CutRadius);
+    const double profileX = ProfileAxisX + CylinderRadius;
+    sheet.Line(Pt{profileX, CutTopY}, Pt{SphereX, CutTopY});
+    sheet.Line(Pt{profileX, CutBottomY}, Pt{SphereX, CutBottomY});
+    sheet.Circle(ThickPen(DarkBlue), {SphereX, AxisY}, CutRadius);
     Text9_14Page3();
 }
 
@@ -305,10 +313,10 @@ void ContactArcAndJunctions() {
     CutArc();
     ContactLine();
     CutLeaders();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), AxisY}});
+    profile.Dots(ThinPen(Red), ColorBrush(Red), {Point1}, 3);
     JunctionDots();
-    FixedLabels();
-    PointLabel14({ProfileX(), AxisY}, 12, -9, "1'''");
+    JunctionNames();
+    ProfileNameOf1();
     AllPages(3);
 }
 
@@ -334,7 +342,7 @@ void NextParallel() {
     ParallelDots(k, true);
     for (int j = k - 1; j >= 0; --j) ParallelDots(j, false);
     JunctionDots();
-    FixedLabels();
+    JunctionNames();
     for (int j = 0; j < k; ++j) ParallelFrontLabels(j, false);
     ParallelFrontLabels(k, true);
     ParallelProfileLabels(k);
@@ -351,7 +359,7 @@ void SectionBranches() {
     ContactLine();
     for (int j = ParallelCount - 1; j >= 0; --j) ParallelDots(j, false);
     JunctionDots();
-    FixedLabels();
+    JunctionNames();
     for (int j = 0; j < ParallelCount; ++j) ParallelFrontLabels(j, false);
     AllPages(4);
 }
@@ -371,18 +379,18 @@ void HatchedSection() {
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
     BeginClipPath();
-    d.PointPath(Branch.upper);
-    const double a0 = std::atan2(P[Junction].y - AxisY, P[Junction].x - SphereX);
-    const double a1 = std::atan2(P[Junction].z - AxisY, P[Junction].x - SphereX);
+    front.Path(UpperBranch);
+    const double a0 = std::atan2(P[Junction2].z - AxisY, P[Junction2].x - SphereX);
+    const double a1 = std::atan2(P[Junction3].z - AxisY, P[Junction3].x - SphereX);
     for (int i = 1; i < CutArcSteps; ++i) {
         const double a = a0 + (a1 - a0) * i / CutArcSteps;
-        d.PathTo(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)});
+        sheet.PathTo(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)});
     }
-    for (int e = BranchSamples + 1; e >= 0; --e) d.PathTo(Branch.lower[e]);
+    for (int e = BranchSamples + 1; e >= 0; --e) front.PathTo(LowerBranch(e));
     CloseClipFigure();
     ClipToPath();
     FillClipRegion();
-    for (int i = 0; i < HatchLines; ++i) d.Line(Pt{HatchSpacing * i, 0}, Pt{HatchSpacing * i - HatchLean, 600});
+    for (int i = 0; i < HatchLines; ++i) sheet.Line(Pt{HatchSpacing * i, 0}, Pt{HatchSpacing * i - HatchLean, 600});
     RemoveClip();
     Select(ThickPen(DarkBlue));
     CutArc();
@@ -391,10 +399,10 @@ void HatchedSection() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
-    NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
-};
+constexpr StepRoutine Opening[] = {Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel};
+constexpr StepRoutine EachLaterParallel[] = {NextParallel};
+constexpr StepRoutine Closing[] = {SectionBranches, Section, HatchedSection};
+constexpr auto Steps = StepsWithRepeatedGroup<ParallelCount - 1>(Opening, EachLaterParallel, Closing);
 // clang-format on
 
 }  // namespace

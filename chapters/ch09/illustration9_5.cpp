@@ -291,7 +291,7 @@ void MeetingLabels() {
               {front.Stored(A), 5, -3, "A''"},
               {front.Stored(B), 7, -6, "B''"}});
 }
-// The meeting points, A'' one unit lower when shifted.
+// The meeting points, the dot of A'' ADotDrop below it when shifted.
 void MeetingDots(bool shifted) {
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(A)}, 3);
     d.Dots({d.Stored(B)}, 3);

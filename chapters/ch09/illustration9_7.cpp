@@ -4,9 +4,9 @@
 // curve, whose frontal line in the cutting plane gives its frontal
 // projection.  The first example, a circular cylinder, is cut in a whole
 // ellipse (twenty points one press after another: NextSectionPoint and
-// SectionPointCleared run twenty times); the second, an elliptic cylinder
-// whose base the horizontal trace crosses, in a truncated one (the same two
-// steps run fourteen times).
+// SectionPointCleared stand twenty times in the step table); the second, an
+// elliptic cylinder whose base the horizontal trace crosses, in a truncated
+// one (the same two steps fourteen times).
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -87,9 +87,9 @@ enum : int { A, B, PointCount };
 }
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The section's points, each with its dot and labels centred on it as
-// drawn.
-const View onPixels(CentredMarks, P, Projection::Plan);
+// The section's points and curves, drawn with each point's dot and labels
+// centred on it, so that the lines of its construction meet at the dot.
+const View sectionMarks(CentredMarks, P, Projection::Plan);
 
 // The parameter on the base curve of a point of it.
 double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.baseA / (p.x - c.baseX) / c.baseB); }
@@ -142,12 +142,6 @@ const Sections Traced = TraceSections();
 }  // namespace right_cylinder_cut
 
 namespace {
-
-// What the presses change: the point of the cycle being built.
-struct State {
-    int point = 0;
-};
-State Cycle;
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -204,7 +198,6 @@ bool SecondExample() { return StepReached(GivenEllipticCylinder); }
 // The example drawn, its cycle and its whole section's points.
 const Cylinder& Example() { return SecondExample() ? Elliptic : Circular; }
 const CyclePoint* CycleOf() { return SecondExample() ? Traced.ellipticCycle.data() : Traced.circularCycle.data(); }
-int CycleCount() { return SecondExample() ? EllipticCycleCount : CircularCycleCount; }
 
 void BaseCurve() {
     const Cylinder& c = Example();
@@ -251,13 +244,15 @@ void CylinderAndPlane() {
 // ------------------------------------------------------------ the points
 // The construction of the cycle's current point: M'N', the link N'N'',
 // N''M'' and the link M''M' (in the given pens, or all white).
-void PointPath(bool erase) {
-    const CyclePoint& q = CycleOf()[Cycle.point];
+void PointPath(int k, bool erase) {
+    const CyclePoint& q = CycleOf()[k];
     const Pt m = q.plan, n = {q.traceFootX, m.y};
-    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), m, n);
-    plan.Line(erase ? ThinPen(White) : ThinPen(Green), n, Pt{n.x, AxisY});
-    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{n.x, AxisY}, q.front);
-    plan.Line(erase ? ThinPen(White) : ThinPen(Green), q.front, m);
+    const Pt path[] = {m, n, {n.x, AxisY}, q.front, m};
+    const Pen pens[] = {ThinPen(DarkBlue), ThinPen(Green), ThinPen(DarkBlue), ThinPen(Green)};
+    for (std::size_t i = 0; i < std::size(pens); ++i) {
+        if (erase) plan.WhiteLine(path[i], path[i + 1]);
+        else plan.Line(pens[i], path[i], path[i + 1]);
+    }
 }
 
 // The labels of cycle point k, numbered k + 1.
@@ -268,17 +263,17 @@ void CyclePointLabel(int k) {
     FormatText(one, "%i'", k + 1);
     FormatText(two, "%i''", k + 1);
     SelectTextColour(BlackText);
-    onPixels.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
+    sectionMarks.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
-void BuiltPoints(bool labels) {
+void BuiltPoints(int last, bool labels) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int k = 0; k <= Cycle.point; ++k) onPixels.Dots({CycleOf()[k].plan, CycleOf()[k].front});
+    for (int k = 0; k <= last; ++k) sectionMarks.Dots({CycleOf()[k].plan, CycleOf()[k].front});
     if (labels)
-        for (int k = 0; k <= Cycle.point; ++k) CyclePointLabel(k);
+        for (int k = 0; k <= last; ++k) CyclePointLabel(k);
 }
 
 void MeetingDots() {
@@ -293,9 +288,9 @@ void MeetingLabels() {
 // SectionPointCleared, in either example: the current point's construction
 // goes, what it crossed is
 // drawn again.
-void ClearPoint() {
+void ClearPoint(int k) {
     const Cylinder& c = Example();
-    PointPath(true);
+    PointPath(k, true);
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
@@ -308,7 +303,7 @@ void ClearPoint() {
         MeetingDots();
         MeetingLabels();
     }
-    BuiltPoints(true);
+    BuiltPoints(k, true);
     AxisLabel();
 }
 
@@ -329,18 +324,18 @@ SectionOutline Outline() {
 void SectionCurve() {
     const SectionOutline s = Outline();
     Select(DashedPen(Blue));
-    onPixels.PointPath(s.points, s.visibleFrom + 1);
+    sectionMarks.PointPath(s.points, s.visibleFrom + 1);
     Select(ThickPen(DarkBlue));
-    onPixels.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
+    sectionMarks.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int p = 0; p < s.samples; p += 4) onPixels.Dots({s.points[p]});
+    for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots({s.points[p]});
 }
 // The section's visible face hatched by the plumb lines of its samples.
 void SectionHatching() {
     const SectionOutline s = Outline();
     Select(ThickPen(DarkRed));
-    for (int p = s.visibleFrom; p < s.samples; ++p) onPixels.Line(s.points[p], Pt{s.points[p].x, AxisY});
+    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(s.points[p], Pt{s.points[p].x, AxisY});
 }
 
 // CutSolid, in either example: the cylinder below the plane with the
@@ -352,18 +347,18 @@ void CutSolid() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    onPixels.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
+    sectionMarks.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
     if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
     else plan.FilledEllipse({c.baseX, c.baseY}, c.baseA, c.baseB);
     WholeTraces();
     const Pt v = s.points[s.visibleFrom];
     if (SecondExample()) {
-        onPixels.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
+        sectionMarks.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
     } else {
         const Pt first = s.points[0];
-        onPixels.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
+        sectionMarks.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
-    onPixels.PointPath(s.points, s.count);
+    sectionMarks.PointPath(s.points, s.count);
     SectionHatching();
     AxisLabel();
 }
@@ -398,25 +393,24 @@ void GivenCircularCylinder() {
     plan.Dots({{Circular.topCrossX, TopY}, {Circular.baseX + Circular.baseA, Circular.outlineCrossY}});
     CylinderAndPlane();
     Text9_7Page1();
-    Cycle.point = 0;
 }
+
+// Which point of its example's cycle the running step builds: each step of
+// a point stands once for every point in the table (StepRepeat), the first
+// example's before the second's.
+int CyclePointDue() { return StepRepeat() - (SecondExample() ? CircularCycleCount : 0); }
 
 void NextSectionPoint() {
-    const CyclePoint& q = CycleOf()[Cycle.point];
-    PointPath(false);
+    const int k = CyclePointDue();
+    const CyclePoint& q = CycleOf()[k];
+    PointPath(k, false);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {q.plan});
-    onPixels.Dots({q.front});
-    CyclePointLabel(Cycle.point);
+    sectionMarks.Dots({q.front});
+    CyclePointLabel(k);
 }
 
-// The point's construction cleared; the cycle goes on to its next point.
-void SectionPointCleared() {
-    ClearPoint();
-    if (Cycle.point + 1 < CycleCount()) {
-        ++Cycle.point;
-        GoToStep(NextSectionPoint);
-    }
-}
+// The point's construction cleared.
+void SectionPointCleared() { ClearPoint(CyclePointDue()); }
 
 void GivenEllipticCylinder() {
     ClearScreen();
@@ -442,7 +436,6 @@ void MeetingPointsFront() {
     plan.Line(Pt{PlanTraceEndX, Elliptic.planTraceEndY}, Pt{Elliptic.tracesMeetX, AxisY});
     MeetingDots();
     MeetingLabels();
-    Cycle.point = 0;
 }
 
 void TruncatedEllipse() {
@@ -450,21 +443,14 @@ void TruncatedEllipse() {
     MeetingDots();
 }
 
-constexpr StepRoutine Drawn[] = {
-    GivenCircularCylinder,
-    NextSectionPoint,
-    SectionPointCleared,
-    SectionCurve,
-    CutSolid,
-    SectionHatching,
-    GivenEllipticCylinder,
-    BaseMeetsTrace,
-    MeetingPointsFront,
-    NextSectionPoint,
-    SectionPointCleared,
-    TruncatedEllipse,
-    CutSolid,
-};
+// Each example's cycle: a point built, then cleared, once for each point.
+constexpr StepRoutine Opening[] = {GivenCircularCylinder};
+constexpr StepRoutine EachPoint[] = {NextSectionPoint, SectionPointCleared};
+constexpr StepRoutine BetweenExamples[] = {SectionCurve,          CutSolid,       SectionHatching,
+                                           GivenEllipticCylinder, BaseMeetsTrace, MeetingPointsFront};
+constexpr StepRoutine Closing[] = {TruncatedEllipse, CutSolid};
+constexpr auto Drawn = StepsWithRepeatedGroup<EllipticCycleCount>(
+    StepsWithRepeatedGroup<CircularCycleCount>(Opening, EachPoint, BetweenExamples), EachPoint, Closing);
 // The drawing stands for one press more.
 constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 

@@ -5,9 +5,9 @@
 // perpendicular to the horizontal trace (axis X1) shows the cutting plane
 // edge-on; its crossings with the generators there are the section points,
 // which are carried back to both views.  InnerGeneratorNewView and
-// InnerGeneratorLinksErased run once for each of the seven inner
-// generators, BackPointCarriedBack and BackLinksErased once for each of the
-// seven section points carried back.
+// InnerGeneratorLinksErased stand in the step table once for each of the
+// seven inner generators, BackPointCarriedBack and BackLinksErased once for
+// each of the seven section points carried back.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -248,13 +248,12 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
 }
 const Construction Figure = Construct();
 
-// What the presses change: the inner generator that InnerGeneratorNewView
-// and InnerGeneratorLinksErased carry to the new view, and the inner
-// section point that BackPointCarriedBack and BackLinksErased carry back.
-struct State {
-    int innerGenerator = 0, backPoint = 0;
-};
-State Cycles;
+// The inner generator that InnerGeneratorNewView and
+// InnerGeneratorLinksErased carry to the new view, or the inner section
+// point that BackPointCarriedBack and BackLinksErased carry back: each step
+// of a cycle stands in the step table once for each, and which time it
+// runs (StepRepeat) is which one it carries.
+int CycleIndex() { return StepRepeat(); }
 
 }  // namespace
 
@@ -384,10 +383,10 @@ void RestoreFigure() {
     // The inner generators built so far (all seven once the cycle is over).
     const int last = !StepReached(InnerGeneratorNewView)
                          ? -1
-                         : (!StepReached(PlanePoint1Front) ? Cycles.innerGenerator : InnerCount - 1);
+                         : (!StepReached(PlanePoint1Front) ? CycleIndex() : InnerCount - 1);
     for (int i = 0; i <= last; ++i) {
         NewViewGeneratorLines(Figure.innerNew[i]);
-        if (StepReached(PlanePoint1Front) || i < Cycles.innerGenerator)
+        if (StepReached(PlanePoint1Front) || i < CycleIndex())
             plan.Dots(ThinPen(Red), ColorBrush(White), {Figure.innerNew[i].onDirectrix}, 2);
     }
     Select(ThickPen(DarkBlue));
@@ -417,7 +416,7 @@ void RestoreFigure() {
                    {Figure.leftEndBack.x, Figure.leftEndBack.planOut},
                    {Figure.leftEndBack.x, Figure.leftEndBack.frontBack}});
     if (StepReached(BackPointCarriedBack)) {
-        const int lastJ = !StepReached(RightContourPointCarriedBack) ? Cycles.backPoint : InnerCount - 1;
+        const int lastJ = !StepReached(RightContourPointCarriedBack) ? CycleIndex() : InnerCount - 1;
         for (int j = 0; j <= lastJ; ++j) {
             plan.Dots({Figure.innerSection[j].visible, Figure.innerSection[j].hidden});
             ColumnCircles(Figure.innerBack[j]);
@@ -557,14 +556,11 @@ void RightEndLinkErased() {
     RestoreFigure();
 }
 
-void DirectrixSegmentPlan() {
-    plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix);
-    Cycles.innerGenerator = 0;
-}
+void DirectrixSegmentPlan() { plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix); }
 
 void InnerGeneratorNewView() {
-    const ConoidGenerator& g = Figure.generators[Cycles.innerGenerator];
-    const NewViewGenerator& n = Figure.innerNew[Cycles.innerGenerator];
+    const ConoidGenerator& g = Figure.generators[CycleIndex()];
+    const NewViewGenerator& n = Figure.innerNew[CycleIndex()];
     Select(ThinPen(DarkGreen));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
@@ -573,18 +569,14 @@ void InnerGeneratorNewView() {
 }
 
 void InnerGeneratorLinksErased() {
-    const ConoidGenerator& g = Figure.generators[Cycles.innerGenerator];
-    const NewViewGenerator& n = Figure.innerNew[Cycles.innerGenerator];
+    const ConoidGenerator& g = Figure.generators[CycleIndex()];
+    const NewViewGenerator& n = Figure.innerNew[CycleIndex()];
     Select(ThinPen(White));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
     plan.Line(g.near, n.nearFoot);
     RestoreFigure();
     plan.Dots(ThinPen(Red), ColorBrush(White), {n.onDirectrix}, 2);
-    if (Cycles.innerGenerator < InnerCount - 1) {
-        ++Cycles.innerGenerator;
-        GoToStep(InnerGeneratorNewView);
-    }
 }
 
 void PlanePoint1Front() {
@@ -669,14 +661,13 @@ void LeftLinksErased() {
     Select(ThinPen(White));
     LeftContourBackLinks();
     LeftEndBackLinks();
-    Cycles.backPoint = 0;
     RestoreFigure();
 }
 
 // The links of an inner generator's section points carried back.
 void InnerBackLinks() {
-    const GeneratorSection& p = Figure.innerSection[Cycles.backPoint];
-    const SectionColumn& c = Figure.innerBack[Cycles.backPoint];
+    const GeneratorSection& p = Figure.innerSection[CycleIndex()];
+    const SectionColumn& c = Figure.innerBack[CycleIndex()];
     plan.Line(p.visible, Pt{c.x, c.planBack});
     plan.Line(p.hidden, Pt{c.x, c.planOut});
 }
@@ -691,10 +682,6 @@ void BackLinksErased() {
     Select(ThinPen(White));
     InnerBackLinks();
     RestoreFigure();
-    if (Cycles.backPoint < InnerCount - 1) {
-        ++Cycles.backPoint;
-        GoToStep(BackPointCarriedBack);
-    }
 }
 
 // The links of the right contour generator's section points carried back.
@@ -733,18 +720,31 @@ void FilledSection() {
     Select(ButtonBrush);
     plan.Polygon(Figure.planOutline, PolygonOutline::NotDrawn);
     plan.Polygon(Figure.frontOutline, PolygonOutline::NotDrawn);
-    // The fill covers half of the 1-pixel outlines: they are drawn again.
+    // The fill covers half of the thin outlines: they are drawn again.
     Select(ThinPen(Red));
     plan.PointPath(Figure.planOutline);
     plan.PointPath(Figure.frontOutline);
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+// The outline of the construction: the inner generators carried to the new
+// view one a cycle of two presses, later their section points carried back
+// one a cycle.
+// clang-format off
+constexpr StepRoutine ToInnerGenerators[] = {
     GivenConoidAndPlane, NewAxisX1, LeftContourGenerator, LeftContourLinks, LeftContourNewView, LeftContourLinksErased, LeftEndGeneratorNewView, LeftContourCrossing, LeftEndLinkErased, RightContourLinks, RightContourNewView, RightContourLinksErased,
-    RightEndGeneratorNewView, RightContourCrossing, RightEndLinkErased, DirectrixSegmentPlan, InnerGeneratorNewView, InnerGeneratorLinksErased, PlanePoint1Front, PlanePoint1NewView, NewPlaneTrace, NewTraceClean, SectionPointsOnContours,
-    SectionPointsOnGenerators, LeftContourPointCarriedBack, LeftEndPointCarriedBack, LeftLinksErased, BackPointCarriedBack, BackLinksErased, RightContourPointCarriedBack, RightLinksErased, RightEndPoint, SectionCurves, FilledSection
+    RightEndGeneratorNewView, RightContourCrossing, RightEndLinkErased, DirectrixSegmentPlan,
 };
+constexpr StepRoutine EachInnerGenerator[] = {InnerGeneratorNewView, InnerGeneratorLinksErased};
+constexpr StepRoutine ToBackPoints[] = {
+    PlanePoint1Front, PlanePoint1NewView, NewPlaneTrace, NewTraceClean, SectionPointsOnContours,
+    SectionPointsOnGenerators, LeftContourPointCarriedBack, LeftEndPointCarriedBack, LeftLinksErased,
+};
+constexpr StepRoutine EachBackPoint[] = {BackPointCarriedBack, BackLinksErased};
+constexpr StepRoutine Closing[] = {RightContourPointCarriedBack, RightLinksErased, RightEndPoint, SectionCurves, FilledSection};
+// clang-format on
+constexpr auto Steps = StepsWithRepeatedGroup<InnerCount>(
+    StepsWithRepeatedGroup<InnerCount>(ToInnerGenerators, EachInnerGenerator, ToBackPoints), EachBackPoint, Closing);
 // clang-format on
 
 }  // namespace
