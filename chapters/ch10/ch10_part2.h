@@ -264,10 +264,16 @@ extern PointTable<PointCount> P;
 // normal section's major semi-axis).  The construction's points in space (x;
 // z the front view's design y): 1'', 2'' (upper) and 3'', 4'' (lower) where
 // the circles meet the outlines; where the plane S1 meets the axis x, and
-// the end of its trace beside the sign S.
+// the end of its trace beside the sign S; the same of S2; the sphere's
+// centre and its points of contact A and B.
 namespace elliptic_cylinder_sections {
 extern const double AxisX, CylinderLeft, SphereCentreY, MajorSemiAxis;
-enum : int { Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, PointCount };
+// clang-format off
+enum : int {
+    Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, TraceFoot2, TraceEnd2, SphereCentre, ContactA, ContactB,
+    PointCount,
+};
+// clang-format on
 extern PointTable<PointCount> P;
 // The joint's sketch: the section's four corners in order, and the ends of
 // the pipe's edges behind them.
