@@ -291,6 +291,7 @@ constexpr TextColour SalmonText = 0x7878d2;       // salmon (210, 120, 120)
 constexpr TextColour PurpleText = 0x800080;       // purple (128, 0, 128), 8388736
 constexpr TextColour CarmineText = 180;           // (180, 0, 0)
 constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's heading
+constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);
