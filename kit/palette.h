@@ -293,6 +293,8 @@ constexpr TextColour CarmineText = 180;           // (180, 0, 0)
 constexpr TextColour WineText = 3276950;          // (150, 0, 50)
 constexpr TextColour BurgundyText = 0x14006e;     // (110, 0, 20), 1310830
 constexpr TextColour OrangeRedText = 670920;      // (200, 60, 10)
+constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's heading
+constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

@@ -244,17 +244,19 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        const LineBranch &one = Built.throughA, &two = Built.throughB;
-        EXPECT_EQ(one.last, 152);
-        EXPECT_EQ(Pixel(two.front[two.last]).x, Pixel(one.front[one.last]).x);
-        EXPECT_EQ(Pixel(two.front[two.last]).y, Pixel(one.front[one.last]).y);
-        EXPECT_EQ(Pixel(two.upper[two.last]).y, Pixel(one.upper[one.last]).y);
-        EXPECT_EQ(Pixel(two.front[0]).x, Trunc(P[PointB].x));
-        EXPECT_EQ(Pixel(two.front[0]).y, Trunc(P[PointB].z));
+        const auto frontOf = [](int i) { return Pt{P[i].x, P[i].z}; };
+        const auto planOf = [](int i) { return Pt{P[i].x, P[i].y}; };
+        const int lastA = Built.lastThroughA, lastB = Built.lastThroughB;
+        EXPECT_EQ(lastA, 152);
+        EXPECT_EQ(Pixel(frontOf(ThroughB(lastB))).x, Pixel(frontOf(ThroughA(lastA))).x);
+        EXPECT_EQ(Pixel(frontOf(ThroughB(lastB))).y, Pixel(frontOf(ThroughA(lastA))).y);
+        EXPECT_EQ(Pixel(planOf(ThroughB(lastB))).y, Pixel(planOf(ThroughA(lastA))).y);
+        EXPECT_EQ(Pixel(frontOf(ThroughB(0))).x, Trunc(P[PointB].x));
+        EXPECT_EQ(Pixel(frontOf(ThroughB(0))).y, Trunc(P[PointB].z));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(Pixel(two.upper[1]).y, PlanCentreY, 1);
-        EXPECT_NEAR(Pixel(two.upper[1]).x, P[PointB].x, 1);
+        EXPECT_NEAR(Pixel(planOf(ThroughB(1))).y, PlanCentreY, 1);
+        EXPECT_NEAR(Pixel(planOf(ThroughB(1))).x, P[PointB].x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
@@ -481,11 +483,11 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
              EXPECT_EQ(S.pass, 9);
              // The runs are drawn at their whole device pixels, the figure's
              // values design units.
-             const LineBranch& two = Built.throughB;
-             for (int k = 0; k <= two.last; ++k) {
-                 EXPECT_LE(std::abs(Pixel(two.upper[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
-                 EXPECT_GE(Pixel(two.front[k]).y, DevY(P[PointA].z) - 1) << k;
-                 EXPECT_LE(Pixel(two.front[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
+             for (int k = 0; k <= Built.lastThroughB; ++k) {
+                 const Pt3 p = P[ThroughB(k)];
+                 EXPECT_LE(std::abs(Pixel(Pt{p.x, p.y}).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
+                 EXPECT_GE(Pixel(Pt{p.x, p.z}).y, DevY(P[PointA].z) - 1) << k;
+                 EXPECT_LE(Pixel(Pt{p.x, p.z}).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
              }
          }},
         bt::Size(GetParam().width, GetParam().height));

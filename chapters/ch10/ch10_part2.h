@@ -130,30 +130,29 @@ constexpr PointFamily ParallelRight{SingleCount, PassRoom}, ParallelLeft{Paralle
 constexpr PointFamily AuxBaseEdge{ParallelLeft.End(), PassRoom}, AuxBaseCentre{AuxBaseEdge.End(), PassRoom};
 constexpr PointFamily Common{AuxBaseCentre.End(), PassRoom}, CommonMirror{Common.End(), PassRoom};
 constexpr PointFamily LinePoint{CommonMirror.End(), PassRoom}, LinePointMirror{LinePoint.End(), PassRoom};
-extern PointTable<LinePointMirror.End()> P;
+// The finished line, two branches of at most RunRoom points each: the
+// branch through A and the branch through B (closed on the first's end),
+// each point with its plan on the side of the centre line nearer the front
+// view, and its mirror image about that line.
+constexpr int RunRoom = 200;
+constexpr PointFamily ThroughA{LinePointMirror.End(), RunRoom}, ThroughAMirror{ThroughA.End(), RunRoom};
+constexpr PointFamily ThroughB{ThroughAMirror.End(), RunRoom}, ThroughBMirror{ThroughB.End(), RunRoom};
+extern PointTable<ThroughBMirror.End()> P;
 // The radius of the spheroid's parallel in pass k, and of the auxiliary
 // cone's base circle.
 double ParallelRadius(int k);
 double AuxBaseRadius(int k);
 
-// A branch of the finished line, design units drawn at their whole device
-// pixels: its front view, its plan, and the plan's mirror image about the
-// plan's centre line, points 0 to last.
-constexpr int RunRoom = 200;
-struct LineBranch {
-    std::array<Pt, RunRoom> front, upper, lower;
-    int last;
-};
 // What the construction finds besides its points: the slopes from the
 // spheroid's centre to A'' and B'' and from the base's centre to the plan
 // tangents and crossings, the number of passes whose base circle meets the
-// base, and the finished line: the branch through A from the first common
-// point of each plane, the branch through B from the second, closed on the
-// first branch's end.
+// base, and the last point of each branch of the finished line: the branch
+// through A from the first common point of each plane, the branch through B
+// from the second, closed on the first branch's end.
 struct Construction {
     double slopeToA, slopeToB, tangent1Slope, cross1Slope, cross2Slope;
     int passes;
-    LineBranch throughA, throughB;
+    int lastThroughA, lastThroughB;
 };
 extern const Construction Built;
 
@@ -264,10 +263,16 @@ extern PointTable<PointCount> P;
 // normal section's major semi-axis).  The construction's points in space (x;
 // z the front view's design y): 1'', 2'' (upper) and 3'', 4'' (lower) where
 // the circles meet the outlines; where the plane S1 meets the axis x, and
-// the end of its trace beside the sign S.
+// the end of its trace beside the sign S; the same of S2; the sphere's
+// centre and its points of contact A and B.
 namespace elliptic_cylinder_sections {
 extern const double AxisX, CylinderLeft, SphereCentreY, MajorSemiAxis;
-enum : int { Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, PointCount };
+// clang-format off
+enum : int {
+    Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, TraceFoot2, TraceEnd2, SphereCentre, ContactA, ContactB,
+    PointCount,
+};
+// clang-format on
 extern PointTable<PointCount> P;
 // The joint's sketch: the section's four corners in order, and the ends of
 // the pipe's edges behind them.

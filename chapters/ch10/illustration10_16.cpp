@@ -10,6 +10,7 @@
 // finished picture alone.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ constexpr double BaseLeftX = BaseCentreX - BaseA, BaseRightX = BaseCentreX + Bas
 // The slope of the cone's right contour generator in the front view.
 constexpr double ContourSlope = (ApexFront.y - BasePlaneY) / (ApexFront.x - BaseRightX);
 
-PointTable<LinePointMirror.End()> P;
+PointTable<ThroughBMirror.End()> P;
 State S;
 
 double ParallelRadius(int k) { return SpheroidCentre.x - P[ParallelLeft(k)].x; }
@@ -93,13 +94,17 @@ LevelCut CutAt(double y) {
 double LineX(double y, double bx) {
     return ApexFront.x + (y - ApexFront.y) * (bx - ApexFront.x) / (BasePlaneY - ApexFront.y);
 }
-[[gnu::noinline]] double LinePlanY(double x, double r) { return PlanCentreY - HalfChordAt(r, x - SpheroidCentre.x); }
+double LinePlanY(double x, double r) { return PlanCentreY - HalfChordAt(r, x - SpheroidCentre.x); }
 
-[[gnu::noinline]] void StoreRunPoint(LineBranch& b, int k, double x, double frontY, double planY) {
-    b.front[k] = {x, frontY};
-    b.upper[k] = {x, planY};
-    b.lower[k] = {x, MirroredY(planY)};
+// Point k of a branch of the finished line (its family and its mirror's).
+void StoreRunPoint(PointFamily branch, PointFamily mirror, int k, double x, double frontY, double planY) {
+    P[branch(k)] = Pt3{x, planY, frontY};
+    P[mirror(k)] = Pt3{x, MirroredY(planY), frontY};
 }
+// Each branch keeps room for its next point and for the branch through B's
+// two closing points.
+constexpr int ClosingPoints = 2;
+constexpr bool RoomAfter(int n) { return n + 1 + ClosingPoints < RunRoom; }
 
 // The finished line: the branch through A from the first common point of
 // each dense plane; the branch through B from the second, then the
@@ -108,26 +113,24 @@ void FindLine(Construction& f) {
     const Pt a = {P[PointA].x, P[PointA].z}, b = {P[PointB].x, P[PointB].z};
     const double band = b.y - a.y;
     double step = band / ThroughASteps;
-    LineBranch& one = f.throughA;
-    StoreRunPoint(one, 0, a.x, a.y, PlanCentreY);
+    StoreRunPoint(ThroughA, ThroughAMirror, 0, a.x, a.y, PlanCentreY);
     int n = 0;
     double lastX = a.x, lastFront = a.y, lastPlan = PlanCentreY;
-    for (int k = 1; n < RunRoom - 3; ++k) {
+    for (int k = 1; RoomAfter(n); ++k) {
         const double y = a.y + k * step;
         const LevelCut c = CutAt(y);
         if (c.Found() == 0) break;
         const double x = LineX(y, c.common.a.x);
         lastX = x, lastFront = y, lastPlan = LinePlanY(x, SpheroidCentre.x - c.parallelLeft);
-        StoreRunPoint(one, ++n, lastX, lastFront, lastPlan);
+        StoreRunPoint(ThroughA, ThroughAMirror, ++n, lastX, lastFront, lastPlan);
     }
-    one.last = n;
+    f.lastThroughA = n;
 
     step = band / ThroughBSteps;
-    LineBranch& two = f.throughB;
-    StoreRunPoint(two, 0, b.x, b.y, PlanCentreY);
+    StoreRunPoint(ThroughB, ThroughBMirror, 0, b.x, b.y, PlanCentreY);
     n = 0;
     double endX = b.x, endPlan = PlanCentreY, y = a.y;
-    for (int k = 1; n < RunRoom - 3; ++k) {
+    for (int k = 1; RoomAfter(n); ++k) {
         y = a.y + k * step;
         const LevelCut c = CutAt(y);
         const int found = c.Found();
@@ -135,14 +138,12 @@ void FindLine(Construction& f) {
         if (found != 2) continue;
         endX = LineX(y, c.common.b.x);
         endPlan = LinePlanY(endX, SpheroidCentre.x - c.parallelLeft);
-        StoreRunPoint(two, ++n, endX, y, endPlan);
+        StoreRunPoint(ThroughB, ThroughBMirror, ++n, endX, y, endPlan);
     }
-    StoreRunPoint(two, ++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
-    StoreRunPoint(two, ++n, lastX, lastFront, lastPlan);
-    two.last = n;
+    StoreRunPoint(ThroughB, ThroughBMirror, ++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
+    StoreRunPoint(ThroughB, ThroughBMirror, ++n, lastX, lastFront, lastPlan);
+    f.lastThroughB = n;
 }
-
-double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
 
 // The cone, A and B where its right contour generator meets the
 // spheroid's outline, the plan tangents from S' to the base; then each
@@ -158,18 +159,18 @@ Construction Construct() {
                                                 {ApexFront.x, ApexFront.y}, ContourSlope);
     P[PointA] = {pointsAB.a.x, PlanCentreY, pointsAB.a.y};
     P[PointB] = {pointsAB.b.x, PlanCentreY, pointsAB.b.y};
-    f.slopeToA = SlopeFrom(SpheroidCentre, pointsAB.a);
-    f.slopeToB = SlopeFrom(SpheroidCentre, pointsAB.b);
+    f.slopeToA = Slope(SpheroidCentre, pointsAB.a);
+    f.slopeToB = Slope(SpheroidCentre, pointsAB.b);
     const Pt baseCentre = {BaseCentreX, PlanCentreY};
     const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseA, BaseB,
                                                                {ApexFront.x, PlanCentreY});
     P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, BasePlaneY};
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, BasePlaneY};
-    f.tangent1Slope = SlopeFrom(baseCentre, contourTangents.a);
+    f.tangent1Slope = Slope(baseCentre, contourTangents.a);
     const Crossings spheroidOnBase = EllipseMeetsCircle({BaseCentreX, PlanCentreY}, BaseA, BaseB, SpheroidCentre.x,
                                                         SpheroidA);
-    f.cross1Slope = SlopeFrom(baseCentre, spheroidOnBase.a);
-    f.cross2Slope = SlopeFrom(baseCentre, spheroidOnBase.b);
+    f.cross1Slope = Slope(baseCentre, spheroidOnBase.a);
+    f.cross2Slope = Slope(baseCentre, spheroidOnBase.b);
 
     const double spacing = PlaneSpacingShare * (pointsAB.b.y - pointsAB.a.y);
     double y = pointsAB.a.y;
@@ -232,27 +233,31 @@ void EndLinks() {
     LineBetweenViews(front, PointB, plan, PointB);
 }
 
-void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) {
-    if (to > from) plan.PointPath(&run[from], to - from + 1);
+// Points from..to of a run of the finished line, through the view, in the
+// pen in force.
+void RunPiece(const View& view, PointFamily run, int from, int to) {
+    if (to <= from) return;
+    std::array<Pt, RunRoom> points{};
+    for (int k = from; k <= to; ++k) points[k - from] = view.Stored(run(k));
+    view.PointPath(points.data(), to - from + 1);
 }
 
 void FinishedLine() {
-    const LineBranch& one = Built.throughA;
-    const int seenTo = one.last < ThroughASeenTo ? one.last : ThroughASeenTo;
+    const int lastA = Built.lastThroughA, lastB = Built.lastThroughB;
+    const int seenTo = lastA < ThroughASeenTo ? lastA : ThroughASeenTo;
     Select(ThickPen(DarkBlue));
-    RunPiece(one.front, 0, one.last);
-    RunPiece(one.upper, 0, seenTo);
-    RunPiece(one.lower, 0, seenTo);
+    RunPiece(front, ThroughA, 0, lastA);
+    RunPiece(plan, ThroughA, 0, seenTo);
+    RunPiece(plan, ThroughAMirror, 0, seenTo);
     Select(DashedPen(Blue));
-    RunPiece(one.upper, seenTo, one.last);
-    RunPiece(one.lower, seenTo, one.last);
+    RunPiece(plan, ThroughA, seenTo, lastA);
+    RunPiece(plan, ThroughAMirror, seenTo, lastA);
 
-    const LineBranch& two = Built.throughB;
     Select(ThickPen(DarkBlue));
-    RunPiece(two.front, 0, two.last);
+    RunPiece(front, ThroughB, 0, lastB);
     Select(DashedPen(Blue));
-    RunPiece(two.upper, 0, two.last);
-    RunPiece(two.lower, 0, two.last);
+    RunPiece(plan, ThroughB, 0, lastB);
+    RunPiece(plan, ThroughBMirror, 0, lastB);
 
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));

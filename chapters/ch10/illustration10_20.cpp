@@ -6,6 +6,7 @@
 // inclined to the axis at arcsin b/a.  Ends with a sketch of a pipe joint.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
 
@@ -15,11 +16,13 @@
 namespace elliptic_cylinder_sections {
 
 // ----------------------------------------------------------------- givens
-// The figure's lengths are given at FigureScale.  The projection axis x
-// (its height, and its right end beyond the cylinder); the cylinder in the
-// front view (its left outline, its top above the axis), its normal
-// section in the plan (semi-axes, and its centre below the axis beyond
-// the major semi-axis); the sphere's centre halfway up the cylinder.
+// The figure's lengths are 1.1 times those it was laid out in (its height
+// 230, its semi-axes 50 and 85); kept as products, they keep the picture's
+// rounding (its top typed as 27 would stand a pixel lower).  The projection
+// axis x (its height, and its right end beyond the cylinder); the cylinder
+// in the front view (its left outline, its top above the axis), its normal
+// section in the plan (semi-axes, and its centre below the axis beyond the
+// major semi-axis); the sphere's centre halfway up the cylinder.
 constexpr double FigureScale = 1.1;
 constexpr double AxisY = 280;
 constexpr double CylinderLeft = 100, CylinderTop = AxisY - 230 * FigureScale;
@@ -37,6 +40,16 @@ constexpr double TraceRunRight = 30, TraceRunDown = 30;
 constexpr double SketchScale = 0.42;
 constexpr Pt SketchShift = {240, 350};
 constexpr double SketchDepthY = 40 * SketchScale, SketchDepthX = 80 * SketchScale;
+// The centre lines: the plan's level one 10 beyond the cylinder; the
+// upright ones from just under the axis x over the cylinder's top in the
+// front, and past B' and A' in the plan; the sphere's 10 beyond it, the
+// front one broken about the name A''.
+constexpr double CentreLineOverhang = 10;
+constexpr double FrontAxisBottom = 290, FrontAxisTop = 12, PlanAxisTop = 325, PlanAxisBottom = 542;
+constexpr double NameGapFrom = 7, NameGapTo = 24;
+// The signs of the right angles where the traces leave the axis x, and the
+// arc that marks the sections' slope.
+constexpr double SignSide = 13, SignDotOffset = 6.5, SignDotRadius = 2, SlopeArcRadius = 40;
 
 PointTable<PointCount> P;
 
@@ -46,29 +59,39 @@ using namespace elliptic_cylinder_sections;
 
 namespace {
 
-// The front view's points and the plan's free points, both in design units.
 const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
-// The page heading: violet (100, 0, 160).
-constexpr COLORREF HeadingViolet = 10485860;
+constexpr Pen OutlinePen = ThickPen(DarkBlue), BackEdgePen = ThinPen(DarkBlue);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen PointPen = ThinPen(Red), SlopeArcPen = ThinPen(Red);
+constexpr Pen ErasingPen = ThinPen(White);
+constexpr Pen AxisXPen = ThinPen(Black);  // the projection axis beside the cylinder
 
 // ----------------------------------------------------------- construction
 // The circles of S1 and S2 meet the outlines at the height of the sphere
 // less and more the half chord of the major semi-axis over the minor: 1''
-// and 2'' above, 3'' and 4'' below; S1 through 1'' and 4'' meets the axis x
-// at its trace's foot.  The joint's sketch: the section's four corners and
-// the ends of the pipe's edges behind them.
+// and 2'' above, 3'' and 4'' below, all in the plane of symmetry; S1
+// through 1'' and 4'' meets the axis x at its trace's foot, S2 is its
+// mirror image.  The joint's sketch: the section's four corners and the
+// ends of the pipe's edges behind them.
 Construction Construct() {
     Construction f{};
-    const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
-    P[Point1] = {CylinderLeft, 0, SphereCentreY - h};
-    P[Point2] = {CylinderRight, 0, SphereCentreY - h};
-    P[Point3] = {CylinderLeft, 0, SphereCentreY + h};
-    P[Point4] = {CylinderRight, 0, SphereCentreY + h};
+    P[SphereCentre] = {AxisX, SectionCentreY, SphereCentreY};
+    P[ContactA] = P[SphereCentre] + Pt3{0, MajorSemiAxis, 0};
+    P[ContactB] = P[SphereCentre] - Pt3{0, MajorSemiAxis, 0};
+    const double h = HalfChordAt(MajorSemiAxis, MinorSemiAxis);
+    P[Point1] = {CylinderLeft, SectionCentreY, SphereCentreY - h};
+    P[Point2] = {CylinderRight, SectionCentreY, SphereCentreY - h};
+    P[Point3] = {CylinderLeft, SectionCentreY, SphereCentreY + h};
+    P[Point4] = {CylinderRight, SectionCentreY, SphereCentreY + h};
     const Pt p1 = front.Stored(Point1), p4 = front.Stored(Point4);
     f.circleSlope = Slope(p1, p4);
     P[TraceFoot] = {Meet({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
     P[TraceEnd] = {CylinderRight + TraceRunRight, 0, p1.y + TraceRunRight * -f.circleSlope};
+    const Pt foot2 = MirrorInUpright(front.Stored(TraceFoot), AxisX),
+             end2 = MirrorInUpright(front.Stored(TraceEnd), AxisX);
+    P[TraceFoot2] = {foot2.x, 0, foot2.y};
+    P[TraceEnd2] = {end2.x, 0, end2.y};
 
     JointSketch& j = f.joint;
     j.section[0] = SketchShift + SketchScale * p1;
@@ -91,66 +114,81 @@ const Construction elliptic_cylinder_sections::Built = Construct();
 
 namespace {
 
+// ----------------------------------------------------------------- labels
+// The names of the points of contact, of the points where the circles meet
+// the outlines (1'' and 2'' raised on the screen by the steps given), of
+// the outlines' points in the plan, of the planes and of the slope.
+const TableLabel ContactPlanNames[] = {{ContactA, 5, 1, "A'"}, {ContactB, 5, -20, "B'"}};
+const TableLabel ContactFrontName[] = {{ContactA, 8, -10, "A''"}};
+struct RaisedName {
+    TableLabel label;
+    double raised;  // steps of the screen up
+};
+const RaisedName EndNames[] = {{{Point1, -20, 1, "1''"}, 11},
+                               {{Point3, -20, -4, "3''"}, 0},
+                               {{Point2, 9, 1, "2''"}, 12},
+                               {{Point4, 9, -6, "4''"}, 0}};
+const TableLabel OutlinePlanNames[] = {{Point1, -16, -18, "1'"}, {Point2, 5, -18, "2'"}};
+const TableLabel PlaneSigns[] = {{TraceEnd2, -20, 0, "S"}, {TraceEnd, 5, 0, "S"}};
+const TableLabel PlaneIndices[] = {{TraceEnd2, -9, 11, "1"}, {TraceEnd, 17, 11, "2"}};
+const TableLabel SlopeName[] = {{SphereCentre, -20, -60, "a"}};
+
 // ---------------------------------------------------------------- drawing
-void FourPoints() { front.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point3, Point2, Point4}); }
+void FourPoints() { front.Dots(PointPen, ColorBrush(White), {Point1, Point3, Point2, Point4}); }
+void SphereCentreDot() { front.Dots(PointPen, ColorBrush(Red), {SphereCentre}); }
 void SectionSegments() {
+    Select(OutlinePen);
     front.Line(Point1, Point4);
     front.Line(Point3, Point2);
 }
 
-// Labels at design positions, some moved up on screen (`up`).
-struct PlacedLabel {
-    double x, y, up;
-    const char* text;
-};
-void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
-    LabelFont(h, face, style);
-    for (const PlacedLabel& l : labels) {
-        MovedOnScreen(front, {0, -l.up}).Label({l.x, l.y}, 0, 0, l.text);
-    }
-    ReleaseFont();
-}
 void ContactLabels() {
-    RaisedLabels(19, Times, Italic, {{160, 523, 0, "A'"}, {160, 315, 0, "B'"}, {163, 143.5, 0, "A''"}});
+    plan.Labels(19, Times, Italic, ContactPlanNames);
+    front.Labels(19, Times, Italic, ContactFrontName);
 }
 void EndLabels() {
-    const double upper = P[Point1].z, lower = P[Point3].z;
-    RaisedLabels(16, Times, Regular,
-                 {{80, upper + 1, 11, "1''"},
-                  {80, lower - 4, 0, "3''"},
-                  {219, upper + 1, 12, "2''"},
-                  {219, lower - 6, 0, "4''"}});
+    for (const RaisedName& name : EndNames)
+        MovedOnScreen(front, {0, -name.raised}).Labels(16, Times, Regular, {name.label});
 }
 
 void AxisBesideGap() {
     front.ProjectionAxis(AxisY, CylinderLeft);
-    front.Line(Pt{CylinderRight, AxisY}, Pt{AxisRight, AxisY});
+    front.Line(AxisXPen, Pt{CylinderRight, AxisY}, Pt{AxisRight, AxisY});
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
-    front.Line(Pt{AxisX, 290}, Pt{AxisX, 12});
-    plan.Line(Pt{AxisX, 325}, Pt{AxisX, 542});
+    Select(AxisPen);
+    front.Line(Pt{AxisX, FrontAxisBottom}, Pt{AxisX, FrontAxisTop});
+    plan.Line(Pt{AxisX, PlanAxisTop}, Pt{AxisX, PlanAxisBottom});
 }
-// The horizontal centre lines of the sphere's two views, 10 beyond it (the
+// The plan's level centre line through the section's centre.
+void PlanLevelCentreLine(Pen pen) {
+    plan.Line(pen, Pt{CylinderLeft - CentreLineOverhang, SectionCentreY},
+              Pt{CylinderRight + CentreLineOverhang, SectionCentreY});
+}
+// The horizontal centre lines of the sphere's two views beyond it (the
 // front one broken about the label A'').
 void SphereCentreLinePieces() {
-    const double reach = MajorSemiAxis + 10;
-    front.Line(Pt{AxisX - reach, SphereCentreY}, Pt{AxisX + 7, SphereCentreY});
-    front.Line(Pt{AxisX + 24, SphereCentreY}, Pt{AxisX + reach, SphereCentreY});
+    const double reach = MajorSemiAxis + CentreLineOverhang;
+    Select(AxisPen);
+    front.Line(Pt{AxisX - reach, SphereCentreY}, Pt{AxisX + NameGapFrom, SphereCentreY});
+    front.Line(Pt{AxisX + NameGapTo, SphereCentreY}, Pt{AxisX + reach, SphereCentreY});
     plan.Line(Pt{AxisX - reach, SectionCentreY}, Pt{AxisX + reach, SectionCentreY});
 }
+// The normal section and the sphere in the plan.
 void PlanOutlines() {
-    plan.Ellipse({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
-    plan.Circle({AxisX, SectionCentreY}, MajorSemiAxis);
+    Select(OutlinePen);
+    plan.Ellipse(SphereCentre, MinorSemiAxis, MajorSemiAxis);
+    plan.Circle(SphereCentre, MajorSemiAxis);
 }
 
 void PipeJoint() {
     const JointSketch& j = Built.joint;
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(ColorBrush(White));
     front.Polygon(j.section.data(), 4);
     for (int k : {3, 2, 1, 0}) front.Line(j.section[k], j.behind[k]);
-    Select(ThinPen(DarkBlue));
+    Select(BackEdgePen);
     front.Line(j.behind[2], j.behind[3]);
     front.Line(j.behind[0], j.behind[1]);
     Select(AxisPen);
@@ -174,7 +212,7 @@ const PageDescription Page1 = {.height = SteppedBody10,
                                .colour = BlackText,
                                .lines = Page1Figure,
                                .heading = Page1Theorem,
-                               .headingColour = HeadingViolet};
+                               .headingColour = DeepVioletText};
 MORLIN_PAGE("10.20", Page1);
 const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
@@ -268,26 +306,23 @@ namespace {
 // ------------------------------------------------------------------ steps
 void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Rectangle({CylinderLeft, CylinderTop}, {CylinderRight, AxisY + 1});
-    plan.Ellipse({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
-    Select(AxisPen);
+    plan.Ellipse(SphereCentre, MinorSemiAxis, MajorSemiAxis);
     VerticalCentreLines();
-    plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
+    PlanLevelCentreLine(AxisPen);
     AxisBesideGap();
     Text10_20Page1();
 }
 
 void SphereOfMajorSemiAxis() {
-    plan.Line(ThinPen(White), Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
-    Select(ThickPen(DarkBlue));
-    plan.Circle({AxisX, SectionCentreY}, MajorSemiAxis);
-    front.Circle({AxisX, SphereCentreY}, MajorSemiAxis);
-    Select(AxisPen);
+    PlanLevelCentreLine(ErasingPen);
+    Select(OutlinePen);
+    plan.Circle(SphereCentre, MajorSemiAxis);
+    front.Circle(SphereCentre, MajorSemiAxis);
     SphereCentreLinePieces();
-    plan.Dots(
-        ThinPen(Red), ColorBrush(Red),
-        {{AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}, {AxisX, SphereCentreY}});
+    plan.Dots(PointPen, ColorBrush(Red), {ContactA, ContactB});
+    SphereCentreDot();
     SelectTextColour(BlackText);
     ContactLabels();
 }
@@ -299,71 +334,64 @@ void CircularSectionPlanes() {
 }
 
 void SectionsAndTouchPoints() {
-    Select(ThickPen(DarkBlue));
     SectionSegments();
     FourPoints();
-    Select(ColorBrush(Red));
-    front.Dots({{AxisX, SphereCentreY}});
+    SphereCentreDot();
 }
 
 // The sphere's circle in the front view about its centre, between the
-// sections' slopes.
+// sections' slopes, in the pen in force.
 void SphereArc(ArcEnds which) {
-    front.Arc({AxisX, SphereCentreY}, MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
+    front.Arc(front.Stored(SphereCentre), MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
 }
 
 void CylinderCutByPlanes() {
     WhiteToBottomEdge(0, 0, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Path({front.Stored(Point1), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, front.Stored(Point2)});
     front.Path({front.Stored(Point3), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, front.Stored(Point4)});
     SphereArc(FirstToFirst);
     SphereArc(SecondToSecond);
     SectionSegments();
     PlanOutlines();
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     SphereArc(FirstToSecond);
     SphereArc(SecondToFirst);
     front.Line(Point1, Point3);
     front.Line(Point2, Point4);
-    Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
     FourPoints();
-    plan.Dots({{CylinderLeft, SectionCentreY}, {CylinderRight, SectionCentreY}});
-    Select(ColorBrush(Red));
-    front.Dots(
-        {{AxisX, SphereCentreY}, {AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}});
+    plan.Dots(PointPen, ColorBrush(White), {Point1, Point2});
+    SphereCentreDot();
+    plan.Dots(PointPen, ColorBrush(Red), {ContactA, ContactB});
     AxisBesideGap();
     ContactLabels();
     EndLabels();
-    RaisedLabels(16, Times, Regular, {{84, 410.5, 0, "1'"}, {215, 410.5, 0, "2'"}});
+    plan.Labels(16, Times, Regular, OutlinePlanNames);
     Text10_20Page3();
 }
 
 void PlaneTraces() {
-    Select(ThickPen(DarkBlue));
     // The traces of S1 and S2: from their ends above the figure to the
-    // axis x, then down across it; S2 is S1 mirrored about the axis.
-    const Pt end = front.Stored(TraceEnd);
-    const Pt foot1 = front.Stored(TraceFoot), foot2{2 * AxisX - foot1.x, AxisY};
-    front.Path({{2 * AxisX - end.x, end.y}, foot1, foot1 + Pt{0, TraceRunDown}});
-    front.Path({end, foot2, foot2 + Pt{0, TraceRunDown}});
+    // axis x, then down across it.
+    const Pt foot1 = front.Stored(TraceFoot), foot2 = front.Stored(TraceFoot2);
+    Select(OutlinePen);
+    front.Path({front.Stored(TraceEnd2), foot1, foot1 + Pt{0, TraceRunDown}});
+    front.Path({front.Stored(TraceEnd), foot2, foot2 + Pt{0, TraceRunDown}});
     FourPoints();
-    Select(ColorBrush(Red));
-    front.Dots({{AxisX, SphereCentreY}});
-    // The right-angle signs where the traces leave the axis.
-    front.RightAngleSign(SignOnAxes{foot1, 1, 1, 13, 6.5, 6.5}, 2);
-    front.RightAngleSign(SignOnAxes{foot2, -1, 1, 13, -6.5, 6.5}, 2);
-    RaisedLabels(22, Symbol, Regular, {{50, end.y, 0, "S"}, {245, end.y, 0, "S"}});
-    RaisedLabels(15, Times, Regular, {{61, end.y + 11, 0, "1"}, {257, end.y + 11, 0, "2"}});
+    SphereCentreDot();
+    front.RightAngleSign(SignOnAxes{foot1, 1, 1, SignSide, SignDotOffset, SignDotOffset}, SignDotRadius);
+    front.RightAngleSign(SignOnAxes{foot2, -1, 1, SignSide, -SignDotOffset, SignDotOffset}, SignDotRadius);
+    front.Labels(22, Symbol, Regular, PlaneSigns);
+    front.Labels(15, Times, Regular, PlaneIndices);
 }
 
 void SlopeOfSections() {
-    Select(ThinPen(Red));
-    front.Arc({AxisX, SphereCentreY}, 40, UprightSlope, Built.circleSlope, SecondToSecond);
+    Select(SlopeArcPen);
+    front.Arc(front.Stored(SphereCentre), SlopeArcRadius, UprightSlope, Built.circleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
-    RaisedLabels(22, Symbol, Regular, {{135, 93.5, 0, "a"}});
+    front.Labels(22, Symbol, Regular, SlopeName);
     Text10_20Page4();
 }
 

@@ -3,18 +3,16 @@
 // twice the short one: four regular triangles, the development of a regular
 // tetrahedron.  The base is drawn at the scale 1 : 1.5, the apex projects to
 // the base's centroid, and the height comes from the true apothem of a
-// face, the apex turned down into the horizontal plane.  All points are
-// design units, scaled at each drawing call.
+// face, the apex turned down into the horizontal plane.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/geometry.h"
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
-
-// The remark of the last page: red (160, 0, 0).
-constexpr COLORREF RemarkRed = 160;
 
 // ---------------------------------------------------------------- givens
 // The development: its lower left corner A, its short side (the tetrahedron's
@@ -30,6 +28,13 @@ constexpr double PerpendicularOverhang = 10;
 constexpr Pt BaseSideMiddle = {200, 250};
 constexpr double BaseScale = 1.5, BaseEdge = DevelopmentEdge * BaseScale;
 constexpr double FrontY = 170;
+// A face is an equilateral triangle: its sides meet at FaceAngle.
+constexpr double FaceAngle = Pi / 3;
+
+constexpr Pen OutlinePen = ThickPen(DarkBlue), VertexPen = ThinPen(DarkBlue);
+constexpr Pen MarkPen = ThinPen(Black), FoldPen = DashDotDotPen(Black);
+constexpr Pen ApothemPen = ThickPen(Teal), TurningPen = ThickPen(Green), HeightPen = ThickPen(Red);
+constexpr Pen ErasingPen = ThickPen(White);
 
 // The points: the development's corners (A, B, and A, B again at the far
 // end), its fold points C and S; the ends of the arc of the 60-degree mark
@@ -69,50 +74,14 @@ enum : int {
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// Entry i as the plan shows it, as the front view shows it, and entry i
-// set to a point of the plan.
-Pt PlanOf(int i) {
-    const Pt3 p = P[i];
-    return {p.x, p.y};
-}
-Pt FrontOf(int i) {
-    const Pt3 p = P[i];
-    return {p.x, p.z};
-}
-void Put(int i, Pt p) { P[i] = {p.x, p.y}; }
-
-// A label of a design point: the offset is added in design units and the
-// sum scaled.
-FreeLabel Tag(const Pt& at, double dx, double dy, const char* text) { return {at + Pt{dx, dy}, 0, 0, text}; }
-FreeLabel Tag(int i, double dx, double dy, const char* text) { return Tag(PlanOf(i), dx, dy, text); }
-FreeLabel FrontTag(int i, double dx, double dy, const char* text) { return Tag(FrontOf(i), dx, dy, text); }
-void BarOverLabel(int i, double x1, double y, double x2) {
-    const Pt p = PlanOf(i);
-    d.Line(ThinPen(Black), Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
-}
-void ArcTo(int centre, double r, int from, int to) {
-    d.Arc(PlanOf(centre), r, r, PlanOf(from), PlanOf(to), BoxCut::AtDesignSums);
-}
+// Entry i set to a point of the plan (the development lies in it).
+void Put(int i, Pt p) { P[i] = FromProjection(p, Projection::Plan, 0); }
 
 // ---------------------------------------------------------- construction
-Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    const Crossings circleCrossings = CircleMeetsCircle(a, r, b, r);
-    if (circleCrossings.count == 0) return a;
-    return {circleCrossings.a.x, circleCrossings.a.y};
-}
-Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool larger) {
-    const Crossings rimCrossings = LineMeetsCircle(centre, r, through, k);
-    if (rimCrossings.count == 0) return centre;
-    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
-}
-
 // The apothem of a face (the height of the base triangle) and the slope of
 // B'C' in the plan.
 double ApothemLength() { return P[BaseB].y - P[BaseMiddle].y; }
 double SlopeOfBC() { return d.Slope(BaseC, BaseB); }
-
-// A face is an equilateral triangle: its sides meet at FaceAngle.
-constexpr double FaceAngle = Pi / 3;
 
 // The development, then the views from it: the base a regular triangle on
 // A'C', the apex over its centroid, the apothem K'' turned about B' onto the
@@ -120,54 +89,95 @@ constexpr double FaceAngle = Pi / 3;
 // parallel to B'C', and the height the distance from S'' to that line's
 // foot on the perpendicular.
 void Construct() {
-    const double cosine = std::cos(FaceAngle), s = std::sin(FaceAngle);
-    constexpr double e = DevelopmentEdge, share = AngleMarkRadius / DevelopmentEdge;
+    // The directions of AB and of the fold at B square to it.
+    const Pt along = {std::cos(FaceAngle), std::sin(FaceAngle)}, across = {along.y, -along.x};
+    constexpr double e = DevelopmentEdge;
     Put(A, DevelopmentCorner);
-    Put(B, Pt{PlanOf(A).x + e * cosine, PlanOf(A).y + e * s});
-    Put(FarA, Pt{PlanOf(A).x + 2 * e, PlanOf(A).y});
-    Put(FarB, Pt{PlanOf(B).x + 2 * e, PlanOf(B).y});
-    Put(C, Pt{PlanOf(FarA).x - e, PlanOf(FarA).y});
-    Put(S, Pt{PlanOf(FarB).x - e, PlanOf(FarB).y});
-    Put(AngleArcStart, Pt{PlanOf(FarB).x - AngleMarkRadius, PlanOf(FarB).y});
-    d.Set(AngleArcEnd, Pt{(1 - share) * PlanOf(FarA).x + share * PlanOf(FarB).x,
-                          (1 - share) * PlanOf(FarA).y + share * PlanOf(FarB).y});
-    Put(SignOnBA, Pt{PlanOf(B).x - RightAngleSide * cosine, PlanOf(B).y - RightAngleSide * s});
-    Put(SignOnFold, Pt{PlanOf(B).x + RightAngleSide * s, PlanOf(B).y - RightAngleSide * cosine});
-    Put(SignCorner, Pt{PlanOf(SignOnFold).x - RightAngleSide * cosine, PlanOf(SignOnFold).y - RightAngleSide * s});
-    Put(SignDot, Pt{(PlanOf(SignOnBA).x + PlanOf(SignOnFold).x) / 2, (PlanOf(SignOnBA).y + PlanOf(SignOnFold).y) / 2});
+    Put(B, d.Stored(A) + e * along);
+    Put(FarA, d.Stored(A) + Pt{2 * e, 0});
+    Put(FarB, d.Stored(B) + Pt{2 * e, 0});
+    Put(C, d.Stored(FarA) - Pt{e, 0});
+    Put(S, d.Stored(FarB) - Pt{e, 0});
+    Put(AngleArcStart, d.Stored(FarB) - Pt{AngleMarkRadius, 0});
+    d.PointAt(AngleArcEnd, FarA, FarB, AngleMarkRadius / DevelopmentEdge);
+    Put(SignOnBA, d.Stored(B) - RightAngleSide * along);
+    Put(SignOnFold, d.Stored(B) + RightAngleSide * across);
+    Put(SignCorner, d.Stored(SignOnFold) - RightAngleSide * along);
+    Put(SignDot, Midpoint(d.Stored(SignOnBA), d.Stored(SignOnFold)));
 
     P[BaseMiddle] = Pt3{BaseSideMiddle.x, BaseSideMiddle.y, FrontY};
-    P[BaseA] = Pt3{BaseSideMiddle.x - BaseEdge / 2, BaseSideMiddle.y, FrontY};
-    P[BaseC] = Pt3{BaseSideMiddle.x + BaseEdge / 2, BaseSideMiddle.y, FrontY};
-    const Pt b = CirclesMeet(PlanOf(BaseA), PlanOf(BaseC), BaseEdge);
-    P[BaseB] = Pt3{b.x, b.y, FrontY};
-    Put(Apex, Pt{PlanOf(BaseMiddle).x, (2 * PlanOf(BaseMiddle).y + PlanOf(BaseB).y) / 3});
-    Put(MiddleOfBC, Pt{(PlanOf(BaseC).x + PlanOf(BaseB).x) / 2, (PlanOf(BaseC).y + PlanOf(BaseB).y) / 2});
-    Put(ApothemEnd, Pt{2 * PlanOf(MiddleOfBC).x - PlanOf(BaseA).x, 2 * PlanOf(MiddleOfBC).y - PlanOf(BaseA).y});
+    P[BaseA] = P[BaseMiddle] - Pt3{BaseEdge / 2, 0, 0};
+    P[BaseC] = P[BaseMiddle] + Pt3{BaseEdge / 2, 0, 0};
+    const Crossings third = CircleMeetsCircle(d.Stored(BaseA), BaseEdge, d.Stored(BaseC), BaseEdge);
+    P[BaseB] = FromProjection(third.count == 0 ? d.Stored(BaseA) : third.a, Projection::Plan, FrontY);
+    Put(Apex, Pt{d.Stored(BaseMiddle).x, (2 * d.Stored(BaseMiddle).y + d.Stored(BaseB).y) / 3});  // the centroid
+    d.Midpoint(MiddleOfBC, BaseC, BaseB);
+    Put(ApothemEnd, MirrorInPoint(d.Stored(BaseA), d.Stored(MiddleOfBC)));
     const double apothem = ApothemLength(), normal = -1 / SlopeOfBC();
-    Put(PerpendicularStart,
-        OnCircleThrough(PlanOf(BaseB), apothem + PerpendicularOverhang, PlanOf(BaseB), normal, false));
-    Put(PerpendicularEnd, OnCircleThrough(PlanOf(BaseB), apothem + PerpendicularOverhang, PlanOf(BaseB), normal, true));
-    Put(TurnedApothemEnd, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(BaseB), normal, true));
-    Put(TurnedApex, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(Apex), SlopeOfBC(), false));
-    Put(HeightFoot, Meet(PlanOf(Apex), SlopeOfBC(), PlanOf(BaseB), normal));
-    P[Apex].z = FrontY -
-                std::hypot(PlanOf(TurnedApex).x - PlanOf(HeightFoot).x, PlanOf(TurnedApex).y - PlanOf(HeightFoot).y);
+    d.PointAlong(PerpendicularStart, BaseB, normal, apothem + PerpendicularOverhang, false);
+    d.PointAlong(PerpendicularEnd, BaseB, normal, apothem + PerpendicularOverhang, true);
+    d.PointAlong(TurnedApothemEnd, BaseB, normal, apothem, true);
+    const Crossings turned = LineMeetsCircle(d.Stored(BaseB), apothem, d.Stored(Apex), SlopeOfBC());
+    Put(TurnedApex, turned.count == 0 ? d.Stored(BaseB) : turned.a);
+    Put(HeightFoot, Meet(d.Stored(Apex), SlopeOfBC(), d.Stored(BaseB), normal));
+    P[Apex].z = FrontY - Distance(d.Stored(TurnedApex), d.Stored(HeightFoot));
+}
+
+// ------------------------------------------------------------------ labels
+// The names of the points in the plan and in the front, the bars over the
+// names of points turned into the plane (ends and height as offsets from the
+// point), the height h with its index; the scale of the base, at the top
+// left, and the 60-degree mark's number and degree ring beside its arc.
+const TableLabel DevelopmentNames[] = {{A, -5, -22, "A"}, {B, -5, 4, "B"}, {C, -5, -22, "C"}};
+const TableLabel ApexName[] = {{S, -5, 4, "S"}};
+const TableLabel FarNames[] = {{FarB, -5, 4, "B"}, {FarA, -5, -22, "A"}};
+const TableLabel BasePlanNames[] = {{BaseA, -20, -10, "A'"}, {BaseB, -8, 4, "B'"}, {BaseC, 8, -8, "C'"}};
+const TableLabel ApexPlanName[] = {{Apex, -6, -24, "S'"}};
+const TableLabel ApothemEndName[] = {{ApothemEnd, -5, -23, "K'"}};
+const TableLabel MiddleOfBCName[] = {{MiddleOfBC, 10, -10, "1'"}};
+const TableLabel TurnedApothemEndName[] = {{TurnedApothemEnd, 0, 9, "K''"}};
+const TableLabel TurnedApexName[] = {{TurnedApex, -15, 7, "S''"}};
+const TableLabel BaseFrontNames[] = {{BaseA, -5, 4, "A''"}, {BaseMiddle, -5, 4, "B''"}, {BaseC, -15, 4, "C''"}};
+const TableLabel ApexFrontName[] = {{Apex, -6, -22, "S''"}};
+struct Bar {
+    int at;
+    double from, to, dy;
+};
+constexpr Bar ApothemEndBar = {ApothemEnd, -5, 10, -23}, TurnedApothemEndBar = {TurnedApothemEnd, 0, 18, 9},
+              TurnedApexBar = {TurnedApex, -15, 3, 7};
+struct HeightName {
+    TableLabel h, index;
+};
+const HeightName PlanHeightName = {{TurnedApex, 0, -55, "h"}, {TurnedApex, 10, -45, "1"}};
+const HeightName FrontHeightName = {{BaseMiddle, 7, -40, "h"}, {BaseMiddle, 17, -30, "1"}};
+constexpr Pt ScaleNoteAt = {20, 20};
+constexpr Pt AngleNumberOffset = {-AngleMarkRadius - 20, -22}, DegreeRingOffset = {-AngleMarkRadius - 1, -19};
+constexpr double DegreeRingRadius = 2.5;
+
+void Names(const View& view, std::span<const TableLabel> names) { view.Labels(20, Times, Italic, names); }
+void BarOver(const Bar& bar) { d.LabelBar(bar.at, bar.from, bar.to, bar.dy); }
+void Height(const View& view, const HeightName& name) {
+    view.Labels(22, Times, Italic, {name.h});
+    view.Labels(15, Times, Regular, {name.index});
+}
+void VertexDots(const View& view, std::initializer_list<int> points) {
+    view.Dots(VertexPen, ColorBrush(White), points);
 }
 
 // ------------------------------------------------------------- the steps
 void Development() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Path({A, B, FarB, FarA, A});
     d.Line(B, FarA);
-    Select(ThinPen(Black));
+    Select(MarkPen);
     Select(ColorBrush(Black));
-    ArcTo(FarB, AngleMarkRadius, AngleArcEnd, AngleArcStart);
+    d.Arc(d.Stored(FarB), AngleMarkRadius, AngleMarkRadius, d.Stored(AngleArcEnd), d.Stored(AngleArcStart),
+          BoxCut::AtDesignSums);
     d.Path({SignOnBA, SignCorner, SignOnFold});
-    d.Dots({PlanOf(SignDot)}, 2);
+    d.Dots({SignDot}, 2);
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Regular, {Tag(FarB, -AngleMarkRadius - 20, -22, "60")});
-    d.Circle(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
+    d.Labels(17, Times, Regular, {FreeLabel{d.Stored(FarB) + AngleNumberOffset, 0, 0, "60"}});
+    d.Circle(d.Stored(FarB) + DegreeRingOffset, DegreeRingRadius);
 }
 
 void Given() {
@@ -183,97 +193,95 @@ void ApexImages() {
 }
 
 void FoldLines() {
-    d.Path(DashDotDotPen(Black), {B, C, S, FarA});
+    d.Path(FoldPen, {B, C, S, FarA});
     d.Dots(ThinPen(Red), ColorBrush(Red), {C, S}, 2);
 }
 
 void VerticesAB() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    d.Labels(20, Times, Italic, {Tag(A, -5, -22, "A"), Tag(B, -5, 4, "B"), Tag(C, -5, -22, "C")});
+    VertexDots(d, {A, B});
+    Names(d, DevelopmentNames);
 }
 
 void ApexS() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FarA, FarB});
-    d.Labels(20, Times, Italic, {Tag(S, -5, 4, "S")});
+    VertexDots(d, {FarA, FarB});
+    Names(d, ApexName);
 }
 
-void NamesAB() { d.Labels(20, Times, Italic, {Tag(FarB, -5, 4, "B"), Tag(FarA, -5, -22, "A")}); }
+void NamesAB() { Names(d, FarNames); }
 
 void BaseTriangle() {
-    d.Path(ThickPen(DarkBlue), {BaseA, BaseC, BaseB, BaseA});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseB});
-    d.Labels(20, Times, Italic, {Tag(BaseA, -20, -10, "A'"), Tag(BaseB, -8, 4, "B'"), Tag(BaseC, 8, -8, "C'")});
-    d.Labels(23, Times, Regular, {Tag(Pt{20, 20}, 0, 0, "1 : 1.5")});
+    d.Path(OutlinePen, {BaseA, BaseC, BaseB, BaseA});
+    VertexDots(d, {BaseA, BaseC, BaseB});
+    Names(d, BasePlanNames);
+    d.Labels(23, Times, Regular, {FreeLabel{ScaleNoteAt, 0, 0, "1 : 1.5"}});
 }
 
 void LateralEdgesInPlan() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (int i : {BaseA, BaseC, BaseB}) d.Line(i, Apex);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseB, Apex});
-    d.Labels(20, Times, Italic, {Tag(Apex, -6, -24, "S'")});
+    VertexDots(d, {BaseA, BaseC, BaseB, Apex});
+    Names(d, ApexPlanName);
     Text11_13Page3();
 }
 
 void ApothemOfFace() {
-    Select(ThickPen(Teal));
+    Select(ApothemPen);
     d.Line(Apex, MiddleOfBC);
     d.Line(MiddleOfBC, ApothemEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Apex, ApothemEnd, MiddleOfBC});
-    BarOverLabel(ApothemEnd, -5, -23, 10);
-    d.Labels(20, Times, Italic, {Tag(ApothemEnd, -5, -23, "K'")});
-    d.Labels(16, Times, Regular, {Tag(MiddleOfBC, 10, -10, "1'")});
+    VertexDots(d, {Apex, ApothemEnd, MiddleOfBC});
+    BarOver(ApothemEndBar);
+    Names(d, ApothemEndName);
+    d.Labels(16, Times, Regular, MiddleOfBCName);
 }
 
 void PerpendicularToBC() {
-    d.Line(ThinPen(Black), PerpendicularStart, PerpendicularEnd);
-    d.Line(ThickPen(Green), ApothemEnd, TurnedApothemEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseB, TurnedApothemEnd, ApothemEnd});
-    BarOverLabel(TurnedApothemEnd, 0, 9, 18);
-    d.Labels(20, Times, Italic, {Tag(TurnedApothemEnd, 0, 9, "K''")});
+    d.Line(MarkPen, PerpendicularStart, PerpendicularEnd);
+    d.Line(TurningPen, ApothemEnd, TurnedApothemEnd);
+    VertexDots(d, {BaseB, TurnedApothemEnd, ApothemEnd});
+    BarOver(TurnedApothemEndBar);
+    Names(d, TurnedApothemEndName);
 }
 
 void ApothemTurned() {
-    Select(ThickPen(Teal));
-    ArcTo(BaseB, ApothemLength(), TurnedApex, TurnedApothemEnd);
-    d.Line(ThickPen(Green), Apex, TurnedApex);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex, TurnedApothemEnd});
-    BarOverLabel(TurnedApex, -15, 7, 3);
-    d.Labels(20, Times, Italic, {Tag(TurnedApex, -15, 7, "S''")});
+    Select(ApothemPen);
+    d.Arc(d.Stored(BaseB), ApothemLength(), ApothemLength(), d.Stored(TurnedApex), d.Stored(TurnedApothemEnd),
+          BoxCut::AtDesignSums);
+    d.Line(TurningPen, Apex, TurnedApex);
+    VertexDots(d, {TurnedApex, Apex, TurnedApothemEnd});
+    BarOver(TurnedApexBar);
+    Names(d, TurnedApexName);
 }
 
 void FootOfHeight() {
-    d.Line(ThickPen(White), Apex, TurnedApex);
-    d.Line(ThickPen(Green), Apex, HeightFoot);
-    d.Line(ThickPen(Red), HeightFoot, TurnedApex);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex});
-    d.Labels(22, Times, Italic, {Tag(TurnedApex, 0, -55, "h")});
-    d.Labels(15, Times, Regular, {Tag(TurnedApex, 10, -45, "1")});
+    d.Line(ErasingPen, Apex, TurnedApex);
+    d.Line(TurningPen, Apex, HeightFoot);
+    d.Line(HeightPen, HeightFoot, TurnedApex);
+    VertexDots(d, {TurnedApex, Apex});
+    Height(d, PlanHeightName);
 }
 
 // B' stands over the middle of A'C', so the front view shows B'' there.
 void FrontOfBase() {
-    front.Line(ThickPen(DarkBlue), BaseA, BaseC);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseMiddle});
-    front.Labels(20, Times, Italic,
-                 {FrontTag(BaseA, -5, 4, "A''"), FrontTag(BaseMiddle, -5, 4, "B''"), FrontTag(BaseC, -15, 4, "C''")});
+    front.Line(OutlinePen, BaseA, BaseC);
+    VertexDots(front, {BaseA, BaseC, BaseMiddle});
+    Names(front, BaseFrontNames);
 }
 
 void HeightInFront() {
-    front.Line(ThickPen(Red), BaseMiddle, Apex);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseMiddle});
-    front.Labels(22, Times, Italic, {FrontTag(BaseMiddle, 7, -40, "h")});
-    front.Labels(15, Times, Regular, {FrontTag(BaseMiddle, 17, -30, "1")});
+    front.Line(HeightPen, BaseMiddle, Apex);
+    VertexDots(front, {BaseMiddle});
+    Height(front, FrontHeightName);
 }
 
 void FrontEdges() {
-    front.Path(ThickPen(DarkBlue), {BaseA, Apex, BaseC});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, Apex});
-    front.Labels(20, Times, Italic, {FrontTag(Apex, -6, -22, "S''")});
+    front.Path(OutlinePen, {BaseA, Apex, BaseC});
+    VertexDots(front, {BaseA, BaseC, Apex});
+    Names(front, ApexFrontName);
 }
 
 void ThirdFrontEdge() {
-    front.Line(ThickPen(DarkBlue), BaseMiddle, Apex);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Apex, BaseMiddle});
+    front.Line(OutlinePen, BaseMiddle, Apex);
+    VertexDots(front, {Apex, BaseMiddle});
 }
 
 // clang-format off
@@ -335,7 +343,7 @@ const TextLine Page3Lines[] = {
     {430, 310, "положение вершины S, совмещённой с пл."},
 };
 const PageDescription Page3 = {.height = Body11,
-                               .colour = RemarkRed,
+                               .colour = FirebrickText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

@@ -213,8 +213,6 @@ void StrokesAlong(const View& view, Pt p, Pt q, int n) {
     }
 }
 void StrokesAlong(const View& view, int i, int j, int n) { StrokesAlong(view, view.Stored(i), view.Stored(j), n); }
-// The compass's arcs are struck a unit wide of the point they start from.
-constexpr double CompassClearance = 1;
 // The centre lines and the base line run on this far past the form; the
 // development's axis runs on past C further.
 constexpr double CentreLineRunOn = 10, DevelopmentAxisRunOn = 20;
@@ -225,27 +223,69 @@ void AxisAbc() {
                      Pt{P[Edge(EdgeC)].x + DevelopmentAxisRunOn, DevelopmentAxisY});
 }
 void TriangleAbc() { development.Path(ThickPen(DarkBlue), {DevelopedA, DevelopedB, Edge(EdgeC), DevelopedA}); }
-// The triangles about apex from the developed edge's points from..to, in
-// the pen in force.
-void Fan(int from, int to, int apex) {
+// The triangles about apex from the developed edge's points from..to: in
+// the outline's pen once a fan is done, in the highlight's while it grows.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), HighlightPen = ThickPen(Red);
+void Fan(Pen pen, int from, int to, int apex) {
+    Select(pen);
     for (int k = from; k <= to; ++k) {
         development.Line(apex, Edge(k));
         development.Line(Edge(k - 1), Edge(k));
     }
 }
-void FirstHighlight() {
-    Select(ThickPen(Red));
-    plan.Arc(plan.Stored(Centre), CircleRadius, 0, UprightSlope, SecondToFirst);
-    plan.Line(A, C);
-    plan.Line(A, Front);
-    front.Path({A, C, Front, A});
-}
-void SecondHighlight() {
-    Select(ThickPen(Red));
-    front.Path({D, Front, F, D});
-    plan.Line(D, Front);
-    plan.Line(D, F);
-    plan.Arc(plan.Stored(Centre), CircleRadius, UprightSlope, 0, FirstToFirst);
+// A conical piece: its apex on the rectangle, its generators' ends on the
+// circle and its end generators' ends, the arc of the circle between them
+// (its bounding slopes from the centre, and which of their ends), its apex
+// and its first edge point developed.  About A, the last generator's right
+// triangle stands raised and the compass's circle about the edge point
+// before is widened a unit; about D, that circle is moved a unit down and
+// right of it.
+struct ConePiece {
+    int apex;
+    PointFamily generators;
+    int firstEnd, lastEnd;
+    double arcFrom, arcTo;
+    ArcEnds arcEnds;
+    int developedApex, firstEdge;
+    bool raisesLast;
+    double compassWiden;
+    Pt compassOffset;
+};
+// The compass's arcs are struck a unit wide of the point they start from.
+constexpr double CompassClearance = 1;
+constexpr ConePiece PieceAboutA = {.apex = A,
+                                   .generators = AboutA,
+                                   .firstEnd = C,
+                                   .lastEnd = Front,
+                                   .arcFrom = 0,
+                                   .arcTo = UprightSlope,
+                                   .arcEnds = SecondToFirst,
+                                   .developedApex = DevelopedA,
+                                   .firstEdge = EdgeC,
+                                   .raisesLast = true,
+                                   .compassWiden = CompassClearance,
+                                   .compassOffset = {0, 0}};
+constexpr ConePiece PieceAboutD = {.apex = D,
+                                   .generators = AboutD,
+                                   .firstEnd = Front,
+                                   .lastEnd = F,
+                                   .arcFrom = UprightSlope,
+                                   .arcTo = 0,
+                                   .arcEnds = FirstToFirst,
+                                   .developedApex = DevelopedD,
+                                   .firstEdge = EdgeFront,
+                                   .raisesLast = false,
+                                   .compassWiden = 0,
+                                   .compassOffset = {CompassClearance, CompassClearance}};
+// The piece in red in both views: its end generators, its arc, and the
+// triangle of its apex and their ends in the front.
+template <const ConePiece& Piece>
+void Highlight() {
+    Select(HighlightPen);
+    plan.Arc(plan.Stored(Centre), CircleRadius, Piece.arcFrom, Piece.arcTo, Piece.arcEnds);
+    plan.Line(Piece.apex, Piece.firstEnd);
+    plan.Line(Piece.apex, Piece.lastEnd);
+    front.Path({Piece.apex, Piece.firstEnd, Piece.lastEnd, Piece.apex});
 }
 // The divisions of a conical piece's arc between its end generators, in
 // plan and front.
@@ -258,9 +298,11 @@ void DivisionDots(PointFamily cone) {
 // The right triangle of the last generator about A stands 40 units higher,
 // clear of the three before it.
 constexpr double LastTriangleRaise = -40;
-constexpr double LegOffsetOf(int generator) { return generator == GeneratorsOfCone - 1 ? LastTriangleRaise : 0; }
-// The height line H at the left edge (moved by off), its name two fifths of
-// the way up.
+constexpr double LegOffsetOf(const ConePiece& piece, int generator) {
+    return piece.raisesLast && generator == GeneratorsOfCone - 1 ? LastTriangleRaise : 0;
+}
+// The height line H at the left edge (moved by off), its name three fifths
+// of the way up.
 constexpr double HeightLabelShare = 0.6;
 void LineH(double off) {
     Select(ThickPen(Purple));
@@ -394,7 +436,7 @@ void FirstFaceDone() {
 }
 
 void FirstConeHighlighted() {
-    FirstHighlight();
+    Highlight<PieceAboutA>();
     Text11_16Page4();
 }
 
@@ -403,34 +445,41 @@ void DivisionOfFirstArc() {
     LineH(0);
 }
 
-// The group drawn once per generator about A (StepRepeat: which one).
+// The group drawn once per generator of a conical piece (StepRepeat: which
+// one): its plan length laid off as the right triangle's leg, the
+// hypotenuse its true length, and the developed point where the compass's
+// circle about the edge point before meets the true length from the apex.
+template <const ConePiece& Piece>
 void PlanLengthOfGenerator() {
     const int k = StepRepeat();
-    const double planLength = PlanLength(A, AboutA(k)), off = LegOffsetOf(k);
+    const int end = Piece.generators(k);
+    const double planLength = PlanLength(Piece.apex, end), off = LegOffsetOf(Piece, k);
     Leg(planLength, off);
     Select(ThickPen(Teal));
-    plan.Line(A, AboutA(k));
-    HollowDotAt(plan, AboutA(k));
+    plan.Line(Piece.apex, end);
+    HollowDotAt(plan, end);
     StrokesAlong(front, LegStart(off), LegEnd(planLength, off), 1);
-    StrokesAlong(plan, A, AboutA(k), 1);
+    StrokesAlong(plan, Piece.apex, end, 1);
 }
 
+template <const ConePiece& Piece>
 void HypotenuseOfGenerator() {
     const int k = StepRepeat();
-    Hypotenuse(PlanLength(A, AboutA(k)), LegOffsetOf(k));
+    Hypotenuse(PlanLength(Piece.apex, Piece.generators(k)), LegOffsetOf(Piece, k));
 }
 
+template <const ConePiece& Piece>
 void DevelopedPoint() {
     const int k = StepRepeat();
-    const double off = LegOffsetOf(k);
-    const int before = Edge(EdgeC + k), developed = Edge(EdgeC + k + 1);
+    const double off = LegOffsetOf(Piece, k);
+    const int before = Edge(Piece.firstEdge + k), developed = Edge(Piece.firstEdge + k + 1);
     Select(EmeraldPen);
-    development.Circle(development.Stored(before), ArcStep + CompassClearance);
-    Select(ThickPen(Red));
-    development.Line(DevelopedA, developed);
+    development.Circle(development.Stored(before) + Piece.compassOffset, ArcStep + Piece.compassWiden);
+    Select(HighlightPen);
+    development.Line(Piece.developedApex, developed);
     development.Line(before, developed);
-    StrokesAlong(front, HypotenuseFoot(off), LegEnd(PlanLength(A, AboutA(k)), off), 2);
-    StrokesAlong(development, DevelopedA, developed, 2);
+    StrokesAlong(front, HypotenuseFoot(off), LegEnd(PlanLength(Piece.apex, Piece.generators(k)), off), 2);
+    StrokesAlong(development, Piece.developedApex, developed, 2);
 }
 
 // The drawing again with the generators developed so far; the height line
@@ -440,10 +489,10 @@ void NextGeneratorOfFirstCone() {
     RedrawViews();
     TriangleAbc();
     AxisAbc();
-    FirstHighlight();
-    Fan(EdgeC + 1, EdgeC + k + 1, DevelopedA);
+    Highlight<PieceAboutA>();
+    Fan(HighlightPen, EdgeC + 1, EdgeC + k + 1, DevelopedA);
     DivisionDots(AboutA);
-    if (k < GeneratorsOfCone - 1) LineH(LegOffsetOf(k + 1));
+    if (k < GeneratorsOfCone - 1) LineH(LegOffsetOf(PieceAboutA, k + 1));
     Text11_16Page1();
     Text11_16Page4();
 }
@@ -452,7 +501,7 @@ void FirstFanDone() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(EdgeC + 1, EdgeFront, DevelopedA);
+    Fan(OutlinePen, EdgeC + 1, EdgeFront, DevelopedA);
     Text11_16Page1();
     Text11_16Page4();
 }
@@ -499,12 +548,12 @@ void PointD() {
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
-// lines A-D and D-front, in the axis pen AxisAbc leaves.
+// lines A-D and D-front, in the outline's pen.
 void FirstFan() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(EdgeC + 1, EdgeFront, DevelopedA);
+    Fan(OutlinePen, EdgeC + 1, EdgeFront, DevelopedA);
     development.Line(DevelopedA, DevelopedD);
     development.Line(DevelopedD, Edge(EdgeFront));
 }
@@ -519,44 +568,16 @@ void DivisionOfSecondArc() {
     LineH(0);
 }
 
-// The group drawn once per generator about D (StepRepeat: which one).
-void PlanLengthOfSecondGenerator() {
-    const int k = StepRepeat();
-    const double planLength = PlanLength(D, AboutD(k));
-    Leg(planLength, 0);
-    Select(ThickPen(Teal));
-    plan.Line(D, AboutD(k));
-    HollowDotAt(plan, AboutD(k));
-    StrokesAlong(front, LegStart(0), LegEnd(planLength, 0), 1);
-    StrokesAlong(plan, D, AboutD(k), 1);
-}
-
-void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength(D, AboutD(StepRepeat())), 0); }
-
-// The compass's circle about the edge point before is drawn a unit down and
-// right of it.
-constexpr Pt SecondCompassOffset = {CompassClearance, CompassClearance};
-void SecondDevelopedPoint() {
-    const int k = StepRepeat();
-    const int before = Edge(EdgeFront + k), developed = Edge(EdgeFront + k + 1);
-    Select(EmeraldPen);
-    development.Circle(development.Stored(before) + SecondCompassOffset, ArcStep);
-    Select(ThickPen(Red));
-    development.Line(DevelopedD, developed);
-    development.Line(before, developed);
-    StrokesAlong(front, HypotenuseFoot(0), LegEnd(PlanLength(D, AboutD(k)), 0), 2);
-    StrokesAlong(development, DevelopedD, developed, 2);
-}
-
 void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
+    Select(OutlinePen);
     development.Line(DevelopedA, DevelopedD);
     development.Line(DevelopedD, Edge(EdgeFront));
-    Fan(EdgeC + 1, EdgeFront, DevelopedA);
+    Fan(OutlinePen, EdgeC + 1, EdgeFront, DevelopedA);
     AxisAbc();
-    SecondHighlight();
-    Fan(EdgeFront + 1, EdgeFront + StepRepeat() + 1, DevelopedD);
+    Highlight<PieceAboutD>();
+    Fan(HighlightPen, EdgeFront + 1, EdgeFront + StepRepeat() + 1, DevelopedD);
     DivisionDots(AboutD);
     LineH(0);
     Text11_16Page1();
@@ -565,7 +586,7 @@ void NextGeneratorOfSecondCone() {
 
 void SecondFanDone() {
     FirstFan();
-    Fan(EdgeFront + 1, EdgeF, DevelopedD);
+    Fan(OutlinePen, EdgeFront + 1, EdgeF, DevelopedD);
     Select(ThickPen(Red));
     plan.Path({E, D, F, E});
     front.Line(D, F);
@@ -622,14 +643,14 @@ constexpr StepRoutine Opening[] = {
     Given,   LinksOfSides,      CircleAndLinks, FaceABCInViews,       DevelopmentStart,
     PointP0, TriangleDeveloped, FirstFaceDone,  FirstConeHighlighted, DivisionOfFirstArc,
 };
-constexpr StepRoutine EachGeneratorAboutA[] = {PlanLengthOfGenerator, HypotenuseOfGenerator, DevelopedPoint,
-                                               NextGeneratorOfFirstCone};
+constexpr StepRoutine EachGeneratorAboutA[] = {PlanLengthOfGenerator<PieceAboutA>, HypotenuseOfGenerator<PieceAboutA>,
+                                               DevelopedPoint<PieceAboutA>, NextGeneratorOfFirstCone};
 constexpr StepRoutine FrontFace[] = {
-    FirstFanDone, MiddleFace,    PlanLengthOfEdgeD, HypotenuseOfEdgeD,
-    PointD,       FirstFanAgain, SecondHighlight,   DivisionOfSecondArc,
+    FirstFanDone, MiddleFace,    PlanLengthOfEdgeD,      HypotenuseOfEdgeD,
+    PointD,       FirstFanAgain, Highlight<PieceAboutD>, DivisionOfSecondArc,
 };
-constexpr StepRoutine EachGeneratorAboutD[] = {PlanLengthOfSecondGenerator, HypotenuseOfSecondGenerator,
-                                               SecondDevelopedPoint, NextGeneratorOfSecondCone};
+constexpr StepRoutine EachGeneratorAboutD[] = {PlanLengthOfGenerator<PieceAboutD>, HypotenuseOfGenerator<PieceAboutD>,
+                                               DevelopedPoint<PieceAboutD>, NextGeneratorOfSecondCone};
 constexpr StepRoutine Closing[] = {SecondFanDone, PointE, AxisOfLastFace, Development};
 constexpr auto ThroughFrontFace = StepsWithRepeatedGroup<GeneratorsOfCone>(Opening, EachGeneratorAboutA, FrontFace);
 constexpr auto Steps = StepsWithRepeatedGroup<GeneratorsOfCone>(ThroughFrontFace, EachGeneratorAboutD, Closing);
