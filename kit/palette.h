@@ -290,6 +290,7 @@ constexpr TextColour OrchidText = 12477620;       // orchid (180, 100, 190)
 constexpr TextColour SalmonText = 0x7878d2;       // salmon (210, 120, 120)
 constexpr TextColour PurpleText = 0x800080;       // purple (128, 0, 128), 8388736
 constexpr TextColour CarmineText = 180;           // (180, 0, 0)
+constexpr TextColour DarkNavyText = 0x640000;     // (0, 0, 100)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);
