@@ -66,12 +66,10 @@ void Construct() {
     // f through A, and C'' from its point 1 on BC.
     const double sigmaFront = SigmaFront(), normal = -1 / sigmaFront;
     front.Meet(FFoot, S0, sigmaFront, A, -1 / sigmaFront);
-    P[FEnd].x = P[C].x;
-    P[FEnd].z = P[A].z - (P[C].x - P[A].x) / sigmaFront;
-    P[One].x = (P[A].y - P[B].y) / plan.Slope(B, C) + P[B].x;
-    P[One].y = P[A].y;
-    P[One].z = P[A].z - (P[One].x - P[A].x) / sigmaFront;
-    P[C].z = (P[C].x - P[B].x) * front.Slope(B, One) + P[B].z;
+    front.PointAtX(FEnd, A, normal, P[C].x);
+    plan.Set(One, PointAtY(plan.Stored(B), plan.Slope(B, C), P[A].y));
+    front.PointAtX(One, A, normal, P[One].x);
+    front.PointAtX(C, B, front.Slope(B, One), P[C].x);
     // Π4: links ⊥ X1, the depths below C' carried along them.
     front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / sigmaFront, X1PastF, LargerX));
     P[Axis1].y = P[Axis1].z;
@@ -109,15 +107,11 @@ void Construct() {
     // 2'' at O₅'s distance from X2, a'' ∥ Σ'' through it; 2' at the depth
     // read on Π4; 3 on a'' and on the axis X.
     plan.Meet(TwoFoot, Two4, normal, Axis1, sigmaFront);
-    const Pt twoFront = PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
-    P[Two].x = twoFront.x;
-    P[Two].z = twoFront.y;
+    front.Set(Two, PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX));
     front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, ALineReach, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, ALineReach, LargerX));
     P[Two].y = P[C].y + Distance(plan, TwoFoot, Two4);
-    const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
-    P[Three].x = threeFront.x;
-    P[Three].z = threeFront.y;
+    front.Set(Three, Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), normal));
     P[Three].y = P[C].y;
     plan.PointAt(A1End, Three, Two, A1Reach);
 }
@@ -221,8 +215,8 @@ void ViewOnPi4() {
 void NewAxisX2() {
     Select(SignPen);
     front.Line(Pt{X2From, X2Y}, Pt{X2To, X2Y});
-    front.Labels(20, Times, Regular, {{{408, 362}, 0, 0, "X"}});
-    front.Labels(15, Times, Regular, {{{423, 372}, 0, 0, "2"}});
+    front.Labels(20, Times, Regular, {{{X2From, X2Y}, 8, 2, "X"}});
+    front.Labels(15, Times, Regular, {{{X2From, X2Y}, 23, 12, "2"}});
 }
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
