@@ -137,7 +137,7 @@ void Given() {
 
 void SegmentAB() {
     f.Line(ThickPen(Teal), A, B);
-    h.Line(A, B);
+    h.Line(ThickPen(Teal), A, B);
     Select(ThinPen(DarkBlue));
     f.Dots({f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
     Text14_31Page2();

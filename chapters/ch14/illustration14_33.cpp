@@ -167,7 +167,7 @@ void PointA() {
 
 void LineD() {
     f.Line(ThickPen(Purple), A, DFrontEnd);
-    h.Line(A, DPlanEnd);
+    h.Line(ThickPen(Purple), A, DPlanEnd);
     Select(ThinPen(Red));
     f.Dots({f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
@@ -190,9 +190,8 @@ void PointOnePlan() {
 }
 
 void PointTwoFront() {
-    Select(GivenPen);
-    f.Line(LineMEnd, Two);
-    f.Line(LineNEnd, Two);
+    f.Line(GivenPen, LineMEnd, Two);
+    f.Line(GivenPen, LineNEnd, Two);
     Select(ThinPen(Red));
     f.Dots({Two});
     f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
@@ -224,7 +223,7 @@ void PointNFront() {
 
 void LineB() {
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
-    h.Line(BPlanStart, BPlanEnd);
+    h.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));
     h.Dots({h.Stored(N), f.Stored(N)});
     f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});

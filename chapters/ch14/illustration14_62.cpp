@@ -122,10 +122,9 @@ void Given() {
     Construct();
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
     front.Line(GivenPen, S0, S1);
-    Select(LinkPen);
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
-    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
+    plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -144,9 +143,8 @@ void TrianglePlan() {
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
 void FrontalThroughA() {
     const double sigmaFront = SigmaFront();
-    Select(FrontalPen);
-    plan.Line(plan.Stored(A), Pt{P[C].x + FPastC, P[A].y});
-    front.Line(FEnd, FFoot);
+    plan.Line(FrontalPen, plan.Stored(A), Pt{P[C].x + FPastC, P[A].y});
+    front.Line(FrontalPen, FEnd, FFoot);
     front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / sigmaFront, sigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A, One});
@@ -156,8 +154,7 @@ void FrontalThroughA() {
 }
 
 void PointOneFront() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, One);
+    TwoViewLink(LinkPen, plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
     front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
@@ -166,8 +163,7 @@ void PointOneFront() {
 // C'' on B''1''.
 void FrontOfC() {
     front.Line(GivenPen, B, C);
-    Select(LinkPen);
-    LineBetweenViews(plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
+    LineBetweenViews(LinkPen, plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -180,9 +176,8 @@ void TriangleFront() {
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void NewAxisX1() {
-    Select(SignPen);
-    plan.Line(Pt{AxisStartX, P[C].y}, Pt{P[C].x + AxisPastC, P[C].y});
-    plan.Line(X1Lo, X1Hi);
+    plan.Line(SignPen, Pt{AxisStartX, P[C].y}, Pt{P[C].x + AxisPastC, P[C].y});
+    plan.Line(SignPen, X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     plan.Dots(DotPen, NoBrush, {C});
     plan.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -5, -22, "X"}});
@@ -191,14 +186,12 @@ void NewAxisX1() {
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
 void ViewOnPi4() {
-    Select(LinkPen);
-    LineBetweenViews(front, B, plan, B4Foot);
-    LineBetweenViews(front, C, plan, C4);
-    Select(DepthPen);
-    plan.Line(A4Foot, A4);
-    plan.Line(B4Foot, B4);
-    plan.Line(plan.Stored(A), Pt{P[A].x, P[C].y});
-    plan.Line(plan.Stored(B), Pt{P[B].x, P[C].y});
+    LineBetweenViews(LinkPen, front, B, plan, B4Foot);
+    LineBetweenViews(LinkPen, front, C, plan, C4);
+    plan.Line(DepthPen, A4Foot, A4);
+    plan.Line(DepthPen, B4Foot, B4);
+    plan.Line(DepthPen, plan.Stored(A), Pt{P[A].x, P[C].y});
+    plan.Line(DepthPen, plan.Stored(B), Pt{P[B].x, P[C].y});
     plan.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
@@ -213,8 +206,7 @@ void ViewOnPi4() {
 }
 
 void NewAxisX2() {
-    Select(SignPen);
-    front.Line(Pt{X2From, X2Y}, Pt{X2To, X2Y});
+    front.Line(SignPen, Pt{X2From, X2Y}, Pt{X2To, X2Y});
     front.Labels(20, Times, Regular, {{{X2From, X2Y}, 8, 2, "X"}});
     front.Labels(15, Times, Regular, {{{X2From, X2Y}, 23, 12, "2"}});
 }
@@ -222,8 +214,7 @@ void NewAxisX2() {
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
-    Select(LinkPen);
-    for (int p : {C5, A5, B5}) LineBetweenViews(front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
+    for (int p : {C5, A5, B5}) LineBetweenViews(LinkPen, front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
     Select(DotPen);
     for (int p : {C5, A5, B5}) front.Dot(Pt{P[p].x, X2Y});
     plan.Dots({C5, A5, B5});
@@ -254,9 +245,8 @@ void CircumcentreO5() {
     }
     for (int t : {BaTickB, BaTickA}) plan.Tick(t, -3, -7, 3, 7);
     plan.LabelBar(O5, 10, 28, -9);
-    Select(RedBisectorPen);
-    plan.Line(MidCA, CaBisectorEnd);
-    plan.Line(MidBA, BaBisectorEnd);
+    plan.Line(RedBisectorPen, MidCA, CaBisectorEnd);
+    plan.Line(RedBisectorPen, MidBA, BaBisectorEnd);
     plan.Dot(O5, Teal);
     plan.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }
@@ -288,8 +278,7 @@ void LineAOnPi4() {
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
 void LineAFront() {
-    Select(LinkPen);
-    LineBetweenViews(plan, Two4, front, Two);
+    LineBetweenViews(LinkPen, plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots({Two4});
@@ -299,8 +288,7 @@ void LineAFront() {
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, Two);
+    TwoViewLink(LinkPen, front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots({Two});
     plan.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});

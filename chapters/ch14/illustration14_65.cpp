@@ -143,13 +143,11 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.65  Доопределить  прямую");
-    Select(LinkPen);
-    TwoViewLink(plan, front, PA);
-    TwoViewLink(plan, front, PB);
-    front.Line(front.Stored(A4), Pt{P[A4].x, P[A4].z + AStartLinkDrop});
-    Select(GivenPen);
-    plan.Line(S2, S3);
-    front.Line(A4, A5);
+    TwoViewLink(LinkPen, plan, front, PA);
+    TwoViewLink(LinkPen, plan, front, PB);
+    front.Line(LinkPen, front.Stored(A4), Pt{P[A4].x, P[A4].z + AStartLinkDrop});
+    plan.Line(GivenPen, S2, S3);
+    front.Line(GivenPen, A4, A5);
     front.Dots(DotPen, NoBrush, {PA});
     plan.Dots({PA});
     front.Dots({PB});
@@ -165,9 +163,8 @@ void Given() {
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
 void LineOfSigmaA1() {
     front.WhiteBox({Pt{TextColumnX, 0}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    Select(LinkPen);
-    LineBetweenViews(front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
-    TwoViewLink(front, plan, A6);
+    LineBetweenViews(LinkPen, front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
+    TwoViewLink(LinkPen, front, plan, A6);
     front.Dots(DotPen, NoBrush, {A6});
     plan.Dots({A6, A4});
     plan.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
@@ -181,9 +178,8 @@ void LineOfSigmaA1() {
 // The axis X and the new axis X1 ∥ a''.
 void NewAxisX1() {
     const double axisY = AxisY();
-    Select(SignPen);
-    plan.Line(X1Lo, X1Hi);
-    front.Line(Pt{AxisStartX, axisY}, Pt{P[A5].x + AxisPastA, axisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
+    front.Line(SignPen, Pt{AxisStartX, axisY}, Pt{P[A5].x + AxisPastA, axisY});
     front.Labels(20, Times, Regular, {{{15, axisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 10, -15, "X"}});
     plan.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
@@ -192,8 +188,7 @@ void NewAxisX1() {
 // The view on Π4: the depths below X laid off beyond X1.
 void ViewOnPi4() {
     const double axisY = AxisY();
-    Select(LinkPen);
-    for (const auto& m : MovesToPi4) LineBetweenViews(front, m.point, plan, m.foot);
+    for (const auto& m : MovesToPi4) LineBetweenViews(LinkPen, front, m.point, plan, m.foot);
     Select(DepthPen);
     for (const auto& m : MovesToPi4) {
         LineBetweenViews(plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
@@ -222,14 +217,12 @@ void NewAxisX2() {
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
 void ViewOnPi5() {
-    Select(LinkPen);
-    plan.Line(NewA, FootA2);
-    plan.Line(NewB, FootB2);
-    Select(FrontDepthPen);
-    plan.Line(FootA2, A5v);
-    plan.Line(FootB2, B5v);
-    LineBetweenViews(front, PA, plan, FootA);
-    LineBetweenViews(front, PB, plan, FootB);
+    plan.Line(LinkPen, NewA, FootA2);
+    plan.Line(LinkPen, NewB, FootB2);
+    plan.Line(FrontDepthPen, FootA2, A5v);
+    plan.Line(FrontDepthPen, FootB2, B5v);
+    LineBetweenViews(FrontDepthPen, front, PA, plan, FootA);
+    LineBetweenViews(FrontDepthPen, front, PB, plan, FootB);
     plan.Dots(DotPen, NoBrush, {NewA, NewB});
     front.Dots({PA, PB});
     plan.Dots({A5v, B5v});
@@ -280,9 +273,8 @@ void AnswerOnPi5() {
 // ā' on Π4 through ā'' parallel to ā1'.
 void AnswerOnPi4() {
     plan.Line(LinkPen, AEnd2, Answer);
-    Select(DepthPen);
-    plan.Line(New6, AEnd2);
-    plan.Line(New4, AEnd1);
+    plan.Line(DepthPen, New6, AEnd2);
+    plan.Line(DepthPen, New4, AEnd1);
     plan.Line(RedSoughtPen, AEnd1, AEnd2);
     plan.Dot(Answer, Red);
     plan.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
@@ -293,9 +285,8 @@ void AnswerOnPi4() {
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
 void AnswerPlan() {
     plan.Line(RedSoughtPen, Moved2, Moved3);
-    Select(DepthPen);
-    plan.Line(A4, Moved4);
-    plan.Line(A6, Moved6);
+    plan.Line(DepthPen, A4, Moved4);
+    plan.Line(DepthPen, A6, Moved6);
     plan.Dots(DotPen, NoBrush, {Moved4, Moved6, A4, A6});
     plan.Labels(20, Times, Italic, {{Moved2, 90, 54, "a'"}});
 }
