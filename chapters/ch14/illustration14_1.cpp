@@ -158,7 +158,7 @@ void Construct() {
     const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
     for (const auto& [vertexNew, vertex] : {std::pair{C1New, C1}, std::pair{C2New, C2}}) {
         h.Meet(vertex, vertexNew, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
-        P[vertex].z = (P[vertex].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+        f.PointAtX(vertex, LineAStart, frontSlopeA, P[vertex].x);
     }
 }
 

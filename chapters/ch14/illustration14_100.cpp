@@ -103,7 +103,7 @@ void Construct() {
     h.Set(KPlanEnd, 1.5 * P[One].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
     v.Set(K, Meet({P[K4].x, P[K4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
     const double planSlopeK = (P[A].y - P[O].y) / (P[A].x - P[One].x);
-    P[K].y = (P[K].x - P[A].x) * planSlopeK + P[A].y;
+    h.PointAtX(K, A, planSlopeK, P[K].x);
 }
 
 // ------------------------------------------------------------- steps

@@ -60,7 +60,7 @@ void Construct() {
     P[K1].z = P[A].z;
     P[K2].x = P[I1].x + (P[A].y - P[I1].y) / planSlopeN;
     P[K2].y = P[A].y;
-    P[K2].z = P[A].z - (P[K2].x - P[A].x) / frontSlopeN;
+    v.PointAtX(K2, A, -1 / frontSlopeN, P[K2].x);
     v.Set(V, Meet({P[A].x, P[A].z}, -1 / frontSlopeN, {P[I1].x, P[I1].z}, frontSlopeN));
 
     // The centre O where 1''2'' meets n''; the true radius OA by its right

@@ -102,7 +102,7 @@ void Construct() {
     h.Set(HEnd, hEnds.b);
     P[Two].x = P[N].x - LineReach;
     P[Two].z = P[N].z;
-    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();  // on h', perpendicular to A'C'
+    h.PointAtX(Two, N, -1 / PlanSlopeAC(), P[Two].x);  // on h', perpendicular to A'C'
     f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
     h.PointAtX(Three, One, h.Slope(One, Two), P[Three].x);
     h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));

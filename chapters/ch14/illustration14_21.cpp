@@ -166,7 +166,7 @@ void Construct() {
     h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
     P[One].z = P[M].z;
     h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
-    P[Two].z = P[M].z - (P[Two].x - P[M].x) / frontSlopeAB;  // on f'', perpendicular to A''B''
+    f.PointAtX(Two, M, -1 / frontSlopeAB, P[Two].x);  // on f'', perpendicular to A''B''
     const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
     f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
     h.PointAtX(C, A, planSlopeS1, P[C].x);

@@ -167,7 +167,7 @@ void Construct() {
     h.Set(H1End, (1 + H1Beyond) * P[H1OnH].x - H1Beyond * P[A].x, (1 + H1Beyond) * P[H1OnH].y - H1Beyond * P[A].y);
     P[F1PlanStart].x = P[Three].x;
     P[F1PlanEnd].x = P[F1PlanStart].x - LevelPast3;
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / kp;  // on h1', perpendicular to h'
+    h.PointAtX(Three, A, -1 / kp, P[Three].x);  // on h1', perpendicular to h'
     P[Three].z = P[A].z;
     h.Meet(L, K, kp, Three, h.Slope(Two, Three));
     f.PointAtX(L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'

@@ -131,7 +131,7 @@ void Construct() {
     const double kF = FrontSlopeF(), kH = PlanSlopeH();
     f.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
     P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
-    P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / kH;  // a' ⊥ h'
+    h.PointAtX(LineAPlanEnd, LineAStart, -1 / kH, P[LineAPlanEnd].x);  // a' ⊥ h'
     f.Set(A, PointAtY(f.Stored(LineAStart), kF, P[HFMeet].z));
     h.PointAtX(A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
     h.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);

@@ -109,7 +109,7 @@ void Construct() {
     P[C].y = PlanAxisY;
     f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
     f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, AxisOverhang, LargerX));
-    P[C].z = (P[C].x - P[S].x) * axisSlope + P[S].z;
+    f.PointAtX(C, S, axisSlope, P[C].x);
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
     const Crossings upperNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);

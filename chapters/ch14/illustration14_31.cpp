@@ -119,7 +119,7 @@ void Construct() {
     f.Midpoint(TickB, B, C);
     const double frontSlopeF = FrontSlopeF();
     f.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
-    P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB();  // K'
+    h.PointAtX(K, C, -1 / PlanSlopeAB(), P[K].x);         // K'
 }
 
 // -------------------------------------------------------------------- steps

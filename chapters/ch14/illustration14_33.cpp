@@ -124,15 +124,15 @@ void Construct() {
     const double frontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
     const double planSlopeD = h.Slope(DPlanEnd, A);
-    P[One].y = P[A].y + (P[One].x - P[A].x) * planSlopeD;  // 1'
+    h.PointAtX(One, A, planSlopeD, P[One].x);  // 1'
     const double frontSlopeM = f.Slope(LineMStart, LineMEnd);
     f.Meet(Two, LineNEnd, frontSlopeN, LineMStart, frontSlopeM);  // 2''
     const double planSlopeM = h.Slope(LineMStart, LineMEnd);
-    P[Two].y = P[LineMStart].y + (P[Two].x - P[LineMStart].x) * planSlopeM;  // 2'
+    h.PointAtX(Two, LineMStart, planSlopeM, P[Two].x);  // 2'
     const double planSlopeOneTwo = h.Slope(Two, One);
     const double planSlopeN = h.Slope(LineNEnd, LineNStart);
-    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);            // N'
-    P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * frontSlopeN;  // N''
+    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);  // N'
+    f.PointAtX(N, LineNEnd, frontSlopeN, P[N].x);           // N''
     const Crossings bFrontStartAndEnd = PointsAlong(f.Stored(N), frontSlopeA, BHalf);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);

@@ -109,8 +109,8 @@ void Construct() {
     H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
     H.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
     H.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
-    P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / x1Slope;
-    P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / x1Slope;
+    H.PointAtX(A, APi4, -1 / x1Slope, P[A].x);
+    H.PointAtX(B, BPi4, -1 / x1Slope, P[B].x);
     H.PointAt(LinePlanStart, A, B, -APlanOverhang);
     H.PointAt(LinePlanEnd, B, A, -APlanOverhang);
 }

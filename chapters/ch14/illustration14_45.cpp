@@ -164,7 +164,7 @@ void Construct() {
     const double frontSlopeAB = F.Slope(A, B);
     const double planSlopeAB = H.Slope(A, B);
     P[HOnAB].x = (P[C].z - P[A].z) / frontSlopeAB + P[A].x;
-    P[HOnAB].y = (P[HOnAB].x - P[A].x) * planSlopeAB + P[A].y;
+    H.PointAtX(HOnAB, A, planSlopeAB, P[HOnAB].x);
     const double planSlopeH = H.Slope(C, HOnAB);
     H.PointAlong(LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
 
@@ -203,7 +203,7 @@ void Construct() {
 
     // n parallel to m through n4, at the height of n4 above X1.
     P[LineNEnd].x = P[LineMEnd].x + NPastM;
-    P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * planSlopeH + P[N4].y;
+    H.PointAtX(LineNEnd, N4, planSlopeH, P[LineNEnd].x);
     H.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
     const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
     P[LineNStart].z = AxisXLevel - heightOfN;

@@ -111,7 +111,7 @@ void Construct() {
     F.Set(Three, Meet(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
     P[Three].y = P[K].y;
     P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
-    P[Four].y = P[K].y - (P[Four].x - P[K].x) / planSlopeA;  // on h1', perpendicular to a'
+    H.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
     H.Set(Five, PointAtY(H.Stored(Three), H.Slope(Three, Four), P[HMeetsF].y));
     F.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
     P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);

@@ -55,11 +55,11 @@ void Construct() {
     h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / planSlopeH, OnAxis(0), 0));
     f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / frontSlopeF, OnAxis(0), 0));
     h.Set(FrontalOnP, Meet(h.Stored(A), -1 / planSlopeH, h.Stored(B), 0));
-    P[FrontalOnP].z = P[A].z - (P[FrontalOnP].x - P[A].x) / frontSlopeF;
+    f.PointAtX(FrontalOnP, A, -1 / frontSlopeF, P[FrontalOnP].x);
     f.Set(One, Meet(f.Stored(B), f.Slope(B, FrontalOnP), f.Stored(SigmaCorner), frontSlopeF));
     P[One].y = P[SigmaCorner].y;
     f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / frontSlopeF, f.Stored(B), 0));
-    P[HorizontalOnP].y = P[A].y - (P[HorizontalOnP].x - P[A].x) / planSlopeH;
+    h.PointAtX(HorizontalOnP, A, -1 / planSlopeH, P[HorizontalOnP].x);
     h.Set(Two, Meet(h.Stored(B), h.Slope(B, HorizontalOnP), h.Stored(SigmaCorner), planSlopeH));
     P[Two].z = P[SigmaCorner].z;
     const double frontSlopeM = f.Slope(One, Two), planSlopeM = h.Slope(One, Two);
@@ -72,9 +72,9 @@ void Construct() {
     f.Set(Three, Meet(f.Stored(A), frontSlopeA, f.Stored(One), frontSlopeM));
     f.Set(Four, Meet(f.Stored(A), frontSlopeB, f.Stored(One), frontSlopeM));
     P[Three].y = P[A].y;
-    P[Four].y = (P[Four].x - P[A].x) * planSlopeB + P[A].y;
+    h.PointAtX(Four, A, planSlopeB, P[Four].x);
     h.Set(D, Meet(h.Stored(Four), h.Slope(Three, Four), h.Stored(One), planSlopeM));
-    P[D].z = (P[D].x - P[One].x) * frontSlopeM + P[One].z;
+    f.PointAtX(D, One, frontSlopeM, P[D].x);
     h.Set(C, Meet(h.Stored(D), h.Slope(A, B), h.Stored(B), h.Slope(A, D)));
     P[C].z = Meet(f.Stored(D), f.Slope(A, B), f.Stored(B), f.Slope(A, D)).y;
 }

@@ -101,8 +101,8 @@ void Construct() {
     const Crossings perpEnds = PointsAlong(H.Stored(C), -1 / planSlopeH, PerpHalfLength);
     H.Set(PerpStart, perpEnds.a);
     H.Set(PerpEnd, perpEnds.b);
-    P[A].y = P[C].y - (P[A].x - P[C].x) / planSlopeH;
-    P[B].y = P[C].y - (P[B].x - P[C].x) / planSlopeH;
+    H.PointAtX(A, C, -1 / planSlopeH, P[A].x);
+    H.PointAtX(B, C, -1 / planSlopeH, P[B].x);
 }
 
 // ---------------------------------------------------------------- steps

@@ -147,8 +147,8 @@ void Construct() {
     front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
     front.PointAt(NFrontStart, One, NFrontFoot, NFrontReach);
     P[NFrontEnd].x = P[C].x + NFrontPastC;
-    P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / frontSlopeA;
-    P[C].z = P[One].z - (P[C].x - P[One].x) / frontSlopeA;
+    front.PointAtX(NFrontEnd, One, -1 / frontSlopeA, P[NFrontEnd].x);
+    front.PointAtX(C, One, -1 / frontSlopeA, P[C].x);
 }
 
 // -------------------------------------------------------------------- steps

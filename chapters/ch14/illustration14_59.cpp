@@ -69,7 +69,7 @@ void Construct() {
     // Σ cuts AB in L: through the projecting plane of AB, whose trace A'B'
     // meets f' in 1 and h' in 2; 1''2'' meets A''B'' in L''.
     plan.Meet(P1, A, planSlopeAB, E, 0);
-    P[P1].z = P[E].z - (P[P1].x - P[E].x) / frontSlopeAC;
+    front.PointAtX(P1, E, -1 / frontSlopeAC, P[P1].x);
     plan.Meet(P2, A, planSlopeAB, E, -1 / planSlopeAC);
     P[P2].z = P[E].z;
     front.Meet(L, P1, front.Slope(P1, P2), A, FrontSlopeAB());

@@ -87,8 +87,8 @@ void Construct() {
     P[A5].x = P[S3].x + AEndPastSigma * Unit, P[A5].z = P[A4].z + AEndDrop * Unit;
     const double frontSlopeA = FrontSlopeA(), planSlopeSigma = plan.Slope(S2, S3);
     front.PointAt(A6, A4, A5, SixOnAShare);
-    P[A6].y = (P[A6].x - P[S2].x) * planSlopeSigma + P[S2].y;
-    P[A4].y = (P[A4].x - P[S2].x) * planSlopeSigma + P[S2].y;
+    plan.PointAtX(A6, S2, planSlopeSigma, P[A6].x);
+    plan.PointAtX(A4, S2, planSlopeSigma, P[A4].x);
     // Π4.
     plan.Set(FootB, PointAlong(front.Stored(PB), -1 / frontSlopeA, X1FromB, LargerX));
     plan.Set(X1Lo, PointAlong(plan.Stored(FootB), frontSlopeA, X1ReachBack, SmallerX));

@@ -62,7 +62,7 @@ void Construct() {
     const double planSlopeH = PlanSlopeH();
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, planSlopeH);
     P[PB].z = P[B0].z;
-    P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / planSlopeH;
+    plan.PointAtX(PA, PB, -1 / planSlopeH, P[PA].x);
     plan.Set(Leg, PointAlong(plan.Stored(PA), planSlopeH, GroundY - P[PA].z, LargerX));
     plan.Midpoint(TickLeg, Leg, PA);
     plan.Set(PC, PointAlong(plan.Stored(PB), planSlopeH, TrueAB(), SmallerX));

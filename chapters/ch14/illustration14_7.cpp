@@ -184,7 +184,7 @@ void Construct() {
     P[H3End].z = P[L].z;
     h.Set(BEnd, Meet(h.Stored(L), -1 / k, Pt{0, BEndY}, 0));
     const double kF = FrontSlopeF(), kA = FrontSlopeA();
-    P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / kF;  // b'' ⊥ f''
+    f.PointAtX(BEnd, L, -1 / kF, P[BEnd].x);  // b'' ⊥ f''
     f.Set(One, Meet(f.Stored(L), -1 / kF, f.Stored(LineAStart), kA));
     f.PointAtX(LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
     f.Set(Two, PointAtY(f.Stored(LineAStart), kA, P[L].z));

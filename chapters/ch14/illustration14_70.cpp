@@ -51,7 +51,7 @@ void Construct() {
     const double frontSlopeED = FrontSlopeED();
     P[A].x = P[E].x + ARight * Unit, P[A].y = AxisY + ADepth * Unit, P[A].z = P[D].z + ABelowD * Unit;
     P[B].x = P[D].x - BLeftOfD * Unit, P[B].y = P[A].y + BDeeper * Unit,
-    P[B].z = P[A].z - (P[B].x - P[A].x) / frontSlopeED;
+    front.PointAtX(B, A, -1 / frontSlopeED, P[B].x);
     front.Meet(Corner, E, frontSlopeED, A, -1 / frontSlopeED);
     P[D].y = P[E].y;
     front.Midpoint(O, A, B);

@@ -68,7 +68,7 @@ void Construct() {
     P[H].x = P[E].x + (P[C].x - P[B].x);
     P[H].z = P[E].z;
     P[E].y = onX1(P[E].x);
-    P[H].y = P[G].y - (P[H].x - P[G].x) / planSlopeBC;
+    plan.PointAtX(H, G, -1 / planSlopeBC, P[H].x);
 }
 
 // -------------------------------------------------------------------- steps

@@ -111,7 +111,7 @@ void Construct() {
     plan.PointAt(MPlanLo, MPlanEnd, MPlanFoot, MPlanReach);
     front.Meet(MFrontFoot, Two, frontSlopeF, MFrontEnd, -1 / frontSlopeF);
     front.PointAt(M, B, MFrontEnd, MShare);
-    P[M].y = P[B].y - (P[M].x - P[B].x) / planSlopeH;
+    plan.PointAtX(M, B, -1 / planSlopeH, P[M].x);
 
     // |BM| by the right triangle on B'M' (the difference of heights its
     // leg); |AB| laid off on it and brought back onto m' gives F.
@@ -119,7 +119,7 @@ void Construct() {
     plan.Midpoint(MLegTick, M, MLegEnd);
     plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
     plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
-    P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;
+    front.PointAtX(F, B, -1 / frontSlopeF, P[F].x);
 
     // The clean stage: the edges at B with the plan lowered; D completes
     // the face ABCD, and E, G, H are A, C, D moved along BF.

@@ -165,7 +165,7 @@ void Construct() {
     front.PointAt(FEnd, O, FootOnA, FReach);
     // Γ through a meets h in 1 and f in 2; the line 1-2 of both planes meets a in M.
     plan.Meet(Two, L, planSlopeA, O, 0);
-    P[Two].z = P[O].z - (P[Two].x - P[O].x) / frontSlopeA;
+    front.PointAtX(Two, O, -1 / frontSlopeA, P[Two].x);
     front.Meet(M, Two, front.Slope(One, Two), L, frontSlopeA);
     plan.PointAtX(M, L, planSlopeA, P[M].x);
     // The true lengths of OM and LM by right triangles; |OM| turned onto a.
@@ -201,11 +201,11 @@ void Construct() {
     // hypotenuse, and the apex S on n.
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
     front.Set(N, PointAlong({P[O].x, P[O].z}, -1 / frontSlopeN, NormalLength, LargerX));
-    P[N].y = P[O].y - (P[N].x - P[O].x) / planSlopeN;
+    plan.PointAtX(N, O, -1 / planSlopeN, P[N].x);
     plan.Set(ONLegEnd, PointAlong({P[N].x, P[N].y}, planSlopeN, P[O].z - P[N].z, LargerX));
     plan.Set(HeightEnd, PointAlong({P[O].x, P[O].y}, plan.Slope(ONLegEnd, O), Height, LargerX));
     plan.Meet(S, HeightEnd, planSlopeN, O, -1 / planSlopeN);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeN;
+    front.PointAtX(S, O, -1 / frontSlopeN, P[S].x);
 }
 
 // ----------------------------------------------------------- stage 1

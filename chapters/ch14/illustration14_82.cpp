@@ -147,12 +147,12 @@ void Construct() {
     // The normal n: n' perpendicular to h', n'' perpendicular to f''.
     const double frontSlopeF = FrontSlopeF();
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / planSlopeH, NormalLength, SmallerX));
-    P[NEnd].z = P[O].z - (P[NEnd].x - P[O].x) / frontSlopeF;
+    front.PointAtX(NEnd, O, -1 / frontSlopeF, P[NEnd].x);
     // The height laid off in V1, where n shows in true length.
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / trueBase, Height, LargerX));
     // The apex S on n.
     plan.Meet(S, SNew1, planSlopeH, O, -1 / planSlopeH);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeF;
+    front.PointAtX(S, O, -1 / frontSlopeF, P[S].x);
 }
 
 void Given() {

@@ -101,7 +101,7 @@ void Construct() {
     P[Two].y = PlanAxisY;
     P[Two].z = P[BaseLeft].z;
     const double frontSlopeF = FrontSlopeF();
-    P[A].z = P[N].z - (P[A].x - P[N].x) / frontSlopeF;
+    front.PointAtX(A, N, -1 / frontSlopeF, P[A].x);
     front.Meet(FootOnF, S, frontSlopeF, N, -1 / frontSlopeF);
 }
 

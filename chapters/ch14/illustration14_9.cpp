@@ -224,12 +224,12 @@ void Construct() {
     h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, NormalDrawn, LargerX));
     f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, NormalDrawn, LargerX));
     f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, ThreeOnNormal, LargerX));
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / planSlopeH;
+    h.PointAtX(Three, A, -1 / planSlopeH, P[Three].x);
     f.Set(DepthLegEnd, PointAlong(f.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
     f.Set(A1OnTrueLength, PointAlong(f.Stored(A), f.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
     f.PointAt(TrueLengthLeaderAt, A, A1OnTrueLength, TrueLengthLeaderShare);
     f.Set(A1, Meet(f.Stored(A1OnTrueLength), frontSlopeF, f.Stored(A), -1 / frontSlopeF));
-    P[A1].y = P[A].y - (P[A1].x - P[A].x) / planSlopeH;
+    h.PointAtX(A1, A, -1 / planSlopeH, P[A1].x);
     const Pt3 move = P[A1] - P[A];
     P[C1] = P[C] + move;
     P[D1] = P[D] + move;

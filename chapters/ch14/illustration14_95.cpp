@@ -86,7 +86,7 @@ void Construct() {
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeA, FReach, LargerX));
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeA, HReach, LargerX));
     front.Meet(TwoOnH, O, 0, LineAFrontStart, frontSlopeA);
-    P[TwoOnH].y = P[O].y - (P[TwoOnH].x - P[O].x) / planSlopeA;
+    plan.PointAtX(TwoOnH, O, -1 / planSlopeA, P[TwoOnH].x);
     front.Meet(OneOnF, O, -1 / frontSlopeA, LineAFrontStart, frontSlopeA);
     P[OneOnF].y = P[O].y;
 

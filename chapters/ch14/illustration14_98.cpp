@@ -93,7 +93,7 @@ void Construct() {
     const Crossings mFront = PointsAlong({P[Three].x, P[Three].z}, -1 / frontSlopeAC, NFrontReach);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
-    P[O].z = P[MFrontLo].z - (P[O].x - P[MFrontLo].x) / frontSlopeAC;
+    v.PointAtX(O, MFrontLo, -1 / frontSlopeAC, P[O].x);
     v.Set(Four, Meet({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
 }
 
