@@ -359,11 +359,11 @@ void NewAxisX2() {
 void MNOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}}) {
-        LineBetweenViews(f, from, h, onX2);
-        h.Line(onX2, onPi4);
+        LineBetweenViews(LinkLinePen, f, from, h, onX2);
+        h.Line(LinkLinePen, onX2, onPi4);
     }
-    TwoViewLink(f, h, N);
-    LineBetweenViews(f, JOnX, h, M);
+    TwoViewLink(LinkLinePen, f, h, N);
+    LineBetweenViews(LinkLinePen, f, JOnX, h, M);
     h.Line(ThickPen(Red), NNew2, MNew2);
     FoundPoints(h, {NNew2, MNew2, M, N});
     FoundPoints(f, {M, N});
@@ -374,8 +374,8 @@ void MNOnPi4() {
 void ABOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{A, AOnX2, ANew2}, {B, BOnX2, BNew2}}) {
-        LineBetweenViews(f, from, h, onX2);
-        h.Line(onX2, onPi4);
+        LineBetweenViews(LinkLinePen, f, from, h, onX2);
+        h.Line(LinkLinePen, onX2, onPi4);
     }
     GivenPoints(h, {ANew2, BNew2});
     GivenPoints(f, {A, B});

@@ -147,8 +147,8 @@ void Given() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     Select(GivenPen);
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
-        f.Line(start, end);
-        h.Line(start, end);
+        f.Line(GivenPen, start, end);
+        h.Line(GivenPen, start, end);
     }
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic,

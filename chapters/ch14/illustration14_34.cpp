@@ -207,8 +207,8 @@ void Given() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
-        f.Line(k, k + 1);
-        h.Line(k, k + 1);
+        f.Line(GivenPen, k, k + 1);
+        h.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});

@@ -264,8 +264,8 @@ void GivenLinesABC(Pen pen) {
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        f.Line(f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
-        h.Line(h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
+        f.Line(ThinPen(Green), f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
+        h.Line(ThinPen(Green), h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
     }
 }
 

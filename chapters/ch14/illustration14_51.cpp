@@ -127,10 +127,10 @@ void Given() {
     F.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
-        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
-    TwoViewLink(F, H, A);
+    TwoViewLink(EmeraldPen, F, H, A);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
     F.Dots({LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);

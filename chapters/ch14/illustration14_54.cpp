@@ -239,8 +239,8 @@ void Result() {
     front.Polygon({A, B, C});
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart}) {
-        front.Line(front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
-        plan.Line(plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
     }
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);

@@ -262,8 +262,8 @@ void DotsOfM() {
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
     for (const int i : {MStart, BStart, AStart}) {
-        h.Line(i, i + 1);
-        f.Line(i, i + 1);
+        h.Line(ThickPen(DarkBlue), i, i + 1);
+        f.Line(ThickPen(DarkBlue), i, i + 1);
     }
 }
 void LineK() {

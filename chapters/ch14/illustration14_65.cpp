@@ -148,11 +148,8 @@ void Given() {
     front.Line(LinkPen, front.Stored(A4), Pt{P[A4].x, P[A4].z + AStartLinkDrop});
     plan.Line(GivenPen, S2, S3);
     front.Line(GivenPen, A4, A5);
-    front.Dots(DotPen, NoBrush, {PA});
-    plan.Dots({PA});
-    front.Dots({PB});
-    plan.Dots({PB});
-    front.Dots({A4});
+    front.Dots(DotPen, NoBrush, {PA, PB, A4});
+    plan.Dots(DotPen, NoBrush, {PA, PB});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
     plan.Labels(20, Times, Italic, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
@@ -191,8 +188,8 @@ void ViewOnPi4() {
     for (const auto& m : MovesToPi4) LineBetweenViews(LinkPen, front, m.point, plan, m.foot);
     Select(DepthPen);
     for (const auto& m : MovesToPi4) {
-        LineBetweenViews(plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
-        plan.Line(m.foot, m.image);
+        LineBetweenViews(DepthPen, plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
+        plan.Line(DepthPen, m.foot, m.image);
     }
     plan.Line(GivenPen, New4, New6);
     Select(DotPen);

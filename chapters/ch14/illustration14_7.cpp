@@ -199,9 +199,9 @@ void Construct() {
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
     for (const View* view : {&h, &f}) {
-        view->Line(H1Start, H1End);
-        view->Line(H2Start, H2End);
-        view->Line(LineAStart, LineAEnd);
+        view->Line(ThickPen(DarkBlue), H1Start, H1End);
+        view->Line(ThickPen(DarkBlue), H2Start, H2End);
+        view->Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     }
 }
 void LabelsH(double dxH2) {

@@ -233,8 +233,8 @@ void FrontOfC() {
 void Triangle() {
     Select(SoughtPen);
     for (auto [i, j] : {std::pair{A, C}, std::pair{A, B}, std::pair{B, C}}) {
-        plan.Line(i, j);
-        front.Line(i, j);
+        plan.Line(SoughtPen, i, j);
+        front.Line(SoughtPen, i, j);
     }
     Select(DotPen);
     for (int p : {C, A, B}) {

@@ -390,8 +390,8 @@ void ThreeEdgesAtB() {
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
-        cubeFront.Line(B, p);
-        cubePlan.Line(B, p);
+        cubeFront.Line(EdgePen, B, p);
+        cubePlan.Line(EdgePen, B, p);
     }
     cubeFront.Dots(DotPen, NoBrush, {B, A});
     cubePlan.Dots({B, A, C, F});
@@ -423,8 +423,8 @@ void VertexD() {
 void VerticesEGH() {
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        cubePlan.Line(p, q);
-        cubeFront.Line(p, q);
+        cubePlan.Line(EdgePen, p, q);
+        cubeFront.Line(EdgePen, p, q);
     }
     Select(DotPen);
     for (int p : {B, A, C, D, F, E, G, H}) cubePlan.Dot(p);
