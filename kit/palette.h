@@ -295,6 +295,7 @@ constexpr TextColour BurgundyText = 0x14006e;     // (110, 0, 20), 1310830
 constexpr TextColour OrangeRedText = 670920;      // (200, 60, 10)
 constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's heading
 constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
+constexpr TextColour DarkNavyText = 0x640000;     // (0, 0, 100)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

@@ -158,14 +158,14 @@ void Construct() {
     const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
     for (const auto& [vertexNew, vertex] : {std::pair{C1New, C1}, std::pair{C2New, C2}}) {
         h.Meet(vertex, vertexNew, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
-        P[vertex].z = (P[vertex].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+        f.PointAtX(vertex, LineAStart, frontSlopeA, P[vertex].x);
     }
 }
 
 void AxisX() { h.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    h.Line(LineAStart, LineAEnd);
+    h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
     h.Labels(21, Times, Italic, {{LineAStart, 6, 10, "a'"}});
@@ -230,7 +230,7 @@ void MidpointO() {
 void HeightDifference() {
     const Pt a = {770, P[A].z}, b = {770, P[B].z};
     f.Line(ThinPen(DarkGreen), f.Stored(A), a);
-    f.Line(f.Stored(B), b);
+    f.Line(ThinPen(DarkGreen), f.Stored(B), b);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     f.Line(ThickPen(Magenta), a, b);
     Text14_1Page3();
@@ -255,7 +255,7 @@ void TrueLengthAB() {
     Select(ColorBrush(Black));
     f.Tick(heightTick, -8, -3, 8, 3);
     h.Tick(lengthTick, -6, 2, 8, -2);
-    h.Path({signStart, signCorner, signEnd});
+    h.Path(ThinPen(Black), {signStart, signCorner, signEnd});
     h.Dots({signDot}, 2);
     h.Path({m, m + Pt{50, 50}, m + Pt{90, 50}});
     h.Line(ThickPen(Teal), a, bStar);
@@ -294,9 +294,9 @@ void NewLabelO(const char* name) {
 
 void LinksOfCentre() {
     h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
-    h.Line(h.Stored(O), FootO());
+    h.Line(ThinPen(Green), h.Stored(O), FootO());
     f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
-    h.Line(FootO(), h.Stored(ONew));
+    h.Line(ThinPen(Red), FootO(), h.Stored(ONew));
     h.Dots({ONew});
     f.Dots({O});
     h.Dots({O});
@@ -325,13 +325,13 @@ void LineAOnNewView() {
     const Pt foot0 = FootOnX1(h.Stored(LineAStart));
     const Pt foot1 = FootOnX1(h.Stored(LineAEnd));
     h.Line(ThinPen(Green), h.Stored(LineAEnd), OnAxisX(LineAEnd));
-    h.Line(h.Stored(LineAEnd), foot1);
-    h.Line(h.Stored(LineAStart), OnAxisX(LineAStart));
-    h.Line(h.Stored(LineAStart), foot0);
+    h.Line(ThinPen(Green), h.Stored(LineAEnd), foot1);
+    h.Line(ThinPen(Green), h.Stored(LineAStart), OnAxisX(LineAStart));
+    h.Line(ThinPen(Green), h.Stored(LineAStart), foot0);
     f.Line(ThinPen(Red), f.Stored(LineAEnd), OnAxisX(LineAEnd));
-    h.Line(foot1, h.Stored(LineAEndNew));
-    f.Line(f.Stored(LineAStart), OnAxisX(LineAStart));
-    h.Line(foot0, h.Stored(LineAStartNew));
+    h.Line(ThinPen(Red), foot1, h.Stored(LineAEndNew));
+    f.Line(ThinPen(Red), f.Stored(LineAStart), OnAxisX(LineAStart));
+    h.Line(ThinPen(Red), foot0, h.Stored(LineAStartNew));
     h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
     h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
@@ -342,11 +342,11 @@ void LineAOnNewView() {
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
-    h.Line(SectionStart, SectionStartNew);
+    h.Line(EmeraldPen, SectionStart, SectionStartNew);
     Select(ThickPen(Teal));
     h.Circle(ONew, SectionRadius());
     h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
-    h.Line(LineAStartNew, LineAEndNew);
+    h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
     NewLabelO("O''");
 }
@@ -364,10 +364,9 @@ void VerticesOnNewView() {
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void VerticesBack() {
-    Select(EmeraldPen);
-    h.Line(C1New, C1);
+    h.Line(EmeraldPen, C1New, C1);
     f.PathTo(C1);
-    h.Line(C2New, C2);
+    h.Line(EmeraldPen, C2New, C2);
     f.PathTo(C2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
     f.Dots({C1});

@@ -149,13 +149,11 @@ void MarksS() {
 void Given() {
     Construct();
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
-    Select(ThickPen(DarkBlue));
-    f.Path({S, BaseLeft, BaseRight, S});
+    f.Path(ThickPen(DarkBlue), {S, BaseLeft, BaseRight, S});
     h.Circle(h.Stored(S), BaseRadius);
-    Select(DashDotPen(Black));
-    h.Line(Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
-    f.Line(Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});
-    h.Line(Pt{P[S].x, P[S].y - BaseRadius - 10}, Pt{P[S].x, P[S].y + BaseRadius + 10});
+    h.Line(DashDotPen(Black), Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
+    f.Line(DashDotPen(Black), Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});
+    h.Line(DashDotPen(Black), Pt{P[S].x, P[S].y - BaseRadius - 10}, Pt{P[S].x, P[S].y + BaseRadius + 10});
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic, {{S, -25, -17, "S''"}});
     h.Labels(19, Times, Italic, {{S, -18, -20, "S'"}});
@@ -181,9 +179,9 @@ void NormalFront() {
     Select(ThinPen(Black));
     const double dx = P[S].x - DimensionLeft;
     const Pt top = {dx, P[S].z}, bottom = {dx, P[N].z};
-    f.Line(top, bottom);
-    f.Line(Pt{P[S].x - DimensionLeadersLeft, P[S].z}, f.Stored(S));
-    f.Line(Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
+    f.Line(ThinPen(Black), top, bottom);
+    f.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[S].z}, f.Stored(S));
+    f.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
     f.ArrowHead(top, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     f.ArrowHead(bottom, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     f.Arc(f.Stored(S), ConeHeight(), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N), BoxCut::AtDesignSums);
@@ -212,7 +210,7 @@ void FrontalThroughS() {
     f.RightAngleSign(SignOnRoots{f.Stored(S), -1 / frontSlopeN, frontSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
                      SignDot);
     f.Line(ThickPen(Red), FStart, FEnd);
-    h.Line(Pt{P[FStart].x - FPlanPast, P[S].y}, Pt{P[FEnd].x + FPlanPast, P[S].y});
+    h.Line(ThickPen(Red), Pt{P[FStart].x - FPlanPast, P[S].y}, Pt{P[FEnd].x + FPlanPast, P[S].y});
     MarksS();
     f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
     h.Labels(19, Times, Italic, {{Pt{P[FEnd].x + 20, P[S].y - 22}, 0, 0, "f'"}});
@@ -225,7 +223,7 @@ void HorizontalThroughS() {
     h.RightAngleSign(SignOnRoots{h.Stored(S), -1 / planSlopeN, planSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
                      SignDot);
     h.Line(ThickPen(Red), HStart, HEnd);
-    f.Line(Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + HFrontPast, P[S].z});
+    f.Line(ThickPen(Red), Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + HFrontPast, P[S].z});
     MarksS();
     f.Labels(19, Times, Italic, {{Pt{P[HEnd].x + 40, P[S].z - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{HEnd, -15, 35, "h'"}});

@@ -103,7 +103,7 @@ void Construct() {
     h.Set(KPlanEnd, 1.5 * P[One].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
     v.Set(K, Meet({P[K4].x, P[K4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
     const double planSlopeK = (P[A].y - P[O].y) / (P[A].x - P[One].x);
-    P[K].y = (P[K].x - P[A].x) * planSlopeK + P[A].y;
+    h.PointAtX(K, A, planSlopeK, P[K].x);
 }
 
 // ------------------------------------------------------------- steps
@@ -131,9 +131,8 @@ void Given() {
     Construct();
     SetCaption("    14.100  Касательная  к  сфере");
     GivenSphereAndLineF();
-    Select(LinkPen);
-    TwoViewLink(h, v, F1);
-    v.Line(v.Stored(A), Pt{P[A].x, P[A].z + 20});
+    TwoViewLink(LinkPen, h, v, F1);
+    v.Line(LinkPen, v.Stored(A), Pt{P[A].x, P[A].z + 20});
     h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
     v.Dots({F1, A}, 3);
     LabelsOfSphereAndF();
@@ -145,7 +144,7 @@ void ConcentricSphere() {
     v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Path({v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
+    v.Path(ThinPen(Black), {v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
     v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(19, Times, Italic, {{CalloutOut, -45, -20, "R + d"}});
     Text14_100Page2();
@@ -180,9 +179,8 @@ void PerpendicularK() {
 }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    h.Line(X1Start, X1End);
-    h.Line(Pt{10, P[O].y}, h.Stored(F1));
+    h.Line(ThinPen(Black), X1Start, X1End);
+    h.Line(ThinPen(Black), Pt{10, P[O].y}, h.Stored(F1));
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
     h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -23, -10, "X"}});
@@ -191,9 +189,8 @@ void NewAxisX1() {
 
 void PointAOnPi4() {
     LineBetweenViews(LinkPen, v, A, h, A4);
-    Select(ThickPen(Green));
-    h.Line(AFootOnX1, A4);
-    h.Line(Pt{P[A].x, P[O].y}, h.Stored(A));
+    h.Line(ThickPen(Green), AFootOnX1, A4);
+    h.Line(ThickPen(Green), Pt{P[A].x, P[O].y}, h.Stored(A));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A, A4}, 3);
     h.LabelBar(A4, -20, -4, -12);
@@ -202,9 +199,8 @@ void PointAOnPi4() {
 
 void SectionMFront() {
     v.Line(ThickPen(White), A, KFrontEnd);
-    Select(ThickPen(DarkBlue));
-    v.Line(A, MFrontLo);
-    v.Line(MFrontHi, KFrontEnd);
+    v.Line(ThickPen(DarkBlue), A, MFrontLo);
+    v.Line(ThickPen(DarkBlue), MFrontHi, KFrontEnd);
     v.Line(DashedPen(Blue), MFrontLo, MFrontHi);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{MFrontLo, -12, 23, "m''"}});
@@ -215,10 +211,9 @@ void SectionMOnPi4() {
     v.RightAngleSign(SignOnRoots{v.Stored(CentreOfM), slopeF, slopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.LabelBar(O4, 9, 25, -10);
     h.LabelBar(O4, 40, 56, -48);
-    Select(LinkPen);
-    LineBetweenViews(v, O, h, O4);
-    LineBetweenViews(v, MFrontLo, h, MNewLo);
-    LineBetweenViews(v, MFrontHi, h, MNewHi);
+    LineBetweenViews(LinkPen, v, O, h, O4);
+    LineBetweenViews(LinkPen, v, MFrontLo, h, MNewLo);
+    LineBetweenViews(LinkPen, v, MFrontHi, h, MNewHi);
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM());
     Select(ColorBrush(White));
@@ -266,13 +261,11 @@ void PointK() {
 void Answer() {
     ClearScreen();
     GivenSphereAndLineF();
-    Select(ThickPen(DarkBlue));
-    h.Line(A, KPlanEnd);
-    v.Line(A, One);
-    Select(LinkPen);
-    TwoViewLink(h, v, F1);
-    TwoViewLink(v, h, A);
-    TwoViewLink(h, v, K);
+    h.Line(ThickPen(DarkBlue), A, KPlanEnd);
+    v.Line(ThickPen(DarkBlue), A, One);
+    TwoViewLink(LinkPen, h, v, F1);
+    TwoViewLink(LinkPen, v, h, A);
+    TwoViewLink(LinkPen, h, v, K);
     h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
     v.Dots({F1, A}, 3);
     h.Dots({A, K}, 3);

@@ -109,13 +109,11 @@ void Construct() {
 // ------------------------------------------------------------- steps
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
-    Select(ThickPen(DarkBlue));
-    v.Path({A, C, S, A});
-    h.Path({A, B, C, S, A});
-    h.Line(S, B);
-    Select(DashedPen(Blue));
-    v.Line(B, S);
-    h.Line(A, C);
+    v.Path(ThickPen(DarkBlue), {A, C, S, A});
+    h.Path(ThickPen(DarkBlue), {A, B, C, S, A});
+    h.Line(ThickPen(DarkBlue), S, B);
+    v.Line(DashedPen(Blue), B, S);
+    h.Line(DashedPen(Blue), A, C);
 }
 
 void Given() {
@@ -135,14 +133,13 @@ void Given() {
 void FrontalAt30() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Line(Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
+    v.Line(ThinPen(Black), Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
     v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
     v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
-    Select(ThickPen(Teal));
-    v.Line(B, F);
-    h.Line(B, F);
+    v.Line(ThickPen(Teal), B, F);
+    h.Line(ThickPen(Teal), B, F);
     v.Labels(19, Times, Italic, {{F, -60, 37, "f''"}});
     h.Labels(19, Times, Italic, {{F, -60, 3, "f'"}});
     v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
@@ -160,11 +157,9 @@ void HorizontalOfFaceFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(LinkPen);
-    TwoViewLink(v, h, K1);
-    TwoViewLink(v, h, K2);
-    Select(ThinPen(Black));
-    h.Path(h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
+    TwoViewLink(LinkPen, v, h, K1);
+    TwoViewLink(LinkPen, v, h, K2);
+    h.Path(ThinPen(Black), h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
     h.Dots({K1, K2}, 3);
@@ -205,8 +200,7 @@ void PointThreeTurned() {
 // B3̄ meets C'S' at L': BL rises at 30 degrees.
 void PointLPlan() {
     h.Line(ThickPen(Teal), B, P3bar);
-    Select(ThinPen(Black));
-    h.Path(h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
+    h.Path(ThinPen(Black), h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
     Select(ThinPen(DarkBlue));
     h.Dots({L, B}, 3);
     v.Dots({B}, 3);
@@ -232,18 +226,16 @@ void SegmentBL() {
 void Restage(bool withE) {
     ClearScreen();
     DrawPyramid();
-    Select(ThickPen(Teal));
-    v.Line(B, L);
-    h.Line(B, L);
+    v.Line(ThickPen(Teal), B, L);
+    h.Line(ThickPen(Teal), B, L);
     if (withE) {
-        v.Line(E, B);
-        v.Line(E, L);
-        h.Line(E, B);
-        h.Line(E, L);
+        v.Line(ThickPen(Teal), E, B);
+        v.Line(ThickPen(Teal), E, L);
+        h.Line(ThickPen(Teal), E, B);
+        h.Line(ThickPen(Teal), E, L);
     }
-    Select(DashedPen(Blue));
-    v.Line(B, S);
-    h.Line(A, C);
+    v.Line(DashedPen(Blue), B, S);
+    h.Line(DashedPen(Blue), A, C);
     Select(ThinPen(DarkBlue));
     v.Dots({A1, B, L}, 3);
     h.Dots({B, L}, 3);
@@ -291,12 +283,10 @@ void PlaneThroughFour() {
                      2);
     v.RightAngleSign(
         SignOnRoots{v.Stored(M4), frontSlopeBL, -1 / frontSlopeBL, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
-    Select(ThickPen(Red));
-    h.Line(M4, H1e);
-    v.Line(v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
-    Select(ThickPen(Olive));
-    v.Line(M4, F1e);
-    h.Line(h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
+    h.Line(ThickPen(Red), M4, H1e);
+    v.Line(ThickPen(Red), v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
+    v.Line(ThickPen(Olive), M4, F1e);
+    h.Line(ThickPen(Olive), h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     h.Dots({M4}, 3);
     v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
@@ -316,9 +306,8 @@ void PointsFiveSixFront() {
 }
 
 void PointsFiveSixPlan() {
-    Select(LinkPen);
-    TwoViewLink(v, h, K5);
-    TwoViewLink(v, h, K6);
+    TwoViewLink(LinkPen, v, h, K5);
+    TwoViewLink(LinkPen, v, h, K6);
     Select(ThinPen(DarkBlue));
     v.Dots({K5}, 3);
     h.Dots({K5}, 3);
@@ -329,8 +318,7 @@ void PointsFiveSixPlan() {
 
 // 5'6' meets S'A' at E': EB = EL.
 void PointEPlan() {
-    Select(ThinPen(Black));
-    h.Path(h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
+    h.Path(ThinPen(Black), h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
@@ -345,11 +333,10 @@ void PointEFront() {
 }
 
 void TriangleEBL() {
-    Select(ThickPen(Teal));
-    v.Line(E, B);
-    v.Line(E, L);
-    h.Line(E, B);
-    h.Line(E, L);
+    v.Line(ThickPen(Teal), E, B);
+    v.Line(ThickPen(Teal), E, L);
+    h.Line(ThickPen(Teal), E, B);
+    h.Line(ThickPen(Teal), E, L);
     Select(ThinPen(DarkBlue));
     h.Dots({E}, 3);
     v.Dots({E, B, L}, 3);
@@ -370,14 +357,12 @@ void PointA1() {
 // The section A1B1C1 through A1 parallel to EBL.
 void PointsB1C1() {
     TwoViewLink(ThinPen(White), v, h, A1);
-    Select(DashedPen(Blue));
-    v.Line(A1, B1);
-    h.Line(A1, C1);
-    v.Line(B1, C1);
-    Select(ThickPen(DarkBlue));
-    h.Line(A1, B1);
-    v.Line(A1, C1);
-    h.Line(B1, C1);
+    v.Line(DashedPen(Blue), A1, B1);
+    h.Line(DashedPen(Blue), A1, C1);
+    v.Line(DashedPen(Blue), B1, C1);
+    h.Line(ThickPen(DarkBlue), A1, B1);
+    v.Line(ThickPen(DarkBlue), A1, C1);
+    h.Line(ThickPen(DarkBlue), B1, C1);
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, 3);
     v.Dots({A1, B1}, 3);
@@ -396,19 +381,16 @@ void Section() {
     Select(LavenderBrush);
     v.Polygon({A1, B1, C1});
     h.Polygon({A1, B1, C1});
-    Select(DashedPen(Blue));
-    v.Line(A1, B1);
-    h.Line(A1, C1);
-    v.Line(B1, C1);
-    v.Line(B, S);
-    Select(ThickPen(DarkBlue));
-    h.Line(A1, B1);
-    v.Line(A1, C1);
-    h.Line(B1, C1);
-    h.Line(S, B);
-    Select(ThickPen(Teal));
-    h.Line(E, L);
-    v.Line(E, L);
+    v.Line(DashedPen(Blue), A1, B1);
+    h.Line(DashedPen(Blue), A1, C1);
+    v.Line(DashedPen(Blue), B1, C1);
+    v.Line(DashedPen(Blue), B, S);
+    h.Line(ThickPen(DarkBlue), A1, B1);
+    v.Line(ThickPen(DarkBlue), A1, C1);
+    h.Line(ThickPen(DarkBlue), B1, C1);
+    h.Line(ThickPen(DarkBlue), S, B);
+    h.Line(ThickPen(Teal), E, L);
+    v.Line(ThickPen(Teal), E, L);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 3);
     v.Dots({A1, B1}, 3);
     h.Dots({B1}, 3);

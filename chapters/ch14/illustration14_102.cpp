@@ -155,16 +155,14 @@ void Given() {
     Construct();
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
     const Pt kEnd = h.Stored(KPlanEnd);
-    Select(ThickPen(DarkBlue));
-    v.Line(T, J);
-    h.Line(T, KPlanEnd);
-    v.Path({D1, D2});
+    v.Line(ThickPen(DarkBlue), T, J);
+    h.Line(ThickPen(DarkBlue), T, KPlanEnd);
+    v.Path(ThickPen(DarkBlue), {D1, D2});
     v.PathTo(S);
     v.PathTo(D1);
     h.Circle(O, R);
-    Select(CentreLine);
-    LineBetweenViews(v, v.Stored(S) - Pt{0, CentreLinePast}, h, Pt{P[O].x, P[O].y + R + CentreLinePast});
-    h.Line(Pt{P[O].x - R - CentreLinePast, P[O].y}, Pt{P[O].x + R + CentreLinePast, P[O].y});
+    LineBetweenViews(CentreLine, v, v.Stored(S) - Pt{0, CentreLinePast}, h, Pt{P[O].x, P[O].y + R + CentreLinePast});
+    h.Line(CentreLine, Pt{P[O].x - R - CentreLinePast, P[O].y}, Pt{P[O].x + R + CentreLinePast, P[O].y});
     LineBetweenViews(LinkPen, v, T, h, T);
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
@@ -179,8 +177,8 @@ void Given() {
 
 void FirstSectionAxisA() {
     const Pt lead = v.Stored(ALeaderFoot);
-    Select(ThinPen(Black));
-    v.Path({lead, Pt{P[AEnd].x, lead.y} + ALeaderBend, Pt{P[AEnd].x + ALeaderEnd, lead.y + ALeaderBend.y}});
+    v.Path(ThinPen(Black),
+           {lead, Pt{P[AEnd].x, lead.y} + ALeaderBend, Pt{P[AEnd].x + ALeaderEnd, lead.y + ALeaderBend.y}});
     v.Line(ThickPen(DarkBlue), D1, AEnd);
     v.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
     h.Labels(19, Times, Italic, {{{P[AEnd].x + 53, lead.y + 4}, 0, 0, "a"}});
@@ -188,8 +186,7 @@ void FirstSectionAxisA() {
 }
 
 void ParallelSectionsOfAxisA() {
-    Select(ThickPen(DarkBlue));
-    for (int i = 0; i < LowerEnd.count; ++i) v.Line(LowerEnd(i), UpperEnd(i));
+    for (int i = 0; i < LowerEnd.count; ++i) v.Line(ThickPen(DarkBlue), LowerEnd(i), UpperEnd(i));
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < LowerEnd.count; ++i) v.Dots({UpperEnd(i), LowerEnd(i)}, 2);
 }
@@ -210,13 +207,12 @@ void HalfAxisBand() {
     const double a = MajorAxis(), top = P[O].y - MinorSemiAxis(a), bottom = P[O].y + MinorSemiAxis(a);
     const double from = P[O].x - R + BandLeftInside, to = P[O].x + R + BandRightPast,
                  arrowX = P[O].x + R + BandArrowPast;
-    Select(ThickPen(Teal));
-    h.Line(Pt{from, top}, Pt{to, top});
-    h.Line(Pt{from, bottom}, Pt{to, bottom});
+    h.Line(ThickPen(Teal), Pt{from, top}, Pt{to, top});
+    h.Line(ThickPen(Teal), Pt{from, bottom}, Pt{to, bottom});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
-    h.Line(topTip, bottomTip);
+    h.Line(ThinPen(Black), topTip, bottomTip);
     const double upright = Slope(topTip, bottomTip);
     h.ArrowHead(topTip, upright, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.ArrowHead(bottomTip, upright, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
@@ -226,7 +222,7 @@ void HalfAxisBand() {
 void RadiiAtMidpoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 0; i < ChordMidpoint.count; ++i) v.Line(ChordMidpoint(i), OutlinePoint(i));
+    for (int i = 0; i < ChordMidpoint.count; ++i) v.Line(ThinPen(Red), ChordMidpoint(i), OutlinePoint(i));
     for (int m : ChordMidpoint) v.Dots({m}, 2);
 }
 
@@ -234,9 +230,8 @@ void RadiiAtMidpoints() {
 // the cone's circle at the level of the chord's midpoint.
 void MinorAxis() {
     const int i = StepRepeat();
-    Select(LinkPen);
-    LineBetweenViews(v, ChordMidpoint(i), h, MinorAxisEnd(i));
-    LineBetweenViews(v, OutlinePoint(i), h, OutlinePoint(i));
+    LineBetweenViews(LinkPen, v, ChordMidpoint(i), h, MinorAxisEnd(i));
+    LineBetweenViews(LinkPen, v, OutlinePoint(i), h, OutlinePoint(i));
     Select(ThinPen(Red));
     h.Circle(O, SectionRadius(i));
     h.Dots({MinorAxisEnd(i)}, 2);
@@ -244,9 +239,8 @@ void MinorAxis() {
 }
 
 void CurvesOfAxisEnds() {
-    Select(ThickPen(Red));
-    v.Path({ChordMidpoint(0), ChordMidpoint(1), ChordMidpoint(2), ChordMidpoint(3)});
-    h.Path({MinorAxisEnd(0), MinorAxisEnd(1), MinorAxisEnd(2), MinorAxisEnd(3)});
+    v.Path(ThickPen(Red), {ChordMidpoint(0), ChordMidpoint(1), ChordMidpoint(2), ChordMidpoint(3)});
+    h.Path(ThickPen(Red), {MinorAxisEnd(0), MinorAxisEnd(1), MinorAxisEnd(2), MinorAxisEnd(3)});
     Select(ThinPen(Red));
     for (int m : ChordMidpoint) v.Dots({m}, 2);
     for (int b : MinorAxisEnd) h.Dots({b}, 2);
@@ -266,9 +260,8 @@ void SectionWithMinorAxisHalfA() {
 void SectionTraceOnBase() {
     v.Line(ThickPen(Teal), Z, Q);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
-    Select(ThinPen(Black));
-    v.Line(v.Stored(D1) - Pt{BaseLeftPast, 0}, v.Stored(D1));
-    v.Line(v.Stored(D2), v.Stored(D2) + Pt{BaseRightPast, 0});
+    v.Line(ThinPen(Black), v.Stored(D1) - Pt{BaseLeftPast, 0}, v.Stored(D1));
+    v.Line(ThinPen(Black), v.Stored(D2), v.Stored(D2) + Pt{BaseRightPast, 0});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
 }
 
@@ -317,9 +310,8 @@ void AuxiliaryConeBase() {
     const Pt from = k + Pt{base * std::cos(Radians(ConeArcFrom)), -base * std::sin(Radians(ConeArcFrom))};
     const Pt to = k + Pt{base * std::cos(Radians(ConeArcTo)), base * std::sin(Radians(ConeArcTo))};
     LineBetweenViews(LinkPen, v, v.Stored(N), h, Pt{P[N].x, P[K].y});
-    Select(CentreLine);
-    h.Line(k + Pt{ApexCentreLineRight, 0}, Pt{P[N].x - ApexCentreLinePastN, P[K].y});
-    h.Line(k, k + Pt{0, base + ApexCentreLinePastBase});
+    h.Line(CentreLine, k + Pt{ApexCentreLineRight, 0}, Pt{P[N].x - ApexCentreLinePastN, P[K].y});
+    h.Line(CentreLine, k, k + Pt{0, base + ApexCentreLinePastBase});
     Select(ThickPen(Teal));
     h.Arc(k, base, base, from, to);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
@@ -327,9 +319,8 @@ void AuxiliaryConeBase() {
 
 void HorizontalTangentFromT() {
     const Pt hEnd = h.Stored(HPlanEnd);
-    Select(ThickPen(DarkBlue));
-    h.Line(T, HPlanEnd);
-    v.Line(v.Stored(T), Pt{P[H].x + BasePastH, Base});
+    h.Line(ThickPen(DarkBlue), T, HPlanEnd);
+    v.Line(ThickPen(DarkBlue), v.Stored(T), Pt{P[H].x + BasePastH, Base});
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);

@@ -123,10 +123,10 @@ void Given() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, r);
     v.Circle(O, r);
-    Select(CentreLine);
-    LineBetweenViews(h, Pt{P[O].x, P[O].y + r + CentreOverhang}, v, Pt{P[O].x, P[O].z - r - CentreOverhang});
-    h.Line(Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
-    v.Line(Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
+    LineBetweenViews(CentreLine, h, Pt{P[O].x, P[O].y + r + CentreOverhang}, v,
+                     Pt{P[O].x, P[O].z - r - CentreOverhang});
+    h.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
+    v.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
@@ -153,9 +153,8 @@ void AnglesAlphaBeta() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(O0), AlphaArc, AlphaArc, h.Stored(Pa), Pt{P[O0].x + AlphaArc, y});
     for (double r : BetaArcs) h.Arc(h.Stored(O0), r, r, Pt{P[O0].x + r, y}, h.Stored(Pb));
-    Select(ThickPen(DarkBlue));
-    h.Line(O0, Pa);
-    h.Line(O0, Pb);
+    h.Line(ThickPen(DarkBlue), O0, Pa);
+    h.Line(ThickPen(DarkBlue), O0, Pb);
     h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
     h.Labels(20, Symbol, Regular, {{{P[Pb].x + 8, y - 33}, 0, 0, "b"}});
 }
@@ -165,13 +164,11 @@ void ProjectionLengths() {
     const double alphaLeg = h.Slope(O0, Pa), betaLeg = h.Slope(O0, Pb);
     h.RightAngleSign(SignOnRoots{h.Stored(Pa), alphaLeg, -1 / alphaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(Pb), betaLeg, -1 / betaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    Select(ThinPen(Black));
-    h.Path(h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
-    h.Path(h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
-    h.Path(h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
-    Select(ThickPen(Teal));
-    h.Line(Pa, A0);
-    h.Line(Pb, A0);
+    h.Path(ThinPen(Black), h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
+    h.Path(ThinPen(Black), h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
+    h.Path(ThinPen(Black), h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
+    h.Line(ThickPen(Teal), Pa, A0);
+    h.Line(ThickPen(Teal), Pb, A0);
     h.Labels(19, Times, Italic, {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}});
     h.Labels(20, Times, Regular, {{Mz, -40, 11, "z"}});
     h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
@@ -179,9 +176,8 @@ void ProjectionLengths() {
 
 // The circles (O', λ1) and (O'', λ2), each named by its leader.
 void ProjectionCircles() {
-    Select(ThinPen(Black));
-    h.Path({h.Stored(PlanLeaderTip), h.Stored(PlanLeaderElbow),
-            Pt{P[PlanLeaderElbow].x - PlanShelf, P[PlanLeaderElbow].y}});
+    h.Path(ThinPen(Black), {h.Stored(PlanLeaderTip), h.Stored(PlanLeaderElbow),
+                            Pt{P[PlanLeaderElbow].x - PlanShelf, P[PlanLeaderElbow].y}});
     h.ArrowHead(h.Stored(PlanLeaderTip), -std::tan(Radians(PlanLeaderAngle)), ArrowLength, View::BackTowardsSmallerX,
                 View::WholeHead);
     v.Path({v.Stored(FrontLeaderTip), v.Stored(FrontLeaderElbow),
@@ -220,9 +216,8 @@ void LinkOfA() {
 }
 
 void NamesOfA() {
-    Select(ThickPen(Teal));
-    v.Line(O, A);
-    h.Line(O, A);
+    v.Line(ThickPen(Teal), O, A);
+    h.Line(ThickPen(Teal), O, A);
     Select(ThinPen(DarkBlue));
     v.Dots({O, A}, 3);
     h.Dots({O, A}, 3);
@@ -241,25 +236,22 @@ void GreatCircleInPlan(Pen link, Pen ellipse) {
 
 // n through O; the great circle through n, and N' where n' meets its ellipse.
 void NormalN() {
-    Select(ThickPen(Teal));
-    h.Line(O, NEnd);
-    v.Line(O, NEnd);
+    h.Line(ThickPen(Teal), O, NEnd);
+    v.Line(ThickPen(Teal), O, NEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
     v.Labels(20, Times, Italic, {{NName, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{NName, -15, -15, "n'"}});
     GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
-    Select(ThinPen(Black));
-    h.Path(h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
+    h.Path(ThinPen(Black), h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
 
 void PointN() {
     TwoViewLink(LinkPen, h, v, N);
-    Select(ThinPen(Black));
-    v.Path(v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
+    v.Path(ThinPen(Black), v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
@@ -269,8 +261,7 @@ void PointN() {
 // Θ by its frontal f and horizontal h through N, the construction wiped.
 void TangentPlane() {
     const double frontSlopeN = v.Slope(A, O), planSlopeN = h.Slope(O, NEnd);
-    Select(ThinPen(White));
-    TwoViewLink(h, v, N);
+    TwoViewLink(ThinPen(White), h, v, N);
     GreatCircleInPlan(ThinPen(White), ThinPen(White));
     v.RightAngleSign(SignOnRoots{v.Stored(N), frontSlopeN, -1 / frontSlopeN, SignSide, {LargerX, SmallerX, SmallerX}},
                      2);

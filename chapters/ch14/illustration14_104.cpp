@@ -95,9 +95,8 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
-    Select(LinkPen);
-    TwoViewLink(v, h, A);
-    TwoViewLink(v, h, M);
+    TwoViewLink(LinkPen, v, h, A);
+    TwoViewLink(LinkPen, v, h, M);
     Select(ThinPen(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
@@ -110,8 +109,7 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    Select(ThinPen(Black));
-    h.Line(Pt{P[ThirtyDegreeEnd].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
+    h.Line(ThinPen(Black), Pt{P[ThirtyDegreeEnd].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
     v.Arc(v.Stored(C), ThirtyArc, ThirtyArc, Pt{P[C].x + ThirtyArc, P[C].z}, v.Stored(ThirtyDegreeArcEnd));
     DegreeSign(P[ThirtyDegreeArcEnd].x + 28, P[C].z - 17, 2.5, ThinPen(Black));
     v.Line(ThickPen(Teal), v.Stored(C), Pt{P[ThirtyDegreeEnd].x, P[C].z});
@@ -125,8 +123,7 @@ void ThirtyDegreesAtC() {
 }
 
 void FrontalOfCD() {
-    Select(LinkPen);
-    v.Line(ThirtyDegreeEnd, D);
+    v.Line(LinkPen, ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
     v.Line(ThickPen(Teal), C, D);
     Select(ThinPen(DarkBlue));
@@ -135,12 +132,10 @@ void FrontalOfCD() {
 }
 
 void PlanOfCD() {
-    Select(LinkPen);
-    TwoViewLink(v, h, D);
-    TwoViewLink(v, h, C);
-    Select(ThickPen(Teal));
-    v.Line(C, D);
-    h.Line(C, D);
+    TwoViewLink(LinkPen, v, h, D);
+    TwoViewLink(LinkPen, v, h, C);
+    v.Line(ThickPen(Teal), C, D);
+    h.Line(ThickPen(Teal), C, D);
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, 3);
     h.Dots({C, D}, 3);
@@ -148,9 +143,8 @@ void PlanOfCD() {
 }
 
 void NormalN() {
-    Select(ThickPen(Teal));
-    v.Line(A, NFrontEnd);
-    h.Line(A, NPlanEnd);
+    v.Line(ThickPen(Teal), A, NFrontEnd);
+    h.Line(ThickPen(Teal), A, NPlanEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({A}, 3);
     h.Dots({A}, 3);
@@ -162,11 +156,10 @@ void FrontalAndHorizontalOfSigma() {
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeN, -1 / frontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeN, -1 / planSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    Select(ThickPen(DarkBlue));
-    v.Line(FStart, FEnd);
-    v.Line(Pt{P[FEnd].x, P[A].z}, Pt{P[HStart].x, P[A].z});
-    h.Line(HStart, HEnd);
-    h.Line(Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
+    v.Line(ThickPen(DarkBlue), FStart, FEnd);
+    v.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].z}, Pt{P[HStart].x, P[A].z});
+    h.Line(ThickPen(DarkBlue), HStart, HEnd);
+    h.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
@@ -202,9 +195,8 @@ void NewAxisAcrossH() {
 
 void Point1OnNewPlane() {
     h.Line(LinkPen, One, OneFootOnX1);
-    Select(ThickPen(Green));
-    h.Line(OneFootOnX1, One4);
-    v.Line(Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
+    h.Line(ThickPen(Green), OneFootOnX1, One4);
+    v.Line(ThickPen(Green), Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
     Select(ThinPen(DarkBlue));
     h.Dots({One, One4}, 3);
     v.Dots({One}, 3);
@@ -251,9 +243,8 @@ void BisectorLambda() {
 }
 
 void CentreO() {
-    Select(ThickPen(Green));
-    h.Line(O4, O4FootOnX1);
-    v.Line(Pt{P[M].x, P[A].z}, v.Stored(O));
+    h.Line(ThickPen(Green), O4, O4FootOnX1);
+    v.Line(ThickPen(Green), Pt{P[M].x, P[A].z}, v.Stored(O));
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O4, O}, 3);

@@ -121,11 +121,10 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
-    Select(ThickPen(DarkBlue));
-    v.Line(A2s, A2e);
-    h.Line(A1s, A1e);
-    v.Line(B2s, B2e);
-    h.Line(B1s, B1e);
+    v.Line(ThickPen(DarkBlue), A2s, A2e);
+    h.Line(ThickPen(DarkBlue), A1s, A1e);
+    v.Line(ThickPen(DarkBlue), B2s, B2e);
+    h.Line(ThickPen(DarkBlue), B1s, B1e);
     v.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{A2s, 10, 20, "a''"}});
@@ -136,16 +135,15 @@ void Given() {
 }
 
 void CircleOfRadiusD() {
-    Select(ThickPen(DarkBlue));
-    v.Line(A2e, C);
-    h.Line(A1e, C);
+    v.Line(ThickPen(DarkBlue), A2e, C);
+    h.Line(ThickPen(DarkBlue), A1e, C);
     Select(ThickPen(Teal));
     h.Circle(C, D);
     v.Line(FrontRim1, FrontRim2);
     TwoViewLink(LinkPen, v, h, C);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(C), h.Stored(Q2), h.Stored(Q2) + Pt{DCalloutShelf, 0}});
+    h.Path(ThinPen(Black), {h.Stored(C), h.Stored(Q2), h.Stored(Q2) + Pt{DCalloutShelf, 0}});
     h.ArrowHead(h.Stored(Q1), std::tan(Radians(DCalloutAngle)), DArrowLength, View::BackTowardsSmallerX,
                 View::WholeHead);
     Select(ThinPen(DarkBlue));
@@ -167,20 +165,18 @@ void FarRim(const View& view, int outline1, int axis, int outline2, const Pt (&b
 }
 
 void Cylinder() {
-    Select(ThickPen(Teal));
-    v.Line(FrontRim1, FrontOutlineEnd1);
-    v.Line(FrontRim2, FrontOutlineEnd2);
-    h.Line(PlanRim1, PlanOutlineEnd1);
-    h.Line(PlanRim2, PlanOutlineEnd2);
+    v.Line(ThickPen(Teal), FrontRim1, FrontOutlineEnd1);
+    v.Line(ThickPen(Teal), FrontRim2, FrontOutlineEnd2);
+    h.Line(ThickPen(Teal), PlanRim1, PlanOutlineEnd1);
+    h.Line(ThickPen(Teal), PlanRim2, PlanOutlineEnd2);
     Select(ThinPen(Teal));
     FarRim(h, PlanOutlineEnd1, PlanAxisEnd, PlanOutlineEnd2, PlanRimBend);
     FarRim(v, FrontOutlineEnd1, FrontAxisEnd, FrontOutlineEnd2, FrontRimBend);
 }
 
 void PointOne() {
-    Select(ThickPen(DarkBlue));
-    v.Line(B2s, K1);
-    h.Line(B1s, K1);
+    v.Line(ThickPen(DarkBlue), B2s, K1);
+    h.Line(ThickPen(DarkBlue), B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
@@ -202,9 +198,8 @@ void PointTwo() {
 }
 
 void LineK() {
-    Select(ThickPen(Teal));
-    v.Line(K2, K3);
-    h.Line(K2, Kend);
+    v.Line(ThickPen(Teal), K2, K3);
+    h.Line(ThickPen(Teal), K2, Kend);
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, 3);
     h.Dots({K2}, 3);
@@ -229,18 +224,16 @@ void PointsFourFive() {
 }
 
 void PointsSixSevenPlan() {
-    Select(ThickPen(Teal));
-    h.Line(P4, P6);
-    h.Line(P5, P7);
+    h.Line(ThickPen(Teal), P4, P6);
+    h.Line(ThickPen(Teal), P5, P7);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, 3);
     h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
 void PointsSixSevenFront() {
-    Select(LinkPen);
-    TwoViewLink(h, v, P6);
-    TwoViewLink(h, v, P7);
+    TwoViewLink(LinkPen, h, v, P6);
+    TwoViewLink(LinkPen, h, v, P7);
     Select(ThinPen(Red));
     h.Dots({P6, P7}, 3);
     v.Dots({P6, P7}, 3);
@@ -248,20 +241,17 @@ void PointsSixSevenFront() {
 }
 
 void PointsNineTenFront() {
-    Select(ThickPen(Red));
-    v.Line(P6, P9);
-    v.Line(P7, P10);
+    v.Line(ThickPen(Red), P6, P9);
+    v.Line(ThickPen(Red), P7, P10);
     v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
     v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
 void PointsNineTenPlan() {
-    Select(LinkPen);
-    TwoViewLink(v, h, P9);
-    TwoViewLink(v, h, P10);
-    Select(ThickPen(Red));
-    h.Line(P6, P9);
-    h.Line(P7, P10);
+    TwoViewLink(LinkPen, v, h, P9);
+    TwoViewLink(LinkPen, v, h, P10);
+    h.Line(ThickPen(Red), P6, P9);
+    h.Line(ThickPen(Red), P7, P10);
     Select(ThinPen(Red));
     h.Dots({P6, P7, P9, P10}, 3);
     v.Dots({P9, P10}, 3);

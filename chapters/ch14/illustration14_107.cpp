@@ -60,7 +60,7 @@ void Construct() {
     P[K1].z = P[A].z;
     P[K2].x = P[I1].x + (P[A].y - P[I1].y) / planSlopeN;
     P[K2].y = P[A].y;
-    P[K2].z = P[A].z - (P[K2].x - P[A].x) / frontSlopeN;
+    v.PointAtX(K2, A, -1 / frontSlopeN, P[K2].x);
     v.Set(V, Meet({P[A].x, P[A].z}, -1 / frontSlopeN, {P[I1].x, P[I1].z}, frontSlopeN));
 
     // The centre O where 1''2'' meets n''; the true radius OA by its right
@@ -138,9 +138,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 void Given() {
     Construct();
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
-    Select(ThickPen(DarkBlue));
-    h.Line(I1, I2);
-    v.Line(I1, I2);
+    h.Line(ThickPen(DarkBlue), I1, I2);
+    v.Line(ThickPen(DarkBlue), I1, I2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
     h.Line(ThinPen(Black), AxisStart, AxisEnd);
@@ -156,12 +155,10 @@ void PlaneOfRotation() {
     v.RightAngleSign(SignOnRoots{v.Stored(V), frontSlopeN, -1 / frontSlopeN, SignSide, {LargerX, SmallerX, SmallerX}},
                      2);
     h.RightAngleSign(SignOnRoots{h.Stored(K1), planSlopeN, -1 / planSlopeN, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    Select(ThickPen(Teal));
-    h.Line(h.Stored(A), Pt{P[F].x + FPlanOverhang, P[A].y});
-    v.Line(A, F);
-    Select(ThickPen(Purple));
-    h.Line(A, H);
-    v.Line(v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
+    h.Line(ThickPen(Teal), h.Stored(A), Pt{P[F].x + FPlanOverhang, P[A].y});
+    v.Line(ThickPen(Teal), A, F);
+    h.Line(ThickPen(Purple), A, H);
+    v.Line(ThickPen(Purple), v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
     LabelsInViews(19, Times, Italic, PlaneNames);
@@ -174,9 +171,8 @@ void PointsOneTwoPlan() {
 }
 
 void PointsOneTwoFront() {
-    Select(LinkPen);
-    TwoViewLink(h, v, K1);
-    TwoViewLink(h, v, K2);
+    TwoViewLink(LinkPen, h, v, K1);
+    TwoViewLink(LinkPen, h, v, K2);
     Select(ThinPen(Red));
     h.Dots({K1, K2}, 3);
     v.Dots({K1, K2}, 3);
@@ -198,9 +194,8 @@ void CentrePlan() {
 }
 
 void RadiusOA() {
-    Select(ThickPen(Red));
-    v.Line(O, A);
-    h.Line(O, A);
+    v.Line(ThickPen(Red), O, A);
+    h.Line(ThickPen(Red), O, A);
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
@@ -209,9 +204,8 @@ void RadiusOA() {
 }
 
 void TrueRadius() {
-    Select(ThickPen(Green));
-    v.Line(v.Stored(O), Pt{P[O].x, P[A].z});
-    h.Line(A, E);
+    v.Line(ThickPen(Green), v.Stored(O), Pt{P[O].x, P[A].z});
+    h.Line(ThickPen(Green), A, E);
     const double slopeAO = PlanSlopeAO();
     h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
@@ -232,7 +226,7 @@ void SphereAboutO() {
 void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + CalloutFoot, P[G2].z}});
+    v.Path(ThinPen(Black), {v.Stored(G1), v.Stored(G2), Pt{P[G2].x + CalloutFoot, P[G2].z}});
     v.ArrowHead(v.Stored(G1), -std::tan(Radians(CalloutAngle)), CalloutHead, View::BackTowardsLargerX, View::WholeHead);
     v.Line(CentreLine, Pt{P[S1].x - OCentreOverhang, P[O].z}, Pt{P[K3].x + OCentreOverhang, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
@@ -279,9 +273,8 @@ void SolutionsFront() {
 }
 
 void SolutionsPlan() {
-    Select(LinkPen);
-    TwoViewLink(v, h, A1);
-    TwoViewLink(v, h, A2);
+    TwoViewLink(LinkPen, v, h, A1);
+    TwoViewLink(LinkPen, v, h, A2);
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, 3);
     h.Dots({A1, A2}, 3);

@@ -106,13 +106,11 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.108  Построить  заданный  угол");
-    Select(ThickPen(DarkBlue));
-    v.Line(S, M);
-    h.Line(S, M);
-    h.Line(S, N);
+    v.Line(ThickPen(DarkBlue), S, M);
+    h.Line(ThickPen(DarkBlue), S, M);
+    h.Line(ThickPen(DarkBlue), S, N);
     TwoViewLink(LinkPen, v, h, S);
-    Select(ThinPen(Black));
-    h.Line(Pt{10, AxisY}, Pt{410, AxisY});
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{410, AxisY});
     h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
@@ -151,8 +149,7 @@ void ConeBase() {
     const Pt onD = PointAlong(v.Stored(S), kd, ConePhiArc, LargerX);
     Select(ThinPen(Black));
     v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
-    Select(ThinPen(Black));
-    h.Path(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
+    h.Path(ThinPen(Black), h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
@@ -167,9 +164,8 @@ void NewAxisX1() {
 }
 
 void PointOneOnNewView() {
-    Select(ThickPen(Purple));
-    h.Line(Pt{P[K1].x, AxisY}, h.Stored(K1));
-    LineBetweenViews(h, K1b, v, S);
+    h.Line(ThickPen(Purple), Pt{P[K1].x, AxisY}, h.Stored(K1));
+    LineBetweenViews(ThickPen(Purple), h, K1b, v, S);
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({K1, K1b}, 3);
@@ -201,9 +197,8 @@ void PlaneLambdaPlan() {
 
 void PointFour() {
     h.Line(ThickPen(White), F2, F1);
-    Select(ThickPen(Teal));
-    LineBetweenViews(h, F2, v, K4);
-    LineBetweenViews(h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
+    LineBetweenViews(ThickPen(Teal), h, F2, v, K4);
+    LineBetweenViews(ThickPen(Teal), h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
     Select(ThinPen(DarkBlue));
@@ -240,9 +235,8 @@ void PointThreeOnNewView() {
 
 void PointFourOnNewView() {
     LineBetweenViews(LinkPen, v, K4, h, T);
-    Select(ThickPen(Purple));
-    TwoViewLink(v, h, K4);
-    h.Line(T, K4b);
+    TwoViewLink(ThickPen(Purple), v, h, K4);
+    h.Line(ThickPen(Purple), T, K4b);
     Select(ThinPen(DarkBlue));
     h.Dots({K4}, 3);
     v.Dots({K4}, 3);
@@ -260,9 +254,8 @@ void PointsFiveSixOnNewView() {
 }
 
 void PointsFiveSixFront() {
-    Select(LinkPen);
-    LineBetweenViews(h, P5b, v, P5);
-    LineBetweenViews(h, P6b, v, P6);
+    LineBetweenViews(LinkPen, h, P5b, v, P5);
+    LineBetweenViews(LinkPen, h, P6b, v, P6);
     Select(ThinPen(DarkBlue));
     h.Dots({P5b, P6b}, 3);
     v.Dots({P5, P6}, 3);
@@ -270,9 +263,8 @@ void PointsFiveSixFront() {
 }
 
 void Solutions() {
-    Select(ThickPen(DarkBlue));
-    LineBetweenViews(v, S, h, End5);
-    LineBetweenViews(v, S, h, End6);
+    LineBetweenViews(ThickPen(DarkBlue), v, S, h, End5);
+    LineBetweenViews(ThickPen(DarkBlue), v, S, h, End6);
     Select(ThinPen(DarkBlue));
     v.Dots({S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});

@@ -125,19 +125,16 @@ void Given() {
     Construct();
     SetCaption("    14.109  Построить  очерк  конуса");
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[S2].x + 20, AxisY});
-    Select(ThickPen(DarkBlue));
-    h.Path({Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
+    h.Path(ThickPen(DarkBlue), {Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
     v.PathTo(S1);
     h.PathTo(Pt{P[S1].x - L, AxisY});
     h.Circle(S1, L);
-    Select(CentreLine);
-    LineBetweenViews(h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
-    h.Line(Pt{P[S1].x - L - 10, P[S1].y}, Pt{P[S1].x + L + 10, P[S1].y});
-    v.Line(S2, I);
-    h.Line(S2, I);
-    Select(LinkPen);
-    v.Line(v.Stored(S2), Pt{P[S2].x, P[S2].z + 40});
-    h.Line(h.Stored(S2), Pt{P[S2].x, P[S2].y - 40});
+    LineBetweenViews(CentreLine, h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
+    h.Line(CentreLine, Pt{P[S1].x - L - 10, P[S1].y}, Pt{P[S1].x + L + 10, P[S1].y});
+    v.Line(CentreLine, S2, I);
+    h.Line(CentreLine, S2, I);
+    v.Line(LinkPen, v.Stored(S2), Pt{P[S2].x, P[S2].z + 40});
+    h.Line(LinkPen, h.Stored(S2), Pt{P[S2].x, P[S2].y - 40});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
     h.Dots({S1}, 3);
     v.Dots({S2}, 3);
@@ -152,8 +149,7 @@ void Given() {
 }
 
 void ViewOnPi4() {
-    Select(ThinPen(Black));
-    h.Line(E1, E2);
+    h.Line(ThinPen(Black), E1, E2);
     h.LabelBar(S4, 7, 25, -12);
     h.LabelBar(S4, 42, 60, -12);
     h.Line(CentreLine, S1, S4);
@@ -168,9 +164,8 @@ void ViewOnPi4() {
 
 void PointOOnAxis() {
     h.Path(LinkPen, {Pt{P[O].x, AxisY}, h.Stored(O), h.Stored(K)});
-    Select(ThickPen(Green));
-    LineBetweenViews(h, Pt{P[O].x, AxisY}, v, v.Stored(O));
-    h.Line(K, O4);
+    LineBetweenViews(ThickPen(Green), h, Pt{P[O].x, AxisY}, v, v.Stored(O));
+    h.Line(ThickPen(Green), K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
@@ -228,11 +223,10 @@ void ClosingCurve(const View& view, int from, int to, Pt m) {
 }
 
 void ContourOfCone() {
-    Select(ThickPen(DarkBlue));
-    h.Line(S2, G1e);
-    h.Line(S2, G2e);
-    v.Line(S2, Q1e);
-    v.Line(S2, Q2e);
+    h.Line(ThickPen(DarkBlue), S2, G1e);
+    h.Line(ThickPen(DarkBlue), S2, G2e);
+    v.Line(ThickPen(DarkBlue), S2, Q1e);
+    v.Line(ThickPen(DarkBlue), S2, Q2e);
     Select(ThinPen(DarkBlue));
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e).

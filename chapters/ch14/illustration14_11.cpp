@@ -221,14 +221,12 @@ void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* l
 void Given() {
     Construct();
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
-    Select(ThickPen(DarkBlue));
-    front.Line(LineAStart, Two);
-    front.Line(Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
-    plan.Line(LineAPlanStart, Two);
-    plan.Line(HStart, HEnd);
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(front, plan, M);
-    TwoViewLink(front, plan, One);
+    front.Line(ThickPen(DarkBlue), LineAStart, Two);
+    front.Line(ThickPen(DarkBlue), Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
+    plan.Line(ThickPen(DarkBlue), LineAPlanStart, Two);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, M);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, One);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     front.Dot(One);
@@ -253,10 +251,9 @@ void Given() {
 // X1 perpendicular to h', through 1̄ on h' extended.
 void NewAxisX1() {
     plan.Line(ThinPen(DarkGreen), HEnd, OneNew);
-    Select(ThinPen(Black));
-    front.Line(Pt{P[LineAStart].x - AxisReach, P[One].z}, Pt{P[LineAStart].x, P[One].z});
-    front.Line(Pt{P[Two].x, P[One].z}, Pt{P[Two].x + AxisReach, P[One].z});
-    plan.Line(X1Start, X1End);
+    front.Line(ThinPen(Black), Pt{P[LineAStart].x - AxisReach, P[One].z}, Pt{P[LineAStart].x, P[One].z});
+    front.Line(ThinPen(Black), Pt{P[Two].x, P[One].z}, Pt{P[Two].x + AxisReach, P[One].z});
+    plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
     front.Labels(20, Times, Regular, {FreeLabel{Pt{P[LineAStart].x - 70, P[One].z - 21}, 0, 0, "X"}});
     // X1's name turned along it.
@@ -269,10 +266,9 @@ void NewAxisX1() {
 
 // M and 2 carried to the auxiliary view at their heights above plan.
 void PointsOnNewView() {
-    Select(ThinPen(DarkGreen));
-    plan.Line(M, MNew);
-    TwoViewLink(front, plan, Two);
-    plan.Line(Two, TwoNew);
+    plan.Line(ThinPen(DarkGreen), M, MNew);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, Two);
+    plan.Line(ThinPen(DarkGreen), Two, TwoNew);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, MNew});
     front.Dot(Two);
     plan.Dots({Two, TwoNew});
@@ -299,9 +295,8 @@ void LevelPlaneGamma() {
 }
 
 void CrossingK() {
-    Select(ThickPen(DarkBlue));
-    plan.Line(SigmaEnd, K);
-    plan.Line(GammaEnd, K);
+    plan.Line(ThickPen(DarkBlue), SigmaEnd, K);
+    plan.Line(ThickPen(DarkBlue), GammaEnd, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
     plan.LabelBar(K, 8, 29, -8);
@@ -351,8 +346,8 @@ void SphereFront() {
     // middle, and slanted across the link of O'' at half the height.
     Select(ThinPen(Black));
     const Pt tick = plan.Stored(TickHeightO);
-    plan.Line(Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
-    front.Line(Pt{P[FrontTickHeightO].x - 8, P[FrontTickHeightO].z + 2},
+    plan.Line(ThinPen(Black), Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
+    front.Line(ThinPen(Black), Pt{P[FrontTickHeightO].x - 8, P[FrontTickHeightO].z + 2},
                Pt{P[FrontTickHeightO].x + 8, P[FrontTickHeightO].z - 2});
     front.Labels(20, Times, Italic, {FreeLabel{o, -28, -11, "O''"}});
 }

@@ -118,18 +118,16 @@ void Given() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Path({v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
+    v.Path(ThinPen(Black), {v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
     v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
-    Select(ThickPen(DarkBlue));
-    v.Path({S, BaseL, BaseR, S});
+    v.Path(ThickPen(DarkBlue), {S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
     v.Circle(O, RadiusOfSphere);
     h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(A), h.Stored(B));
     Select(DashedPen(Blue));
     h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
-    Select(CentreLine);
-    LineBetweenViews(v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
-    h.Line(Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
+    LineBetweenViews(CentreLine, v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
+    h.Line(CentreLine, Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
         h.CentreLines(o, RadiusOfSphere + 5, RadiusOfSphere + 5);
@@ -147,9 +145,8 @@ void Given() {
 }
 
 void SurfaceTheta() {
-    Select(ThickPen(Teal));
-    v.Line(Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
-    v.Line(Pt{P[ThetaLeftTop].x, P[BaseL].z}, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].z});
+    v.Line(ThickPen(Teal), Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
+    v.Line(ThickPen(Teal), Pt{P[ThetaLeftTop].x, P[BaseL].z}, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].z});
     Select(ThinPen(Teal));
     const Pt low = v.Stored(ThetaRightLow), s = v.Stored(S);
     const Pt curve[] = {low,
@@ -162,7 +159,7 @@ void SurfaceTheta() {
     h.Bezier(curve, 7);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    v.Line(OffsetArrowFrom, OffsetArrowTo);
+    v.Line(ThinPen(Black), OffsetArrowFrom, OffsetArrowTo);
     v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, View::BackTowardsLargerX, View::WholeHead);
     v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
@@ -202,8 +199,7 @@ void CircleB() {
 }
 
 void CentreO1Front() {
-    Select(ThinPen(Black));
-    v.Path(v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
+    v.Path(ThinPen(Black), v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
@@ -258,8 +254,7 @@ void PointTwo() {
     const double contourSlope = ContourSlope();
     v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
-    Select(ThinPen(Black));
-    v.Path(v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
+    v.Path(ThinPen(Black), v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});

@@ -73,11 +73,10 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
-    Select(ThickPen(DarkBlue));
-    v.Line(AStart, AEnd);
-    v.Line(BStart, BEnd);
-    h.Line(AStart, AEnd);
-    h.Line(BStart, BEnd);
+    v.Line(ThickPen(DarkBlue), AStart, AEnd);
+    v.Line(ThickPen(DarkBlue), BStart, BEnd);
+    h.Line(ThickPen(DarkBlue), AStart, AEnd);
+    h.Line(ThickPen(DarkBlue), BStart, BEnd);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[BEnd].x + 30, AxisY});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{{P[AStart].x + 20, P[AStart].z - 35}, 0, 0, "a''"}});
@@ -110,16 +109,15 @@ void PlansOfAB() {
 
 void MidpointC() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    Select(ThinPen(Black));
-    for (int t : {TickOnA, TickOnB}) h.Line(Pt{P[Crossing].x - 6, P[t].y - 2}, Pt{P[Crossing].x + 6, P[t].y + 2});
+    for (int t : {TickOnA, TickOnB})
+        h.Line(ThinPen(Black), Pt{P[Crossing].x - 6, P[t].y - 2}, Pt{P[Crossing].x + 6, P[t].y + 2});
     h.Labels(19, Times, Italic, {{{P[Crossing].x - 22, P[C].y - 15}, 0, 0, "C'"}});
     v.Labels(19, Times, Italic, {{{P[Crossing].x + 70, P[Crossing].z - 8}, 0, 0, "= C''"}});
 }
 
 void ParallelsThroughC() {
-    Select(ThickPen(DarkBlue));
-    h.Line(A1Start, A1End);
-    h.Line(B1Start, B1End);
+    h.Line(ThickPen(DarkBlue), A1Start, A1End);
+    h.Line(ThickPen(DarkBlue), B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     h.Labels(
         19, Times, Italic,

@@ -106,12 +106,10 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    Select(ThinPen(Black));
-    h.Line(Pt{10, AxisY}, Pt{P[O2].x + R, AxisY});
-    h.Line(Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + 20, TriangleAxisY});
-    Select(ThickPen(DarkBlue));
-    v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z}, Pt{P[O2].x - R, P[O2].z},
-            Pt{P[O1].x - R, P[O1].z}});
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[O2].x + R, AxisY});
+    h.Line(ThinPen(Black), Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + 20, TriangleAxisY});
+    v.Path(ThickPen(DarkBlue), {Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z},
+                                Pt{P[O2].x - R, P[O2].z}, Pt{P[O1].x - R, P[O1].z}});
     h.Arc(h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
     h.Circle(O2, R);
     h.Line(T2, T4);
@@ -120,9 +118,8 @@ void Given() {
     h.Path({A, C, B, A});
     Select(DashedPen(Blue));
     h.Arc(h.Stored(O1), R, R, h.Stored(T2), h.Stored(T3));
-    Select(CentreLine);
-    v.Line(O1, O2);
-    h.Line(O1, O2);
+    v.Line(CentreLine, O1, O2);
+    h.Line(CentreLine, O1, O2);
     for (int o : {O1, O2}) {
         h.CentreLines(h.Stored(o), R + 5, R + 5);
     }
@@ -159,19 +156,17 @@ void CylinderTurned() {
     h.Line(Pt{P[O1].x, P[O1].y + R}, Pt{P[O2r].x, P[O1].y + R});
     v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O2r].x - R, P[O2].z}, Pt{P[O2r].x + R, P[O2].z}, Pt{P[O1].x + R, P[O1].z}});
     v.Line(RedCentre, v.Stored(O1), Pt{P[O1].x, P[O2].z - 30});
-    Select(CentreLine);
-    v.Line(O1, O2r);
-    h.Line(Pt{P[O1].x - R - 5, P[O1].y}, Pt{P[O2r].x + R + 5, P[O1].y});
-    h.Line(Pt{P[O2r].x, P[O1].y - R - 5}, Pt{P[O2r].x, P[O1].y + R + 5});
+    v.Line(CentreLine, O1, O2r);
+    h.Line(CentreLine, Pt{P[O1].x - R - 5, P[O1].y}, Pt{P[O2r].x + R + 5, P[O1].y});
+    h.Line(CentreLine, Pt{P[O2r].x, P[O1].y - R - 5}, Pt{P[O2r].x, P[O1].y + R + 5});
     Select(ThinPen(Red));
     const double arm = Arm();
     h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, 3);
     h.Dots({O1, O2r, O2}, 3);
-    Select(ThinPen(Black));
-    v.Line(Pt{P[O2r].x - 15, P[O2].z - 24}, Pt{P[O2r].x + 5, P[O2].z - 24});
-    h.Line(Pt{P[O2r].x + 8, P[O1].y - 24}, Pt{P[O2r].x + 26, P[O1].y - 24});
+    v.Line(ThinPen(Black), Pt{P[O2r].x - 15, P[O2].z - 24}, Pt{P[O2r].x + 5, P[O2].z - 24});
+    h.Line(ThinPen(Black), Pt{P[O2r].x + 8, P[O1].y - 24}, Pt{P[O2r].x + 26, P[O1].y - 24});
     v.Labels(19, Times, Italic, {{{P[O2r].x - 15, P[O2].z - 25}, 0, 0, "O''"}});
     h.Labels(19, Times, Italic, {{{P[O2r].x + 8, P[O1].y - 24}, 0, 0, "O'"}});
     v.Labels(19, Times, Italic, {{{P[O1].x - 21, P[O2].z - 20}, 0, 0, "i''"}});
@@ -187,9 +182,8 @@ void TriangleTurned() {
           h.Stored(A), h.Stored(Ar));
     h.Arc(h.Stored(C), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y),
           h.Stored(B), h.Stored(Br));
-    Select(ThickPen(Teal));
-    h.Path({C, Ar, Br, C});
-    v.Path({C, Ar, Br, C});
+    h.Path(ThickPen(Teal), {C, Ar, Br, C});
+    v.Path(ThickPen(Teal), {C, Ar, Br, C});
     Select(ThinPen(DarkBlue));
     h.Dots({A, B, Ar, Br}, 2);
     v.Dots({Ar, Br}, 2);
@@ -201,9 +195,8 @@ void CircularSections() {
     v.Line(CentreLine, O1, SignVertex);
     Select(ThinPen(Black));
     v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
-    Select(ThickPen(Teal));
-    v.Line(v.Stored(SignVertex), Pt{P[SignVertex].x - 50, P[SignVertex].z});
-    v.Line(SignVertex, SignArmEnd);
+    v.Line(ThickPen(Teal), v.Stored(SignVertex), Pt{P[SignVertex].x - 50, P[SignVertex].z});
+    v.Line(ThickPen(Teal), SignVertex, SignArmEnd);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
              {{{P[SignVertex].x - 38, P[SignVertex].z - 2}, 0, 0, "a"},

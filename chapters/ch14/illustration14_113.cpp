@@ -39,9 +39,8 @@ void TwoSegments() {
     SetCaption("    14.113  Вариация  начальных  условий");
     ClearScreen();
     ExerciseMode14_113 = 1;
-    Select(ThickPen(DarkBlue));
-    d.Line(AtStart.marker, AtStart.end1);
-    d.Line(AtStart.end2, AtStart.end3);
+    d.Line(ThickPen(DarkBlue), AtStart.marker, AtStart.end1);
+    d.Line(ThickPen(DarkBlue), AtStart.end2, AtStart.end3);
     EndPointsAndMarker(AtStart);
 }
 

@@ -217,15 +217,13 @@ void Given() {
     Construct();
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
     Select(ColorBrush(White));
-    Select(ThickPen(DarkBlue));
-    f.Line(FStart, FEnd);
-    h.Line(FStart, FEnd);
-    f.Line(H1Start, H1End);
-    h.Line(H1Start, H1End);
-    f.Line(H2Start, H2End);
-    h.Line(H2Start, H2End);
-    Select(ThinPen(DarkGreen));
-    for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(f, h, i);
+    f.Line(ThickPen(DarkBlue), FStart, FEnd);
+    h.Line(ThickPen(DarkBlue), FStart, FEnd);
+    f.Line(ThickPen(DarkBlue), H1Start, H1End);
+    h.Line(ThickPen(DarkBlue), H1Start, H1End);
+    f.Line(ThickPen(DarkBlue), H2Start, H2End);
+    h.Line(ThickPen(DarkBlue), H2Start, H2End);
+    for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(ThinPen(DarkGreen), f, h, i);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
     h.Dots({FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
@@ -243,9 +241,8 @@ void Given() {
 
 // The axis X along h2''.
 void AxisAlongH2() {
-    Select(ThinPen(Black));
-    f.Line(Pt{10, AxisY}, f.Stored(H2Start));
-    h.Line(Pt{P[H2End].x, AxisY}, Pt{320, AxisY});
+    f.Line(ThinPen(Black), Pt{10, AxisY}, f.Stored(H2Start));
+    h.Line(ThinPen(Black), Pt{P[H2End].x, AxisY}, Pt{320, AxisY});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start});
     h.Labels(19, Times, Regular, {{Pt{10, AxisY}, 0, -18, "X"}});
     Text14_12Page2();
@@ -253,9 +250,8 @@ void AxisAlongH2() {
 
 // X1 perpendicular to h1' and h2': both become points.
 void NewAxisX1() {
-    Select(ThinPen(DarkGreen));
-    h.Line(H2End, H2New);
-    h.Line(H1End, H1New);
+    h.Line(ThinPen(DarkGreen), H2End, H2New);
+    h.Line(ThinPen(DarkGreen), H1End, H1New);
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H2New, H1New});
     h.Labels(20, Times, Italic, {{H2New, 8, 3, "h''"}, {H1New, 12, -20, "h''"}});
@@ -270,7 +266,7 @@ void NewAxisX1() {
 void CylindersOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + RShelf, P[RLeaderBend].y}});
+    h.Path(ThinPen(Black), {h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + RShelf, P[RLeaderBend].y}});
     h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.LabelBar(ANew, 5, 21, 4);
     h.LabelBar(BNew, -19, -5, 7);
@@ -283,12 +279,10 @@ void CylindersOnNewView() {
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void LinesABPlan() {
-    Select(ThinPen(DarkGreen));
-    h.Line(BNew, BEnd);
-    h.Line(ANew, AEnd);
-    Select(ThickPen(Teal));
-    h.Line(BStart, BEnd);
-    h.Line(AStart, AEnd);
+    h.Line(ThinPen(DarkGreen), BNew, BEnd);
+    h.Line(ThinPen(DarkGreen), ANew, AEnd);
+    h.Line(ThickPen(Teal), BStart, BEnd);
+    h.Line(ThickPen(Teal), AStart, AEnd);
     h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
     h.Labels(20, Times, Italic, {FreeLabel{{P[AStart].x + 15, P[BStart].y + 20}, 0, 0, "b'"}});
@@ -296,18 +290,16 @@ void LinesABPlan() {
 }
 
 void LineBFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(h, f, BStart);
-    TwoViewLink(h, f, BEnd);
+    TwoViewLink(ThinPen(DarkGreen), h, f, BStart);
+    TwoViewLink(ThinPen(DarkGreen), h, f, BEnd);
     f.Line(ThickPen(Teal), BStart, BEnd);
     EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
     f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
 }
 
 void LineAFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(h, f, AStart);
-    TwoViewLink(h, f, AEnd);
+    TwoViewLink(ThinPen(DarkGreen), h, f, AStart);
+    TwoViewLink(ThinPen(DarkGreen), h, f, AEnd);
     f.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
     f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 30, P[AStart].z - 20}, 0, 0, "a''"}});
@@ -335,18 +327,15 @@ void CylinderOfF() {
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {
-    Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 4; ++k) LineBetweenViews(f, EndsOf[k], h, EndsOnX2Of[k]);
+    for (int k = 0; k < 4; ++k) LineBetweenViews(ThinPen(DarkGreen), f, EndsOf[k], h, EndsOnX2Of[k]);
     EndMarks({f.Stored(BStart), f.Stored(BEnd), f.Stored(AStart), f.Stored(AEnd)});
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void LinesABOnSecondView() {
-    Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 4; ++k) h.Line(EndsOnX2Of[k], EndsNewOf[k]);
-    Select(ThickPen(Teal));
-    h.Line(BStartNew, BEndNew);
-    h.Line(AStartNew, AEndNew);
+    for (int k = 0; k < 4; ++k) h.Line(ThinPen(DarkGreen), EndsOnX2Of[k], EndsNewOf[k]);
+    h.Line(ThickPen(Teal), BStartNew, BEndNew);
+    h.Line(ThickPen(Teal), AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
     h.Labels(20, Times, Italic, {{BStartNew, 10, 20, "b'"}, {AStartNew, 15, -15, "a'"}});
     DoubleLabelBar(h, BStartNew, 10, 23, 19, 19 - 3);
@@ -356,9 +345,8 @@ void LinesABOnSecondView() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
-    Select(ThickPen(Teal));
-    h.Line(AStartNew, ANewEnd);
-    h.Line(BStartNew, BNewEnd);
+    h.Line(ThickPen(Teal), AStartNew, ANewEnd);
+    h.Line(ThickPen(Teal), BStartNew, BNewEnd);
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
     RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
@@ -370,9 +358,8 @@ void CentresOnSecondView() {
 
 void CentresFront() {
     f.Line(ThickPen(Teal), Pt{P[O1].x - AOverO1, P[AStart].z}, f.Stored(AStart));
-    Select(ThinPen(DarkGreen));
-    LineBetweenViews(h, O1New, f, O1);
-    LineBetweenViews(h, O2New, f, O2);
+    LineBetweenViews(ThinPen(DarkGreen), h, O1New, f, O1);
+    LineBetweenViews(ThinPen(DarkGreen), h, O2New, f, O2);
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
     f.Labels(19, Times, Italic, {{O1, 7, 3, "O''"}, {O2, -16, -25, "O''"}});
@@ -380,9 +367,8 @@ void CentresFront() {
 }
 
 void CentresPlan() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(f, h, O1);
-    TwoViewLink(f, h, O2);
+    TwoViewLink(ThinPen(DarkGreen), f, h, O1);
+    TwoViewLink(ThinPen(DarkGreen), f, h, O2);
     h.Line(ThickPen(Teal), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});

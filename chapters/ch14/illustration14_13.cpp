@@ -138,9 +138,8 @@ Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
 [[gnu::noinline]] double PlanSlopeOfA() { return h.Slope(LineAStart, LineAEnd); }
 [[gnu::noinline]] double CircleRadius() { return std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y); }
 void FrontalA() {
-    Select(ThickPen(DarkBlue));
-    f.Line(f.Stored(LineAStart), Lowest());
-    f.Line(Rightmost(), f.Stored(LineAEnd));
+    f.Line(ThickPen(DarkBlue), f.Stored(LineAStart), Lowest());
+    f.Line(ThickPen(DarkBlue), Rightmost(), f.Stored(LineAEnd));
     f.Line(DashedPen(Blue), Lowest(), Rightmost());
 }
 void LabelsOfLineAAndO() {
@@ -248,10 +247,9 @@ void LineAOnNewView() {
     Select(ThinPen(Green));
     // From the axis X up to a'' and back down to X1: a link across the views.
     const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
-    h.Path({onAxis, f.Stored(LineAStart), h.Stored(LineAStartOnX1)});
-    Select(ThinPen(DarkGreen));
-    h.Line(h.Stored(LineAStart), onAxis);
-    h.Line(LineAStartOnX1, LineAStartNew);
+    h.Path(ThinPen(Green), {onAxis, f.Stored(LineAStart), h.Stored(LineAStartOnX1)});
+    h.Line(ThinPen(DarkGreen), h.Stored(LineAStart), onAxis);
+    h.Line(ThinPen(DarkGreen), LineAStartOnX1, LineAStartNew);
     h.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
     f.Dots({LineAStart});
@@ -264,9 +262,9 @@ void ChordMiddleC() {
     LineBetweenViews(ThinPen(Green), f, C, h, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Line(C, CExtensionEnd);
-    f.Line(Rightmost(), f.Stored(RightmostExtensionEnd));
-    f.Line(DimensionFrom, DimensionTo);
+    f.Line(ThinPen(Black), C, CExtensionEnd);
+    f.Line(ThinPen(Black), Rightmost(), f.Stored(RightmostExtensionEnd));
+    f.Line(ThinPen(Black), DimensionFrom, DimensionTo);
     f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
     f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
@@ -279,7 +277,7 @@ void ChordMiddleC() {
 void CentreOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(NewDimensionFrom, NewDimensionTo);
+    h.Line(ThinPen(Black), NewDimensionFrom, NewDimensionTo);
     h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
     h.Path(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
@@ -297,7 +295,7 @@ void CutCircle() {
     h.Circle(h.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
+    h.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
     h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     h.Labels(21, Times, Italic, {{CutCircleLeft, -16, -18, "r"}});
@@ -318,9 +316,8 @@ void TangencyOnNewView() {
 void SpherePlan() {
     const Pt onAxis = {P[O].x, P[LineAEnd].y};
     LineBetweenViews(ThinPen(Green), f, f.Stored(O), h, onAxis);
-    Select(ThinPen(DarkGreen));
-    h.Line(CNew, OOnX1);
-    h.Line(onAxis, h.Stored(O));
+    h.Line(ThinPen(DarkGreen), CNew, OOnX1);
+    h.Line(ThinPen(DarkGreen), onAxis, h.Stored(O));
     Select(ThickPen(DarkBlue));
     h.Circle(h.Stored(O), SphereRadius);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
@@ -336,27 +333,24 @@ void CentreLines() {
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
     h.Line(ThickPen(White), LineAStart, LineAEnd);
-    Select(ThickPen(DarkBlue));
-    h.Line(HiddenStart, LineAExtended);
-    h.Line(HiddenEnd, LineAEnd);
+    h.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
+    h.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
     h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd});
 }
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
-    Select(EmeraldPen);
     // From the new view up to 1'' and down to 1': links across the views.
-    h.Path({h.Stored(OneNew), f.Stored(One), h.Stored(One)});
+    h.Path(EmeraldPen, {h.Stored(OneNew), f.Stored(One), h.Stored(One)});
     h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew, One});
     f.Dots({One});
     NamesOfOne();
 }
 
 void RadiusToTangency() {
-    Select(ThinPen(Red));
-    f.Line(O, One);
-    h.Line(O, One);
+    f.Line(ThinPen(Red), O, One);
+    h.Line(ThinPen(Red), O, One);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     h.Dots({O});
 }
@@ -368,9 +362,8 @@ void Result() {
     f.Circle(f.Stored(O), SphereRadius);
     h.Circle(h.Stored(O), SphereRadius);
     FrontalA();
-    Select(ThickPen(DarkBlue));
-    h.Line(HiddenStart, LineAExtended);
-    h.Line(HiddenEnd, LineAEnd);
+    h.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
+    h.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
     h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
     CentreLinesAbout(f.Stored(O));
     CentreLinesAbout(h.Stored(O));

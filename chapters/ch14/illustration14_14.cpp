@@ -177,9 +177,8 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
-    Select(ThickPen(DarkBlue));
-    f.Path({A, B, S, A});
-    h.Path({A, B, C, A});
+    f.Path(ThickPen(DarkBlue), {A, B, S, A});
+    h.Path(ThickPen(DarkBlue), {A, B, C, A});
     f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, S});
     h.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -194,9 +193,8 @@ void Given() {
 }
 
 void AxisX() {
-    Select(ThinPen(Black));
-    f.Line(f.Stored(A), Pt{5, P[A].z});
-    f.Line(f.Stored(B), Pt{P[B].x + 70, P[A].z});
+    f.Line(ThinPen(Black), f.Stored(A), Pt{5, P[A].z});
+    f.Line(ThinPen(Black), f.Stored(B), Pt{P[B].x + 70, P[A].z});
     f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     f.Labels(20, Times, Regular, {{Pt{10, P[A].z + 3}, 0, 0, "X"}});
     Text14_14Page2();
@@ -227,7 +225,7 @@ void NewAxisX1() {
     h.Line(ThinPen(DarkGreen), B, BNew);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(X1Start, BNew);
+    h.Line(ThinPen(Black), X1Start, BNew);
     const double planSlopeAC = h.Slope(A, C);
     h.RightAngleSign(SignOnRoots{h.Stored(C), planSlopeAC, -1 / planSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
@@ -272,9 +270,8 @@ void BisectorLambda() {
 void LineOneTwo() {
     f.Line(ThickPen(DarkBlue), One, Two);
     f.Dots(ThinPen(Red), NoBrush, {Two, One});
-    Select(ThickPen(Teal));
-    f.Line(Pt{P[B].x - 8, P[B].z - 26}, Pt{P[B].x + 8, P[B].z - 30});
-    h.Line(Pt{P[TickTwo].x - 8, P[TickTwo].y}, Pt{P[TickTwo].x + 8, P[TickTwo].y});
+    f.Line(ThickPen(Teal), Pt{P[B].x - 8, P[B].z - 26}, Pt{P[B].x + 8, P[B].z - 30});
+    h.Line(ThickPen(Teal), Pt{P[TickTwo].x - 8, P[TickTwo].y}, Pt{P[TickTwo].x + 8, P[TickTwo].y});
     f.Labels(16, Times, Regular, {{Two, 8, -10, "2''"}});
 }
 

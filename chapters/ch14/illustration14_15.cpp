@@ -228,11 +228,10 @@ void LinesAB() {
     h.Line(LineBPlan(LineBLeft), LineBPlan(LineBRight));
 }
 void OutlineOfGamma() {
-    Select(ThinPen(DarkBlue));
-    f.Line(LineAFront(LineALeft), LineBFront(LineBLeft));
-    f.Line(LineAFront(LineARight), LineBFront(LineBRight));
-    h.Line(LineAPlan(LineALeft), LineBPlan(LineBLeft));
-    h.Line(LineAPlan(LineARight), LineBPlan(LineBRight));
+    f.Line(ThinPen(DarkBlue), LineAFront(LineALeft), LineBFront(LineBLeft));
+    f.Line(ThinPen(DarkBlue), LineAFront(LineARight), LineBFront(LineBRight));
+    h.Line(ThinPen(DarkBlue), LineAPlan(LineALeft), LineBPlan(LineBLeft));
+    h.Line(ThinPen(DarkBlue), LineAPlan(LineARight), LineBPlan(LineBRight));
 }
 void LinesN() {
     h.Path({B, One, NEnd});
@@ -243,9 +242,8 @@ void LinesM() {
     h.Line(Four, Seven);
 }
 void AxisStubsX() {
-    Select(ThinPen(Black));
-    f.Line(Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
-    f.Line(Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
+    f.Line(ThinPen(Black), Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
+    f.Line(ThinPen(Black), Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
 }
 void GivenDots() {
     Select(ColorBrush(White));
@@ -336,9 +334,8 @@ void FrontOfN() {
 // crossed, and the dots at its ends are drawn again.
 void LinkOneWiped() {
     TwoViewLink(ThinPen(White), h, f, One);
-    Select(ThickPen(DarkBlue));
-    f.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
-    h.Line(A, B);
+    f.Line(ThickPen(DarkBlue), LineBFront(LineBLeft), LineBFront(LineBRight));
+    h.Line(ThickPen(DarkBlue), A, B);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, One});
     f.Dots({One});
 }
@@ -351,9 +348,8 @@ void PointsTwoAndThree() {
 }
 
 void FrontOfTwoAndThree() {
-    Select(ThinPen(Green));
-    TwoViewLink(h, f, Two);
-    TwoViewLink(h, f, Three);
+    TwoViewLink(ThinPen(Green), h, f, Two);
+    TwoViewLink(ThinPen(Green), h, f, Three);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
     f.Dots({Two, Three});
     f.Labels(16, Times, Regular, {{Two, -16, 3, "2''"}, {Three, 12, -8, "3''"}});
@@ -375,9 +371,8 @@ void PointsFiveAndSix() {
 }
 
 void FrontOfFiveAndSix() {
-    Select(ThinPen(Green));
-    TwoViewLink(h, f, Five);
-    TwoViewLink(h, f, Six);
+    TwoViewLink(ThinPen(Green), h, f, Five);
+    TwoViewLink(ThinPen(Green), h, f, Six);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
     f.Dots({Five, Six});
     f.Labels(16, Times, Regular, {{Five, -2, -18, "5''"}, {Six, 0, -18, "6''"}});
@@ -398,9 +393,8 @@ void FrontOfM() {
 }
 
 void PlanOfM() {
-    Select(ThinPen(Green));
-    TwoViewLink(f, h, Four);
-    TwoViewLink(f, h, Seven);
+    TwoViewLink(ThinPen(Green), f, h, Four);
+    TwoViewLink(ThinPen(Green), f, h, Seven);
     h.Line(ThickPen(Red), Four, Seven);
     f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
     h.Dots({Four, Seven});
@@ -441,17 +435,15 @@ void AxisX1() {
 }
 
 void LinksToX1() {
-    Select(ThinPen(Green));
-    for (const CornerImages& k : Corners) h.Line(k.corner, k.onX1);
+    for (const CornerImages& k : Corners) h.Line(ThinPen(Green), k.corner, k.onX1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void TriangleOnFirstView() {
-    Select(ThinPen(DarkGreen));
-    for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
-    LineBetweenViews(f, f.Stored(C), h, OnAxisX(C));
-    LineBetweenViews(f, f.Stored(B), h, OnAxisX(B));
+    for (const CornerImages& k : Corners) h.Line(ThinPen(DarkGreen), k.onX1, k.view1);
+    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(C), h, OnAxisX(C));
+    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(B), h, OnAxisX(B));
     h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
     h.Dots(ThinPen(DarkBlue), NoBrush, {AView1, BView1, CView1});
     f.Dots({C, B});
@@ -462,15 +454,12 @@ void TriangleOnFirstView() {
 }
 
 void MAndAOnFirstView() {
-    Select(ThinPen(Green));
-    h.Line(Seven, SevenView1);
-    h.Line(Four, FourOnX1);
-    Select(ThinPen(DarkGreen));
-    h.Line(FourOnX1, FourView1);
-    LineBetweenViews(f, f.Stored(Four), h, OnAxisX(Four));
-    Select(ThickPen(DarkBlue));
-    h.Line(SevenView1, SixOnX1);
-    h.Line(FourView1, LineAView1End);
+    h.Line(ThinPen(Green), Seven, SevenView1);
+    h.Line(ThinPen(Green), Four, FourOnX1);
+    h.Line(ThinPen(DarkGreen), FourOnX1, FourView1);
+    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(Four), h, OnAxisX(Four));
+    h.Line(ThickPen(DarkBlue), SevenView1, SixOnX1);
+    h.Line(ThickPen(DarkBlue), FourView1, LineAView1End);
     h.Line(ThickPen(Red), SevenView1, FourView1);
     h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Seven, Four}, 3);
     f.Dots({Four}, 3);
@@ -531,12 +520,10 @@ void FirstViewLinksWiped() {
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void AxisX2() {
-    Select(ThinPen(DarkGreen));
-    h.Line(X2OnM, MView2);
-    h.Line(Four, FourOnX1);
-    Select(ThinPen(Green));
-    h.Line(FourOnX1, FourView1);
-    h.Line(SevenView1, X2OnM);
+    h.Line(ThinPen(DarkGreen), X2OnM, MView2);
+    h.Line(ThinPen(DarkGreen), Four, FourOnX1);
+    h.Line(ThinPen(Green), FourOnX1, FourView1);
+    h.Line(ThinPen(Green), SevenView1, X2OnM);
     h.Line(ThinPen(Black), X2Start, X2End);
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Four});
@@ -553,9 +540,8 @@ void AxisX2() {
 
 void BOnSecondView() {
     h.Path(ThinPen(Green), {BOnX1, BView1, BOnX2});
-    Select(ThinPen(DarkGreen));
-    h.Line(BOnX2, BView2);
-    h.Line(B, BOnX1);
+    h.Line(ThinPen(DarkGreen), BOnX2, BView2);
+    h.Line(ThinPen(DarkGreen), B, BOnX1);
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, BView1});
     DoubleLabelBar(h, BView2, -22, -7, 6, 3);
@@ -571,9 +557,8 @@ void BOnSecondView() {
 // 8, a point of a, gives Γ's trace.
 void PointEightOfA() {
     h.Path(ThinPen(Green), {EightOnX1, EightView1, EightOnX2});
-    Select(ThinPen(DarkGreen));
-    h.Line(Eight, EightOnX1);
-    h.Line(EightOnX2, EightView2);
+    h.Line(ThinPen(DarkGreen), Eight, EightOnX1);
+    h.Line(ThinPen(DarkGreen), EightOnX2, EightView2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Eight, EightView1, EightView2});
     DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
     h.Labels(16, Times, Regular, {{Eight, 2, 2, "8'"}, {EightView2, -18, 6, "8'"}});
@@ -677,8 +662,7 @@ void PathKMeetsLambda() {
 }
 
 void CentreOBOnFirstView() {
-    Select(ThinPen(Green));
-    h.Line(OBView2, OBView1);
+    h.Line(ThinPen(Green), OBView2, OBView1);
     h.Line(ThinPen(Purple), BView1, OBView1);
     h.Dots(ThinPen(Purple), NoBrush, {OBView2, OBView1});
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView1});
@@ -699,9 +683,8 @@ void PathKOnFirstView() {
 // O' at O̿''s distance from X2, beyond X1.
 void PlanOfO() {
     h.Line(ThinPen(Green), OView1, OOnX1);
-    Select(ThinPen(DarkGreen));
-    h.Line(OOnX1, O);
-    h.Line(OView2, OOnX2);
+    h.Line(ThinPen(DarkGreen), OOnX1, O);
+    h.Line(ThinPen(DarkGreen), OView2, OOnX2);
     h.Dots(ThinPen(Purple), NoBrush, {OView1, OView2});
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O});
@@ -710,9 +693,8 @@ void PlanOfO() {
 
 // O'' at O's height.
 void FrontOfO() {
-    Select(ThinPen(DarkGreen));
-    h.Line(h.Stored(O), OnAxisX(O));
-    LineBetweenViews(h, OnAxisX(O), f, f.Stored(O));
+    h.Line(ThinPen(DarkGreen), h.Stored(O), OnAxisX(O));
+    LineBetweenViews(ThinPen(DarkGreen), h, OnAxisX(O), f, f.Stored(O));
     f.Dots(ThinPen(Red), NoBrush, {O});
     h.Dots({O});
     f.Labels(19, Times, Italic, {{O, -27, -2, "O''"}});

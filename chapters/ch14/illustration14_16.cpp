@@ -163,9 +163,10 @@ void Given() {
     TwoViewLink(ThinPen(DarkGreen), h, f, A);
     Select(ColorBrush(White));
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
-    Select(DashDotPen(Black));
-    h.Line(Pt{P[Axis].x, CylinderTop - CentreLinePast}, Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
-    h.Line(Pt{CylinderLeft - CentreLinePast, P[Axis].y}, Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
+    h.Line(DashDotPen(Black), Pt{P[Axis].x, CylinderTop - CentreLinePast},
+           Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
+    h.Line(DashDotPen(Black), Pt{CylinderLeft - CentreLinePast, P[Axis].y},
+           Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic,
              {{f.Stored(A), 80, -53, "a''"},
@@ -202,9 +203,8 @@ void AngleTheta() {
 
 // The cone with apex A and generators at θ.
 void ConeAboutA() {
-    Select(ThickPen(DarkBlue));
-    f.Line(A, BaseLeft);
-    f.Line(A, BaseRight);
+    f.Line(ThickPen(DarkBlue), A, BaseLeft);
+    f.Line(ThickPen(DarkBlue), A, BaseRight);
     h.Circle(h.Stored(A), ConeBaseRadius());
     f.Line(BaseLeft, BaseRight);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A});
@@ -215,9 +215,8 @@ void ConeAboutA() {
 
 // 1, where a meets the cone's base plane.
 void PointOne() {
-    Select(ThickPen(DarkBlue));
-    f.Line(A, One);
-    h.Line(A, One);
+    f.Line(ThickPen(DarkBlue), A, One);
+    h.Line(ThickPen(DarkBlue), A, One);
     TwoViewLink(ThinPen(DarkGreen), h, f, One);
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One), f.Stored(A), h.Stored(A)}, 3);
     f.Labels(16, Times, Regular, {{f.Stored(One), 0, -20, "1''"}, {h.Stored(One), 5, -18, "1'"}});
@@ -225,9 +224,8 @@ void PointOne() {
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void LineB() {
-    Select(ThickPen(Teal));
-    h.Line(One, LineBEnd);
-    f.Line(One, LineBEnd);
+    h.Line(ThickPen(Teal), One, LineBEnd);
+    f.Line(ThickPen(Teal), One, LineBEnd);
     TwoViewLink(ThinPen(DarkGreen), h, f, Two);
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One)});
     h.Dots(ThinPen(Teal), NoBrush, {h.Stored(Two), f.Stored(Two)});

@@ -321,11 +321,9 @@ void SegmentMNFront() {
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
     f.Line(DashDotPen(Blue), M, JOnX);
-    Select(ThickPen(Red));
-    f.Line(M, NTurned);
-    h.Line(M, NTurned);
-    Select(ThinPen(Black));
-    f.Line(N, XEnd);
+    f.Line(ThickPen(Red), M, NTurned);
+    h.Line(ThickPen(Red), M, NTurned);
+    f.Line(ThinPen(Black), N, XEnd);
     f.LabelBar(NTurned, -2, 18, -22);
     h.LabelBar(NTurned, -2, 15, -22);
     f.Arc(f.Stored(NTurned), AngleArcRadius, TurnedSlope, 0, SecondToSecond);
@@ -361,11 +359,11 @@ void NewAxisX2() {
 void MNOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}}) {
-        LineBetweenViews(f, from, h, onX2);
-        h.Line(onX2, onPi4);
+        LineBetweenViews(LinkLinePen, f, from, h, onX2);
+        h.Line(LinkLinePen, onX2, onPi4);
     }
-    TwoViewLink(f, h, N);
-    LineBetweenViews(f, JOnX, h, M);
+    TwoViewLink(LinkLinePen, f, h, N);
+    LineBetweenViews(LinkLinePen, f, JOnX, h, M);
     h.Line(ThickPen(Red), NNew2, MNew2);
     FoundPoints(h, {NNew2, MNew2, M, N});
     FoundPoints(f, {M, N});
@@ -376,8 +374,8 @@ void MNOnPi4() {
 void ABOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{A, AOnX2, ANew2}, {B, BOnX2, BNew2}}) {
-        LineBetweenViews(f, from, h, onX2);
-        h.Line(onX2, onPi4);
+        LineBetweenViews(LinkLinePen, f, from, h, onX2);
+        h.Line(LinkLinePen, onX2, onPi4);
     }
     GivenPoints(h, {ANew2, BNew2});
     GivenPoints(f, {A, B});
@@ -412,9 +410,8 @@ void ABOnPi5() {
 void PlaneGamma() {
     h.Line(LinkLinePen, GammaTickPoint, GammaTickFoot);
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
-    Select(ThickPen(DarkGreen));
-    h.Line(h.Stored(TickGamma) - FallingTick, h.Stored(TickGamma) + FallingTick);
-    h.Line(h.Stored(TickAxis) - RisingTick, h.Stored(TickAxis) + RisingTick);
+    h.Line(ThickPen(DarkGreen), h.Stored(TickGamma) - FallingTick, h.Stored(TickGamma) + FallingTick);
+    h.Line(ThickPen(DarkGreen), h.Stored(TickAxis) - RisingTick, h.Stored(TickAxis) + RisingTick);
     const Pt leader = h.Stored(GammaLeader);
     h.Path(ThinPen(Black), {leader, leader + LeaderBend, leader + LeaderEnd});
     h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G'"}});
@@ -425,7 +422,7 @@ void PlaneGamma() {
 void BisectorLambda() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({SignOnChord, SignCorner, SignOnLambda});
+    h.Path(ThinPen(Black), {SignOnChord, SignCorner, SignOnLambda});
     h.Dot(SignDot, 2);
     for (const int i : {TickA3, TickB3}) h.Arc(h.Stored(i), 5, 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);

@@ -160,8 +160,8 @@ void Given() {
     Construct();
     SetCaption("    14.18   Построить  конус  по  образующим");
     f.Line(DarkBlueLinePen, f.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
-    h.Line(K, CEnd);                                              // c'
-    h.Line(K, AEnd);                                              // a'
+    h.Line(DarkBlueLinePen, K, CEnd);                             // c'
+    h.Line(DarkBlueLinePen, K, AEnd);                             // a'
     TwoViewLink(ThinLink, f, h, K);
     f.Dots(PointPen, ColorBrush(White), {K});
     h.Dots({K});
@@ -184,7 +184,7 @@ void CentrePlan() {
     h.RightAngleSign(SignAt(One, CEnd, SmallerX), SignDot);
     h.RightAngleSign(SignAt(Two, AEnd, LargerX), SignDot);
     h.Line(ThinPen(Red), One, O);
-    h.Line(Two, O);
+    h.Line(ThinPen(Red), Two, O);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Dots(PointPen, ColorBrush(White), {One, Two});
 }

@@ -102,7 +102,7 @@ void Construct() {
     h.Set(HEnd, hEnds.b);
     P[Two].x = P[N].x - LineReach;
     P[Two].z = P[N].z;
-    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();  // on h', perpendicular to A'C'
+    h.PointAtX(Two, N, -1 / PlanSlopeAC(), P[Two].x);  // on h', perpendicular to A'C'
     f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
     h.PointAtX(Three, One, h.Slope(One, Two), P[Three].x);
     h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));
@@ -173,7 +173,7 @@ void Given() {
     Faces(false);
     h.Line(FigurePen, A, C);
     TwoViewLink(DarkGreenLinkPen, f, h, A);
-    TwoViewLink(f, h, C);
+    TwoViewLink(DarkGreenLinkPen, f, h, C);
     f.Dots(PointPen, ColorBrush(White), {A});
     h.Dots({A});
     f.Dots({C});
@@ -196,7 +196,7 @@ void MidpointN() {
 
 void FrontalThroughN() {
     h.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
-    f.Line(One, FEnd);                                                                     // f''
+    f.Line(TealPlanePen, One, FEnd);                                                       // f''
     f.Dot(N, Red);
     h.Dots({N});
     f.RightAngleSign(FrontSignAtN(), SignDot);
@@ -206,7 +206,7 @@ void FrontalThroughN() {
 
 void HorizontalThroughN() {
     f.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
-    h.Line(HStart, HEnd);                                                                  // h'
+    h.Line(TealPlanePen, HStart, HEnd);                                                    // h'
     f.Dot(N, Red);
     h.Dots({N});
     h.RightAngleSign(PlanSignAtN(), SignDot);
@@ -221,7 +221,7 @@ void PointsOneTwoFront() {
 void PointsOneTwoPlan() {
     h.Line(TealPlanePen, Two, HEnd);
     LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
-    TwoViewLink(f, h, One);
+    TwoViewLink(DarkGreenLinkPen, f, h, One);
     RedRings();
     f.Dot(N, Red);
     h.Dots({N});
@@ -230,7 +230,7 @@ void PointsOneTwoPlan() {
 
 void LineOneTwo() {
     f.Line(TealPlanePen, f.Stored(One), f.Stored(Two));
-    h.Line(One, Two);
+    h.Line(TealPlanePen, One, Two);
     RedRings();
 }
 
@@ -275,21 +275,21 @@ void Construction() {
     ClearScreen();
     Faces(true);
     f.Line(FigurePen, B, N);
-    h.Line(B, N);
+    h.Line(FigurePen, B, N);
     TwoViewLink(DarkGreenLinkPen, f, h, A);
-    TwoViewLink(f, h, C);
-    TwoViewLink(f, h, B);
-    TwoViewLink(f, h, Three);
-    LineBetweenViews(f, f.Stored(Two), h, h.Stored(Two));
-    TwoViewLink(f, h, One);
-    TwoViewLink(f, h, N);
+    TwoViewLink(DarkGreenLinkPen, f, h, C);
+    TwoViewLink(DarkGreenLinkPen, f, h, B);
+    TwoViewLink(DarkGreenLinkPen, f, h, Three);
+    LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
+    TwoViewLink(DarkGreenLinkPen, f, h, One);
+    TwoViewLink(DarkGreenLinkPen, f, h, N);
     TicksOnPlan();
     f.Line(TealPlanePen, f.Stored(Two), Pt{P[N].x + LineReach, P[N].z});
-    h.Line(Two, HEnd);
-    h.Line(Pt{P[Two].x, P[N].y}, Pt{P[N].x + LineReach, P[N].y});
-    f.Line(One, FEnd);
-    f.Line(f.Stored(One), f.Stored(Two));
-    h.Line(One, Two);
+    h.Line(TealPlanePen, Two, HEnd);
+    h.Line(TealPlanePen, Pt{P[Two].x, P[N].y}, Pt{P[N].x + LineReach, P[N].y});
+    f.Line(TealPlanePen, One, FEnd);
+    f.Line(TealPlanePen, f.Stored(One), f.Stored(Two));
+    h.Line(TealPlanePen, One, Two);
     f.Dot(N, Red);
     h.Dots({N});
     f.Dots({Three});
@@ -323,7 +323,7 @@ void Result() {
         h.Tick(i, 0, -StubLength, 0, 0);
     }
     f.Line(MedianPen, B, N);
-    h.Line(B, N);
+    h.Line(MedianPen, B, N);
     f.Dots(PointPen, ColorBrush(White), {A, C, B});
     h.Dots({A, C, B});
     f.Dots({N});

@@ -129,8 +129,7 @@ void Given() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
     front.ProjectionAxis(BaseY, 350);
     front.Line(EmeraldPen, front.Stored(A), plan.Stored(A));
-    Select(ThickPen(DarkBlue));
-    front.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
+    front.Path(ThickPen(DarkBlue), {BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
     // The upper base, filled white, and the lower one seen through the
     // cylinder: its near half drawn, its far half dashed.
     plan.Dots(ThickPen(DarkBlue), ColorBrush(White), {Pt{UpperBaseX, PlanCentreY}}, BaseRadius);
@@ -141,11 +140,10 @@ void Given() {
     plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerTop, lowerBottom);
     Select(DashedPen(Blue));
     plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
-    Select(DashDotPen(Black));
-    front.Line(Pt{LowerBaseX, BaseY}, front.Stored(AxisTop));
-    plan.Line(Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
-    plan.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
-    plan.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
+    front.Line(DashDotPen(Black), Pt{LowerBaseX, BaseY}, front.Stored(AxisTop));
+    plan.Line(DashDotPen(Black), Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
+    plan.Line(DashDotPen(Black), Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
+    plan.Line(DashDotPen(Black), Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
     plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots({A});

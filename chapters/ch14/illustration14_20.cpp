@@ -221,7 +221,7 @@ void Given() {
     Construct();
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
-    h.Line(A, B);                             // A'B'
+    h.Line(FigurePen, A, B);                  // A'B'
     TwoViewLink(ThickLinkPen, h, f, B);
     h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({B});
@@ -316,7 +316,7 @@ void HeightLaidOff(int onP4, int foot, int at) {
     const Pt top = f.Stored(at);
     LineBetweenViews(ThickLinkPen, h, h.Stored(at), f, top);
     f.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
-    h.Line(onP4, foot);
+    h.Line(RedHeightPen, onP4, foot);
     Select(PointPen);
     h.Dots({onP4, at});
     f.Dots({top});

@@ -166,7 +166,7 @@ void Construct() {
     h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
     P[One].z = P[M].z;
     h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
-    P[Two].z = P[M].z - (P[Two].x - P[M].x) / frontSlopeAB;  // on f'', perpendicular to A''B''
+    f.PointAtX(Two, M, -1 / frontSlopeAB, P[Two].x);  // on f'', perpendicular to A''B''
     const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
     f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
     h.PointAtX(C, A, planSlopeS1, P[C].x);
@@ -194,9 +194,9 @@ void Given() {
     Construct();
     SetCaption("    14.21  Подвижные  точки");
     TwoViewLink(ThickLinkPen, h, f, A);
-    TwoViewLink(h, f, B);
-    h.Line(GivenPen, A, S1PlanEnd);  // s1'
-    f.Line(B, S2FrontEnd);           // s2''
+    TwoViewLink(ThickLinkPen, h, f, B);
+    h.Line(GivenPen, A, S1PlanEnd);   // s1'
+    f.Line(GivenPen, B, S2FrontEnd);  // s2''
     h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({A, B});
     SelectTextColour(BlackText);
@@ -209,7 +209,7 @@ void Given() {
 
 void Idea() {
     h.Line(GivenPen, A, B);
-    f.Line(A, B);
+    f.Line(GivenPen, A, B);
     h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({A, B});
     Text14_21Page2();
@@ -225,7 +225,7 @@ void MidpointM() {
 
 void FrontalThroughM() {
     h.Line(TealFrontalPen, M, FPlanEnd);
-    f.Line(M, FFrontEnd);
+    f.Line(TealFrontalPen, M, FFrontEnd);
     RedMidpoints();
     f.RightAngleSign(FrontSignAtM(), SignDot);
     SelectTextColour(BlackText);
@@ -236,7 +236,7 @@ void FrontalThroughM() {
 
 void HorizontalThroughM() {
     f.Line(OliveLevelPen, M, HFrontEnd);
-    h.Line(M, HPlanEnd);
+    h.Line(OliveLevelPen, M, HPlanEnd);
     RedMidpoints();
     h.RightAngleSign(PlanSignAtM(), SignDot);
     SelectTextColour(BlackText);
@@ -290,7 +290,7 @@ void PlanOfC() {
 
 void SidesThroughC() {
     f.Line(GivenPen, C, A);
-    h.Line(C, B);
+    h.Line(GivenPen, C, B);
     Select(PointPen);
     f.Dots({C});
     h.Dots({C, B});

@@ -183,8 +183,8 @@ void TriangleTurned() {
     const double rise30 = Rise30();
     Select(PathPen);
     Select(ColorBrush(Red));
-    front.Line(front.Stored(B), TurnedB());
-    front.Line(front.Stored(C), TurnedC());
+    front.Line(PathPen, front.Stored(B), TurnedB());
+    front.Line(PathPen, front.Stored(C), TurnedC());
     const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
     front.ArrowHead(onB, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     front.ArrowHead(onC, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);

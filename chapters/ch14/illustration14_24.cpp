@@ -181,7 +181,7 @@ void Given() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     f.Line(AltitudePen, HStart, HEnd);
     f.Line(SidePen, A, B);
-    h.Line(A, B);
+    h.Line(SidePen, A, B);
     f.Dots(PointPen, ColorBrush(White), {f.Stored(D), h.Stored(D), h.Stored(A), h.Stored(B), f.Stored(A), f.Stored(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
@@ -193,7 +193,7 @@ void Given() {
 void DifferenceOfDepths() {
     const double x = P[B].x + DimensionRightOfB;
     h.Line(ExtensionPen, h.Stored(A), Pt{P[B].x + ExtensionRightOfB, P[A].y});
-    h.Line(h.Stored(B), Pt{P[B].x + ExtensionRightOfB, P[B].y});
+    h.Line(ExtensionPen, h.Stored(B), Pt{P[B].x + ExtensionRightOfB, P[B].y});
     h.Line(DimensionPen, Pt{x, P[A].y}, Pt{x, P[B].y});
     h.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
@@ -212,7 +212,7 @@ void PointE() {
     Select(TickPen);
     f.Tick(TickE, -7, 0, 7, 0);
     const double x = P[B].x + DimensionRightOfB;
-    h.Line(Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
+    h.Line(TickPen, Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
     f.RightAngleSign(SignAtB(), SignDot);
 }
 
@@ -272,7 +272,7 @@ void Triangle() {
     f.Polygon({A, B, C});
     h.Polygon({A, B, C});
     f.Line(AltitudePen, f.Stored(D), f.Stored(C));
-    h.Line(D, C);
+    h.Line(AltitudePen, D, C);
     Select(TickPen);
     h.Tick(TicksPlanCD(0), -4, 7, 4, -7);
     h.Tick(TicksPlanCD(1), -4, 7, 4, -7);

@@ -167,7 +167,7 @@ void Construct() {
     h.Set(H1End, (1 + H1Beyond) * P[H1OnH].x - H1Beyond * P[A].x, (1 + H1Beyond) * P[H1OnH].y - H1Beyond * P[A].y);
     P[F1PlanStart].x = P[Three].x;
     P[F1PlanEnd].x = P[F1PlanStart].x - LevelPast3;
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / kp;  // on h1', perpendicular to h'
+    h.PointAtX(Three, A, -1 / kp, P[Three].x);  // on h1', perpendicular to h'
     P[Three].z = P[A].z;
     h.Meet(L, K, kp, Three, h.Slope(Two, Three));
     f.PointAtX(L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
@@ -199,13 +199,12 @@ void Construct() {
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B when the
 // item opens, from A after it).
 void GivenLinesFHB(int bFrom) {
-    Select(GivenPen);
-    f.Line(f.Stored(K), Pt{P[GivenEnd].x, AxisY});
-    h.Line(h.Stored(K), Pt{P[GivenEnd].x, KTop});
-    f.Line(K, SigmaEnd);
-    h.Line(K, SigmaEnd);
-    f.Line(bFrom, BEnd);
-    h.Line(bFrom, BEnd);
+    f.Line(GivenPen, f.Stored(K), Pt{P[GivenEnd].x, AxisY});
+    h.Line(GivenPen, h.Stored(K), Pt{P[GivenEnd].x, KTop});
+    f.Line(GivenPen, K, SigmaEnd);
+    h.Line(GivenPen, K, SigmaEnd);
+    f.Line(GivenPen, bFrom, BEnd);
+    h.Line(GivenPen, bFrom, BEnd);
 }
 
 void LabelsOfPlaneAndB(bool again) {
@@ -235,7 +234,7 @@ void Given() {
 
 void ProjectingPlaneGamma() {
     f.Line(GammaPen, B, BEnd);
-    h.Line(Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
+    h.Line(GammaPen, Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
     f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[B].x, P[One].y}});
@@ -257,7 +256,7 @@ void FrontOfA() {
 // AB in both views, red.
 void SideAB() {
     h.Line(ThickPen(Red), B, A);
-    f.Line(B, A);
+    f.Line(ThickPen(Red), B, A);
 }
 
 void SideABAlone() {
@@ -275,7 +274,7 @@ void SideABAlone() {
 
 void PlaneOmega() {
     f.Line(GammaPen, A, F1End);
-    h.Line(h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
+    h.Line(GammaPen, h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[F1End].x - 25, P[F1End].z - 10}, 0, 0, "f''"}});
     f.Labels(16, Times, Regular, {{Pt{P[F1End].x - 17, P[F1End].z}, 0, 0, "1"}});
@@ -304,7 +303,7 @@ void PointsTwoThreeFront() {
 
 void PointsTwoThreePlan() {
     f.Line(ThickLinkPen, f.Stored(Two), h.Stored(Two));
-    LineBetweenViews(f, f.Stored(Three), h, h.Stored(Three));
+    LineBetweenViews(ThickLinkPen, f, f.Stored(Three), h, h.Stored(Three));
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
     h.Labels(16, Times, Regular, {{Pt{P[Two].x - 13, P[A].y - 19}, 0, 0, "2'"}});
@@ -326,7 +325,7 @@ void PointLFront() {
 
 void LinesAlongAL() {
     h.Line(ThickPen(Red), A, ALPlanEnd);
-    f.Line(f.Stored(A), Pt{P[ALFrontEnd].x, P[ALFrontEnd].z});
+    f.Line(ThickPen(Red), f.Stored(A), Pt{P[ALFrontEnd].x, P[ALFrontEnd].z});
 }
 
 void LineAL() {
@@ -335,21 +334,19 @@ void LineAL() {
 }
 
 void HeightDifference() {
-    Select(WhiteThick);
-    TwoViewLink(h, f, L);
-    f.Line(f.Stored(Two), h.Stored(Two));
-    LineBetweenViews(f, f.Stored(Three), h, h.Stored(Three));
+    TwoViewLink(WhiteThick, h, f, L);
+    f.Line(WhiteThick, f.Stored(Two), h.Stored(Two));
+    LineBetweenViews(WhiteThick, f, f.Stored(Three), h, h.Stored(Three));
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
     f.Line(GivenPen, K, SigmaEnd);
-    h.Line(K, SigmaEnd);
+    h.Line(GivenPen, K, SigmaEnd);
     h.Line(PurpleLevelPen, A, H1End);
     h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
     SideAB();
     LinesAlongAL();
     H1Frontal();
-    Select(GivenPen);
-    f.Line(f.Stored(K), Pt{P[GivenEnd].x, AxisY});
-    h.Line(h.Stored(K), Pt{P[GivenEnd].x, KTop});
+    f.Line(GivenPen, f.Stored(K), Pt{P[GivenEnd].x, AxisY});
+    h.Line(GivenPen, h.Stored(K), Pt{P[GivenEnd].x, KTop});
     h.Line(GammaPen, h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
     f.Line(LegPen, f.Stored(A), Pt{P[A].x, AxisY});
     f.Dots(ThinPen(Red), ColorBrush(Red),
@@ -365,12 +362,11 @@ void HeightDifference() {
 void TrueLengthAB() {
     h.Line(LegPen, B, ABLegEnd);
     h.Line(ThickPen(Red), A, ABLegEnd);
-    Select(ThinPen(Black));
-    h.Line(Pt{P[LegTickAB].x - 7, P[LegTickAB].y - 2}, Pt{P[LegTickAB].x + 7, P[LegTickAB].y + 2});
-    f.Line(Pt{P[A].x - 7, P[LegTickAB].z - 3}, Pt{P[A].x + 7, P[LegTickAB].z + 3});
-    h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
-    h.Path({h.Stored(ABLabelAnchor), Pt{P[ABLabelAnchor].x + 40, P[ABLabelAnchor].y - 50},
-            Pt{P[ABLabelAnchor].x + 85, P[ABLabelAnchor].y - 50}});
+    h.Line(ThinPen(Black), Pt{P[LegTickAB].x - 7, P[LegTickAB].y - 2}, Pt{P[LegTickAB].x + 7, P[LegTickAB].y + 2});
+    f.Line(ThinPen(Black), Pt{P[A].x - 7, P[LegTickAB].z - 3}, Pt{P[A].x + 7, P[LegTickAB].z + 3});
+    h.Path(ThinPen(Black), {SignBOnLeg, SignBCorner, SignBOnAB});
+    h.Path(ThinPen(Black), {h.Stored(ABLabelAnchor), Pt{P[ABLabelAnchor].x + 40, P[ABLabelAnchor].y - 50},
+                            Pt{P[ABLabelAnchor].x + 85, P[ABLabelAnchor].y - 50}});
     h.Dot(B, Red);
     h.Labels(20, Times, Italic, {{Pt{P[ABLabelAnchor].x + 45, P[ABLabelAnchor].y - 72}, 0, 0, "|AB|"}});
 }
@@ -385,12 +381,11 @@ void TrueLengthAL() {
     h.Line(LegPen, L, ALLegEnd);
     h.Line(ThickPen(Red), A, ALLegEnd);
     h.Dot(L, Red);
-    Select(ThinPen(Black));
-    h.Line(Pt{P[LegTickAL].x - 4, P[LegTickAL].y}, Pt{P[LegTickAL].x + 5, P[LegTickAL].y});
-    h.Line(Pt{P[LegTickAL].x - 6, P[LegTickAL].y - 3}, Pt{P[LegTickAL].x + 3, P[LegTickAL].y - 3});
-    f.Line(Pt{P[L].x - 4, P[LegTickAL].z - 2}, Pt{P[L].x + 4, P[LegTickAL].z + 2});
-    f.Line(Pt{P[L].x - 4, P[LegTickAL].z - 6}, Pt{P[L].x + 4, P[LegTickAL].z - 2});
-    h.Path({SignLOnLeg, SignLCorner, SignLOnAL});
+    h.Line(ThinPen(Black), Pt{P[LegTickAL].x - 4, P[LegTickAL].y}, Pt{P[LegTickAL].x + 5, P[LegTickAL].y});
+    h.Line(ThinPen(Black), Pt{P[LegTickAL].x - 6, P[LegTickAL].y - 3}, Pt{P[LegTickAL].x + 3, P[LegTickAL].y - 3});
+    f.Line(ThinPen(Black), Pt{P[L].x - 4, P[LegTickAL].z - 2}, Pt{P[L].x + 4, P[LegTickAL].z + 2});
+    f.Line(ThinPen(Black), Pt{P[L].x - 4, P[LegTickAL].z - 6}, Pt{P[L].x + 4, P[LegTickAL].z - 2});
+    h.Path(ThinPen(Black), {SignLOnLeg, SignLCorner, SignLOnAL});
 }
 
 void LengthABOnAL() {
@@ -418,7 +413,7 @@ void PointDFront() {
 
 void VertexC() {
     f.Path(ThickPen(Red), {D, C, B});
-    h.Path({D, C, B});
+    h.Path(ThickPen(Red), {D, C, B});
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(C), h.Stored(C), h.Stored(D), f.Stored(D)});
     h.Labels(20, Times, Italic, {{Pt{P[C].x - 22, P[C].y - 12}, 0, 0, "C'"}});
     f.Labels(20, Times, Italic, {{Pt{P[C].x - 25, P[C].z - 12}, 0, 0, "C''"}});

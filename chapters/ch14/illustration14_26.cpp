@@ -157,11 +157,10 @@ Pt AxisAt(int i) { return {P[i].x, P[One].z}; }   // the foot on the axis X
 Pt ThreeFront() { return {P[Three].x, P[A].z}; }  // 3'', at the height of A
 
 void GivenLinesACH() {
-    Select(GivenPen);
-    f.Line(A, C);
-    h.Line(A, C);
-    f.Line(f.Stored(One), Pt{P[HEnd].x, P[One].z});
-    h.Line(One, HEnd);
+    f.Line(GivenPen, A, C);
+    h.Line(GivenPen, A, C);
+    f.Line(GivenPen, f.Stored(One), Pt{P[HEnd].x, P[One].z});
+    h.Line(GivenPen, One, HEnd);
 }
 
 void TicksOnFrontAB() {
@@ -171,9 +170,8 @@ void TicksOnFrontAB() {
 }
 
 void AxesX12() {
-    Select(ThinPen(Black));
-    f.Line(Pt{P[A].x - 60, P[One].z}, Pt{P[HEnd].x + 30, P[One].z});
-    h.Line(X1Start, X1End);
+    f.Line(ThinPen(Black), Pt{P[A].x - 60, P[One].z}, Pt{P[HEnd].x + 30, P[One].z});
+    h.Line(ThinPen(Black), X1Start, X1End);
 }
 
 void NamesOfX12() {
@@ -205,9 +203,8 @@ void NewPlaneLabels() {
 }
 
 void NewPlaneLines() {
-    Select(GivenPen);
-    h.Line(ANew, CNew);
-    h.Line(OneNew, HNewEnd);
+    h.Line(GivenPen, ANew, CNew);
+    h.Line(GivenPen, OneNew, HNewEnd);
 }
 
 // -------------------------------------------------------------- construction
@@ -316,15 +313,14 @@ void NewFrontalAxis() {
 }
 
 void NewFrontalView() {
-    Select(ThickLinkPen);
-    f.Line(f.Stored(A), AxisAt(A));
-    h.Line(AOnX1, ANew);
-    f.Line(f.Stored(C), AxisAt(C));
-    h.Line(COnX1, CNew);
-    h.Line(O, ONew);
+    f.Line(ThickLinkPen, f.Stored(A), AxisAt(A));
+    h.Line(ThickLinkPen, AOnX1, ANew);
+    f.Line(ThickLinkPen, f.Stored(C), AxisAt(C));
+    h.Line(ThickLinkPen, COnX1, CNew);
+    h.Line(ThickLinkPen, O, ONew);
     h.Path(LinkPen, {AxisAt(A), h.Stored(A), h.Stored(AOnX1)});
-    h.Path({AxisAt(C), h.Stored(C), h.Stored(COnX1)});
-    h.Line(One, OneNew);
+    h.Path(LinkPen, {AxisAt(C), h.Stored(C), h.Stored(COnX1)});
+    h.Line(LinkPen, One, OneNew);
     NewPlaneLines();
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), f.Stored(One), h.Stored(One), h.Stored(OneNew),
@@ -404,7 +400,7 @@ void FrontalOfH1() {
 
 void LineMOfGammaAndSigma() {
     h.Line(MPen, Two, Three);
-    f.Line(Pt{P[Two].x, P[One].z}, ThreeFront());
+    f.Line(MPen, Pt{P[Two].x, P[One].z}, ThreeFront());
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three), Pt{P[Two].x, P[One].z}, ThreeFront()}, 3);
 }
 
@@ -494,7 +490,7 @@ void PlanOfDiagonalBD() {
 
 void SquareABCD() {
     f.Path(SquarePen, {B, C, D, A, B});
-    h.Path({B, C, D, A, B});
+    h.Path(SquarePen, {B, C, D, A, B});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
 }
 

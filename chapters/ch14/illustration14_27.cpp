@@ -131,7 +131,7 @@ void Construct() {
     const double kF = FrontSlopeF(), kH = PlanSlopeH();
     f.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
     P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
-    P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / kH;  // a' ⊥ h'
+    h.PointAtX(LineAPlanEnd, LineAStart, -1 / kH, P[LineAPlanEnd].x);  // a' ⊥ h'
     f.Set(A, PointAtY(f.Stored(LineAStart), kF, P[HFMeet].z));
     h.PointAtX(A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
     h.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);
@@ -161,13 +161,12 @@ RightAngleCorners SignAtFoot() {
 void Given() {
     Construct();
     SetCaption("    14.27  Построить  квадрат");
-    Select(GivenPen);
-    f.Path({f.Stored(FEnd), f.Stored(HFMeet), f.Stored(HFrontEnd)});
-    h.Path({h.Stored(HEnd), h.Stored(HFMeet), h.Stored(FPlanEnd)});
-    f.Line(LineAStart, LineAFrontEnd);
-    h.Line(LineAStart, LineAPlanEnd);
+    f.Path(GivenPen, {f.Stored(FEnd), f.Stored(HFMeet), f.Stored(HFrontEnd)});
+    h.Path(GivenPen, {h.Stored(HEnd), h.Stored(HFMeet), h.Stored(FPlanEnd)});
+    f.Line(GivenPen, LineAStart, LineAFrontEnd);
+    h.Line(GivenPen, LineAStart, LineAPlanEnd);
     TwoViewLink(ThickLinkPen, h, f, HFMeet);
-    TwoViewLink(h, f, A);
+    TwoViewLink(ThickLinkPen, h, f, A);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
     h.RightAngleSign(SignAtFoot(), SignDot);
     SelectTextColour(BlackText);
@@ -179,9 +178,8 @@ void Given() {
 }
 
 void PointOnePlan() {
-    Select(ThickPen(Teal));
-    h.Line(h.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
-    f.Line(LineAStart, LineAFrontEnd);
+    h.Line(ThickPen(Teal), h.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
+    f.Line(ThickPen(Teal), LineAStart, LineAFrontEnd);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(One), f.Stored(A)});
     h.Labels(16, Times, Regular, {{h.Stored(One), -20, -8, "1'"}});
     Text14_27Page2();
@@ -236,7 +234,7 @@ void FrontOfB() {
 
 void VertexD() {
     f.Line(GivenPen, O, D);
-    h.Line(O, D);
+    h.Line(GivenPen, O, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(20, Times, Italic, {{D, -28, -12, "D''"}});
@@ -244,12 +242,10 @@ void VertexD() {
 }
 
 void VertexC() {
-    Select(ThickPen(White));
-    f.Line(LineAStart, LineAFrontEnd);
-    h.Line(LineAStart, LineAPlanEnd);
-    Select(GivenPen);
-    f.Line(LineAStart, C);
-    h.Line(LineAStart, C);
+    f.Line(ThickPen(White), LineAStart, LineAFrontEnd);
+    h.Line(ThickPen(White), LineAStart, LineAPlanEnd);
+    f.Line(GivenPen, LineAStart, C);
+    h.Line(GivenPen, LineAStart, C);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
@@ -258,7 +254,7 @@ void VertexC() {
 
 void Square() {
     f.Path(SquarePen, {A, B, C, D, A});
-    h.Path({A, B, C, D, A});
+    h.Path(SquarePen, {A, B, C, D, A});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C), h.Stored(B), f.Stored(B), h.Stored(D), f.Stored(D)}, 3);
 }

@@ -164,9 +164,10 @@ void Diagonals() {
     h.PathTo(SideStart);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
-    h.Line(Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
-    h.Path({Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y}, Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
+    h.Line(ThinPen(Black), Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
+    h.Line(ThinPen(Black), Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
+    h.Path(ThinPen(Black),
+           {Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y}, Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
             Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
     h.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
     h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = |BD| = |AC|"}});
@@ -177,8 +178,8 @@ void CentrePlan() {
     Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
-        h.Line(Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
-        h.Line(Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
+        h.Line(ThinPen(Black), Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
+        h.Line(ThinPen(Black), Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
     }
     h.Dot(O, Red);
     h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
@@ -224,9 +225,9 @@ void CentreFront() {
     const double x = P[C].x - DimensionLeftOfC;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Line(f.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
-    f.Line(f.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
-    f.Line(Pt{x, P[A].z}, Pt{x, P[O].z});
+    f.Line(ThinPen(Black), f.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
+    f.Line(ThinPen(Black), f.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
+    f.Line(ThinPen(Black), Pt{x, P[A].z}, Pt{x, P[O].z});
     f.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
@@ -247,7 +248,7 @@ void FrontOfC() {
 
 void FrontsOfBD() {
     TwoViewLink(ThickLinkPen, h, f, B);
-    TwoViewLink(h, f, D);
+    TwoViewLink(ThickLinkPen, h, f, D);
     f.Line(GivenPen, D, B);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), f.Stored(D), h.Stored(D)});
     f.Dot(O, Red);

@@ -141,11 +141,10 @@ void Given() {
     SetCaption("    14.29  Построить  ромб");
     h.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     TwoViewLink(ThickLinkPen, f, h, A);
-    TwoViewLink(f, h, C);
-    Select(GivenPen);
-    f.Line(A, C);
-    h.Line(A, C);
-    h.Line(GammaStart, GammaEnd);
+    TwoViewLink(ThickLinkPen, f, h, C);
+    f.Line(GivenPen, A, C);
+    h.Line(GivenPen, A, C);
+    h.Line(GivenPen, GammaStart, GammaEnd);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
@@ -166,17 +165,14 @@ void Idea() {
 }
 
 void ImagesOnPi4() {
-    Select(ThickPen(White));
-    f.Line(f.Stored(C), Pt{P[C].x, AxisY});
-    f.Line(f.Stored(A), Pt{P[A].x, AxisY});
-    Select(ThickLinkPen);
-    h.Line(A, ALinkOnX14);
-    h.Line(C, CLinkOnX14);
-    Select(PurpleHeightPen);
-    h.Line(ALinkOnX14, A4);
-    h.Line(CLinkOnX14, C4);
-    f.Line(f.Stored(C), Pt{P[C].x, AxisY});
-    f.Line(f.Stored(A), Pt{P[A].x, AxisY});
+    f.Line(ThickPen(White), f.Stored(C), Pt{P[C].x, AxisY});
+    f.Line(ThickPen(White), f.Stored(A), Pt{P[A].x, AxisY});
+    h.Line(ThickLinkPen, A, ALinkOnX14);
+    h.Line(ThickLinkPen, C, CLinkOnX14);
+    h.Line(PurpleHeightPen, ALinkOnX14, A4);
+    h.Line(PurpleHeightPen, CLinkOnX14, C4);
+    f.Line(PurpleHeightPen, f.Stored(C), Pt{P[C].x, AxisY});
+    f.Line(PurpleHeightPen, f.Stored(A), Pt{P[A].x, AxisY});
     h.Line(GivenPen, C4, A4);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), h.Stored(A4), h.Stored(C4)}, 3);
@@ -220,9 +216,8 @@ void PlanOfO() {
 }
 
 void PlansOfBD() {
-    Select(ThickLinkPen);
-    h.Line(B4, B);
-    h.Line(D4, D);
+    h.Line(ThickLinkPen, B4, B);
+    h.Line(ThickLinkPen, D4, D);
     h.Line(GivenPen, B, D);
     h.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
@@ -230,9 +225,8 @@ void PlansOfBD() {
 }
 
 void FrontsOfBO() {
-    Select(ThickLinkPen);
-    TwoViewLink(h, f, B);
-    TwoViewLink(h, f, O);
+    TwoViewLink(ThickLinkPen, h, f, B);
+    TwoViewLink(ThickLinkPen, h, f, O);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
     f.Labels(20, Times, Italic, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
@@ -248,7 +242,7 @@ void FrontOfD() {
 
 void Rhombus() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
-    h.Path({A, B, C, D, A});
+    h.Path(ThickPen(Teal), {A, B, C, D, A});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(A), f.Stored(B), f.Stored(C), f.Stored(D), h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D)}, 3);
 }

@@ -109,7 +109,7 @@ void Construct() {
     P[C].y = PlanAxisY;
     f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
     f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, AxisOverhang, LargerX));
-    P[C].z = (P[C].x - P[S].x) * axisSlope + P[S].z;
+    f.PointAtX(C, S, axisSlope, P[C].x);
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
     const Crossings upperNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);
@@ -139,10 +139,9 @@ void BaseArc(ArcEnds which) {
 void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
 void CircleWhole() { h.Circle(h.Stored(O), CircleRadius); }
 void ConeCentreLines() {
-    Select(DashDotPen(Black));
-    h.Line(Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
-    h.Line(Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
-    f.Line(AxisEnd, AxisStart);
+    h.Line(DashDotPen(Black), Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
+    h.Line(DashDotPen(Black), Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
+    f.Line(DashDotPen(Black), AxisEnd, AxisStart);
 }
 void ConeOutline() {
     h.Line(h.Stored(T1), h.Stored(S));
@@ -224,7 +223,7 @@ void Sphere() {
 // The sphere's circles on the cone: chords across the contour generators.
 void CirclesOnCone() {
     f.Line(ThickPen(Red), UpperNear, LowerNear);
-    f.Line(UpperFar, LowerFar);
+    f.Line(ThickPen(Red), UpperFar, LowerFar);
 }
 
 // 1'' and 2'' on the circle's level (that of the base's upper end).
@@ -239,7 +238,7 @@ void PointsOneTwoFront() {
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
     LineBetweenViews(ThinPen(Green), f, One, h, OnePlan);
-    LineBetweenViews(f, Two, h, TwoPlan);
+    LineBetweenViews(ThinPen(Green), f, Two, h, TwoPlan);
     PointMarks();
     LabelsOf1234(-15);
 }

@@ -130,7 +130,7 @@ void Given() {
     SetCaption("    14.30  Достроить  проекции  ромба");
     f.Path(GivenPen, {A, B, C});
     TwoViewLink(ThickLinkPen, f, h, A);
-    TwoViewLink(f, h, C);
+    TwoViewLink(ThickLinkPen, f, h, C);
     Select(ThinPen(DarkBlue));
     f.Dots({f.Stored(A), h.Stored(A), f.Stored(B), f.Stored(C), h.Stored(C)});
     SelectTextColour(BlackText);
@@ -141,7 +141,7 @@ void Given() {
 
 void Idea() {
     f.Line(ThickPen(Teal), A, C);
-    h.Line(A, C);
+    h.Line(ThickPen(Teal), A, C);
     Select(ThinPen(DarkBlue));
     f.Dots({f.Stored(A), h.Stored(A), f.Stored(C), h.Stored(C)});
     Text14_30Page2();
@@ -195,17 +195,14 @@ void NewAxisX4() {
 }
 
 void ImagesOnPi4() {
-    Select(ThickPen(White));
-    h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
-    h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
-    Select(DistancePen);
-    h.Line(AFoot, ANew);
-    h.Line(CFoot, CNew);
-    h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
-    h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
-    Select(ThickLinkPen);
-    LineBetweenViews(f, A, h, AFoot);
-    LineBetweenViews(f, C, h, CFoot);
+    h.Line(ThickPen(White), Pt{P[A].x, AxisY}, h.Stored(A));
+    h.Line(ThickPen(White), Pt{P[C].x, AxisY}, h.Stored(C));
+    h.Line(DistancePen, AFoot, ANew);
+    h.Line(DistancePen, CFoot, CNew);
+    h.Line(DistancePen, Pt{P[A].x, AxisY}, h.Stored(A));
+    h.Line(DistancePen, Pt{P[C].x, AxisY}, h.Stored(C));
+    LineBetweenViews(ThickLinkPen, f, A, h, AFoot);
+    LineBetweenViews(ThickLinkPen, f, C, h, CFoot);
     h.Line(ThickPen(Teal), ANew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(ONew), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),

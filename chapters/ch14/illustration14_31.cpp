@@ -119,7 +119,7 @@ void Construct() {
     f.Midpoint(TickB, B, C);
     const double frontSlopeF = FrontSlopeF();
     f.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
-    P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB();  // K'
+    h.PointAtX(K, C, -1 / PlanSlopeAB(), P[K].x);         // K'
 }
 
 // -------------------------------------------------------------------- steps
@@ -137,7 +137,7 @@ void Given() {
 
 void SegmentAB() {
     f.Line(ThickPen(Teal), A, B);
-    h.Line(A, B);
+    h.Line(ThickPen(Teal), A, B);
     Select(ThinPen(DarkBlue));
     f.Dots({f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
     Text14_31Page2();

@@ -153,15 +153,13 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
-    Select(GivenPen);
-    f.Line(One, AEnd);
-    h.Line(One, AEnd);
-    f.Line(Two, BEnd);
-    h.Line(Two, BEnd);
-    f.Line(FStart, FEnd);
-    Select(ThinLink);
-    TwoViewLink(f, h, One);
-    TwoViewLink(f, h, Two);
+    f.Line(GivenPen, One, AEnd);
+    h.Line(GivenPen, One, AEnd);
+    f.Line(GivenPen, Two, BEnd);
+    h.Line(GivenPen, Two, BEnd);
+    f.Line(GivenPen, FStart, FEnd);
+    TwoViewLink(ThinLink, f, h, One);
+    TwoViewLink(ThinLink, f, h, Two);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(One), h.Stored(One), f.Stored(Two), h.Stored(Two)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f''"}});
@@ -187,12 +185,10 @@ void NewAxisX1() {
 }
 
 void ImageOfA() {
-    Select(ThinLink);
-    f.Path({Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(OneOnX1)});
-    f.Line(f.Stored(FEnd), h.Stored(FOnX1));
-    Select(ThickLinkPen);
-    h.Line(OneOnX1, OneNew);
-    h.Line(h.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
+    f.Path(ThinLink, {Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(OneOnX1)});
+    f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
+    h.Line(ThickLinkPen, OneOnX1, OneNew);
+    h.Line(ThickLinkPen, h.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
     h.Line(GivenPen, FOnX1, OneNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
     BarredLabelAt(FOnX1, {-3, -45, "a'"}, -3, 14, Italic, 20);
@@ -200,14 +196,12 @@ void ImageOfA() {
 }
 
 void ImagesOfB() {
-    Select(ThinLink);
-    f.Path({Pt{P[Two].x, P[One].y}, f.Stored(Two), h.Stored(TwoOnX1)});
-    f.Path({Pt{P[BEnd].x, P[One].y}, f.Stored(BEnd), h.Stored(BEndOnX1)});
-    Select(ThickLinkPen);
-    h.Line(TwoOnX1, TwoNew);
-    h.Line(h.Stored(Two), Pt{P[Two].x, P[One].y});
-    h.Line(BEndOnX1, BEndNew);
-    h.Line(h.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
+    f.Path(ThinLink, {Pt{P[Two].x, P[One].y}, f.Stored(Two), h.Stored(TwoOnX1)});
+    f.Path(ThinLink, {Pt{P[BEnd].x, P[One].y}, f.Stored(BEnd), h.Stored(BEndOnX1)});
+    h.Line(ThickLinkPen, TwoOnX1, TwoNew);
+    h.Line(ThickLinkPen, h.Stored(Two), Pt{P[Two].x, P[One].y});
+    h.Line(ThickLinkPen, BEndOnX1, BEndNew);
+    h.Line(ThickLinkPen, h.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
     h.Line(GivenPen, TwoNew, BEndNew);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Two), h.Stored(Two), h.Stored(TwoNew)});
     BarredLabelAt(TwoNew, {20, -30, "b'"}, 20, 37, Italic, 20);
@@ -228,7 +222,7 @@ void Bisectors() {
     h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
     h.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
     h.Line(ThickPen(Red), K1Start, K1End);
-    h.Line(K2End, K2Start);
+    h.Line(ThickPen(Red), K2End, K2Start);
     Select(ThinPen(Red));
     h.Dots({K});
     h.Labels(20, Times, Italic, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});

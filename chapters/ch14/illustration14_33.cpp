@@ -124,15 +124,15 @@ void Construct() {
     const double frontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
     const double planSlopeD = h.Slope(DPlanEnd, A);
-    P[One].y = P[A].y + (P[One].x - P[A].x) * planSlopeD;  // 1'
+    h.PointAtX(One, A, planSlopeD, P[One].x);  // 1'
     const double frontSlopeM = f.Slope(LineMStart, LineMEnd);
     f.Meet(Two, LineNEnd, frontSlopeN, LineMStart, frontSlopeM);  // 2''
     const double planSlopeM = h.Slope(LineMStart, LineMEnd);
-    P[Two].y = P[LineMStart].y + (P[Two].x - P[LineMStart].x) * planSlopeM;  // 2'
+    h.PointAtX(Two, LineMStart, planSlopeM, P[Two].x);  // 2'
     const double planSlopeOneTwo = h.Slope(Two, One);
     const double planSlopeN = h.Slope(LineNEnd, LineNStart);
-    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);            // N'
-    P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * frontSlopeN;  // N''
+    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);  // N'
+    f.PointAtX(N, LineNEnd, frontSlopeN, P[N].x);           // N''
     const Crossings bFrontStartAndEnd = PointsAlong(f.Stored(N), frontSlopeA, BHalf);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
@@ -147,8 +147,8 @@ void Given() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     Select(GivenPen);
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
-        f.Line(start, end);
-        h.Line(start, end);
+        f.Line(GivenPen, start, end);
+        h.Line(GivenPen, start, end);
     }
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic,
@@ -167,7 +167,7 @@ void PointA() {
 
 void LineD() {
     f.Line(ThickPen(Purple), A, DFrontEnd);
-    h.Line(A, DPlanEnd);
+    h.Line(ThickPen(Purple), A, DPlanEnd);
     Select(ThinPen(Red));
     f.Dots({f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
@@ -190,9 +190,8 @@ void PointOnePlan() {
 }
 
 void PointTwoFront() {
-    Select(GivenPen);
-    f.Line(LineMEnd, Two);
-    f.Line(LineNEnd, Two);
+    f.Line(GivenPen, LineMEnd, Two);
+    f.Line(GivenPen, LineNEnd, Two);
     Select(ThinPen(Red));
     f.Dots({Two});
     f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
@@ -224,7 +223,7 @@ void PointNFront() {
 
 void LineB() {
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
-    h.Line(BPlanStart, BPlanEnd);
+    h.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));
     h.Dots({h.Stored(N), f.Stored(N)});
     f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});

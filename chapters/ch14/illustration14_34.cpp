@@ -207,8 +207,8 @@ void Given() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
-        f.Line(k, k + 1);
-        h.Line(k, k + 1);
+        f.Line(GivenPen, k, k + 1);
+        h.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
@@ -238,7 +238,7 @@ void HorizontalOnPi4() {
     h.PathTo(X1Through);
     Select(ThickLinkPen);
     h.PathTo(BNew);
-    f.Line(f.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
+    f.Line(ThickLinkPen, f.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
     h.Dot(BNew, DarkBlue);
     h.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
     BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
@@ -249,11 +249,10 @@ void LineKOnPi4() {
         LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
-    Select(ThickLinkPen);
-    h.Line(KEndFoot, KEndNew);
-    f.Line(f.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
-    h.Line(KPointFoot, KPointNew);
-    f.Line(f.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
+    h.Line(ThickLinkPen, KEndFoot, KEndNew);
+    f.Line(ThickLinkPen, f.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
+    h.Line(ThickLinkPen, KPointFoot, KPointNew);
+    f.Line(ThickLinkPen, f.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
     h.Line(GivenPen, KEndNew, KNewEnd);
     BarredLabelNear(KPointNew, 10, -30, 10, 26, "k''");
 }
@@ -263,9 +262,8 @@ void LineFOnPi4() {
         LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
-    Select(ThickLinkPen);
-    f.Line(f.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
-    h.Line(FEndFoot, FEndNew);
+    f.Line(ThickLinkPen, f.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
+    h.Line(ThickLinkPen, FEndFoot, FEndNew);
     h.Line(GivenPen, FStartFoot, FEndNew);
     BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
 }
@@ -323,9 +321,8 @@ void LineKExtended() {
 }
 
 void PointC() {
-    Select(GivenPen);
-    h.Line(FEnd, C);
-    f.Line(FEnd, C);
+    h.Line(GivenPen, FEnd, C);
+    f.Line(GivenPen, FEnd, C);
     h.Path(BackLink, {h.Stored(CNew), h.Stored(C), f.Stored(C)});
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(CNew), h.Stored(C), f.Stored(C)});
     f.Labels(20, Times, Italic, {{C, -5, -23, "C''"}});
@@ -333,9 +330,8 @@ void PointC() {
 }
 
 void PointA() {
-    Select(GivenPen);
-    h.Line(KEnd, A);
-    f.Line(KEnd, A);
+    h.Line(GivenPen, KEnd, A);
+    f.Line(GivenPen, KEnd, A);
     h.Path(BackLink, {h.Stored(ANew), h.Stored(A), f.Stored(A)});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{A, 5, -23, "A''"}});
@@ -344,7 +340,7 @@ void PointA() {
 
 void LineN() {
     h.Line(ThickPen(Teal), C, A);
-    f.Line(C, A);
+    f.Line(ThickPen(Teal), C, A);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(C), f.Stored(C)});
     f.Labels(20, Times, Italic, {{A, 60, -25, "n''"}});
@@ -353,12 +349,10 @@ void LineN() {
 
 void PointB() {
     const Pt b1 = h.Stored(B), b2 = Pt{P[BFront].x, P[B].z};  // B' and B''
-    Select(ThickPen(Teal));
-    h.Line(b1, h.Stored(A));
-    f.Line(b2, f.Stored(A));
-    Select(GivenPen);
-    h.Line(b1, h.Stored(HStart));
-    f.Line(b2, f.Stored(HStart));
+    h.Line(ThickPen(Teal), b1, h.Stored(A));
+    f.Line(ThickPen(Teal), b2, f.Stored(A));
+    h.Line(GivenPen, b1, h.Stored(HStart));
+    f.Line(GivenPen, b2, f.Stored(HStart));
     h.Line(BackLink, b1, b2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.Stored(A), f.Stored(A)});
     h.Labels(20, Times, Italic, {{b2, -22, -15, "B''"}, {b1, -21, -12, "B'"}});

@@ -148,14 +148,12 @@ void Given() {
     plan.Arc(plan.Stored(B), MarkRadius, MarkRadius, plan.Stored(ArcOnBC), plan.Stored(ArcOnBA), BoxCut::AtDesignSums);
     plan.Tick(ArcOnBA, HalfMarkOnBA);
     plan.Tick(ArcOnBC, HalfMarkOnBC);
-    Select(GivenPen);
-    plan.Line(B, A);
-    plan.Line(B, D);
-    plan.Line(B, C);
-    front.Line(B, D);
-    Select(LinkPen);
-    TwoViewLink(plan, front, B);
-    LineBetweenViews(plan, C, front, D);  // C', A', D' and D'' on one link line
+    plan.Line(GivenPen, B, A);
+    plan.Line(GivenPen, B, D);
+    plan.Line(GivenPen, B, C);
+    front.Line(GivenPen, B, D);
+    TwoViewLink(LinkPen, plan, front, B);
+    LineBetweenViews(LinkPen, plan, C, front, D);  // C', A', D' and D'' on one link line
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A, D});
     SelectTextColour(BlackText);
@@ -191,9 +189,8 @@ void HorizontalFront() {
 }
 
 void PointsOneTwo() {
-    Select(ThickLinkPen);
-    TwoViewLink(plan, front, One);
-    TwoViewLink(plan, front, Two);
+    TwoViewLink(ThickLinkPen, plan, front, One);
+    TwoViewLink(ThickLinkPen, plan, front, Two);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     front.Labels(17, Times, Regular, OneTwoFrontNames);
@@ -201,9 +198,8 @@ void PointsOneTwo() {
 
 void SidesFront() {
     front.Line(LinkPen, D, A);
-    Select(GivenPen);
-    front.Line(B, A);
-    front.Line(B, C);
+    front.Line(GivenPen, B, A);
+    front.Line(GivenPen, B, C);
     front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, D});
 }

@@ -195,11 +195,10 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
-    Select(GivenPen);
-    f.Line(B, BisectorEnd);
-    h.Line(B, BisectorEnd);
-    f.Line(B, A);
-    f.Line(B, C);
+    f.Line(GivenPen, B, BisectorEnd);
+    h.Line(GivenPen, B, BisectorEnd);
+    f.Line(GivenPen, B, A);
+    f.Line(GivenPen, B, C);
     TwoViewLink(ThinLink, f, h, B);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), f.Stored(A), f.Stored(C), h.Stored(B)});
     SelectTextColour(BlackText);
@@ -257,9 +256,8 @@ void PointDPlan() {
 }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    h.Line(Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
-    h.Line(X1Start, X1End);
+    h.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
+    h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     h.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
     h.Labels(19, Times, Regular, {{X1Start, 5, -17, "X"}});
@@ -268,12 +266,10 @@ void NewAxisX1() {
 }
 
 void PointDOnNewView() {
-    Select(ThinLink);
-    LineBetweenViews(f, B, h, BNew);
-    LineBetweenViews(f, D, h, DOnX1);
-    Select(DarkGreenDepthPen);
-    h.Line(Pt{P[D].x, P[B].y}, h.Stored(D));
-    h.Line(DOnX1, DNew);
+    LineBetweenViews(ThinLink, f, B, h, BNew);
+    LineBetweenViews(ThinLink, f, D, h, DOnX1);
+    h.Line(DarkGreenDepthPen, Pt{P[D].x, P[B].y}, h.Stored(D));
+    h.Line(DarkGreenDepthPen, DOnX1, DNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {h.Stored(BNew), h.Stored(DNew), h.Stored(D), f.Stored(D), f.Stored(B)});
     BarredShortLabel(BNew, -26, 3, "B'");
@@ -293,9 +289,8 @@ void PerpendicularThroughD() {
 }
 
 void PointsLAOnNewView() {
-    Select(ThinLink);
-    LineBetweenViews(f, L, h, LNew);
-    LineBetweenViews(f, M0, h, ANew);
+    LineBetweenViews(ThinLink, f, L, h, LNew);
+    LineBetweenViews(ThinLink, f, M0, h, ANew);
     f.Dots(ThinPen(Red), ColorBrush(White), {M0});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(L), h.Stored(LNew), h.Stored(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");
@@ -303,33 +298,28 @@ void PointsLAOnNewView() {
 }
 
 void SideOnNewView() {
-    Select(GivenPen);
-    h.Line(BNew, LNew);
-    h.Line(BNew, ANew);
+    h.Line(GivenPen, BNew, LNew);
+    h.Line(GivenPen, BNew, ANew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew, BNew});
 }
 
 void PlansOfAL() {
-    Select(ThinLink);
-    f.Line(f.Stored(L), Pt{P[L].x, P[B].y});
-    f.Line(f.Stored(A), Pt{P[A].x, P[B].y});
-    Select(DarkGreenDepthPen);
-    h.Line(Pt{P[L].x, P[B].y}, h.Stored(L));
-    h.Line(LOnX1, LNew);
-    h.Line(Pt{P[A].x, P[B].y}, h.Stored(A));
-    h.Line(AOnX1, ANew);
-    Select(GivenPen);
-    h.Line(B, L);
-    h.Line(B, A);
+    f.Line(ThinLink, f.Stored(L), Pt{P[L].x, P[B].y});
+    f.Line(ThinLink, f.Stored(A), Pt{P[A].x, P[B].y});
+    h.Line(DarkGreenDepthPen, Pt{P[L].x, P[B].y}, h.Stored(L));
+    h.Line(DarkGreenDepthPen, LOnX1, LNew);
+    h.Line(DarkGreenDepthPen, Pt{P[A].x, P[B].y}, h.Stored(A));
+    h.Line(DarkGreenDepthPen, AOnX1, ANew);
+    h.Line(GivenPen, B, L);
+    h.Line(GivenPen, B, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(L), h.Stored(LNew), h.Stored(ANew), f.Stored(A), h.Stored(L), h.Stored(A), h.Stored(B)}, 3);
     h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void PlanOfC() {
-    Select(ThinLink);
-    f.Line(f.Stored(C), Pt{P[C].x, P[C].z + 10});
-    h.Line(h.Stored(C), Pt{P[C].x, P[C].y - 10});
+    f.Line(ThinLink, f.Stored(C), Pt{P[C].x, P[C].z + 10});
+    h.Line(ThinLink, h.Stored(C), Pt{P[C].x, P[C].y - 10});
     h.Line(GivenPen, L, C);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, C});
     h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});

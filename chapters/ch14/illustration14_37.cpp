@@ -116,12 +116,10 @@ MORLIN_PAGE("14.37", Page2);
 void Given() {
     Construct();
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
-    Select(GivenPen);
-    f.Line(LineAStart, LineAFrontEnd);
-    h.Line(LineAStart, LineAPlanEnd);
-    Select(ThinLink);
-    TwoViewLink(f, h, LineAStart);
-    TwoViewLink(f, h, A);
+    f.Line(GivenPen, LineAStart, LineAFrontEnd);
+    h.Line(GivenPen, LineAStart, LineAPlanEnd);
+    TwoViewLink(ThinLink, f, h, LineAStart);
+    TwoViewLink(ThinLink, f, h, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(LineAStart), h.Stored(LineAStart), f.Stored(A), h.Stored(A)});
     SelectTextColour(BlackText);
@@ -158,29 +156,25 @@ void AngleFront() {
 }
 
 void LevelLinesThroughA() {
-    Select(ThickPen(Teal));
-    f.Line(Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
-    h.Line(Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
+    f.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
+    h.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
 }
 
 void PointsOneTwoFront() {
-    Select(ThickPen(Teal));
-    f.Line(A, One);
-    f.Line(A, Two);
+    f.Line(ThickPen(Teal), A, One);
+    f.Line(ThickPen(Teal), A, Two);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
     f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    Select(ThickPen(Teal));
-    h.Line(A, One);
-    h.Line(A, Two);
-    Select(ThickLinkPen);
-    TwoViewLink(h, f, One);
-    TwoViewLink(h, f, Two);
+    h.Line(ThickPen(Teal), A, One);
+    h.Line(ThickPen(Teal), A, Two);
+    TwoViewLink(ThickLinkPen, h, f, One);
+    TwoViewLink(ThickLinkPen, h, f, Two);
     h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(A), f.Stored(One), f.Stored(Two), h.Stored(One), h.Stored(Two)});
     h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
@@ -198,9 +192,8 @@ void CrossingBFront() {
 }
 
 void LineB() {
-    Select(GivenPen);
-    f.Line(BStart, BEnd);
-    h.Line(BStart, BEnd);
+    f.Line(GivenPen, BStart, BEnd);
+    h.Line(GivenPen, BStart, BEnd);
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B), f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{BEnd, 12, -19, "b''"}});
     h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});

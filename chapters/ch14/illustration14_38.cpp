@@ -162,10 +162,9 @@ void PointsB1B2() {
 void FrontsOfB() {
     const double k = f.Slope(A, B1);
     f.Line(ThinPen(Red), A, B1);
-    f.Line(A, B2);
-    Select(ThickPen(DarkBlue));
-    f.Line(BStart, B1End);   // b''1
-    f.Line(B2Start, B2End);  // b''2
+    f.Line(ThinPen(Red), A, B2);
+    f.Line(ThickPen(DarkBlue), BStart, B1End);   // b''1
+    f.Line(ThickPen(DarkBlue), B2Start, B2End);  // b''2
     Select(ThinPen(DarkBlue));
     f.Dots({B1, B2, A});
     f.RightAngleSign(SignOnRoots{f.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);

@@ -182,10 +182,9 @@ void Given() {
     Construct();
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     front.Line(ThickPen(DarkBlue), FStart, FEnd);
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, A);
-    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
-    TwoViewLink(front, plan, B);
+    TwoViewLink(ThinPen(Green), front, plan, A);
+    plan.Line(ThinPen(Green), plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
+    TwoViewLink(ThinPen(Green), front, plan, B);
     Select(ColorBrush(White));
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     plan.Dots({A, C, B});
@@ -210,14 +209,12 @@ void NewAxisX1() {
 }
 
 void ImagesOfAB() {
-    Select(ThickPen(Green));
-    LineBetweenViews(plan, AOnX1, front, A);
-    LineBetweenViews(plan, BOnX1, front, B);
-    Select(ThickPen(DarkGreen));
-    plan.Line(AOnX1, ANew);
-    plan.Line(BOnX1, BNew);
-    plan.Line(plan.Stored(A), Pt{P[A].x, P[AxisX].z});  // up to the axis X
-    plan.Line(plan.Stored(B), Pt{P[B].x, P[AxisX].z});
+    LineBetweenViews(ThickPen(Green), plan, AOnX1, front, A);
+    LineBetweenViews(ThickPen(Green), plan, BOnX1, front, B);
+    plan.Line(ThickPen(DarkGreen), AOnX1, ANew);
+    plan.Line(ThickPen(DarkGreen), BOnX1, BNew);
+    plan.Line(ThickPen(DarkGreen), plan.Stored(A), Pt{P[A].x, P[AxisX].z});  // up to the axis X
+    plan.Line(ThickPen(DarkGreen), plan.Stored(B), Pt{P[B].x, P[AxisX].z});
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     plan.Dots({A, B, ANew, BNew});
     plan.LabelBar(ANew, 6, 21, -20);
@@ -251,11 +248,9 @@ void CircleThroughA() {
 }
 
 void ImagesOfC() {
-    Select(ThickPen(DarkGreen));
-    plan.Line(DistanceStart, DistanceOnX1);
-    plan.Line(plan.Stored(C), Pt{P[C].x, P[AxisX].z});
-    Select(ThinPen(Black));
-    plan.Line(CLineStart, CLineEnd);
+    plan.Line(ThickPen(DarkGreen), DistanceStart, DistanceOnX1);
+    plan.Line(ThickPen(DarkGreen), plan.Stored(C), Pt{P[C].x, P[AxisX].z});
+    plan.Line(ThinPen(Black), CLineStart, CLineEnd);
     plan.Tick(DistanceTick, 7, -5, -7, 5);
     plan.Tick(DistanceTick, 15, -3, 1, 7);
     plan.Tick(C, -7, -67, 7, -63);
@@ -271,8 +266,8 @@ void FrontsOfC() {
     Select(ThinPen(Green));
     // The two solutions' fronts, on C's link line at the heights found.
     const Pt c1 = {P[C].x, P[CFirst].z}, c2 = {P[C].x, P[CSecond].z};
-    plan.Path({plan.Stored(CSecond), c2, plan.Stored(C)});
-    plan.Line(plan.Stored(CFirst), c1);
+    plan.Path(ThinPen(Green), {plan.Stored(CSecond), c2, plan.Stored(C)});
+    plan.Line(ThinPen(Green), plan.Stored(CFirst), c1);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(CFirst), plan.Stored(CSecond), c1, c2}, 3);
     front.Labels(20, Times, Italic, {{c1, -27, -12, "C''"}, {c2, -26, -12, "C''"}});
     front.Labels(14, Times, Regular, {{c2, -15, 1, "1"}});

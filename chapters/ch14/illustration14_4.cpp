@@ -209,8 +209,7 @@ void CylinderInBothViews() {
 // through the plan's centre to below its circle, and the plan's level
 // centre line.
 void AxisLines() {
-    Select(AxisPen);
-    LineBetweenViews(front, Pt{AxisX, CylinderTop - AxisOverhang}, plan,
+    LineBetweenViews(AxisPen, front, Pt{AxisX, CylinderTop - AxisOverhang}, plan,
                      Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
     plan.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }

@@ -253,20 +253,19 @@ void AxisX(double leftOverhang) {
 void AxisXName() { h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}}); }
 
 void GivenLinesABC(Pen pen) {
-    Select(pen);
-    f.Line(LineB0, LineB1);
-    h.Line(LineB0, LineB1);
-    f.Line(LineA0, LineA1);
-    h.Line(LineA0, LineA1);
-    f.Line(LineC0, LineC1);
-    h.Line(LineC0, LineC1);
+    f.Line(pen, LineB0, LineB1);
+    h.Line(pen, LineB0, LineB1);
+    f.Line(pen, LineA0, LineA1);
+    h.Line(pen, LineA0, LineA1);
+    f.Line(pen, LineC0, LineC1);
+    h.Line(pen, LineC0, LineC1);
 }
 
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        f.Line(f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
-        h.Line(h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
+        f.Line(ThinPen(Green), f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
+        h.Line(ThinPen(Green), h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
     }
 }
 
@@ -283,13 +282,12 @@ void LabelsOfLinesABC(COLORREF colour) {
 }
 
 void KLines() {
-    Select(ThickPen(Teal));
-    f.Line(K, B1End);
-    f.Line(K, A1FrontEnd);
-    f.Line(K, C1End);
-    h.Line(K, B1End);
-    h.Line(K, C1End);
-    h.Line(K, A1PlanEnd);
+    f.Line(ThickPen(Teal), K, B1End);
+    f.Line(ThickPen(Teal), K, A1FrontEnd);
+    f.Line(ThickPen(Teal), K, C1End);
+    h.Line(ThickPen(Teal), K, B1End);
+    h.Line(ThickPen(Teal), K, C1End);
+    h.Line(ThickPen(Teal), K, A1PlanEnd);
 }
 
 void RedK() {
@@ -324,8 +322,8 @@ void DepthDimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double extensionEnd = Points[LineC0].x + ExtensionBeyondC, dimensionX = Points[LineC0].x + DimensionBeyondC;
-    for (int i : {OnC1, K, OnB1}) h.Line(h.Stored(i), Pt{extensionEnd, Points[i].y});
-    h.Line(Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
+    for (int i : {OnC1, K, OnB1}) h.Line(ThinPen(Black), h.Stored(i), Pt{extensionEnd, Points[i].y});
+    h.Line(ThinPen(Black), Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
     const Pt atK = {dimensionX, Points[K].y}, atC1 = {dimensionX, Points[OnC1].y}, atB1 = {dimensionX, Points[OnB1].y};
     h.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
@@ -382,10 +380,9 @@ void PointsAtDepthDifference() {
     KLines();
     AxisX(AxisXLeftOverhang);
     DepthDimensions();
-    Select(ThinPen(Green));
-    TwoViewLink(h, f, OnC1);
-    TwoViewLink(h, f, OnB1);
-    TwoViewLink(h, f, OnA1);
+    TwoViewLink(ThinPen(Green), h, f, OnC1);
+    TwoViewLink(ThinPen(Green), h, f, OnB1);
+    TwoViewLink(ThinPen(Green), h, f, OnA1);
     RedK();
     h.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnB1, OnA1}, 3);
     f.Dots({OnC1, OnA1, OnB1}, 3);
@@ -398,31 +395,27 @@ void PointsAtDepthDifference() {
 }
 
 void RightTrianglesOnGenerators() {
-    Select(ThickPen(Olive));
-    f.Line(OnA1, TurnedA1);
-    f.Line(OnC1, TurnedC1);
-    f.Line(OnB1, TurnedB1);
-    Select(ThickPen(Red));
-    f.Line(K, TurnedA1);
-    f.Line(K, TurnedC1);
-    f.Line(K, TurnedB1);
+    f.Line(ThickPen(Olive), OnA1, TurnedA1);
+    f.Line(ThickPen(Olive), OnC1, TurnedC1);
+    f.Line(ThickPen(Olive), OnB1, TurnedB1);
+    f.Line(ThickPen(Red), K, TurnedA1);
+    f.Line(ThickPen(Red), K, TurnedC1);
+    f.Line(ThickPen(Red), K, TurnedB1);
     f.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnA1, OnB1});
 }
 
 void EqualSegmentsOnHypotenuses() {
     Select(ThinPen(Red));
     f.Arc(f.Stored(K), SegmentK, SegmentK, f.Stored(SegmentB), f.Stored(SegmentC));
-    Select(ThickPen(Red));
-    f.Line(TurnedA1, SegmentA);
-    f.Line(TurnedC1, SegmentC);
-    f.Line(TurnedB1, SegmentB);
+    f.Line(ThickPen(Red), TurnedA1, SegmentA);
+    f.Line(ThickPen(Red), TurnedC1, SegmentC);
+    f.Line(ThickPen(Red), TurnedB1, SegmentB);
 }
 
 void FeetABC() {
-    Select(ThickPen(Olive));
-    f.Line(SegmentA, A);
-    f.Line(SegmentC, C);
-    f.Line(SegmentB, B);
+    f.Line(ThickPen(Olive), SegmentA, A);
+    f.Line(ThickPen(Olive), SegmentC, C);
+    f.Line(ThickPen(Olive), SegmentB, B);
     f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     // B'' and C'' on the level of A''.
     f.Labels(20, Times, Italic,
@@ -455,8 +448,7 @@ void FrontalOfLevelPlaneABC() {
 }
 
 void PlanOfTriangleABC() {
-    Select(ThickPen(Green));
-    for (int i : {A, C, B}) TwoViewLink(f, h, i);
+    for (int i : {A, C, B}) TwoViewLink(ThickPen(Green), f, h, i);
     h.Path(ThickPen(Teal), {C, A, B});
     f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     h.Dots({A, C, B});
@@ -467,9 +459,8 @@ void CircumcentreOfABC() {
     const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
     h.RightAngleSign(SignOnRoots{h.Stored(MidAB), planSlopeAB, -1 / planSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(MidAC), planSlopeAC, -1 / planSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    Select(ThinPen(Red));
-    h.Line(MidAB, Circumcentre);
-    h.Line(MidAC, Circumcentre);
+    h.Line(ThinPen(Red), MidAB, Circumcentre);
+    h.Line(ThinPen(Red), MidAC, Circumcentre);
 }
 
 // The front view of the upright axis at x (k through K, p through p'),

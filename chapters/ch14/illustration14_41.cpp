@@ -264,9 +264,8 @@ void Given() {
 void IdeaOfTwoCones() { Text14_41Page2(); }
 
 void AxisIParallelToA() {
-    Select(ThickPen(Teal));
-    F.Line(A, IEnd);
-    H.Line(A, IEnd);
+    F.Line(ThickPen(Teal), A, IEnd);
+    H.Line(ThickPen(Teal), A, IEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
     F.Labels(20, Times, Italic, {{IEnd, -2, -25, "i''"}});
@@ -275,9 +274,8 @@ void AxisIParallelToA() {
 }
 
 void AxisJParallelToB() {
-    Select(ThickPen(Purple));
-    F.Line(A, JEnd);
-    H.Line(A, JEnd);
+    F.Line(ThickPen(Purple), A, JEnd);
+    H.Line(ThickPen(Purple), A, JEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
     F.Labels(20, Times, Italic, {{A, -50, -7, "j''"}});
@@ -292,19 +290,18 @@ void FrontalOfHorizontalH() {
 }
 
 void PlanOfHorizontalH() {
-    Select(ThinPen(Green));
-    F.Line(F.Stored(HOnI), H.Stored(HOnI));
-    TwoViewLink(F, H, JEnd);
+    F.Line(ThinPen(Green), F.Stored(HOnI), H.Stored(HOnI));
+    TwoViewLink(ThinPen(Green), F, H, JEnd);
     H.Line(ThickPen(Purple), JEnd, HOnI);
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
     H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
 void AxisX1AcrossH() {
-    Select(ThinPen(Black));
-    H.Line(X1Start, X1End);
-    F.Line(Pt{P[JEnd].x - HFrontOverhang, HeightOfH()}, Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
-    F.Line(Pt{P[HOnI].x + HFrontOverhang, HeightOfH()}, Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
+    H.Line(ThinPen(Black), X1Start, X1End);
+    F.Line(ThinPen(Black), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()},
+           Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
+    F.Line(ThinPen(Black), Pt{P[HOnI].x + HFrontOverhang, HeightOfH()}, Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
     F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
     H.Labels(20, Times, Regular, {{X1Start, 5, -19, "X"}});
@@ -312,12 +309,10 @@ void AxisX1AcrossH() {
 }
 
 void PlaneOfAxesAsEdge() {
-    Select(ThinPen(Green));
-    H.Line(JEnd, HOnX1);
-    H.Path({Pt{P[A].x, HeightOfH()}, H.Stored(A), H.Stored(AOnX1)});
-    Select(EmeraldPen);
-    H.Line(AOnX1, A4);
-    F.Line(F.Stored(A), Pt{P[A].x, HeightOfH()});
+    H.Line(ThinPen(Green), JEnd, HOnX1);
+    H.Path(ThinPen(Green), {Pt{P[A].x, HeightOfH()}, H.Stored(A), H.Stored(AOnX1)});
+    H.Line(EmeraldPen, AOnX1, A4);
+    F.Line(EmeraldPen, F.Stored(A), Pt{P[A].x, HeightOfH()});
     H.Line(ThickPen(Teal), A4, HOnX1);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A, A4, JEnd, HOnX1, HOnI});
@@ -333,12 +328,10 @@ void AxisX2() {
 }
 
 void AxesInTrueSize() {
-    Select(ThinPen(Green));
-    H.Line(HOnX1, HOnX2);
-    H.Line(A4, AOnX2);
-    Select(EmeraldPen);
-    H.Line(HOnI5, HOnX2);
-    H.Line(A5, AOnX2);
+    H.Line(ThinPen(Green), HOnX1, HOnX2);
+    H.Line(ThinPen(Green), A4, AOnX2);
+    H.Line(EmeraldPen, HOnI5, HOnX2);
+    H.Line(EmeraldPen, A5, AOnX2);
     H.Line(ThickPen(Teal), A5, HOnI5);
     H.Line(ThickPen(Purple), A5, JEnd5);
     H.Dots(ThinPen(DarkBlue), NoBrush, {HOnX1, A4, A5, HOnI5, JEnd5});
@@ -349,13 +342,11 @@ void AxesInTrueSize() {
 }
 
 void ConesAboutIAndJ() {
-    Select(ThickPen(Purple));
-    H.Line(A5, PhiDown);
-    H.Line(A5, PhiUp);
+    H.Line(ThickPen(Purple), A5, PhiDown);
+    H.Line(ThickPen(Purple), A5, PhiUp);
     H.Line(ThinPen(Purple), PhiDown, PhiUp);
-    Select(ThickPen(Teal));
-    H.Line(A5, ThetaDown);
-    H.Line(A5, ThetaUp);
+    H.Line(ThickPen(Teal), A5, ThetaDown);
+    H.Line(ThickPen(Teal), A5, ThetaUp);
     H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
     H.Labels(20, Symbol, Regular, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
@@ -377,7 +368,7 @@ void HalfChordToD() {
     H.Line(ThickPen(Red), BasesMeet, D);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    H.Path({SignOnBase, SignCorner, SignOnD});
+    H.Path(ThinPen(Black), {SignOnBase, SignCorner, SignOnD});
     H.Dot(SignDot, 2);
     Select(ColorBrush(White));
     H.Dots(ThinPen(DarkBlue), NoBrush, {BasesMeet});
@@ -404,9 +395,8 @@ void GeneratorsKLOnPi5() {
 void GeneratorsKLOnPi4() {
     H.Line(ThinPen(Green), KL5, L4);
     H.Line(ThickPen(Red), K4, L4);
-    Select(ThickPen(Olive));
-    H.Line(K4, A4);
-    H.Line(L4, A4);
+    H.Line(ThickPen(Olive), K4, A4);
+    H.Line(ThickPen(Olive), L4, A4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K4, L4, KL5});
     Select(ThinPen(Red));
     H.Tick(MarkK4Half, -2, 7, 2, -7);
@@ -421,33 +411,29 @@ void GeneratorsKLOnPi4() {
 }
 
 void PointsKLInPlan() {
-    Select(ThinPen(Green));
-    H.Line(K4, K4OnX1);
-    H.Line(L4, L);
+    H.Line(ThinPen(Green), K4, K4OnX1);
+    H.Line(ThinPen(Green), L4, L);
     H.Line(EmeraldPen, K, K4OnX1);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K4, K, L4, L});
 }
 
 void PlanOfGeneratorsKL() {
-    Select(ThickPen(Olive));
-    H.Line(A, KPlanEnd);
-    H.Line(A, LPlanEnd);
+    H.Line(ThickPen(Olive), A, KPlanEnd);
+    H.Line(ThickPen(Olive), A, LPlanEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionHorizontalLabels();
 }
 
 void PointsKLInFrontal() {
-    Select(ThinPen(Green));
-    TwoViewLink(H, F, K);
-    TwoViewLink(H, F, L);
+    TwoViewLink(ThinPen(Green), H, F, K);
+    TwoViewLink(ThinPen(Green), H, F, L);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K, L});
     F.Dots({K, L});
 }
 
 void FrontalOfGeneratorsKL() {
-    Select(ThickPen(Olive));
-    F.Line(A, KFrontEnd);
-    F.Line(A, LFrontEnd);
+    F.Line(ThickPen(Olive), A, KFrontEnd);
+    F.Line(ThickPen(Olive), A, LFrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionFrontalLabels();
 }
@@ -455,11 +441,10 @@ void FrontalOfGeneratorsKL() {
 void GivenWithGeneratorsKL() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Select(ThickPen(Olive));
-    F.Line(A, KFrontEnd);
-    F.Line(A, LFrontEnd);
-    H.Line(A, KPlanEnd);
-    H.Line(A, LPlanEnd);
+    F.Line(ThickPen(Olive), A, KFrontEnd);
+    F.Line(ThickPen(Olive), A, LFrontEnd);
+    H.Line(ThickPen(Olive), A, KPlanEnd);
+    H.Line(ThickPen(Olive), A, LPlanEnd);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});

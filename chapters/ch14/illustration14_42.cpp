@@ -109,8 +109,8 @@ void Construct() {
     H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
     H.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
     H.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
-    P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / x1Slope;
-    P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / x1Slope;
+    H.PointAtX(A, APi4, -1 / x1Slope, P[A].x);
+    H.PointAtX(B, BPi4, -1 / x1Slope, P[B].x);
     H.PointAt(LinePlanStart, A, B, -APlanOverhang);
     H.PointAt(LinePlanEnd, B, A, -APlanOverhang);
 }
@@ -119,12 +119,11 @@ void Construct() {
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     Construct();
-    Select(ThinPen(Black));
-    F.Line(Pt{AxisXFrom, P[LineFrontStart].z}, Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
-    H.Line(X1Start, X1End);
-    Select(ThickPen(DarkBlue));
-    F.Line(LineFrontStart, LineFrontEnd);
-    H.Line(LinePi4Start, LinePi4End);
+    F.Line(ThinPen(Black), Pt{AxisXFrom, P[LineFrontStart].z},
+           Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
+    H.Line(ThinPen(Black), X1Start, X1End);
+    F.Line(ThickPen(DarkBlue), LineFrontStart, LineFrontEnd);
+    H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4End);
     H.LabelBar(LinePi4Start, 48, 66, 50);
     SelectTextColour(BlackText);
     F.Labels(21, Times, Italic, {{LineFrontEnd, -48, 5, "a''"}});
@@ -142,17 +141,15 @@ void PointsAB() {
 }
 
 void LinksFromFront() {
-    Select(ThickPen(Green));
-    F.Line(A, AFootOnX);
-    F.Line(B, BFootOnX);
+    F.Line(ThickPen(Green), A, AFootOnX);
+    F.Line(ThickPen(Green), B, BFootOnX);
     F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
 }
 
 void HeightsFromX1() {
     // The heights of A and B over the axis X, laid off from X1.
-    Select(ThickPen(Green));
-    H.Line(AFootOnX1, AHeight);
-    H.Line(BFootOnX1, BHeight);
+    H.Line(ThickPen(Green), AFootOnX1, AHeight);
+    H.Line(ThickPen(Green), BFootOnX1, BHeight);
     Select(ThinPen(Black));
     F.Tick(AFootOnX, -6, -16, 6, -12);
     F.Tick(BFootOnX, -6, -37, 6, -33);
@@ -165,9 +162,8 @@ void HeightsFromX1() {
 
 void ImagesOnPi4() {
     H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
-    Select(EmeraldPen);
-    H.Line(AHeight, APi4);
-    H.Line(BHeight, BPi4);
+    H.Line(EmeraldPen, AHeight, APi4);
+    H.Line(EmeraldPen, BHeight, BPi4);
     H.Dots(ThinPen(Red), NoBrush, {AHeight, BHeight});
     H.Dots(ThinPen(Red), ColorBrush(Red), {APi4, BPi4});
     H.LabelBar(APi4, 10, 28, -15);
@@ -176,11 +172,10 @@ void ImagesOnPi4() {
 }
 
 void PlansOfAB() {
-    Select(ThinPen(Green));
     // Down from the image on Pi4 to the plan and on up to the axis X, where
     // the link line from the front ends: both views scale alike.
-    H.Path({H.Stored(APi4), H.Stored(A), F.Stored(AFootOnX)});
-    H.Path({H.Stored(BPi4), H.Stored(B), F.Stored(BFootOnX)});
+    H.Path(ThinPen(Green), {H.Stored(APi4), H.Stored(A), F.Stored(AFootOnX)});
+    H.Path(ThinPen(Green), {H.Stored(BPi4), H.Stored(B), F.Stored(BFootOnX)});
     H.Dots(ThinPen(Red), NoBrush, {APi4, BPi4, A, B});
     H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }

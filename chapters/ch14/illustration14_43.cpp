@@ -168,9 +168,8 @@ void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     Construct();
     GivenLinesAB(F, H);
-    Select(ThinPen(Green));
-    TwoViewLink(F, H, FStart);
-    TwoViewLink(F, H, AStart);
+    TwoViewLink(ThinPen(Green), F, H, FStart);
+    TwoViewLink(ThinPen(Green), F, H, AStart);
     F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     H.Dots({FStart}, 2);
     F.Dots({AStart}, 2);
@@ -190,11 +189,10 @@ void Idea() {
 
 void CylinderAboutF() {
     const double r = Radius;
-    Select(ThickPen(DarkBlue));
     // f'' down to its trace on the axis, f' on to the trace's plan; the
     // cylinder's frontal outline (the axis is a line of both views).
-    F.Line(FEnd, FTrace);
-    H.Line(FEnd, FTrace);
+    F.Line(ThickPen(DarkBlue), FEnd, FTrace);
+    H.Line(ThickPen(DarkBlue), FEnd, FTrace);
     F.Path(ThickPen(Purple),
            {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
             Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
@@ -211,7 +209,7 @@ void CylinderAboutF() {
     Select(ColorBrush(Black));
     // The leader from the trace to its elbow, its shelf 50 units on from
     // the elbow as it lies on the device.
-    H.Line(trace, H.Stored(RadiusElbow));
+    H.Line(ThinPen(Black), trace, H.Stored(RadiusElbow));
     H.Tick(RadiusElbow, 0, 0, 50, 0);
     H.ArrowHead(H.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, View::BackTowardsSmallerX,
                 View::WholeHead);
@@ -222,9 +220,8 @@ void CylinderAboutF() {
 }
 
 void LineB() {
-    Select(ThickPen(DarkBlue));
-    F.Line(One, Two);
-    H.Line(Pt{P[FStart].x - BPlanOverhang, P[One].y}, Pt{P[Two].x + BPlanOverhang, P[One].y});
+    F.Line(ThickPen(DarkBlue), One, Two);
+    H.Line(ThickPen(DarkBlue), Pt{P[FStart].x - BPlanOverhang, P[One].y}, Pt{P[Two].x + BPlanOverhang, P[One].y});
     TwoViewLink(ThinPen(Green), F, H, One);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One});
@@ -243,9 +240,8 @@ void PointsTwoThreeFront() {
 }
 
 void PointsTwoThreePlan() {
-    Select(ThinPen(Green));
-    TwoViewLink(F, H, Two);
-    H.Line(FStart, Three);
+    TwoViewLink(ThinPen(Green), F, H, Two);
+    H.Line(ThinPen(Green), FStart, Three);
     H.Line(ThickPen(Red), Two, Three);
     H.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ColorBrush(White));
@@ -268,9 +264,8 @@ void PointsAA1Plan() {
 }
 
 void PointsAA1Front() {
-    Select(ThinPen(Green));
-    TwoViewLink(H, F, A1);
-    TwoViewLink(H, F, A);
+    TwoViewLink(ThinPen(Green), H, F, A1);
+    TwoViewLink(ThinPen(Green), H, F, A);
     H.Dots(ThinPen(Red), NoBrush, {A1, A});
     F.Dots({A1, A});
     LabelsOfA1();

@@ -234,12 +234,10 @@ void Construct() {
 
 // ---------------------------------------------------------------- steps
 void GivenLinesOfPlane() {
-    Select(ThickPen(DarkBlue));
-    F.Line(One, GFrontEnd);
-    H.Line(One, GPlanEnd);
-    Select(ThinPen(Green));
-    TwoViewLink(F, H, One);
-    TwoViewLink(F, H, A);
+    F.Line(ThickPen(DarkBlue), One, GFrontEnd);
+    H.Line(ThickPen(DarkBlue), One, GPlanEnd);
+    TwoViewLink(ThinPen(Green), F, H, One);
+    TwoViewLink(ThinPen(Green), F, H, A);
 }
 
 void Given() {
@@ -267,9 +265,8 @@ void HorizontalFront() {
 
 // The axis X and the new axis X1 parallel to g'.
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    H.Line(Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
-    H.Line(X1Start, X1End);
+    H.Line(ThinPen(Black), Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
+    H.Line(ThinPen(Black), X1Start, X1End);
     H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
     Text14_44Page3();
@@ -277,13 +274,11 @@ void NewAxisX1() {
 
 // A, 1 and 2 on Pi4: the plane shows as the line 1''2''.
 void ImagesOnPi4() {
-    Select(ThinPen(Green));
-    H.Line(A, AOnPi4);
-    H.Line(One, OneOnPi4);
-    H.Path({F.Stored(Two), H.Stored(Two), H.Stored(TwoOnPi4)});
-    Select(ThickPen(Green));
-    H.Line(H.Stored(One), Pt{P[One].x, AxisXLevel});
-    H.Line(OneLinkOnX1, OneOnPi4);
+    H.Line(ThinPen(Green), A, AOnPi4);
+    H.Line(ThinPen(Green), One, OneOnPi4);
+    H.Path(ThinPen(Green), {F.Stored(Two), H.Stored(Two), H.Stored(TwoOnPi4)});
+    H.Line(ThickPen(Green), H.Stored(One), Pt{P[One].x, AxisXLevel});
+    H.Line(ThickPen(Green), OneLinkOnX1, OneOnPi4);
     H.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, One, OneOnPi4, TwoOnPi4, Two, AOnPi4}, 3);
     F.Dots({Two, One}, 3);
@@ -338,9 +333,8 @@ void NewAxisX2() {
 
 void PointAOnPi5() {
     H.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
-    Select(ThickPen(Green));
-    H.Line(CentreLinkOnX2, AOnPi5);
-    H.Line(A, ALinkOnX1);
+    H.Line(ThickPen(Green), CentreLinkOnX2, AOnPi5);
+    H.Line(ThickPen(Green), A, ALinkOnX1);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, AOnPi5});
     H.LabelBar(AOnPi5, -25, -7, -12);
     H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
@@ -352,12 +346,10 @@ void BaseCircleOnPi5() {
     const double radius = BaseRadius();
     Select(ThickPen(Red));
     H.Arc(H.Stored(AOnPi5), radius, radius, H.Stored(CircleStart), H.Stored(CircleEnd));
-    Select(DashDotPen(Red));
-    H.Line(BaseCentre, CircleEnd);
-    H.Line(AOnPi5, CentreLineEnd);
-    Select(ThickPen(Teal));
-    H.Line(AOnPi5, FourOnPi5);
-    H.Line(AOnPi5, ThreeOnPi5);
+    H.Line(DashDotPen(Red), BaseCentre, CircleEnd);
+    H.Line(DashDotPen(Red), AOnPi5, CentreLineEnd);
+    H.Line(ThickPen(Teal), AOnPi5, FourOnPi5);
+    H.Line(ThickPen(Teal), AOnPi5, ThreeOnPi5);
     H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, AOnPi5});
     H.LabelBar(ThreeOnPi5, -1, 10, -20);
     H.LabelBar(FourOnPi5, 3, 14, 7);
@@ -378,9 +370,8 @@ void LabelsOfH1H2() {
 
 // The plans of the two solutions, A'3' and A'4'.
 void HorizontalsPlan() {
-    Select(ThickPen(Teal));
-    H.Line(A, H1End);
-    H.Line(A, H2End);
+    H.Line(ThickPen(Teal), A, H1End);
+    H.Line(ThickPen(Teal), A, H2End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four});
     LabelsOfH1H2();
 }
@@ -389,10 +380,9 @@ void HorizontalsPlan() {
 void HorizontalsFront() {
     ClearScreen();
     GivenLinesOfPlane();
-    Select(ThickPen(Teal));
-    H.Line(H1Start, H1End);
-    H.Line(H2Start, H2End);
-    F.Line(Pt{P[A].x + BothHFrontBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
+    H.Line(ThickPen(Teal), H1Start, H1End);
+    H.Line(ThickPen(Teal), H2Start, H2End);
+    F.Line(ThickPen(Teal), Pt{P[A].x + BothHFrontBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
     F.Dots({One, A});
     SelectTextColour(BlackText);

@@ -109,14 +109,12 @@ const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.45", Page4Text);
 
 void GivenTriangleAndLineB() {
-    Select(ThickPen(DarkBlue));
-    F.Path({A, B, C, A});
-    H.Path({A, B, C, A});
-    F.Line(F.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
-    F.Line(LineBStart, LineBEnd);
-    H.Line(LineBStart, LineBEnd);
-    Select(ThinPen(Green));
-    for (int i : {A, B, C, LineBStart}) TwoViewLink(F, H, i);
+    F.Path(ThickPen(DarkBlue), {A, B, C, A});
+    H.Path(ThickPen(DarkBlue), {A, B, C, A});
+    F.Line(ThickPen(DarkBlue), F.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
+    F.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    H.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    for (int i : {A, B, C, LineBStart}) TwoViewLink(ThinPen(Green), F, H, i);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, LineBStart});
     H.Dots({A, B, C, LineBStart});
@@ -135,9 +133,8 @@ void LabelsOfABCAndB() {
 }
 
 void Solution() {
-    Select(ThickPen(Red));
-    F.Line(F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
-    H.Line(LineNEnd, LineNStart);
+    F.Line(ThickPen(Red), F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
+    H.Line(ThickPen(Red), LineNEnd, LineNStart);
 }
 
 // Entry into := the point of Pi4 of the point given by entry from (its
@@ -167,7 +164,7 @@ void Construct() {
     const double frontSlopeAB = F.Slope(A, B);
     const double planSlopeAB = H.Slope(A, B);
     P[HOnAB].x = (P[C].z - P[A].z) / frontSlopeAB + P[A].x;
-    P[HOnAB].y = (P[HOnAB].x - P[A].x) * planSlopeAB + P[A].y;
+    H.PointAtX(HOnAB, A, planSlopeAB, P[HOnAB].x);
     const double planSlopeH = H.Slope(C, HOnAB);
     H.PointAlong(LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
 
@@ -206,7 +203,7 @@ void Construct() {
 
     // n parallel to m through n4, at the height of n4 above X1.
     P[LineNEnd].x = P[LineMEnd].x + NPastM;
-    P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * planSlopeH + P[N4].y;
+    H.PointAtX(LineNEnd, N4, planSlopeH, P[LineNEnd].x);
     H.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
     const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
     P[LineNStart].z = AxisXLevel - heightOfN;
@@ -245,9 +242,8 @@ void HorizontalPlan() {
 }
 
 void LineMPlan() {
-    Select(ThickPen(DarkBlue));
-    F.Line(GammaFrontStart, A);
-    H.Line(A, LineMEnd);
+    F.Line(ThickPen(DarkBlue), GammaFrontStart, A);
+    H.Line(ThickPen(DarkBlue), A, LineMEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
     H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
@@ -278,9 +274,8 @@ void SigmaOnPi4() {
 }
 
 void LineBOnPi4() {
-    Select(ThinPen(Green));
-    H.Line(LineBStart, LineBStart4);
-    H.Line(LineBEnd, LineBEnd4);
+    H.Line(ThinPen(Green), LineBStart, LineBStart4);
+    H.Line(ThinPen(Green), LineBEnd, LineBEnd4);
     H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineBStart4, LineBStart});
     H.LabelBar(LineBEnd4, 3, 16, 35);
@@ -288,19 +283,17 @@ void LineBOnPi4() {
 }
 
 void Bisectors() {
-    Select(ThickPen(DarkBlue));
-    H.Line(LineBStart4, B4PastSigmaBCorner);
-    H.Line(LineBEnd4, B4PastGammaBCorner);
-    H.Line(A4, Gamma4PastA4);
-    H.Line(A4, Sigma4PastA4);
+    H.Line(ThickPen(DarkBlue), LineBStart4, B4PastSigmaBCorner);
+    H.Line(ThickPen(DarkBlue), LineBEnd4, B4PastGammaBCorner);
+    H.Line(ThickPen(DarkBlue), A4, Gamma4PastA4);
+    H.Line(ThickPen(DarkBlue), A4, Sigma4PastA4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4, LineBStart4});
     Text14_45Page4();
 }
 
 void CentreOnPi4() {
-    Select(ThinPen(Purple));
-    H.Line(A4, N4);
-    H.Line(SigmaBCorner, N4);
+    H.Line(ThinPen(Purple), A4, N4);
+    H.Line(ThinPen(Purple), SigmaBCorner, N4);
     Select(ThickPen(Red));
     const double r = RadiusOnPi4();
     const Pt start = {P[N4].x, P[N4].y + r};

@@ -175,21 +175,19 @@ MORLIN_PAGE("14.46", Page6Text);
 // The link-line stubs of point i: down from its frontal projection, up
 // from its horizontal one, each of its own length.
 void LinkStubs(int i, double down, double up) {
-    Select(EmeraldPen);
-    F.Line(F.Stored(i), Pt{P[i].x, P[i].z + down});
-    H.Line(H.Stored(i), Pt{P[i].x, P[i].y - up});
+    F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + down});
+    H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - up});
 }
 
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     Construct();
-    Select(ThickPen(DarkBlue));
-    F.Line(K, LineAEnd);
-    H.Line(K, LineAEnd);
-    F.Line(LineHStart, LineHEnd);
-    H.Line(LineHStart, LineHPlanEnd);
-    F.Line(FPoint, LineFEnd);
-    H.Line(FPoint, LineFEnd);
+    F.Line(ThickPen(DarkBlue), K, LineAEnd);
+    H.Line(ThickPen(DarkBlue), K, LineAEnd);
+    F.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);
+    H.Line(ThickPen(DarkBlue), LineHStart, LineHPlanEnd);
+    F.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
+    H.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
     F.Dots(ThinPen(DarkBlue), NoBrush, {M});
     H.Dots({M});
@@ -208,15 +206,12 @@ void Given() {
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    Select(ThickPen(White));
-    H.Line(K, L);
-    F.Line(K, L);
-    Select(ThickPen(Purple));
-    H.Line(K, L);
-    F.Line(K, L);
-    Select(ThickPen(DarkBlue));
-    H.Line(LineAEnd, L);
-    F.Line(LineAEnd, L);
+    H.Line(ThickPen(White), K, L);
+    F.Line(ThickPen(White), K, L);
+    H.Line(ThickPen(Purple), K, L);
+    F.Line(ThickPen(Purple), K, L);
+    H.Line(ThickPen(DarkBlue), LineAEnd, L);
+    F.Line(ThickPen(DarkBlue), LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
     F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
@@ -247,16 +242,13 @@ void LengthD() {
 }
 
 void PointAOnF() {
-    Select(ThickPen(White));
-    F.Line(FPoint, LineFEnd);
-    H.Line(FPoint, LineFEnd);
-    Select(ThickPen(DarkBlue));
-    F.Line(LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
-    F.Line(LineFEnd, A);
-    H.Line(LineFEnd, A);
-    Select(ThickPen(Red));
-    F.Line(FPoint, A);
-    H.Line(FPoint, A);
+    F.Line(ThickPen(White), FPoint, LineFEnd);
+    H.Line(ThickPen(White), FPoint, LineFEnd);
+    F.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
+    F.Line(ThickPen(DarkBlue), LineFEnd, A);
+    H.Line(ThickPen(DarkBlue), LineFEnd, A);
+    F.Line(ThickPen(Red), FPoint, A);
+    H.Line(ThickPen(Red), FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
     F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
@@ -268,9 +260,8 @@ void PointAOnF() {
 
 void PointBOnH() {
     LinkStubs(B, 30, 30);
-    Select(ThickPen(Red));
-    H.Line(FPoint, B);
-    F.Line(FPoint, B);
+    H.Line(ThickPen(Red), FPoint, B);
+    F.Line(ThickPen(Red), FPoint, B);
     F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
     H.Dots({FPoint, B});
     H.Labels(20, Times, Italic, {{FPoint, 20, 83, "d"}});
@@ -279,9 +270,8 @@ void PointBOnH() {
 }
 
 void PointCOnA() {
-    Select(ThickPen(Purple));
-    H.Line(FPoint, C);
-    F.Line(FPoint, C);
+    H.Line(ThickPen(Purple), FPoint, C);
+    F.Line(ThickPen(Purple), FPoint, C);
     LinkStubs(C, 30, 30);
     H.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
     F.Dots({FPoint, C});
@@ -291,19 +281,17 @@ void PointCOnA() {
 }
 
 void TriangleABC() {
-    Select(ThickPen(Teal));
-    H.Path({A, C, B, A});
-    F.Path({A, C, B, A});
+    H.Path(ThickPen(Teal), {A, C, B, A});
+    F.Path(ThickPen(Teal), {A, C, B, A});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
     F.Dots({A, B, C});
 }
 
 void LinesMN() {
-    Select(ThickPen(Teal));
-    H.Line(LineMStart, LineMEnd);
-    H.Line(LineNStart, LineNEnd);
-    F.Line(LineMStart, LineMEnd);
-    F.Line(LineNStart, LineNEnd);
+    H.Line(ThickPen(Teal), LineMStart, LineMEnd);
+    H.Line(ThickPen(Teal), LineNStart, LineNEnd);
+    F.Line(ThickPen(Teal), LineMStart, LineMEnd);
+    F.Line(ThickPen(Teal), LineNStart, LineNEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {M});
     H.Dots({M});
     F.Labels(20, Times, Italic, {{LineNEnd, 2, 0, "n''"}});

@@ -199,11 +199,9 @@ void Construct() {
 void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
     Construct();
-    Select(ThickPen(DarkBlue));
-    F.Path({F.Stored(LineFEnd), F.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
-    H.Path({LineHEnd, SigmaCorner, LineFEnd});
-    Select(EmeraldPen);
-    for (int i : {SigmaCorner, A, B}) TwoViewLink(F, H, i);
+    F.Path(ThickPen(DarkBlue), {F.Stored(LineFEnd), F.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
+    H.Path(ThickPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    for (int i : {SigmaCorner, A, B}) TwoViewLink(EmeraldPen, F, H, i);
     F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner, A, B}, 3);
     H.Dots({SigmaCorner, A, B}, 3);
     SelectTextColour(BlackText);
@@ -222,10 +220,9 @@ void Given() {
 void Idea() { Text14_47Page2(); }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    F.Line(Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
-    F.Line(Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
-    H.Line(X1Start, X1End);
+    F.Line(ThinPen(Black), Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
+    F.Line(ThinPen(Black), Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
+    H.Line(ThinPen(Black), X1Start, X1End);
     F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
     F.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
     H.Labels(20, Times, Regular, {{X1Start, -25, -12, "X"}});
@@ -235,9 +232,8 @@ void NewAxisX1() {
 
 
 void ImagesOfABOnPi4() {
-    Select(EmeraldPen);
-    H.Line(A, A4);
-    H.Line(B, B4);
+    H.Line(EmeraldPen, A, A4);
+    H.Line(EmeraldPen, B, B4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
     H.LabelBar(A4, -25, -6, 3);
     H.LabelBar(B4, 8, 27, -12);
@@ -267,7 +263,7 @@ void DistanceD() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt tip = {P[B4].x + D, P[B4].y};
-    H.Line(tip, Pt{P[B4].x + D + 40, P[B4].y});
+    H.Line(ThinPen(Black), tip, Pt{P[B4].x + D + 40, P[B4].y});
     H.ArrowHead(tip, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
     H.Labels(20, Times, Italic, {{tip, 20, -22, "d"}});
 }
@@ -280,11 +276,10 @@ void NewAxisX2() {
 }
 
 void FeetOnX2() {
-    Select(EmeraldPen);
-    H.Line(B4, BOnX2);
-    H.Line(A4, AOnX2);
-    H.Line(M4Start, M4StartOnX2);
-    H.Line(M4End, M4EndOnX2);
+    H.Line(EmeraldPen, B4, BOnX2);
+    H.Line(EmeraldPen, A4, AOnX2);
+    H.Line(EmeraldPen, M4Start, M4StartOnX2);
+    H.Line(EmeraldPen, M4End, M4EndOnX2);
     H.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {AOnX2, BOnX2, M4StartOnX2, M4EndOnX2}, 2);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A4, B4});
 }
@@ -297,9 +292,8 @@ void AxisOnPi5() {
 }
 
 void ImagesOnPi5() {
-    Select(EmeraldPen);
-    F.Line(OnX2(A5), H.Stored(A5));
-    for (int i : {M5Start, B5, M5End}) F.Line(OnX2(i), Pt{P[i].x, P[M5Start].y});
+    F.Line(EmeraldPen, OnX2(A5), H.Stored(A5));
+    for (int i : {M5Start, B5, M5End}) F.Line(EmeraldPen, OnX2(i), Pt{P[i].x, P[M5Start].y});
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
     Select(ThickPen(Olive));
     H.Arc(H.Stored(B5), MRadius(), MRadius(), Pt{P[B5].x, P[B5].y + MRadius()}, Pt{P[B5].x, P[B5].y + MRadius()});
@@ -311,9 +305,8 @@ void ImagesOnPi5() {
 }
 
 void TangentsOnPi5() {
-    Select(ThickPen(Teal));
-    H.Line(A5, Touch2In5);
-    H.Line(A5, Touch1In5);
+    H.Line(ThickPen(Teal), A5, Touch2In5);
+    H.Line(ThickPen(Teal), A5, Touch1In5);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
     H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
     H.LabelBar(Touch2In5, -5, 6, 8);
@@ -326,18 +319,16 @@ void TangentsOnPi5() {
 }
 
 void ContactsOnX2() {
-    Select(EmeraldPen);
-    H.Line(H.Stored(Touch2In5), OnX2(Touch2In5));
-    H.Line(H.Stored(Touch1In5), OnX2(Touch1In5));
+    H.Line(EmeraldPen, H.Stored(Touch2In5), OnX2(Touch2In5));
+    H.Line(EmeraldPen, H.Stored(Touch1In5), OnX2(Touch1In5));
     H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
     H.Dots(ThinPen(Red), ColorBrush(Red),
            {OnX2(Touch2In5), OnX2(Touch1In5), H.Stored(Touch2OnX2), H.Stored(Touch1OnX2)}, 2);
 }
 
 void ContactsOnPi4() {
-    Select(EmeraldPen);
-    H.Line(Touch1OnX2, Touch1In4);
-    H.Line(Touch2OnX2, Touch2In4);
+    H.Line(EmeraldPen, Touch1OnX2, Touch1In4);
+    H.Line(EmeraldPen, Touch2OnX2, Touch2In4);
     H.Dots(ThinPen(Red), NoBrush, {Touch2OnX2, Touch1OnX2}, 2);
     H.Dots(ThinPen(Red), ColorBrush(White), {Touch2In4, Touch1In4});
     H.LabelBar(Touch2In4, -4, 10, -20);
@@ -346,28 +337,25 @@ void ContactsOnPi4() {
 }
 
 void ContactsOnX1() {
-    Select(EmeraldPen);
-    H.Line(Touch2In4, Touch2);
-    H.Line(Touch1In4, Touch1);
+    H.Line(EmeraldPen, Touch2In4, Touch2);
+    H.Line(EmeraldPen, Touch1In4, Touch1);
     H.Dots(ThinPen(Red), NoBrush, {Touch2In4, Touch1In4, Touch2, Touch1});
     H.Labels(16, Times, Regular, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
 void ContactsFront() {
-    Select(EmeraldPen);
-    TwoViewLink(H, F, Touch2);
-    TwoViewLink(H, F, Touch1);
+    TwoViewLink(EmeraldPen, H, F, Touch2);
+    TwoViewLink(EmeraldPen, H, F, Touch1);
     F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
     H.Dots({Touch2, Touch1});
     F.Labels(16, Times, Regular, {{Touch2, 6, 3, "2''"}, {Touch1, -4, -20, "1''"}});
 }
 
 void Solutions() {
-    Select(ThickPen(Teal));
-    F.Line(A, K2End);
-    F.Line(A, K1End);
-    H.Line(A, K2End);
-    H.Line(A, K1End);
+    F.Line(ThickPen(Teal), A, K2End);
+    F.Line(ThickPen(Teal), A, K1End);
+    H.Line(ThickPen(Teal), A, K2End);
+    H.Line(ThickPen(Teal), A, K1End);
     F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
     H.Dots({Touch2, Touch1});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});

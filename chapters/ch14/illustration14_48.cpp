@@ -111,7 +111,7 @@ void Construct() {
     F.Set(Three, Meet(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
     P[Three].y = P[K].y;
     P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
-    P[Four].y = P[K].y - (P[Four].x - P[K].x) / planSlopeA;  // on h1', perpendicular to a'
+    H.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
     H.Set(Five, PointAtY(H.Stored(Three), H.Slope(Three, Four), P[HMeetsF].y));
     F.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
     P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
@@ -120,19 +120,17 @@ void Construct() {
 // ---------------------------------------------------------------- steps
 // Stubs 20 long from both projections of point i toward the axis.
 void EmeraldStubs(int i) {
-    Select(EmeraldPen);
-    F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 20});
-    H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 20});
+    F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + 20});
+    H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - 20});
 }
 
 void GivenLinesAFH() {
-    Select(ThickPen(DarkBlue));
-    F.Line(F.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
-    F.Line(HMeetsF, FEnd);
-    H.Line(HMeetsF, HEnd);
-    H.Line(H.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
-    F.Line(LineAStart, LineAEnd);
-    H.Line(LineAStart, LineAEnd);
+    F.Line(ThickPen(DarkBlue), F.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
+    F.Line(ThickPen(DarkBlue), HMeetsF, FEnd);
+    H.Line(ThickPen(DarkBlue), HMeetsF, HEnd);
+    H.Line(ThickPen(DarkBlue), H.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
+    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     EmeraldStubs(HMeetsF);
     EmeraldStubs(LineAStart);
 }
@@ -208,12 +206,10 @@ void PlaneThroughK() {
     const double planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
     H.RightAngleSign(SignOnRoots{H.Stored(K), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     F.RightAngleSign(SignOnRoots{F.Stored(K), -1 / frontSlopeA, frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    Select(ThickPen(Purple));
-    H.Line(H1Start, H1End);
-    F.Line(Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
-    Select(ThickPen(Olive));
-    F.Line(F1Start, F1End);
-    H.Line(Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
+    H.Line(ThickPen(Purple), H1Start, H1End);
+    F.Line(ThickPen(Purple), Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
+    F.Line(ThickPen(Olive), F1Start, F1End);
+    H.Line(ThickPen(Olive), Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
     Select(ColorBrush(White));
     F.Dots(ThinPen(Red), NoBrush, {K});
     H.Dots({K});
@@ -274,9 +270,8 @@ void Result() {
     EmeraldStubs(Five);
     EmeraldStubs(K);
     GivenDotsA(false);
-    Select(ThickPen(Red));
-    F.Line(BEnd, Five);
-    H.Line(BEnd, Five);
+    F.Line(ThickPen(Red), BEnd, Five);
+    H.Line(ThickPen(Red), BEnd, Five);
     H.Dots(ThinPen(Red), NoBrush, {Five, K});
     F.Dots({Five, K});
     LabelsOfLinesAFH();

@@ -154,8 +154,7 @@ void HeightDifference() {
 
 void AngleNinetyMinusAlpha() {
     F.Line(ThickPen(Teal), B, A0);
-    Select(ThinPen(Black));
-    F.Line(A, A0);
+    F.Line(ThinPen(Black), A, A0);
     F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, F.Stored(NotchEnd));
     // The leader to the angle's value, its bends at design offsets from its
     // foot as it lies on the device; the degree sign over it.
@@ -191,9 +190,8 @@ void PlanOfB() {
 }
 
 void LineK() {
-    Select(ThickPen(DarkBlue));
-    H.Line(KStart, KEnd);
-    F.Line(KStart, KEnd);
+    H.Line(ThickPen(DarkBlue), KStart, KEnd);
+    F.Line(ThickPen(DarkBlue), KStart, KEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
     F.Dots({B, A});
     H.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});

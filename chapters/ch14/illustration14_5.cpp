@@ -55,11 +55,11 @@ void Construct() {
     h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / planSlopeH, OnAxis(0), 0));
     f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / frontSlopeF, OnAxis(0), 0));
     h.Set(FrontalOnP, Meet(h.Stored(A), -1 / planSlopeH, h.Stored(B), 0));
-    P[FrontalOnP].z = P[A].z - (P[FrontalOnP].x - P[A].x) / frontSlopeF;
+    f.PointAtX(FrontalOnP, A, -1 / frontSlopeF, P[FrontalOnP].x);
     f.Set(One, Meet(f.Stored(B), f.Slope(B, FrontalOnP), f.Stored(SigmaCorner), frontSlopeF));
     P[One].y = P[SigmaCorner].y;
     f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / frontSlopeF, f.Stored(B), 0));
-    P[HorizontalOnP].y = P[A].y - (P[HorizontalOnP].x - P[A].x) / planSlopeH;
+    h.PointAtX(HorizontalOnP, A, -1 / planSlopeH, P[HorizontalOnP].x);
     h.Set(Two, Meet(h.Stored(B), h.Slope(B, HorizontalOnP), h.Stored(SigmaCorner), planSlopeH));
     P[Two].z = P[SigmaCorner].z;
     const double frontSlopeM = f.Slope(One, Two), planSlopeM = h.Slope(One, Two);
@@ -72,9 +72,9 @@ void Construct() {
     f.Set(Three, Meet(f.Stored(A), frontSlopeA, f.Stored(One), frontSlopeM));
     f.Set(Four, Meet(f.Stored(A), frontSlopeB, f.Stored(One), frontSlopeM));
     P[Three].y = P[A].y;
-    P[Four].y = (P[Four].x - P[A].x) * planSlopeB + P[A].y;
+    h.PointAtX(Four, A, planSlopeB, P[Four].x);
     h.Set(D, Meet(h.Stored(Four), h.Slope(Three, Four), h.Stored(One), planSlopeM));
-    P[D].z = (P[D].x - P[One].x) * frontSlopeM + P[One].z;
+    f.PointAtX(D, One, frontSlopeM, P[D].x);
     h.Set(C, Meet(h.Stored(D), h.Slope(A, B), h.Stored(B), h.Slope(A, D)));
     P[C].z = Meet(f.Stored(D), f.Slope(A, B), f.Stored(B), f.Slope(A, D)).y;
 }
@@ -166,14 +166,12 @@ void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
 // selected.
 void GivenLinesAndSideAB() {
     h.ProjectionAxis(AxisY, 400);
-    Select(ThinPen(DarkBlue));
-    f.Path({LineHEnd, SigmaCorner, LineFEnd});
-    h.Path({LineHEnd, SigmaCorner, LineFEnd});
-    f.Path({LineBEnd, OmegaCorner, LineAEnd});
-    h.Path({LineBEnd, OmegaCorner, LineAEnd});
-    Select(ThickPen(DarkBlue));
-    f.Line(A, B);
-    h.Line(A, B);
+    f.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    h.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    f.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
+    h.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
+    f.Line(ThickPen(DarkBlue), A, B);
+    h.Line(ThickPen(DarkBlue), A, B);
 }
 
 void Given() {
@@ -212,7 +210,7 @@ void LinkOfFrontalPoint() {
 void PointOneFront() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    f.Line(B, One);
+    f.Line(ThinPen(Red), B, One);
     f.Dots({One});
     SelectTextColour(RedText);
     f.Labels(16, Times, Regular, {{One, -25, -5, "1''"}});
@@ -244,7 +242,7 @@ void FrontalLinkWiped() {
 void HorizontalLevelPlane() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    f.Line(B, LineHEnd);
+    f.Line(ThinPen(Red), B, LineHEnd);
     f.Dots({HorizontalOnP, B});
 }
 
@@ -259,8 +257,8 @@ void LinkOfHorizontalPoint() {
 void PointTwoPlan() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    h.Line(SigmaCorner, Two);
-    h.Line(B, HorizontalOnP);
+    h.Line(ThinPen(Red), SigmaCorner, Two);
+    h.Line(ThinPen(Red), B, HorizontalOnP);
     h.Dots({h.Stored(Two) + Pt{0, 1}});
     SelectTextColour(RedText);
     h.Labels(16, Times, Regular, {{Two, 0, 7, "2'"}});
@@ -290,20 +288,18 @@ void HorizontalLinkWiped() {
 
 // m through 1 and 2, up to the axis.
 void LineM() {
-    Select(ThinPen(Red));
-    f.Line(f.Stored(One), f.Stored(MFrontOnAxis));
-    h.Line(h.Stored(One), h.Stored(MPlanOnAxis));
+    f.Line(ThinPen(Red), f.Stored(One), f.Stored(MFrontOnAxis));
+    h.Line(ThinPen(Red), h.Stored(One), h.Stored(MPlanOnAxis));
     SelectTextColour(RedText);
     h.Labels(21, Times, Italic, {{h.Stored(One), 60, -25, "m'"}, {f.Stored(One), 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
-    Select(ThinPen(Magenta));
-    f.Line(f.Stored(A), f.Stored(A1End));
-    f.Line(f.Stored(A), f.Stored(B1End));
-    h.Line(h.Stored(A), h.Stored(A1End));
-    h.Line(h.Stored(A), h.Stored(B1End));
+    f.Line(ThinPen(Magenta), f.Stored(A), f.Stored(A1End));
+    f.Line(ThinPen(Magenta), f.Stored(A), f.Stored(B1End));
+    h.Line(ThinPen(Magenta), h.Stored(A), h.Stored(A1End));
+    h.Line(ThinPen(Magenta), h.Stored(A), h.Stored(B1End));
     SelectTextColour(MagentaText);
     h.Labels(21, Times, Italic,
              {{f.Stored(A1End), 28, -30, "a''"},
@@ -328,7 +324,7 @@ void PointsThreeFourFront() {
 
 void PointsThreeFourPlan() {
     TwoViewLink(ThinPen(Green), f, h, Three);
-    TwoViewLink(f, h, Four);
+    TwoViewLink(ThinPen(Green), f, h, Four);
     h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
     SelectTextColour(MagentaText);
     h.Labels(16, Times, Regular, {{Three, -8, 5, "3'"}, {Four, 5, -17, "4'"}});
@@ -354,20 +350,18 @@ void SideADFront() {
 }
 
 void LinksWiped() {
-    Select(ThinPen(White));
-    TwoViewLink(f, h, Three);
-    TwoViewLink(f, h, Four);
-    TwoViewLink(h, f, D);
+    TwoViewLink(ThinPen(White), f, h, Three);
+    TwoViewLink(ThinPen(White), f, h, Four);
+    TwoViewLink(ThinPen(White), h, f, D);
     GivenLinesAndSideAB();
 }
 
 // C: the parallels to AB through D and to AD through B.
 void VertexC() {
-    Select(ThickPen(DarkBlue));
-    h.Line(B, C);
-    h.Line(D, C);
-    f.Line(B, C);
-    f.Line(D, C);
+    h.Line(ThickPen(DarkBlue), B, C);
+    h.Line(ThickPen(DarkBlue), D, C);
+    f.Line(ThickPen(DarkBlue), B, C);
+    f.Line(ThickPen(DarkBlue), D, C);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{h.Stored(C), -5, -20, "C'"}, {f.Stored(C), -25, 0, "C''"}});
 }

@@ -118,7 +118,7 @@ MORLIN_PAGE("14.50", Page3Text);
 void DistanceMark(const View& d, int a, int b, double k) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Line(a, b);
+    d.Line(ThinPen(Black), a, b);
     d.ArrowHead(d.Stored(a), k, 9, View::BackTowardsLargerX, View::WholeHead);
     d.ArrowHead(d.Stored(b), k, 9, View::BackTowardsSmallerX, View::WholeHead);
 }
@@ -169,11 +169,10 @@ void Construct() {
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     Construct();
-    Select(ThickPen(DarkBlue));
-    H.Line(SigmaStart, SigmaEnd);
-    F.Line(GammaStart, GammaEnd);
-    F.Line(LineAStart, LineAEnd);
-    H.Line(LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    F.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
+    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     TwoViewLink(EmeraldPen, F, H, LineAEnd);
     Select(ColorBrush(White));
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
@@ -193,9 +192,8 @@ void LineM() {
 }
 
 void ParallelPlanes() {
-    Select(ThickPen(Teal));
-    H.Line(Sigma1Start, Sigma1End);
-    F.Line(Gamma1Start, Gamma1End);
+    H.Line(ThickPen(Teal), Sigma1Start, Sigma1End);
+    F.Line(ThickPen(Teal), Gamma1Start, Gamma1End);
     DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma());
     DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
     F.Tick(GammaMarkMid, -6, 2, 6, -2);
@@ -218,9 +216,8 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(ThickPen(Green));
-    TwoViewLink(F, H, One);
-    TwoViewLink(F, H, Two);
+    TwoViewLink(ThickPen(Green), F, H, One);
+    TwoViewLink(ThickPen(Green), F, H, Two);
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
     H.Dots({One, Two});
     H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});

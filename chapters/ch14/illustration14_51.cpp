@@ -121,17 +121,16 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
     Construct();
-    Select(ThickPen(DarkBlue));
-    H.Line(LineAStart, LineAEnd);
-    F.Line(LineAStart, LineAEnd);
-    H.Line(LineBStart, LineBEnd);
-    F.Line(LineBStart, LineBEnd);
+    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    F.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
-        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
-    TwoViewLink(F, H, A);
+    TwoViewLink(EmeraldPen, F, H, A);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
     F.Dots({LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
@@ -156,18 +155,16 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(EmeraldPen);
-    TwoViewLink(F, H, OneOnA);
-    TwoViewLink(F, H, TwoOnB);
+    TwoViewLink(EmeraldPen, F, H, OneOnA);
+    TwoViewLink(EmeraldPen, F, H, TwoOnB);
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
     H.Dots({OneOnA, TwoOnB});
     H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
 void FirstHorizontals() {
-    Select(ThickPen(Teal));
-    H.Line(OneOnA, H1End);
-    H.Line(TwoOnB, H2End);
+    H.Line(ThickPen(Teal), OneOnA, H1End);
+    H.Line(ThickPen(Teal), TwoOnB, H2End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
     H.Labels(20, Times, Italic, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
     H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
@@ -180,18 +177,16 @@ void PointsThreeFourFront() {
 }
 
 void PointsThreeFourPlan() {
-    Select(EmeraldPen);
-    TwoViewLink(F, H, ThreeOnA);
-    TwoViewLink(F, H, FourOnB);
+    TwoViewLink(EmeraldPen, F, H, ThreeOnA);
+    TwoViewLink(EmeraldPen, F, H, FourOnB);
     F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
     H.Dots({ThreeOnA, FourOnB});
     H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
 void SecondHorizontals() {
-    Select(ThickPen(Teal));
-    H.Line(ThreeOnA, H3End);
-    H.Line(FourOnB, H4End);
+    H.Line(ThickPen(Teal), ThreeOnA, H3End);
+    H.Line(ThickPen(Teal), FourOnB, H4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
     H.Labels(20, Times, Italic, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
     H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
@@ -205,9 +200,8 @@ void FrontOfB() {
 }
 
 void LineAB() {
-    Select(ThickPen(Red));
-    H.Line(LineABStart, LineABEnd);
-    F.Line(LineABStart, LineABEnd);
+    H.Line(ThickPen(Red), LineABStart, LineABEnd);
+    F.Line(ThickPen(Red), LineABStart, LineABEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
     F.Dots({B, A});
 }

@@ -249,15 +249,13 @@ void Construct() {
 void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
     Construct();
-    Select(ThickPen(DarkBlue));
-    H.Line(LineAStart, LineAEnd);
-    H.Line(CBStart, CBEnd);
-    F.Line(BCStart, BCEnd);
-    F.Line(CBStart, CBEnd);
-    H.Line(BCStart, BCEnd);
-    Select(EmeraldPen);
-    TwoViewLink(F, H, A);
-    TwoViewLink(H, F, One);
+    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), CBStart, CBEnd);
+    F.Line(ThickPen(DarkBlue), BCStart, BCEnd);
+    F.Line(ThickPen(DarkBlue), CBStart, CBEnd);
+    H.Line(ThickPen(DarkBlue), BCStart, BCEnd);
+    TwoViewLink(EmeraldPen, F, H, A);
+    TwoViewLink(EmeraldPen, H, F, One);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     F.Dots({A});
     H.Dots({One});
@@ -279,9 +277,8 @@ void FrontalPlan() {
 
 // f'' between its points on c and b.
 void FrontalFront() {
-    Select(EmeraldPen);
-    TwoViewLink(H, F, FOnC);
-    TwoViewLink(H, F, FOnB);
+    TwoViewLink(EmeraldPen, H, F, FOnC);
+    TwoViewLink(EmeraldPen, H, F, FOnB);
     F.Line(ThickPen(Purple), FOnC, FOnB);
     F.Labels(20, Times, Italic, FFrontName);
 }
@@ -299,9 +296,8 @@ void NewAxisX1() {
 // Gamma on Pi4: the line through f's point and the new 1.
 void PlaneGammaOnPi4() {
     LineBetweenViews(ThinPen(Green), F, One, H, OneLinkOnX1);
-    Select(ThickPen(Green));
-    H.Line(OneLinkOnX1, OneNew);
-    H.Line(H.Stored(One), Pt{P[One].x, AxisY});
+    H.Line(ThickPen(Green), OneLinkOnX1, OneNew);
+    H.Line(ThickPen(Green), H.Stored(One), Pt{P[One].x, AxisY});
     H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
     F.Dots({One});
@@ -359,10 +355,10 @@ void DimensionOnPi4() {
     Select(ColorBrush(Red));
     // The level line through 3' and the depth of 3 from the axis X beside it.
     H.Tick(Three, -30, 0, 70, 0);
-    H.Line(NewDepthStart, NewDepthEnd);
+    H.Line(ThinPen(Red), NewDepthStart, NewDepthEnd);
     const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
     const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
-    H.Line(low, high);
+    H.Line(ThinPen(Red), low, high);
     // The dimension line is upright: its slope is infinite.
     H.ArrowHead(low, Slope(low, high), 7, View::BackTowardsSmallerX, View::WholeHead);
     H.ArrowHead(high, Slope(low, high), 7, View::BackTowardsLargerX, View::WholeHead);

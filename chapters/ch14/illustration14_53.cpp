@@ -101,15 +101,14 @@ void Construct() {
     const Crossings perpEnds = PointsAlong(H.Stored(C), -1 / planSlopeH, PerpHalfLength);
     H.Set(PerpStart, perpEnds.a);
     H.Set(PerpEnd, perpEnds.b);
-    P[A].y = P[C].y - (P[A].x - P[C].x) / planSlopeH;
-    P[B].y = P[C].y - (P[B].x - P[C].x) / planSlopeH;
+    H.PointAtX(A, C, -1 / planSlopeH, P[A].x);
+    H.PointAtX(B, C, -1 / planSlopeH, P[B].x);
 }
 
 // ---------------------------------------------------------------- steps
 void GivenLineA() {
-    Select(ThickPen(DarkBlue));
-    F.Line(LineAStart, LineAEnd);
-    H.Line(LineAStart, LineAEnd);
+    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
 }
 
 void LabelsOfABa() {
@@ -122,9 +121,8 @@ void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     Construct();
     GivenLineA();
-    Select(EmeraldPen);
-    F.Line(F.Stored(A), Pt{P[A].x, P[A].z + LinkStub});
-    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + LinkStub});
+    F.Line(EmeraldPen, F.Stored(A), Pt{P[A].x, P[A].z + LinkStub});
+    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + LinkStub});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     SelectTextColour(BlackText);
     LabelsOfABa();
@@ -196,9 +194,8 @@ void PerpendicularThroughC() {
 }
 
 void PlansOfAB() {
-    Select(EmeraldPen);
-    F.Line(Pt{P[A].x, P[A].z + LinkStub}, H.Stored(A));
-    F.Line(Pt{P[B].x, P[B].z + LinkStub}, H.Stored(B));
+    F.Line(EmeraldPen, Pt{P[A].x, P[A].z + LinkStub}, H.Stored(A));
+    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + LinkStub}, H.Stored(B));
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     LabelsFound();
 }
@@ -206,9 +203,8 @@ void PlansOfAB() {
 void Result() {
     ClearScreen();
     GivenLineA();
-    Select(EmeraldPen);
-    TwoViewLink(F, H, A);
-    TwoViewLink(F, H, B);
+    TwoViewLink(EmeraldPen, F, H, A);
+    TwoViewLink(EmeraldPen, F, H, B);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     F.Dots({A, B});
     LabelsFound();

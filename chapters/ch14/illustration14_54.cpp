@@ -147,8 +147,8 @@ void Construct() {
     front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
     front.PointAt(NFrontStart, One, NFrontFoot, NFrontReach);
     P[NFrontEnd].x = P[C].x + NFrontPastC;
-    P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / frontSlopeA;
-    P[C].z = P[One].z - (P[C].x - P[One].x) / frontSlopeA;
+    front.PointAtX(NFrontEnd, One, -1 / frontSlopeA, P[NFrontEnd].x);
+    front.PointAtX(C, One, -1 / frontSlopeA, P[C].x);
 }
 
 // -------------------------------------------------------------------- steps
@@ -166,9 +166,8 @@ void Given() {
     Construct();
     SetCaption("    14.54  Доопределить  плоскость");
     GivenLinesAB(front, plan);
-    Select(EmeraldPen);
-    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(front, plan, i);
-    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
+    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(EmeraldPen, front, plan, i);
+    plan.Line(EmeraldPen, plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
     SelectTextColour(BlackText);
@@ -177,9 +176,8 @@ void Given() {
 }
 
 void HorizontalH() {
-    Select(ThickPen(Teal));
-    front.Line(Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(Teal), Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
+    plan.Line(ThickPen(Teal), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
     plan.Dots({LineAStart, LineBStart}, 3);
     front.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
@@ -197,9 +195,8 @@ void PerpendicularPlan() {
 }
 
 void LineAB() {
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     plan.Dots({A, B});
 }
@@ -242,8 +239,8 @@ void Result() {
     front.Polygon({A, B, C});
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart}) {
-        front.Line(front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
-        plan.Line(plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
     }
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);

@@ -31,13 +31,13 @@ constexpr Pt3 HEnd0 = {HFCrossing0.x + 75 * Unit, HFCrossing0.y + 45 * Unit, HFC
 constexpr Pt3 A0 = {HEnd0.x + 5 * Unit, HFCrossing0.y + 20 * Unit, GroundY};
 constexpr double H1LeftOfF = 15 * Unit, AEndRight = 40 * Unit, AEndRise = 55 * Unit, NReach = 1.1;
 
-constexpr TextColour NoteBlue = 0x640000;  // (0, 0, 100): the note
+constexpr TextColour NoteBlue = DarkNavyText;  // the note
 
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-// h' (and h1', parallel to it) and f''.
+// h' (h1' is perpendicular to it) and f''.
 double PlanSlopeH() { return H.Slope(HFCrossing, HEnd); }
 double FrontSlopeF() { return F.Slope(HFCrossing, FEnd); }
 
@@ -106,46 +106,41 @@ void Construct() {
     const double planSlopeH = PlanSlopeH(), frontSlopeF = FrontSlopeF();
     P[A] = A0;
     P[H1End].x = P[FEnd].x - H1LeftOfF;
-    P[H1End].y = P[A].y - (P[H1End].x - P[A].x) / planSlopeH;
+    H.PointAtX(H1End, A, -1 / planSlopeH, P[H1End].x);
     P[H1End].z = P[A].z;
     P[LineAEnd].x = P[A].x + AEndRight;
     P[LineAEnd].z = P[A].z - AEndRise;
-    P[LineAEnd].y = P[A].y - (P[LineAEnd].x - P[A].x) / planSlopeH;
+    H.PointAtX(LineAEnd, A, -1 / planSlopeH, P[LineAEnd].x);
     F.Set(NFrontFoot, PerpendicularFoot(F.Stored(A), F.Stored(HFCrossing), frontSlopeF));
     F.PointAt(NFrontEnd, A, NFrontFoot, NReach);
     H.Set(NPlanFoot, PerpendicularFoot(H.Stored(A), H.Stored(HFCrossing), planSlopeH));
 }
 
 // -------------------------------------------------------------------- steps
+// The given lines' and points' names in both views, and h1's index.
+const LabelInView GivenNames[] = {
+    {&F, {FEnd, -20, -17, "f''"}}, {&H, {FEnd, -20, 3, "f'"}}, {&F, {HEnd, -20, -22, "h''"}},
+    {&H, {HEnd, -10, 3, "h'"}},    {&F, {H1End, 5, 3, "h''"}}, {&H, {H1End, 18, -20, "h'"}},
+    {&F, {A, 8, -8, "A''"}},       {&H, {A, 10, -12, "A'"}},   {&F, {LineAEnd, -3, 8, "a''"}},
+};
+const LabelInView GivenIndices[] = {{&F, {H1End, 15, 13, "1"}}, {&H, {H1End, 28, -10, "1"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.56  Доопределить  плоскость");
     SelectTextColour(BlackText);
-    Select(ThickPen(DarkBlue));
-    F.Line(HFCrossing, FEnd);
-    H.Line(HFCrossing, FEnd);
-    F.Line(HFCrossing, HEnd);
-    H.Line(HFCrossing, HEnd);
-    F.Line(A, H1End);
-    H.Line(A, H1End);
-    F.Line(A, LineAEnd);
-    Select(EmeraldPen);
-    TwoViewLink(F, H, HFCrossing);
-    TwoViewLink(F, H, A);
+    for (const View* view : {&F, &H}) {
+        view->Line(ThickPen(DarkBlue), HFCrossing, FEnd);
+        view->Line(ThickPen(DarkBlue), HFCrossing, HEnd);
+        view->Line(ThickPen(DarkBlue), A, H1End);
+    }
+    F.Line(ThickPen(DarkBlue), A, LineAEnd);
+    TwoViewLink(EmeraldPen, F, H, HFCrossing);
+    TwoViewLink(EmeraldPen, F, H, A);
     F.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
-    H.Dots({HFCrossing, A});
-    F.Labels(20, Times, Italic, {{FEnd, -20, -17, "f''"}});
-    H.Labels(20, Times, Italic, {{FEnd, -20, 3, "f'"}});
-    F.Labels(20, Times, Italic, {{HEnd, -20, -22, "h''"}});
-    H.Labels(20, Times, Italic, {{HEnd, -10, 3, "h'"}});
-    F.Labels(20, Times, Italic, {{H1End, 5, 3, "h''"}});
-    H.Labels(20, Times, Italic, {{H1End, 18, -20, "h'"}});
-    F.Labels(20, Times, Italic, {{A, 8, -8, "A''"}});
-    H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, -3, 8, "a''"}});
-    F.Labels(15, Times, Regular, {{H1End, 15, 13, "1"}});
-    H.Labels(15, Times, Regular, {{H1End, 28, -10, "1"}});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(15, Times, Regular, GivenIndices);
     Text14_56Page1();
 }
 

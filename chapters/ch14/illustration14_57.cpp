@@ -158,14 +158,12 @@ MORLIN_PAGE("14.57", Page2Text);
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     Construct();
-    Select(ThinPen(Black));
-    H.Line(Pt{P[Axis14End].x, AxisY}, Pt{P[LineAFrontEnd].x + AxisXBeyondA, AxisY});
-    H.Line(Axis14Start, Axis14End);
-    H.Line(Axis45Start, Axis45End);
+    H.Line(ThinPen(Black), Pt{P[Axis14End].x, AxisY}, Pt{P[LineAFrontEnd].x + AxisXBeyondA, AxisY});
+    H.Line(ThinPen(Black), Axis14Start, Axis14End);
+    H.Line(ThinPen(Black), Axis45Start, Axis45End);
     H.LabelBar(LineA5End, 10, 26, -12);
-    Select(ThickPen(DarkBlue));
-    F.Line(LineAFrontStart, LineAFrontEnd);
-    H.Line(LineA5Start, LineA5End);
+    F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
+    H.Line(ThickPen(DarkBlue), LineA5Start, LineA5End);
     SelectTextColour(BlackText);
     F.Labels(20, Times, Italic, {{LineAFrontEnd, 10, -12, "a''"}});
     H.Labels(20, Times, Italic, {{LineA5End, 10, -12, "a''"}});
@@ -191,8 +189,8 @@ void Given() {
 void PlanesSigmaGamma() {
     Select(ThickPen(DarkBlue));
     const Pt s = {P[SigmaOnAxisX].x, AxisY};  // Σ'' meets the axis X, Σ' runs down from there
-    F.Path({F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + SigmaPlanLength}});
-    H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
+    F.Path(ThickPen(DarkBlue), {F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + SigmaPlanLength}});
+    H.Path(ThickPen(DarkBlue), {LineA5Start, GammaOnAxis45, GammaTraceEnd});
     H.LabelBar(GammaOnAxis45, 28, 48, -21);
     H.Labels(22, Symbol, Regular, {{s, 13, -44, "S"}, {H.Stored(GammaOnAxis45), 28, -22, "G"}});
     H.Labels(20, Times, Italic, {{s, 25, -44, "''"}, {H.Stored(GammaOnAxis45), 40, -22, "''"}});
@@ -217,12 +215,10 @@ void ImagesOnPi5() {
 }
 
 void DistancesFromAxis() {
-    Select(EmeraldPen);
-    H.Line(LineN4Start, FootOnAxis14);
-    H.Line(LineN4End, N4EndFootOnAxis14);
-    Select(ThickPen(Green));
-    H.Line(FootOnAxis14, MPlan);
-    H.Line(N4EndFootOnAxis14, NPlanEnd);
+    H.Line(EmeraldPen, LineN4Start, FootOnAxis14);
+    H.Line(EmeraldPen, LineN4End, N4EndFootOnAxis14);
+    H.Line(ThickPen(Green), FootOnAxis14, MPlan);
+    H.Line(ThickPen(Green), N4EndFootOnAxis14, NPlanEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
 }
 
@@ -243,8 +239,8 @@ void FrontsOfMN() {
     // m'' and n'' at the heights of 1'' and 2'', the link lines up from m'
     // and n' ending on them.
     const Pt mFront = {P[MPlan].x, P[OneOnM].z}, nFront = {P[NPlanStart].x, P[TwoOnN].z};
-    H.Line(H.Stored(MPlan), mFront);
-    H.Line(H.Stored(NPlanStart), nFront);
+    H.Line(EmeraldPen, H.Stored(MPlan), mFront);
+    H.Line(EmeraldPen, H.Stored(NPlanStart), nFront);
     F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - MFrontBeforeOne, P[OneOnM].z});
     F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - NFrontBeforeTwo, P[TwoOnN].z},
            Pt{P[TwoOnN].x + NFrontAfterTwo, P[TwoOnN].z});
@@ -258,9 +254,8 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(EmeraldPen);
-    TwoViewLink(F, H, OneOnM);
-    TwoViewLink(F, H, TwoOnN);
+    TwoViewLink(EmeraldPen, F, H, OneOnM);
+    TwoViewLink(EmeraldPen, F, H, TwoOnN);
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN}, 3);
     H.Dots({OneOnM, TwoOnN, NPlanStart}, 3);

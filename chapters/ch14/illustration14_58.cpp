@@ -174,9 +174,8 @@ void HorizontalThroughC() {
 }
 
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    front.Line(Pt{P[A].x - AxisBeforeA, P[A].z}, Pt{P[C].x + AxisPastC, P[A].z});
-    plan.Line(X1Start, X1End);
+    front.Line(ThinPen(Black), Pt{P[A].x - AxisBeforeA, P[A].z}, Pt{P[C].x + AxisPastC, P[A].z});
+    plan.Line(ThinPen(Black), X1Start, X1End);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
     plan.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
@@ -184,15 +183,13 @@ void NewAxisX1() {
 }
 
 void ImagesOnPi4() {
-    Select(EmeraldPen);
-    plan.Line(A, APi4);
-    plan.Line(B, BFootOnX1);
-    plan.Line(HEnd, X1OnH);
-    TwoViewLink(front, plan, C);
-    Select(ThickPen(Green));
-    plan.Line(BPi4, BFootOnX1);
-    plan.Line(X1OnH, CPi4);
-    front.Line(front.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
+    plan.Line(EmeraldPen, A, APi4);
+    plan.Line(EmeraldPen, B, BFootOnX1);
+    plan.Line(EmeraldPen, HEnd, X1OnH);
+    TwoViewLink(EmeraldPen, front, plan, C);
+    plan.Line(ThickPen(Green), BPi4, BFootOnX1);
+    plan.Line(ThickPen(Green), X1OnH, CPi4);
+    front.Line(ThickPen(Green), front.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
     plan.Line(ThickPen(DarkBlue), APi4, BPi4);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
     plan.LabelBar(APi4, -26, -8, -10);

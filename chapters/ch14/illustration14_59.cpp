@@ -69,7 +69,7 @@ void Construct() {
     // Σ cuts AB in L: through the projecting plane of AB, whose trace A'B'
     // meets f' in 1 and h' in 2; 1''2'' meets A''B'' in L''.
     plan.Meet(P1, A, planSlopeAB, E, 0);
-    P[P1].z = P[E].z - (P[P1].x - P[E].x) / frontSlopeAC;
+    front.PointAtX(P1, E, -1 / frontSlopeAC, P[P1].x);
     plan.Meet(P2, A, planSlopeAB, E, -1 / planSlopeAC);
     P[P2].z = P[E].z;
     front.Meet(L, P1, front.Slope(P1, P2), A, FrontSlopeAB());
@@ -95,8 +95,8 @@ void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
     Construct();
     front.Path(GivenPen, {A, D, C, B, A});
-    front.Line(A, C);
-    plan.Path({A, C, B, A});
+    front.Line(GivenPen, A, C);
+    plan.Path(GivenPen, {A, C, B, A});
     front.Dots(DotPen, NoBrush, {A, C, B, D});
     plan.Dots({A, C, B});
     SelectTextColour(BlackText);
@@ -116,12 +116,10 @@ void PointE() {
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
 void PlaneThroughE() {
     const double frontSlopeAC = FrontSlopeAC(), planSlopeAC = PlanSlopeAC();
-    Select(TealFrontalPen);
-    front.Line(E, FEnd);
-    plan.Line(plan.Stored(E), Pt{P[FEnd].x - FPlanOverreach, P[E].y});
-    Select(PurpleLevelPen);
-    front.Line(front.Stored(E), Pt{P[HEnd].x, P[E].z});
-    plan.Line(E, HEnd);
+    front.Line(TealFrontalPen, E, FEnd);
+    plan.Line(TealFrontalPen, plan.Stored(E), Pt{P[FEnd].x - FPlanOverreach, P[E].y});
+    front.Line(PurpleLevelPen, front.Stored(E), Pt{P[HEnd].x, P[E].z});
+    plan.Line(PurpleLevelPen, E, HEnd);
     front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dot(E, Red);
@@ -139,9 +137,8 @@ void PointsOneTwoPlan() {
 }
 
 void PointsOneTwoFront() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, P1);
-    TwoViewLink(plan, front, P2);
+    TwoViewLink(LinkPen, plan, front, P1);
+    TwoViewLink(LinkPen, plan, front, P2);
     plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots({P1, P2});
     front.Labels(16, Times, Regular, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
@@ -152,15 +149,14 @@ void PointLFront() {
     front.Path(SignPen, {front.Stored(L), Pt{P[L].x + 60, P[L].z - 30}, Pt{P[L].x + 83, P[L].z - 30}});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    front.Line(P1, P2);
+    front.Line(ThinPen(Red), P1, P2);
     front.Dot(L);
     front.Dots(DotPen, NoBrush, {P1, P2});
     front.Labels(20, Times, Italic, {{L, 67, -51, "L''"}});
 }
 
 void PointLPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, L);
+    TwoViewLink(LinkPen, front, plan, L);
     plan.Path(SignPen, {plan.Stored(L), Pt{P[L].x - 70, P[L].y - 25}, Pt{P[L].x - 90, P[L].y - 25}});
     front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
@@ -171,13 +167,11 @@ void PointLPlan() {
 // other leg.
 void TrueLengthAL() {
     const Pt legMid = Midpoint(front.Stored(L), front.Stored(Leg));
-    Select(TrianglePen);
-    plan.Line(Pt{P[A].x - DepthLegLeftOfA, P[L].y}, Pt{P[A].x - DepthLegLeftOfA, P[A].y});
-    front.Line(L, Leg);
+    plan.Line(TrianglePen, Pt{P[A].x - DepthLegLeftOfA, P[L].y}, Pt{P[A].x - DepthLegLeftOfA, P[A].y});
+    front.Line(TrianglePen, L, Leg);
     front.Line(RadiusPen, A, Leg);
-    Select(SignPen);
-    plan.Line(plan.Stored(A), Pt{P[A].x - 42, P[A].y});
-    plan.Line(plan.Stored(L), Pt{P[A].x - 42, P[L].y});
+    plan.Line(SignPen, plan.Stored(A), Pt{P[A].x - 42, P[A].y});
+    plan.Line(SignPen, plan.Stored(L), Pt{P[A].x - 42, P[L].y});
     front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB(), FrontSlopeAB(), -1, -1, 9}, 1);
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);
@@ -203,8 +197,7 @@ void PointThreeFront() {
 
 void PointThreePlan() {
     plan.Line(TealFrontalPen, plan.Stored(E), Pt{P[FLong].x, P[E].y});
-    Select(LinkPen);
-    TwoViewLink(front, plan, P3);
+    TwoViewLink(LinkPen, front, plan, P3);
     plan.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots({P3});
@@ -231,8 +224,7 @@ void PointN() {
 }
 
 void PlanOfD() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, D);
+    TwoViewLink(LinkPen, front, plan, D);
     plan.Path(GivenPen, {A, D, C});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});

@@ -262,13 +262,13 @@ void DotsOfM() {
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
     for (const int i : {MStart, BStart, AStart}) {
-        h.Line(i, i + 1);
-        f.Line(i, i + 1);
+        h.Line(ThickPen(DarkBlue), i, i + 1);
+        f.Line(ThickPen(DarkBlue), i, i + 1);
     }
 }
 void LineK() {
     f.Line(ThickPen(Red), KStart, KEnd);
-    h.Line(KStart, KEnd);
+    h.Line(ThickPen(Red), KStart, KEnd);
 }
 void LabelsOfLinesABM() {
     h.Labels(18, Times, Italic, {{M, -5, -23, "M'"}});
@@ -328,7 +328,7 @@ void Idea() { Text14_6Page2(); }
 // N on b beyond its second point.
 void PointN() {
     h.Line(ThickPen(DarkBlue), BEnd, N);
-    f.Line(BEnd, N);
+    f.Line(ThickPen(DarkBlue), BEnd, N);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     f.Dots({N});
     f.Labels(18, Times, Italic, {{N, -17, 4, "N''"}});
@@ -347,7 +347,7 @@ void FrontalOfOmega() {
     const double frontSlopeB = f.Slope(BStart, BEnd);
     f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / frontSlopeB, frontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{OmegaParallelLength, 0});
-    f.Line(f.Stored(N), f.Stored(FrontalEnd));
+    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(FrontalEnd));
     DotsOfN();
     f.Labels(19, Times, Italic, {FreeLabel{f.Stored(FrontalEnd), -5, -25, "f''"}});
     h.Labels(19, Times, Italic, {{N, 93, -10, "f'"}});
@@ -358,7 +358,7 @@ void HorizontalOfOmega() {
     const double planSlopeB = h.Slope(BStart, BEnd);
     h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / planSlopeB, planSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{OmegaParallelLength, 0});
-    h.Line(h.Stored(N), h.Stored(HorizontalEnd));
+    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(HorizontalEnd));
     DotsOfN();
     h.Labels(20, Times, Italic, {FreeLabel{h.Stored(HorizontalEnd), -10, -20, "h'"}});
     f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
@@ -440,7 +440,7 @@ void PointFourFront() {
 // k from 4 through 2, drawn on beyond 2.
 void LineKThroughTwoFour() {
     f.Line(ThickPen(Red), Four, KEnd);
-    h.Line(Four, KEnd);
+    h.Line(ThickPen(Red), Four, KEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {Four});
     h.Dots({Four, Two});
     f.Dots({Two});
@@ -472,12 +472,10 @@ void NewAxisX1() {
 
 // a and b in the first auxiliary view: each point keeps its height.
 void LinesOnFirstView() {
-    Select(EmeraldPen);
-    for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
-    Select(ThickPen(Green));
-    for (const EndImages& e : GivenEnds) h.Line(e.foot1, e.new1);
+    for (const EndImages& e : GivenEnds) h.Line(EmeraldPen, e.given, e.foot1);
+    for (const EndImages& e : GivenEnds) h.Line(ThickPen(Green), e.foot1, e.new1);
     h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
-    h.Line(AStartNew1, AEndNew1);
+    h.Line(ThickPen(DarkBlue), AStartNew1, AEndNew1);
     LabelsView1();
     h.Labels(20, Times, Italic, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
 }
@@ -492,13 +490,11 @@ void NewAxisX2() {
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
 void LinesOnSecondView() {
-    Select(EmeraldPen);
-    for (const EndImages& e : GivenEnds) h.Line(e.new1, e.foot2);
-    Select(ThickPen(DarkGreen));
-    for (const EndImages& e : GivenEnds) h.Line(e.new2, e.foot2);
-    for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
+    for (const EndImages& e : GivenEnds) h.Line(EmeraldPen, e.new1, e.foot2);
+    for (const EndImages& e : GivenEnds) h.Line(ThickPen(DarkGreen), e.new2, e.foot2);
+    for (const EndImages& e : GivenEnds) h.Line(ThickPen(DarkGreen), e.given, e.foot1);
     h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
-    h.Line(BStartNew2, BEndNew2);
+    h.Line(ThickPen(DarkBlue), BStartNew2, BEndNew2);
     BarsView2();
     h.Labels(20, Times, Italic, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
 }
@@ -555,8 +551,7 @@ void TrueLengthAB() {
 void PointCOnSecondView() {
     h.Line(ThickPen(Red), ABNew2, CNew2);
     h.Dots(ThinPen(Red), NoBrush, {CNew2});
-    Select(ThinPen(Black));
-    for (const int i : {TickAB, TickBC}) h.Line(h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
+    for (const int i : {TickAB, TickBC}) h.Line(ThinPen(Black), h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
     TwoNameBarsAt(CNew2, 10, -10, 18);
     h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "|BC|"}, {CNew2, 10, -10, "C'"}});
 }
@@ -572,7 +567,7 @@ void PointCOnFirstView() {
 // A' and B' back in the horizontal view.
 void PlansOfAB() {
     h.Line(EmeraldPen, ANew1, A);
-    h.Line(BNew1, B);
+    h.Line(EmeraldPen, BNew1, B);
     h.Dots(ThinPen(Red), NoBrush, {A, B});
     h.Line(ThickPen(Red), A, B);
     h.Labels(19, Times, Italic, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
@@ -587,8 +582,7 @@ void PlanOfC() {
 
 // The frontal projections straight above, on a'' and b''.
 void FrontalProjections() {
-    Select(EmeraldPen);
-    for (const int i : {A, B, C}) TwoViewLink(h, f, i);
+    for (const int i : {A, B, C}) TwoViewLink(EmeraldPen, h, f, i);
     f.Path(ThickPen(Red), {A, B, C});
     Select(ThinPen(Red));
     h.Dots({A, B, C});
@@ -600,7 +594,7 @@ void FrontalProjections() {
 // D by the parallels to the sides.
 void VertexD() {
     h.Path(ThickPen(Red), {A, D, C});
-    f.Path({A, D, C});
+    f.Path(ThickPen(Red), {A, D, C});
     Select(ThinPen(Red));
     h.Dots({D});
     f.Dots({D});

@@ -138,10 +138,9 @@ void Given() {
     plan.Path(SignPen,
               {plan.Stored(HLabel), Pt{P[HLabel].x - 50, P[HLabel].y + 70}, Pt{P[HLabel].x - 100, P[HLabel].y + 70}});
     front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{P[H2].x + HFrontPast, AxisY}});
-    plan.Path({plan.Stored(H2), plan.Stored(O), Pt{P[F1].x + FPlanPast, P[F1].y}});
-    Select(LinkPen);
-    TwoViewLink(front, plan, O);
-    TwoViewLink(front, plan, A);
+    plan.Path(GivenPen, {plan.Stored(H2), plan.Stored(O), Pt{P[F1].x + FPlanPast, P[F1].y}});
+    TwoViewLink(LinkPen, front, plan, O);
+    TwoViewLink(LinkPen, front, plan, A);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     front.Dots({O});
@@ -156,10 +155,9 @@ void Given() {
 
 // The axis X and the new axis X1 ⊥ h'.
 void NewAxisX1() {
-    Select(SignPen);
-    front.Line(Pt{AxisStartX, AxisY}, Pt{P[O].x, AxisY});
-    front.Line(Pt{P[H2].x + HFrontPast, AxisY}, Pt{P[H2].x + AxisPastH, AxisY});
-    plan.Line(X1Lo, X1Hi);
+    front.Line(SignPen, Pt{AxisStartX, AxisY}, Pt{P[O].x, AxisY});
+    front.Line(SignPen, Pt{P[H2].x + HFrontPast, AxisY}, Pt{P[H2].x + AxisPastH, AxisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
     front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), -27, -20, "X"}});
@@ -169,22 +167,19 @@ void NewAxisX1() {
 
 // The Π4 images: each height carried along a link parallel to h'.
 void ImagesOnPi4() {
-    Select(HeightPen);
-    front.Line(front.Stored(F1), Pt{P[F1].x, AxisY});
-    front.Line(front.Stored(A), Pt{P[A].x, AxisY});
-    plan.Line(AFoot, A4);
-    plan.Line(F1Foot, One4);
-    Select(LinkPen);
-    plan.Line(A, AFoot);
-    front.Path({Pt{P[F1].x, AxisY}, plan.Stored(F1), plan.Stored(F1Foot)});
-    plan.Line(H2, AxisFoot);
-    LineBetweenViews(front, Pt{P[F1].x, AxisY}, plan, plan.Stored(Under1));
-    Select(GivenPen);
-    plan.Line(AxisFoot, One4);
-    plan.Line(AxisFoot, A4Line);
+    front.Line(HeightPen, front.Stored(F1), Pt{P[F1].x, AxisY});
+    front.Line(HeightPen, front.Stored(A), Pt{P[A].x, AxisY});
+    plan.Line(HeightPen, AFoot, A4);
+    plan.Line(HeightPen, F1Foot, One4);
+    plan.Line(LinkPen, A, AFoot);
+    front.Path(LinkPen, {Pt{P[F1].x, AxisY}, plan.Stored(F1), plan.Stored(F1Foot)});
+    plan.Line(LinkPen, H2, AxisFoot);
+    LineBetweenViews(LinkPen, front, Pt{P[F1].x, AxisY}, plan, plan.Stored(Under1));
+    plan.Line(GivenPen, AxisFoot, One4);
+    plan.Line(GivenPen, AxisFoot, A4Line);
     Select(SignPen);
     const Pt s = plan.Stored(SigmaLabel4), a4 = plan.Stored(A4), al = plan.Stored(ALabel4);
-    plan.Path({plan.Stored(SigmaLabel4), Pt{s.x + 20, s.y - 50}, Pt{s.x + 40, s.y - 50}});
+    plan.Path(SignPen, {plan.Stored(SigmaLabel4), Pt{s.x + 20, s.y - 50}, Pt{s.x + 40, s.y - 50}});
     plan.LabelBar(SigmaLabel4, 23, 42, -70);
     plan.Path({plan.Stored(A4), Pt{a4.x + 40, a4.y - 30}, Pt{a4.x + 60, a4.y - 30}});
     plan.LabelBar(A4, 43, 61, -50);
@@ -230,14 +225,12 @@ void NewAxisX2() {
 
 // The Π5 images: each distance from X1 carried along the normal to X2.
 void ImagesOnPi5() {
-    Select(LinkPen);
-    plan.Line(AxisFoot, OX2Foot);
-    plan.Line(A4, AX2Foot);
-    plan.Line(A4Line, LineX2Foot);
-    Select(HeightPen);
-    plan.Line(OX2Foot, O5);
-    plan.Line(AX2Foot, A5);
-    plan.Line(LineX2Foot, A5Line);
+    plan.Line(LinkPen, AxisFoot, OX2Foot);
+    plan.Line(LinkPen, A4, AX2Foot);
+    plan.Line(LinkPen, A4Line, LineX2Foot);
+    plan.Line(HeightPen, OX2Foot, O5);
+    plan.Line(HeightPen, AX2Foot, A5);
+    plan.Line(HeightPen, LineX2Foot, A5Line);
     plan.Line(GivenPen, O5, A5End);
     plan.Dots(DotPen, NoBrush, {O5, A5, A4});
     plan.LabelBar(A5End, 8, 24, -10);
@@ -269,9 +262,8 @@ void ParallelCircle() {
 
 // Back to Π4.
 void BackToPi4() {
-    Select(LinkPen);
-    plan.Line(One5, One4b);
-    plan.Line(Two5, Two4b);
+    plan.Line(LinkPen, One5, One4b);
+    plan.Line(LinkPen, Two5, Two4b);
     plan.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
     plan.LabelBar(One4b, 7, 19, 5);
     plan.LabelBar(Two4b, 7, 19, 5);
@@ -280,9 +272,8 @@ void BackToPi4() {
 
 // Back to the plan: 1' and 2' at their distances from X1.
 void BackToPlan() {
-    Select(LinkPen);
-    plan.Line(One4b, One);
-    plan.Line(Two4b, Two);
+    plan.Line(LinkPen, One4b, One);
+    plan.Line(LinkPen, Two4b, Two);
     plan.Line(GivenPen, One, Two);
     plan.Dots(ThinPen(Red), NoBrush, {One, Two, One4b, Two4b});
     plan.Dots(DotPen, NoBrush, {A});
@@ -292,9 +283,8 @@ void BackToPlan() {
 // The frontal view: the heights read on Π4.
 void FrontView() {
     front.Line(GivenPen, One, Two);
-    Select(LinkPen);
-    TwoViewLink(plan, front, One);
-    TwoViewLink(plan, front, Two);
+    TwoViewLink(LinkPen, plan, front, One);
+    TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
     plan.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});

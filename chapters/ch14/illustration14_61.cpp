@@ -112,15 +112,13 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
-    Select(GivenPen);
-    front.Line(SigmaStart, SigmaEnd);
-    front.Line(AStart, AEnd);
-    plan.Line(AStart, AEnd);
-    front.Line(BStart, BEnd);
-    plan.Line(BStart, BEnd);
-    Select(LinkPen);
-    TwoViewLink(front, plan, AStart);
-    TwoViewLink(front, plan, BEnd);
+    front.Line(GivenPen, SigmaStart, SigmaEnd);
+    front.Line(GivenPen, AStart, AEnd);
+    plan.Line(GivenPen, AStart, AEnd);
+    front.Line(GivenPen, BStart, BEnd);
+    plan.Line(GivenPen, BStart, BEnd);
+    TwoViewLink(LinkPen, front, plan, AStart);
+    TwoViewLink(LinkPen, front, plan, BEnd);
     front.Dots(DotPen, NoBrush, {AStart});
     plan.Dots({AStart});
     front.Dots({BEnd});
@@ -134,9 +132,8 @@ void Given() {
 
 // The new axis X1 ⊥ Σ''.
 void NewAxisX1() {
-    Select(SignPen);
-    plan.Line(Pt{AxisStartX, P[AStart].y}, Pt{P[BEnd].x + AxisPastB, P[AStart].y});
-    plan.Line(X1Lo, X1Hi);
+    plan.Line(SignPen, Pt{AxisStartX, P[AStart].y}, Pt{P[BEnd].x + AxisPastB, P[AStart].y});
+    plan.Line(SignPen, X1Lo, X1Hi);
     plan.Dots(DotPen, NoBrush, {AStart});
     plan.Labels(20, Times, Regular, {{{15, P[AStart].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -7, -25, "X"}});
     plan.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
@@ -147,23 +144,20 @@ void NewAxisX1() {
 // depth below the axis X laid off from the foot.
 void NewView() {
     const double depthAxis = DepthAxis();
-    Select(LinkPen);
-    LineBetweenViews(front, BEnd, plan, BEndFoot);
-    LineBetweenViews(front, AStart, plan, AStartNew);
-    LineBetweenViews(front, AEnd, plan, AEndFoot);
-    LineBetweenViews(front, BStart, plan, BStartFoot);
-    LineBetweenViews(front, SigmaEnd, plan, SigmaLo);
-    front.Line(Pt{P[AEnd].x, depthAxis}, front.Stored(AEnd));
-    front.Line(Pt{P[BStart].x, depthAxis}, front.Stored(BStart));
-    Select(DepthPen);
-    plan.Line(BEndFoot, BEndNew);
-    plan.Line(AEndFoot, AEndNew);
-    plan.Line(BStartFoot, BStartNew);
-    for (int p : {AEnd, BStart, BEnd}) LineBetweenViews(plan, plan.Stored(p), front, Pt{P[p].x, depthAxis});
-    Select(GivenPen);
-    plan.Line(BEndNew, BStartNew);
-    plan.Line(AStartNew, AEndNew);
-    plan.Line(SigmaLo, SigmaHi);
+    LineBetweenViews(LinkPen, front, BEnd, plan, BEndFoot);
+    LineBetweenViews(LinkPen, front, AStart, plan, AStartNew);
+    LineBetweenViews(LinkPen, front, AEnd, plan, AEndFoot);
+    LineBetweenViews(LinkPen, front, BStart, plan, BStartFoot);
+    LineBetweenViews(LinkPen, front, SigmaEnd, plan, SigmaLo);
+    front.Line(LinkPen, Pt{P[AEnd].x, depthAxis}, front.Stored(AEnd));
+    front.Line(LinkPen, Pt{P[BStart].x, depthAxis}, front.Stored(BStart));
+    plan.Line(DepthPen, BEndFoot, BEndNew);
+    plan.Line(DepthPen, AEndFoot, AEndNew);
+    plan.Line(DepthPen, BStartFoot, BStartNew);
+    for (int p : {AEnd, BStart, BEnd}) LineBetweenViews(DepthPen, plan, plan.Stored(p), front, Pt{P[p].x, depthAxis});
+    plan.Line(GivenPen, BEndNew, BStartNew);
+    plan.Line(GivenPen, AStartNew, AEndNew);
+    plan.Line(GivenPen, SigmaLo, SigmaHi);
     Select(DotPen);
     front.Dot(AStart);
     plan.Dot(AEnd);
@@ -178,9 +172,8 @@ void NewView() {
 
 // L̄' where ā' and b̄' cross.
 void CrossingL() {
-    Select(GivenPen);
-    plan.Line(Cross, BEndNew);
-    plan.Line(Cross, AEndNew);
+    plan.Line(GivenPen, Cross, BEndNew);
+    plan.Line(GivenPen, Cross, AEndNew);
     plan.Dots(DotPen, NoBrush, {AEndNew, BEndNew, Cross});
     plan.LabelBar(Cross, -7, 9, 7);
     plan.Labels(20, Times, Italic, {{Cross, -7, 7, "L'"}});
@@ -208,7 +201,7 @@ void Bisector() {
 void DistanceDelta() {
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.Line(F, Ext);
+    plan.Line(SignPen, F, Ext);
     DimensionArrows(plan, plan.Stored(DeltaStart), View::BackTowardsSmallerX, plan.Stored(DeltaEnd),
                     View::BackTowardsLargerX, SigmaFront(), 9);
     plan.Dots(DotPen, ColorBrush(White), {F});

@@ -66,12 +66,10 @@ void Construct() {
     // f through A, and C'' from its point 1 on BC.
     const double sigmaFront = SigmaFront(), normal = -1 / sigmaFront;
     front.Meet(FFoot, S0, sigmaFront, A, -1 / sigmaFront);
-    P[FEnd].x = P[C].x;
-    P[FEnd].z = P[A].z - (P[C].x - P[A].x) / sigmaFront;
-    P[One].x = (P[A].y - P[B].y) / plan.Slope(B, C) + P[B].x;
-    P[One].y = P[A].y;
-    P[One].z = P[A].z - (P[One].x - P[A].x) / sigmaFront;
-    P[C].z = (P[C].x - P[B].x) * front.Slope(B, One) + P[B].z;
+    front.PointAtX(FEnd, A, normal, P[C].x);
+    plan.Set(One, PointAtY(plan.Stored(B), plan.Slope(B, C), P[A].y));
+    front.PointAtX(One, A, normal, P[One].x);
+    front.PointAtX(C, B, front.Slope(B, One), P[C].x);
     // Π4: links ⊥ X1, the depths below C' carried along them.
     front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / sigmaFront, X1PastF, LargerX));
     P[Axis1].y = P[Axis1].z;
@@ -109,15 +107,11 @@ void Construct() {
     // 2'' at O₅'s distance from X2, a'' ∥ Σ'' through it; 2' at the depth
     // read on Π4; 3 on a'' and on the axis X.
     plan.Meet(TwoFoot, Two4, normal, Axis1, sigmaFront);
-    const Pt twoFront = PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
-    P[Two].x = twoFront.x;
-    P[Two].z = twoFront.y;
+    front.Set(Two, PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX));
     front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, ALineReach, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, ALineReach, LargerX));
     P[Two].y = P[C].y + Distance(plan, TwoFoot, Two4);
-    const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
-    P[Three].x = threeFront.x;
-    P[Three].z = threeFront.y;
+    front.Set(Three, Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), normal));
     P[Three].y = P[C].y;
     plan.PointAt(A1End, Three, Two, A1Reach);
 }
@@ -128,10 +122,9 @@ void Given() {
     Construct();
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
     front.Line(GivenPen, S0, S1);
-    Select(LinkPen);
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
-    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
+    plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -150,9 +143,8 @@ void TrianglePlan() {
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
 void FrontalThroughA() {
     const double sigmaFront = SigmaFront();
-    Select(FrontalPen);
-    plan.Line(plan.Stored(A), Pt{P[C].x + FPastC, P[A].y});
-    front.Line(FEnd, FFoot);
+    plan.Line(FrontalPen, plan.Stored(A), Pt{P[C].x + FPastC, P[A].y});
+    front.Line(FrontalPen, FEnd, FFoot);
     front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / sigmaFront, sigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A, One});
@@ -162,8 +154,7 @@ void FrontalThroughA() {
 }
 
 void PointOneFront() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, One);
+    TwoViewLink(LinkPen, plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
     front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
@@ -172,8 +163,7 @@ void PointOneFront() {
 // C'' on B''1''.
 void FrontOfC() {
     front.Line(GivenPen, B, C);
-    Select(LinkPen);
-    LineBetweenViews(plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
+    LineBetweenViews(LinkPen, plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -186,9 +176,8 @@ void TriangleFront() {
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void NewAxisX1() {
-    Select(SignPen);
-    plan.Line(Pt{AxisStartX, P[C].y}, Pt{P[C].x + AxisPastC, P[C].y});
-    plan.Line(X1Lo, X1Hi);
+    plan.Line(SignPen, Pt{AxisStartX, P[C].y}, Pt{P[C].x + AxisPastC, P[C].y});
+    plan.Line(SignPen, X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     plan.Dots(DotPen, NoBrush, {C});
     plan.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -5, -22, "X"}});
@@ -197,14 +186,12 @@ void NewAxisX1() {
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
 void ViewOnPi4() {
-    Select(LinkPen);
-    LineBetweenViews(front, B, plan, B4Foot);
-    LineBetweenViews(front, C, plan, C4);
-    Select(DepthPen);
-    plan.Line(A4Foot, A4);
-    plan.Line(B4Foot, B4);
-    plan.Line(plan.Stored(A), Pt{P[A].x, P[C].y});
-    plan.Line(plan.Stored(B), Pt{P[B].x, P[C].y});
+    LineBetweenViews(LinkPen, front, B, plan, B4Foot);
+    LineBetweenViews(LinkPen, front, C, plan, C4);
+    plan.Line(DepthPen, A4Foot, A4);
+    plan.Line(DepthPen, B4Foot, B4);
+    plan.Line(DepthPen, plan.Stored(A), Pt{P[A].x, P[C].y});
+    plan.Line(DepthPen, plan.Stored(B), Pt{P[B].x, P[C].y});
     plan.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
@@ -219,17 +206,15 @@ void ViewOnPi4() {
 }
 
 void NewAxisX2() {
-    Select(SignPen);
-    front.Line(Pt{X2From, X2Y}, Pt{X2To, X2Y});
-    front.Labels(20, Times, Regular, {{{408, 362}, 0, 0, "X"}});
-    front.Labels(15, Times, Regular, {{{423, 372}, 0, 0, "2"}});
+    front.Line(SignPen, Pt{X2From, X2Y}, Pt{X2To, X2Y});
+    front.Labels(20, Times, Regular, {{{X2From, X2Y}, 8, 2, "X"}});
+    front.Labels(15, Times, Regular, {{{X2From, X2Y}, 23, 12, "2"}});
 }
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
-    Select(LinkPen);
-    for (int p : {C5, A5, B5}) LineBetweenViews(front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
+    for (int p : {C5, A5, B5}) LineBetweenViews(LinkPen, front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
     Select(DotPen);
     for (int p : {C5, A5, B5}) front.Dot(Pt{P[p].x, X2Y});
     plan.Dots({C5, A5, B5});
@@ -260,9 +245,8 @@ void CircumcentreO5() {
     }
     for (int t : {BaTickB, BaTickA}) plan.Tick(t, -3, -7, 3, 7);
     plan.LabelBar(O5, 10, 28, -9);
-    Select(RedBisectorPen);
-    plan.Line(MidCA, CaBisectorEnd);
-    plan.Line(MidBA, BaBisectorEnd);
+    plan.Line(RedBisectorPen, MidCA, CaBisectorEnd);
+    plan.Line(RedBisectorPen, MidBA, BaBisectorEnd);
     plan.Dot(O5, Teal);
     plan.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }
@@ -294,8 +278,7 @@ void LineAOnPi4() {
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
 void LineAFront() {
-    Select(LinkPen);
-    LineBetweenViews(plan, Two4, front, Two);
+    LineBetweenViews(LinkPen, plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots({Two4});
@@ -305,8 +288,7 @@ void LineAFront() {
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, Two);
+    TwoViewLink(LinkPen, front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots({Two});
     plan.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});

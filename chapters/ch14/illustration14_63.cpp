@@ -68,17 +68,14 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.63  Построить  плоскость");
-    Select(GivenPen);
-    front.Line(F0, F1);
-    plan.Line(F0, F1);
-    front.Line(M4, M5);
-    plan.Line(M4, M5);
-    Select(LevelPen);
-    front.Line(H2, H3);
-    plan.Line(H2, H3);
-    Select(LinkPen);
-    LineBetweenViews(front, F0, plan, H2);
-    TwoViewLink(front, plan, F1);
+    front.Line(GivenPen, F0, F1);
+    plan.Line(GivenPen, F0, F1);
+    front.Line(GivenPen, M4, M5);
+    plan.Line(GivenPen, M4, M5);
+    front.Line(LevelPen, H2, H3);
+    plan.Line(LevelPen, H2, H3);
+    LineBetweenViews(LinkPen, front, F0, plan, H2);
+    TwoViewLink(LinkPen, front, plan, F1);
     front.Dots(DotPen, NoBrush, {F0});
     plan.Dots({F0, H2});
     front.Dots({F1, H3});
@@ -91,8 +88,7 @@ void Given() {
 
 // N, a point of m.
 void PointN() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, N);
+    TwoViewLink(LinkPen, front, plan, N);
     front.Dot(N, Red);
     plan.Dots({N});
     front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});

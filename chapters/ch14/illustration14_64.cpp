@@ -119,16 +119,14 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
-    Select(GivenPen);
-    front.Line(F0, F1);
-    plan.Line(F0, F1);
-    plan.Line(G2, G3);
-    front.Line(A4, A5);
-    plan.Line(A4, A5);
-    Select(LinkPen);
-    LineBetweenViews(front, F0, plan, G2);
-    TwoViewLink(front, plan, PA);
-    TwoViewLink(front, plan, A4);
+    front.Line(GivenPen, F0, F1);
+    plan.Line(GivenPen, F0, F1);
+    plan.Line(GivenPen, G2, G3);
+    front.Line(GivenPen, A4, A5);
+    plan.Line(GivenPen, A4, A5);
+    LineBetweenViews(LinkPen, front, F0, plan, G2);
+    TwoViewLink(LinkPen, front, plan, PA);
+    TwoViewLink(LinkPen, front, plan, A4);
     front.Dots(DotPen, NoBrush, {PA});
     plan.Dots({PA});
     front.Dots({F0});
@@ -145,9 +143,8 @@ void Given() {
 
 // The new axis X1 ⊥ f''.
 void NewAxisX1() {
-    Select(SignPen);
-    plan.Line(X1Lo, X1Hi);
-    front.Line(Pt{AxisStartX, AxisY}, Pt{Table[PA].x + AxisPastA, AxisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
+    front.Line(SignPen, Pt{AxisStartX, AxisY}, Pt{Table[PA].x + AxisPastA, AxisY});
     plan.Dots(DotPen, NoBrush, {A4});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), -7, -23, "X"}});
@@ -157,11 +154,10 @@ void NewAxisX1() {
 
 // The links to X1, parallel to f''.
 void LinksToX1() {
-    Select(LinkPen);
-    LineBetweenViews(front, PA, plan, FootA);
-    LineBetweenViews(front, F1, plan, Axis1);
-    LineBetweenViews(front, A4, plan, Foot4);
-    plan.Path({plan.Stored(OnA), front.Stored(OnA), plan.Stored(OnAFoot)});
+    LineBetweenViews(LinkPen, front, PA, plan, FootA);
+    LineBetweenViews(LinkPen, front, F1, plan, Axis1);
+    LineBetweenViews(LinkPen, front, A4, plan, Foot4);
+    plan.Path(LinkPen, {plan.Stored(OnA), front.Stored(OnA), plan.Stored(OnAFoot)});
     front.Dots(DotPen, NoBrush, {PA, A4, OnA});
     plan.Dots({OnA, Foot4});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, OnAFoot}, 2);
@@ -187,20 +183,18 @@ void FeetOnMovedAxis() {
 
 // The new view: the depths below the axis X laid off below the moved axis.
 void NewView() {
-    Select(DepthPen);
-    plan.Line(Pt{Table[NewA].x, Table[Shifted].y}, plan.Stored(NewA));
-    LineBetweenViews(plan, plan.Stored(PA), front, Pt{Table[PA].x, AxisY});
-    plan.Line(Pt{Table[NewF].x, Table[Shifted].y}, plan.Stored(Focus));
-    LineBetweenViews(plan, plan.Stored(G2), front, Pt{Table[F0].x, AxisY});
-    LineBetweenViews(plan, plan.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
-    plan.Line(Pt{Table[NewOnA].x, Table[Shifted].y}, plan.Stored(NewOnA));
+    plan.Line(DepthPen, Pt{Table[NewA].x, Table[Shifted].y}, plan.Stored(NewA));
+    LineBetweenViews(DepthPen, plan, plan.Stored(PA), front, Pt{Table[PA].x, AxisY});
+    plan.Line(DepthPen, Pt{Table[NewF].x, Table[Shifted].y}, plan.Stored(Focus));
+    LineBetweenViews(DepthPen, plan, plan.Stored(G2), front, Pt{Table[F0].x, AxisY});
+    LineBetweenViews(DepthPen, plan, plan.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
+    plan.Line(DepthPen, Pt{Table[NewOnA].x, Table[Shifted].y}, plan.Stored(NewOnA));
     plan.Dots(ThinPen(Red), ColorBrush(Red),
               {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},
                Pt{Table[NewOnA].x, Table[Shifted].y}},
               2);
-    Select(GivenPen);
-    plan.Line(SigmaLo, SigmaHi);
-    plan.Line(AEnd, New4);
+    plan.Line(GivenPen, SigmaLo, SigmaHi);
+    plan.Line(GivenPen, AEnd, New4);
     plan.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, OnA, NewOnA, New4});
     plan.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
     Select(SignPen);
@@ -261,8 +255,7 @@ void PlanOfP() {
 
 // P'' on a''.
 void FrontOfP() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, P);
+    TwoViewLink(LinkPen, plan, front, P);
     front.Dots(ThinPen(Red), NoBrush, {P});
     plan.Dots({P});
     front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});

@@ -87,8 +87,8 @@ void Construct() {
     P[A5].x = P[S3].x + AEndPastSigma * Unit, P[A5].z = P[A4].z + AEndDrop * Unit;
     const double frontSlopeA = FrontSlopeA(), planSlopeSigma = plan.Slope(S2, S3);
     front.PointAt(A6, A4, A5, SixOnAShare);
-    P[A6].y = (P[A6].x - P[S2].x) * planSlopeSigma + P[S2].y;
-    P[A4].y = (P[A4].x - P[S2].x) * planSlopeSigma + P[S2].y;
+    plan.PointAtX(A6, S2, planSlopeSigma, P[A6].x);
+    plan.PointAtX(A4, S2, planSlopeSigma, P[A4].x);
     // Π4.
     plan.Set(FootB, PointAlong(front.Stored(PB), -1 / frontSlopeA, X1FromB, LargerX));
     plan.Set(X1Lo, PointAlong(plan.Stored(FootB), frontSlopeA, X1ReachBack, SmallerX));
@@ -143,18 +143,13 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.65  Доопределить  прямую");
-    Select(LinkPen);
-    TwoViewLink(plan, front, PA);
-    TwoViewLink(plan, front, PB);
-    front.Line(front.Stored(A4), Pt{P[A4].x, P[A4].z + AStartLinkDrop});
-    Select(GivenPen);
-    plan.Line(S2, S3);
-    front.Line(A4, A5);
-    front.Dots(DotPen, NoBrush, {PA});
-    plan.Dots({PA});
-    front.Dots({PB});
-    plan.Dots({PB});
-    front.Dots({A4});
+    TwoViewLink(LinkPen, plan, front, PA);
+    TwoViewLink(LinkPen, plan, front, PB);
+    front.Line(LinkPen, front.Stored(A4), Pt{P[A4].x, P[A4].z + AStartLinkDrop});
+    plan.Line(GivenPen, S2, S3);
+    front.Line(GivenPen, A4, A5);
+    front.Dots(DotPen, NoBrush, {PA, PB, A4});
+    plan.Dots(DotPen, NoBrush, {PA, PB});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
     plan.Labels(20, Times, Italic, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
@@ -165,9 +160,8 @@ void Given() {
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
 void LineOfSigmaA1() {
     front.WhiteBox({Pt{TextColumnX, 0}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    Select(LinkPen);
-    LineBetweenViews(front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
-    TwoViewLink(front, plan, A6);
+    LineBetweenViews(LinkPen, front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
+    TwoViewLink(LinkPen, front, plan, A6);
     front.Dots(DotPen, NoBrush, {A6});
     plan.Dots({A6, A4});
     plan.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
@@ -181,9 +175,8 @@ void LineOfSigmaA1() {
 // The axis X and the new axis X1 ∥ a''.
 void NewAxisX1() {
     const double axisY = AxisY();
-    Select(SignPen);
-    plan.Line(X1Lo, X1Hi);
-    front.Line(Pt{AxisStartX, axisY}, Pt{P[A5].x + AxisPastA, axisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
+    front.Line(SignPen, Pt{AxisStartX, axisY}, Pt{P[A5].x + AxisPastA, axisY});
     front.Labels(20, Times, Regular, {{{15, axisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 10, -15, "X"}});
     plan.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
@@ -192,12 +185,11 @@ void NewAxisX1() {
 // The view on Π4: the depths below X laid off beyond X1.
 void ViewOnPi4() {
     const double axisY = AxisY();
-    Select(LinkPen);
-    for (const auto& m : MovesToPi4) LineBetweenViews(front, m.point, plan, m.foot);
+    for (const auto& m : MovesToPi4) LineBetweenViews(LinkPen, front, m.point, plan, m.foot);
     Select(DepthPen);
     for (const auto& m : MovesToPi4) {
-        LineBetweenViews(plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
-        plan.Line(m.foot, m.image);
+        LineBetweenViews(DepthPen, plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
+        plan.Line(DepthPen, m.foot, m.image);
     }
     plan.Line(GivenPen, New4, New6);
     Select(DotPen);
@@ -222,14 +214,12 @@ void NewAxisX2() {
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
 void ViewOnPi5() {
-    Select(LinkPen);
-    plan.Line(NewA, FootA2);
-    plan.Line(NewB, FootB2);
-    Select(FrontDepthPen);
-    plan.Line(FootA2, A5v);
-    plan.Line(FootB2, B5v);
-    LineBetweenViews(front, PA, plan, FootA);
-    LineBetweenViews(front, PB, plan, FootB);
+    plan.Line(LinkPen, NewA, FootA2);
+    plan.Line(LinkPen, NewB, FootB2);
+    plan.Line(FrontDepthPen, FootA2, A5v);
+    plan.Line(FrontDepthPen, FootB2, B5v);
+    LineBetweenViews(FrontDepthPen, front, PA, plan, FootA);
+    LineBetweenViews(FrontDepthPen, front, PB, plan, FootB);
     plan.Dots(DotPen, NoBrush, {NewA, NewB});
     front.Dots({PA, PB});
     plan.Dots({A5v, B5v});
@@ -280,9 +270,8 @@ void AnswerOnPi5() {
 // ā' on Π4 through ā'' parallel to ā1'.
 void AnswerOnPi4() {
     plan.Line(LinkPen, AEnd2, Answer);
-    Select(DepthPen);
-    plan.Line(New6, AEnd2);
-    plan.Line(New4, AEnd1);
+    plan.Line(DepthPen, New6, AEnd2);
+    plan.Line(DepthPen, New4, AEnd1);
     plan.Line(RedSoughtPen, AEnd1, AEnd2);
     plan.Dot(Answer, Red);
     plan.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
@@ -293,9 +282,8 @@ void AnswerOnPi4() {
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
 void AnswerPlan() {
     plan.Line(RedSoughtPen, Moved2, Moved3);
-    Select(DepthPen);
-    plan.Line(A4, Moved4);
-    plan.Line(A6, Moved6);
+    plan.Line(DepthPen, A4, Moved4);
+    plan.Line(DepthPen, A6, Moved6);
     plan.Dots(DotPen, NoBrush, {Moved4, Moved6, A4, A6});
     plan.Labels(20, Times, Italic, {{Moved2, 90, 54, "a'"}});
 }

@@ -94,13 +94,11 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
-    Select(LinkPen);
-    for (int p : {F0, H3, PA, PB}) TwoViewLink(plan, front, p);
-    Select(GivenPen);
-    front.Line(F0, F1);
-    plan.Line(F0, F1);
-    front.Line(H2, H3);
-    plan.Line(H2, H3);
+    for (int p : {F0, H3, PA, PB}) TwoViewLink(LinkPen, plan, front, p);
+    front.Line(GivenPen, F0, F1);
+    plan.Line(GivenPen, F0, F1);
+    front.Line(GivenPen, H2, H3);
+    plan.Line(GivenPen, H2, H3);
     Select(DotPen);
     for (int p : {F0, H3, PA, PB}) {
         front.Dot(p);
@@ -140,14 +138,12 @@ void NewAxisX1() {
 
 // The view on Π4: h as the point h̄'', and Ā''.
 void ViewOnPi4() {
-    Select(LinkPen);
-    plan.Line(H2, Axis1);
-    plan.Line(PA, FootA);
-    Select(HeightPen);
-    front.Line(front.Stored(H3), Pt{P[H3].x, AxisY});
-    plan.Line(Axis1, HPoint);
-    front.Line(front.Stored(PA), Pt{P[PA].x, AxisY});
-    plan.Line(FootA, NewA);
+    plan.Line(LinkPen, H2, Axis1);
+    plan.Line(LinkPen, PA, FootA);
+    front.Line(HeightPen, front.Stored(H3), Pt{P[H3].x, AxisY});
+    plan.Line(HeightPen, Axis1, HPoint);
+    front.Line(HeightPen, front.Stored(PA), Pt{P[PA].x, AxisY});
+    plan.Line(HeightPen, FootA, NewA);
     Select(DotPen);
     front.Dot(PA);
     plan.Dot(PA);
@@ -165,7 +161,7 @@ void Cylinder() {
     plan.Circle(HPoint, CylinderRadius());
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.Path({plan.Stored(Leader1), plan.Stored(Leader2), Pt{P[Leader2].x - 25, P[Leader2].y}});
+    plan.Path(SignPen, {plan.Stored(Leader1), plan.Stored(Leader2), Pt{P[Leader2].x - 25, P[Leader2].y}});
     plan.ArrowHead(plan.Stored(Leader1), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX,
                    View::WholeHead);
     DimensionArrows(plan, Pt{P[PA].x + 50, P[PA].y}, View::BackTowardsSmallerX, Pt{P[PA].x + 50, P[F1].y},
@@ -201,9 +197,8 @@ void PointOnePlan() {
 void PointOneFront() {
     const Pt onAxis = Pt{P[P1].x, AxisY};
     plan.Line(LinkPen, plan.Stored(P1), onAxis);
-    Select(HeightPen);
-    front.Line(onAxis, front.Stored(P1));
-    plan.Line(One, FootOne);
+    front.Line(HeightPen, onAxis, front.Stored(P1));
+    plan.Line(HeightPen, One, FootOne);
     plan.Dots(DotPen, NoBrush, {One, P1});
     front.Dots({P1});
     front.Labels(16, Times, Regular, {{P1, -3, -20, "1''"}});

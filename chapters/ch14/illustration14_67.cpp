@@ -84,12 +84,10 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
-    Select(LinkPen);
-    for (int p : {PA, PB, Common}) TwoViewLink(plan, front, p);
-    Select(GivenPen);
-    front.Line(Common, F3);
-    plan.Line(Common, F3);
-    front.Line(Common, H4);
+    for (int p : {PA, PB, Common}) TwoViewLink(LinkPen, plan, front, p);
+    front.Line(GivenPen, Common, F3);
+    plan.Line(GivenPen, Common, F3);
+    front.Line(GivenPen, Common, H4);
     Select(DotPen);
     for (int p : {PA, PB, Common}) {
         front.Dot(p);
@@ -108,9 +106,8 @@ void HeightDifference() {
     Select(SignPen);
     Select(ColorBrush(Black));
     front.RightAngleSign(SignOnAxes{corner, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
-    Select(PurpleLegPen);
-    plan.Line(PA, PB);
-    front.Line(front.Stored(PA), corner);
+    plan.Line(PurpleLegPen, PA, PB);
+    front.Line(PurpleLegPen, front.Stored(PA), corner);
     front.Line(LinkPen, front.Stored(PB), corner);
     front.Dots(DotPen, ColorBrush(White), {PA, PB});
     plan.Dots({PA, PB});
@@ -124,8 +121,7 @@ void TrueLengthAB() {
     const Pt legMid = Midpoint(plan.Stored(PB), plan.Stored(Leg));
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(PB), -1 / planSlopeAB, planSlopeAB, -1, -1, 11}, 2);
     // Δ and the leg laid off on the plan marked alike, a tick across each.
-    Select(SignPen);
-    front.Line(Pt{P[PA].x - 5, P[PB].z - 23}, Pt{P[PA].x + 5, P[PB].z - 27});
+    front.Line(SignPen, Pt{P[PA].x - 5, P[PB].z - 23}, Pt{P[PA].x + 5, P[PB].z - 27});
     plan.Tick(legMid, -5, 0, 5, 0);
     plan.Line(PurpleLegPen, Leg, PB);
     plan.Line(RadiusPen, Leg, PA);
@@ -135,9 +131,8 @@ void TrueLengthAB() {
 
 // The new axis X1 ⊥ f''.
 void NewAxisX1() {
-    Select(SignPen);
-    plan.Line(X1Lo, X1Hi);
-    front.Line(Pt{AxisStartX, AxisY}, Pt{P[Common].x, AxisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
+    front.Line(SignPen, Pt{AxisStartX, AxisY}, Pt{P[Common].x, AxisY});
     plan.Dots(DotPen, NoBrush, {PA, Common});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 5, -20, "X"}});
@@ -165,7 +160,7 @@ void SphereOnPi4() {
     plan.Circle(NewA, sphereRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.Line(plan.Stored(NewA), left);
+    plan.Line(SignPen, plan.Stored(NewA), left);
     front.ArrowHead(left, 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     const Pt name = Pt{a.x - sphereRadius, a.y - sphereRadius};
     front.LabelBar(name, 17, 34, 17);
@@ -207,9 +202,8 @@ void PointOneFront() {
 void PointOnePlan() {
     const Pt onAxis = Pt{P[P1].x, AxisY};
     front.Line(LinkPen, front.Stored(P1), onAxis);
-    Select(DepthPen);
-    plan.Line(One, FootOne);
-    plan.Line(onAxis, plan.Stored(P1));
+    plan.Line(DepthPen, One, FootOne);
+    plan.Line(DepthPen, onAxis, plan.Stored(P1));
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     plan.Dots({P1});

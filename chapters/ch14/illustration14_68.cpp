@@ -121,14 +121,12 @@ void Construct() {
 void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
     Construct();
-    Select(LinkPen);
-    TwoViewLink(front, view, Common);
-    TwoViewLink(front, view, PA);
-    Select(GivenPen);
-    front.Line(B0, B1);
-    view.Line(B0, B2);
-    front.Line(A3, A5);
-    view.Line(A3, A5);
+    TwoViewLink(LinkPen, front, view, Common);
+    TwoViewLink(LinkPen, front, view, PA);
+    front.Line(GivenPen, B0, B1);
+    view.Line(GivenPen, B0, B2);
+    front.Line(GivenPen, A3, A5);
+    view.Line(GivenPen, A3, A5);
     front.Line(SoughtPen, PA, PB);
     front.Dots(DotPen, NoBrush, {Common});
     view.Dots({Common});
@@ -153,9 +151,8 @@ void LineKFront() {
 }
 
 void LineKPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, view, Two);
-    TwoViewLink(front, view, Three);
+    TwoViewLink(LinkPen, front, view, Two);
+    TwoViewLink(LinkPen, front, view, Three);
     view.Line(PurpleLinePen, Two, Three);
     Select(DotPen);
     for (int p : {Two, Three}) {
@@ -200,9 +197,8 @@ void RadiusByRightTriangle() {
     front.Tick(legMid, -7, 4, 3, 4);
     view.Line(LinkPen, view.Stored(O), m);
     view.Dot(O, Red);
-    Select(LegPen);
-    view.Line(m, view.Stored(PB));
-    front.Line(PB, Leg);
+    view.Line(LegPen, m, view.Stored(PB));
+    front.Line(LegPen, PB, Leg);
     front.Line(RadiusPen, O, Leg);
     view.Dots(DotPen, ColorBrush(White), {PB});
     front.Dots({PB});
@@ -222,9 +218,8 @@ void SphereF() {
 
 // The new axis X1 ∥ a', and the axis X through O''.
 void NewAxisX1() {
-    Select(SignPen);
-    view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
+    view.Line(SignPen, X1Lo, X1Hi);
+    front.Line(SignPen, Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
     front.Dot(O, Red);
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
     view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
@@ -236,9 +231,8 @@ void NewAxisX1() {
 // The circle where Γ cuts Φ, in true size about Ō''.
 void CutCircle() {
     view.Line(GivenPen, A5, AExt);
-    Select(LinkPen);
-    view.Line(O, Axis1);
-    view.Line(DiameterEndB, DiameterFoot);
+    view.Line(LinkPen, O, Axis1);
+    view.Line(LinkPen, DiameterEndB, DiameterFoot);
     Select(RadiusPen);
     view.Circle(Axis1, CutRadius());
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
@@ -249,14 +243,12 @@ void CutCircle() {
 
 // The new image of a through those of 3 and 1, at their heights above X.
 void NewImageOfA() {
-    Select(LinkPen);
-    view.Line(Three, ThreeFoot);
-    view.Line(Common, CommonFoot);
-    Select(HeightPen);
-    view.Line(CommonFoot, New4);
-    front.Line(front.Stored(Common), Pt{P[Common].x, P[O].z});
-    view.Line(ThreeFoot, NewThree);
-    front.Line(front.Stored(Three), Pt{P[Three].x, P[O].z});
+    view.Line(LinkPen, Three, ThreeFoot);
+    view.Line(LinkPen, Common, CommonFoot);
+    view.Line(HeightPen, CommonFoot, New4);
+    front.Line(HeightPen, front.Stored(Common), Pt{P[Common].x, P[O].z});
+    view.Line(HeightPen, ThreeFoot, NewThree);
+    front.Line(HeightPen, front.Stored(Three), Pt{P[Three].x, P[O].z});
     view.Line(GivenPen, New4, NewThree);
     view.Dots(DotPen, ColorBrush(White), {NewThree, New4});
     front.Dots({Common, Three});
@@ -295,7 +287,7 @@ void VertexC() {
 // The triangle.
 void Triangle() {
     front.Path(SoughtPen, {PA, PC, PB});
-    view.Path({PA, PC, PB});
+    view.Path(SoughtPen, {PA, PC, PB});
     view.Dots(DotPen, NoBrush, {PA, PC, PB});
     front.Dots({PA, PC, PB});
 }

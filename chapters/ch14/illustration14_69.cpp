@@ -62,7 +62,7 @@ void Construct() {
     const double planSlopeH = PlanSlopeH();
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, planSlopeH);
     P[PB].z = P[B0].z;
-    P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / planSlopeH;
+    plan.PointAtX(PA, PB, -1 / planSlopeH, P[PA].x);
     plan.Set(Leg, PointAlong(plan.Stored(PA), planSlopeH, GroundY - P[PA].z, LargerX));
     plan.Midpoint(TickLeg, Leg, PA);
     plan.Set(PC, PointAlong(plan.Stored(PB), planSlopeH, TrueAB(), SmallerX));
@@ -76,15 +76,13 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
-    Select(GivenPen);
-    front.Line(front.Stored(B0), Pt{P[A5].x, P[Common].z});
-    plan.Line(B0, B7);
-    plan.Line(H2, H3);
-    plan.Line(A4, A5);
-    front.Line(A4, A6);
-    Select(LinkPen);
-    TwoViewLink(front, plan, Common);
-    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY + LinkBelowGround});
+    front.Line(GivenPen, front.Stored(B0), Pt{P[A5].x, P[Common].z});
+    plan.Line(GivenPen, B0, B7);
+    plan.Line(GivenPen, H2, H3);
+    plan.Line(GivenPen, A4, A5);
+    front.Line(GivenPen, A4, A6);
+    TwoViewLink(LinkPen, front, plan, Common);
+    front.Line(LinkPen, front.Stored(PA), Pt{P[PA].x, GroundY + LinkBelowGround});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
@@ -127,9 +125,8 @@ void PlanOfA() {
 // |AB| by the right triangle on A'B' with the difference of heights.
 void TrueLengthAB() {
     const double planSlopeH = PlanSlopeH();
-    Select(PurpleLegPen);
-    plan.Line(PA, Leg);
-    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY});
+    plan.Line(PurpleLegPen, PA, Leg);
+    front.Line(PurpleLegPen, front.Stored(PA), Pt{P[PA].x, GroundY});
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -170,7 +167,7 @@ void FrontOfC() {
 
 void Hypotenuse() {
     front.Line(SoughtPen, PA, PC);
-    plan.Line(PA, PC);
+    plan.Line(SoughtPen, PA, PC);
     plan.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC, PA});
     plan.Dots({PA});

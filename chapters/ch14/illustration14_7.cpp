@@ -184,7 +184,7 @@ void Construct() {
     P[H3End].z = P[L].z;
     h.Set(BEnd, Meet(h.Stored(L), -1 / k, Pt{0, BEndY}, 0));
     const double kF = FrontSlopeF(), kA = FrontSlopeA();
-    P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / kF;  // b'' ⊥ f''
+    f.PointAtX(BEnd, L, -1 / kF, P[BEnd].x);  // b'' ⊥ f''
     f.Set(One, Meet(f.Stored(L), -1 / kF, f.Stored(LineAStart), kA));
     f.PointAtX(LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
     f.Set(Two, PointAtY(f.Stored(LineAStart), kA, P[L].z));
@@ -199,9 +199,9 @@ void Construct() {
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
     for (const View* view : {&h, &f}) {
-        view->Line(H1Start, H1End);
-        view->Line(H2Start, H2End);
-        view->Line(LineAStart, LineAEnd);
+        view->Line(ThickPen(DarkBlue), H1Start, H1End);
+        view->Line(ThickPen(DarkBlue), H2Start, H2End);
+        view->Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     }
 }
 void LabelsH(double dxH2) {
@@ -238,9 +238,8 @@ void FrontalFPlan() {
 }
 
 void FrontalFFront() {
-    Select(EmeraldPen);
-    TwoViewLink(h, f, FEnd);
-    TwoViewLink(h, f, H2Start);
+    TwoViewLink(EmeraldPen, h, f, FEnd);
+    TwoViewLink(EmeraldPen, h, f, H2Start);
     f.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     f.Dots({H2Start, FEnd});
@@ -259,7 +258,7 @@ void MidpointL() {
 // level y 560.
 void HorizontalH3() {
     h.Line(ThickPen(Red), L, H3End);
-    f.Line(L, H3End);
+    f.Line(ThickPen(Red), L, H3End);
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     h.Dots({L});
     f.Labels(21, Times, Italic, {{L, 95, -25, "h''"}});
@@ -291,7 +290,7 @@ void PerpendicularBFront() {
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Path({signStart, signCorner, signEnd});
+    f.Path(ThinPen(Black), {signStart, signCorner, signEnd});
     f.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
     f.Labels(21, Times, Italic, {{L, 25, -90, "b''"}});
     Text14_7Page5();
@@ -306,9 +305,8 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(ThinPen(Green));
-    TwoViewLink(f, h, One);
-    TwoViewLink(f, h, Two);
+    TwoViewLink(ThinPen(Green), f, h, One);
+    TwoViewLink(ThinPen(Green), f, h, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     f.Dots({One, Two});
     h.Labels(16, Times, Regular, {{One, 10, -5, "1'"}, {Two, 8, -2, "2'"}});

@@ -51,7 +51,7 @@ void Construct() {
     const double frontSlopeED = FrontSlopeED();
     P[A].x = P[E].x + ARight * Unit, P[A].y = AxisY + ADepth * Unit, P[A].z = P[D].z + ABelowD * Unit;
     P[B].x = P[D].x - BLeftOfD * Unit, P[B].y = P[A].y + BDeeper * Unit,
-    P[B].z = P[A].z - (P[B].x - P[A].x) / frontSlopeED;
+    front.PointAtX(B, A, -1 / frontSlopeED, P[B].x);
     front.Meet(Corner, E, frontSlopeED, A, -1 / frontSlopeED);
     P[D].y = P[E].y;
     front.Midpoint(O, A, B);
@@ -70,11 +70,9 @@ void Given() {
     Construct();
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
     front.Line(GivenPen, E, D);
-    Select(SoughtPen);
-    front.Line(A, B);
-    plan.Line(A, B);
-    Select(LinkPen);
-    for (int p : {E, A, B}) TwoViewLink(front, plan, p);
+    front.Line(SoughtPen, A, B);
+    plan.Line(SoughtPen, A, B);
+    for (int p : {E, A, B}) TwoViewLink(LinkPen, front, plan, p);
     front.Dots(DotPen, NoBrush, {E});
     plan.Dots({E});
     front.Dots({D, A});
@@ -118,9 +116,8 @@ void RadiusByRightTriangle() {
     const double planSlopeAB = plan.Slope(A, B);
     const Pt foot = Pt{P[A].x, P[O].z};
     front.Line(LinkPen, front.Stored(O), foot);
-    Select(PurpleLegPen);
-    front.Line(foot, front.Stored(A));
-    plan.Line(B, Leg);
+    front.Line(PurpleLegPen, foot, front.Stored(A));
+    plan.Line(PurpleLegPen, B, Leg);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / planSlopeAB, planSlopeAB, -1, -1, 13}, 2);
     plan.Line(RadiusPen, O, Leg);
     front.Dot(O, Red);
@@ -154,7 +151,7 @@ void VertexC() {
     TwoViewLink(LinkPen, front, plan, C);
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
     front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
-    plan.Path({plan.Stored(C), Pt{cp.x + 50, cp.y - 40}, Pt{cp.x + 70, cp.y - 40}});
+    plan.Path(SignPen, {plan.Stored(C), Pt{cp.x + 50, cp.y - 40}, Pt{cp.x + 70, cp.y - 40}});
     front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
@@ -163,7 +160,7 @@ void VertexC() {
 
 void Triangle() {
     front.Path(SoughtPen, {A, C, B});
-    plan.Path({A, C, B});
+    plan.Path(SoughtPen, {A, C, B});
     Select(DotPen);
     for (int p : {C, A, B}) {
         front.Dot(p);

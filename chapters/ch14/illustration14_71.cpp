@@ -118,16 +118,14 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
-    Select(GivenPen);
-    front.Line(A, B);
-    plan.Line(B, P);
-    front.Line(K, F4);
-    plan.Line(K, F4);
-    front.Line(K, H5);
-    plan.Line(K, H5);
-    Select(LinkPen);
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, K);
+    front.Line(GivenPen, A, B);
+    plan.Line(GivenPen, B, P);
+    front.Line(GivenPen, K, F4);
+    plan.Line(GivenPen, K, F4);
+    front.Line(GivenPen, K, H5);
+    plan.Line(GivenPen, K, H5);
+    TwoViewLink(LinkPen, front, plan, B);
+    TwoViewLink(LinkPen, front, plan, K);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Dots({A, K});
@@ -149,9 +147,8 @@ void LineKFront() {
 
 // k' of Σ through its points on f' and on h'.
 void LineKPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, FMeetsK);
-    TwoViewLink(front, plan, HMeetsK);
+    TwoViewLink(LinkPen, front, plan, FMeetsK);
+    TwoViewLink(LinkPen, front, plan, HMeetsK);
     plan.Line(GivenPen, KPlanTo, KPlanFrom);
     front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
     plan.Dots({FMeetsK, HMeetsK});
@@ -175,9 +172,8 @@ void LineNPlan() {
 
 // n'' through its points on h'' and on f''.
 void LineNFront() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, HMeetsN);
-    TwoViewLink(front, plan, FMeetsN);
+    TwoViewLink(LinkPen, front, plan, HMeetsN);
+    TwoViewLink(LinkPen, front, plan, FMeetsN);
     front.Line(GivenPen, NFrontFrom, NFrontTo);
     plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
     front.Dots({HMeetsN, FMeetsN});
@@ -193,11 +189,10 @@ void FrontOfM() {
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void PlaneThroughA() {
-    Select(GivenPen);
-    front.Line(A, F1End);
-    plan.Line(A, F1End);
-    front.Line(A, H1End);
-    plan.Line(A, H1End);
+    front.Line(GivenPen, A, F1End);
+    plan.Line(GivenPen, A, F1End);
+    front.Line(GivenPen, A, H1End);
+    plan.Line(GivenPen, A, H1End);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}});
@@ -209,9 +204,8 @@ void PlaneThroughA() {
 
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void CutAlongOneTwo() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, One);
-    TwoViewLink(front, plan, Two);
+    TwoViewLink(LinkPen, front, plan, One);
+    TwoViewLink(LinkPen, front, plan, Two);
     Select(DotPen);
     for (int p : {One, Two}) {
         front.Dot(p);
@@ -239,8 +233,8 @@ void FrontOfC() {
 void Triangle() {
     Select(SoughtPen);
     for (auto [i, j] : {std::pair{A, C}, std::pair{A, B}, std::pair{B, C}}) {
-        plan.Line(i, j);
-        front.Line(i, j);
+        plan.Line(SoughtPen, i, j);
+        front.Line(SoughtPen, i, j);
     }
     Select(DotPen);
     for (int p : {C, A, B}) {

@@ -208,9 +208,8 @@ void Given() {
     Construct();
     LineInBothViews(GivenPen, A, N);
     LineInBothViews(GivenPen, B2, B3);
-    Select(LinkPen);
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B2);
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B2);
     // The sample of the given length, its ends ticked (free points beside
     // the figure, drawn to the front's scale).
     front.Line(RadiusPen, SampleStart, SampleStart + Pt{LegSample, 0});
@@ -250,11 +249,10 @@ void HorizontalK() {
 void PlaneThroughA() {
     RightAngleSignAt(front, A, FrontSlopeAN());
     RightAngleSignAt(plan, A, PlanSlopeAN());
-    Select(PlanePen);
-    front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), PlanEndOfF());
-    plan.Line(A, HEnd);
-    front.Line(front.Stored(A), FrontEndOfH());
+    front.Line(PlanePen, A, FEnd);
+    plan.Line(PlanePen, plan.Stored(A), PlanEndOfF());
+    plan.Line(PlanePen, A, HEnd);
+    front.Line(PlanePen, front.Stored(A), FrontEndOfH());
     MarksInBothViews(DotPen, {A});
     front.Labels(LetterHeight, Times, Italic, {{FEnd, -5, -24, "f''"}});
     plan.Labels(LetterHeight, Times, Italic, {{HEnd, -5, 3, "h'"}});
@@ -312,9 +310,8 @@ void TrueLengthAC1() {
     // takes an edge of 1'C1' beside it, which is drawn again.
     plan.Line(ErasePen, plan.Stored(C1), LinkErasedTo());
     HorizontalThroughOnePlan();
-    Select(LegPen);
-    plan.Line(C1, Leg);
-    front.Line(front.Stored(C1), FootOfDeltaZ());
+    plan.Line(LegPen, C1, Leg);
+    front.Line(LegPen, front.Stored(C1), FootOfDeltaZ());
     Select(SignPen);
     front.Tick(FootOfDeltaZ() - Pt{0, DeltaZTickAboveA}, -TickHalfRun, 0, TickHalfRun, -FrontTickRise);
     plan.Tick(TickLeg, -TickHalfRun, PlanTickHalfRise, TickHalfRun, -PlanTickHalfRise);

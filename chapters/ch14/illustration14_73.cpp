@@ -71,13 +71,12 @@ void Given() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y, zb = P[BackLeft].z,
                  top = P[FrontTop].z;
     front.Path(GivenPen, {Pt{x0, zb}, Pt{x1, zb}, Pt{x1, top}, Pt{x0, top}, Pt{x0, zb}});
-    plan.Path({Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
-    front.Line(F, Q);
-    plan.Line(F, Q);
-    Select(LinkPen);
-    front.Line(Pt{x0, zb}, Pt{x0, yb});
-    front.Line(Pt{x1, zb}, Pt{x1, yb});
-    TwoViewLink(front, plan, F);
+    plan.Path(GivenPen, {Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
+    front.Line(GivenPen, F, Q);
+    plan.Line(GivenPen, F, Q);
+    front.Line(LinkPen, Pt{x0, zb}, Pt{x0, yb});
+    front.Line(LinkPen, Pt{x1, zb}, Pt{x1, yb});
+    TwoViewLink(LinkPen, front, plan, F);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     SelectTextColour(BlackText);
@@ -89,12 +88,10 @@ void Given() {
 // The horizontal h parallel to a diagonal of the square.
 void HorizontalH() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y;
-    Select(DiagonalPen);
-    plan.Line(Pt{x0, yf}, Pt{x1, yb});
-    plan.Line(Pt{x0, yb}, Pt{x1, yf});
-    Select(PurpleLevelPen);
-    front.Line(front.Stored(F), Pt{P[Q].x, P[BackLeft].z});
-    plan.Line(F, H);
+    plan.Line(DiagonalPen, Pt{x0, yf}, Pt{x1, yb});
+    plan.Line(DiagonalPen, Pt{x0, yb}, Pt{x1, yf});
+    front.Line(PurpleLevelPen, front.Stored(F), Pt{P[Q].x, P[BackLeft].z});
+    plan.Line(PurpleLevelPen, F, H);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     front.Labels(20, Times, Italic, {{{P[Q].x, P[BackLeft].z}, -15, -20, "h''"}});
@@ -106,10 +103,9 @@ void HorizontalH() {
 void FrontFaceSection() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yf = P[FrontTop].y;
     TwoViewLink(LinkPen, plan, front, One);
-    Select(TealPlanePen);
-    plan.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
-    LineBetweenViews(front, Pt{x0, yf}, plan, plan.Stored(One));
-    front.Line(One, F1End);
+    plan.Line(TealPlanePen, Pt{x1, yf}, Pt{x1 + 60, yf});
+    LineBetweenViews(TealPlanePen, front, Pt{x0, yf}, plan, plan.Stored(One));
+    front.Line(TealPlanePen, One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
@@ -139,9 +135,8 @@ void HorizontalDiagonal() {
 
 // The centre 5, and the axis.
 void CentreAndAxis() {
-    Select(SignPen);
-    front.Line(Pt{10, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
-    front.Line(Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + 40, P[BackLeft].z});
+    front.Line(SignPen, Pt{10, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
+    front.Line(SignPen, Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + 40, P[BackLeft].z});
     TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots({Five});
@@ -166,9 +161,8 @@ void Section() {
     const Pt m = Pt{P[BackLeft].x, P[BackLeft].z}, four = Pt{P[BackRight].x, P[Two].z};
     LineBetweenViews(ErasePen, front, m, plan, plan.Stored(BackLeft));
     TwoViewLink(LinkPen, plan, front, Six);
-    Select(OutsidePen);
-    front.Line(Six, Ten);
-    front.Line(front.Stored(Six), m);
+    front.Line(OutsidePen, Six, Ten);
+    front.Line(OutsidePen, front.Stored(Six), m);
     front.Path(RedSectionPen, {front.Stored(Ten), four, front.Stored(Three), front.Stored(Two), m, front.Stored(Ten)});
     front.Dots(ThinPen(Red), NoBrush,
                {front.Stored(Five), front.Stored(Three), front.Stored(Six), front.Stored(Two), front.Stored(Ten), m,

@@ -68,10 +68,9 @@ void Given() {
     SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
     const double base = P[EA].z, top = P[EC].z;
     front.Path(GivenPen, {Pt{P[EA].x, base}, Pt{P[EB].x, base}, Pt{P[EB].x, top}, Pt{P[EA].x, top}, Pt{P[EA].x, base}});
-    plan.Path({EA, EB, EC, EA});
+    plan.Path(GivenPen, {EA, EB, EC, EA});
     front.Line(HiddenPen, Pt{P[EC].x, base}, Pt{P[EC].x, top});
-    Select(LinkPen);
-    for (int e : {EA, EB, EC}) LineBetweenViews(front, Pt{P[e].x, base}, plan, plan.Stored(e));
+    for (int e : {EA, EB, EC}) LineBetweenViews(LinkPen, front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
@@ -89,12 +88,10 @@ void SideAB() {
 
 // The plane Γ(h, f) through B perpendicular to AB.
 void PlaneThroughB() {
-    Select(FrontalPen);
-    front.Line(FLo, FHi);
-    plan.Line(Pt{P[FLo].x - FPlanOverhang, P[B].y}, Pt{P[FHi].x + FPlanOverhang, P[B].y});
-    Select(LevelPen);
-    plan.Line(HLo, HHi);
-    front.Line(Pt{P[HLo].x - HFrontBefore, P[B].z}, Pt{P[HHi].x + HFrontPast, P[B].z});
+    front.Line(FrontalPen, FLo, FHi);
+    plan.Line(FrontalPen, Pt{P[FLo].x - FPlanOverhang, P[B].y}, Pt{P[FHi].x + FPlanOverhang, P[B].y});
+    plan.Line(LevelPen, HLo, HHi);
+    front.Line(LevelPen, Pt{P[HLo].x - HFrontBefore, P[B].z}, Pt{P[HHi].x + HFrontPast, P[B].z});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});

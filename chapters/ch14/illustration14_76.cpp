@@ -112,9 +112,9 @@ void Given() {
     SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");
     Construct();
     front.Path(GivenPen, {C0, C1, Apex, C0});
-    front.Line(Apex, C2);
-    plan.Path({C0, C2, C1, C3, C0});
-    for (int c : {C0, C1, C2, C3}) plan.Line(Apex, c);
+    front.Line(GivenPen, Apex, C2);
+    plan.Path(GivenPen, {C0, C2, C1, C3, C0});
+    for (int c : {C0, C1, C2, C3}) plan.Line(GivenPen, Apex, c);
     front.Line(HiddenPen, Apex, C3);
     front.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
@@ -139,16 +139,15 @@ void PointOnePlan() {
     LinkOfA(ErasePen);
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
-    Select(GivenPen);
-    front.Line(C0, C1);
-    plan.Line(C0, C3);
-    plan.Line(Apex, C0);
-    Select(FacePen);
-    plan.Line(C0, One);
-    plan.Line(C2, One);
-    Select(SignPen);
-    plan.Path({Pt{P[C2].x + 70, P[C2].y - 20}, Pt{P[C2].x + 100, P[C2].y + 20}, Pt{P[C2].x + 120, P[C2].y + 20}});
-    plan.Path({Pt{P[C0].x + 55, P[C0].y - 40}, Pt{P[C0].x + 40, P[C0].y - 70}, Pt{P[C0].x + 20, P[C0].y - 70}});
+    front.Line(GivenPen, C0, C1);
+    plan.Line(GivenPen, C0, C3);
+    plan.Line(GivenPen, Apex, C0);
+    plan.Line(FacePen, C0, One);
+    plan.Line(FacePen, C2, One);
+    plan.Path(SignPen,
+              {Pt{P[C2].x + 70, P[C2].y - 20}, Pt{P[C2].x + 100, P[C2].y + 20}, Pt{P[C2].x + 120, P[C2].y + 20}});
+    plan.Path(SignPen,
+              {Pt{P[C0].x + 55, P[C0].y - 40}, Pt{P[C0].x + 40, P[C0].y - 70}, Pt{P[C0].x + 20, P[C0].y - 70}});
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
@@ -168,9 +167,8 @@ void PointOneFront() {
 
 // m = Σ ∩ Ω, through the apex and 1.
 void LineM() {
-    Select(FacePen);
-    front.Line(One, Apex);
-    plan.Line(One, Apex);
+    front.Line(FacePen, One, Apex);
+    plan.Line(FacePen, One, Apex);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
     front.Labels(20, Times, Italic, {{One, 37, -70, "m''"}});
@@ -179,9 +177,8 @@ void LineM() {
 
 // B on the edge apex-1, with AB ∥ m.
 void VertexB() {
-    Select(RedSidePen);
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(RedSidePen, A, B);
+    front.Line(RedSidePen, A, B);
     Select(DotPen);
     for (int p : {A, B}) {
         plan.Dot(p);
@@ -199,12 +196,11 @@ void VerticalPlaneGamma() {
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
 void PointsTwoThreePlan() {
-    Select(DotPen);
-    plan.Line(C2, Two);
-    plan.Line(Apex, Three);
-    Select(SignPen);
-    plan.Path({Pt{P[C1].x - 80, P[C1].y - 40}, Pt{P[C1].x - 60, P[C1].y - 60}, Pt{P[C1].x - 40, P[C1].y - 60}});
-    plan.Path({Pt{P[C0].x + 35, P[C0].y}, Pt{P[C0].x - 5, P[C0].y - 50}, Pt{P[C0].x - 25, P[C0].y - 50}});
+    plan.Line(DotPen, C2, Two);
+    plan.Line(DotPen, Apex, Three);
+    plan.Path(SignPen,
+              {Pt{P[C1].x - 80, P[C1].y - 40}, Pt{P[C1].x - 60, P[C1].y - 60}, Pt{P[C1].x - 40, P[C1].y - 60}});
+    plan.Path(SignPen, {Pt{P[C0].x + 35, P[C0].y}, Pt{P[C0].x - 5, P[C0].y - 50}, Pt{P[C0].x - 25, P[C0].y - 50}});
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
     GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
@@ -213,9 +209,8 @@ void PointsTwoThreePlan() {
 
 void PointsTwoThreeFront() {
     front.Line(DotPen, Apex, Three);
-    Select(ThickLinkPen);
-    TwoViewLink(plan, front, Two);
-    TwoViewLink(plan, front, Three);
+    TwoViewLink(ThickLinkPen, plan, front, Two);
+    TwoViewLink(ThickLinkPen, plan, front, Three);
     Select(ThinPen(Red));
     for (int p : {Two, Three}) {
         plan.Dot(p);
@@ -239,9 +234,8 @@ void PointsFourFivePlan() {
 }
 
 void PointsFourFiveFront() {
-    Select(ThickLinkPen);
-    TwoViewLink(plan, front, Five);
-    TwoViewLink(plan, front, Four);
+    TwoViewLink(ThickLinkPen, plan, front, Five);
+    TwoViewLink(ThickLinkPen, plan, front, Four);
     Select(ThinPen(Red));
     for (int p : {Five, Four}) {
         plan.Dot(p);
@@ -275,9 +269,8 @@ void LineNPlan() {
 
 // C on the edge apex-3, with BC ∥ n.
 void VertexC() {
-    Select(RedSidePen);
-    plan.Line(B, C);
-    front.Line(B, C);
+    plan.Line(RedSidePen, B, C);
+    front.Line(RedSidePen, B, C);
     Select(DotPen);
     for (int p : {B, C}) {
         front.Dot(p);
@@ -289,9 +282,8 @@ void VertexC() {
 
 // D on the edge apex-0, with AD ∥ n.
 void VertexD() {
-    Select(RedSidePen);
-    plan.Line(D, C);
-    front.Line(D, C);
+    plan.Line(RedSidePen, D, C);
+    front.Line(RedSidePen, D, C);
     Select(DotPen);
     for (int p : {D, C}) {
         front.Dot(p);
@@ -302,9 +294,8 @@ void VertexD() {
 }
 
 void Parallelogram() {
-    Select(RedSidePen);
-    plan.Line(D, A);
-    front.Line(D, A);
+    plan.Line(RedSidePen, D, A);
+    front.Line(RedSidePen, D, A);
     Select(DotPen);
     for (int p : {D, A}) {
         front.Dot(p);

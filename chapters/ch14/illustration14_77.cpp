@@ -68,7 +68,7 @@ void Construct() {
     P[H].x = P[E].x + (P[C].x - P[B].x);
     P[H].z = P[E].z;
     P[E].y = onX1(P[E].x);
-    P[H].y = P[G].y - (P[H].x - P[G].x) / planSlopeBC;
+    plan.PointAtX(H, G, -1 / planSlopeBC, P[H].x);
 }
 
 // -------------------------------------------------------------------- steps
@@ -77,13 +77,11 @@ void Given() {
     Construct();
     SetCaption("    14.77  Достроить  куб");
     const double planSlopeBC = PlanSlopeBC();
-    Select(GivenPen);
-    front.Line(B, C);
-    plan.Path({C, B, A});
+    front.Line(GivenPen, B, C);
+    plan.Path(GivenPen, {C, B, A});
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / planSlopeBC, planSlopeBC, 1, 1, 11}, 2);
-    Select(LinkPen);
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, C);
+    TwoViewLink(LinkPen, front, plan, B);
+    TwoViewLink(LinkPen, front, plan, C);
     front.Dots(DotPen, ColorBrush(White), {B, C});
     plan.Dots({B, C, A});
     SelectTextColour(BlackText);
@@ -94,11 +92,10 @@ void Given() {
 
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Axes() {
-    Select(SignPen);
-    front.Line(Pt{AxisStartX, AxisY}, front.Stored(B));
-    front.Line(front.Stored(C), Pt{P[C].x + AxisPastC, AxisY});
-    plan.Line(A, X1Hi);
-    plan.Line(B, X1Lo);
+    front.Line(SignPen, Pt{AxisStartX, AxisY}, front.Stored(B));
+    front.Line(SignPen, front.Stored(C), Pt{P[C].x + AxisPastC, AxisY});
+    plan.Line(SignPen, A, X1Hi);
+    plan.Line(SignPen, B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({A});
     front.Dots({C});
@@ -165,9 +162,8 @@ void FacePlan() {
 void HeightFromPi4(int p, int onPi4) {
     const Pt onAxis = Pt{P[p].x, AxisY};
     plan.Line(LinkPen, plan.Stored(p), onAxis);
-    Select(HeightPen);
-    front.Line(onAxis, front.Stored(p));
-    plan.Line(onPi4, p);
+    front.Line(HeightPen, onAxis, front.Stored(p));
+    plan.Line(HeightPen, onPi4, p);
     front.Line(GivenPen, B, p);
     plan.Dots(DotPen, NoBrush, {p, onPi4});
     front.Dots({p, B});
@@ -210,7 +206,7 @@ void FrontOfH() {
 // G'', with the three hidden edges at G dashed.
 void FrontOfG() {
     front.Path(HiddenPen, {F, G, C});
-    front.Line(H, G);
+    front.Line(HiddenPen, H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
     front.Labels(20, Times, Italic, {{G, 10, -12, "G''"}});
 }

@@ -111,7 +111,7 @@ void Construct() {
     plan.PointAt(MPlanLo, MPlanEnd, MPlanFoot, MPlanReach);
     front.Meet(MFrontFoot, Two, frontSlopeF, MFrontEnd, -1 / frontSlopeF);
     front.PointAt(M, B, MFrontEnd, MShare);
-    P[M].y = P[B].y - (P[M].x - P[B].x) / planSlopeH;
+    plan.PointAtX(M, B, -1 / planSlopeH, P[M].x);
 
     // |BM| by the right triangle on B'M' (the difference of heights its
     // leg); |AB| laid off on it and brought back onto m' gives F.
@@ -119,7 +119,7 @@ void Construct() {
     plan.Midpoint(MLegTick, M, MLegEnd);
     plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
     plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
-    P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;
+    front.PointAtX(F, B, -1 / frontSlopeF, P[F].x);
 
     // The clean stage: the edges at B with the plan lowered; D completes
     // the face ABCD, and E, G, H are A, C, D moved along BF.
@@ -135,13 +135,11 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.78  Достроить  куб");
-    Select(EdgePen);
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(EdgePen, A, B);
+    plan.Line(EdgePen, A, B);
     plan.Line(LinePen, B, NEnd);
-    Select(LinkPen);
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
+    TwoViewLink(LinkPen, front, plan, A);
     front.Dots(DotPen, ColorBrush(White), {B, A});
     plan.Dots({B, A});
     SelectTextColour(BlackText);
@@ -152,9 +150,8 @@ void Given() {
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void NewAxisX1() {
-    Select(SignPen);
-    front.Line(Pt{10, AxisY}, Pt{P[NEnd].x + 40, AxisY});
-    plan.Line(X1Lo, X1Hi);
+    front.Line(SignPen, Pt{10, AxisY}, Pt{P[NEnd].x + 40, AxisY});
+    plan.Line(SignPen, X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
     plan.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -25, -10, "X"}});
@@ -165,13 +162,12 @@ void NewAxisX1() {
 // AB in true length on Π4: each height over x laid off beyond x1.
 void TrueLengthABOnPi4() {
     const Pt bAxis = Pt{P[B].x, AxisY}, aAxis = Pt{P[A].x, AxisY};
-    Select(HeightPen);
-    plan.Line(BFoot, B4);
-    plan.Line(AFoot, A4);
-    front.Line(front.Stored(B), bAxis);
-    front.Line(front.Stored(A), aAxis);
+    plan.Line(HeightPen, BFoot, B4);
+    plan.Line(HeightPen, AFoot, A4);
+    front.Line(HeightPen, front.Stored(B), bAxis);
+    front.Line(HeightPen, front.Stored(A), aAxis);
     plan.Path(LinkPen, {bAxis, plan.Stored(B), plan.Stored(BFoot)});
-    plan.Path({aAxis, plan.Stored(A), plan.Stored(AFoot)});
+    plan.Path(LinkPen, {aAxis, plan.Stored(A), plan.Stored(AFoot)});
     plan.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
     plan.Dots({B, A, B4, A4});
@@ -201,14 +197,12 @@ void PointNOnPi4() {
 // N' on n' and N'' at the height read on Π4.
 void PointN() {
     const Pt nAxis = Pt{P[N].x, AxisY};
-    Select(HeightPen);
-    plan.Line(N4, N4Foot);
-    front.Line(nAxis, front.Stored(N));
+    plan.Line(HeightPen, N4, N4Foot);
+    front.Line(HeightPen, nAxis, front.Stored(N));
     plan.Path(LinkPen, {plan.Stored(N4Foot), plan.Stored(N), nAxis});
     const Pt nf = front.Stored(N), np = plan.Stored(N);
-    Select(SignPen);
-    front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
-    plan.Path({plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
+    front.Line(SignPen, front.Stored(N), Pt{nf.x + 65, nf.y});
+    plan.Path(SignPen, {plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
     plan.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
@@ -259,9 +253,8 @@ void VertexCFront() {
 
 // The edge BC.
 void EdgeBC() {
-    Select(EdgePen);
-    front.Line(B, C);
-    plan.Line(B, C);
+    front.Line(EdgePen, B, C);
+    plan.Line(EdgePen, B, C);
     TwoViewLink(LinkPen, front, plan, C);
     plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C, B});
@@ -326,9 +319,8 @@ void NormalM() {
                         ColorBrush(White));
     front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / slopeF, slopeF, 1, 1, 9}, 1, ThinPen(Black),
                          ColorBrush(White));
-    Select(LinePen);
-    front.Line(B, MFrontEnd);
-    plan.Line(MPlanLo, MPlanEnd);
+    front.Line(LinePen, B, MFrontEnd);
+    plan.Line(LinePen, MPlanLo, MPlanEnd);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{MFrontEnd, 10, -12, "m''"}});
@@ -339,9 +331,8 @@ void NormalM() {
 void PointM() {
     TwoViewLink(LinkPen, front, plan, M);
     const Pt mf = front.Stored(M), mp = plan.Stored(M);
-    Select(SignPen);
-    front.Path({front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
-    plan.Path({plan.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
+    front.Path(SignPen, {front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
+    plan.Path(SignPen, {plan.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
     front.Dots(DotPen, NoBrush, {M});
     plan.Dots({M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
@@ -353,14 +344,12 @@ void TrueLengthBM() {
     const double slopeH = PlanSlopeH();
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / slopeH, slopeH, -1, -1, 6}, 0);
     const double heightTickZ = 0.6 * P[M].z + 0.4 * P[B].z;
-    Select(SignPen);
-    front.Line(Pt{P[B].x - 4, heightTickZ + 2}, Pt{P[B].x + 5, heightTickZ - 2});
+    front.Line(SignPen, Pt{P[B].x - 4, heightTickZ + 2}, Pt{P[B].x + 5, heightTickZ - 2});
     plan.Tick(MLegTick, -5, -2, 5, 2);
     const Pt corner = Pt{P[B].x, P[M].z};
     front.Line(LinkPen, front.Stored(M), corner);
-    Select(LegPen);
-    front.Line(corner, front.Stored(B));
-    plan.Line(M, MLegEnd);
+    front.Line(LegPen, corner, front.Stored(B));
+    plan.Line(LegPen, M, MLegEnd);
     plan.Line(TruePen, MLegEnd, B);
     plan.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
@@ -401,8 +390,8 @@ void ThreeEdgesAtB() {
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
-        cubeFront.Line(B, p);
-        cubePlan.Line(B, p);
+        cubeFront.Line(EdgePen, B, p);
+        cubePlan.Line(EdgePen, B, p);
     }
     cubeFront.Dots(DotPen, NoBrush, {B, A});
     cubePlan.Dots({B, A, C, F});
@@ -419,9 +408,8 @@ void ThreeEdgesAtB() {
 
 // D completes the face ABCD.
 void VertexD() {
-    Select(EdgePen);
-    cubeFront.Path({A, D, C});
-    cubePlan.Path({A, D, C});
+    cubeFront.Path(EdgePen, {A, D, C});
+    cubePlan.Path(EdgePen, {A, D, C});
     Select(DotPen);
     for (int p : {D, A, C}) {
         cubeFront.Dot(p);
@@ -435,8 +423,8 @@ void VertexD() {
 void VerticesEGH() {
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        cubePlan.Line(p, q);
-        cubeFront.Line(p, q);
+        cubePlan.Line(EdgePen, p, q);
+        cubeFront.Line(EdgePen, p, q);
     }
     Select(DotPen);
     for (int p : {B, A, C, D, F, E, G, H}) cubePlan.Dot(p);
@@ -447,9 +435,8 @@ void VerticesEGH() {
 
 // The face FEHG.
 void FaceFEHG() {
-    Select(EdgePen);
-    cubePlan.Path({F, E, H, G, F});
-    cubeFront.Path({F, E, H, G, F});
+    cubePlan.Path(EdgePen, {F, E, H, G, F});
+    cubeFront.Path(EdgePen, {F, E, H, G, F});
     Select(DotPen);
     for (int p : {F, E, G, H}) cubePlan.Dot(p);
     for (int p : {F, E, G, H}) cubeFront.Dot(p);
@@ -460,13 +447,12 @@ void FaceFEHG() {
 // drawn again over the dashes, with the marks at their ends.
 void HiddenEdgesPlan() {
     for (Pen pen : {ErasePen, HiddenPen}) {
-        Select(pen);
-        cubePlan.Line(A, E);
-        cubePlan.Line(E, H);
-        cubePlan.Line(E, F);
+        cubePlan.Line(pen, A, E);
+        cubePlan.Line(pen, E, H);
+        cubePlan.Line(pen, E, F);
     }
     cubePlan.Line(EdgePen, D, C);
-    cubePlan.Line(C, G);
+    cubePlan.Line(EdgePen, C, G);
     cubePlan.Dots(DotPen, NoBrush, {A, E, F, H, C, D, G});
 }
 
@@ -474,13 +460,12 @@ void HiddenEdgesPlan() {
 // visible edges they cross, F''E'' and G''F'', are drawn again.
 void HiddenEdgesFront() {
     for (Pen pen : {ErasePen, HiddenPen}) {
-        Select(pen);
-        cubeFront.Line(A, D);
-        cubeFront.Line(D, H);
-        cubeFront.Line(D, C);
+        cubeFront.Line(pen, A, D);
+        cubeFront.Line(pen, D, H);
+        cubeFront.Line(pen, D, C);
     }
     cubeFront.Line(EdgePen, F, E);
-    cubeFront.Line(G, F);
+    cubeFront.Line(EdgePen, G, F);
     cubeFront.Dots(DotPen, NoBrush, {A, D, C, H, F, E, G});
 }
 

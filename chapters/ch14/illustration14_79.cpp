@@ -116,7 +116,7 @@ void GivenLine() {
 void BaseABCD() {
     GivenLine();
     plan.Path(ThickPen(DarkBlue), {A, D, C, B});
-    front.Path({A, D, C, B});
+    front.Path(ThickPen(DarkBlue), {A, D, C, B});
 }
 void BaseMarks() {
     front.Dots(MarkPen, ColorBrush(White), {O});
@@ -165,7 +165,7 @@ void Construct() {
     front.PointAt(FEnd, O, FootOnA, FReach);
     // Γ through a meets h in 1 and f in 2; the line 1-2 of both planes meets a in M.
     plan.Meet(Two, L, planSlopeA, O, 0);
-    P[Two].z = P[O].z - (P[Two].x - P[O].x) / frontSlopeA;
+    front.PointAtX(Two, O, -1 / frontSlopeA, P[Two].x);
     front.Meet(M, Two, front.Slope(One, Two), L, frontSlopeA);
     plan.PointAtX(M, L, planSlopeA, P[M].x);
     // The true lengths of OM and LM by right triangles; |OM| turned onto a.
@@ -201,11 +201,11 @@ void Construct() {
     // hypotenuse, and the apex S on n.
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
     front.Set(N, PointAlong({P[O].x, P[O].z}, -1 / frontSlopeN, NormalLength, LargerX));
-    P[N].y = P[O].y - (P[N].x - P[O].x) / planSlopeN;
+    plan.PointAtX(N, O, -1 / planSlopeN, P[N].x);
     plan.Set(ONLegEnd, PointAlong({P[N].x, P[N].y}, planSlopeN, P[O].z - P[N].z, LargerX));
     plan.Set(HeightEnd, PointAlong({P[O].x, P[O].y}, plan.Slope(ONLegEnd, O), Height, LargerX));
     plan.Meet(S, HeightEnd, planSlopeN, O, -1 / planSlopeN);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeN;
+    front.PointAtX(S, O, -1 / frontSlopeN, P[S].x);
 }
 
 // ----------------------------------------------------------- stage 1
@@ -235,9 +235,9 @@ void PlaneThroughO() {
     front.RightAngleSign(
         SignOnRoots{front.Stored(FootOnA), -1 / FrontSlopeA(), FrontSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     front.Line(ThickPen(Teal), front.Stored(O), Pt{P[L].x - 5, P[O].z});
-    plan.Line(HEnd, O);
+    plan.Line(ThickPen(Teal), HEnd, O);
     plan.Line(ThickPen(Purple), plan.Stored(O), Pt{P[L].x + 15, P[O].y});
-    front.Line(O, FEnd);
+    front.Line(ThickPen(Purple), O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{P[L].x + 5, P[O].z - 12}, 0, 0, "h''"}});
@@ -252,7 +252,7 @@ void ProjectingPlaneGamma() {
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     plan.Line(LinkPen, plan.Stored(One), Pt{P[One].x, P[One].y - 13});
-    LineBetweenViews(plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
+    LineBetweenViews(LinkPen, plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
     TwoViewLink(LinkPen, plan, front, Two);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -280,7 +280,7 @@ void FootMFront() {
 
 void SegmentOM() {
     front.Line(ThickPen(Red), O, M);
-    plan.Line(O, M);
+    plan.Line(ThickPen(Red), O, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -294,7 +294,7 @@ void SecondStage() {
     TwoViewLink(LinkPen, plan, front, L);
     TwoViewLink(LinkPen, plan, front, O);
     front.Line(ThickPen(Teal), O, M);
-    plan.Line(O, M);
+    plan.Line(ThickPen(Teal), O, M);
     HeightBarLine();
     HeightBarEnds();
     front.Dots(MarkPen, ColorBrush(White), {O});
@@ -395,9 +395,9 @@ void VerticesABFront() {
 // AD and BC parallel to MO and twice as long.
 void SidesADBC() {
     plan.Line(ThickPen(DarkBlue), A, D);
-    plan.Line(B, C);
-    front.Line(A, D);
-    front.Line(B, C);
+    plan.Line(ThickPen(DarkBlue), B, C);
+    front.Line(ThickPen(DarkBlue), A, D);
+    front.Line(ThickPen(DarkBlue), B, C);
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Dots(MarkPen, ColorBrush(White), {B, A});
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
@@ -408,7 +408,7 @@ void SidesADBC() {
 
 void SideDC() {
     plan.Line(ThickPen(DarkBlue), D, C);
-    front.Line(D, C);
+    front.Line(ThickPen(DarkBlue), D, C);
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
@@ -474,7 +474,7 @@ void NormalN() {
         SignOnRoots{front.Stored(O), -1 / FrontSlopeN(), FrontSlopeN(), 11, {LargerX, SmallerX, SmallerX}}, 2);
     TwoViewLink(LinkPen, plan, front, N);
     front.Line(ThickPen(DarkBlue), O, N);
-    plan.Line(O, N);
+    plan.Line(ThickPen(DarkBlue), O, N);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -489,7 +489,7 @@ void TrueLengthON() {
                         2);
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
-    front.Line(front.Stored(N), Pt{P[N].x, P[O].z});
+    front.Line(ThickPen(Purple), front.Stored(N), Pt{P[N].x, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
@@ -497,8 +497,7 @@ void TrueLengthON() {
 // The height 190 laid off on the hypotenuse.
 void HeightOnHypotenuse() {
     const Pt leaderFoot = {0.4 * P[O].x + 0.6 * P[HeightEnd].x, 0.4 * P[O].y + 0.6 * P[HeightEnd].y};
-    Select(SignPen);
-    plan.Path(leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
+    plan.Path(SignPen, leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -530,7 +529,7 @@ void FourthStage() {
     BaseABCD();
     HeightBarLine();
     front.Line(ThinPen(Red), O, S);
-    plan.Line(O, S);
+    plan.Line(ThinPen(Red), O, S);
     HeightBarEnds();
     BaseMarks();
     plan.Dots(MarkPen, ColorBrush(White), {S});
@@ -544,9 +543,8 @@ void FourthStage() {
 
 // The lateral edges.
 void LateralEdges() {
-    Select(ThickPen(DarkBlue));
-    for (int i : {A, B, D, C}) front.Line(S, i);
-    for (int i : {A, B, D, C}) plan.Line(S, i);
+    for (int i : {A, B, D, C}) front.Line(ThickPen(DarkBlue), S, i);
+    for (int i : {A, B, D, C}) plan.Line(ThickPen(DarkBlue), S, i);
     BaseMarks();
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
@@ -556,7 +554,7 @@ void LateralEdges() {
 void HiddenEdgesFront() {
     for (Pen pen : {ThickPen(White), DashedPen(Blue)}) {
         front.Path(pen, {S, B, C});
-        front.Line(A, B);
+        front.Line(pen, A, B);
     }
     front.Dots(MarkPen, ColorBrush(White), {A, B, C, S});
 }

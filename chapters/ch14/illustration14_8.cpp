@@ -228,9 +228,8 @@ void ShadedTriangles(bool trueShape) {
 // Hollow marks of the edge line's ends, full marks of M.
 void EdgeLine() { h.Line(ThickPen(DarkBlue), BNew1, CNew1); }
 void ConeAboutEdge() {
-    Select(ThickPen(Red));
-    h.Path({h.Stored(MNew1), h.Stored(BasePoint)});
-    h.Path({h.Stored(MNew1), h.Stored(BaseOther), h.Stored(ANew1)});
+    h.Path(ThickPen(Red), {h.Stored(MNew1), h.Stored(BasePoint)});
+    h.Path(ThickPen(Red), {h.Stored(MNew1), h.Stored(BaseOther), h.Stored(ANew1)});
     Select(ThinPen(Red));
     h.Arc(h.Stored(BasePoint), 12, Slope(h.Stored(MNew1), h.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
 }
@@ -295,12 +294,10 @@ void FirstAuxiliaryView() {
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
         const int i = p.point;
-        Select(DottedPen(Red));
-        h.Line(i, p.onX1);
-        h.Line(h.Stored(i), Pt{P[i].x, AxisY});
-        Select(ThinPen(DarkGreen));
-        h.Line(p.new1, p.onX1);
-        f.Line(f.Stored(i), Pt{P[i].x, AxisY});
+        h.Line(DottedPen(Red), i, p.onX1);
+        h.Line(DottedPen(Red), h.Stored(i), Pt{P[i].x, AxisY});
+        h.Line(ThinPen(DarkGreen), p.new1, p.onX1);
+        f.Line(ThinPen(DarkGreen), f.Stored(i), Pt{P[i].x, AxisY});
     }
     EdgeLine();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
@@ -326,21 +323,18 @@ void NewAxisX2() {
 
 // The second auxiliary view: ABC in true shape.
 void TrueShapeView() {
-    Select(ThinPen(White));
-    h.Line(BNew1, BOnX1);
-    h.Line(CNew1, COnX1);
-    h.Line(MNew1, MOnX1);
+    h.Line(ThinPen(White), BNew1, BOnX1);
+    h.Line(ThinPen(White), CNew1, COnX1);
+    h.Line(ThinPen(White), MNew1, MOnX1);
     for (const AuxiliaryViews& p : GivenPoints) {
-        Select(DottedPen(Red));
-        h.Line(p.new1, p.onX1);
-        h.Line(p.new1, p.onX2);
-        Select(ThinPen(DarkGreen));
-        h.Line(p.point, p.onX1);
-        h.Line(p.new2, p.onX2);
+        h.Line(DottedPen(Red), p.new1, p.onX1);
+        h.Line(DottedPen(Red), p.new1, p.onX2);
+        h.Line(ThinPen(DarkGreen), p.point, p.onX1);
+        h.Line(ThinPen(DarkGreen), p.new2, p.onX2);
     }
     Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
-    h.Path({A, B, C, A});
+    h.Path(ThinPen(DarkBlue), {A, B, C, A});
     h.Polygon({ANew2, BNew2, CNew2});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2, MNew1});
@@ -355,10 +349,9 @@ void BothAuxiliaryViews() {
     Text14_8Page2();
     Text14_8Page3();
     Text14_8Page4();
-    Select(ThinPen(Black));
-    h.Line(h.Stored(X2Start), h.Stored(X2End));
-    h.Line(h.Stored(X1Start), h.Stored(X1End));
-    h.Line(Pt{0, AxisY}, Pt{300, AxisY});
+    h.Line(ThinPen(Black), h.Stored(X2Start), h.Stored(X2End));
+    h.Line(ThinPen(Black), h.Stored(X1Start), h.Stored(X1End));
+    h.Line(ThinPen(Black), Pt{0, AxisY}, Pt{300, AxisY});
     ShadedTriangles(true);
     EdgeLine();
     ConeAboutEdge();
@@ -385,26 +378,23 @@ void BothAuxiliaryViews() {
 
 // The cone's base circle about M in the true-shape view.
 void BaseCircle() {
-    Select(ThinPen(DarkGreen));
-    h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
-    h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
+    h.Line(ThinPen(DarkGreen), h.Stored(BasePoint), h.Stored(BaseEnd));
+    h.Line(ThinPen(DarkGreen), h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThickPen(Red));
     h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
-    Select(ThinPen(White));
-    h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
-    h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
+    h.Line(ThinPen(White), h.Stored(BasePoint), h.Stored(BaseEnd));
+    h.Line(ThinPen(White), h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThinPen(Red));
     h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void HorizontalThroughM() {
-    Select(ThickPen(Red));
-    f.Line(Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
-    h.Line(MNew1, H1End);
+    f.Line(ThickPen(Red), Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
+    h.Line(ThickPen(Red), MNew1, H1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint)}, 2);
     h.Dot(MNew1, DarkBlue);
     h.Labels(19, Times, Italic, {{H1End, 5, -20, "h'"}});
@@ -414,9 +404,8 @@ void HorizontalThroughM() {
 
 // The two solutions where the level line meets the base circle.
 void TwoSolutions() {
-    Select(ThickPen(Red));
-    h.Line(MNew2, FirstNewEnd);
-    h.Line(MNew2, SecondNewEnd);
+    h.Line(ThickPen(Red), MNew2, FirstNewEnd);
+    h.Line(ThickPen(Red), MNew2, SecondNewEnd);
     h.Line(ThinPen(DarkGreen), h.Stored(LevelPoint), h.Stored(SecondNew));
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
     h.Dot(MNew2, DarkBlue);
@@ -430,20 +419,17 @@ void LevelLinkWiped() { h.Line(ThinPen(White), h.Stored(LevelPoint), h.Stored(Se
 
 // The solutions in the main views.
 void SolutionsInMainViews() {
-    Select(DottedPen(Red));
-    h.Line(h.Stored(LevelOnX1), h.Stored(LevelPoint));
-    h.Line(h.Stored(LevelOnX2), h.Stored(LevelPoint));
-    Select(ThinPen(DarkGreen));
-    h.Line(LevelOnX1, SecondInPlan);
-    h.Line(LevelOnX2, SecondNew);
-    h.Line(LevelOnX1, FirstInPlan);
-    h.Line(LevelOnX2, FirstNew);
-    Select(ThickPen(Red));
-    h.Line(M, FirstPlanEnd);
-    h.Line(M, SecondPlanEnd);
+    h.Line(DottedPen(Red), h.Stored(LevelOnX1), h.Stored(LevelPoint));
+    h.Line(DottedPen(Red), h.Stored(LevelOnX2), h.Stored(LevelPoint));
+    h.Line(ThinPen(DarkGreen), LevelOnX1, SecondInPlan);
+    h.Line(ThinPen(DarkGreen), LevelOnX2, SecondNew);
+    h.Line(ThinPen(DarkGreen), LevelOnX1, FirstInPlan);
+    h.Line(ThinPen(DarkGreen), LevelOnX2, FirstNew);
+    h.Line(ThickPen(Red), M, FirstPlanEnd);
+    h.Line(ThickPen(Red), M, SecondPlanEnd);
     // h'' on the level of M'', from M'' to the x of the second h''s end.
     const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
-    f.Line(f.Stored(M), secondFront);
+    f.Line(ThickPen(Red), f.Stored(M), secondFront);
     h.Dots(
         ThinPen(Red), ColorBrush(White),
         {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew), h.Stored(SecondInPlan), h.Stored(FirstInPlan)},
@@ -452,8 +438,8 @@ void SolutionsInMainViews() {
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
     const Pt secondPlan = h.Stored(SecondPlanEnd);
-    h.Line(secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
-    f.Line(secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});
+    h.Line(ThinPen(Black), secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
+    f.Line(ThinPen(Black), secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});
     h.Labels(19, Times, Italic,
              {{h.Stored(SecondPlanEnd), -5, -17, "h'"},
               {h.Stored(FirstPlanEnd), 9, -4, "h'"},

@@ -128,11 +128,11 @@ void Given() {
     Construct();
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
-    front.Line(front.Stored(Apex), FrontFoot());
-    plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
-    for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(Apex, i);
-    front.Line(LineAPoint, LineAFrontEnd);
-    plan.Line(LineAPoint, LineAPlanEnd);
+    front.Line(EdgePen, front.Stored(Apex), FrontFoot());
+    plan.Path(EdgePen, {BaseLeft, BaseRight, BaseFront, BaseLeft});
+    for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(EdgePen, Apex, i);
+    front.Line(EdgePen, LineAPoint, LineAFrontEnd);
+    plan.Line(EdgePen, LineAPoint, LineAPlanEnd);
     TwoViewLink(LinkPen, plan, front, One);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
@@ -147,7 +147,7 @@ void Given() {
 // b through point 1 parallel to the base edge from the left vertex to the front one.
 void LineB() {
     front.Line(EdgePen, Pt{P[LineAPoint].x, P[One].z}, Pt{P[BPlanEnd].x, P[One].z});
-    plan.Line(One, BPlanEnd);
+    plan.Line(EdgePen, One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     front.Labels(20, Times, Italic, {{{P[LineAPoint].x - 23, P[One].z - 12}, 0, 0, "b''"}});
@@ -166,7 +166,7 @@ void PointTwo() {
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
 void PointsThreeFourPlan() {
     plan.Line(EdgePen, Apex, Four);
-    plan.Line(LineAPoint, Four);
+    plan.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
     plan.Labels(16, Times, Regular, {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}});
 }
@@ -204,7 +204,7 @@ void SectionMarks() {
 
 void SectionSides() {
     front.Path(EdgePen, {One, Five, Two});
-    plan.Path({One, Five, Two});
+    plan.Path(EdgePen, {One, Five, Two});
     SectionMarks();
 }
 
@@ -219,9 +219,9 @@ void SectionShaded() {
     front.Line(DashedPen(Blue), One, Five);
     // What the shading covered.
     front.Line(EdgePen, front.Stored(Apex), FrontFoot());
-    plan.Line(Five, Three);
-    plan.Line(One, Apex);
-    plan.Line(Two, Apex);
+    plan.Line(EdgePen, Five, Three);
+    plan.Line(EdgePen, One, Apex);
+    plan.Line(EdgePen, Two, Apex);
     front.Line(AuxPen, Five, Three);
     TwoViewLink(LinkPen, plan, front, Three);
     Select(ColorBrush(White));

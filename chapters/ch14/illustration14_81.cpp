@@ -187,9 +187,9 @@ void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     Construct();
     front.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, S, BaseLeft});
-    front.Line(S, BaseFront);
-    plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
-    for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(S, i);
+    front.Line(EdgePen, S, BaseFront);
+    plan.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, BaseLeft});
+    for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(EdgePen, S, i);
     front.Line(DashedPen(Blue), BaseLeft, BaseRight);
     TwoViewLink(LinkPen, plan, front, S);
     front.Dots(MarkPen, NoBrush, {S});
@@ -205,7 +205,7 @@ void PlansOfAB() {
     TwoViewLink(LinkPen, plan, front, A);
     TwoViewLink(LinkPen, plan, front, B);
     front.Line(TealSectionPen, A, B);
-    plan.Line(A, B);
+    plan.Line(TealSectionPen, A, B);
     front.Dots(MarkPen, NoBrush, {A, B});
     plan.Dots(MarkPen, NoBrush, {A, B});
     plan.Labels(20, Times, Italic, ABPlanNames);
@@ -231,8 +231,7 @@ void TrueLengthAB() {
     plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, l.dx1, l.dy1, l.dx2, l.dy2);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    Select(SignPen);
-    plan.Path(leader, {{0, 0}, RCalloutBend, RCalloutFoot});
+    plan.Path(SignPen, leader, {{0, 0}, RCalloutBend, RCalloutFoot});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     plan.Labels(20, Times, Italic, {{leader, RName.x, RName.y, "R"}});
 }
@@ -254,7 +253,7 @@ void SphereFront() {
 void NewAxisX1() {
     const Pt axisXStart = {AxisXStartX, P[BaseRight].z};
     front.Line(SignPen, axisXStart, Pt{P[BaseRight].x + AxisXOverhang, P[BaseRight].z});
-    plan.Line(X1Start, X1End);
+    plan.Line(SignPen, X1Start, X1End);
     front.Labels(20, Times, Regular, {{axisXStart, AxisXName.x, AxisXName.y, "X"}});
     plan.Labels(20, Times, Regular, X1Name);
     plan.Labels(15, Times, Regular, X1Index);
@@ -262,11 +261,10 @@ void NewAxisX1() {
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
 void FeetOnX1() {
-    Select(LinkPen);
-    plan.Line(B, One);
-    plan.Line(BaseRight, Four);
-    plan.Line(S, Two);
-    plan.Line(SphereOnEdge, Three);
+    plan.Line(LinkPen, B, One);
+    plan.Line(LinkPen, BaseRight, Four);
+    plan.Line(LinkPen, S, Two);
+    plan.Line(LinkPen, SphereOnEdge, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
     plan.Labels(16, Times, Regular, FeetNames);
 }
@@ -287,7 +285,7 @@ void FeetOnCopy() {
 // B̄ at B's height above X, and the sphere in the new view.
 void SphereOnNewView() {
     plan.Line(HeightPen, OnCopy(BNew), plan.Stored(BNew));
-    front.Line(Pt{P[B].x, P[BaseRight].z}, front.Stored(B));
+    front.Line(HeightPen, Pt{P[B].x, P[BaseRight].z}, front.Stored(B));
     Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB());
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
@@ -313,7 +311,7 @@ void SectionCircle() {
 // S̄ and the edge's new view.
 void EdgeOnNewView() {
     plan.Line(HeightPen, OnCopy(SNew), plan.Stored(SNew));
-    front.Line(front.Stored(S), Pt{P[S].x, P[BaseRight].z});
+    front.Line(HeightPen, front.Stored(S), Pt{P[S].x, P[BaseRight].z});
     plan.Line(EdgePen, OnCopy(FourCopy), plan.Stored(SNew));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
@@ -324,8 +322,7 @@ void EdgeOnNewView() {
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
-    Select(SignPen);
-    plan.Path(plan.Stored(CNew), {{0, 0}, CCalloutBend, CCalloutFoot});
+    plan.Path(SignPen, plan.Stored(CNew), {{0, 0}, CCalloutBend, CCalloutFoot});
     plan.LabelBar(CNew, CNewName.dx, CNewName.dx + NameBarLength, CNewName.dy);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {CNewName});
@@ -362,7 +359,7 @@ void FrontOfC() {
 // The section ABC.
 void Section() {
     front.Path(TealSectionPen, {A, C, B});
-    plan.Path({A, C, B});
+    plan.Path(TealSectionPen, {A, C, B});
     for (int i : {C, A, B}) {
         plan.Dots(MarkPen, NoBrush, {i});
         front.Dots(MarkPen, NoBrush, {i});

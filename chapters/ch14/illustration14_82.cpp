@@ -147,20 +147,20 @@ void Construct() {
     // The normal n: n' perpendicular to h', n'' perpendicular to f''.
     const double frontSlopeF = FrontSlopeF();
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / planSlopeH, NormalLength, SmallerX));
-    P[NEnd].z = P[O].z - (P[NEnd].x - P[O].x) / frontSlopeF;
+    front.PointAtX(NEnd, O, -1 / frontSlopeF, P[NEnd].x);
     // The height laid off in V1, where n shows in true length.
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / trueBase, Height, LargerX));
     // The apex S on n.
     plan.Meet(S, SNew1, planSlopeH, O, -1 / planSlopeH);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeF;
+    front.PointAtX(S, O, -1 / frontSlopeF, P[S].x);
 }
 
 void Given() {
     SetCaption("    14.82  Построить  пирамиду");
     Construct();
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
-    plan.Path({HEnd, HFMeet, FHEnd});
-    front.Path({A, B, C, A});
+    plan.Path(EdgePen, {HEnd, HFMeet, FHEnd});
+    front.Path(EdgePen, {A, B, C, A});
     TwoViewLink(LinkPen, front, plan, HFMeet);
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     plan.Dots(MarkPen, ColorBrush(White), {HFMeet});
@@ -179,7 +179,7 @@ void Given() {
 // The plan of the base: A on f, AB parallel to h, C on h.
 void BasePlan() {
     TwoViewLink(LinkPen, front, plan, A);
-    LineBetweenViews(front, C, plan, B);
+    LineBetweenViews(LinkPen, front, C, plan, B);
     plan.Path(EdgePen, {A, B, C, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A, C});
@@ -191,7 +191,7 @@ void BasePlan() {
 // The axis x1 perpendicular to h'.
 void NewAxisX1() {
     plan.Line(SignPen, X1Start, X1End);
-    LineBetweenViews(plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
+    LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
@@ -200,8 +200,7 @@ void NewAxisX1() {
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void FirstNewView() {
     plan.LabelBar(SigmaNewEnd, -10, 10, 6);
-    Select(SignPen);
-    plan.Path(plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
+    plan.Path(SignPen, plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
     plan.LabelBar(HEnd, 45, 65, 1);
     plan.Path(plan.Stored(ABNew1), {{0, 0}, {-30, -30}, {30, -30}});
     plan.LabelBar(ABNew1, -25, -5, -50);
@@ -224,7 +223,7 @@ void NewAxisX2() {
 // The base in true size on H2.
 void BaseInTrueSize() {
     plan.Line(LinkPen, HEnd, CNew2);
-    plan.Line(ABNew1, BNew2);
+    plan.Line(LinkPen, ABNew1, BNew2);
     plan.Path(EdgePen, {ANew2, BNew2, CNew2, ANew2});
     plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2, ABNew1, HEnd});
     BarredLabelOf(plan, {ANew2, 10, -12, "A'"}, 10, 26, -12);
@@ -240,7 +239,7 @@ void Circumcentre() {
                         2);
     plan.LabelBar(ONew2, -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
-    plan.Line(MidBA, ONew2);
+    plan.Line(BisectorPen, MidBA, ONew2);
     plan.Dot(ONew2, Red);
     plan.Labels(20, Times, Italic, {{ONew2, -5, 7, "O'"}});
 }
@@ -263,7 +262,7 @@ void CentreOnFirstView() {
 void CentrePlan() {
     plan.Line(LinkPen, ONew1, OFoot);
     plan.Line(ThickPen(Green), ONew2, ONew1);
-    plan.Line(OFoot, O);
+    plan.Line(ThickPen(Green), OFoot, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1, O});
     plan.Labels(20, Times, Italic, {{O, -22, -18, "O'"}});
 }
@@ -272,7 +271,7 @@ void CentrePlan() {
 void CentreFront() {
     plan.Line(LinkPen, plan.Stored(O), Pt{P[O].x, AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
-    LineBetweenViews(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
+    LineBetweenViews(PurpleHeightPen, plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
     plan.Dot(O, Red);
     front.Dot(O, Red);
     plan.Dot(ONew1, Red);
@@ -293,7 +292,7 @@ void NormalN() {
                                         -1 / FrontSlopeF(), FrontSlopeF(), -1, 1, 6},
                         1);
     plan.Line(BisectorPen, O, NEnd);
-    front.Line(O, NEnd);
+    front.Line(BisectorPen, O, NEnd);
     plan.Dot(O, Red);
     front.Dot(O, Red);
     front.Labels(20, Times, Italic, {{NEnd, -18, -11, "n''"}});
@@ -317,7 +316,7 @@ void ApexS() {
     plan.Line(LinkPen, SNew1, S);
     front.PathTo(S);
     plan.Line(ThickPen(Red), O, S);
-    front.Line(O, S);
+    front.Line(ThickPen(Red), O, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
@@ -327,9 +326,8 @@ void ApexS() {
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.
 void LateralEdges() {
-    Select(EdgePen);
-    for (int i : {A, B, C}) plan.Line(S, i);
-    for (int i : {A, B, C}) front.Line(S, i);
+    for (int i : {A, B, C}) plan.Line(EdgePen, S, i);
+    for (int i : {A, B, C}) front.Line(EdgePen, S, i);
     plan.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
     front.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
 }

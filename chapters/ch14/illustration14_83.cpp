@@ -128,7 +128,7 @@ void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     Construct();
     front.Path(EdgePen, {A, B, C, A});
-    plan.Path({A, B, C, A});
+    plan.Path(EdgePen, {A, B, C, A});
     for (int i : {A, B, C}) TwoViewLink(LinkPen, plan, front, i);
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
@@ -141,20 +141,18 @@ void Given() {
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
     LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
-    plan.Line(X1Start, X1End);
-    Select(LinkPen);
-    plan.Line(B, ABNew1);
-    plan.Line(CFoot, C);
+    plan.Line(SignPen, X1Start, X1End);
+    plan.Line(LinkPen, B, ABNew1);
+    plan.Line(LinkPen, CFoot, C);
     LineBetweenViews(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
-    plan.Line(CFoot, CNew1);
+    plan.Line(ThickPen(Green), CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {B, ABNew1, C});
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots(MarkPen, ColorBrush(White), {CNew1});
     const Pt a1 = plan.Stored(ABNew1);
-    Select(SignPen);
-    plan.Path(a1, {{0, 0}, {40, 40}, {98, 40}});
+    plan.Path(SignPen, a1, {{0, 0}, {40, 40}, {98, 40}});
     plan.LabelBar(a1, 45, 64, 20);
     plan.LabelBar(a1, 85, 104, 20);
     plan.LabelBar(CNew1, -11, 7, 8);
@@ -169,9 +167,9 @@ void SecondNewView() {
     plan.Line(SignPen, plan.Stored(X2Start), WindowEdge::Right);
     const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB(), X2Y};
     plan.Line(ThickPen(Olive), b1, plan.Stored(BNew2));
-    plan.Line(c1, plan.Stored(CNew2));
-    plan.Line(B, ABNew1);
-    plan.Line(C, CFoot);
+    plan.Line(ThickPen(Olive), c1, plan.Stored(CNew2));
+    plan.Line(ThickPen(Olive), B, ABNew1);
+    plan.Line(ThickPen(Olive), C, CFoot);
     plan.Path(EdgePen, {BNew2, ANew2, CNew2, BNew2});
     plan.Dots(MarkPen, ColorBrush(White), {B, C, ABNew1});
     plan.Dots(MarkPen, ColorBrush(White), {b1, c1});
@@ -191,7 +189,7 @@ void SecondNewView() {
 // The development: the faces SAB and SAC turned into the base's plane.
 void Development() {
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
-    plan.Path({ANew2, TurnedSAC, CNew2});
+    plan.Path(FacePen, {ANew2, TurnedSAC, CNew2});
     // The arc over A2 rises to the second page's last lines: it passes
     // behind the page.
     Select(ThinPen(Red));
@@ -213,8 +211,8 @@ void Development() {
 void ApexOnSecondView() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.Line(TurnedSAB, SNew2);
-    plan.Line(TurnedSAC, SNew2);
+    plan.Line(ThinPen(Red), TurnedSAB, SNew2);
+    plan.Line(ThinPen(Red), TurnedSAC, SNew2);
     plan.Dot(SNew2);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2(), SideA2C2(), 11, {LargerX, LargerX, LargerX}}, 2);
@@ -278,7 +276,7 @@ void PlanOfApex() {
 void FrontOfApex() {
     plan.Line(LinkPen, plan.Stored(S), Pt{P[S].x, AxisY});
     LineBetweenViews(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
-    plan.Line(SNew1, SFoot);
+    plan.Line(ThickPen(Green), SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dot(S, Red);
     front.Labels(20, Times, Italic, {{S, -15, -20, "S''"}});
@@ -286,9 +284,8 @@ void FrontOfApex() {
 
 // The lateral edges; then the hidden edges A'B' and S''B'' dashed.
 void LateralEdges() {
-    Select(EdgePen);
-    for (int i : {A, B, C}) plan.Line(S, i);
-    for (int i : {A, B, C}) front.Line(S, i);
+    for (int i : {A, B, C}) plan.Line(EdgePen, S, i);
+    for (int i : {A, B, C}) front.Line(EdgePen, S, i);
     plan.Dot(S, Red);
     front.Dot(S, Red);
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});

@@ -114,8 +114,8 @@ void Given() {
     for (int i : {A, C, B}) StubDown(i);
     for (int i : {A, C, D}) StubUp(i);
     front.Line(BlueAxisPen, A, C);
-    plan.Line(A, C);
-    plan.Line(B, D);
+    plan.Line(BlueAxisPen, A, C);
+    plan.Line(BlueAxisPen, B, D);
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C, B, D});
     SelectTextColour(BlackText);
@@ -178,9 +178,9 @@ void Outline() {
                                         {e3.x - 5, e3.y - 10},
                                         e3}}};
     plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
-    plan.Line(Pt{a - 40, b}, Pt{c + 40, b});
-    front.Line(Gen1Start, Gen1End);
-    front.Line(Gen2Start, Gen2End);
+    plan.Line(EdgePen, Pt{a - 40, b}, Pt{c + 40, b});
+    front.Line(EdgePen, Gen1Start, Gen1End);
+    front.Line(EdgePen, Gen2Start, Gen2End);
     Select(MarkPen);
     for (const BreakCurve& curve : planBreaks) plan.Bezier(curve.data(), int(curve.size()));
     for (const BreakCurve& curve : frontBreaks) front.Bezier(curve.data(), int(curve.size()));
@@ -201,7 +201,7 @@ void EllipseAndAxis() {
     Select(DashedPen(Blue));
     plan.Arc(centre, HalfAxis(), Radius, plan.Stored(B), plan.Stored(D));
     front.Line(BlueAxisPen, K1, O);
-    front.Line(K2, K3);
+    front.Line(BlueAxisPen, K2, K3);
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});

@@ -161,10 +161,10 @@ void Given() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     Construct();
     front.Path(EdgePen, {A, BaseRight, S, A});
-    front.Line(A, B);
+    front.Line(EdgePen, A, B);
     front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 3}, Pt{P[S].x, PlanAxisY + Radius + 10});
-    front.Line(Pt{P[A].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 5, PlanAxisY});
+    front.Line(AxisPen, Pt{P[A].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 5, PlanAxisY});
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     SelectTextColour(BlackText);
     front.Labels(
@@ -175,9 +175,8 @@ void Given() {
 }
 
 void SectionEnds() {
-    Select(LinkPen);
-    front.Line(front.Stored(B), Pt{P[B].x, PlanAxisY});
-    front.Line(front.Stored(A), Pt{P[A].x, PlanAxisY});
+    front.Line(LinkPen, front.Stored(B), Pt{P[B].x, PlanAxisY});
+    front.Line(LinkPen, front.Stored(A), Pt{P[A].x, PlanAxisY});
     front.Dots(MarkPen, ColorBrush(White), {Pt{P[A].x, PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {A});
     front.Dots(MarkPen, NoBrush, {Pt{P[B].x, PlanAxisY}});
@@ -248,7 +247,7 @@ void SphereAboutO() {
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void CylinderOutlineFront() {
     front.Line(EdgePen, GenAStart, GenAEnd);
-    front.Line(GenBStart, GenBEnd);
+    front.Line(EdgePen, GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
     front.Dots(ThinPen(Red), NoBrush, {ContactA, ContactB}, 2);
     front.Labels(20, Times, Regular, {{GenBEnd, 25, -25, "Ф''"}});
@@ -262,9 +261,8 @@ void SectionNFront() {
 }
 
 void LinksOfN() {
-    Select(LinkPen);
-    front.Line(front.Stored(NRight), Pt{P[NRight].x, PlanAxisY});
-    front.Line(front.Stored(NLeft), Pt{P[NLeft].x, PlanAxisY});
+    front.Line(LinkPen, front.Stored(NRight), Pt{P[NRight].x, PlanAxisY});
+    front.Line(LinkPen, front.Stored(NLeft), Pt{P[NLeft].x, PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
     front.Dots(MarkPen, NoBrush, {Pt{P[NRight].x, PlanAxisY}, Pt{P[NLeft].x, PlanAxisY}});
 }
@@ -304,9 +302,8 @@ void EllipseN() {
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
     const double minorM = MinorM();
-    Select(EdgePen);
-    front.Line(Pt{P[GenAEnd].x, P[NMinorUpper].y}, Pt{P[GenAStart].x, P[NMinorUpper].y});
-    front.Line(Pt{P[GenAEnd].x, P[NMinorLower].y}, Pt{P[GenAStart].x, P[NMinorLower].y});
+    front.Line(EdgePen, Pt{P[GenAEnd].x, P[NMinorUpper].y}, Pt{P[GenAStart].x, P[NMinorUpper].y});
+    front.Line(EdgePen, Pt{P[GenAEnd].x, P[NMinorLower].y}, Pt{P[GenAStart].x, P[NMinorLower].y});
     front.Dots(MarkPen, NoBrush,
                {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1},
                 Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}});
@@ -355,24 +352,24 @@ void Result() {
              mBottom = {ox, PlanAxisY + minorM};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
-    front.Path({B, S, NLeft});
-    front.Line(A, B);
-    front.Line(NRight, NLeft);
-    front.Line(Pt{aStart.x, minorUpperY}, Pt{ox, minorUpperY});
-    front.Line(Pt{aEnd.x, minorUpperY}, Pt{nx, minorUpperY});
-    front.Line(Pt{aStart.x, minorLowerY}, Pt{ox, minorLowerY});
-    front.Line(Pt{aEnd.x, minorLowerY}, Pt{nx, minorLowerY});
-    front.Line(GenAStart, A);
-    front.Line(NRight, GenAEnd);
-    front.Line(GenBStart, B);
-    front.Line(NLeft, GenBEnd);
+    front.Path(EdgePen, {B, S, NLeft});
+    front.Line(EdgePen, A, B);
+    front.Line(EdgePen, NRight, NLeft);
+    front.Line(EdgePen, Pt{aStart.x, minorUpperY}, Pt{ox, minorUpperY});
+    front.Line(EdgePen, Pt{aEnd.x, minorUpperY}, Pt{nx, minorUpperY});
+    front.Line(EdgePen, Pt{aStart.x, minorLowerY}, Pt{ox, minorLowerY});
+    front.Line(EdgePen, Pt{aEnd.x, minorLowerY}, Pt{nx, minorLowerY});
+    front.Line(EdgePen, GenAStart, A);
+    front.Line(EdgePen, NRight, GenAEnd);
+    front.Line(EdgePen, GenBStart, B);
+    front.Line(EdgePen, NLeft, GenBEnd);
     front.Ellipse(Pt{P[S].x, axisY}, Radius, Radius);
     HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mBottom, mTop);
     // The axes and centre lines.
     front.Line(AxisPen, front.Stored(S), Pt{P[S].x, axisY + Radius + 10});
-    front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
-    front.Line(Pt{aStart.x, P[CylinderAxisLeft].z}, Pt{aEnd.x, P[CylinderAxisRight].z});
+    front.Line(AxisPen, Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
+    front.Line(AxisPen, Pt{aStart.x, P[CylinderAxisLeft].z}, Pt{aEnd.x, P[CylinderAxisRight].z});
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     // The hidden lines.
     Select(DashedPen(Blue));

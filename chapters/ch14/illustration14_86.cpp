@@ -99,7 +99,7 @@ void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
-    front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    front.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
 }
 
 // --------------------------------------------------------- construction
@@ -150,9 +150,9 @@ void SectionMFront() {
     front.Line(AuxPen, Pt{P[One].x, z}, Pt{P[MRight].x, z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Line(Pt{P[MRight].x, z}, Pt{x1 + 40, z});
-    front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
-    front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
+    front.Line(SignPen, Pt{P[MRight].x, z}, Pt{x1 + 40, z});
+    front.Line(SignPen, front.Stored(BaseRight), Pt{x1 + 40, y0});
+    front.Line(SignPen, Pt{x1 + 35, y0}, Pt{x1 + 35, z});
     front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
@@ -180,9 +180,9 @@ void MinorAxis() {
     front.Line(ThickPen(Red), b, a);
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Line(b, Pt{ox - 120, BPlanY});
-    front.Line(a, Pt{ox - 120, APlanY});
-    front.Line(Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
+    front.Line(SignPen, b, Pt{ox - 120, BPlanY});
+    front.Line(SignPen, a, Pt{ox - 120, APlanY});
+    front.Line(SignPen, Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
     front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
@@ -206,8 +206,7 @@ void PointTwo() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     front.Rectangle(Pt{P[Two].x + 2, z + 2}, Pt{P[Two].x + 21, z + 19});
-    Select(SignPen);
-    for (int i : {TickLeft, TickRight}) front.Line(Pt{P[i].x + 1, z + 5}, Pt{P[i].x - 1, z - 5});
+    for (int i : {TickLeft, TickRight}) front.Line(SignPen, Pt{P[i].x + 1, z + 5}, Pt{P[i].x - 1, z - 5});
     front.Labels(16, Times, Regular, {{two, 3, 3, "2''"}});
 }
 
@@ -228,9 +227,8 @@ void MajorAxis() {
 
 void MajorAxisPlan() {
     const Pt d{P[D].x, PlanAxisY}, c{P[C].x, PlanAxisY};
-    Select(LinkPen);
-    front.Line(front.Stored(D), d);
-    front.Line(front.Stored(C), c);
+    front.Line(LinkPen, front.Stored(D), d);
+    front.Line(LinkPen, front.Stored(C), c);
     front.Line(ThickPen(Red), c, d);
     front.Path(SignPen, {d, Pt{P[D].x - 30, BPlanY - 15}, Pt{P[D].x - 50, BPlanY - 15}});
     front.Dots(MarkPen, NoBrush,
@@ -253,13 +251,13 @@ void Result() {
     ClearScreen();
     const double ox = P[O].x;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    front.Line(TraceStart, TraceEnd);
+    front.Line(EdgePen, TraceStart, TraceEnd);
     front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     Select(SectionBrush);
     DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf(), MinorHalf));
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
-    front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
-    front.Line(Pt{ox, BPlanY}, Pt{ox, APlanY});
+    front.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    front.Line(AxisPen, Pt{ox, BPlanY}, Pt{ox, APlanY});
     front.Dots(MarkPen, ColorBrush(White),
                {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
                 front.Stored(C), front.Stored(D), front.Stored(O)});

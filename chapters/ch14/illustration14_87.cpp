@@ -313,11 +313,10 @@ void CentreMarkThroughS(Pen pen) {
 
 // The given k and a, the axis i'' and the short centre mark through S'.
 void GivenLinesIKA() {
-    Select(EdgePen);
-    front.Line(S, K);
-    plan.Line(S, K);
-    front.Line(LineAStart, LineAEnd);
-    plan.Line(LineAStart, LineAEnd);
+    front.Line(EdgePen, S, K);
+    plan.Line(EdgePen, S, K);
+    front.Line(EdgePen, LineAStart, LineAEnd);
+    plan.Line(EdgePen, LineAStart, LineAEnd);
     LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
     CentreMarkThroughS(AxisPen);
 }
@@ -374,7 +373,7 @@ void BaseCirclePlan() {
 void AuxiliaryCone() {
     const double normal = -1 / GeneratorSlope();
     front.Line(AuxPen, S1, InnerLeft);
-    front.Line(S1, InnerRight);
+    front.Line(AuxPen, S1, InnerRight);
     plan.Circle(S1, InnerRadius());
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, View::BackTowardsSmallerX);
@@ -461,9 +460,9 @@ void PlaneSigma() {
             plan.Stored(PlanFootOnK), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
         SignDotRadius);
     front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + HFrontOverhang, P[A].z});
-    plan.Line(A, HEnd);
+    plan.Line(AuxPen, A, HEnd);
     plan.Line(FrontalPen, A, FEnd);
-    front.Line(A, FEnd);
+    front.Line(FrontalPen, A, FEnd);
     plan.Line(PerpendicularPen, A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     MarkInBothViews(A);
@@ -478,7 +477,7 @@ void PlaneSigma() {
 void FrontalAt30() {
     const Pt aFront = front.Stored(A);
     front.Line(FrontalBPen, A, BBarEnd);
-    plan.Line(FEnd, BBarEnd);
+    plan.Line(FrontalBPen, FEnd, BBarEnd);
     front.Dots(MarkPen, MarkFill, {A});
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -498,7 +497,7 @@ void FrontalAt30() {
 void HorizontalH1AndAxisJ() {
     TwoViewLink(LinkPen, plan, front, Four);
     front.Line(AuxPen, Four, H1End);
-    plan.Line(Four, H1End);
+    plan.Line(AuxPen, Four, H1End);
     front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, MarkFill, {Four});
     front.Dots(MarkPen, MarkFill, {Four, A});
@@ -551,7 +550,7 @@ void PointFiveOnH1() {
 // b = A5.
 void LineB() {
     plan.Line(EdgePen, A, BPlanEnd);
-    front.Line(A, BFrontEnd);
+    front.Line(EdgePen, A, BFrontEnd);
     MarkInBothViews(Five);
     MarkInBothViews(A);
     front.Labels(NameHeight, Times, Italic, {{BFrontEnd, BLineNameFront.x, BLineNameFront.y, "b''"}});
@@ -562,9 +561,8 @@ void LineB() {
 void Result() {
     ClearScreen();
     GivenLinesIKA();
-    Select(EdgePen);
-    plan.Line(BStart, BPlanEnd);
-    front.Line(BStart, BFrontEnd);
+    plan.Line(EdgePen, BStart, BPlanEnd);
+    front.Line(EdgePen, BStart, BFrontEnd);
     MarkInBothViews(A);
     LabelsOfLinesIKA(ALineNameOnceFound);
     front.Labels(NameHeight, Times, Italic,

@@ -101,7 +101,7 @@ void Construct() {
     P[Two].y = PlanAxisY;
     P[Two].z = P[BaseLeft].z;
     const double frontSlopeF = FrontSlopeF();
-    P[A].z = P[N].z - (P[A].x - P[N].x) / frontSlopeF;
+    front.PointAtX(A, N, -1 / frontSlopeF, P[A].x);
     front.Meet(FootOnF, S, frontSlopeF, N, -1 / frontSlopeF);
 }
 
@@ -113,7 +113,7 @@ void Given() {
     plan.Circle(S, Radius);
     plan.Line(N, A);
     LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, PlanAxisY + Radius + 2});
-    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -148,7 +148,7 @@ void TangentHorizontal() {
 void FrontOfGenerator() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(AuxPen, S, One);
-    front.Line(front.Stored(One), Pt{P[HEnd].x, P[BaseLeft].z});
+    front.Line(AuxPen, front.Stored(One), Pt{P[HEnd].x, P[BaseLeft].z});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(20, Times, Italic,

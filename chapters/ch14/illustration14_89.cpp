@@ -170,7 +170,7 @@ void Given() {
     plan.Line(SPlan(), KPlan());
     LineBetweenViews(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
     plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - Radius - 2}, SPlan());
-    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), KPlan(), Pt{P[S].x, AxisY}});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{S, -15, -15, "S''"}});
@@ -185,7 +185,7 @@ void Given() {
 void GeneratorAS() {
     TwoViewLink(LinkPen, plan, front, A);
     plan.Line(AuxPen, SPlan(), plan.Stored(A));
-    front.Line(A, S);
+    front.Line(AuxPen, A, S);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots({A});
     front.Labels(20, Times, Italic, {{A, -25, 2, "A''"}});
@@ -194,20 +194,18 @@ void GeneratorAS() {
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    Select(SignPen);
-    LineBetweenViews(plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
-    LineBetweenViews(front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
-    plan.Line(X1Start, X1End);
+    LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
+    LineBetweenViews(SignPen, front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
+    plan.Line(SignPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -5, -22, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
 }
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    Select(LinkPen);
-    plan.Line(A, ANew);
-    plan.Line(Opposite, OppositeNew);
-    plan.Line(SPlan(), plan.Stored(AxisFootNew));
+    plan.Line(LinkPen, A, ANew);
+    plan.Line(LinkPen, Opposite, OppositeNew);
+    plan.Line(LinkPen, SPlan(), plan.Stored(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
     plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
     plan.LabelBar(ANew, 2, 19, 7);
@@ -226,8 +224,7 @@ void OutlineOnNewView() {
 void PointKOnNewView() {
     plan.Line(LinkPen, KPlan(), plan.Stored(KNew));
     const Pt k = plan.Stored(KNew);
-    Select(SignPen);
-    plan.Path(k, {{0, 0}, {55, 45}, {80, 45}});
+    plan.Path(SignPen, k, {{0, 0}, {55, 45}, {80, 45}});
     plan.LabelBar(k, 61, 80, 25);
     plan.Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
@@ -258,8 +255,7 @@ void VertexCOnNewView() {
 void RhombusOnNewView() {
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.Stored(BDNew);
-    Select(SignPen);
-    plan.Path(m, {{0, 0}, {50, 40}, {110, 40}});
+    plan.Path(SignPen, m, {{0, 0}, {50, 40}, {110, 40}});
     plan.LabelBar(m, 56, 74, 20);
     plan.LabelBar(m, 96, 115, 20);
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(ANew), plan.Stored(CNew), m});
@@ -315,7 +311,7 @@ void SectionMFront() {
 void FrontOfC() {
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
-    LineBetweenViews(plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    LineBetweenViews(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots({C, D, B, CNew});
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
@@ -337,7 +333,7 @@ void Result() {
     ClearScreen();
     ConeFrontAndBase();
     LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, KPlanY + 10});
-    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});
     plan.Dots(MarkPen, ColorBrush(White), {A, D, B, C});

@@ -224,12 +224,12 @@ void Construct() {
     h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, NormalDrawn, LargerX));
     f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, NormalDrawn, LargerX));
     f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, ThreeOnNormal, LargerX));
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / planSlopeH;
+    h.PointAtX(Three, A, -1 / planSlopeH, P[Three].x);
     f.Set(DepthLegEnd, PointAlong(f.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
     f.Set(A1OnTrueLength, PointAlong(f.Stored(A), f.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
     f.PointAt(TrueLengthLeaderAt, A, A1OnTrueLength, TrueLengthLeaderShare);
     f.Set(A1, Meet(f.Stored(A1OnTrueLength), frontSlopeF, f.Stored(A), -1 / frontSlopeF));
-    P[A1].y = P[A].y - (P[A1].x - P[A].x) / planSlopeH;
+    h.PointAtX(A1, A, -1 / planSlopeH, P[A1].x);
     const Pt3 move = P[A1] - P[A];
     P[C1] = P[C] + move;
     P[D1] = P[D] + move;
@@ -279,9 +279,8 @@ void LinksToNewView() {
 void NewViewOfLineA() {
     Select(ThinPen(Green));
     LinksToNewView();
-    Select(ThinPen(Magenta));
-    h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
-    h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
+    h.Line(ThinPen(Magenta), OnAxis(LineAEnd), h.Stored(LineAEnd));
+    h.Line(ThinPen(Magenta), f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
     h.Dot(ANew, DarkBlue);
     h.Labels(21, Times, Italic, {{LineAEndNew, 20, 60, "a'"}, {ANew, -26, -11, "A'"}});
@@ -303,22 +302,19 @@ void RightAngleInNewView() {
 // C' from its distance to X̄.
 void PlanOfC() {
     h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
-    Select(ThinPen(Magenta));
-    h.Line(h.Stored(CNew), f.Stored(COnXbar));
-    h.Line(h.Stored(C), OnAxis(C));
-    Select(ThinPen(Green));
-    f.Line(f.Stored(C), OnAxis(C));
-    f.Line(f.Stored(C), f.Stored(COnXbar));
+    h.Line(ThinPen(Magenta), h.Stored(CNew), f.Stored(COnXbar));
+    h.Line(ThinPen(Magenta), h.Stored(C), OnAxis(C));
+    f.Line(ThinPen(Green), f.Stored(C), OnAxis(C));
+    f.Line(ThinPen(Green), f.Stored(C), f.Stored(COnXbar));
     h.Line(ThickPen(DarkBlue), A, C);
     h.Labels(21, Times, Italic, {{C, 5, -5, "C'"}});
 }
 
 void NewViewLinksErased() {
-    Select(ThinPen(White));
-    h.Line(h.Stored(CNew), f.Stored(COnXbar));
-    h.Line(h.Stored(C), OnAxis(C));
-    f.Line(f.Stored(C), OnAxis(C));
-    h.Line(f.Stored(C), h.Stored(CNew));
+    h.Line(ThinPen(White), h.Stored(CNew), f.Stored(COnXbar));
+    h.Line(ThinPen(White), h.Stored(C), OnAxis(C));
+    f.Line(ThinPen(White), f.Stored(C), OnAxis(C));
+    h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
     LinksToNewView();
     h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
     h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
@@ -330,9 +326,8 @@ void TrueLengthOfAC() {
     f.Arc(f.Stored(A), Distance(f, A, C), FrontSlopeOfA(), f.Slope(C, A), FirstToFirst);
     h.Line(CNew, CTurnedNew);
     h.Line(ThinPen(Green), f.Stored(CTurned), h.Stored(CTurnedNew));
-    Select(ThickPen(Red));
-    f.Line(A, CTurned);
-    h.Line(f.Stored(AOnXbar), h.Stored(CTurnedNew));
+    f.Line(ThickPen(Red), A, CTurned);
+    h.Line(ThickPen(Red), f.Stored(AOnXbar), h.Stored(CTurnedNew));
     f.Dot(CTurned, Red);
     h.Dots({CTurnedNew});
     h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "|AC|"}});
@@ -350,12 +345,11 @@ void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
     f.Arc(f.Stored(AOnXbar), EdgeLength(), Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew)), NewSlopeOfA(),
           FirstToSecond);
-    Select(ThickPen(Red));
-    h.Line(f.Stored(AOnXbar), h.Stored(BNew));
+    h.Line(ThickPen(Red), f.Stored(AOnXbar), h.Stored(BNew));
     const Pt a = {530, 15}, b = {530 + EdgeLength(), 15};
-    h.Line(a, b);
-    h.Line(a + Pt{0, -5}, a + Pt{0, 5});
-    h.Line(b + Pt{0, -5}, b + Pt{0, 5});
+    h.Line(ThickPen(Red), a, b);
+    h.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
+    h.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(BNew) + Pt{0, 1}});
     f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "|AB|"}});
     h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
@@ -409,7 +403,7 @@ void PlanOfFrontalF() {
     const Pt onePlan = h.Stored(One);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    h.Line(h.Stored(B), Pt{P[C].x + 50, P[B].y});
+    h.Line(ThinPen(Red), h.Stored(B), Pt{P[C].x + 50, P[B].y});
     h.Dots({onePlan});
     h.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 35, P[B].y + 4}, 0, 0, "f'"}});
     h.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
@@ -428,17 +422,15 @@ void FrontOfFrontalF() {
 // The horizontal h of the base through A: h'' parallel to X.
 void FrontOfHorizontalH() {
     const Pt twoFront = f.Stored(Two);
-    Select(ThinPen(Red));
-    f.Line(f.Stored(A), Pt{P[C].x + 110, P[A].z});
+    f.Line(ThinPen(Red), f.Stored(A), Pt{P[C].x + 110, P[A].z});
     f.Dots({twoFront});
     f.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 90, P[A].z - 20}, 0, 0, "h''"}});
     f.Labels(16, Times, Regular, {FreeLabel{twoFront, 3, -19, "2''"}});
 }
 
 void PlanOfHorizontalH() {
-    Select(ThinPen(Green));
-    f.Line(Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
-    h.Line(Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
+    f.Line(ThinPen(Green), Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
+    h.Line(ThinPen(Green), Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
     h.Line(ThinPen(Red), A, HPlanEnd);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Two) + Pt{0, 1}});
     h.Labels(21, Times, Italic, {{HPlanEnd, 0, -27, "h'"}});
@@ -449,16 +441,15 @@ void PlanOfHorizontalH() {
 void PerpendicularAtA() {
     const double planSlopeH = PlanSlopeOfH(), frontSlopeF = FrontSlopeOfF();
     const Pt a = h.Stored(A);
-    Select(ThickPen(White));
-    h.Line(a, a + Pt{15, 0});
-    h.Line(a, a + Pt{8, 7 * planSlopeH});
+    h.Line(ThickPen(White), a, a + Pt{15, 0});
+    h.Line(ThickPen(White), a, a + Pt{8, 7 * planSlopeH});
     h.Line(ThinPen(Grey), a, a + Pt{15, 0});
     h.Line(ThinPen(Red), A, Two);
     const Pt foot = Meet(f.Stored(One), frontSlopeF, f.Stored(A), -1 / frontSlopeF);
     f.RightAngleSign(RedSignCorners(foot, frontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
     h.RightAngleSign(RedSignCorners(a, planSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
     h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
-    f.Line(A, NormalFrontEnd);
+    f.Line(ThinPen(DarkBlue), A, NormalFrontEnd);
 }
 
 // Point 3 of the perpendicular.
@@ -512,9 +503,8 @@ void PlanOfA1() {
 }
 
 void EdgeAA1() {
-    Select(ThickPen(DarkBlue));
-    h.Line(A, A1);
-    f.Line(A, A1);
+    h.Line(ThickPen(DarkBlue), A, A1);
+    f.Line(ThickPen(DarkBlue), A, A1);
     f.Dot(A1, DarkBlue);
     h.Dots({A1});
 }
@@ -547,10 +537,9 @@ void BaseAndEdgeAA1() {
 }
 
 void TopCornersInPlan() {
-    Select(ThickPen(DarkBlue));
-    h.Line(C, C1);
-    h.Line(D, D1);
-    h.Line(B, B1);
+    h.Line(ThickPen(DarkBlue), C, C1);
+    h.Line(ThickPen(DarkBlue), D, D1);
+    h.Line(ThickPen(DarkBlue), B, B1);
     h.Labels(21, Times, Italic, {{C1, 7, -10, "C'"}, {B1, 10, -9, "B'"}, {D1, 8, -5, "D'"}});
     h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}, {B1, 23, 0, "1"}, {D1, 22, 4, "1"}});
 }
@@ -558,10 +547,9 @@ void TopCornersInPlan() {
 void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void TopCornersInFront() {
-    Select(ThickPen(DarkBlue));
-    f.Line(C, C1);
-    f.Line(D, D1);
-    f.Line(B, B1);
+    f.Line(ThickPen(DarkBlue), C, C1);
+    f.Line(ThickPen(DarkBlue), D, D1);
+    f.Line(ThickPen(DarkBlue), B, B1);
     f.Labels(21, Times, Italic, {{C1, 7, -10, "C''"}, {B1, -27, -17, "B''"}, {D1, 3, -20, "D''"}});
     f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}, {B1, -13, -7, "1"}, {D1, 18, -10, "1"}});
 }

@@ -173,13 +173,12 @@ Pt OnX2(double x) { return {x, X2Y}; }
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
     Construct();
-    Select(LinkPen);
-    for (int i : {One, A, B}) TwoViewLink(front, plan, i);
+    for (int i : {One, A, B}) TwoViewLink(LinkPen, front, plan, i);
     plan.Line(EdgePen, Pt{10, SigmaY}, Pt{P[HFEnd].x + 20, SigmaY});
-    front.Line(front.Stored(One), Pt{P[HFEnd].x, P[One].z});
-    plan.Line(plan.Stored(One), Pt{P[HFEnd].x, P[One].y});
-    front.Line(One, Two);
-    plan.Line(One, HEnd);
+    front.Line(EdgePen, front.Stored(One), Pt{P[HFEnd].x, P[One].z});
+    plan.Line(EdgePen, plan.Stored(One), Pt{P[HFEnd].x, P[One].y});
+    front.Line(EdgePen, One, Two);
+    plan.Line(EdgePen, One, HEnd);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Dots({B});
@@ -202,9 +201,8 @@ void Given() {
 
 // The radii of the given spheres: their heights above Σ.
 void RadiiOfGivenSpheres() {
-    Select(DarkGreenHeightPen);
-    LineBetweenViews(front, front.Stored(A), plan, OnSigma(P[A].x));
-    LineBetweenViews(front, front.Stored(B), plan, OnSigma(P[B].x));
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(A), plan, OnSigma(P[A].x));
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(B), plan, OnSigma(P[B].x));
     front.Dots(MarkPen, ColorBrush(White), {A, B});
     front.Labels(19, Times, Italic, {{A, -25, 30, "R"}, {B, 8, 12, "R"}});
     front.Labels(14, Times, Italic, {{A, -13, 40, "A"}, {B, 20, 22, "B"}});
@@ -213,8 +211,7 @@ void RadiiOfGivenSpheres() {
 
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
-    Select(ThickPen(Red));
-    for (int i : {A, B}) plan.Line(Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
+    for (int i : {A, B}) plan.Line(ThickPen(Red), Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
     plan.Labels(19, Times, Italic, {{{P[A].x - 19, SigmaY + 10}, 0, 0, "R"}});
 }
 
@@ -225,7 +222,7 @@ void SegmentABPlan() {
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
-    plan.Line(B, RightAngle);
+    plan.Line(MarkPen, B, RightAngle);
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
@@ -238,12 +235,10 @@ void NewAxisX1() {
 
 // Ā and B̄ at the heights of A and B above X1.
 void ImagesOfAB() {
-    Select(LinkPen);
-    plan.Line(A, AFoot);
-    plan.Line(B, BFoot);
-    Select(DarkGreenHeightPen);
-    plan.Line(ANew, AFoot);
-    plan.Line(BNew, BFoot);
+    plan.Line(LinkPen, A, AFoot);
+    plan.Line(LinkPen, B, BFoot);
+    plan.Line(DarkGreenHeightPen, ANew, AFoot);
+    plan.Line(DarkGreenHeightPen, BNew, BFoot);
     plan.Line(EdgePen, ANew, BNew);
     plan.Dots(MarkPen, ColorBrush(White), {ANew, BNew});
     plan.LabelBar(ANew, -5, 14, 6);
@@ -264,11 +259,10 @@ void CommonCircleEdgeOn() {
 void PlaneGammaEdgeOn() {
     const Pt two = Pt{P[Two].x, P[One].y};
     plan.Path(LinkPen, {OnSigma(P[Two].x), two, plan.Stored(TwoFoot)});
-    Select(DarkGreenHeightPen);
-    LineBetweenViews(front, front.Stored(Two), plan, OnSigma(P[Two].x));
-    plan.Line(TwoFoot, TwoNew);
-    plan.Line(HEnd, OneNew);
-    LineBetweenViews(front, front.Stored(One), plan, OnSigma(P[One].x));
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(Two), plan, OnSigma(P[Two].x));
+    plan.Line(DarkGreenHeightPen, TwoFoot, TwoNew);
+    plan.Line(DarkGreenHeightPen, HEnd, OneNew);
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(One), plan, OnSigma(P[One].x));
     plan.Line(EdgePen, OneNew, TwoNew);
     plan.LabelBar(OneNew, -6, 6, 7);
     plan.LabelBar(TwoNew, -5, 8, 7);
@@ -289,9 +283,8 @@ void PlaneGammaEdgeOn() {
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
 void ParallelPlanes() {
-    Select(ThickPen(Purple));
-    plan.Line(Gamma1Start, Gamma1End);
-    plan.Line(Gamma2Start, Gamma2End);
+    plan.Line(ThickPen(Purple), Gamma1Start, Gamma1End);
+    plan.Line(ThickPen(Purple), Gamma2Start, Gamma2End);
     Select(ColorBrush(Black));
     plan.LabelBar(Gamma1End, -51, -32, -15);
     plan.LabelBar(Gamma2End, -51, -32, 18);
@@ -306,12 +299,11 @@ void ParallelPlanes() {
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void PointsThreeFour() {
-    Select(ThickPen(Purple));
-    plan.Line(Gamma1Start, ThreeNew);
-    plan.Line(Gamma2Start, FourNew);
+    plan.Line(ThickPen(Purple), Gamma1Start, ThreeNew);
+    plan.Line(ThickPen(Purple), Gamma2Start, FourNew);
     Select(MarkPen);
     Select(ColorBrush(White));
-    plan.Line(BNew, CircleCentre);
+    plan.Line(MarkPen, BNew, CircleCentre);
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, FourNew, BNew});
     plan.Dots(MarkPen, ColorBrush(White), {CircleCentre}, 2);
     plan.LabelBar(ThreeNew, -8, 4, 7);
@@ -342,9 +334,8 @@ void CircleOnX2() {
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void CentresOnX2() {
-    Select(ThickPen(Purple));
-    plan.Line(OnX2(P[C1True].x), plan.Stored(C1True));
-    plan.Line(OnX2(P[C3True].x), plan.Stored(C3True));
+    plan.Line(ThickPen(Purple), OnX2(P[C1True].x), plan.Stored(C1True));
+    plan.Line(ThickPen(Purple), OnX2(P[C3True].x), plan.Stored(C3True));
     plan.Dots(MarkPen, ColorBrush(White),
               {plan.Stored(C1True), plan.Stored(C2True), plan.Stored(C3True), plan.Stored(C4True), OnX2(P[C1True].x),
                OnX2(P[C3True].x)});
@@ -376,9 +367,8 @@ void CentresOnX2() {
 // The centres in the plan: as far from X1 as they lie from X2.
 void CentresPlan() {
     plan.Line(LinkPen, FourNew, FourFoot);
-    Select(ThickPen(Green));
-    plan.Line(ThreeFoot, C1);
-    plan.Line(FourFoot, C3);
+    plan.Line(ThickPen(Green), ThreeFoot, C1);
+    plan.Line(ThickPen(Green), FourFoot, C3);
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1, FourNew, C3, C4});
     plan.Labels(20, Times, Italic, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
     plan.Labels(14, Times, Regular, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
@@ -386,18 +376,16 @@ void CentresPlan() {
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void CentresFront() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, C2);
-    TwoViewLink(plan, front, C1);
-    plan.Line(plan.Stored(C3), OnSigma(P[C3].x));
-    plan.Line(plan.Stored(C4), OnSigma(P[C4].x));
-    Select(DarkGreenHeightPen);
-    LineBetweenViews(front, front.Stored(C2), plan, OnSigma(P[C2].x));
-    LineBetweenViews(front, front.Stored(C1), plan, OnSigma(P[C1].x));
-    plan.Line(ThreeNew, ThreeFoot);
-    plan.Line(FourNew, FourFoot);
-    LineBetweenViews(plan, OnSigma(P[C3].x), front, front.Stored(C3));
-    LineBetweenViews(plan, OnSigma(P[C4].x), front, front.Stored(C4));
+    TwoViewLink(LinkPen, plan, front, C2);
+    TwoViewLink(LinkPen, plan, front, C1);
+    plan.Line(LinkPen, plan.Stored(C3), OnSigma(P[C3].x));
+    plan.Line(LinkPen, plan.Stored(C4), OnSigma(P[C4].x));
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(C2), plan, OnSigma(P[C2].x));
+    LineBetweenViews(DarkGreenHeightPen, front, front.Stored(C1), plan, OnSigma(P[C1].x));
+    plan.Line(DarkGreenHeightPen, ThreeNew, ThreeFoot);
+    plan.Line(DarkGreenHeightPen, FourNew, FourFoot);
+    LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C3].x), front, front.Stored(C3));
+    LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C4].x), front, front.Stored(C4));
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1});
     front.Dots({C2, C1});
     plan.Dots({FourNew, C3, C4});

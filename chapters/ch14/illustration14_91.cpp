@@ -119,10 +119,9 @@ void Given() {
     Select(EdgePen);
     plan.Circle(O, r);
     front.Arc(front.Stored(O), r, r, Pt{P[O].x + r, P[O].z}, Pt{P[O].x - r, P[O].z});
-    Select(AxisPen);
-    LineBetweenViews(front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
-    front.Line(Pt{P[O].x - r - 5, P[O].z}, Pt{P[O].x + r + 5, P[O].z});
-    plan.Line(Pt{P[O].x - r - 5, P[O].y}, Pt{P[O].x + r + 5, P[O].y});
+    LineBetweenViews(AxisPen, front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
+    front.Line(AxisPen, Pt{P[O].x - r - 5, P[O].z}, Pt{P[O].x + r + 5, P[O].z});
+    plan.Line(AxisPen, Pt{P[O].x - r - 5, P[O].y}, Pt{P[O].x + r + 5, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots({O, A, ATurned});
     front.LabelBar(ATurned, 2, 20, -21);
@@ -168,7 +167,7 @@ void PlanOfA() {
 // The plane Σ(A, Ā, O) in both views.
 void PlaneSigma() {
     front.Path(EdgePen, {A, ATurned, O, A});
-    plan.Path({A, ATurned, O, A});
+    plan.Path(EdgePen, {A, ATurned, O, A});
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Dots({ATurned});
@@ -201,8 +200,7 @@ void FrontalPlan() {
 void FrontalFront() {
     TwoViewLink(LinkPen, plan, front, One);
     const Pt fLeader = front.Stored(FLeader);
-    Select(SignPen);
-    front.Path(fLeader, {{0, 0}, {30, -30}, {50, -30}});
+    front.Path(SignPen, fLeader, {{0, 0}, {30, -30}, {50, -30}});
     front.Line(EdgePen, A, One);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots({One});

@@ -118,9 +118,8 @@ void Given() {
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
-    Select(EdgePen);
-    plan.Line(Pt{P[AStart].x - 50, Face - TraceInset}, Pt{Left, Face - TraceInset});
-    plan.Line(Pt{Right, Face - TraceInset}, Pt{P[AEnd].x + 30, Face - TraceInset});
+    plan.Line(EdgePen, Pt{P[AStart].x - 50, Face - TraceInset}, Pt{Left, Face - TraceInset});
+    plan.Line(EdgePen, Pt{Right, Face - TraceInset}, Pt{P[AEnd].x + 30, Face - TraceInset});
     plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Face + 3}, 0, 0, "G"}});
     plan.Labels(20, Times, Italic,
                 {{{P[AStart].x - 40, Face + 3}, 0, 0, "'"},

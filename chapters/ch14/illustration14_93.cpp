@@ -158,7 +158,7 @@ void GivenSphere() {
 }
 void LineN() {
     front.Line(EdgePen, NStart, NEnd);
-    plan.Line(NStart, NEnd);
+    plan.Line(EdgePen, NStart, NEnd);
 }
 void GivenLinkAndMarks() {
     TwoViewLink(LinkPen, front, plan, NStart);
@@ -168,18 +168,14 @@ void GivenLinkAndMarks() {
 
 // The lines h and f of both planes in their pens (or all in one pen).
 void PlaneLines(Pen fPen, Pen hPen, bool final) {
-    Select(fPen);
-    front.Line(FStart, FEnd);
-    plan.Line(Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
-    Select(hPen);
-    plan.Line(HStart, HEnd);
-    front.Line(Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
-    Select(fPen);
-    front.Line(F1Start, F1End);
-    plan.Line(Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - (final ? 0 : 5), P[A1].y});
-    Select(hPen);
-    plan.Line(H1Start, H1End);
-    front.Line(Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
+    front.Line(fPen, FStart, FEnd);
+    plan.Line(fPen, Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
+    plan.Line(hPen, HStart, HEnd);
+    front.Line(hPen, Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
+    front.Line(fPen, F1Start, F1End);
+    plan.Line(fPen, Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - (final ? 0 : 5), P[A1].y});
+    plan.Line(hPen, H1Start, H1End);
+    front.Line(hPen, Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
@@ -222,7 +218,7 @@ void SphereOfRadiusRPlusD() {
     const Pt d2 = {P[O].x + (DistantR + 20) * std::cos(a), P[O].z + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Path({front.Stored(O), d2});
+    front.Path(SignPen, {front.Stored(O), d2});
     plan.PathTo(Pt{d2.x + 50, d2.y});
     plan.ArrowHead(d1, std::tan(a), 10, View::BackTowardsSmallerX, View::WholeHead);
     Select(SpherePen);
@@ -237,7 +233,7 @@ void SphereOfRadiusRPlusD() {
 // m through O parallel to n.
 void LineM() {
     front.Line(SpherePen, MFrontStart, MFrontEnd);
-    plan.Line(MPlanStart, MPlanEnd);
+    plan.Line(SpherePen, MPlanStart, MPlanEnd);
     front.Labels(20, Times, Italic, {{MFrontEnd, -5, -24, "m''"}});
     plan.Labels(20, Times, Italic, {{MPlanStart, -5, 2, "m'"}});
 }
@@ -246,10 +242,9 @@ void LineM() {
 void NewAxisX1() {
     front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     plan.Line(LinkPen, O, ONew);
-    Select(AxisPen);
-    plan.Line(X1Start, X1End);
-    front.Line(Pt{P[NEnd].x, P[O].z}, Pt{P[O].x + DistantR + 15, P[O].z});
-    plan.Line(ONew, PhiNewAxisEnd);
+    plan.Line(AxisPen, X1Start, X1End);
+    front.Line(AxisPen, Pt{P[NEnd].x, P[O].z}, Pt{P[O].x + DistantR + 15, P[O].z});
+    plan.Line(AxisPen, ONew, PhiNewAxisEnd);
     Select(SpherePen);
     plan.Arc(plan.Stored(ONew), DistantR, DistantR, plan.Stored(PhiNewStart), plan.Stored(PhiNewEnd));
     plan.LabelBar(ONew, DistantR - 10, DistantR + 8, 50);
@@ -265,9 +260,8 @@ void NewAxisX1() {
 void LineMOnNewView() {
     LineBetweenViews(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
     plan.PathTo(OneOnX1);
-    Select(ThickPen(DarkGreen));
-    plan.Line(OneOnX1, OneNew);
-    front.Line(front.Stored(One), Pt{P[One].x, P[O].z});
+    plan.Line(ThickPen(DarkGreen), OneOnX1, OneNew);
+    front.Line(ThickPen(DarkGreen), front.Stored(One), Pt{P[One].x, P[O].z});
     plan.Line(SpherePen, ONew, MNewEnd);
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots({One, OneNew});
@@ -288,28 +282,23 @@ void PointAOnNewView() {
 // A' back on m', A1' symmetric about O'.
 void PlanOfA() {
     plan.Line(LinkPen, ANew, A);
-    Select(SignPen);
-    plan.Path(plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
+    plan.Path(SignPen, plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void PlanOfA1() {
-    Select(SignPen);
-    plan.Path(plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
+    plan.Path(SignPen, plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }
 
 void FrontsOfAA1() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, A);
-    TwoViewLink(plan, front, A1);
-    Select(SignPen);
-    front.Path(front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
-    Select(SignPen);
-    front.Path(front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
+    TwoViewLink(LinkPen, plan, front, A);
+    TwoViewLink(LinkPen, plan, front, A1);
+    front.Path(SignPen, front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
+    front.Path(SignPen, front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
     plan.Dots(ThinPen(Red), NoBrush, {A1, A});
     front.Dots({A1, A});
     front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
@@ -321,12 +310,10 @@ void PlaneSigma() {
     Select(SignPen);
     SquareCorner(front.Stored(A), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A), PlanSlopeN(), PlanCorner);
-    Select(RedFrontalPen);
-    front.Line(FStart, FEnd);
-    plan.Line(Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
-    Select(HorizontalPen);
-    plan.Line(HStart, HEnd);
-    front.Line(Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
+    front.Line(RedFrontalPen, FStart, FEnd);
+    plan.Line(RedFrontalPen, Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
+    plan.Line(HorizontalPen, HStart, HEnd);
+    front.Line(HorizontalPen, Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
     front.Dots(ThinPen(Red), NoBrush, {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{{P[HStart].x + 5, P[A].z - 21}, 0, 0, "h''"}});
@@ -340,12 +327,10 @@ void PlaneSigma1() {
     Select(SignPen);
     SquareCorner(front.Stored(A1), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A1), PlanSlopeN(), PlanCorner);
-    Select(RedFrontalPen);
-    front.Line(F1Start, F1End);
-    plan.Line(Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - 5, P[A1].y});
-    Select(HorizontalPen);
-    plan.Line(H1Start, H1End);
-    front.Line(Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
+    front.Line(RedFrontalPen, F1Start, F1End);
+    plan.Line(RedFrontalPen, Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - 5, P[A1].y});
+    plan.Line(HorizontalPen, H1Start, H1End);
+    front.Line(HorizontalPen, Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
     front.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Dots({A1});
     SecondPlaneLabels();

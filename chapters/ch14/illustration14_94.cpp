@@ -172,12 +172,10 @@ void Cone() {
     const double w = Radians(15);
     const Pt mid = {P[G].x - 25 * std::cos(w), P[O].y + 25 * std::sin(w)};
     const double r = RadiusOfSphere, x = P[O].x, y = P[O].y;
-    Select(ThinPen(White));
-    plan.Line(Pt{x - r - 5, y}, Pt{x + r + 5, y});
-    plan.Line(Pt{x, y - r - 5}, Pt{x, y + r + 5});
-    Select(AxisPen);
-    plan.Line(Pt{x - r - 5, y}, Pt{P[G].x + 5, y});
-    plan.Line(Pt{x, y - r - 5}, Pt{x, P[S].y + 5});
+    plan.Line(ThinPen(White), Pt{x - r - 5, y}, Pt{x + r + 5, y});
+    plan.Line(ThinPen(White), Pt{x, y - r - 5}, Pt{x, y + r + 5});
+    plan.Line(AxisPen, Pt{x - r - 5, y}, Pt{P[G].x + 5, y});
+    plan.Line(AxisPen, Pt{x, y - r - 5}, Pt{x, P[S].y + 5});
     Select(SignPen);
     plan.Arc(plan.Stored(G), 25, 0, -std::tan(Radians(30)), SecondToSecond);
     plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
@@ -220,12 +218,10 @@ void GeneratorKFront() {
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void NewPlanePi4() {
     plan.Line(AxisPen, X1Start, X1End);
-    Select(LinkPen);
-    plan.Line(S, SNew);
-    plan.Line(K, KLinkOnX1);
-    Select(HeightPen);
-    plan.Line(KNew, KLinkOnX1);
-    front.Line(Pt{P[K].x, P[O].z}, front.Stored(K));
+    plan.Line(LinkPen, S, SNew);
+    plan.Line(LinkPen, K, KLinkOnX1);
+    plan.Line(HeightPen, KNew, KLinkOnX1);
+    front.Line(HeightPen, Pt{P[K].x, P[O].z}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
     plan.Dots(MarkPen, ColorBrush(White), {S, SNew});
     plan.LabelBar(KNew, -35, -17, 12);
@@ -239,9 +235,8 @@ void NewPlanePi4() {
 
 // The section m of the sphere by the vertical plane through AB.
 void SectionM() {
-    Select(LinkPen);
-    plan.Line(Q, MNewStart);
-    plan.Line(O, ONew);
+    plan.Line(LinkPen, Q, MNewStart);
+    plan.Line(LinkPen, O, ONew);
     Select(EdgePen);
     plan.Arc(plan.Stored(ONew), CircleM(), CircleM(), plan.Stored(MNewStart), plan.Stored(MNewEnd));
     plan.LabelBar(MNewEnd, 22, 42, 20);
@@ -271,9 +266,8 @@ void PointBOnPi4() {
 // B'' at the height of B̄ above X1.
 void FrontOfB() {
     LineBetweenViews(LinkPen, plan, plan.Stored(B), front, Pt{P[B].x, P[O].z});
-    Select(HeightPen);
-    plan.Line(BNew, BLinkOnX1);
-    front.Line(Pt{P[B].x, P[O].z}, front.Stored(B));
+    plan.Line(HeightPen, BNew, BLinkOnX1);
+    front.Line(HeightPen, Pt{P[B].x, P[O].z}, front.Stored(B));
     plan.Dots(MarkPen, ColorBrush(White), {BNew, B});
     front.Dots({B});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
@@ -301,9 +295,8 @@ void ContactT() {
 // The result: the sphere and the segment AB with its point of contact.
 void Result() {
     ClearScreen();
-    Select(EdgePen);
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(EdgePen, A, B);
+    plan.Line(EdgePen, A, B);
     SphereOutlines();
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     plan.Dots(MarkPen, ColorBrush(White), {A});

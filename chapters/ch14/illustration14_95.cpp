@@ -86,7 +86,7 @@ void Construct() {
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeA, FReach, LargerX));
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeA, HReach, LargerX));
     front.Meet(TwoOnH, O, 0, LineAFrontStart, frontSlopeA);
-    P[TwoOnH].y = P[O].y - (P[TwoOnH].x - P[O].x) / planSlopeA;
+    plan.PointAtX(TwoOnH, O, -1 / planSlopeA, P[TwoOnH].x);
     front.Meet(OneOnF, O, -1 / frontSlopeA, LineAFrontStart, frontSlopeA);
     P[OneOnF].y = P[O].y;
 
@@ -136,12 +136,10 @@ void PlaneThroughO() {
         SignOnRoots{front.Stored(OneOnF), -1 / frontSlopeA, frontSlopeA, 11, {LargerX, LargerX, LargerX}}, 2);
     const Pt foot = Meet(plan.Stored(O), -1 / planSlopeA, plan.Stored(LineAEnd), planSlopeA);
     plan.RightAngleSign(SignOnRoots{foot, -1 / planSlopeA, planSlopeA, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    Select(TealFrontalPen);
-    front.Line(O, FFrontEnd);
-    plan.Line(plan.Stored(O), Pt{P[FFrontEnd].x + 150, P[O].y});
-    Select(HorizontalPen);
-    plan.Line(O, HPlanEnd);
-    front.Line(front.Stored(O), Pt{P[HPlanEnd].x + 130, P[O].z});
+    front.Line(TealFrontalPen, O, FFrontEnd);
+    plan.Line(TealFrontalPen, plan.Stored(O), Pt{P[FFrontEnd].x + 150, P[O].y});
+    plan.Line(HorizontalPen, O, HPlanEnd);
+    front.Line(HorizontalPen, front.Stored(O), Pt{P[HPlanEnd].x + 130, P[O].z});
     front.Labels(20, Times, Italic, {{{P[HPlanEnd].x + 50, P[O].z - 21}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{P[HPlanEnd].x, P[HPlanEnd].y}, -30, -10, "h'"}});
     front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, 8, 60, "f''"}});
@@ -157,9 +155,8 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, TwoOnH);
-    TwoViewLink(front, plan, OneOnF);
+    TwoViewLink(LinkPen, front, plan, TwoOnH);
+    TwoViewLink(LinkPen, front, plan, OneOnF);
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
     front.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
     plan.Dots({TwoOnH, OneOnF});
@@ -181,9 +178,8 @@ void FrontOfA() {
 }
 
 void SegmentOA() {
-    Select(EdgePen);
-    front.Line(O, A);
-    plan.Line(O, A);
+    front.Line(EdgePen, O, A);
+    plan.Line(EdgePen, O, A);
     plan.Dots(MarkPen, NoBrush, {A});
     front.Dots({A});
 }
@@ -218,8 +214,7 @@ void PointBFront() {
 void PointBPlan() {
     TwoViewLink(LinkPen, plan, front, B);
     const Pt b = plan.Stored(B);
-    Select(SignPen);
-    plan.Path(b, {{0, 0}, {-30, 38}, {-50, 38}});
+    plan.Path(SignPen, b, {{0, 0}, {-30, 38}, {-50, 38}});
     front.Dots(MarkPen, NoBrush, {B});
     plan.Dots({B});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});

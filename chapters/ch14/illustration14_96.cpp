@@ -97,7 +97,7 @@ MORLIN_PAGE("14.96", Page2);
 void Callout(Pt on, Pt out, double shelf, double slope, View::ArrowHeadSide side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.Path({on, out, Pt{out.x + shelf, out.y}});
+    plan.Path(SignPen, {on, out, Pt{out.x + shelf, out.y}});
     plan.ArrowHead(on, slope, 9, side, View::WholeHead);
 }
 

@@ -291,16 +291,14 @@ void CentreLines(const View& view, int o) {
 void Given() {
     Construct();
     SetCaption("    14.97  Касательная  плоскость");
-    Select(OutlinePen);
-    front.Path({B, A, C});
-    plan.Path({B, A, C});
+    front.Path(OutlinePen, {B, A, C});
+    plan.Path(OutlinePen, {B, A, C});
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
     Select(CentreLine);
     CentreLines(front, O);
     CentreLines(plan, O);
-    Select(LinkPen);
-    for (int i : {B, C, A}) TwoViewLink(front, plan, i);
+    for (int i : {B, C, A}) TwoViewLink(LinkPen, front, plan, i);
     RingsInBothViews(GivenMarkPen, {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic,
@@ -331,9 +329,8 @@ void PointDFront() {
 
 // BD in both views.
 void SegmentBD() {
-    Select(OutlinePen);
-    front.Line(B, D);
-    plan.Line(B, D);
+    front.Line(OutlinePen, B, D);
+    plan.Line(OutlinePen, B, D);
     RingsInBothViews(GivenMarkPen, {B, D});
 }
 
@@ -355,9 +352,8 @@ void PointOnePlan() {
 
 // The bisector b = A1 in both views.
 void BisectorB() {
-    Select(BPen);
-    front.Line(A, BFrontEnd);
-    plan.Line(A, BPlanEnd);
+    front.Line(BPen, A, BFrontEnd);
+    plan.Line(BPen, A, BPlanEnd);
     RingsInBothViews(FoundMarkPen, {One});
     RingsInBothViews(GivenMarkPen, {A});
     front.Labels(NameHeight, Times, Italic, {{One, 40, -43, "b''"}});
@@ -366,9 +362,8 @@ void BisectorB() {
 
 // The new axis x1 parallel to b', and Ā on it.
 void NewAxisX1() {
-    Select(AxisLinePen);
-    newPlanes.Line(X1Start, X1End);
-    LineBetweenViews(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
+    newPlanes.Line(AxisLinePen, X1Start, X1End);
+    LineBetweenViews(AxisLinePen, plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
     LineBetweenViews(LinkPen, plan, A, newPlanes, AOnPi4);
     RingsInBothViews(GivenMarkPen, {A});
     newPlanes.Dots(GivenMarkPen, RingFill, {AOnPi4}, DotRadius);
@@ -379,17 +374,15 @@ void NewAxisX1() {
 
 // The links of 1 and O from the plan to П4.
 void LinksToPi4(Pen pen) {
-    Select(pen);
-    LineBetweenViews(plan, One, newPlanes, FootOf1OnX1);
-    LineBetweenViews(plan, O, newPlanes, OOnPi4);
+    LineBetweenViews(pen, plan, One, newPlanes, FootOf1OnX1);
+    LineBetweenViews(pen, plan, O, newPlanes, OOnPi4);
 }
 
 // b on П4 in true length, and the sphere's outline there.
 void BisectorOnPi4() {
     LinksToPi4(LinkPen);
-    Select(HeightToPi4Pen);
-    newPlanes.Line(FootOf1OnX1, OneOnPi4);
-    LineBetweenViews(plan, OnAxisX(One), front, front.Stored(One));
+    newPlanes.Line(HeightToPi4Pen, FootOf1OnX1, OneOnPi4);
+    LineBetweenViews(HeightToPi4Pen, plan, OnAxisX(One), front, front.Stored(One));
     newPlanes.Line(BPen, AOnPi4, BOnPi4End);
     Select(OutlinePen);
     newPlanes.Circle(OOnPi4, SphereRadius);
@@ -402,9 +395,8 @@ void BisectorOnPi4() {
 
 // The new axis x2 square to b on П4, b's point 2 and O's 3 on it.
 void NewAxisX2() {
-    Select(LinkPen);
-    newPlanes.Line(BOnPi4End, TwoOnX2);
-    newPlanes.Line(OOnPi4, ThreeOnX2);
+    newPlanes.Line(LinkPen, BOnPi4End, TwoOnX2);
+    newPlanes.Line(LinkPen, OOnPi4, ThreeOnX2);
     newPlanes.Line(AxisLinePen, X2Start, X2End);
     newPlanes.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
     NewAxisName(X2End, X2Name, "2");
@@ -435,9 +427,8 @@ void PointsTwoThreeOnCopy() {
 // b's point view and the sphere's outline on П5, the links that carry b and
 // O there, from the plan through П4.
 void SphereOnPi5ByItsLinks() {
-    Select(CarryingPen);
-    newPlanes.Line(TwoOnCopy, BOnPi5);
-    newPlanes.Line(ThreeOnCopy, OOnPi5);
+    newPlanes.Line(CarryingPen, TwoOnCopy, BOnPi5);
+    newPlanes.Line(CarryingPen, ThreeOnCopy, OOnPi5);
     LinksToPi4(CarryingPen);
     Select(OutlinePen);
     newPlanes.Circle(OOnPi5, SphereRadius);
@@ -488,9 +479,8 @@ void ContactOnPi4() {
 // L in plan, and the links that carry it back from П5 through П4.
 void ContactPlanByItsLinks() {
     newPlanes.Line(LinkPen, LOnPi4, FootOfLOnX1);
-    Select(CarryingPen);
-    LineBetweenViews(newPlanes, FootOfLOnX1, plan, L);
-    newPlanes.Line(LOnPi5, FourOnCopy);
+    LineBetweenViews(CarryingPen, newPlanes, FootOfLOnX1, plan, L);
+    newPlanes.Line(CarryingPen, LOnPi5, FourOnCopy);
     newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi5}, DotRadius);
     newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
     newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
@@ -500,9 +490,8 @@ void ContactPlanByItsLinks() {
 
 // L'' on its link, at L̄'s height over x1.
 void ContactFront() {
-    Select(HeightBackPen);
-    newPlanes.Line(LOnPi4, FootOfLOnX1);
-    LineBetweenViews(plan, OnAxisX(L), front, front.Stored(L));
+    newPlanes.Line(HeightBackPen, LOnPi4, FootOfLOnX1);
+    LineBetweenViews(HeightBackPen, plan, OnAxisX(L), front, front.Stored(L));
     plan.Line(LinkPen, plan.Stored(L), OnAxisX(L));
     newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
     plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);

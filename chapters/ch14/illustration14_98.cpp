@@ -93,7 +93,7 @@ void Construct() {
     const Crossings mFront = PointsAlong({P[Three].x, P[Three].z}, -1 / frontSlopeAC, NFrontReach);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
-    P[O].z = P[MFrontLo].z - (P[O].x - P[MFrontLo].x) / frontSlopeAC;
+    v.PointAtX(O, MFrontLo, -1 / frontSlopeAC, P[O].x);
     v.Set(Four, Meet({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
 }
 
@@ -101,11 +101,9 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
-    Select(ThickPen(DarkBlue));
-    v.Path({B, A, C});
-    h.Path({B, A, C});
-    Select(LinkPen);
-    for (int i : {B, C, A}) TwoViewLink(v, h, i);
+    v.Path(ThickPen(DarkBlue), {B, A, C});
+    h.Path(ThickPen(DarkBlue), {B, A, C});
+    for (int i : {B, C, A}) TwoViewLink(LinkPen, v, h, i);
     Select(ThinPen(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
@@ -161,9 +159,8 @@ void PointDPlan() {
 }
 
 void SegmentBD() {
-    Select(ThickPen(DarkBlue));
-    v.Line(B, D);
-    h.Line(B, D);
+    v.Line(ThickPen(DarkBlue), B, D);
+    h.Line(ThickPen(DarkBlue), B, D);
     Select(ThinPen(DarkBlue));
     v.Dots({D}, 3);
     h.Dots({D}, 3);
@@ -191,9 +188,8 @@ void PointOnePlan() {
 }
 
 void BisectorB() {
-    Select(ThickPen(Red));
-    v.Line(A, BisectorEnd);
-    h.Line(A, BisectorEnd);
+    v.Line(ThickPen(Red), A, BisectorEnd);
+    h.Line(ThickPen(Red), A, BisectorEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({A}, 3);
     h.Dots({A}, 3);

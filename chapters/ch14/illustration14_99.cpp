@@ -119,14 +119,12 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
-    Select(ThickPen(DarkBlue));
-    h.Line(h.Stored(U), Pt{P[V].x + FPlanOverhang, P[V].y});
-    v.Line(U, V);
-    h.Line(LineAStart, Q);
-    v.Line(LineAStart, Q);
-    Select(LinkPen);
-    LineBetweenViews(v, C, h, C);
-    h.Line(h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
+    h.Line(ThickPen(DarkBlue), h.Stored(U), Pt{P[V].x + FPlanOverhang, P[V].y});
+    v.Line(ThickPen(DarkBlue), U, V);
+    h.Line(ThickPen(DarkBlue), LineAStart, Q);
+    v.Line(ThickPen(DarkBlue), LineAStart, Q);
+    LineBetweenViews(LinkPen, v, C, h, C);
+    h.Line(LinkPen, h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
     Select(ThinPen(DarkBlue));
     v.Dots({C}, 3);
     h.Dots({C, O}, 3);
@@ -138,10 +136,9 @@ void Given() {
 
 // The new axis x1 square to f''.
 void NewAxisX1() {
-    Select(ThinPen(Black));
-    h.Line(Pt{AxisStart, AxisY}, h.Stored(U));
-    h.Line(Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
-    h.Line(S1, S2);
+    h.Line(ThinPen(Black), Pt{AxisStart, AxisY}, h.Stored(U));
+    h.Line(ThinPen(Black), Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
+    h.Line(ThinPen(Black), S1, S2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
@@ -152,9 +149,8 @@ void NewAxisX1() {
 void PlaneEdgeOnPi4() {
     LineBetweenViews(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
     h.PathTo(Qf);
-    Select(ThickPen(Green));
-    h.Line(Qf, Qbar);
-    h.Line(h.Stored(Q), Pt{P[Q].x, AxisY});
+    h.Line(ThickPen(Green), Qf, Qbar);
+    h.Line(ThickPen(Green), h.Stored(Q), Pt{P[Q].x, AxisY});
     LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
@@ -164,12 +160,11 @@ void PlaneEdgeOnPi4() {
 
 // O's depth Δy carried off x1 on П4.
 void DepthOfCentre() {
-    Select(ThickPen(Green));
-    h.Line(h.Stored(O), Pt{P[O].x, AxisY});
-    h.Line(T1, T2);
+    h.Line(ThickPen(Green), h.Stored(O), Pt{P[O].x, AxisY});
+    h.Line(ThickPen(Green), T1, T2);
     Select(ThinPen(Black));
     h.Tick(T3, -5, -4, 5, 4);
-    h.Line(Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
+    h.Line(ThinPen(Black), Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
     h.Line(ThickPen(Purple), D1, D2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
@@ -182,7 +177,7 @@ void RadiusR() {
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(M1, M2);
+    h.Line(ThinPen(Black), M1, M2);
     h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
@@ -233,12 +228,10 @@ void PerpendicularPlane() {
     v.RightAngleSign(
         SignOnRoots{Pt{P[K1].x, P[K1].z}, frontSlopeA, -1 / frontSlopeA, SignSide, {LargerX, LargerX, LargerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(H), planSlopeA, -1 / planSlopeA, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    Select(ThickPen(Teal));
-    h.Line(h.Stored(O), Pt{P[E1].x, P[O].y});
-    LineBetweenViews(v, O, h, E1);
-    Select(ThickPen(Olive));
-    h.Line(O, E2);
-    v.Line(v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
+    h.Line(ThickPen(Teal), h.Stored(O), Pt{P[E1].x, P[O].y});
+    LineBetweenViews(ThickPen(Teal), v, O, h, E1);
+    h.Line(ThickPen(Olive), O, E2);
+    v.Line(ThickPen(Olive), v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
@@ -262,9 +255,8 @@ void PointsOneTwoFront() {
 
 // 1 and 2 in the plan; 1'2' gives N' on a'.
 void PointsOneTwoPlan() {
-    Select(LinkPen);
-    LineBetweenViews(v, K1, h, K1);
-    LineBetweenViews(v, K2, h, K2);
+    LineBetweenViews(LinkPen, v, K1, h, K1);
+    LineBetweenViews(LinkPen, v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
@@ -285,9 +277,8 @@ void FootNFront() {
 }
 
 void PerpendicularN() {
-    Select(ThickPen(Red));
-    v.Line(O, N);
-    h.Line(O, N);
+    v.Line(ThickPen(Red), O, N);
+    h.Line(ThickPen(Red), O, N);
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
