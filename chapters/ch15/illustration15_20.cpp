@@ -123,7 +123,7 @@ void ComputeBuilding() {
     d.Set(TowerTL, x0, ground - (WingEave + TowerWallOnRoof + TowerAboveWall) * m);
     d.Set(TowerTR, x0 + TowerWidth * m, Points[TowerTL].y);
     d.Set(M2, Points[TowerTR].x, Points[A2].y - TowerWallOnRoof * m);
-    d.Set(V2, (Points[TowerTL].x + Points[TowerTR].x) / 2, Points[TowerTL].y - PyramidHeight * m);
+    d.Set(V2, Midpoint(d.Stored(TowerTL), d.Stored(TowerTR)).x, Points[TowerTL].y - PyramidHeight * m);
     d.Set(E2, Points[A2].x - RidgeInset * m, Points[A2].y - RidgeAboveEave * m);
     d.Set(H2, Points[C2].x + RidgeInset * m, Points[E2].y);
     d.Set(N2, Points[TowerTR].x, Points[E2].y);
@@ -135,7 +135,7 @@ void ComputeBuilding() {
     d.Set(M1, Points[TowerTR].x, Points[T1].y);
     d.Set(Q1, Points[M1].x, Points[T1].y - TowerDepth * m);
     d.Set(U1, Points[T1].x, Points[Q1].y);
-    d.Set(V1, (Points[T1].x + Points[M1].x) / 2, (Points[T1].y + Points[Q1].y) / 2);
+    d.Midpoint(V1, T1, Q1);  // the middle of the tower's square
     d.Set(C1, Points[C2].x, Points[T1].y + WingBeforeTower * m);
     d.Set(A1, Points[A2].x, Points[C1].y);
     d.Set(B1, Points[A1].x, Points[A1].y - WingDepth * m);

@@ -958,7 +958,7 @@ void ComputeBuilding() {
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, BuildingBase);
     d.Set(VHorizon, P[VBase].x + (P[KRight].x - P[KLeft].x) + PerspectiveBeyondK, P[VBase].y - BuildingEyeHeight);
-    d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + PrincipalRightOfMiddle, P[VHorizon].y);
+    d.Set(VP, Midpoint(d.Stored(VBase), d.Stored(VHorizon)).x + PrincipalRightOfMiddle, P[VHorizon].y);
     const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (P[VS1].x - P[from].x), P[VBase].y); };
     carry(B7, Point7);
     carry(B8, Point8);

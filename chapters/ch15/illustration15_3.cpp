@@ -116,8 +116,7 @@ void BuildSketch() {
     d.Set(HorizonRight, Points[PictureBottomRight].x,
           HorizonTopShare * Points[PictureTopRight].y +
               HorizonBottomShare * Points[PictureBottomRight].y);  // the horizon
-    d.Set(P, (Points[HorizonLeft].x + Points[HorizonRight].x) / 2,
-          (Points[HorizonLeft].y + Points[HorizonRight].y) / 2);  // P
+    d.Midpoint(P, HorizonLeft, HorizonRight);                      // P
     const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
                                    (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
     d.PointAlong(S, P, -groundLineSlope, SFromP * u, LargerX);  // S
