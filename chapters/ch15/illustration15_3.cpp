@@ -117,12 +117,11 @@ void BuildSketch() {
           HorizonTopShare * Points[PictureTopRight].y +
               HorizonBottomShare * Points[PictureBottomRight].y);  // the horizon
     d.Midpoint(P, HorizonLeft, HorizonRight);                      // P
-    const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
-                                   (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
+    const double groundLineSlope = d.Slope(PictureBottomLeft, PictureBottomRight);
     d.PointAlong(S, P, -groundLineSlope, SFromP * u, LargerX);  // S
     d.Set(AStart, Points[PictureTopLeft].x + AStartFromCorner.x * u, Points[PictureTopLeft].y + AStartFromCorner.y * u);
     d.Set(AEnd, Points[PictureTopLeft].x + AEndFromCorner.x * u, Points[PictureTopLeft].y + AEndFromCorner.y * u);
-    const double abSlope = (Points[AEnd].y - Points[AStart].y) / (Points[AEnd].x - Points[AStart].x);  // of a and b
+    const double abSlope = d.Slope(AStart, AEnd);  // of a and b
     d.Set(BStart, Points[AStart].x + BStartFromA.x * u, Points[AStart].y + BStartFromA.y * u);
     d.PointAlong(BEnd, BStart, abSlope, BLength * u, LargerX);
     d.PointAlong(AImage, AEnd, abSlope, ABeyondA * u, LargerX);  // A'
