@@ -18,8 +18,9 @@
 
 // ------------------------------------------------------------- page bodies
 // The running text of the pages by band of ScaleBand12 (19 in band 1, then
-// the band's height times TextScaleY): 15.22-15.26 (20 in band 3), 15.20 and
-// 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
+// the band's height times TextScaleY): most pages of 15.10-15.26 (20 in
+// band 3), some of 15.10-15.12 and those of 15.20 and 15.21 (20 in bands 2
+// and 3), those of 15.27-15.33 (18 in band 4).
 constexpr Banded PageBody15 = Height12From(19, 19, 20, 19);
 constexpr Banded PageBody15_20 = Height12From(19, 20, 20, 19);
 constexpr Banded PageBody15_32 = Height12From(19, 19, 19, 18);
@@ -61,10 +62,10 @@ constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b
         .Truncated();
 }
 // A page of the later illustrations: its set lines in LaterFonts15, black,
-// the running text PageBody15 high (the text font's height set to it), the
+// the running text `height` high (the text font's height set to it), the
 // page moved across by `shift` (a LaterShift15).
-constexpr PageDescription LaterPage15(Banded shift, PageItems<SetLine> lines) {
-    return {.height = PageBody15,
+constexpr PageDescription LaterPage15(Banded shift, PageItems<SetLine> lines, Banded height = PageBody15) {
+    return {.height = height,
             .colour = BlackText,
             .lines = {},
             .shift = shift,

@@ -50,6 +50,10 @@ constexpr PointFamily PointOnK{SingleCount, 8}, SignAt3{PointOnK.End(), 4}, Sign
 constexpr int PointCount = SignAt8.End();
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
+// The visible outline enlarged (OutlineEnlarged): each entry's image in
+// the enlargement of the sheet about EnlargementCentre.
+PointTable<PointCount> EnlargedPoints;
+const View enlarged(CentredMarks, EnlargedPoints, Projection::Plan);
 
 // ------------------------------------------------------------- the givens
 // The front view, in modules of 7.2 design units from O'' at (30, 240) on
@@ -83,6 +87,9 @@ constexpr double QOnEHLift = 1;
 constexpr double TrueHeightsRight = 30, TrueHeightsApart = 20;
 // The right-angle signs' side.
 constexpr double SignSide = 11;
+// The last step shows the visible outline enlarged twice about this point.
+constexpr Pt EnlargementCentre = {550, 600};
+constexpr double Enlargement = 2;
 
 // ------------------------------------------------------- the construction
 // A right-angle mark at the foot: the corner a sign's side along k1
@@ -116,7 +123,7 @@ void ComputeBuilding() {
     d.Set(TowerTL, x0, ground - (WingEave + TowerWallOnRoof + TowerAboveWall) * m);
     d.Set(TowerTR, x0 + TowerWidth * m, Points[TowerTL].y);
     d.Set(M2, Points[TowerTR].x, Points[A2].y - TowerWallOnRoof * m);
-    d.Set(V2, (Points[TowerTL].x + Points[TowerTR].x) / 2, Points[TowerTL].y - PyramidHeight * m);
+    d.Set(V2, Midpoint(d.Stored(TowerTL), d.Stored(TowerTR)).x, Points[TowerTL].y - PyramidHeight * m);
     d.Set(E2, Points[A2].x - RidgeInset * m, Points[A2].y - RidgeAboveEave * m);
     d.Set(H2, Points[C2].x + RidgeInset * m, Points[E2].y);
     d.Set(N2, Points[TowerTR].x, Points[E2].y);
@@ -128,7 +135,7 @@ void ComputeBuilding() {
     d.Set(M1, Points[TowerTR].x, Points[T1].y);
     d.Set(Q1, Points[M1].x, Points[T1].y - TowerDepth * m);
     d.Set(U1, Points[T1].x, Points[Q1].y);
-    d.Set(V1, (Points[T1].x + Points[M1].x) / 2, (Points[T1].y + Points[Q1].y) / 2);
+    d.Midpoint(V1, T1, Q1);  // the middle of the tower's square
     d.Set(C1, Points[C2].x, Points[T1].y + WingBeforeTower * m);
     d.Set(A1, Points[A2].x, Points[C1].y);
     d.Set(B1, Points[A1].x, Points[A1].y - WingDepth * m);
@@ -234,6 +241,10 @@ void ComputeBuilding() {
         d.Set(top, x, Points[level].y);
         x += TrueHeightsApart;
     }
+    // the outline enlarged: p taken to c + Enlargement (p - c)
+    for (int i = 0; i < PointCount; ++i)
+        enlarged.Set(i, Enlargement * Points[i].x - (Enlargement - 1) * EnlargementCentre.x,
+                     Enlargement * Points[i].y - (Enlargement - 1) * EnlargementCentre.y);
 }
 
 // ------------------------------------------------------------- the labels
@@ -270,10 +281,10 @@ void DrawNamed(const Named (&table)[N]) {
 }
 // Texts of a table in one font, released after them.
 template <int N>
-void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
+void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N], const View& v = d) {
     LabelFont(h, Times, style);
     for (const Numbered& n : table) {
-        d.Label(d.Stored(n.entry), n.dx, n.dy, n.text);
+        v.Label(v.Stored(n.entry), n.dx, n.dy, n.text);
     }
     ReleaseFont();
 }
@@ -403,14 +414,14 @@ void DrawPictureFrame() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, P1Image}, 2);
 }
 // The visible outline of the building.
-void DrawOutline() {
-    d.Path(ThickPen(DarkBlue), {A1Image, C1Image, C, K, M, N, E, A, A1Image, B1Image, B, E});
-    d.Path(ThickPen(DarkBlue), {C, A, B});
-    d.Line(ThickPen(DarkBlue), TOnCH, TTop);
-    d.Line(M, MTop);
-    d.Line(QOnEH, QTop);
-    d.Path(ThickPen(DarkBlue), {TTop, MTop, QTop, V, TTop});
-    d.Line(ThickPen(DarkBlue), V, MTop);
+void DrawOutline(const View& v = d) {
+    v.Path(ThickPen(DarkBlue), {A1Image, C1Image, C, K, M, N, E, A, A1Image, B1Image, B, E});
+    v.Path(ThickPen(DarkBlue), {C, A, B});
+    v.Line(ThickPen(DarkBlue), TOnCH, TTop);
+    v.Line(M, MTop);
+    v.Line(QOnEH, QTop);
+    v.Path(ThickPen(DarkBlue), {TTop, MTop, QTop, V, TTop});
+    v.Line(ThickPen(DarkBlue), V, MTop);
 }
 
 // --------------------------------------------------------------- stage 1
@@ -782,12 +793,9 @@ void VisibleOutline() {
 
 void OutlineEnlarged() {
     d.WhiteBox(OffsetPoint(Pt{Points[KLeft].x, 0}, -25, 0), AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
-        d.Set(i, 2 * Points[i].x - 550, 2 * Points[i].y - 600);
-    }
-    DrawOutline();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, E, N, M, K, V}, 1.5);
-    DrawNumbered(16, Italic, OutlineLetters);
+    DrawOutline(enlarged);
+    enlarged.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, E, N, M, K, V}, 1.5);
+    DrawNumbered(16, Italic, OutlineLetters, enlarged);
 }
 
 // clang-format off

@@ -478,18 +478,24 @@ constexpr double PlanDepth = 45 * PlanScale;
 // from arcDegrees to its mirror about the upright through S1).  The figure
 // writes its angles of view 30° for (а) and 45° for (б), a normal and a wide
 // one; its viewpoints see the plan's corners under some 24° and 46°, and its
-// arcs span 26° and 46°.
+// arcs span 26° and 46°.  The perspective of a stage: the letters of its
+// vanishing points, barred (K̄, L̄) in (б), L's letter lDx right of its
+// point; the pen of the marks on its base line.
 struct AngleStage {
     int s1, k, l, baseLine, horizon, leftTrace, rightTrace, frontTop, leftTop, rightTop, leftBottom, rightBottom, arc1,
         arc2;
     double viewDegrees, kDrop, arcRadius, arcDegrees;
+    bool barredLetters;
+    double lDx;
+    Pen baseMarkPen;
 };
-constexpr AngleStage StageA = {AS1,         AK,        AL,       ABaseLine, AHorizon,    ALeftTrace,
-                               ARightTrace, AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom,
-                               AArc1,       AArc2,     105,      180,       60,          -77};
-constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHorizon,    BLeftTrace,
-                               BRightTrace, BFrontTop, BLeftTop, BRightTop, BLeftBottom, BRightBottom,
-                               BArc1,       BArc2,     125,      400,       25,          -67};
+constexpr AngleStage StageA = {
+    AS1,       AK,       AL,        ABaseLine,   AHorizon,     ALeftTrace, ARightTrace,
+    AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom, AArc1,      AArc2,
+    105,       180,      60,        -77,         false,        -3,         ThinPen(DarkBlue)};
+constexpr AngleStage StageB = {BS1,       BK,       BL,        BBaseLine,   BHorizon,     BLeftTrace, BRightTrace,
+                               BFrontTop, BLeftTop, BRightTop, BLeftBottom, BRightBottom, BArc1,      BArc2,
+                               125,       400,      25,        -67,         true,         3,          ThinPen(Black)};
 
 // A stage's construction, its viewpoint at x s1x.
 void ComputeAngle(const AngleStage& st, double s1x) {
@@ -508,9 +514,8 @@ void ComputeAngle(const AngleStage& st, double s1x) {
     d.Set(st.rightTop, PointAtX(l, Slope(l, top), P[st.rightTrace].x));
     d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), P[st.leftTrace].x));
     d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), P[st.rightTrace].x));
-    d.Set(st.arc1, P[st.s1].x + st.arcRadius * std::cos(Radians(st.arcDegrees)),
-          P[st.s1].y + st.arcRadius * std::sin(Radians(st.arcDegrees)));
-    d.Set(st.arc2, 2 * P[st.s1].x - P[st.arc1].x, P[st.arc1].y);
+    d.Set(st.arc1, PointOnEllipse(d.Stored(st.s1), st.arcRadius, st.arcRadius, st.arcDegrees));
+    d.Set(st.arc2, MirrorInUpright(d.Stored(st.arc1), P[st.s1].x));
 }
 
 // Stage (а): the plan, then the normal angle of view.
@@ -521,7 +526,7 @@ void ComputeAngleA() {
     const double m = d.Slope(PlanLeft, PlanFront);
     d.Set(PlanBack, P[PlanLeft].x + PlanDepth, P[PlanLeft].y - PlanDepth / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
-    ComputeAngle(StageA, (P[PlanLeft].x + P[PlanRight].x) / 2);
+    ComputeAngle(StageA, Midpoint(d.Stored(PlanLeft), d.Stored(PlanRight)).x);
 }
 
 // Stage (б): the wider angle, its viewpoint at the x of (а)'s.
@@ -534,11 +539,12 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
     d.Labels(16, Times, Italic, {{k, -5, -19, "K"}, {l, ldx, -19, "L"}, {p, -3, -19, "P"}});
 }
 
-// Perspective (а): its principal point on its horizon, its front edge's
-// foot on its base line and its top.
-Pt APOnHorizon() { return AtLevelOf(d, AS1, AHorizon); }
-Pt AFoot() { return AtLevelOf(d, PlanFront, ABaseLine); }
-Pt ATop() { return AtLevelOf(d, PlanFront, AFrontTop); }
+// A stage's perspective: its front edge's foot on its base line and its
+// top.
+Pt FrontFoot(const AngleStage& st) { return AtLevelOf(d, PlanFront, st.baseLine); }
+Pt FrontTop(const AngleStage& st) { return AtLevelOf(d, PlanFront, st.frontTop); }
+Pt AFoot() { return FrontFoot(StageA); }
+Pt ATop() { return FrontTop(StageA); }
 
 // The plan with S1 of (а), its rays and its angle of view (AngleOfView30,
 // PlacementGiven).
@@ -591,24 +597,42 @@ void AngleOfView30() {
     Text15_25Page2();
 }
 
-void AngleAFrontEdge() {
+// The bars of K̄ and L̄ at the height dy above the line through entry y.
+void BarsKL(int y, double dy) {
+    d.LabelBar(AtLevelOf(d, BK, y), -5, 5, dy);
+    d.LabelBar(AtLevelOf(d, BL, y), 3, 13, dy);
+}
+
+// A stage's perspective from its base line: the traces of the rays to the
+// plan's corners carried up to the horizon, the front edge and its foot's
+// lines to K and L, the marks and the letters of K, L and P.
+void FrontEdge(const AngleStage& st) {
+    const Pt p = AtLevelOf(d, st.s1, st.horizon);
     Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
-    d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
-    d.Line(ThickPen(DarkBlue), AFoot(), ATop());
-    d.Line(ThinPen(DarkBlue), AFoot(), d.Stored(AK));
-    d.Line(AFoot(), d.Stored(AL));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), d.Stored(AK), d.Stored(AL)}, MarkR);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
+    for (int trace : {st.rightTrace, st.leftTrace})
+        d.Line(AtLevelOf(d, trace, st.baseLine), AtLevelOf(d, trace, st.horizon));
+    d.Line(ThickPen(DarkBlue), FrontFoot(st), FrontTop(st));
+    d.Line(ThinPen(DarkBlue), FrontFoot(st), d.Stored(st.k));
+    d.Line(FrontFoot(st), d.Stored(st.l));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p, d.Stored(st.k), d.Stored(st.l)}, MarkR);
+    if (st.barredLetters) BarsKL(st.horizon, -19);
+    d.Dots(st.baseMarkPen, ColorBrush(White),
+           {AtLevelOf(d, st.rightTrace, st.baseLine), AtLevelOf(d, st.leftTrace, st.baseLine), FrontFoot(st)}, MarkR);
+    VanishingLetters(d.Stored(st.k), d.Stored(st.l), p, st.lDx);
+}
+
+// The lines from a stage's front top to K and L.
+void TopToKL(const AngleStage& st) {
+    d.Line(ThinPen(DarkBlue), FrontTop(st), d.Stored(st.k));
+    d.Line(FrontTop(st), d.Stored(st.l));
+}
+
+void AngleAFrontEdge() {
+    FrontEdge(StageA);
     CaptionAt(d, 520, 205, "(а)");
 }
 
-void AngleATopToKL() {
-    d.Line(ThinPen(DarkBlue), ATop(), d.Stored(AK));
-    d.Line(ATop(), d.Stored(AL));
-}
+void AngleATopToKL() { TopToKL(StageA); }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
@@ -620,12 +644,6 @@ void OutlineA() {
 void AngleABlock() {
     OutlineA();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFoot()}, MarkR);
-}
-
-// The bars of K̄ and L̄ at the height dy above the line through entry y.
-void BarsKL(int y, double dy) {
-    d.LabelBar(AtLevelOf(d, BK, y), -5, 5, dy);
-    d.LabelBar(AtLevelOf(d, BL, y), 3, 13, dy);
 }
 
 void AngleOfView45() {
@@ -653,36 +671,21 @@ void AngleOfView45() {
     Text15_25Page3();
 }
 
-Pt BFoot() { return AtLevelOf(d, PlanFront, BBaseLine); }
-Pt BTop() { return AtLevelOf(d, PlanFront, BFrontTop); }
-
 void AngleBFrontEdge() {
     d.Line(ThinPen(Black), Pt{450, P[BBaseLine].y}, Pt{LinesRight, P[BBaseLine].y});
     d.Line(Pt{450, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
-    Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BLeftTrace, BHorizon));
-    d.Line(AtLevelOf(d, BRightTrace, BBaseLine), AtLevelOf(d, BRightTrace, BHorizon));
-    d.Line(ThickPen(DarkBlue), BFoot(), BTop());
-    d.Line(ThinPen(DarkBlue), BFoot(), d.Stored(BK));
-    d.Line(BFoot(), d.Stored(BL));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AtLevelOf(d, BS1, BHorizon), d.Stored(BK), d.Stored(BL)}, MarkR);
-    BarsKL(BHorizon, -19);
-    d.Dots(ThinPen(Black), ColorBrush(White),
-           {AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(d.Stored(BK), d.Stored(BL), AtLevelOf(d, BS1, BHorizon), 3);
+    FrontEdge(StageB);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
     CaptionAt(d, 520, 87, "(б)");
 }
 
-void AngleBTopToKL() {
-    d.Line(ThinPen(DarkBlue), BTop(), d.Stored(BK));
-    d.Line(BTop(), d.Stored(BL));
-}
+void AngleBTopToKL() { TopToKL(StageB); }
 
 void AngleBBlock() {
-    d.Path(ThickPen(DarkBlue), {BTop(), d.Stored(BLeftTop), d.Stored(BLeftBottom), BFoot(), d.Stored(BRightBottom),
-                                d.Stored(BRightTop), BTop()});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
+    const Pt top = FrontTop(StageB), foot = FrontFoot(StageB);
+    d.Path(ThickPen(DarkBlue),
+           {top, d.Stored(BLeftTop), d.Stored(BLeftBottom), foot, d.Stored(BRightBottom), d.Stored(BRightTop), top});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {foot}, MarkR);
     Text15_25Page4();
 }
 
@@ -748,7 +751,7 @@ void PlacementGiven() {
     d.Line(AFoot(), d.Stored(AL));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
-            AtLevelOf(d, AL, PlanBaseLineRightEnd), d.Stored(AK), d.Stored(AL), APOnHorizon()},
+            AtLevelOf(d, AL, PlanBaseLineRightEnd), d.Stored(AK), d.Stored(AL), AtLevelOf(d, AS1, AHorizon)},
            MarkR);
     Select(ThinPen(DarkBlue));
     d.Line(CS1, CK);
@@ -765,7 +768,7 @@ void PlacementGiven() {
             d.Stored(CFront), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CRightTrace, ABaseLine), CFoot()},
            MarkR);
     AngleLabelsA();
-    VanishingLetters(d.Stored(AK), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(d.Stored(AK), d.Stored(AL), AtLevelOf(d, AS1, AHorizon), -3);
     VanishingLetters(AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon), -3);
     d.Labels(16, Times, Italic,
              {{d.Stored(CS1), -5, 4, "S"},
@@ -955,7 +958,7 @@ void ComputeBuilding() {
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, BuildingBase);
     d.Set(VHorizon, P[VBase].x + (P[KRight].x - P[KLeft].x) + PerspectiveBeyondK, P[VBase].y - BuildingEyeHeight);
-    d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + PrincipalRightOfMiddle, P[VHorizon].y);
+    d.Set(VP, Midpoint(d.Stored(VBase), d.Stored(VHorizon)).x + PrincipalRightOfMiddle, P[VHorizon].y);
     const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (P[VS1].x - P[from].x), P[VBase].y); };
     carry(B7, Point7);
     carry(B8, Point8);

@@ -85,8 +85,8 @@ void ComputeAxonometry() {
     FromPAtLevel(NearR, Width(ACell.column + 1), Points[Diag(ACell.row)].y);
     FromPAtLevel(FarL, Width(ACell.column), Points[Diag(ACell.row + 1)].y);
     FromPAtLevel(FarR, Width(ACell.column + 1), Points[Diag(ACell.row + 1)].y);
-    d.Set(NearMid, (Points[NearL].x + Points[NearR].x) / 2, Points[NearL].y);
-    d.Set(FarMid, (Points[FarL].x + Points[FarR].x) / 2, Points[FarL].y);
+    d.Set(NearMid, Midpoint(d.Stored(NearL), d.Stored(NearR)).x, Points[NearL].y);
+    d.Set(FarMid, Midpoint(d.Stored(FarL), d.Stored(FarR)).x, Points[FarL].y);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
     FromPAtLevel(MidL, Width(ACell.column), Points[Centre].y);
     FromPAtLevel(MidR, Width(ACell.column + 1), Points[Centre].y);

@@ -116,14 +116,12 @@ void BuildSketch() {
     d.Set(HorizonRight, Points[PictureBottomRight].x,
           HorizonTopShare * Points[PictureTopRight].y +
               HorizonBottomShare * Points[PictureBottomRight].y);  // the horizon
-    d.Set(P, (Points[HorizonLeft].x + Points[HorizonRight].x) / 2,
-          (Points[HorizonLeft].y + Points[HorizonRight].y) / 2);  // P
-    const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
-                                   (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
+    d.Midpoint(P, HorizonLeft, HorizonRight);                      // P
+    const double groundLineSlope = d.Slope(PictureBottomLeft, PictureBottomRight);
     d.PointAlong(S, P, -groundLineSlope, SFromP * u, LargerX);  // S
     d.Set(AStart, Points[PictureTopLeft].x + AStartFromCorner.x * u, Points[PictureTopLeft].y + AStartFromCorner.y * u);
     d.Set(AEnd, Points[PictureTopLeft].x + AEndFromCorner.x * u, Points[PictureTopLeft].y + AEndFromCorner.y * u);
-    const double abSlope = (Points[AEnd].y - Points[AStart].y) / (Points[AEnd].x - Points[AStart].x);  // of a and b
+    const double abSlope = d.Slope(AStart, AEnd);  // of a and b
     d.Set(BStart, Points[AStart].x + BStartFromA.x * u, Points[AStart].y + BStartFromA.y * u);
     d.PointAlong(BEnd, BStart, abSlope, BLength * u, LargerX);
     d.PointAlong(AImage, AEnd, abSlope, ABeyondA * u, LargerX);  // A'

@@ -55,7 +55,7 @@ void ComputeLength() {
     d.Set(A, P[A1].x, P[A1].y - AAboveA1 * s);
     d.Set(B, P[B1].x, P[A1].y - BAboveA1 * s);
     P[Base].y = p.y + BaseBelowP * s;
-    const double kPlan = (P[A1].y - P[B1].y) / (P[A1].x - P[B1].x);
+    const double kPlan = d.Slope(B1, A1);
     const Pt horizon = {0, P[P1].y}, base = {0, P[Base].y};
     P[FU].x = Meet(d.Stored(A1), kPlan, horizon, 0).x;
     P[FU].y = P[P1].y - (P[P1].x - P[D1].x) - UBeyondDistance;

@@ -18,20 +18,20 @@ namespace {
 constexpr double MarkR = 2.5;
 
 // A point of a scene's table set to the meeting of two lines, each a point
-// and a slope, plus a design offset.
-void MeetPlus(const View& d, int into, Pt a, double ka, Pt b, double kb, double dx = 0, double dy = 0) {
+// and a slope; the points the figure sets off the meeting (the givens
+// below) moved by (dx, dy).
+void SetMeet(const View& d, int into, Pt a, double ka, Pt b, double kb, double dx = 0, double dy = 0) {
     const Pt m = Meet(a, ka, b, kb);
     d.Set(into, m.x + dx, m.y + dy);
 }
 Pt Level(double y) { return {0, y}; }
 
-// The scale of both squares and the radius of the symmetric square's
-// circle (design units).
-constexpr double Scale = 1, Radius = 100 * Scale;
+// The radius of the symmetric square's circle (design units).
+constexpr double Radius = 100;
 // The givens both squares share: the principal point PrincipalPoint, and
 // DAndGround, whose x is the distance point's and whose y the ground level
 // the front sides are set from.  The symmetric square's front side AE
-// AAboveGround above it (in units of the scale); its further directions
+// AAboveGround above it; its further directions
 // through TN at Further6FromA and Further7FromA beside A.  The shifted
 // square's back corner K KFromD from DAndGround and M KMLength right of K;
 // its further directions through the top side at Top2Share and Top3Share
@@ -41,6 +41,11 @@ constexpr double Scale = 1, Radius = 100 * Scale;
 constexpr Pt PrincipalPoint = {210, 200}, DAndGround = {590, 450};
 constexpr double AAboveGround = 20, Further6FromA = 45, Further7FromA = -60;
 constexpr Pt KFromD = {-160, -10};
+// The shifted square's construction lines are drawn as pieces: from A
+// ADPieceShare of the way to D, from D DPiecesShare of the way to A and to
+// K, from P PMPieceShare of the way to M and PCentrePieceShare to the
+// centre ray's foot on KM.
+constexpr double ADPieceShare = 0.42, DPiecesShare = 0.2, PMPieceShare = 0.25, PCentrePieceShare = 0.35;
 constexpr double KMLength = 270, Top2Share = 0.55, Top3Share = 1.55, Cross3FrontShare = 1.3, Cross3BackShare = 0.45;
 // The figure sets some found points a little off the construction's point,
 // as it has always stood: the diagonal points and the ellipse's points
@@ -73,65 +78,6 @@ struct FurtherDirection {
     int onTN, onCircle, back, behind, before;
 };
 
-void ComputeSymmetric() {
-    const double s = Scale;
-    d.Set(P, PrincipalPoint);
-    d.Set(Ref, DAndGround);
-    const double r = Radius;
-    d.Set(A, Table[P].x - r, Table[Ref].y - AAboveGround * s);
-    d.Set(Corner, Table[P].x + r, Table[A].y + r);
-    const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
-    const double kAD = (Table[P].y - Table[A].y) / (Table[Ref].x - Table[A].x),
-                 kEP = (Table[P].y - Table[A].y) / (Table[P].x - e.x);
-    MeetPlus(d, C, dPt, kAD, p, kEP);
-    d.Set(B, 2 * Table[P].x - Table[C].x, Table[C].y);
-    MeetPlus(d, O, a, kAD, e, -kAD, HalfUnit);
-    MeetPlus(d, Point4, p, kEP, Level(Table[O].y), 0);
-    d.Set(Point3, 2 * Table[O].x - Table[Point4].x, Table[Point4].y);
-    // The half circle's centre "2" on AE, and the points at 45 degrees.
-    const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
-    const double diagonalSlope = (Table[A].y - Table[Corner].y) / (Table[O].x - Table[A].x);
-    const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
-    d.Set(Circle5, onDiagonal.a + Circle5AsDrawn);
-    d.Set(Circle5Mirror, 2 * Table[P].x - Table[Circle5].x, Table[Circle5].y);
-    const double kRay5 = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5].x),
-                 kRay5Mirror = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5Mirror].x);
-    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, HalfUnit, HalfUnit);
-    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, HalfUnit, HalfUnit);
-    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, HalfUnit, HalfUnit);
-    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, HalfUnit, HalfUnit);
-    // A further direction through a point of TN, and one through TN
-    // produced beyond T.
-    const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
-        const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
-        d.Set(onTN, x, Table[Corner].y);
-        const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
-        d.Set(onCircle, towardTN.a.x + HalfUnit, towardTN.a.y);
-        MeetPlus(d, back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
-        const double kFoot = (Table[P].y - Table[A].y) / (Table[P].x - Table[onCircle].x);
-        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), HalfUnit, behindDy);
-        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), HalfUnit, HalfUnit);
-    };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA * s, QuarterUnit);
-    d.Set(Back6Mirror, 2 * Table[P].x - Table[Back6].x, Table[Back6].y);
-    d.Set(OnAE6Mirror, 2 * Table[P].x - Table[OnTN6].x, Table[A].y);
-    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + HalfUnit, Table[Behind6].y);
-    d.Set(Before6Mirror, 2 * Table[P].x - Table[Before6].x, Table[Before6].y);
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA * s, HalfUnit);
-    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + HalfUnit, Table[Behind7].y);
-    d.Set(Before7Mirror, 2 * Table[P].x - Table[Before7].x, Table[Before7].y);
-    // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
-    Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
-}
-
-// The semi-axes of the ellipse: half the square's depth AC upright, and
-// across as far as the ellipse through 4 reaches at the centre's level.
-double EllipseSemiY() { return (Table[A].y - Table[C].y) / 2; }
-double EllipseSemiX() {
-    const double v = (Table[Point4].y - Table[EllipseCentreLevel].y) / EllipseSemiY(), radicand = 1 - v * v;
-    return (Table[Point4].x - Table[P].x) / std::sqrt(radicand > 0 ? radicand : 0);
-}
-
 // Points of the first square that have no slot of their own.
 Pt PointP() { return d.Stored(P); }
 Pt PointD() { return AtLevelOf(Table, Ref, P); }
@@ -144,6 +90,63 @@ Pt One() { return AtLevelOf(Table, O, C); }
 Pt HalfCentre() { return AtLevelOf(Table, P, A); }
 Pt Middle() { return AtLevelOf(Table, P, O); }
 Pt OnAE(int i) { return AtLevelOf(Table, i, A); }
+void ComputeSymmetric() {
+    d.Set(P, PrincipalPoint);
+    d.Set(Ref, DAndGround);
+    const double r = Radius;
+    d.Set(A, Table[P].x - r, Table[Ref].y - AAboveGround);
+    d.Set(Corner, Table[P].x + r, Table[A].y + r);
+    const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
+    const double kAD = Slope(a, dPt), kEP = Slope(e, p);
+    SetMeet(d, C, dPt, kAD, p, kEP);
+    d.Set(B, MirrorInUpright(d.Stored(C), Table[P].x));
+    SetMeet(d, O, a, kAD, e, -kAD, HalfUnit);
+    SetMeet(d, Point4, p, kEP, Level(Table[O].y), 0);
+    d.Set(Point3, MirrorInUpright(d.Stored(Point4), Table[O].x));
+    // The half circle's centre "2" on AE, and the points at 45 degrees.
+    const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
+    const double diagonalSlope = Slope(PointT(), Two());  // the diagonal T-2
+    const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
+    d.Set(Circle5, onDiagonal.a + Circle5AsDrawn);
+    d.Set(Circle5Mirror, MirrorInUpright(d.Stored(Circle5), Table[P].x));
+    const double kRay5 = Slope(OnAE(Circle5), p), kRay5Mirror = Slope(OnAE(Circle5Mirror), p);
+    SetMeet(d, Diagonal1By5, p, kRay5, mid, -kAD, HalfUnit, HalfUnit);
+    SetMeet(d, Diagonal2By5, p, kRay5, mid, kAD, HalfUnit, HalfUnit);
+    SetMeet(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, HalfUnit, HalfUnit);
+    SetMeet(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, HalfUnit, HalfUnit);
+    // A further direction through a point of TN, and one through TN
+    // produced beyond T.
+    const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
+        const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
+        d.Set(onTN, x, Table[Corner].y);
+        const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
+        d.Set(onCircle, towardTN.a.x + HalfUnit, towardTN.a.y);
+        SetMeet(d, back, p, Slope(p, OnAE(onTN)), Level(Table[C].y), 0);
+        const double kFoot = Slope(OnAE(onCircle), p);
+        SetMeet(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), HalfUnit, behindDy);
+        SetMeet(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), HalfUnit, HalfUnit);
+    };
+    const auto mirror = [](int i) { return MirrorInUpright(d.Stored(i), Table[P].x); };
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA, QuarterUnit);
+    d.Set(Back6Mirror, mirror(Back6));
+    d.Set(OnAE6Mirror, MirrorInUpright(OnAE(OnTN6), Table[P].x));
+    d.Set(Behind6Mirror, mirror(Behind6) + Pt{HalfUnit, 0});
+    d.Set(Before6Mirror, mirror(Before6));
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA, HalfUnit);
+    d.Set(Behind7Mirror, mirror(Behind7) + Pt{HalfUnit, 0});
+    d.Set(Before7Mirror, mirror(Before7));
+    // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
+    Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
+}
+
+// The semi-axes of the ellipse: half the square's depth AC upright, and
+// across as far as the ellipse through 4 reaches at the centre's level.
+double EllipseSemiY() { return (Table[A].y - Table[C].y) / 2; }
+double EllipseSemiX() {
+    const double v = (Table[Point4].y - Table[EllipseCentreLevel].y) / EllipseSemiY(), radicand = 1 - v * v;
+    return (Table[Point4].x - Table[P].x) / std::sqrt(radicand > 0 ? radicand : 0);
+}
+
 }  // namespace Symmetric
 
 // ------------------------------------------------- the shifted square
@@ -156,82 +159,87 @@ const View d(CentredMarks, Table, Projection::Plan);
 // The radius of the half circle: half the side GH.
 double ShiftedRadius() { return (Table[H].x - Table[G].x) / 2; }
 
+Pt PointP() { return d.Stored(P); }
+Pt PointD() { return AtLevelOf(Table, Ref, P); }
+Pt PointA() { return d.Stored(A); }
+Pt PointK() { return d.Stored(K); }
+Pt PointM() { return d.Stored(M); }
+Pt PointH() { return d.Stored(H); }
+Pt PointG() { return d.Stored(G); }
+Pt OnGH(int i) { return AtLevelOf(Table, i, H); }
+Pt OnTop(int i) { return AtLevelOf(Table, i, TopLevel); }
+
 void ComputeShifted() {
     // P, D's x and the front side's level, and A, as the symmetric square
     // placed them.
     Table[P] = Symmetric::Table[Symmetric::P];
     Table[Ref] = Symmetric::Table[Symmetric::Ref];
     Table[A] = Symmetric::Table[Symmetric::A];
-    const double s = Scale;
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y};
-    d.Set(K, Table[Ref].x + KFromD.x * s, Table[Ref].y + KFromD.y * s);
-    d.Set(M, Table[K].x + KMLength * s, Table[K].y);
-    const double kKD = (Table[P].y - Table[K].y) / (Table[Ref].x - Table[K].x),
-                 kMP = (Table[P].y - Table[M].y) / (Table[P].x - Table[M].x);
-    MeetPlus(d, H, dPt, kKD, p, kMP);
-    const double kKP = (Table[P].y - Table[K].y) / (Table[P].x - Table[K].x);
-    MeetPlus(d, G, p, kKP, Level(Table[H].y), 0);
-    MeetPlus(d, Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
+    d.Set(K, d.Stored(Ref) + KFromD);
+    d.Set(M, Table[K].x + KMLength, Table[K].y);
+    const double kKD = Slope(d.Stored(K), dPt), kMP = d.Slope(M, P);
+    SetMeet(d, H, dPt, kKD, p, kMP);
+    const double kKP = d.Slope(K, P);
+    SetMeet(d, G, p, kKP, Level(Table[H].y), 0);
+    SetMeet(d, Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
     const Pt centre = d.Stored(Centre);
-    const double kc = (Table[P].y - centre.y) / (Table[P].x - centre.x);
-    MeetPlus(d, CentreRayOnKM, p, kc, Level(Table[K].y), 0);
-    MeetPlus(d, CentreRayOnGH, p, kc, Level(Table[H].y), 0);
-    MeetPlus(d, CentreOnKG, p, kKP, Level(centre.y), 0);
-    MeetPlus(d, CentreOnMH, p, kMP, Level(centre.y), 0);
+    const double kc = Slope(centre, p);
+    SetMeet(d, CentreRayOnKM, p, kc, Level(Table[K].y), 0);
+    SetMeet(d, CentreRayOnGH, p, kc, Level(Table[H].y), 0);
+    SetMeet(d, CentreOnKG, p, kKP, Level(centre.y), 0);
+    SetMeet(d, CentreOnMH, p, kMP, Level(centre.y), 0);
     const double r = ShiftedRadius();
     Table[TopLevel].y = Table[CentreRayOnGH].y - r;
     const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), centreRayFoot = d.Stored(CentreRayOnKM);
-    d.Set(ADPiece, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
-    d.Set(DAPiece, 0.2 * a.x + 0.8 * dPt.x, 0.2 * a.y + 0.8 * dPt.y);
-    d.Set(DKPiece, 0.2 * k.x + 0.8 * dPt.x, 0.2 * k.y + 0.8 * dPt.y);
-    d.Set(PMPiece, 0.25 * m.x + 0.75 * p.x, 0.25 * m.y + 0.75 * p.y);
-    d.Set(PCentrePiece, 0.35 * centreRayFoot.x + 0.65 * p.x, 0.35 * centreRayFoot.y + 0.65 * p.y);
+    d.Set(ADPiece, PointAt(a, dPt, ADPieceShare));
+    d.Set(DAPiece, PointAt(dPt, a, DPiecesShare));
+    d.Set(DKPiece, PointAt(dPt, k, DPiecesShare));
+    d.Set(PMPiece, PointAt(p, m, PMPieceShare));
+    d.Set(PCentrePiece, PointAt(p, centreRayFoot, PCentrePieceShare));
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings arc1Crossings = PointsAlong(
-        arcCentre, (Table[CentreRayOnGH].y - Table[TopLevel].y) / (Table[CentreRayOnGH].x - Table[H].x), r);
+    const Crossings arc1Crossings = PointsAlong(arcCentre, Slope(OnTop(H), arcCentre), r);
     d.Set(Arc1, arc1Crossings.b);
-    const double ray1 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc1].x);
-    MeetPlus(d, ArcFoot1, p, ray1, Level(Table[K].y), 0);
-    MeetPlus(d, Behind1, p, ray1, centre, kKH);
-    MeetPlus(d, Before1, p, ray1, centre, kMG);
-    MeetPlus(d, Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
-    MeetPlus(d, Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
+    const double ray1 = Slope(OnGH(Arc1), p);
+    SetMeet(d, ArcFoot1, p, ray1, Level(Table[K].y), 0);
+    SetMeet(d, Behind1, p, ray1, centre, kKH);
+    SetMeet(d, Before1, p, ray1, centre, kMG);
+    SetMeet(d, Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
+    SetMeet(d, Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, Table[CentreRayOnGH].x + Top2Share * r, Table[TopLevel].y);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
-    MeetPlus(d, Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
-    const Pt top2Foot = {Table[Top2].x, Table[H].y};
-    const double ka = (centre.y - Table[H].y) / (centre.x - Table[Top2].x);
-    MeetPlus(d, Cross2Front, top2Foot, ka, Level(Table[K].y), 0);
-    const double kb = (centre.y - Table[Foot2].y) / (centre.x - Table[Foot2].x);
-    MeetPlus(d, Cross2Back, d.Stored(Foot2), kb, Level(Table[H].y), 0);
-    const double ray2 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc2].x);
-    MeetPlus(d, ArcFoot2, p, ray2, Level(Table[K].y), 0);
-    MeetPlus(d, Behind2, p, ray2, centre, ka);
-    MeetPlus(d, Before2, p, ray2, centre, kb);
-    MeetPlus(d, Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
-    MeetPlus(d, Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
+    SetMeet(d, Foot2, p, Slope(OnGH(Top2), p), Level(Table[K].y), 0);
+    const Pt top2Foot = OnGH(Top2);
+    const double ka = Slope(top2Foot, centre);
+    SetMeet(d, Cross2Front, top2Foot, ka, Level(Table[K].y), 0);
+    const double kb = Slope(d.Stored(Foot2), centre);
+    SetMeet(d, Cross2Back, d.Stored(Foot2), kb, Level(Table[H].y), 0);
+    const double ray2 = Slope(OnGH(Arc2), p);
+    SetMeet(d, ArcFoot2, p, ray2, Level(Table[K].y), 0);
+    SetMeet(d, Behind2, p, ray2, centre, ka);
+    SetMeet(d, Before2, p, ray2, centre, kb);
+    SetMeet(d, Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
+    SetMeet(d, Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, Table[CentreRayOnGH].x + Top3Share * r, Table[TopLevel].y);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
-    MeetPlus(d, Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
-    const Pt top3Foot = {Table[Top3].x, Table[H].y};
-    const double kd = (centre.y - Table[H].y) / (centre.x - Table[Top3].x);
-    d.Set(Cross3Front, (1 + Cross3FrontShare) * centre.x - Cross3FrontShare * top3Foot.x,
-          (1 + Cross3FrontShare) * centre.y - Cross3FrontShare * top3Foot.y);
-    const double ke = (centre.y - Table[Foot3].y) / (centre.x - Table[Foot3].x);
-    d.Set(Cross3Back, (1 + Cross3BackShare) * centre.x - Cross3BackShare * Table[Foot3].x,
-          (1 + Cross3BackShare) * centre.y - Cross3BackShare * Table[Foot3].y);
-    const double ray3 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc3].x);
-    MeetPlus(d, ArcFoot3, p, ray3, Level(Table[K].y), 0);
-    MeetPlus(d, Behind3, p, ray3, centre, kd);
-    MeetPlus(d, Before3, p, ray3, centre, ke);
-    MeetPlus(d, Behind3Mirror, centre, ke, Level(Table[Behind3].y), 0);
-    MeetPlus(d, Before3Mirror, centre, kd, Level(Table[Before3].y), 0);
+    SetMeet(d, Foot3, p, Slope(OnGH(Top3), p), Level(Table[K].y), 0);
+    const Pt top3Foot = OnGH(Top3);
+    const double kd = Slope(top3Foot, centre);
+    d.Set(Cross3Front, PointAt(centre, top3Foot, -Cross3FrontShare));
+    const double ke = Slope(d.Stored(Foot3), centre);
+    d.Set(Cross3Back, PointAt(centre, d.Stored(Foot3), -Cross3BackShare));
+    const double ray3 = Slope(OnGH(Arc3), p);
+    SetMeet(d, ArcFoot3, p, ray3, Level(Table[K].y), 0);
+    SetMeet(d, Behind3, p, ray3, centre, kd);
+    SetMeet(d, Before3, p, ray3, centre, ke);
+    SetMeet(d, Behind3Mirror, centre, ke, Level(Table[Behind3].y), 0);
+    SetMeet(d, Before3Mirror, centre, kd, Level(Table[Before3].y), 0);
 }
 
 // The four quarters of the ellipse of the shifted square, each from a
@@ -270,16 +278,6 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     }
     return quarters;
 }
-
-Pt PointP() { return d.Stored(P); }
-Pt PointD() { return AtLevelOf(Table, Ref, P); }
-Pt PointA() { return d.Stored(A); }
-Pt PointK() { return d.Stored(K); }
-Pt PointM() { return d.Stored(M); }
-Pt PointH() { return d.Stored(H); }
-Pt PointG() { return d.Stored(G); }
-Pt OnGH(int i) { return AtLevelOf(Table, i, H); }
-Pt OnTop(int i) { return AtLevelOf(Table, i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {

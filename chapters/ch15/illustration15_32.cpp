@@ -265,10 +265,10 @@ void ComputeCase3() {
     d.Set(PlaneBottomRight, Table[A].x + PlaneHalfSide, Table[A].y + PlaneHalfSide);
     d.Set(Perp1Start, Table[A].x + PerpendicularHalf * std::cos(Radians(FirstPerpendicularDegrees)),
           Table[A].y + PerpendicularHalf * std::sin(Radians(FirstPerpendicularDegrees)));
-    d.Set(Perp1End, 2 * Table[A].x - Table[Perp1Start].x, 2 * Table[A].y - Table[Perp1Start].y);
+    d.Set(Perp1End, MirrorInPoint(d.Stored(Perp1Start), d.Stored(A)));
     d.Set(Perp2Start, Table[A].x + PerpendicularHalf * std::cos(Radians(SecondPerpendicularDegrees)),
           Table[A].y - PerpendicularHalf * std::sin(Radians(SecondPerpendicularDegrees)));
-    d.Set(Perp2End, 2 * Table[A].x - Table[Perp2Start].x, 2 * Table[A].y - Table[Perp2Start].y);
+    d.Set(Perp2End, MirrorInPoint(d.Stored(Perp2Start), d.Stored(A)));
     d.Set(Perp3Start, d.Stored(Perp1End) + ThirdStartFromFirstEnd);
     d.Set(Perp3End, d.Stored(A) + ThirdEndFromA);
 }

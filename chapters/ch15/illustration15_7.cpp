@@ -44,8 +44,9 @@ enum : int {
 PointTable<MeasuringLine::PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
-// Draws a thick line over again in white.
-void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }
+// A thick line taken back: drawn over again in white.
+constexpr Pen ThickErasePen = ThickPen(White);
+void WhiteOver(int i, int j) { d.Line(ThickErasePen, i, j); }
 
 void Task() {
     using namespace MeasuringLine;
@@ -74,12 +75,12 @@ constexpr double LShare = 0.62, AShare = 0.23, BaseMarkShare = 0.65, FarLineShar
 // The plan beside it (design units): k at y 435 from 50 right of the
 // sketch's far corner, 310 long; P1 118 along k, S1 100 below it; A 90
 // along k, a running to 235 along and 145 above k; the length 90 laid off
-// from A on k to 1 and on a to 2, the segment 3-4 from 150 to 190 along
-// both (B and 5 on a).
+// from A on k to 1 and on a to 2, the segment 3-4 from 150 along both
+// (B on a) and 40 long (5 on a).
 constexpr double PlanBaseY = 435, PlanGap = 50, PlanBaseLength = 310, PlanP1Along = 118, PlanS1Below = 100;
 constexpr double PlanAAlong = 90;
 constexpr Pt ALineEndFromBase = {235, -145};
-constexpr double LaidOffLength = 90, SegmentStart = 150, SegmentLength = 40;
+constexpr double LaidOffLength = 90, ThreeAlongK = 150, ThreeToFour = 40;
 // The figure draws B's circle 1 to the right of B on a, as the figure has
 // always stood; the line from 3 ends at B itself.
 constexpr double BMarkAcross = 1;
@@ -122,11 +123,11 @@ void ComputeMeasuringLine() {
     d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
     d.PointAlong(Two, AImage, PlanLineSlope(), LaidOffLength, LargerX);
     d.Set(One, Points[AImage].x + LaidOffLength, y);
-    d.Set(Three, Points[AImage].x + SegmentStart, y);
-    d.Set(Four, Points[Three].x + SegmentLength, y);
-    d.PointAlong(BImage, AImage, PlanLineSlope(), SegmentStart, LargerX);
+    d.Set(Three, Points[AImage].x + ThreeAlongK, y);
+    d.Set(Four, Points[Three].x + ThreeToFour, y);
+    d.PointAlong(BImage, AImage, PlanLineSlope(), ThreeAlongK, LargerX);
     d.Set(BMark, Points[BImage].x + BMarkAcross, Points[BImage].y);
-    d.PointAlong(Five, AImage, PlanLineSlope(), SegmentStart + SegmentLength, LargerX);
+    d.PointAlong(Five, AImage, PlanLineSlope(), ThreeAlongK + ThreeToFour, LargerX);
     d.Set(N1Image, Points[L1Image].x - TurnRadius(), y);
     d.PointAt(SketchN1, BaseStart, P1, SketchN1Share);                   // N1 in the sketch
     d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch

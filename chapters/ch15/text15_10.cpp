@@ -21,13 +21,7 @@ const SetLine Page1Runs[] = {
     {20, 130, BlackText, {{RunFont::Body, 0, "провести новую предметную плоскость через эту точку."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 0, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 0, 0, 0), Page1Runs);
 MORLIN_PAGE("15.10", Page1);
 
 // clang-format off
@@ -44,13 +38,7 @@ const SetLine Page2Runs[] = {
                            WithinBlanks(RunFont::Letter, " B'.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 10, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(10, 10, 0, 0), Page2Runs);
 MORLIN_PAGE("15.10", Page2);
 
 // clang-format off
@@ -63,13 +51,7 @@ const SetLine Page3Runs[] = {
     {20, 110, BlackText, {{RunFont::Body, 0, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 0, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(0, 0, 0, 0), Page3Runs);
 MORLIN_PAGE("15.10", Page3);
 
 // clang-format off
@@ -84,13 +66,7 @@ const SetLine Page4Runs[] = {
     {20, 90, BlackText, {{RunFont::Body, 0, "личину"}, WithinBlanks(RunFont::Symbol, " D.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 10, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(0, 10, 0, 0), Page4Runs);
 MORLIN_PAGE("15.10", Page4);
 
 // "|SS1| ctg 60°." with its subscript and ring.
@@ -114,13 +90,7 @@ const SetLine Page5Runs[] = {
                            WithinBlanks(RunFont::Letter, " p.")}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height12From(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, -2, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = LaterPage15(LaterShift15(10, -2, 0, 0), Page5Runs, PageBody15_20);
 MORLIN_PAGE("15.10", Page5);
 
 // clang-format off
@@ -139,13 +109,7 @@ const SetLine Page6Runs[] = {
                            WithinBlanks(RunFont::Letter, " 60"), RingAfterInk(RingFill::White, 1, 5), {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 10, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = LaterPage15(LaterShift15(0, 10, 0, 0), Page6Runs);
 MORLIN_PAGE("15.10", Page6);
 
 // clang-format off
@@ -159,13 +123,7 @@ const SetLine Page7Runs[] = {
                            WithinBlanks(RunFont::Body, " и смещённую предметную плоскость.")}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 10, 0, 0, true),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page7Runs};
+const PageDescription Page7 = LaterPage15(LaterShift15(0, 10, 0, 0, true), Page7Runs);
 MORLIN_PAGE("15.10", Page7);
 
 // clang-format off

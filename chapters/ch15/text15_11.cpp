@@ -20,13 +20,7 @@ const SetLine Page1Runs[] = {
     {50, 50, BlackText, {{RunFont::Body, 0, "Построим перспективы этих точек."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 0, 0, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 0, 0, -5), Page1Runs);
 MORLIN_PAGE("15.11", Page1);
 
 // clang-format off
@@ -48,13 +42,7 @@ const SetLine Page2Runs[] = {
     {487, 270, BlackText, {{RunFont::Body, 0, "линиями связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, -5, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(10, -5, 0, 0), Page2Runs, PageBody15_20);
 MORLIN_PAGE("15.11", Page2);
 
 // clang-format off
@@ -70,13 +58,7 @@ const SetLine Page3Runs[] = {
                           WithinBlanks(RunFont::Letter, " a || b.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, -5, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(10, -5, 0, 0), Page3Runs, PageBody15_20);
 MORLIN_PAGE("15.11", Page3);
 
 // clang-format off
@@ -106,13 +88,7 @@ const SetLine Page4Runs[] = {
                            {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 0),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(0, 5, 0, 0), Page4Runs);
 MORLIN_PAGE("15.11", Page4);
 
 }  // namespace

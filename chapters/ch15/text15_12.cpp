@@ -37,13 +37,7 @@ const SetLine Page1Runs[] = {
     {456, 280, BlackText, {{RunFont::Body, 0, "ванию  картины"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(10, 10, 0, 5), Page1Runs);
 MORLIN_PAGE("15.12", Page1);
 
 // clang-format off
@@ -59,13 +53,7 @@ const SetLine Page2Runs[] = {
     {341, 90, BlackText, {{RunFont::Body, 0, "пойдут перпендикулярно к основанию картины"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(30, 5, 0, 20),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(30, 5, 0, 20), Page2Runs);
 MORLIN_PAGE("15.12", Page2);
 
 // clang-format off
@@ -74,13 +62,7 @@ const SetLine Page3Runs[] = {
     {310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(30, 5, 0, 20),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(30, 5, 0, 20), Page3Runs, PageBody15_20);
 MORLIN_PAGE("15.12", Page3);
 
 // clang-format off
@@ -95,13 +77,7 @@ const SetLine Page4Runs[] = {
     {342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(20, -15, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(20, -15, 0, 5), Page4Runs, PageBody15_20);
 MORLIN_PAGE("15.12", Page4);
 
 }  // namespace

@@ -27,13 +27,7 @@ const SetLine Page1Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, 0, "дятся в точке дальности (их две)."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 5, 0, 10),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(5, 5, 0, 10), Page1Runs);
 MORLIN_PAGE("15.14", Page1);
 
 // clang-format off
@@ -44,13 +38,7 @@ const SetLine Page2Runs[] = {
     {410, 70, BlackText, {{RunFont::Body, 0, "также просто сделать,  используя диагонали ячеек."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(15, 15, 0, 10),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(15, 15, 0, 10), Page2Runs);
 MORLIN_PAGE("15.14", Page2);
 
 // clang-format off
@@ -67,13 +55,7 @@ const SetLine Page3Runs[] = {
     {410, 180, BlackText, {{RunFont::Body, 0, "честве точки схода используем точку дальности."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(15, 15, 0, 10),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(15, 15, 0, 10), Page3Runs);
 MORLIN_PAGE("15.14", Page3);
 
 // clang-format off
@@ -83,13 +65,7 @@ const SetLine Page4Runs[] = {
     {409, 50, BlackText, {{RunFont::Body, 0, "недостаточна, количество точек можно увеличить."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 15, 0, 10),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(10, 15, 0, 10), Page4Runs);
 MORLIN_PAGE("15.14", Page4);
 
 }  // namespace

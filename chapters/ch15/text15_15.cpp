@@ -20,13 +20,7 @@ const SetLine Page1Runs[] = {
                          WithinBlanks(RunFont::Letter, " SP"), WithinBlanks(RunFont::Body, " известно.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 0, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 0, 0, 5), Page1Runs);
 MORLIN_PAGE("15.15", Page1);
 
 // clang-format off
@@ -37,13 +31,7 @@ const SetLine Page2Runs[] = {
     {409, 50, BlackText, {{RunFont::Body, 0, "раллельностью  к  картинной  плоскости."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(10, 5, 0, 5), Page2Runs);
 MORLIN_PAGE("15.15", Page2);
 
 // clang-format off
@@ -61,13 +49,7 @@ const SetLine Page3Runs[] = {
                           {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(10, 5, 0, 5), Page3Runs);
 MORLIN_PAGE("15.15", Page3);
 
 // clang-format off
@@ -83,13 +65,7 @@ const SetLine Page4Runs[] = {
     {408, 110, BlackText, {{RunFont::Body, 0, "описанный  вокруг  неё  квадрат."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(10, 5, 0, 5), Page4Runs);
 MORLIN_PAGE("15.15", Page4);
 
 // clang-format off
@@ -102,13 +78,7 @@ const SetLine Page5Runs[] = {
     {406, 90, BlackText, {{RunFont::Body, 0, "эллипса – перспективы окружности."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = LaterPage15(LaterShift15(10, 5, 0, 5), Page5Runs);
 MORLIN_PAGE("15.15", Page5);
 
 // clang-format off
@@ -122,13 +92,7 @@ const SetLine Page6Runs[] = {
     {408, 70, BlackText, {{RunFont::Body, 0, "принадлежат линии схода. "}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = LaterPage15(LaterShift15(10, 5, 0, 5), Page6Runs);
 MORLIN_PAGE("15.15", Page6);
 
 // clang-format off
@@ -144,13 +108,7 @@ const SetLine Page7Runs[] = {
     {710, 130, BlackText, {{RunFont::Letter, 0, "DL = SL."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(10, 10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page7Runs};
+const PageDescription Page7 = LaterPage15(LaterShift15(10, 10, 0, 5), Page7Runs);
 MORLIN_PAGE("15.15", Page7);
 
 // Pages 3 to 7 first whiten the right text area down to design y bottom,

@@ -12,13 +12,7 @@ const SetLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, 0, "– фасад. Требуется построить перспективу двери и окон."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 5, 0, 5), Page1Runs);
 MORLIN_PAGE("15.16", Page1);
 
 // clang-format off
@@ -33,13 +27,7 @@ const SetLine Page2Runs[] = {
                           WithinBlanks(RunFont::Letter, " AE.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(0, 5, 0, 5), Page2Runs);
 MORLIN_PAGE("15.16", Page2);
 
 // clang-format off
@@ -53,13 +41,7 @@ const SetLine Page3Runs[] = {
                           WithinBlanks(RunFont::Letter, " CE.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(5, 5, 0, 5), Page3Runs);
 MORLIN_PAGE("15.16", Page3);
 
 }  // namespace

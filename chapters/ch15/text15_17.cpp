@@ -19,13 +19,7 @@ const SetLine Page1Runs[] = {
     {16, 50, BlackText, {{RunFont::Body, 0, "носительно прямоугольника и точка зрения известны."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 5, 0, -5), Page1Runs);
 MORLIN_PAGE("15.17", Page1);
 
 // clang-format off
@@ -43,13 +37,7 @@ const SetLine Page2Runs[] = {
     {15, 160, BlackText, {{RunFont::Body, 0, "плоскость."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(0, 5, 0, -5), Page2Runs);
 MORLIN_PAGE("15.17", Page2);
 
 // clang-format off
@@ -62,13 +50,7 @@ const SetLine Page3Runs[] = {
     {445, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости"}, WithinBlanks(RunFont::Letter, " ABCD.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(0, 5, 0, -5), Page3Runs);
 MORLIN_PAGE("15.17", Page3);
 
 // clang-format off
@@ -82,13 +64,7 @@ const SetLine Page4Runs[] = {
     {16, 110, BlackText, {{RunFont::Body, 0, "ности квадрата, (см. 15.13, 15,15)."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(0, 5, 0, -5), Page4Runs);
 MORLIN_PAGE("15.17", Page4);
 
 }  // namespace

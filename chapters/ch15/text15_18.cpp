@@ -10,13 +10,7 @@ const SetLine Page1Runs[] = {
     {16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(0, 5, 0, 5), Page1Runs);
 MORLIN_PAGE("15.18", Page1);
 
 // clang-format off
@@ -28,13 +22,7 @@ const SetLine Page2Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(0, 5, 0, 5), Page2Runs);
 MORLIN_PAGE("15.18", Page2);
 
 // clang-format off
@@ -56,13 +44,7 @@ const SetLine Page3Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, 0, "горизонта."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(0, 5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(0, 5, 0, 5), Page3Runs);
 MORLIN_PAGE("15.18", Page3);
 
 }  // namespace

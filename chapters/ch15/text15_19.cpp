@@ -18,13 +18,7 @@ const SetLine Page1Runs[] = {
     {315, 170, BlackText, {{RunFont::Body, 0, "Для наглядности в перспективе использован масштаб  1.5 : 1."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(20, 15, 0, -10),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(20, 15, 0, -10), Page1Runs);
 MORLIN_PAGE("15.19", Page1);
 
 }  // namespace

@@ -35,13 +35,7 @@ const SetLine Page1Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(5, 0, -8, -8), Page1Runs, PageBody15_32);
 MORLIN_PAGE("15.27", Page1);
 
 // The claim, printed in the right column when the item opens and in the
@@ -64,13 +58,7 @@ const SetLine Page2Runs[] = {
     {445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -5, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(5, 0, -5, -5), Page2Runs, PageBody15_32);
 MORLIN_PAGE("15.27", Page2);
 
 // clang-format off
@@ -82,13 +70,7 @@ const SetLine Page3Runs[] = {
     {20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(-5, 0, -12, -12),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(-5, 0, -12, -12), Page3Runs, PageBody15_32);
 MORLIN_PAGE("15.27", Page3);
 
 // ------------------------------------------------ the steps of the proof

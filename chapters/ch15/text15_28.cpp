@@ -18,13 +18,7 @@ const SetLine Page1Runs[] = {
     {15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(5, 0, -8, -8), Page1Runs, PageBody15_32);
 MORLIN_PAGE("15.28", Page1);
 
 // clang-format off
@@ -34,13 +28,7 @@ const SetLine Page2Runs[] = {
                           WithinBlanks(RunFont::Body, " (см. 15.7).")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(5, 0, -8, -8), Page2Runs, PageBody15_32);
 MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
@@ -51,13 +39,7 @@ const SetLine Page3Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.7,  15.11)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(5, 0, -8, -8), Page3Runs, PageBody15_32);
 MORLIN_PAGE("15.28", Page3);
 
 }  // namespace

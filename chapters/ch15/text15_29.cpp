@@ -23,13 +23,7 @@ const SetLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, 0, "ортогональные  проекции  которого  заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(5, 0, -8, -8), Page1Runs, PageBody15_32);
 MORLIN_PAGE("15.29", Page1);
 
 // clang-format off
@@ -39,13 +33,7 @@ const SetLine Page2Runs[] = {
     {400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -5),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(5, 0, -8, -5), Page2Runs, PageBody15_32);
 MORLIN_PAGE("15.29", Page2);
 
 // The lines keep two blanks between words, and before the letters set

@@ -27,13 +27,7 @@ const SetLine Page1Runs[] = {
     {435, 30, BlackText, {{RunFont::Body, 0, "пектива и вторичная проекция которого заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = LaterPage15(LaterShift15(5, 0, -8, -8), Page1Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page1);
 
 // clang-format off
@@ -46,13 +40,7 @@ const SetLine Page2Runs[] = {
     {500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(5, 0, -8, -8), Page2Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page2);
 
 // clang-format off
@@ -66,13 +54,7 @@ const SetLine Page3Runs[] = {
     {500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(5, 0, -8, -8), Page3Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page3);
 
 // Page 4 is printed at AngleGiven and VanishingLineOfPlane from this one
@@ -83,13 +65,7 @@ const SetLine Page4Runs[] = {
                          WithinBlanks(RunFont::Letter, " ABC.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = LaterPage15(LaterShift15(5, 0, -8, -8), Page4Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page4);
 
 // clang-format off
@@ -114,13 +90,7 @@ const SetLine Page5Runs[] = {
                           {RunFont::Body, 1, ".  Найдя этот радиус, решим задачу."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = LaterPage15(LaterShift15(5, 0, -8, -8), Page5Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page5);
 
 // The S of the triangle PMS carries a bar.
@@ -140,13 +110,7 @@ const SetLine Page6Runs[] = {
     {420, 110, BlackText, {{RunFont::Body, 0, "4) отметить совмещённую вершину угла."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = LaterPage15(LaterShift15(5, 0, -8, -8), Page6Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page6);
 
 // clang-format off
@@ -155,13 +119,7 @@ const SetLine Page7Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page7Runs};
+const PageDescription Page7 = LaterPage15(LaterShift15(5, 0, -8, -8), Page7Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page7);
 
 // clang-format off
@@ -185,13 +143,7 @@ const SetLine Page8Runs[] = {
     {400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Letter, " C,  G.")}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page8Runs};
+const PageDescription Page8 = LaterPage15(LaterShift15(5, 0, -8, -8), Page8Runs, PageBody15_32);
 MORLIN_PAGE("15.30", Page8);
 
 }  // namespace

@@ -54,13 +54,7 @@ const SetLine Page2Runs[] = {
     {15, 150, BlackText, {{RunFont::Body, 0, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -2),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = LaterPage15(LaterShift15(5, 0, -8, -2), Page2Runs, PageBody15_32);
 MORLIN_PAGE("15.31", Page2);
 
 // clang-format off
@@ -79,13 +73,7 @@ const SetLine Page3Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, 0, "стороне"}, WithinBlanks(RunFont::Letter, " GH.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = LaterShift15(5, 0, -8, -8),
-                               .setsTextFontHeight = true,
-                               .runStyle = LaterFonts15,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = LaterPage15(LaterShift15(5, 0, -8, -8), Page3Runs, PageBody15_32);
 MORLIN_PAGE("15.31", Page3);
 
 }  // namespace

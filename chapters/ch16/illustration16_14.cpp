@@ -27,6 +27,10 @@ const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Proje
 namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
+// The white marks of the points.
+constexpr Brush MarkBrush = ColorBrush(White);
+// The lit part of a shadow painted back in white (with ErasePen).
+constexpr Brush EraseBrush = ColorBrush(White);
 
 // ------------------------------------------------------------- the givens
 // The wall of a niche: its scale, its back's y in the plan, the recess's
@@ -142,8 +146,8 @@ void Given() {
     Hatch([] { TraceWallSection(plan); });
     WallFace(plan);
     Opening();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
-    front.Dots({OpeningBottomLeft, A, C});
+    plan.Dots(BuildPen, MarkBrush, {A, C});
+    front.Dots(BuildPen, MarkBrush, {OpeningBottomLeft, A, C});
     SelectTextColour(BlackText);
     LabelsInTwoViews(plan, GivenNamesInPlan, front, GivenNamesInFront, 18, Italic);
     Text16_14Page1();
@@ -152,10 +156,10 @@ void Given() {
 void RaysOfA() {
     plan.Line(RayPen, A, AShadow);
     front.Line(A, AShadow);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots({A});
-    plan.Dots({AShadow});
-    front.Dots({AShadow});
+    plan.Dots(BuildPen, MarkBrush, {A});
+    front.Dots(BuildPen, MarkBrush, {A});
+    plan.Dots(BuildPen, MarkBrush, {AShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow});
     LabelsInTwoViews(plan, ShadowNamesInPlan, front, ShadowNamesInFront, 18, Italic);
     LabelsInTwoViews(plan, ShadowIndicesInPlan, front, ShadowIndicesInFront, 13, Regular);
 }
@@ -168,7 +172,7 @@ void Shadow() {
     Select(RayPen);
     RayArrows(plan, front, AArrow);
     front.Line(A, AShadow);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, OpeningBottomLeft, A, C});
+    front.Dots(BuildPen, MarkBrush, {AShadow, OpeningBottomLeft, A, C});
 }
 }  // namespace rectangular
 
@@ -181,14 +185,14 @@ void BuildGabledNiche() {
     BuildWall(plan, front, GabledWall);
     const double eavesZ = P[OpeningBottomRight].z - GableEaves * s;
     P[D] = {P[RightJamb].x, P[RightJamb].y, eavesZ};
-    P[C] = {(P[LeftJamb].x + P[RecessBackRight].x) / 2, P[LeftJamb].y, eavesZ - GableRise * s};
+    P[C] = {Midpoint(plan.Stored(LeftJamb), plan.Stored(RecessBackRight)).x, P[LeftJamb].y, eavesZ - GableRise * s};
     P[B] = {P[LeftJamb].x, P[LeftJamb].y, eavesZ};
     P[AShadow] = OnRecessBack(P, B);
     P[CShadow] = OnRecessBack(P, C);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
     const double k = front.Slope(C, D);
-    front.Set(EdgeShadowOnJamb, P[D].x, P[CShadow].z + (P[D].x - P[CShadow].x) * k);
+    front.Set(EdgeShadowOnJamb, PointAtX(front.Stored(CShadow), k, P[D].x));
     P[AArrow] = PointAt(P[B], P[AShadow], ArrowShare);
     P[CArrow] = PointAt(P[C], P[CShadow], ArrowShare);
     front.Set(ShadowFoot, P[AShadow].x, P[OpeningBottomLeft].z);
@@ -211,11 +215,11 @@ const LabelInView ShadowIndices[] = {{&plan, {AShadow, 9, 13, "1"}},
 
 void Opening() { front.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, D, C, B, OpeningBottomLeft}); }
 // The marks of the opening's corners in the front view.
-void OpeningMarks() { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, B, C, D}); }
+void OpeningMarks() { front.Dots(BuildPen, MarkBrush, {OpeningBottomLeft, B, C, D}); }
 // The marks of the given points in both views.
 void GivenMarks() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, C});
-    front.Dots({OpeningBottomLeft, B, C, D});
+    plan.Dots(BuildPen, MarkBrush, {B, D, C});
+    front.Dots(BuildPen, MarkBrush, {OpeningBottomLeft, B, C, D});
 }
 
 void Given() {
@@ -235,8 +239,8 @@ void RaysOfAAndC() {
     front.Line(B, AShadow);
     front.Line(C, CShadow);
     GivenMarks();
-    plan.Dots({AShadow, CShadow});
-    front.Dots({AShadow, CShadow});
+    plan.Dots(BuildPen, MarkBrush, {AShadow, CShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow, CShadow});
     LabelsInViews(18, Times, Italic, ShadowNames);
     LabelsInViews(13, Times, Regular, ShadowIndices);
 }
@@ -244,7 +248,7 @@ void RaysOfAAndC() {
 void ShadowOutline() {
     front.Path(BuildPen, {ShadowFoot, AShadow, CShadow, EdgeShadowOnJamb});
     OpeningMarks();
-    front.Dots({AShadow, CShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow, CShadow});
 }
 
 void Shadow() {
@@ -257,7 +261,7 @@ void Shadow() {
     RayArrows(plan, front, AArrow);
     RayArrows(plan, front, CArrow);
     OpeningMarks();
-    front.Dots({AShadow, CShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow, CShadow});
 }
 }  // namespace gabled
 
@@ -271,7 +275,7 @@ void BuildSemicircularNiche() {
     front.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].z - ArchSpringing * s);
     const double springingZ = P[OpeningTopRight].z;
     P[A] = {P[LeftJamb].x, P[LeftJamb].y, springingZ};
-    P[B] = {(P[A].x + P[OpeningTopRight].x) / 2 + ArchCentreRight, P[LeftJamb].y, springingZ};
+    P[B] = {Midpoint(front.Stored(A), front.Stored(OpeningTopRight)).x + ArchCentreRight, P[LeftJamb].y, springingZ};
     P[AShadow] = OnRecessBack(P, A) + ArchShadowsAsDrawn;
     P[BShadow] = OnRecessBack(P, B) + ArchShadowsAsDrawn;
     const Crossings archCrossesShadow = CircleMeetsCircle(front.Stored(B), ArchRadius, front.Stored(BShadow),
@@ -301,9 +305,9 @@ void ArchShadow() {
 }
 // The marks of the given points in both views.
 void GivenMarks() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots({A, B});
-    plan.Dots({B});
+    plan.Dots(BuildPen, MarkBrush, {A});
+    front.Dots(BuildPen, MarkBrush, {A, B});
+    plan.Dots(BuildPen, MarkBrush, {B});
 }
 
 void Given() {
@@ -323,8 +327,8 @@ void RaysOfAAndB() {
     front.Line(A, AShadow);
     front.Line(B, BShadow);
     GivenMarks();
-    front.Dots({AShadow, BShadow});
-    plan.Dots({AShadow, BShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow, BShadow});
+    plan.Dots(BuildPen, MarkBrush, {AShadow, BShadow});
     LabelsInTwoViews(front, ShadowNamesInFront, plan, ShadowNamesInPlan, 18, Italic);
     LabelsInTwoViews(front, ShadowIndicesInFront, plan, ShadowIndicesInPlan, 13, Regular);
 }
@@ -332,7 +336,7 @@ void RaysOfAAndB() {
 void ShadowOutline() {
     front.Line(ShadowFoot, AShadow);
     ArchShadow();
-    front.Dots({AShadow});
+    front.Dots(BuildPen, MarkBrush, {AShadow});
 }
 
 void Shadow() {
@@ -341,7 +345,7 @@ void Shadow() {
     front.Polygon({OpeningBottomLeft, A, ShadowTopRight, ShadowFoot});
     front.Chord(front.Stored(B), ArchRadius, ArchRadius, front.Stored(ArchShadowEnd), front.Stored(AShadow));
     Select(ErasePen);
-    Select(ColorBrush(White));
+    Select(EraseBrush);
     front.Pie(front.Stored(BShadow), ShadowRadius, ShadowRadius, front.Stored(ArchShadowEnd), front.Stored(AShadow));
     front.RectangleAbout(front.Stored(AShadow), 0, 0, LitCornerBox, LitCornerBox);
     front.Line(ThinPen(Grey), ShadowFoot, AShadow);
@@ -352,7 +356,7 @@ void Shadow() {
     RayArrows(plan, front, AArrow);
     RayArrows(plan, front, BArrow);
     Select(BuildPen);
-    front.Dots({A, B, AShadow, BShadow});
+    front.Dots(BuildPen, MarkBrush, {A, B, AShadow, BShadow});
     front.Labels(18, Times, Italic, {BFrontName, AShadowFrontName});
     front.Labels(13, Times, Regular, {AShadowFrontIndex});
 }

@@ -56,6 +56,8 @@ constexpr double GroundBelowLanding = 3;
 constexpr Pt CubeFoot = {640, 240}, CubeTopPoint = {640, 180};
 constexpr double CubeDepth = 60, CubeWidth = 35, CubeHeight = 60;
 constexpr double WallOvershoot = 0.2;
+// The figure marks the third riser's top right corner this far below it.
+constexpr double ThirdTopMarkBelow = 1;
 
 // Design point with the x of entry i and the y of entry j.
 Pt StoredXY(int i, int j) { return {P[i].x, P[j].y}; }
@@ -357,12 +359,22 @@ void FlightShadowRight1() {
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(P7)});
     d.Labels(16, Times, Regular, {{P7, -4, 4, "7"}});
 }
-void FlightShadowRight2() {
-    d.Line(RayPen, Right2, P8);
-    d.Line(BuildPen, P7, P8);
-    d.Dots(BuildPen, ColorBrush(White), {Right2, P7, P8});
-    d.Labels(16, Times, Regular, {{P8, -4, 4, "8"}});
+// The shadow of a riser's right edge on the ground: the ray from its foot
+// to the shadow `to` and the shadow's line on from `from`, the number of
+// `to` (its place and text).
+struct RiserEdgeShadow {
+    int foot, from, to;
+    TableLabel number;
+};
+constexpr RiserEdgeShadow SecondRiserEdge = {Right2, P7, P8, {P8, -4, 4, "8"}};
+constexpr RiserEdgeShadow ThirdRiserEdge = {Right3, P9, P10, {P10, -6, 4, "10"}};
+void RiserEdgeShadowOnGround(const RiserEdgeShadow& e) {
+    d.Line(RayPen, e.foot, e.to);
+    d.Line(BuildPen, e.from, e.to);
+    d.Dots(BuildPen, ColorBrush(White), {e.foot, e.from, e.to});
+    d.Labels(16, Times, Regular, {e.number});
 }
+void FlightShadowRight2() { RiserEdgeShadowOnGround(SecondRiserEdge); }
 void FlightShadowRightTop2() {
     Select(RayPen);
     d.Line(P8, P9);
@@ -370,19 +382,14 @@ void FlightShadowRightTop2() {
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(P8), d.Stored(P9), StoredXY(Right2, RightTop2)});
     d.Labels(16, Times, Regular, {{P9, -4, 4, "9"}});
 }
-void FlightShadowRight3() {
-    d.Line(RayPen, Right3, P10);
-    d.Line(BuildPen, P9, P10);
-    d.Dots(BuildPen, ColorBrush(White), {Right3, P9, P10});
-    d.Labels(16, Times, Regular, {{P10, -6, 4, "10"}});
-}
+void FlightShadowRight3() { RiserEdgeShadowOnGround(ThirdRiserEdge); }
 void FlightShadowRightTop3() {
     Select(RayPen);
     d.Line(P10, P11);
     d.Line(StoredXY(Right3, RightTop3), d.Stored(P11));
     const Pt top3 = StoredXY(Right3, RightTop3);
     d.Dots(BuildPen, ColorBrush(White), {P10, P11});
-    d.Dot({top3, 0, 1});  // a unit below its point
+    d.Dot({top3, 0, ThirdTopMarkBelow});
     d.Labels(16, Times, Regular, {{P11, -6, 4, "11"}});
 }
 void FlightShadowBack() {

@@ -110,7 +110,7 @@ void ComputeBlock() {
     CrossLevel(MeasureC3ByN1, N1, C3, base);
     CrossLevel(MeasureC5, N2, C5, base);
     CrossLevel(MeasureC3ByN2, N2, C3, base);
-    d.Set(MeasureCentre, (Points[MeasureC5].x + Points[MeasureC3ByN2].x) / 2, base);
+    d.Set(MeasureCentre, Midpoint(d.Stored(MeasureC5), d.Stored(MeasureC3ByN2)).x, base);
     d.Set(MeasureRightJamb, JambShare * Points[MeasureC5].x + (1 - JambShare) * Points[MeasureC3ByN2].x, base);
     d.Set(MeasureLeftJamb, (1 - JambShare) * Points[MeasureC5].x + JambShare * Points[MeasureC3ByN2].x, base);
     d.Meet(NicheCentre, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureCentre));

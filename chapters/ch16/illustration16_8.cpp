@@ -109,16 +109,11 @@ Pt3 ShadowOnHorizontalPlane(Pt3 p) { return p + (AxisY - p.z) * Light; }
 Pt3 ShadowOnFrontalPlane(Pt3 p) { return p + (p.y - AxisY) * Light; }
 Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
 
-// Entry i of the table that a plan and a front view show, set to the point
-// in space p.
-void Place(const View& plan, const View& front, int i, Pt3 p) {
-    plan.Set(i, p.x, p.y);
-    front.Set(i, p.x, p.z);
-}
-
 // The cone of either scene about the base centre at x, the apex's shadows
-// and the tangents to the base, into the scene's table.
-void ConstructCone(const View& plan, const View& front, double x) {
+// and the tangents to the base, into the scene's table P (which its plan
+// view shows).
+template <std::size_t N>
+void ConstructCone(PointTable<N>& P, const View& plan, double x) {
     const Pt3 apex = {x, PlanCentreY, AxisY - ConeHeight};
     const Pt3 imaginaryShadow = ShadowOnHorizontalPlane(apex);
     for (const auto& [i, p] :
@@ -126,15 +121,15 @@ void ConstructCone(const View& plan, const View& front, double x) {
           std::pair{SignEnd, LightSignEnd}, std::pair{S, apex}, std::pair{BaseL, Pt3{x - Radius, PlanCentreY, AxisY}},
           std::pair{BaseR, Pt3{x + Radius, PlanCentreY, AxisY}}, std::pair{S0, imaginaryShadow},
           std::pair{Sv, ShadowOnFrontalPlane(apex)}})
-        Place(plan, front, i, p);
+        P[i] = p;
     const Crossings contacts = CircleTangentsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
-    Place(plan, front, T1, Pt3{contacts.a.x, contacts.a.y, AxisY} - ContactInsideBase * AlongAxisX);
-    Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
+    P[T1] = Pt3{contacts.a.x, contacts.a.y, AxisY} - ContactInsideBase * AlongAxisX;
+    P[T2] = {contacts.b.x, contacts.b.y, AxisY};
     for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
         // The tangent's shadow from its contact point towards S0 reaches the
         // axis at the break.
         const Pt breakOnAxis = Meet(plan.Stored(contact), plan.Slope(contact, S0), PlanOf(AxisLeft), 0);
-        Place(plan, front, onAxis, {breakOnAxis.x, breakOnAxis.y, AxisY});
+        P[onAxis] = {breakOnAxis.x, breakOnAxis.y, AxisY};
     }
 }
 
@@ -265,7 +260,7 @@ Pt3 RayPlaneOn(const Section& section) {
 }
 
 void ConstructVerticalSegment() {
-    ConstructCone(plan, front, ConeX);
+    ConstructCone(P, plan, ConeX);
     P[A] = {SegmentX, P[S].y + Radius + SegmentInFrontOfBase, AxisY};
     P[B] = {SegmentX, P[A].y, P[S].z + TopBelowApex};
     P[Cut] = RayPlaneOn({Radius, AxisY});
@@ -391,9 +386,8 @@ void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
 void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
-// The shadow of AB on the cone in the front view as drawn, on the design
-// grid: each sample cut to whole design units (WholeDesignUnits), so that
-// every size of the window draws the same polyline.  From its point on the
+// The shadow of AB on the cone in the front view, its samples in whole
+// design units (WholeDesignUnits).  From its point on the
 // base up the sections of shrinking radius, SectionRadiusStep apart, each
 // at the ray plane's point on it, down to the first one inside Mid's
 // section (that one misses the ray plane, and its point keeps the last x);
@@ -491,7 +485,7 @@ constexpr double AxisAgainLeftOfSegment = 20;
 void AxisRightOfWipe() { front.Line(AxisPen, Pt{P[A].x - AxisAgainLeftOfSegment, AxisY}, front.Stored(AxisRightEnd)); }
 
 void ConstructPerpendicularSegment() {
-    ConstructCone(plan, front, ConeX);
+    ConstructCone(P, plan, ConeX);
     P[A] = {P[BaseL].x - SegmentLeftOfBase, AxisY, AxisY - SegmentHeight};
     P[B] = {P[A].x, P[S].y + Radius + BInFrontOfBase, P[A].z};
     P[BStar] = ShadowOnHorizontalPlane(P[B]);
@@ -847,9 +841,8 @@ void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
-// The shadow on the cone as drawn, on the design grid: each sample cut to
-// whole design units (WholeDesignUnits), so that every size of the window
-// draws the same polyline.  From Foot on the base up the generators from
+// The shadow on the cone, its samples in whole design units
+// (WholeDesignUnits).  From Foot on the base up the generators from
 // FirstGeneratorDegrees on to the base's nearest point (at
 // NearestPointDegrees), GeneratorStepDegrees apart, each where the reverse
 // ray from the shadow of AB meets it; then the last pass's point and K.
