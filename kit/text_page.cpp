@@ -169,16 +169,27 @@ int WordSpaceOf(const char* text) {
     }
     return longest;
 }
-// Whether a text is a heading: a word that ends in a colon ("Задача:",
-// "Решение:"), after which the statement goes on on its row.
-bool IsHeading(const char* text) {
+// What the text of a line says of where the line stands.  A page's author
+// sets a line's role in its text as a typesetter's copy does, and the rules
+// of "Where a line stands" read it here, once, from these three marks of it:
+struct LineRole {
+    // A heading word ("Задача:", "Решение:"): one word ending in a colon,
+    // after which a statement goes on on its row (an item's number, "1)",
+    // is none).
+    bool headingWord;
+    // A wide space (three blanks) among its words, left for a name or a sign
+    // set into it at its own x: such a line never follows the ink before it,
+    // so that what is set into it keeps its room.
+    bool holdsWideSpace;
+    // Blanks at its start, held for an item's marker ("1)") that another
+    // line of the page writes into them.
+    bool opensWithMarkerRoom;
+};
+LineRole RoleOf(const char* text) {
     const std::size_t n = std::strlen(text);
-    return n > 1 && text[n - 1] == ':' && !std::strchr(text, ' ');
+    return {n > 1 && text[n - 1] == ':' && !std::strchr(text, ' '), std::strstr(text, "   ") != nullptr,
+            text[0] == ' '};
 }
-// Whether a text leaves a wide space (three blanks) among its words for a
-// name or a sign set into it at its own x: such a line never follows the
-// ink before it, so that what is set into it keeps its room.
-bool HoldsWideSpace(const char* text) { return std::strstr(text, "   ") != nullptr; }
 // The x at which a text that continues the sentence of a heading on its
 // row begins: its ink a blank of the body after the heading's ink at least,
 // and no further than the text's own word space (the blanks it sets
@@ -221,12 +232,12 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 // place by the row where that lies in the room.  Which text is its heading,
 // and its room: for a body line, a line of the page's heading on its row
 // where the row holds no other text, and two blanks; for a set line, a
-// heading line that is a word ending in a colon ("Задача:"; an item's
+// heading line that is a heading word (LineRole: "Задача:"; an item's
 // number, "1)", is none), and its own word space and two blanks (two below
 // 800x600); for a block's line of a page without a heading, a body line that
 // is such a word (below 800x600 any body line), and the room of a set line.
-// A line whose words hold a wide space (three blanks, left for a name or a
-// sign set into it at its own x) is never such a statement: it stands by the
+// A line whose words hold a wide space (LineRole: three blanks, left for a
+// name or a sign set into it at its own x) is never such a statement: it stands by the
 // row, so that what is set into it keeps its room.
 //
 // After a marker.  A body line, or a block's line of a page without a
@@ -273,10 +284,11 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
 // up the blanks hold the marker as the page was set.
 double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x,
                     const PageHeights& fit) {
-    if (line.text[0] != ' ' || !rows || !BelowDesignSize()) return x;
+    if (!RoleOf(line.text).opensWithMarkerRoom || !rows || !BelowDesignSize()) return x;
     const PageFont body = {fit.body, page.face, page.style};
     const auto marks = [&](const TextLine& m) {
-        return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance && m.text[0] != ' ';
+        return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance &&
+               !RoleOf(m.text).opensWithMarkerRoom;
     };
     const auto after = [&](const PageFont& markFont, const TextLine& m, double markShift) {
         const double ink = TextInk(markFont, WrittenPixel(RowX(rows, m.x, m.y) + markShift), m.text).right;
@@ -323,7 +335,7 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
             (!before || candidate.x > before->x))
             before = &candidate;
     }
-    if (!before || (!BelowDesignSize() && !IsHeading(before->text))) return nullptr;
+    if (!before || (!BelowDesignSize() && !RoleOf(before->text).headingWord)) return nullptr;
     for (const TextStart& t : *rows)
         if (std::fabs(t.y - line.y) < RowTolerance && t.x > before->x && t.x != line.x) return nullptr;
     return before;
@@ -390,7 +402,7 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
             (!nearest || heading.x > nearest->x))
             nearest = &heading;
     }
-    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
+    if (!nearest || !RoleOf(nearest->text).headingWord) return std::nullopt;
     return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
 }
 
@@ -470,7 +482,7 @@ double FirstRunX(PageRows rows, const PageDescription& page, LineKind kind, cons
                      (rule.shrinksWithHeading ? HeadingShrink(rows, page, line, fit) : 0);
     if (rule.onlyWithoutHeading && page.heading.count) return x;
     double placed = x;
-    if (const std::optional<double> ink = HoldsWideSpace(t)
+    if (const std::optional<double> ink = RoleOf(t).holdsWideSpace
                                               ? std::nullopt
                                               : StatementInkBefore(rule.continues, rows, page, line, text, body))
         placed = rule.room == FirstRunRule::Room::TwoBlanks ? XWithinBlanks(*ink, body, font, t, x)
