@@ -1277,13 +1277,16 @@ private:
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.placing.measures.back.texts).x;
         case SetPlace::WithinBlanks: {
-            const RunSpace space = page.runStyle.space;
-            const double want = space == RunSpace::WordSpace  ? inkRight
-                                : space == RunSpace::OneBlank ? inkRight - 4 * font.height
-                                                              : inkRight + 4 * font.height;
-            const PageFont& before = placed.empty() ? body
-                                                    : placed[written.empty() ? placed.size() - 1 : written.back()].font;
-            return XWithinBlanksOf(inkRight, WordSpaceBetween(body, before, font), font, t, want);
+            // By the page's RunSpace, a blank being the widest of the
+            // body's, the text before's and the run's own (WordSpaceBetween).
+            const PageFont& before = written.empty() ? body : placed[written.back()].font;
+            const double blank = WordSpaceBetween(body, before, font);
+            switch (page.runStyle.space) {
+            case RunSpace::TwoBlanks: return inkRight + 2 * blank - ink.left;
+            case RunSpace::OneBlank: return inkRight + blank - ink.left;
+            case RunSpace::WordSpace: return XWithinBlanksOf(inkRight, blank, font, t, inkRight);
+            }
+            return inkRight;
         }
         case SetPlace::OwnX: {
             // Below 800x600 the words before a run at its own x fall short
