@@ -130,15 +130,6 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
 
-// A title: the text colour set, the text in Times bold at design (x, y).
-void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
-    SetTextColor(ScreenDC, colour);
-    SelectFont(0, FixedHeight(h).Height(), Times, Bold);
-    PageTextAt(WrittenPixel(x * Sx()), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
-
-
 // A blank's advance in a font: what it adds between two letters.
 double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
 
@@ -341,14 +332,15 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
     return before;
 }
 
-// The kinds of a page line: a line of the page's heading, of its body, of a
-// block after the body (a PageBlock), and a set line.  The lines of a
-// single text come in blocks of one kind, printed in this order: the
-// heading, the body and the PageBlocks, each in a font, colour and device
-// shift of its own.  Every line is laid out as a set line (a block's line
-// as one of one run in the block's font and colour), its first run where
-// FirstRunX puts it by the rule of its kind (FirstRunRuleOf).
-enum class LineKind : unsigned char { Heading, Body, AfterBody, Set };
+// The kinds of a page line: its title, a line of the page's heading, of its
+// body, of a block after the body (a PageBlock), and a set line.  The lines
+// of a single text come in blocks of one kind, printed in this order: the
+// title, the heading, the body and the PageBlocks, each in a font, colour
+// and device shift of its own.  Every line is laid out as a set line (a
+// block's line as one of one run in the block's font and colour), its
+// first run where FirstRunX puts it by the rule of its kind
+// (FirstRunRuleOf).
+enum class LineKind : unsigned char { Title, Heading, Body, AfterBody, Set };
 struct LineBlock {
     LineKind kind;
     PageFont font;
@@ -357,9 +349,15 @@ struct LineBlock {
     double shift;
 };
 // The blocks of the page at the heights of `fit`, in printing order (its
-// heading where it has one).
-std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
+// heading where it has one).  Its title, where it has one, is the block
+// `title` of that one line, where the caller prints it: the fit measures
+// the lines whose heights it sets, and the title's height is its own.
+std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit,
+                                    const PageItems<TextLine>& title = {}) {
     std::vector<LineBlock> blocks;
+    if (title.count)
+        blocks.push_back(
+            {LineKind::Title, {FixedHeight(page.title.h).Height(), Times, Bold}, page.title.colour, title, 0});
     if (page.heading.count) blocks.push_back({LineKind::Heading, body, page.headingColour, page.heading, 0});
     blocks.push_back({LineKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
     for (int i = 0; i < page.blocks.count; ++i) {
@@ -407,10 +405,14 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
 }
 
 // What a line's kind makes of the rule of "Where a line stands"
-// (kit/text_page.h) for its first run; every kind places it at its place by
-// the row (RowX from the line's column) and its shift, and where its text
-// holds a wide space, never as a statement after a heading.
+// (kit/text_page.h) for its first run; every kind places it at its place
+// (by the row, RowX from the line's column, but for a title) and its shift,
+// and where its text holds a wide space, never as a statement after a
+// heading.
 struct FirstRunRule {
+    // It stands by its row (a title stands apart from the page's rows, at
+    // its design place).
+    bool byRow;
     // The text on its row the line goes on after as a statement after its
     // heading, where there is one (StatementInkBefore): none; a line of the
     // page's heading on a row with no other text (HeadingBeforeBodyLine); a
@@ -439,12 +441,13 @@ constexpr FirstRunRule FirstRunRuleOf(LineKind kind) {
     using C = FirstRunRule::Continues;
     using R = FirstRunRule::Room;
     switch (kind) {
-    case LineKind::Heading: return {C::Nothing, R::TwoBlanks, false, false, false, false};
-    case LineKind::Body: return {C::PageHeading, R::TwoBlanks, true, true, false, false};
-    case LineKind::AfterBody: return {C::BodyLine, R::WordSpace, true, false, false, true};
+    case LineKind::Title: return {false, C::Nothing, R::TwoBlanks, false, false, false, false};
+    case LineKind::Heading: return {true, C::Nothing, R::TwoBlanks, false, false, false, false};
+    case LineKind::Body: return {true, C::PageHeading, R::TwoBlanks, true, true, false, false};
+    case LineKind::AfterBody: return {true, C::BodyLine, R::WordSpace, true, false, false, true};
     case LineKind::Set: break;
     }
-    return {C::HeadingWord, R::WordSpace, false, false, true, false};
+    return {true, C::HeadingWord, R::WordSpace, false, false, true, false};
 }
 
 // The device x where the ink ends of the text a line goes on after as a
@@ -478,7 +481,7 @@ std::optional<double> StatementInkBefore(FirstRunRule::Continues continues, Page
 double FirstRunX(PageRows rows, const PageDescription& page, LineKind kind, const SetLine& line, const TextLine* text,
                  const PageFont& body, double shift, const PageHeights& fit, const PageFont& font, const char* t) {
     const FirstRunRule rule = FirstRunRuleOf(kind);
-    const double x = RowX(rows, line.column.x, line.y, line.column.start) + shift -
+    const double x = RowX(rule.byRow ? rows : nullptr, line.column.x, line.y, line.column.start) + shift -
                      (rule.shrinksWithHeading ? HeadingShrink(rows, page, line, fit) : 0);
     if (rule.onlyWithoutHeading && page.heading.count) return x;
     double placed = x;
@@ -573,11 +576,12 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
                   Trunc(page.box.y2 * Sy()));
         Select(ColorBrush(White));
     }
-    if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const PageHeights heights = HeightsOf(page, &owner);
     const PageFont body = {heights.body, page.face, page.style};
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    for (const LineBlock& block : LineBlocksOf(page, body, heights)) PrintLineBlock(rows, page, block, body, heights);
+    const TextLine title[] = {{page.title.x, page.title.y, page.title.text}};
+    for (const LineBlock& block : LineBlocksOf(page, body, heights, page.title.text ? title : PageItems<TextLine>()))
+        PrintLineBlock(rows, page, block, body, heights);
     if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
@@ -1369,27 +1373,24 @@ std::vector<PlacedRun> LayOutTextLine(PageRows rows, const PageDescription& page
     return placed;
 }
 
-double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-                        const PageFont& body, const PageHeights& fit) {
+// The right end of the ink of a line laid out: of the runs' texts and marks.
+double InkRightOf(const std::vector<PlacedRun>& placed) {
     double right = 0;
-    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) right = std::max(right, p.right);
+    for (const PlacedRun& p : placed) right = std::max(right, p.right);
     return right;
 }
 
-void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-                   const PageFont& body, const PageHeights& fit) {
-    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) {
-        SetTextColor(ScreenDC, p.colour);
-        PrintPiece(p.font, p.x, p.y, p.text);
-    }
+double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                        const PageFont& body, const PageHeights& fit) {
+    return InkRightOf(LayOutTextLine(rows, page, block, line, body, fit));
 }
 
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     const PageRows rows = &RowsOf(page);
     double right = 0;
     for (int i = 0; i < page.setLines.count; ++i)
-        for (const PlacedRun& p : LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit))
-            right = std::max(right, p.right);
+        right = std::max(right,
+                         InkRightOf(LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit)));
     return right;
 }
 
@@ -1398,6 +1399,11 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 // colour, a mark in its pen and brush, logged as a sign of the line's body
 // font `body`.
 void PrintPlacedRun(const RunStyle& style, const PageFont& body, double lineY, const PlacedRun& p) {
+    if (p.text) {
+        SetTextColor(ScreenDC, p.colour);
+        PrintPiece(p.font, p.x, p.y, p.text);
+        return;
+    }
     const SetRun& r = *p.run;
     switch (r.placing.place) {
     case SetPlace::RingAfterNumber:
@@ -1425,11 +1431,14 @@ void PrintPlacedRun(const RunStyle& style, const PageFont& body, double lineY, c
         DrawLine(p.x, p.y, p.x2, p.y);
         LogSign(body, lineY, "¯", p.box);
         break;
-    default:
-        SetTextColor(ScreenDC, p.colour);
-        PrintPiece(p.font, p.x, p.y, p.text);
-        break;
+    default: break;  // the texts, printed above
     }
+}
+
+void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                   const PageFont& body, const PageHeights& fit) {
+    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit))
+        PrintPlacedRun(page.runStyle, body, line.y * Sy(), p);
 }
 
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,

@@ -32,8 +32,10 @@
 // its heading (in the body's font and its own colour, printed before it:
 // "Задача:" in blue before a black statement) and the PageBlocks after it
 // (each in a height, colour, face and shift of its own).  The title
-// (TitleLine) is one line of its own, Times bold of its own height and
-// colour, at its place.
+// (TitleLine) is such a line too, of one run in Times bold of its own
+// height and colour, standing at its design place apart from the page's
+// rows; the fit that lowers a page's heights where a line would pass its
+// margin (PageDescription::right) leaves the title's, which is its own.
 //
 // Where a page lands on the screen.  A page moved lands on the screen's
 // rows as its unmoved lines do: a move down is taken to a whole number of
@@ -163,7 +165,8 @@ struct PageItems {
 };
 
 // A title printed before the body: its text in Times bold of height h at
-// 800x600 (FixedHeight(h)) at design (x, y), in its colour.
+// 800x600 (FixedHeight(h)) at design (x, y), in its colour, laid out as a
+// line of that one run (the model of a page above).
 struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
