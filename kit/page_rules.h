@@ -38,13 +38,10 @@ enum class RuleFrom { PagePlace, WrittenPixel };
 void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
                            double bottom);
 
-// A bar in ThinPen(Black) along the top of the letters [at, at + len) (bytes)
-// of a page's line, written in Times of height fontH design units: from the
-// line's x as the page writes it (PageTextX) and its top, each truncated to
-// its whole device pixel, across the extent of the letters before and of
-// those barred: the bar over a letter of a formula the page sets.
-void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
-                        std::size_t len);
-// The same bar over the first occurrence of `letters` in the line (which
-// holds them): a name of a formula barred by what it reads.
+// A bar in ThinPen(Black) along the top of the first occurrence of `letters`
+// in a page's line (which holds them), written in Times of height fontH
+// design units: from the line's x as the page writes it (PageTextX) and its
+// top, each truncated to its whole device pixel, across the extent of the
+// letters before and of those barred: a name of a formula the page sets,
+// barred by what it reads.
 void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::string_view letters);

@@ -529,8 +529,8 @@ double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double
 }
 
 
-void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
-                        std::size_t len) {
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::string_view letters) {
+    const std::size_t at = std::string_view(line.text).find(letters), len = letters.size();
     const double x = Trunc(PageTextX(page, line.x, line.y)), y = Trunc(Sy(line.y));
     SelectFont(0, fontH, Times, Regular);
     const SIZE head = TextExtent(line.text, static_cast<int>(at));
@@ -538,10 +538,6 @@ void BarOverPageLetters(const PageDescription& page, const TextLine& line, doubl
     ReleaseFont();
     Select(ThinPen(Black));
     DrawLine(x + head.cx, y, x + upTo.cx, y);
-}
-
-void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::string_view letters) {
-    BarOverPageLetters(page, line, fontH, std::string_view(line.text).find(letters), letters.size());
 }
 
 

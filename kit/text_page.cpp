@@ -130,15 +130,6 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
 
-// A title: the text colour set, the text in Times bold at design (x, y).
-void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
-    SetTextColor(ScreenDC, colour);
-    SelectFont(0, FixedHeight(h).Height(), Times, Bold);
-    PageTextAt(WrittenPixel(x * Sx()), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
-
-
 // A blank's advance in a font: what it adds between two letters.
 double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
 
@@ -169,16 +160,27 @@ int WordSpaceOf(const char* text) {
     }
     return longest;
 }
-// Whether a text is a heading: a word that ends in a colon ("Задача:",
-// "Решение:"), after which the statement goes on on its row.
-bool IsHeading(const char* text) {
+// What the text of a line says of where the line stands.  A page's author
+// sets a line's role in its text as a typesetter's copy does, and the rules
+// of "Where a line stands" read it here, once, from these three marks of it:
+struct LineRole {
+    // A heading word ("Задача:", "Решение:"): one word ending in a colon,
+    // after which a statement goes on on its row (an item's number, "1)",
+    // is none).
+    bool headingWord;
+    // A wide space (three blanks) among its words, left for a name or a sign
+    // set into it at its own x: such a line never follows the ink before it,
+    // so that what is set into it keeps its room.
+    bool holdsWideSpace;
+    // Blanks at its start, held for an item's marker ("1)") that another
+    // line of the page writes into them.
+    bool opensWithMarkerRoom;
+};
+LineRole RoleOf(const char* text) {
     const std::size_t n = std::strlen(text);
-    return n > 1 && text[n - 1] == ':' && !std::strchr(text, ' ');
+    return {n > 1 && text[n - 1] == ':' && !std::strchr(text, ' '), std::strstr(text, "   ") != nullptr,
+            text[0] == ' '};
 }
-// Whether a text leaves a wide space (three blanks) among its words for a
-// name or a sign set into it at its own x: such a line never follows the
-// ink before it, so that what is set into it keeps its room.
-bool HoldsWideSpace(const char* text) { return std::strstr(text, "   ") != nullptr; }
 // The x at which a text that continues the sentence of a heading on its
 // row begins: its ink a blank of the body after the heading's ink at least,
 // and no further than the text's own word space (the blanks it sets
@@ -221,12 +223,12 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 // place by the row where that lies in the room.  Which text is its heading,
 // and its room: for a body line, a line of the page's heading on its row
 // where the row holds no other text, and two blanks; for a set line, a
-// heading line that is a word ending in a colon ("Задача:"; an item's
+// heading line that is a heading word (LineRole: "Задача:"; an item's
 // number, "1)", is none), and its own word space and two blanks (two below
 // 800x600); for a block's line of a page without a heading, a body line that
 // is such a word (below 800x600 any body line), and the room of a set line.
-// A line whose words hold a wide space (three blanks, left for a name or a
-// sign set into it at its own x) is never such a statement: it stands by the
+// A line whose words hold a wide space (LineRole: three blanks, left for a
+// name or a sign set into it at its own x) is never such a statement: it stands by the
 // row, so that what is set into it keeps its room.
 //
 // After a marker.  A body line, or a block's line of a page without a
@@ -273,10 +275,11 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
 // up the blanks hold the marker as the page was set.
 double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x,
                     const PageHeights& fit) {
-    if (line.text[0] != ' ' || !rows || !BelowDesignSize()) return x;
+    if (!RoleOf(line.text).opensWithMarkerRoom || !rows || !BelowDesignSize()) return x;
     const PageFont body = {fit.body, page.face, page.style};
     const auto marks = [&](const TextLine& m) {
-        return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance && m.text[0] != ' ';
+        return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance &&
+               !RoleOf(m.text).opensWithMarkerRoom;
     };
     const auto after = [&](const PageFont& markFont, const TextLine& m, double markShift) {
         const double ink = TextInk(markFont, WrittenPixel(RowX(rows, m.x, m.y) + markShift), m.text).right;
@@ -323,20 +326,21 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
             (!before || candidate.x > before->x))
             before = &candidate;
     }
-    if (!before || (!BelowDesignSize() && !IsHeading(before->text))) return nullptr;
+    if (!before || (!BelowDesignSize() && !RoleOf(before->text).headingWord)) return nullptr;
     for (const TextStart& t : *rows)
         if (std::fabs(t.y - line.y) < RowTolerance && t.x > before->x && t.x != line.x) return nullptr;
     return before;
 }
 
-// The kinds of a page line: a line of the page's heading, of its body, of a
-// block after the body (a PageBlock), and a set line.  The lines of a
-// single text come in blocks of one kind, printed in this order: the
-// heading, the body and the PageBlocks, each in a font, colour and device
-// shift of its own.  Every line is laid out as a set line (a block's line
-// as one of one run in the block's font and colour), its first run where
-// FirstRunX puts it by the rule of its kind (FirstRunRuleOf).
-enum class LineKind : unsigned char { Heading, Body, AfterBody, Set };
+// The kinds of a page line: its title, a line of the page's heading, of its
+// body, of a block after the body (a PageBlock), and a set line.  The lines
+// of a single text come in blocks of one kind, printed in this order: the
+// title, the heading, the body and the PageBlocks, each in a font, colour
+// and device shift of its own.  Every line is laid out as a set line (a
+// block's line as one of one run in the block's font and colour), its
+// first run where FirstRunX puts it by the rule of its kind
+// (FirstRunRuleOf).
+enum class LineKind : unsigned char { Title, Heading, Body, AfterBody, Set };
 struct LineBlock {
     LineKind kind;
     PageFont font;
@@ -345,9 +349,15 @@ struct LineBlock {
     double shift;
 };
 // The blocks of the page at the heights of `fit`, in printing order (its
-// heading where it has one).
-std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
+// heading where it has one).  Its title, where it has one, is the block
+// `title` of that one line, where the caller prints it: the fit measures
+// the lines whose heights it sets, and the title's height is its own.
+std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit,
+                                    const PageItems<TextLine>& title = {}) {
     std::vector<LineBlock> blocks;
+    if (title.count)
+        blocks.push_back(
+            {LineKind::Title, {FixedHeight(page.title.h).Height(), Times, Bold}, page.title.colour, title, 0});
     if (page.heading.count) blocks.push_back({LineKind::Heading, body, page.headingColour, page.heading, 0});
     blocks.push_back({LineKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
     for (int i = 0; i < page.blocks.count; ++i) {
@@ -390,15 +400,19 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
             (!nearest || heading.x > nearest->x))
             nearest = &heading;
     }
-    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
+    if (!nearest || !RoleOf(nearest->text).headingWord) return std::nullopt;
     return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
 }
 
 // What a line's kind makes of the rule of "Where a line stands"
-// (kit/text_page.h) for its first run; every kind places it at its place by
-// the row (RowX from the line's column) and its shift, and where its text
-// holds a wide space, never as a statement after a heading.
+// (kit/text_page.h) for its first run; every kind places it at its place
+// (by the row, RowX from the line's column, but for a title) and its shift,
+// and where its text holds a wide space, never as a statement after a
+// heading.
 struct FirstRunRule {
+    // It stands by its row (a title stands apart from the page's rows, at
+    // its design place).
+    bool byRow;
     // The text on its row the line goes on after as a statement after its
     // heading, where there is one (StatementInkBefore): none; a line of the
     // page's heading on a row with no other text (HeadingBeforeBodyLine); a
@@ -427,12 +441,13 @@ constexpr FirstRunRule FirstRunRuleOf(LineKind kind) {
     using C = FirstRunRule::Continues;
     using R = FirstRunRule::Room;
     switch (kind) {
-    case LineKind::Heading: return {C::Nothing, R::TwoBlanks, false, false, false, false};
-    case LineKind::Body: return {C::PageHeading, R::TwoBlanks, true, true, false, false};
-    case LineKind::AfterBody: return {C::BodyLine, R::WordSpace, true, false, false, true};
+    case LineKind::Title: return {false, C::Nothing, R::TwoBlanks, false, false, false, false};
+    case LineKind::Heading: return {true, C::Nothing, R::TwoBlanks, false, false, false, false};
+    case LineKind::Body: return {true, C::PageHeading, R::TwoBlanks, true, true, false, false};
+    case LineKind::AfterBody: return {true, C::BodyLine, R::WordSpace, true, false, false, true};
     case LineKind::Set: break;
     }
-    return {C::HeadingWord, R::WordSpace, false, false, true, false};
+    return {true, C::HeadingWord, R::WordSpace, false, false, true, false};
 }
 
 // The device x where the ink ends of the text a line goes on after as a
@@ -466,11 +481,11 @@ std::optional<double> StatementInkBefore(FirstRunRule::Continues continues, Page
 double FirstRunX(PageRows rows, const PageDescription& page, LineKind kind, const SetLine& line, const TextLine* text,
                  const PageFont& body, double shift, const PageHeights& fit, const PageFont& font, const char* t) {
     const FirstRunRule rule = FirstRunRuleOf(kind);
-    const double x = RowX(rows, line.column.x, line.y, line.column.start) + shift -
+    const double x = RowX(rule.byRow ? rows : nullptr, line.column.x, line.y, line.column.start) + shift -
                      (rule.shrinksWithHeading ? HeadingShrink(rows, page, line, fit) : 0);
     if (rule.onlyWithoutHeading && page.heading.count) return x;
     double placed = x;
-    if (const std::optional<double> ink = HoldsWideSpace(t)
+    if (const std::optional<double> ink = RoleOf(t).holdsWideSpace
                                               ? std::nullopt
                                               : StatementInkBefore(rule.continues, rows, page, line, text, body))
         placed = rule.room == FirstRunRule::Room::TwoBlanks ? XWithinBlanks(*ink, body, font, t, x)
@@ -561,11 +576,12 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
                   Trunc(page.box.y2 * Sy()));
         Select(ColorBrush(White));
     }
-    if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const PageHeights heights = HeightsOf(page, &owner);
     const PageFont body = {heights.body, page.face, page.style};
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
-    for (const LineBlock& block : LineBlocksOf(page, body, heights)) PrintLineBlock(rows, page, block, body, heights);
+    const TextLine title[] = {{page.title.x, page.title.y, page.title.text}};
+    for (const LineBlock& block : LineBlocksOf(page, body, heights, page.title.text ? title : PageItems<TextLine>()))
+        PrintLineBlock(rows, page, block, body, heights);
     if (page.setLines.count) PrintSetLines(rows, page, body, page.shift.Pixels(), 0, 0, heights, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
@@ -1265,13 +1281,16 @@ private:
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.placing.measures.back.texts).x;
         case SetPlace::WithinBlanks: {
-            const RunSpace space = page.runStyle.space;
-            const double want = space == RunSpace::WordSpace  ? inkRight
-                                : space == RunSpace::OneBlank ? inkRight - 4 * font.height
-                                                              : inkRight + 4 * font.height;
-            const PageFont& before = placed.empty() ? body
-                                                    : placed[written.empty() ? placed.size() - 1 : written.back()].font;
-            return XWithinBlanksOf(inkRight, WordSpaceBetween(body, before, font), font, t, want);
+            // By the page's RunSpace, a blank being the widest of the
+            // body's, the text before's and the run's own (WordSpaceBetween).
+            const PageFont& before = written.empty() ? body : placed[written.back()].font;
+            const double blank = WordSpaceBetween(body, before, font);
+            switch (page.runStyle.space) {
+            case RunSpace::TwoBlanks: return inkRight + 2 * blank - ink.left;
+            case RunSpace::OneBlank: return inkRight + blank - ink.left;
+            case RunSpace::WordSpace: return XWithinBlanksOf(inkRight, blank, font, t, inkRight);
+            }
+            return inkRight;
         }
         case SetPlace::OwnX: {
             // Below 800x600 the words before a run at its own x fall short
@@ -1354,27 +1373,24 @@ std::vector<PlacedRun> LayOutTextLine(PageRows rows, const PageDescription& page
     return placed;
 }
 
-double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-                        const PageFont& body, const PageHeights& fit) {
+// The right end of the ink of a line laid out: of the runs' texts and marks.
+double InkRightOf(const std::vector<PlacedRun>& placed) {
     double right = 0;
-    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) right = std::max(right, p.right);
+    for (const PlacedRun& p : placed) right = std::max(right, p.right);
     return right;
 }
 
-void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
-                   const PageFont& body, const PageHeights& fit) {
-    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit)) {
-        SetTextColor(ScreenDC, p.colour);
-        PrintPiece(p.font, p.x, p.y, p.text);
-    }
+double TextLineInkRight(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                        const PageFont& body, const PageHeights& fit) {
+    return InkRightOf(LayOutTextLine(rows, page, block, line, body, fit));
 }
 
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     const PageRows rows = &RowsOf(page);
     double right = 0;
     for (int i = 0; i < page.setLines.count; ++i)
-        for (const PlacedRun& p : LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit))
-            right = std::max(right, p.right);
+        right = std::max(right,
+                         InkRightOf(LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit)));
     return right;
 }
 
@@ -1383,6 +1399,11 @@ double SetLinesInkRight(const PageDescription& page, const PageFont& body, const
 // colour, a mark in its pen and brush, logged as a sign of the line's body
 // font `body`.
 void PrintPlacedRun(const RunStyle& style, const PageFont& body, double lineY, const PlacedRun& p) {
+    if (p.text) {
+        SetTextColor(ScreenDC, p.colour);
+        PrintPiece(p.font, p.x, p.y, p.text);
+        return;
+    }
     const SetRun& r = *p.run;
     switch (r.placing.place) {
     case SetPlace::RingAfterNumber:
@@ -1410,11 +1431,14 @@ void PrintPlacedRun(const RunStyle& style, const PageFont& body, double lineY, c
         DrawLine(p.x, p.y, p.x2, p.y);
         LogSign(body, lineY, "¯", p.box);
         break;
-    default:
-        SetTextColor(ScreenDC, p.colour);
-        PrintPiece(p.font, p.x, p.y, p.text);
-        break;
+    default: break;  // the texts, printed above
     }
+}
+
+void PrintTextLine(PageRows rows, const PageDescription& page, const LineBlock& block, const TextLine& line,
+                   const PageFont& body, const PageHeights& fit) {
+    for (const PlacedRun& p : LayOutTextLine(rows, page, block, line, body, fit))
+        PrintPlacedRun(page.runStyle, body, line.y * Sy(), p);
 }
 
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,

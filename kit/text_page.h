@@ -32,8 +32,10 @@
 // its heading (in the body's font and its own colour, printed before it:
 // "Задача:" in blue before a black statement) and the PageBlocks after it
 // (each in a height, colour, face and shift of its own).  The title
-// (TitleLine) is one line of its own, Times bold of its own height and
-// colour, at its place.
+// (TitleLine) is such a line too, of one run in Times bold of its own
+// height and colour, standing at its design place apart from the page's
+// rows; the fit that lowers a page's heights where a line would pass its
+// margin (PageDescription::right) leaves the title's, which is its own.
 //
 // Where a page lands on the screen.  A page moved lands on the screen's
 // rows as its unmoved lines do: a move down is taken to a whole number of
@@ -163,7 +165,8 @@ struct PageItems {
 };
 
 // A title printed before the body: its text in Times bold of height h at
-// 800x600 (FixedHeight(h)) at design (x, y), in its colour.
+// 800x600 (FixedHeight(h)) at design (x, y), in its colour, laid out as a
+// line of that one run (the model of a page above).
 struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
@@ -218,14 +221,14 @@ struct PageBox {
     Brush brush = NoBrush;
 };
 
-// A link of the drawing beside a page that runs up past the first letters
-// of its lines (a link turned at 45 degrees from one view to the next): its
-// design ends and the pen it is drawn in, the link standing where a view of
-// design units draws it, as wide as its pen.  A body line of the page whose
-// first word would touch the link, or come nearer it than the least gap the
+// A line of the drawing beside a page that runs past the first words of its
+// lines (a link from one view to the next, a plane's edge): its design ends
+// and the pen it is drawn in, the line standing where a view of design units
+// draws it, as wide as its pen.  A body line of the page whose
+// first word would touch the line, or come nearer it than the least gap the
 // view shows, is written further right, by as little as leaves that least
-// gap between the word's ink and the link; the other lines stay.  So the
-// page keeps clear of its link at every size, whether the link is drawn
+// gap between the word's ink and the line; the other lines stay.  So the
+// page keeps clear of the drawing at every size, whether the line is drawn
 // before it or after.
 struct PageLink {
     Pt from, to;
@@ -341,6 +344,13 @@ constexpr RunStyle DefaultRunStyle = {};
 // font of the description's runs (its body height and `runStyle`), or a run
 // names a font of its own (SetFont, from a height rule).
 //
+// A place among the letters of a run's text (where a ring or a bar stands
+// in it: RingAfterNumber, BarOverLetters, BarOverText) is a byte offset into
+// the text, as std::string_view::find gives it: a chapter that sets a bar
+// over a name finds the name in its text, and a Latin or Symbol-face letter
+// is one byte, a Cyrillic letter two.  The offset starts and ends between
+// letters.
+//
 // A run written as {font, gap, text, dy, colour} stands after the ink
 // before it; the constructors below place the others and set the marks
 // (rings, signs, bars) into a line.  Two of them name an earlier text of
@@ -434,9 +444,8 @@ constexpr SetRun RingAfterInk(RingFill fill, double gap, double dy, TableColour 
     return run;
 }
 // after a number, the text before: its centre `centreGap` units right of
-// the number's ink (or of the ink of the text's first `bytes` bytes only, a
-// byte offset between its letters as the bars below take it: a degree
-// inside a formula; below the design size the gap's part clear of the ring
+// the number's ink (or of the ink of the text's first `bytes` bytes only,
+// a place among its letters: a degree inside a formula; below the design size the gap's part clear of the ring
 // keeps its width at the design size, as a gap after ink does), the ink
 // after it still the number's.
 constexpr SetRun RingAfterNumber(RingFill fill, double centreGap, double dy, TableColour colour = LineColour,
@@ -472,9 +481,7 @@ constexpr SetRun BarOverRuns(int texts, double dy, double beyond = 1, TableColou
     return run;
 }
 // over letters of the text before, the bytes [atByte, atByte + bytes) of
-// its text (a Latin or Symbol-face letter is one byte, a Cyrillic letter
-// two; the range starts and ends between letters, as an offset that
-// std::string_view::find gives in the text does): from one unit inside their
+// its text (places among its letters): from one unit inside their
 // ink's left to `inside` units inside its right (none unless given: a bar
 // over a name that leans; one unit for a bar that stands over an upright
 // letter's middle);
@@ -484,8 +491,8 @@ constexpr SetRun BarOverLetters(int atByte, int bytes, double dy = 0, double ins
     return run;
 }
 // over the text before between two places in it, each end `units` design
-// units right of the ink's right of the text's first `bytes` bytes (a byte
-// offset between its letters, counted as BarOverLetters counts them), or of
+// units right of the ink's right of the text's first `bytes` bytes (a
+// place among its letters), or of
 // the x the text is written at for none (a bar over a name
 // within a formula from a little after the words before it; the bar of a
 // plane's sign, a Π as wide as its cell);
@@ -571,7 +578,7 @@ struct PageDescription {
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.
     double right = 795;
-    // The links of its drawing its body lines keep clear of (PageLink).
+    // The lines of its drawing its body lines keep clear of (PageLink).
     PageItems<PageLink> links = {};
 };
 
