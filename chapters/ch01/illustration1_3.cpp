@@ -441,8 +441,19 @@ constexpr double TickHalf = 5;
 void TickAcrossX(double x) { v.Line(Pt{x, Origin.y + TickHalf}, Pt{x, Origin.y - TickHalf}); }
 void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + TickHalf, y}); }
 
-// The labels of the ends by their coordinates, in the views they stand in.
+// The labels of the ends by their coordinates, in the views they stand in,
+// and of C: each a design offset from its point's view and its text.
 constexpr double SegmentLabelHeight = 19;
+struct NameBeside {
+    Pt offset;
+    const char* text;
+};
+constexpr NameBeside APlanName{{-23, 7}, "A'(20, 40)"}, AFrontName{{-35, -23}, "A'' (20, 60)"};
+constexpr NameBeside AProfileName{{-35, -22}, "A''' (40, 60)"};
+constexpr NameBeside BPlanName{{-35, 7}, "B' (80, 70)"}, BFrontName{{5, 3}, "B'' (80, −20)"};
+constexpr NameBeside BProfileName{{11, -16}, "B''' (70, −20)"};
+constexpr NameBeside CPlanName{{2, 0}, "C'"}, CFrontName{{-14, -22}, "C''"}, CProfileName{{0, -22}, "C'''"};
+constexpr FreeLabel At(Pt p, const NameBeside& name) { return {p, name.offset.x, name.offset.y, name.text}; }
 
 void PointAByCoordinates() {
     const Pt a2 = FrontOf(A), a1 = PlanOf(A);
@@ -450,7 +461,7 @@ void PointAByCoordinates() {
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1, a2});
     Select(ThickPen(Red));
     TickAcrossX(a1.x);
-    v.Labels(SegmentLabelHeight, Times, Italic, {{a1, -23, 7, "A'(20, 40)"}, {a2, -35, -23, "A'' (20, 60)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(a1, APlanName), At(a2, AFrontName)});
 }
 
 void PointBByCoordinates() {
@@ -461,7 +472,7 @@ void PointBByCoordinates() {
     v.Dots({b2}, 3);
     Select(ThickPen(Red));
     TickAcrossX(b1.x);
-    v.Labels(SegmentLabelHeight, Times, Italic, {{b1, -35, 7, "B' (80, 70)"}, {b2, 5, 3, "B'' (80, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(b1, BPlanName), At(b2, BFrontName)});
 }
 
 void SegmentAB() {
@@ -478,7 +489,7 @@ void CrossingC() {
     v.Line(ThickPen(Blue), c2, a2);
     v.Line(DashedPen(Blue), c2, b2);
     v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c2, -14, -22, "C''"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c2, CFrontName)});
     Text1_3Page13();
 }
 
@@ -489,14 +500,14 @@ void HiddenPartDashed() {
     v.Line(DashedPen(Blue), c1, b1);
     v.Line(ThickPen(Green), c2, c1);
     v.Dots(ThinPen(Blue), ColorBrush(White), {c2, c1, b1});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c1, 2, 0, "C'"}, {b2, 5, 3, "B'' (80, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c1, CPlanName), At(b2, BFrontName)});
 }
 
 void ProfileProjectionsOfAB() {
     const Pt a3 = ProfileOf(A), b3 = ProfileOf(B);
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
     v.Dots(ThinPen(Blue), ColorBrush(White), {b3});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{a3, -35, -22, "A''' (40, 60)"}, {b3, 11, -16, "B''' (70, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(a3, AProfileName), At(b3, BProfileName)});
 }
 
 void ProfileSegment() {
@@ -504,7 +515,7 @@ void ProfileSegment() {
     v.Line(ThickPen(Blue), a3, c3);
     v.Line(DashedPen(Blue), c3, b3);
     v.Dots(ThinPen(Blue), ColorBrush(White), {b3, c3});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c3, 0, -22, "C'''"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c3, CProfileName)});
 }
 
 // The links of an end, A at the first showing and B at the repeat, from
