@@ -80,19 +80,27 @@ Pt YEnd() { return Seen(YAxisEnd); }
 double ADepth() { return P[A].y; }
 
 // The three plane letters П with their subscripts at design offsets from a
-// corner of their planes.
-struct PlaneName {
-    Pt corner;
+// corner of their planes: П2 inside its far corner; П1 and П3 at rest
+// beside their corners in the trihedral, and turned inside their corners
+// on Monge's drawing.
+struct PlaneLetterPlace {
     double lx, ly;  // the letter's offset
     double sx, sy;  // its subscript's
     const char* sub;
 };
+constexpr PlaneLetterPlace FrontalPlaneLetter{7, 4, 24, 16, "2"};
+constexpr PlaneLetterPlace HorizontalLetterAtRest{-5, 4, 11, 16, "1"}, ProfileLetterAtRest{6, -26, 23, -14, "3"};
+constexpr PlaneLetterPlace HorizontalLetterTurned{7, -30, 23, -18, "1"}, ProfileLetterTurned{-31, 4, -14, 16, "3"};
+struct PlaneName {
+    Pt corner;
+    PlaneLetterPlace place;
+};
 void PlaneLetters(const PlaneName* names, int n) {
     LabelFont(25, Times, Regular);
-    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].lx, names[i].ly, "П");
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].place.lx, names[i].place.ly, "П");
     ReleaseFont();
     LabelFont(18, Times, Regular);
-    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].sx, names[i].sy, names[i].sub);
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].place.sx, names[i].place.sy, names[i].place.sub);
     ReleaseFont();
 }
 
@@ -250,9 +258,9 @@ void PointInTrihedral() {
               {Pt{ox, oy - r}, -20, 3, "Z"},
               {e, 4, 4, "Y"},
               {a, 10, -25, "A (x, y, z)"}});
-    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
-                                {{e.x, e.y - r}, 6, -26, 23, -14, "3"},
-                                {{e.x - r, e.y}, -5, 4, 11, 16, "1"}};
+    const PlaneName names[3] = {{{ox - r, oy - r}, FrontalPlaneLetter},
+                                {{e.x, e.y - r}, ProfileLetterAtRest},
+                                {{e.x - r, e.y}, HorizontalLetterAtRest}};
     PlaneLetters(names, 3);
     Text1_3Page1();
 }
@@ -320,7 +328,7 @@ void HorizontalPlaneTurned() {
     v.Labels(
         23, Times, Italic,
         {{Unfolded(A, Projection::Plan), 5, 5, "A' (x, y, 0)"}, {Unfolded(YAxisEnd, Projection::Plan), -22, -23, "Y"}});
-    const PlaneName name = {{Origin.x - r, Origin.y + r}, 7, -30, 23, -18, "1"};
+    const PlaneName name = {{Origin.x - r, Origin.y + r}, HorizontalLetterTurned};
     PlaneLetters(&name, 1);
 }
 
@@ -344,7 +352,7 @@ void ProfilePlaneTurned() {
     v.Labels(23, Times, Italic,
              {{Unfolded(A, Projection::Profile), 13, -15, "A''' (0, y, z)"},
               {Unfolded(YAxisEnd, Projection::Profile), -20, -23, "Y"}});
-    const PlaneName name = {{Origin.x + r, Origin.y - r}, -31, 4, -14, 16, "3"};
+    const PlaneName name = {{Origin.x + r, Origin.y - r}, ProfileLetterTurned};
     PlaneLetters(&name, 1);
     Text1_3Page7();
 }
@@ -418,9 +426,9 @@ void ScaledDrawing() {
               {Pt{ox, oy - r}, -20, 3, "Z"},
               {Pt{ox + r, oy}, -20, -23, "Y"},
               {Pt{ox, oy + r}, -22, -23, "Y"}});
-    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
-                                {{ox + r, oy - r}, -31, 4, -14, 16, "3"},
-                                {{ox - r, oy + r}, 7, -30, 23, -18, "1"}};
+    const PlaneName names[3] = {{{ox - r, oy - r}, FrontalPlaneLetter},
+                                {{ox + r, oy - r}, ProfileLetterTurned},
+                                {{ox - r, oy + r}, HorizontalLetterTurned}};
     PlaneLetters(names, 3);
     Text1_3Page11();
 }
