@@ -344,18 +344,31 @@ void SigmaOnTwoViews() {
     Text1_13Page2();
 }
 
-void PointsOnSigma() {
+// The three points of Σ that the triangle joins: their plans on h', each
+// its run across from the trace's point on X, their fronts their heights
+// from the axis (negative: above it).
+struct PointOnSigma {
+    int entry;
+    double run, height;
+};
+constexpr PointOnSigma PointsOfTriangle[] = {{SigmaScene::FirstOnSigma, 20, -60},
+                                             {SigmaScene::SecondOnSigma, 40, -40},
+                                             {SigmaScene::ThirdOnSigma, 60, -70}};
+
+void ComputePointsOnSigma() {
     using namespace SigmaScene;
     const double traceSlope = d.Slope(TraceOnX, HTraceEnd);
-    const int on[3] = {FirstOnSigma, SecondOnSigma, ThirdOnSigma};
-    const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
-    for (int k = 0; k < 3; ++k) {
-        d.PointAtX(on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
-        P[on[k]].z = AxisY + f[k];
+    for (const PointOnSigma& p : PointsOfTriangle) {
+        d.PointAtX(p.entry, TraceOnX, traceSlope, P[TraceOnX].x + p.run);
+        P[p.entry].z = AxisY + p.height;
     }
-    Select(ThinPen(Green));
-    TwoViewLink(front, d, FirstOnSigma);
-    TwoViewLink(front, d, ThirdOnSigma);
+}
+
+void PointsOnSigma() {
+    using namespace SigmaScene;
+    ComputePointsOnSigma();
+    TwoViewLink(ThinPen(Green), front, d, FirstOnSigma);
+    TwoViewLink(ThinPen(Green), front, d, ThirdOnSigma);
     front.Path(ThickPen(Red), {FirstOnSigma, SecondOnSigma, ThirdOnSigma, FirstOnSigma});
     d.Line(ThickPen(Red), FirstOnSigma, ThirdOnSigma);
 }

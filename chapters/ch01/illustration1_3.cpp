@@ -80,19 +80,27 @@ Pt YEnd() { return Seen(YAxisEnd); }
 double ADepth() { return P[A].y; }
 
 // The three plane letters П with their subscripts at design offsets from a
-// corner of their planes.
-struct PlaneName {
-    Pt corner;
+// corner of their planes: П2 inside its far corner; П1 and П3 at rest
+// beside their corners in the trihedral, and turned inside their corners
+// on Monge's drawing.
+struct PlaneLetterPlace {
     double lx, ly;  // the letter's offset
     double sx, sy;  // its subscript's
     const char* sub;
 };
+constexpr PlaneLetterPlace FrontalPlaneLetter{7, 4, 24, 16, "2"};
+constexpr PlaneLetterPlace HorizontalLetterAtRest{-5, 4, 11, 16, "1"}, ProfileLetterAtRest{6, -26, 23, -14, "3"};
+constexpr PlaneLetterPlace HorizontalLetterTurned{7, -30, 23, -18, "1"}, ProfileLetterTurned{-31, 4, -14, 16, "3"};
+struct PlaneName {
+    Pt corner;
+    PlaneLetterPlace place;
+};
 void PlaneLetters(const PlaneName* names, int n) {
     LabelFont(25, Times, Regular);
-    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].lx, names[i].ly, "П");
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].place.lx, names[i].place.ly, "П");
     ReleaseFont();
     LabelFont(18, Times, Regular);
-    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].sx, names[i].sy, names[i].sub);
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].place.sx, names[i].place.sy, names[i].place.sub);
     ReleaseFont();
 }
 
@@ -250,9 +258,9 @@ void PointInTrihedral() {
               {Pt{ox, oy - r}, -20, 3, "Z"},
               {e, 4, 4, "Y"},
               {a, 10, -25, "A (x, y, z)"}});
-    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
-                                {{e.x, e.y - r}, 6, -26, 23, -14, "3"},
-                                {{e.x - r, e.y}, -5, 4, 11, 16, "1"}};
+    const PlaneName names[3] = {{{ox - r, oy - r}, FrontalPlaneLetter},
+                                {{e.x, e.y - r}, ProfileLetterAtRest},
+                                {{e.x - r, e.y}, HorizontalLetterAtRest}};
     PlaneLetters(names, 3);
     Text1_3Page1();
 }
@@ -320,7 +328,7 @@ void HorizontalPlaneTurned() {
     v.Labels(
         23, Times, Italic,
         {{Unfolded(A, Projection::Plan), 5, 5, "A' (x, y, 0)"}, {Unfolded(YAxisEnd, Projection::Plan), -22, -23, "Y"}});
-    const PlaneName name = {{Origin.x - r, Origin.y + r}, 7, -30, 23, -18, "1"};
+    const PlaneName name = {{Origin.x - r, Origin.y + r}, HorizontalLetterTurned};
     PlaneLetters(&name, 1);
 }
 
@@ -344,7 +352,7 @@ void ProfilePlaneTurned() {
     v.Labels(23, Times, Italic,
              {{Unfolded(A, Projection::Profile), 13, -15, "A''' (0, y, z)"},
               {Unfolded(YAxisEnd, Projection::Profile), -20, -23, "Y"}});
-    const PlaneName name = {{Origin.x + r, Origin.y - r}, -31, 4, -14, 16, "3"};
+    const PlaneName name = {{Origin.x + r, Origin.y - r}, ProfileLetterTurned};
     PlaneLetters(&name, 1);
     Text1_3Page7();
 }
@@ -418,9 +426,9 @@ void ScaledDrawing() {
               {Pt{ox, oy - r}, -20, 3, "Z"},
               {Pt{ox + r, oy}, -20, -23, "Y"},
               {Pt{ox, oy + r}, -22, -23, "Y"}});
-    const PlaneName names[3] = {{{ox - r, oy - r}, 7, 4, 24, 16, "2"},
-                                {{ox + r, oy - r}, -31, 4, -14, 16, "3"},
-                                {{ox - r, oy + r}, 7, -30, 23, -18, "1"}};
+    const PlaneName names[3] = {{{ox - r, oy - r}, FrontalPlaneLetter},
+                                {{ox + r, oy - r}, ProfileLetterTurned},
+                                {{ox - r, oy + r}, HorizontalLetterTurned}};
     PlaneLetters(names, 3);
     Text1_3Page11();
 }
@@ -441,8 +449,19 @@ constexpr double TickHalf = 5;
 void TickAcrossX(double x) { v.Line(Pt{x, Origin.y + TickHalf}, Pt{x, Origin.y - TickHalf}); }
 void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + TickHalf, y}); }
 
-// The labels of the ends by their coordinates, in the views they stand in.
+// The labels of the ends by their coordinates, in the views they stand in,
+// and of C: each a design offset from its point's view and its text.
 constexpr double SegmentLabelHeight = 19;
+struct NameBeside {
+    Pt offset;
+    const char* text;
+};
+constexpr NameBeside APlanName{{-23, 7}, "A'(20, 40)"}, AFrontName{{-35, -23}, "A'' (20, 60)"};
+constexpr NameBeside AProfileName{{-35, -22}, "A''' (40, 60)"};
+constexpr NameBeside BPlanName{{-35, 7}, "B' (80, 70)"}, BFrontName{{5, 3}, "B'' (80, −20)"};
+constexpr NameBeside BProfileName{{11, -16}, "B''' (70, −20)"};
+constexpr NameBeside CPlanName{{2, 0}, "C'"}, CFrontName{{-14, -22}, "C''"}, CProfileName{{0, -22}, "C'''"};
+constexpr FreeLabel At(Pt p, const NameBeside& name) { return {p, name.offset.x, name.offset.y, name.text}; }
 
 void PointAByCoordinates() {
     const Pt a2 = FrontOf(A), a1 = PlanOf(A);
@@ -450,7 +469,7 @@ void PointAByCoordinates() {
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1, a2});
     Select(ThickPen(Red));
     TickAcrossX(a1.x);
-    v.Labels(SegmentLabelHeight, Times, Italic, {{a1, -23, 7, "A'(20, 40)"}, {a2, -35, -23, "A'' (20, 60)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(a1, APlanName), At(a2, AFrontName)});
 }
 
 void PointBByCoordinates() {
@@ -461,7 +480,7 @@ void PointBByCoordinates() {
     v.Dots({b2}, 3);
     Select(ThickPen(Red));
     TickAcrossX(b1.x);
-    v.Labels(SegmentLabelHeight, Times, Italic, {{b1, -35, 7, "B' (80, 70)"}, {b2, 5, 3, "B'' (80, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(b1, BPlanName), At(b2, BFrontName)});
 }
 
 void SegmentAB() {
@@ -478,7 +497,7 @@ void CrossingC() {
     v.Line(ThickPen(Blue), c2, a2);
     v.Line(DashedPen(Blue), c2, b2);
     v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c2, -14, -22, "C''"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c2, CFrontName)});
     Text1_3Page13();
 }
 
@@ -489,14 +508,14 @@ void HiddenPartDashed() {
     v.Line(DashedPen(Blue), c1, b1);
     v.Line(ThickPen(Green), c2, c1);
     v.Dots(ThinPen(Blue), ColorBrush(White), {c2, c1, b1});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c1, 2, 0, "C'"}, {b2, 5, 3, "B'' (80, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c1, CPlanName), At(b2, BFrontName)});
 }
 
 void ProfileProjectionsOfAB() {
     const Pt a3 = ProfileOf(A), b3 = ProfileOf(B);
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
     v.Dots(ThinPen(Blue), ColorBrush(White), {b3});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{a3, -35, -22, "A''' (40, 60)"}, {b3, 11, -16, "B''' (70, −20)"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(a3, AProfileName), At(b3, BProfileName)});
 }
 
 void ProfileSegment() {
@@ -504,7 +523,7 @@ void ProfileSegment() {
     v.Line(ThickPen(Blue), a3, c3);
     v.Line(DashedPen(Blue), c3, b3);
     v.Dots(ThinPen(Blue), ColorBrush(White), {b3, c3});
-    v.Labels(SegmentLabelHeight, Times, Italic, {{c3, 0, -22, "C'''"}});
+    v.Labels(SegmentLabelHeight, Times, Italic, {At(c3, CProfileName)});
 }
 
 // The links of an end, A at the first showing and B at the repeat, from
