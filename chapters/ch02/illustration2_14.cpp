@@ -156,8 +156,11 @@ void DrawLineM(const View& plan, const View& front) {
     plan.Line(LinePen, MStart, MEnd);
     front.Line(LinePen, MStart, MEnd);
 }
+// The shaded region of a plane, with no outline of its own; a link
+// painted over in white.
+constexpr Pen UnoutlinedPen = ThinPen(White), LinkErasePen = ThinPen(White);
 void SelectRegion() {
-    Select(ThinPen(White));
+    Select(UnoutlinedPen);
     Select(RegionBrush);
 }
 // The window white from its left edge to the drawing's right edge, from
@@ -199,7 +202,7 @@ void LinkKeepingShade(const View& plan, const View& front, int k) {
     TwoViewLink(LinkPen, front, plan, k);
 }
 void EraseLink(const View& plan, const View& front, int k) {
-    TwoViewLink(ThinPen(White), front, plan, k);
+    TwoViewLink(LinkErasePen, front, plan, k);
     state.shadeUnderLinkM.GiveBack();
 }
 // The red marks of M in both views.

@@ -27,8 +27,48 @@ Pt OnK(double y) { return {P[K].x, y}; }
 Pt OnM(double y) { return {P[M].x, y}; }
 // The upright through S, on which the lines parallel to A'C' end.
 constexpr double MiddleX = 200;
+// The tetrahedron: its base BaseAboveAxis above the axis in the front, its
+// centre BaseCentreBelowAxis below it in the plan, B and C on the base's
+// circle of radius BaseRadius, A on its diameter BaseRadius less AInside
+// from the centre (the figure sets A so), the apex sqrt(2) radii above the
+// base.  The hole: from x HoleLeftX to HoleRightX, HoleHalfHeight either
+// side of a third of the way up from the base to the apex.
+constexpr double BaseAboveAxis = 70, BaseCentreBelowAxis = 60, BaseRadius = 160, AInside = 15;
+constexpr double HoleLeftX = 160, HoleRightX = 240, HoleHalfHeight = 40;
 // The slope of A'C', to which the cut's lines in the plan run parallel.
-double SlopeACPlan() { return (P[C].y - P[A].y) / (P[C].x - P[A].x); }
+double SlopeACPlan() { return plan.Slope(A, C); }
+
+// The tetrahedron and the hole's corners K'' and M''; L on the level line
+// of M'' through the point 1 of SC, across to SAC; the point 2 where SK
+// meets the base, and K' on SBC and on SAC through it; the ends on S'A' of
+// the lines through L and K parallel to A'C'.
+void Construct() {
+    const double baseZ = TetrahedronAxisY - BaseAboveAxis;
+    const double cy = TetrahedronAxisY + BaseCentreBelowAxis;
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
+    P[S] = {MiddleX, cy, baseZ - std::sqrt(2.0) * BaseRadius};
+    P[A] = {MiddleX, cy + BaseRadius - AInside, baseZ};
+    P[B] = {MiddleX + BaseRadius * c30, cy - BaseRadius * s30, baseZ};
+    P[C] = {MiddleX - BaseRadius * c30, P[B].y, baseZ};
+    const double cutMiddle = (2 * baseZ + P[S].z) / 3;
+    front.Set(K, HoleLeftX, cutMiddle - HoleHalfHeight);
+    front.Set(M, HoleRightX, cutMiddle + HoleHalfHeight);
+
+    P[LevelOnSC].x = PointAtY(front.Stored(S), front.Slope(S, C), P[M].z).x;
+    P[LevelOnSC].z = P[M].z;
+    P[LevelOnSC].y = PointAtX(plan.Stored(S), plan.Slope(S, C), P[LevelOnSC].x).y;
+    P[LOnSAC] = {P[K].x, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), P[K].x).y, P[M].z};
+
+    front.Set(SKOnBase, PointAtY(front.Stored(S), front.Slope(S, K), P[A].z).x, P[A].z);
+    P[SKOnBase].y = PointAtX(plan.Stored(A), SlopeACPlan(), P[SKOnBase].x).y;
+    const double toC = Slope(plan.Stored(S), {P[SKOnBase].x, P[B].y});
+    const double toNine = plan.Slope(S, SKOnBase);
+    P[KOnSBC] = {P[K].x, PointAtX(plan.Stored(S), toC, P[K].x).y, P[K].z};
+    P[K].y = PointAtX(plan.Stored(S), toNine, P[K].x).y;
+
+    plan.Set(LOnSA, MiddleX, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), MiddleX).y);
+    plan.Set(KOnSA, MiddleX, PointAtX(plan.Stored(K), SlopeACPlan(), MiddleX).y);
+}
 }  // namespace CutoutScene
 }  // namespace
 
@@ -47,16 +87,7 @@ void Hole() {
 void TetrahedronWithCutOut() {
     using namespace CutoutScene;
     ClearScreen();
-    const double baseZ = TetrahedronAxisY - 70;
-    const double cy = TetrahedronAxisY + 60;
-    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    P[S] = {MiddleX, cy, baseZ - std::sqrt(2.0) * 160};
-    P[A] = {MiddleX, cy + 160 - 15, baseZ};
-    P[B] = {MiddleX + 160 * c30, cy - 160 * s30, baseZ};
-    P[C] = {MiddleX - 160 * c30, P[B].y, baseZ};
-    const double cutMiddle = (2 * baseZ + P[S].z) / 3;
-    front.Set(K, 160, cutMiddle - 40);
-    front.Set(M, 240, cutMiddle + 40);
+    Construct();
 
     plan.Path(EdgePen, {A, B, C, A});
     for (int k = A; k <= C; ++k) plan.Path(EdgePen, {S, k});
@@ -78,11 +109,6 @@ void TetrahedronWithCutOut() {
 
 void LevelLineOnSBC() {
     using namespace CutoutScene;
-    const double scFront = (P[C].z - P[S].z) / (P[C].x - P[S].x);
-    P[LevelOnSC].x = P[S].x + (P[M].z - P[S].z) / scFront;
-    P[LevelOnSC].z = P[M].z;
-    const double scPlan = (P[C].y - P[S].y) / (P[C].x - P[S].x);
-    P[LevelOnSC].y = PointAtX(plan.Stored(S), scPlan, P[LevelOnSC].x).y;
     front.Path(AuxPen, {OnK(P[M].z), front.Stored(LevelOnSC)});
     TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
     Markers<Pt>(front, {OnK(P[M].z)});
@@ -95,7 +121,6 @@ void LevelLineOnSBC() {
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    P[LOnSAC] = {P[K].x, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), P[K].x).y, P[M].z};
     plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(P[LevelOnSC].y)});
     plan.Path(AuxPen, {LevelOnSC, LOnSAC});
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
@@ -109,8 +134,6 @@ void PlanOfLAndL1() {
 
 void LineSKInFront() {
     using namespace CutoutScene;
-    const double skFront = (P[K].z - P[S].z) / (P[K].x - P[S].x);
-    front.Set(SKOnBase, P[S].x + (P[A].z - P[S].z) / skFront, P[A].z);
     front.Path(AuxPen, {S, SKOnBase});
     Markers(front, {S, K});
     front.Dot(SKOnBase, Red);
@@ -119,7 +142,6 @@ void LineSKInFront() {
 
 void PointTwoOnBase() {
     using namespace CutoutScene;
-    P[SKOnBase].y = PointAtX(plan.Stored(A), SlopeACPlan(), P[SKOnBase].x).y;
     TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
     const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Dot(onBC, Red);
@@ -141,10 +163,6 @@ void LineSKInPlan() {
 
 void PlanOfKAndK1() {
     using namespace CutoutScene;
-    const double toC = (P[B].y - P[S].y) / (P[SKOnBase].x - P[S].x);
-    const double toNine = (P[SKOnBase].y - P[S].y) / (P[SKOnBase].x - P[S].x);
-    P[KOnSBC] = {P[K].x, PointAtX(plan.Stored(S), toC, P[K].x).y, P[K].z};
-    P[K].y = PointAtX(plan.Stored(S), toNine, P[K].x).y;
     LeaderLine(plan.Stored(KOnSBC), -100, 50, -125);
     Markers(plan, {K, KOnSBC});
     BlackLabels(plan, 19, Italic, {{KOnSBC, -120, 28, "K'"}, {K, -20, -18, "K'"}});
@@ -177,8 +195,6 @@ void EdgesThroughM() {
 
 void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
-    plan.Set(LOnSA, MiddleX, PointAtX(plan.Stored(LevelOnSC), SlopeACPlan(), MiddleX).y);
-    plan.Set(KOnSA, MiddleX, PointAtX(plan.Stored(K), SlopeACPlan(), MiddleX).y);
     plan.Path(ErasePen, {KOnSA, LOnSA});
     plan.Path(EdgePen, {LOnSAC, LOnSA});
     plan.Path(EdgePen, {K, KOnSA});

@@ -27,6 +27,53 @@ enum : int { A, B, C, D, A1, B1, C1, D1, DiagonalsMeet, Second, SecondOnA1D1, Th
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+// The base ABCD: each corner's x, its height above the axis and its depth
+// below it (C's depth follows from the base being plane); the top base
+// A1B1C1D1 the bottom one moved by TopShift.  E on CC1 at the share EOnCC1
+// of the way from C1, F on DD1 at FOnDD1 of the way from D, N at NOnEF of
+// the way from F to E.
+constexpr double BaseX[4] = {60, 120, 190, 150};
+constexpr double BaseAbove[4] = {90, 180, 160, 40};
+constexpr double BaseBelow[4] = {90, 150, 0, 20};
+constexpr Pt3 TopShift = {200, 100, -70};
+constexpr double EOnCC1 = 0.85, FOnDD1 = 0.75, NOnEF = 0.4;
+
+// Point k at the share ta of the way from b to a, in both views, as the
+// weighted sum ta a + (1 - ta) b.
+void Mix3(int k, int a, int b, double ta) {
+    P[k].x = ta * P[a].x + (1 - ta) * P[b].x;
+    P[k].y = ta * P[a].y + (1 - ta) * P[b].y;
+    P[k].z = ta * P[a].z + (1 - ta) * P[b].z;
+}
+
+// The prism, C' where the base's diagonals cross on one link; the
+// competing points 2 (CC1 and A1D1 crossing in the plan) and 3 (CD and AA1
+// crossing in the front); E, F and N.
+void Construct() {
+    for (int i = 0; i < 4; ++i) P[A + i] = {BaseX[i], PrismAxisY + BaseBelow[i], PrismAxisY - BaseAbove[i]};
+    const Pt diagonalsMeetFront = Meet(front.Stored(A), front.Slope(A, C), front.Stored(B), front.Slope(B, D));
+    P[DiagonalsMeet].x = diagonalsMeetFront.x;
+    P[DiagonalsMeet].z = diagonalsMeetFront.y;
+    P[DiagonalsMeet].y = PointAtX(plan.Stored(B), plan.Slope(B, D), P[DiagonalsMeet].x).y;
+    P[C].y = PointAtX(plan.Stored(A), plan.Slope(A, DiagonalsMeet), P[C].x).y;
+    for (int i = 0; i < 4; ++i) P[A1 + i] = {P[A + i].x + TopShift.x, P[A + i].y + TopShift.y, P[A + i].z + TopShift.z};
+
+    const Pt secondPlan = Meet(plan.Stored(C), plan.Slope(C, C1), plan.Stored(A1), plan.Slope(A1, D1));
+    P[Second].x = P[SecondOnA1D1].x = secondPlan.x;
+    P[Second].y = secondPlan.y;
+    P[Second].z = PointAtX(front.Stored(C), front.Slope(C, C1), P[Second].x).y;
+    P[SecondOnA1D1].z = PointAtX(front.Stored(A1), front.Slope(A1, D1), P[Second].x).y;
+
+    const Pt thirdFront = Meet(front.Stored(C), front.Slope(C, D), front.Stored(A), front.Slope(A, A1));
+    P[Third].x = P[ThirdOnAA1].x = thirdFront.x;
+    P[Third].z = thirdFront.y;
+    P[Third].y = PointAtX(plan.Stored(C), plan.Slope(C, D), P[Third].x).y;
+    P[ThirdOnAA1].y = PointAtX(plan.Stored(A), plan.Slope(A, A1), P[Third].x).y;
+
+    Mix3(E, C, C1, EOnCC1);
+    Mix3(F, D1, D, FOnDD1);
+    Mix3(N, E, F, NOnEF);
+}
 }  // namespace PrismScene
 }  // namespace
 
@@ -109,17 +156,7 @@ void CubeInTwoViews() {
 void PrismInTwoViews() {
     using namespace PrismScene;
     ClearScreen();
-    const double x[4] = {60, 120, 190, 150};
-    const double above[4] = {90, 180, 160, 40};
-    const double below[4] = {90, 150, 0, 20};
-    for (int i = 0; i < 4; ++i) P[A + i] = {x[i], PrismAxisY + below[i], PrismAxisY - above[i]};
-    // C' such that the base ABCD is plane: its diagonals cross on one link.
-    const Pt diagonalsMeetFront = Meet(front.Stored(A), front.Slope(A, C), front.Stored(B), front.Slope(B, D));
-    P[DiagonalsMeet].x = diagonalsMeetFront.x;
-    P[DiagonalsMeet].z = diagonalsMeetFront.y;
-    P[DiagonalsMeet].y = P[B].y + (P[DiagonalsMeet].x - P[B].x) * plan.Slope(B, D);
-    P[C].y = P[A].y + (P[C].x - P[A].x) * plan.Slope(A, DiagonalsMeet);
-    for (int i = 0; i < 4; ++i) P[A1 + i] = {P[A + i].x + 200, P[A + i].y + 100, P[A + i].z - 70};
+    Construct();
     for (const View* view : {&front, &plan}) {
         view->Path(EdgePen, {A, B, C, D, A});
         view->Path(EdgePen, {A1, B1, C1, D1, A1});
@@ -169,11 +206,6 @@ void DiagonalsErased() {
 
 void CompetingPointsOnA1D1() {
     using namespace PrismScene;
-    const Pt secondPlan = Meet(plan.Stored(C), plan.Slope(C, C1), plan.Stored(A1), plan.Slope(A1, D1));
-    P[Second].x = P[SecondOnA1D1].x = secondPlan.x;
-    P[Second].y = secondPlan.y;
-    P[Second].z = P[C].z + (P[Second].x - P[C].x) * front.Slope(C, C1);
-    P[SecondOnA1D1].z = P[A1].z + (P[Second].x - P[A1].x) * front.Slope(A1, D1);
     Select(ThickLinkPen);
     TwoViewLink(front, plan, Second);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Second});
@@ -195,11 +227,6 @@ void VisibleEdgeInFront() {
 
 void CompetingPointsInPlan() {
     using namespace PrismScene;
-    const Pt thirdFront = Meet(front.Stored(C), front.Slope(C, D), front.Stored(A), front.Slope(A, A1));
-    P[Third].x = P[ThirdOnAA1].x = thirdFront.x;
-    P[Third].z = thirdFront.y;
-    P[Third].y = P[C].y + (P[Third].x - P[C].x) * plan.Slope(C, D);
-    P[ThirdOnAA1].y = P[A].y + (P[Third].x - P[A].x) * plan.Slope(A, A1);
     LineBetweenViews(ThickLinkPen, front, Third, plan, ThirdOnAA1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {ThirdOnAA1});
     front.Dots(ThinPen(Red), ColorBrush(White), {Third});
@@ -245,19 +272,8 @@ void PointOnFacePage() {
     Text2_16Page8();
 }
 
-// Point k at the share ta of the way from b to a, in both views.
-void Mix3(int k, int a, int b, double ta) {
-    using namespace PrismScene;
-    P[k].x = ta * P[a].x + (1 - ta) * P[b].x;
-    P[k].y = ta * P[a].y + (1 - ta) * P[b].y;
-    P[k].z = ta * P[a].z + (1 - ta) * P[b].z;
-}
-
 void PlanOfN() {
     using namespace PrismScene;
-    Mix3(E, C, C1, 0.85);
-    Mix3(F, D1, D, 0.75);
-    Mix3(N, E, F, 0.4);
     plan.Dot(N, Red);
     BlackLabels(plan, 20, Italic, {{N, -4, 4, "N'"}});
 }

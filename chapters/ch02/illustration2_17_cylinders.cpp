@@ -56,8 +56,14 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis of the two views.
 constexpr double AxisY = 310;
-// The ends of the lower base's front view, the given corners 1 and 2.
+// The ends of the lower base's front view, the given corners 1 and 2; the
+// upper base's front view from Corner3, AxisRun to the right of corner 2
+// along the cylinder's axis; the bases' top views BasesBelowAxis further
+// below the axis than their semi-axis in depth.  The points A'' and B''
+// given on the front view.
 constexpr Pt Corner1At{60, 190}, Corner2At{160, 310};
+constexpr double AxisRun = 210, BasesBelowAxis = 70;
+constexpr Pt AFront{180, 135}, BFront{250, 220};
 // The slope of the cylinder's axis in the front view (perpendicular to the
 // base's front view) and the semi-axes of its bases' top views: across, half
 // the base's front view's width; in depth, the base's radius, half the
@@ -87,6 +93,25 @@ void CylinderGenerator(int p, int lower, int upper, int pBehind, int lowerBehind
     P[lowerBehind].x = P[lower].x;
     P[upperBehind].x = P[upper].x;
     P[pBehind].x = P[p].x;
+    P[p].y = P[lower].y;
+    P[pBehind].y = P[lowerBehind].y;
+}
+
+// The cylinder's front view and bases, and A and B with their generators
+// and top views.
+void Construct() {
+    front.Set(Corner1, Corner1At.x, Corner1At.y);
+    front.Set(Corner2, Corner2At.x, Corner2At.y);
+    const double axisSlope = AxisSlope();
+    front.Set(Corner3, P[Corner2].x + AxisRun, P[Corner2].z - AxisRun / axisSlope);
+    front.Meet(Corner4, Corner1, -1 / axisSlope, Corner3, axisSlope);
+    front.Midpoint(LowerCentre, Corner1, Corner2);
+    front.Midpoint(UpperCentre, Corner3, Corner4);
+    P[LowerCentre].y = P[UpperCentre].y = AxisY + BaseAxisY + BasesBelowAxis;
+    front.Set(A, AFront);
+    CylinderGenerator(A, AOnLowerBase, AOnUpperBase, ABehind, AOnLowerBaseBehind, AOnUpperBaseBehind);
+    front.Set(B, BFront);
+    CylinderGenerator(B, BOnLowerBase, BOnUpperBase, BBehind, BOnLowerBaseBehind, BOnUpperBaseBehind);
 }
 }  // namespace InclinedScene
 
@@ -168,14 +193,8 @@ void ProfilesOfA() {
 void InclinedSetUp() {
     using namespace InclinedScene;
     ClearScreen();
-    front.Set(Corner1, Corner1At.x, Corner1At.y);
-    front.Set(Corner2, Corner2At.x, Corner2At.y);
+    Construct();
     const double axisSlope = AxisSlope();
-    front.Set(Corner3, P[Corner2].x + 210, P[Corner2].z - 210 / axisSlope);
-    front.Meet(Corner4, Corner1, -1 / axisSlope, Corner3, axisSlope);
-    front.Midpoint(LowerCentre, Corner1, Corner2);
-    front.Midpoint(UpperCentre, Corner3, Corner4);
-    P[LowerCentre].y = P[UpperCentre].y = AxisY + BaseAxisY + 70;
 
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     const Pt lowerCentre = plan.Stored(LowerCentre);
@@ -199,7 +218,6 @@ void InclinedSetUp() {
 
 void FrontOfAOnInclinedCylinder() {
     using namespace InclinedScene;
-    front.Set(A, 180, 135);
     front.Dot(A, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
@@ -207,7 +225,6 @@ void FrontOfAOnInclinedCylinder() {
 
 void GeneratorThroughAInFront() {
     using namespace InclinedScene;
-    CylinderGenerator(A, AOnLowerBase, AOnUpperBase, ABehind, AOnLowerBaseBehind, AOnUpperBaseBehind);
     front.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
     front.Dot(A, Red);
 }
@@ -244,8 +261,6 @@ void MarkInBothViews(int p, int pBehind) {
 
 void PlansOfAOnInclinedCylinder() {
     using namespace InclinedScene;
-    P[A].y = P[AOnLowerBase].y;
-    P[ABehind].y = P[AOnLowerBaseBehind].y;
     MarkInBothViews(A, ABehind);
     plan.Line(BarPen, Pt{185, P[ABehind].y + 5}, Pt{202, P[ABehind].y + 5});
     SelectTextColour(BlackText);
@@ -254,7 +269,6 @@ void PlansOfAOnInclinedCylinder() {
 
 void FrontOfB() {
     using namespace InclinedScene;
-    front.Set(B, 250, 220);
     front.Dot(B, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, -6, -25, "B''"}});
@@ -262,7 +276,6 @@ void FrontOfB() {
 
 void GeneratorThroughBInFront() {
     using namespace InclinedScene;
-    CylinderGenerator(B, BOnLowerBase, BOnUpperBase, BBehind, BOnLowerBaseBehind, BOnUpperBaseBehind);
     front.Line(OutlinePen, BOnLowerBase, BOnUpperBase);
     front.Dot(B, Red);
 }
@@ -290,8 +303,6 @@ void HiddenGeneratorsInPlan() {
 
 void PlansOfB() {
     using namespace InclinedScene;
-    P[B].y = P[BOnLowerBase].y;
-    P[BBehind].y = P[BOnLowerBaseBehind].y;
     MarkInBothViews(B, BBehind);
     plan.Line(BarPen, Pt{230, P[BBehind].y + 5}, Pt{244, P[BBehind].y + 5});
     SelectTextColour(BlackText);

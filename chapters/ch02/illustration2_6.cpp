@@ -217,6 +217,9 @@ constexpr Pt PlanesOrigin{680, 155}, PlanesAxisXEnd{530, 155}, PlanesAxisYEnd{75
 constexpr double PictureAxisZTop = 5;
 
 constexpr Pen EraseThickPen = ThickPen(White);
+// The pictorial plane of planes 2-6 is filled with no outline of its own:
+// its edges are drawn after.
+constexpr Pen UnoutlinedPen = ThinPen(White);
 
 // The whole sheet in design units: the plane's entries as the pictorial
 // view and the plan keep them (x, y), the front views as free points (x, z)
@@ -434,7 +437,7 @@ void SetPlane(int plane) {
 
 void DrawBase(int plane) {
     const Plane& p = Planes[plane];
-    Select(ThinPen(White));
+    Select(UnoutlinedPen);
     Select(PaleGreenBrush);
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
     if (plane == 6)

@@ -83,7 +83,7 @@ std::array<Pt, N> SectionHalf(double sign) {
         const double planX = std::cos(a) * Radius + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * Radius;
         const double traceX = (planY - ProjectionAxisY) / TraceSlopeInPlan() + P[TracesMeet].x;
-        const double frontY = (planX - traceX) * TraceSlopeInFront() + ProjectionAxisY;
+        const double frontY = PointAtX({traceX, ProjectionAxisY}, TraceSlopeInFront(), planX).y;
         half[i] = {planX, frontY};
     }
     return half;
@@ -177,7 +177,7 @@ void RedrawFoundPoints(std::initializer_list<int> points) {
 void ByFrontal(int k, int onH) {
     OnAxis(onH, HAt(P[k].y));
     plan.Set(onH, P[onH].x, P[k].y);
-    P[k].z = (P[k].x - P[onH].x) * TraceSlopeInFront() + ProjectionAxisY;
+    P[k].z = PointAtX({P[onH].x, ProjectionAxisY}, TraceSlopeInFront(), P[k].x).y;
 }
 
 // clang-format off
@@ -329,7 +329,7 @@ void PointsFiveAndSixByFrontal() {
     plan.Set(Point5, std::cos(Radians(-45)) * Radius + AxisX, std::sin(Radians(-45)) * Radius + PlanCentreY);
     ByFrontal(Point5, FrontalOnH56);
     plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
-    P[Point6].z = (P[Point6].x - P[FrontalOnH56].x) * TraceSlopeInFront() + ProjectionAxisY;
+    P[Point6].z = PointAtX({P[FrontalOnH56].x, ProjectionAxisY}, TraceSlopeInFront(), P[Point6].x).y;
     SecondFrame(false);
     plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
     front.Line(FrontalOnH56, Point5);

@@ -18,7 +18,7 @@ void Q4Drawing1() {
     for (int i = 0; i < 3; ++i) {
         t1[i] = PointAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
-        cut[i] = {base[i].x, BoxOrigin().y + (base[i].x - t1[i].x) * slopeFront};
+        cut[i] = PointAtX(t0[i], slopeFront, base[i].x);
     }
     const Pt fa = PointAtX(x, slopeFront, BoxPt(55, 0).x), fc = PointAtX(x, slopeFront, BoxPt(150, 0).x);
 
@@ -64,7 +64,7 @@ void Q4Drawing2() {
         t1[i] = PointAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         const double ex = BoxPt(edgeX[i], 0).x;
-        cut[i] = {ex, BoxOrigin().y + (ex - t0[i].x) * slopeFront};
+        cut[i] = PointAtX(t0[i], slopeFront, ex);
     }
     const Pt f1 = PointAtX(x, slopeFront, BoxPt(40, 0).x), f4 = PointAtX(x, slopeFront, BoxPt(160, 0).x);
 
