@@ -117,7 +117,7 @@ void NewCase(const View& plan, const View& front) {
 void DifferenceAt(const View& v, double measureX, Pen leg) {
     const Pt a = v.Stored(A), b = v.Stored(B);
     d.Line(ThinPen(DarkGreen), a, {measureX, a.y});
-    d.Line(b, {measureX, b.y});
+    d.Line(ThinPen(DarkGreen), b, {measureX, b.y});
     d.Line(leg, {measureX, a.y}, {measureX, b.y});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }

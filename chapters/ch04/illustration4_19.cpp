@@ -276,10 +276,10 @@ void FinishedDrawing() {
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
     front.Line(ThickPen(DarkBlue), GivenSegmentLeft, right);
-    plan.Line(A, B);
-    front.Line(A, B);
-    front.Line(H1, H2);
-    plan.Line(H1, H2);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), H1, H2);
+    plan.Line(ThickPen(DarkBlue), H1, H2);
     front.Dot(A, DarkBlue);
     plan.Dot(A, DarkBlue);
     front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});

@@ -145,8 +145,8 @@ void Given() {
     front.Rectangle(Pt{0, 0}, Pt{415, AxisY});
     plan.ProjectionAxis(AxisY, AxisRight);
     plan.Line(ThickPen(DarkBlue), A, B);
-    front.Line(A, B);
-    plan.Path({TraceLowEnd, plan.Stored(TraceOnAxis), Pt{415, 15}});
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Path(ThickPen(DarkBlue), {TraceLowEnd, plan.Stored(TraceOnAxis), Pt{415, 15}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     front.Path(ThinPen(Black), {Pt{402, 295}, Pt{402, 282}, Pt{415, 282}});

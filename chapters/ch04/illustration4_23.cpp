@@ -467,11 +467,11 @@ void BisectorAlone() {
     ClearWithAxis(440, 390);
     FillTriangles();
     front.Line(ThickPen(DarkBlue), K, C);
-    plan.Line(K, C);
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
+    plan.Line(ThickPen(DarkBlue), K, C);
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
     plan.Line(ThickPen(Red), A, BisectorPlanEnd);
-    front.Line(A, BisectorFrontEnd);
+    front.Line(ThickPen(Red), A, BisectorFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C, K});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -492,7 +492,7 @@ void BisectorAlone() {
 void HorizontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
-    plan.Line(B, H);
+    plan.Line(ThinPen(DarkBlue), B, H);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     front.Labels(16, Times, Regular, {{P1, 4, -19, "1''"}});
@@ -504,7 +504,7 @@ void HorizontalThroughB() {
 void FrontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P2);
     plan.Line(ThinPen(DarkBlue), B, F);
-    front.Line(B, F);
+    front.Line(ThinPen(DarkBlue), B, F);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
@@ -533,9 +533,9 @@ void PerpendicularOnPlan() {
 void PlaneOfBisectorAndPerpendicular() {
     ClearWithAxis(450, 390);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
-    plan.Line(A, LineAPlanEnd);
-    plan.Line(A, BisectorPlanEnd);
-    front.Line(A, BisectorFrontEnd);
+    plan.Line(ThickPen(Red), A, LineAPlanEnd);
+    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
+    front.Line(ThickPen(Red), A, BisectorFrontEnd);
     GivenTriangleAndM();
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});

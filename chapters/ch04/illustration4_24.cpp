@@ -262,7 +262,7 @@ void DivisionPointN() {
 
 void RayOnPlan() {
     plan.Line(ThickPen(Red), A, N);
-    plan.Line(B, N);
+    plan.Line(ThickPen(Red), B, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});

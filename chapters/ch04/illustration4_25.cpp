@@ -249,7 +249,7 @@ void PerpendicularFromA() {
     const double trace = SlopeTrace();
     front.RightAngleSign(CornersAlong(front.Stored(K), {-1 / trace, -1}, {trace, 1}, 13), 2);
     front.Line(ThickPen(Red), A, P);
-    plan.Line(plan.Stored(A), Pt{Points[P].x, Points[A].y});
+    plan.Line(ThickPen(Red), plan.Stored(A), Pt{Points[P].x, Points[A].y});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_25Page2();
@@ -350,7 +350,7 @@ void SecondProblemGiven() {
 void HorizontalOfABC() {
     Connect(front, plan, P1);
     plan.Line(ThickPen(Teal), C, P1);
-    front.Line(front.Stored(C), Pt{Points[A].x - 10, Points[C].z});
+    front.Line(ThickPen(Teal), front.Stored(C), Pt{Points[A].x - 10, Points[C].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Labels(22, Times, Italic, {{Pt{Points[A].x - 1, Points[P1].z}, 0, -25, "h''"}});
@@ -380,7 +380,7 @@ void PerpendicularOnPlanAlone() {
 void FrontalOfABC() {
     Connect(front, plan, P2, 1);
     plan.Line(ThickPen(Teal), plan.Stored(B), Pt{Points[A].x - 20, Points[P2].y});
-    front.Line(B, P2);
+    front.Line(ThickPen(Teal), B, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Labels(21, Times, Italic, {{Pt{Points[A].x - 15, Points[P2].y}, 0, 5, "f'"}});
@@ -445,7 +445,7 @@ void SegmentLN() {
     CornerTriangles();
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(Red), L, N);
-    plan.Line(L, N);
+    plan.Line(ThickPen(Red), L, N);
     GivenMarks();
     MarksOfN();
     LabelsOfABCL();

@@ -152,9 +152,9 @@ void Plane() {
     plan.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
     front.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    front.Line(LineAStart, LineAEnd);
-    plan.Line(LineBStart, LineBEnd);
-    front.Line(LineBStart, LineBEnd);
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
 }
 
 void LabelsOfTriangleABC(bool first) {
@@ -279,7 +279,7 @@ void Given() {
 
 void HorizontalOfThePlane() {
     front.Line(ThickPen(Teal), Pt{P[HEnd].x, P[P1].z}, front.Stored(LineBEnd));
-    plan.Line(HEnd, LineBEnd);
+    plan.Line(ThickPen(Teal), HEnd, LineBEnd);
     Connect(front, plan, P1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots({P1});
@@ -292,7 +292,7 @@ void HorizontalOfThePlane() {
 
 void FrontalOfThePlane() {
     plan.Line(ThickPen(Olive), Pt{P[FEnd].x, P[P2].y}, plan.Stored(LineAEnd));
-    front.Line(FEnd, LineAEnd);
+    front.Line(ThickPen(Olive), FEnd, LineAEnd);
     Connect(front, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Dots({P2});

@@ -254,7 +254,7 @@ void Given() {
 
 void MirrorPointsOnFrontal() {
     front.Line(ThickPen(Teal), A, ABar);
-    front.Line(B, BBar);
+    front.Line(ThickPen(Teal), B, BBar);
     Overbar(front, ABar, -27, -10, 19);
     Overbar(front, BBar, -5, -25, 20);
     EqualHalves(front, A, FootOfA, ABar, false);
@@ -282,7 +282,7 @@ void RayOnFrontal() {
 
 void MirrorPointsOnPlan() {
     plan.Line(ThickPen(Teal), A, ABar);
-    plan.Line(B, BBar);
+    plan.Line(ThickPen(Teal), B, BBar);
     TwoViewLink(LinkThick, front, plan, ABar);
     TwoViewLink(front, plan, BBar);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -388,7 +388,7 @@ void Given() {
     front.Arc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
     TracesAtEdge(front, AxisY, S, E, W);
     front.Line(ThickPen(Red), A, B);
-    plan.Line(A, B);
+    plan.Line(ThickPen(Red), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});

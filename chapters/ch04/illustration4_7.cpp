@@ -439,16 +439,12 @@ void ProjectingPlaneStep() {
     Text4_7Page3();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
-    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
-    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
-    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
-    NextPlaneStep, NextPlaneStep, ProjectingPlaneStep,
-};
-// clang-format on
-static_assert(std::size(Steps) == PlaneCount * StepsPerPlane + 1, "the planes' steps, then the projecting plane");
+// Given draws the first press of the first plane; NextPlaneStep every
+// further press of the planes, then the projecting plane.
+constexpr StepRoutine Opening[] = {Given};
+constexpr StepRoutine EachPress[] = {NextPlaneStep};
+constexpr StepRoutine Closing[] = {ProjectingPlaneStep};
+constexpr auto Steps = StepsWithRepeatedGroup<PlaneCount * StepsPerPlane - 1>(Opening, EachPress, Closing);
 
 }  // namespace
 

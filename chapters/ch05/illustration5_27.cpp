@@ -393,7 +393,7 @@ void MidpointO() {
 void LinkOfO() {
     TwoViewLink(ThinPen(White), front, plan, O);
     plan.Line(ThinPen(LightGrey), plan.Stored(O), plan.Stored(O) - Pt{0, 51});
-    front.Line(front.Stored(O), OnAxis(O));
+    front.Line(ThinPen(LightGrey), front.Stored(O), OnAxis(O));
     AxisAgainPastLink(O);
     RedMarkAt(front, O);
     MarkAt(plan, O);
@@ -470,7 +470,7 @@ void FrontOfB() {
 void PlanOfD() {
     TwoViewLink(ThinPen(White), plan, front, Two);
     front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
-    plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
+    plan.Line(ThinPen(LightGrey), OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
     // What the erased link crossed: the axis beside it, f1' at its end, the red dot at 2' and the label of D' beside it.
     AxisAgainPastLink(Two);
     const Pt onF1{P[Two].x, P[O].y};

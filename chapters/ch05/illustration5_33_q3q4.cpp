@@ -267,8 +267,8 @@ void Q4Segment() {
     box.Line(m3 + Pt{2, 6}, m3 + Pt{-2, -6});
     box.Line(m3 + Pt{-2, 8}, m3 + Pt{-6, -4});
     box.Dots(ThinPen(Black), ColorBrush(Black), {a12}, 2);
-    box.Line(m4 + Pt{-6, 2}, m4 + Pt{6, -2});
-    box.Line(m4 + Pt{-6, 6}, m4 + Pt{6, 2});
+    box.Line(ThinPen(Black), m4 + Pt{-6, 2}, m4 + Pt{6, -2});
+    box.Line(ThinPen(Black), m4 + Pt{-6, 6}, m4 + Pt{6, 2});
     box.Dots(ThinPen(Black), ColorBrush(White), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
     box.Labels(18, Times, Italic,
                {{a1, -19, -9, "A'"},

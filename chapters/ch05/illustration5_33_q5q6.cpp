@@ -164,20 +164,20 @@ void Q5Parallels() {
     box.Dots(ThinPen(Black), ColorBrush(Black), {ab}, 2);
     box.Dots(ThinPen(Black), ColorBrush(Black), {bb}, 2);
     Select(ColorBrush(White));
-    box.Line({slot.U(30), axis}, {slot.U(135), axis});
+    box.Line(ThinPen(Black), {slot.U(30), axis}, {slot.U(135), axis});
     for (int i = 0; i < 2; ++i) {
-        box.Line(a2[i], a1[i]);
-        box.Line(b2[i], b1[i]);
+        box.Line(ThinPen(Black), a2[i], a1[i]);
+        box.Line(ThinPen(Black), b2[i], b1[i]);
     }
-    box.Line(x1a, x1b);
+    box.Line(ThinPen(Black), x1a, x1b);
     for (int i = 0; i < 2; ++i) {
-        box.Line(a1[i], na[i]);
-        box.Line(b1[i], nb[i]);
+        box.Line(ThinPen(Black), a1[i], na[i]);
+        box.Line(ThinPen(Black), b1[i], nb[i]);
     }
-    box.Line(x2a, x2b);
-    box.Line(na[1], ab);
-    box.Line(nb[1], bb);
-    box.Line(ab, bb);
+    box.Line(ThinPen(Black), x2a, x2b);
+    box.Line(ThinPen(Black), na[1], ab);
+    box.Line(ThinPen(Black), nb[1], bb);
+    box.Line(ThinPen(Black), ab, bb);
     for (int i = 0; i < 2; ++i)
         box.Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
     box.Labels(18, Times, Italic,
@@ -368,11 +368,11 @@ void Q6Planes() {
     box.Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
     box.Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));
-    box.Path({pastF1, l2, pastF2});
-    box.Path({pastH1, l1, pastH2});
-    box.Line(l2, o);
-    box.Path({l2, d, o});
-    box.Line(o, lb);
+    box.Path(ThinPen(Black), {pastF1, l2, pastF2});
+    box.Path(ThinPen(Black), {pastH1, l1, pastH2});
+    box.Line(ThinPen(Black), l2, o);
+    box.Path(ThinPen(Black), {l2, d, o});
+    box.Line(ThinPen(Black), o, lb);
     box.Arc(o, r, turnRadiusSlope, -1 / line12Slope, FirstToSecond);
     box.Arc(footOnF1, s, f1Slope, -1 / f1Slope, FirstToSecond);
     box.Arc(footOnH1, s, h1Slope, -1 / h1Slope, SecondToSecond);
@@ -381,13 +381,13 @@ void Q6Planes() {
     box.Arc(o, s, -1 / line12Slope, line12Slope, SecondToSecond);
     box.Arc(lb, 15, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
     box.Arc(lb, 19, turnedTo1Slope, turnedTo2Slope, SecondToFirst);
-    box.Line(l1, {l1.x, p1.y});
-    box.Line(l1 + Pt{-5, 22}, l1 + Pt{5, 18});
-    box.Line(m + Pt{-2, 5}, m + Pt{2, -5});
-    box.Line(p1, p1 + Pt{0, -15});
-    box.Line(p1b, p1b + Pt{0, -15});
-    box.Line(q1, q1 + Pt{0, 15});
-    box.Line(q2, q2 + Pt{0, 25});
+    box.Line(ThinPen(Black), l1, {l1.x, p1.y});
+    box.Line(ThinPen(Black), l1 + Pt{-5, 22}, l1 + Pt{5, 18});
+    box.Line(ThinPen(Black), m + Pt{-2, 5}, m + Pt{2, -5});
+    box.Line(ThinPen(Black), p1, p1 + Pt{0, -15});
+    box.Line(ThinPen(Black), p1b, p1b + Pt{0, -15});
+    box.Line(ThinPen(Black), q1, q1 + Pt{0, 15});
+    box.Line(ThinPen(Black), q2, q2 + Pt{0, 25});
     box.Dots(ThinPen(Black), ColorBrush(White), {p1, p1b, q1, q2, o}, 2);
     box.Dots(ThinPen(Black), ColorBrush(White), {lb}, 2.5);
     box.Labels(16, Times, Regular, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});

@@ -515,7 +515,7 @@ void SectionOfCylinderInPlan() {
     sheet.Line(LinkPen, CylF(One), TwoPlan());
     const Pt centre{CylinderX, CylinderPlanY};
     BeginClipPath();
-    sheet.Line(OnePlan(), TwoPlan());
+    sheet.Line(LinkPen, OnePlan(), TwoPlan());
     sheet.Arc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
     Select(ThickPen(Red));
