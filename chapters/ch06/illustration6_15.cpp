@@ -135,8 +135,9 @@ const SetLine Page3SetLines[] = {
 };
 // clang-format on
 
-// Every line of the pages moved by one correction of the band; the task's
-// heading in blue, its lines in black, the rule under them (Text6_15Page1).
+// Every line of the pages, and the rule under the task, moved by one shift
+// of the window's size (PageShift); the task's heading in blue, its lines
+// in black, the rule under them (Text6_15Page1).
 constexpr Banded PageShift = Shift15(-5, 0, -10);
 const TextLine Page1Heading[] = {{490, 10, "Задача:"}};
 const PageBlock Page1Rows[] = {{.height = Body6_14, .colour = BlackText, .lines = Page1Lines, .shift = PageShift}};

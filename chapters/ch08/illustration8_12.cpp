@@ -22,7 +22,7 @@ const double C30 = std::cos(Pi / 6), S30 = std::sin(Pi / 6);
 constexpr double AxisLength = 215;
 constexpr Pt O = {200, 410};
 const Pt XEnd = O + AxisLength * Pt{-C30, S30};
-const Pt YEnd = {2 * O.x - XEnd.x, XEnd.y};
+const Pt YEnd = MirrorInUpright(XEnd, O.x);
 const Pt ZEnd = {O.x, O.y - 1.41 * AxisLength};
 const double SlopeX = Slope(O, XEnd), SlopeY = Slope(O, YEnd);
 
@@ -65,8 +65,8 @@ struct Turn {
 };
 Turn TurnOf(Pt p) {
     Turn t;
-    t.axis = {O.x, p.y + (O.x - p.x) * SlopeX};
-    t.rho = std::hypot(p.x - t.axis.x, p.y - t.axis.y);
+    t.axis = PointAtX(p, SlopeX, O.x);
+    t.rho = Distance(p, t.axis);
     return t;
 }
 Pt Turned(Pt p, double theta, double z) {

@@ -124,7 +124,7 @@ struct FrontalLine {
 };
 [[gnu::noinline]] FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
     const double nx = Meet(tracesMeet, PlanTraceSlope, m, 0).x;
-    return {{nx, m.y, AxisY}, {m.x, m.y, AxisY + (m.x - nx) * FrontTraceSlope}};
+    return {{nx, m.y, AxisY}, {m.x, m.y, PointAtX({nx, AxisY}, FrontTraceSlope, m.x).y}};
 }
 
 using Table = PointTable<PointCount>;
@@ -132,10 +132,14 @@ using Table = PointTable<PointCount>;
 // O'' (its true diameter) and half the chord of that parallel's circle
 // along h' through O''.
 double SectionSemiMajor(const Table& t) {
-    return std::hypot(t[ParallelEndNew].x - t[ParallelStartNew].x, t[ParallelEndNew].y - t[ParallelStartNew].y) / 2;
+    return Distance(ProjectionOf(t[ParallelEndNew], Projection::Plan),
+                    ProjectionOf(t[ParallelStartNew], Projection::Plan)) /
+           2;
 }
 double SectionSemiMinor(const Table& t) {
-    return std::hypot(t[MinorAxisEnd].x - t[MinorAxisStart].x, t[MinorAxisEnd].y - t[MinorAxisStart].y) / 2;
+    return Distance(ProjectionOf(t[MinorAxisEnd], Projection::Plan),
+                    ProjectionOf(t[MinorAxisStart], Projection::Plan)) /
+           2;
 }
 // The section's two projections as polylines through its samples: the
 // ellipse in the horizontal view, and the frontal points built from them
