@@ -292,6 +292,7 @@ constexpr TextColour PurpleText = 0x800080;       // purple (128, 0, 128), 83887
 constexpr TextColour CarmineText = 180;           // (180, 0, 0)
 constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's heading
 constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
+constexpr TextColour BloodRedText = 140;          // (140, 0, 0): a heading
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);
