@@ -296,6 +296,7 @@ constexpr TextColour OrangeRedText = 670920;      // (200, 60, 10)
 constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's heading
 constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
 constexpr TextColour DarkNavyText = 0x640000;     // (0, 0, 100)
+constexpr TextColour BloodRedText = 140;          // (140, 0, 0): a heading
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

@@ -199,7 +199,11 @@ Pt PointA();
 // and lower generators join the vertical pipe's right outline, the corners
 // of its end face, the generators' points on the left outline, the axis at
 // the end face and at the left outline and the ends of its drawn line, the
-// ends of the extension lines and of the dimension line, and its middle.
+// ends of the extension lines and of the dimension line, and its middle;
+// then the first figure's named points: the corners 1'' to 4'' of the
+// rectangle where the front outlines cross, their profiles 1''' and 3''' and
+// plans 1' and 2', the points of contact B' and A' in the plan, A'' in the
+// front (B'' behind it), B''' and A''' in the profile.
 enum : int {
     UpperJoin,
     EndUpper,
@@ -216,6 +220,19 @@ enum : int {
     DimensionUpper,
     DimensionLower,
     DimensionMiddle,
+    Corner1,
+    Corner2,
+    Corner3,
+    Corner4,
+    ProfileCorner1,
+    ProfileCorner3,
+    PlanCorner1,
+    PlanCorner2,
+    ContactBPlan,
+    ContactAPlan,
+    ContactFront,
+    ContactBProfile,
+    ContactAProfile,
     PointCount,
 };
 extern PointTable<PointCount> P;

@@ -21,9 +21,6 @@ using namespace quadrics_in_contact;
 
 namespace {
 
-// The page heading: dark red (140, 0, 0).
-constexpr COLORREF HeadingRed = 140;
-
 const View d(DesignUnits, P, Projection::Plan);
 
 // A rectangle's outline by its four sides from the corner a to the corner
@@ -61,9 +58,38 @@ void CentreLinesOfBodies() {
     d.Line(Pt{323, HorizontalAxisY}, Pt{477, HorizontalAxisY});
 }
 
-void CrossCorners() {
-    d.Dots({{CrossLeft, CrossTop}, {CrossLeft, CrossBottom}, {CrossRight, CrossTop}, {CrossRight, CrossBottom}});
+// The first figure's named points, where its views show them.
+void ConstructFirstFigure() {
+    P[Corner1] = Pt3{CrossLeft, CrossTop};
+    P[Corner2] = Pt3{CrossRight, CrossTop};
+    P[Corner3] = Pt3{CrossLeft, CrossBottom};
+    P[Corner4] = Pt3{CrossRight, CrossBottom};
+    P[ProfileCorner1] = Pt3{ProfileAxisX, CrossTop};
+    P[ProfileCorner3] = Pt3{ProfileAxisX, CrossBottom};
+    P[PlanCorner1] = Pt3{CrossLeft, PlanCentreY};
+    P[PlanCorner2] = Pt3{CrossRight, PlanCentreY};
+    P[ContactBPlan] = Pt3{AxisX, PlanCentreY - DepthSemiAxis};
+    P[ContactAPlan] = Pt3{AxisX, PlanCentreY + DepthSemiAxis};
+    P[ContactFront] = Pt3{AxisX, HorizontalAxisY};
+    P[ContactBProfile] = Pt3{ProfileLeft, HorizontalAxisY};
+    P[ContactAProfile] = Pt3{ProfileRight, HorizontalAxisY};
 }
+// Their names.
+const TableLabel ContactNames[] = {{ContactBPlan, 5, -21, "B'"},
+                                   {ContactAPlan, 5, 2, "A'"},
+                                   {ContactFront, 8, -12, "A''"},
+                                   {ContactBProfile, -28, 2, "B'''"},
+                                   {ContactAProfile, 5, 2, "A'''"}};
+const TableLabel CornerNames[] = {{Corner1, -18, -18, "1''"},
+                                  {Corner2, 5, -18, "2''"},
+                                  {Corner3, -18, 2, "3''"},
+                                  {Corner4, 5, 2, "4''"}};
+const TableLabel CornerViewNames[] = {{ProfileCorner1, 5, -18, "1'''"},
+                                      {ProfileCorner3, 5, 2, "3'''"},
+                                      {PlanCorner1, -16, 2, "1'"},
+                                      {PlanCorner2, 4, 2, "2'"}};
+
+void CrossCorners() { d.Dots({Corner1, Corner3, Corner2, Corner4}); }
 
 void DrawFirstFigure() {
     Select(ThickPen(DarkBlue));
@@ -75,18 +101,8 @@ void DrawFirstFigure() {
     RectangleOutline({ProfileLeft, BodiesTop}, {ProfileRight, BodiesBase});
     d.Ellipse({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {{AxisX, PlanCentreY - DepthSemiAxis},
-            {AxisX, PlanCentreY + DepthSemiAxis},
-            {AxisX, HorizontalAxisY},
-            {ProfileLeft, HorizontalAxisY},
-            {ProfileRight, HorizontalAxisY}});
-    d.Labels(20, Times, Italic,
-             {FreeLabel{{155, 279}, 0, 0, "B'"},
-              {{155, 436}, 0, 0, "A'"},
-              {{158, 128}, 0, 0, "A''"},
-              {{305, 142}, 0, 0, "B'''"},
-              {{472, 142}, 0, 0, "A'''"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ContactBPlan, ContactAPlan, ContactFront, ContactBProfile, ContactAProfile});
+    d.Labels(20, Times, Italic, ContactNames);
 }
 
 // ----------------------------------------------------------- second figure
@@ -212,7 +228,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Example,
                                .heading = Page1Theorem,
-                               .headingColour = HeadingRed};
+                               .headingColour = BloodRedText};
 MORLIN_PAGE("10.18", Page1);
 const TextLine Page2Lines[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
@@ -264,6 +280,7 @@ void GivenCylinders() {
     SetCaption("10.18   Две  точки  соприкосновения");
     // The labels come before the first page, which sets its own colours.
     SelectTextColour(BlackText);
+    ConstructFirstFigure();
     DrawFirstFigure();
     Text10_18Page1();
 }
@@ -272,24 +289,15 @@ void OutlineCorners() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     CrossCorners();
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{72, 32}, 0, 0, "1''"},
-              {{215, 32}, 0, 0, "2''"},
-              {{72, 232}, 0, 0, "3''"},
-              {{215, 232}, 0, 0, "4''"}});
+    d.Labels(16, Times, Regular, CornerNames);
     Text10_18Page2();
 }
 
 void ProfilePoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots(
-        {{ProfileAxisX, CrossTop}, {ProfileAxisX, CrossBottom}, {CrossLeft, PlanCentreY}, {CrossRight, PlanCentreY}});
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{405, 32}, 0, 0, "1'''"},
-              {{405, 232}, 0, 0, "3'''"},
-              {{74, 369}, 0, 0, "1'"},
-              {{214, 369}, 0, 0, "2'"}});
+    d.Dots({ProfileCorner1, ProfileCorner3, PlanCorner1, PlanCorner2});
+    d.Labels(16, Times, Regular, CornerViewNames);
     Text10_18Page3();
 }
 
@@ -301,7 +309,7 @@ void Diagonals() {
     Select(ColorBrush(White));
     CrossCorners();
     Select(ColorBrush(Red));
-    d.Dots({{AxisX, HorizontalAxisY}});
+    d.Dots({ContactFront});
 }
 
 void HiddenSides() {
