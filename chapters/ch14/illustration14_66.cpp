@@ -6,9 +6,9 @@
 // tangent to it from Ā''.  A point 1 of the tangent gives a''.
 #include "chapters/ch14/ch14_59.h"
 
-#include <cmath>
-
+#include "kit/curves.h"
 #include "kit/drawing.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
 
 namespace {
@@ -18,6 +18,7 @@ namespace {
 constexpr double GroundY = 265, LeftX = 170;
 constexpr double Unit = 3.0;  // design units per unit of the construction
 
+// The item's presses: the steps after the last drawing one draw nothing.
 constexpr int StepCount = 18;
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
@@ -40,13 +41,18 @@ constexpr double ADepth = 20, ARise = 30, BLeftOfFEnd = 15;
 constexpr double AxisBelowF = 25, AxisStartX = 50, AxisPastH = 50;
 constexpr double AxisY = GroundY - FStartRise * Unit + AxisBelowF * Unit;
 // Design lengths: Σ' on past f'; a' from right of the start of f' to past
-// the end of h'; X1 on each side of its foot, a tenth of h' before h' starts.
+// the end of h'; X1 on each side of its foot.
 constexpr double SigmaPast = 30, APlanFromFStart = 10, APlanPastH = 40, X1Reach = 120;
 // The leader of R on Γ̄'': its direction in degrees and its length beyond
 // the circle.
-constexpr double RLeaderAngle = -110, RLeaderLength = 40;
-// The point 1 this share along ā'' from the point of contact.
-constexpr double OneOnAShare = 0.45;
+constexpr double RLeaderAngle = -110, RLeaderLength = 40, RLeaderShelf = 25;
+// The dimension of R in the plan (from a' up to f'), this far right of A'.
+constexpr double RDimensionRight = 50;
+// The point 1 this share along ā'' from the point of contact; ā'' drawn
+// from Ā'' to this share of the way to the point of contact (past it).
+constexpr double OneOnAShare = 0.45, ADrawnShare = 2.2;
+// X1's foot on h' past h's start, as a share of the way from h's end.
+constexpr double X1FootShare = 1.1;
 
 // h', to which X1 is perpendicular.
 double PlanSlopeH() { return plan.Slope(H2, H3); }
@@ -68,21 +74,18 @@ void Construct() {
     plan.Set(ALo, P[F0].x + APlanFromFStart, P[PA].y);
     plan.Set(AHi, P[H3].x + APlanPastH, P[PA].y);
     const double planSlopeH = PlanSlopeH(), cylinderRadius = CylinderRadius();
-    plan.PointAt(Axis1, H3, H2, 1.1);
+    plan.PointAt(Axis1, H3, H2, X1FootShare);
     plan.Set(X1Lo, PointAlong(plan.Stored(Axis1), -1 / planSlopeH, X1Reach, SmallerX));
     plan.Set(X1Hi, PointAlong(plan.Stored(Axis1), -1 / planSlopeH, X1Reach, LargerX));
     plan.Set(HPoint, PointAlong(plan.Stored(Axis1), planSlopeH, AxisY - P[H3].z, SmallerX));
     plan.Meet(FootA, Axis1, -1 / planSlopeH, PA, planSlopeH);
     plan.Set(NewA, PointAlong(plan.Stored(FootA), planSlopeH, AxisY - P[PA].z, SmallerX));
-    const double angle = Radians(RLeaderAngle);
     const Pt hPoint = plan.Stored(HPoint);
-    plan.Set(Leader1, hPoint.x + cylinderRadius * std::cos(angle), hPoint.y + cylinderRadius * std::sin(angle));
-    plan.Set(Leader2, hPoint.x + (cylinderRadius + RLeaderLength) * std::cos(angle),
-             hPoint.y + (cylinderRadius + RLeaderLength) * std::sin(angle));
-    plan.Set(
-        Touch,
-        EllipseTangentsFromPoint({P[HPoint].x, P[HPoint].y}, cylinderRadius, cylinderRadius, {P[NewA].x, P[NewA].y}).a);
-    plan.PointAt(AEnd, NewA, Touch, 2.2);
+    plan.Set(Leader1, PointOnEllipse(hPoint, cylinderRadius, cylinderRadius, RLeaderAngle));
+    const double leaderEnd = cylinderRadius + RLeaderLength;
+    plan.Set(Leader2, PointOnEllipse(hPoint, leaderEnd, leaderEnd, RLeaderAngle));
+    plan.Set(Touch, EllipseTangentsFromPoint(hPoint, cylinderRadius, cylinderRadius, plan.Stored(NewA)).a);
+    plan.PointAt(AEnd, NewA, Touch, ADrawnShare);
     plan.PointAt(One, Touch, AEnd, OneOnAShare);
     plan.Meet(FootOne, One, planSlopeH, Axis1, -1 / planSlopeH);
     plan.Meet(P1, One, planSlopeH, ALo, 0);
@@ -99,11 +102,8 @@ void Given() {
     plan.Line(GivenPen, F0, F1);
     front.Line(GivenPen, H2, H3);
     plan.Line(GivenPen, H2, H3);
-    Select(DotPen);
-    for (int p : {F0, H3, PA, PB}) {
-        front.Dot(p);
-        plan.Dot(p);
-    }
+    front.Dots(DotPen, NoBrush, {F0, H3, PA, PB});
+    plan.Dots(DotPen, NoBrush, {F0, H3, PA, PB});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f''"}, {H2, 30, -22, "h''"}});
@@ -118,7 +118,7 @@ void PlaneAndAxis() {
     front.Line(SignPen, Pt{AxisStartX, AxisY}, Pt{P[H3].x + AxisPastH, AxisY});
     plan.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
     plan.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
-    front.Labels(20, Times, Regular, {{{55, AxisY}, 0, -22, "X"}});
+    front.Labels(20, Times, Regular, {{{AxisStartX, AxisY}, 5, -22, "X"}});
     Text14_66Page2();
 }
 
@@ -144,11 +144,8 @@ void ViewOnPi4() {
     plan.Line(HeightPen, Axis1, HPoint);
     front.Line(HeightPen, front.Stored(PA), Pt{P[PA].x, AxisY});
     plan.Line(HeightPen, FootA, NewA);
-    Select(DotPen);
-    front.Dot(PA);
-    plan.Dot(PA);
-    front.Dot(H3);
-    plan.Dot(NewA);
+    front.Dots(DotPen, NoBrush, {PA, H3});
+    plan.Dots(DotPen, NoBrush, {PA, NewA});
     plan.Dots(DotPen, ColorBrush(DarkBlue), {HPoint}, 2);
     plan.LabelBar(HPoint, -8, 10, -24);
     plan.LabelBar(NewA, -8, 10, -24);
@@ -157,15 +154,14 @@ void ViewOnPi4() {
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
 void Cylinder() {
-    Select(GivenPen);
-    plan.Circle(HPoint, CylinderRadius());
-    Select(SignPen);
+    plan.Circle(GivenPen, plan.Stored(HPoint), CylinderRadius());
     Select(ColorBrush(Black));
-    plan.Path(SignPen, {plan.Stored(Leader1), plan.Stored(Leader2), Pt{P[Leader2].x - 25, P[Leader2].y}});
+    plan.Path(SignPen, {plan.Stored(Leader1), plan.Stored(Leader2), Pt{P[Leader2].x - RLeaderShelf, P[Leader2].y}});
     plan.ArrowHead(plan.Stored(Leader1), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX,
                    View::WholeHead);
-    DimensionArrows(plan, Pt{P[PA].x + 50, P[PA].y}, View::BackTowardsSmallerX, Pt{P[PA].x + 50, P[F1].y},
-                    View::BackTowardsLargerX, 200, 9);
+    const double dimensionX = P[PA].x + RDimensionRight;
+    DimensionArrows(plan, Pt{dimensionX, P[PA].y}, View::BackTowardsSmallerX, Pt{dimensionX, P[F1].y},
+                    View::BackTowardsLargerX, UprightSlope, 9);
     plan.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
     plan.Labels(20, Times, Italic, {{{P[PA].x, P[F1].y}, 32, 20, "R"}});
 }
