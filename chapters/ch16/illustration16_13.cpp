@@ -12,7 +12,7 @@
 #include "chapters/ch16/ch16_11.h"
 #include "kit/view_links.h"
 
-#include <array>
+#include <initializer_list>
 #include <iterator>
 #include <cmath>
 #include <numbers>
@@ -110,9 +110,15 @@ enum : int {
     Three,
     Four,
     LStar,
-    PointCount,
+    SingleCount,
 };
-PointTable<PointCount> P;
+// The two branches of the shadow's contour on the face, each one entry a
+// point (M*2 its front, M*1 its plan): from L* through the shadows of
+// BranchTo2Samples terminator points to 2 and on to 1, and from L* through
+// BranchTo1Samples to 1.
+constexpr PointFamily ContourTo2{SingleCount, 1 + BranchTo2Samples + 2};
+constexpr PointFamily ContourTo1{ContourTo2.End(), 1 + BranchTo1Samples + 1};
+PointTable<ContourTo1.End()> P;
 const View plan(CentredMarks, P, Projection::Plan);
 const View front(CentredMarks, P, Projection::Front);
 // The passes' points M and the shadow's ellipse on the plane, scaled and
@@ -222,6 +228,35 @@ MShadow ShadowOfM(double planAngle, double frontAngle) {
     const Pt onEdgeEA = Meet(mPlan, PlanRaySlope, plan.Stored(E), k3);
     const Pt mStar2 = ShadowOnFace(mFront, onEdgeDB, onEdgeEA);
     return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, PointAtX(mPlan, PlanRaySlope, mStar2.x)};
+}
+
+// Entry `into` set to entry `from` in both views.
+void SetAsEntry(int into, int from) {
+    plan.Set(into, plan.Stored(from));
+    front.Set(into, front.Stored(from));
+}
+// One branch of the contour on the face into its family: L*, then the
+// shadows of `count` terminator points from the plan angle `from` by `step`
+// degrees (their frontal angles FrontAngleBehindPlan less), then `ends`.
+void TraceBranch(PointFamily into, double from, double step, int count, std::initializer_list<int> ends) {
+    SetAsEntry(into(0), LStar);
+    double planAngle = from, frontAngle = from - FrontAngleBehindPlan;
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) {
+            planAngle += step;
+            frontAngle += step;
+        }
+        const MShadow m = ShadowOfM(planAngle, frontAngle);
+        plan.Set(into(i), m.star1);
+        front.Set(into(i), m.star2);
+    }
+    int k = count + 1;
+    for (int end : ends) SetAsEntry(into(k++), end);
+}
+// The contour on the face, once the points up to L* are found.
+void ComputeContour() {
+    TraceBranch(ContourTo2, BranchTo2From, BranchStepDegrees, BranchTo2Samples, {Two, One});
+    TraceBranch(ContourTo1, BranchTo1From, -BranchStepDegrees, BranchTo1Samples, {One});
 }
 
 // ------------------------------------------------------ recurring figures
@@ -414,6 +449,7 @@ void SceneWithLStar() {
 void SphereAndPrism() {
     SetCaption(Title);
     ComputePoints();
+    ComputeContour();
     AxisLine();
     SignLines();
     Select(OutlinePen);
@@ -655,86 +691,39 @@ void ShadowContourPage() {
     PassShadowDots(StepRepeat());
 }
 
-// The two branches of the sphere's shadow contour on the face, in the
-// frontal view and in the plan (design units, drawn through the plan
-// view as the sheet's points): from L* through the shadows of BranchTo2Samples
-// terminator's points to 2, then on to 1 closing the filled shadow; from
-// L* through BranchTo1Samples points to 1.  Each from its first point's
-// plan and frontal angles, BranchStepDegrees apart.
-template <int Samples, int Ends>
-struct Branch {
-    std::array<Pt, 1 + Samples + Ends> front, plan;
-};
-using BranchTo2Points = Branch<BranchTo2Samples, 2>;
-using BranchTo1Points = Branch<BranchTo1Samples, 1>;
-
-// The points of one branch of the contour on the face: from L* on, the
-// shadows of the terminator's points from the plan angle `from` by `step`
-// degrees, M*2 into frontPoints[1 ..] and M*1 into planPoints[1 ..], count
-// points.
-void TraceBranch(double from, double step, int count, Pt* frontPoints, Pt* planPoints) {
-    frontPoints[0] = front.Stored(LStar);
-    planPoints[0] = plan.Stored(LStar);
-    double planAngle = from, frontAngle = from - FrontAngleBehindPlan;
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1) {
-            planAngle += step;
-            frontAngle += step;
-        }
-        const MShadow m = ShadowOfM(planAngle, frontAngle);
-        frontPoints[i] = m.star2;
-        planPoints[i] = m.star1;
-    }
-}
-
-struct Contour {
-    BranchTo2Points to2;
-    BranchTo1Points to1;
-};
-Contour ShadowContourOnFace() {
-    Contour c;
-    TraceBranch(BranchTo2From, BranchStepDegrees, BranchTo2Samples, c.to2.front.data(), c.to2.plan.data());
-    c.to2.front[BranchTo2Samples + 1] = front.Stored(Two);
-    c.to2.front[BranchTo2Samples + 2] = front.Stored(One);
-    c.to2.plan[BranchTo2Samples + 1] = plan.Stored(Two);
-    c.to2.plan[BranchTo2Samples + 2] = plan.Stored(One);
-    TraceBranch(BranchTo1From, -BranchStepDegrees, BranchTo1Samples, c.to1.front.data(), c.to1.plan.data());
-    c.to1.front[BranchTo1Samples + 1] = front.Stored(One);
-    c.to1.plan[BranchTo1Samples + 1] = plan.Stored(One);
-    return c;
+// The first n entries of a family as view v shows them (all by default).
+std::vector<Pt> Run(const View& v, PointFamily f, int n = -1) {
+    std::vector<Pt> run;
+    for (int k = 0; k < (n < 0 ? f.count : n); ++k) run.push_back(v.Stored(f(k)));
+    return run;
 }
 
 // The branch that ends at 2, traced to 2.
 void BranchTo2() {
-    const BranchTo2Points b = ShadowContourOnFace().to2;
     Select(BuildPen);
-    plan.PointPath(b.front.data(), BranchTo2Samples + 2);
-    plan.PointPath(b.plan.data(), BranchTo2Samples + 2);
+    plan.PointPath(Run(front, ContourTo2, ContourTo2.count - 1));
+    plan.PointPath(Run(plan, ContourTo2, ContourTo2.count - 1));
 }
 
 // The branch that ends at 1.
 void BranchTo1() {
-    const BranchTo1Points b = ShadowContourOnFace().to1;
     Select(BuildPen);
-    plan.PointPath(b.front);
-    plan.PointPath(b.plan);
+    plan.PointPath(Run(front, ContourTo1));
+    plan.PointPath(Run(plan, ContourTo1));
 }
 
 // The sphere's shadow on the face painted in both views.
 void ShadowOnFacePainted() {
-    const Contour contour = ShadowContourOnFace();
-    const BranchTo1Points& to1 = contour.to1;
-    const BranchTo2Points& to2 = contour.to2;
     Select(AxisPen);
     Select(CastBrush);
-    plan.Polygon(to1.front, PolygonOutline::NotDrawn);
-    plan.Polygon(to2.front, PolygonOutline::NotDrawn);
-    plan.Polygon(to1.plan, PolygonOutline::NotDrawn);
-    plan.Polygon(to2.plan, PolygonOutline::NotDrawn);
-    plan.PointPath(to1.front);
-    plan.PointPath(to1.plan);
-    plan.PointPath(to2.front.data(), BranchTo2Samples + 2);
-    plan.PointPath(to2.plan.data(), BranchTo2Samples + 2);
+    plan.Polygon(Run(front, ContourTo1), PolygonOutline::NotDrawn);
+    plan.Polygon(Run(front, ContourTo2), PolygonOutline::NotDrawn);
+    plan.Polygon(Run(plan, ContourTo1), PolygonOutline::NotDrawn);
+    plan.Polygon(Run(plan, ContourTo2), PolygonOutline::NotDrawn);
+    plan.PointPath(Run(front, ContourTo1));
+    plan.PointPath(Run(plan, ContourTo1));
+    plan.PointPath(Run(front, ContourTo2, ContourTo2.count - 1));
+    plan.PointPath(Run(plan, ContourTo2, ContourTo2.count - 1));
     plan.Line(OutlinePen, D, B);
     front.Line(D, C);
     front.Line(RayPen, L, LStar);

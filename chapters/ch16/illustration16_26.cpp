@@ -856,11 +856,15 @@ void LowPointOnJambs() {
     d.Dot(FrontArchCentre, 2.5);
 }
 
-void LowPoints() {
-    d.Path(ThinPen(DarkBlue), {d.Stored(CircleLow), OnCircleAxis(CircleLow), d.Stored(F2)});
+// The line from a point of the quarter circle over the circle's axis to F2,
+// and the two points it gives on the jambs, marked.
+void PointsFromCircle(int onCircle, int left, int right) {
+    d.Path(ThinPen(DarkBlue), {d.Stored(onCircle), OnCircleAxis(onCircle), d.Stored(F2)});
     Select(ThinPen(Red));
-    d.Dots({LowLeft, LowRight}, 2.5);
+    d.Dots({left, right}, 2.5);
 }
+
+void LowPoints() { PointsFromCircle(CircleLow, LowLeft, LowRight); }
 
 void HighCirclePoint() {
     Select(ThinPen(White));
@@ -893,11 +897,7 @@ void HighPointOnJambs() {
     d.Dot(FrontArchCentre, 2.5);
 }
 
-void HighPoints() {
-    d.Path(ThinPen(DarkBlue), {d.Stored(CircleHigh), OnCircleAxis(CircleHigh), d.Stored(F2)});
-    Select(ThinPen(Red));
-    d.Dots({HighLeft, HighRight}, 2.5);
-}
+void HighPoints() { PointsFromCircle(CircleHigh, HighLeft, HighRight); }
 
 void FrontArch() {
     Select(ThinPen(White));

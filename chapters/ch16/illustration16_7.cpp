@@ -31,6 +31,11 @@ const View given(CentredMarks, Given, Projection::Plan);
 // kept for the right cone and the cylinder (design units).
 constexpr double Radius = 50 * 1.25;
 
+// The light's plan runs at 45 degrees up to the right: the plan of the
+// ray through a point, at the x of its shadow.
+constexpr double LightPlanSlope = -1;
+Pt PlanRayAt(Pt through, double x) { return PointAtX(through, LightPlanSlope, x); }
+
 // The point of the axis X at design x.
 Pt OnAxis(double x) { return {x, Given[AxisLeft].y}; }
 // The x where the line from `from` through `through` meets the axis X.
@@ -109,7 +114,7 @@ void ComputeObliqueCone() {
     d.Set(KBaseLeft, P[KBaseCentre].x - Radius, Given[AxisLeft].y - ApexHeight);
     d.Set(KBaseRight, P[KBaseCentre].x + Radius, Given[AxisLeft].y);
     const double kx = P[KApex].x + (Given[AxisLeft].y - P[KBaseLeft].y);
-    d.Set(KShadowImaginary, kx, P[KApex].y - (kx - P[KApex].x));
+    d.Set(KShadowImaginary, PlanRayAt(d.Stored(KApex), kx));
     const Crossings tangentsFromKShadowImaginary = CircleTangentsFromPoint(d.Stored(KBaseCentre), Radius,
                                                                            d.Stored(KShadowImaginary));
     d.Set(KTangent1, tangentsFromKShadowImaginary.a);
@@ -295,7 +300,7 @@ void ComputeRightCone() {
     d.Set(SBaseLeft, P[SCentre].x - Radius, Given[AxisLeft].y - ApexHeight);
     d.Set(SBaseRight, P[SCentre].x + Radius, Given[AxisLeft].y);
     const double sStarX = P[SCentre].x + (Given[AxisLeft].y - P[SBaseLeft].y);
-    d.Set(SShadowImaginary, sStarX, P[SCentre].y - (sStarX - P[SCentre].x));
+    d.Set(SShadowImaginary, PlanRayAt(d.Stored(SCentre), sStarX));
     const Crossings tangentsFromSShadowImaginary = CircleTangentsFromPoint(d.Stored(SCentre), Radius,
                                                                            d.Stored(SShadowImaginary));
     d.Set(STangent2, tangentsFromSShadowImaginary.a);
@@ -478,12 +483,12 @@ void ComputeCylinder() {
     d.Set(CLeft, P[CCentre].x - Radius, Given[AxisLeft].y - CylinderHeight);
     d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
     const double cStarX = P[CCentre].x + (Given[AxisLeft].y - P[CLeft].y);
-    d.Set(CShadowImaginary, cStarX, P[CCentre].y - (cStarX - P[CCentre].x));
-    const Crossings tangentsAlongRay = EllipsePointsWithSlope({P[CCentre].x, P[CCentre].y}, Radius, Radius, -1);
+    d.Set(CShadowImaginary, PlanRayAt(d.Stored(CCentre), cStarX));
+    const Crossings tangentsAlongRay = EllipsePointsWithSlope(d.Stored(CCentre), Radius, Radius, LightPlanSlope);
     d.Set(CTangentE, tangentsAlongRay.a.x - FirstContactOff, tangentsAlongRay.a.y - FirstContactOff);
     d.Set(CTangentB, tangentsAlongRay.b.x - SecondContactOff, tangentsAlongRay.b.y - SecondContactOff);
-    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope({P[CShadowImaginary].x, P[CShadowImaginary].y},
-                                                                    Radius, Radius, -1);
+    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(d.Stored(CShadowImaginary), Radius, Radius,
+                                                                    LightPlanSlope);
     d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - FirstContactOff,
           shadowTangentsAlongRay.a.y - FirstContactOff);
     d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - SecondContactOff,
