@@ -43,7 +43,7 @@ void Construct() {
     P[Point2].y = P[C].y - (P[Point2].x - P[C].x) / slopeABPlan;
     plan.Set(N, Meet(plan.Stored(M0), Slope(plan.Stored(M0), plan.Stored(M1)), plan.Stored(Point1),
                      Slope(plan.Stored(Point1), plan.Stored(Point2))));
-    P[N].z = P[M0].z + (P[N].x - P[M0].x) * slopeMFront;
+    P[N].z = PointAtX(front.Stored(M0), slopeMFront, P[N].x).y;
 }
 
 const TextLine Page1Lines[] = {

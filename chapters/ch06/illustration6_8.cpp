@@ -33,7 +33,7 @@ PointTable<Count> Construction() {
     p[H1End] = H1EndGiven;
     const double kh = Slope({p[H1Start].x, p[H1Start].y}, {p[H1End].x, p[H1End].y});
     p[H2Start] = H2StartGiven;
-    p[H2End] = Pt3{H2EndX, p[H2Start].y + (H2EndX - p[H2Start].x) * kh, H2StartGiven.z};
+    p[H2End] = Pt3{H2EndX, PointAtX({p[H2Start].x, p[H2Start].y}, kh, H2EndX).y, H2StartGiven.z};
     p[MStart] = MStartGiven;
     p[MEnd] = MEndGiven;
     p[Point2] = Pt3{(p[H2Start].y - p[H1End].y) / kh + p[H1End].x, p[H2Start].y, p[H1Start].z};

@@ -62,8 +62,7 @@ void DivideRay(const View& v, int a, int n, PointFamily marks) {
     double f = 0;
     for (int i : marks) {
         f += 1.0 / marks.count;
-        v.Set(i, {v.Stored(a).x + f * (v.Stored(n).x - v.Stored(a).x),
-                  v.Stored(a).y + f * (v.Stored(n).y - v.Stored(a).y)});
+        v.Set(i, PointAt(v.Stored(a), v.Stored(n), f));
     }
 }
 

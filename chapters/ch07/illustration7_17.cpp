@@ -225,7 +225,7 @@ const SteppedPolygon SteppedHeptagon = StepVertices(HeptagonSides), SteppedNonag
 // The heptagon's apothem foot: the midpoint of side 34.
 Pt ApothemFoot() {
     const Pt* v = SteppedHeptagon.v;
-    return {(v[3].x + v[4].x) / 2, (v[3].y + v[4].y) / 2};
+    return Midpoint(v[3], v[4]);
 }
 
 void FillVertices(const SteppedPolygon& s, int n) {

@@ -117,15 +117,15 @@ EllipticFigure BuildEllipticSection() {
     e.end1Front.y = ApexY + (e.end1Front.x - ConeAxisX) * SlopeGeneratorFront;
     e.end2Front = {ConeAxisX + EllipseHighOffset, 0};
     e.end2Front.y = ApexY - (e.end2Front.x - ConeAxisX) * SlopeGeneratorFront;
-    e.centreFront = {(e.end1Front.x + e.end2Front.x) * 0.5, (e.end1Front.y + e.end2Front.y) * 0.5};
+    e.centreFront = Midpoint(e.end1Front, e.end2Front);
     e.levelLeft = ConeAxisX + (e.centreFront.y - ApexY) / SlopeGeneratorFront;
     e.levelRight = 2 * ConeAxisX - e.levelLeft;
     e.semiB = ClampedRoot((e.levelLeft - ConeAxisX) * (e.levelLeft - ConeAxisX) -
                           (e.centreFront.x - ConeAxisX) * (e.centreFront.x - ConeAxisX));
     e.semiA = (e.end2Front.x - e.end1Front.x) * 0.5;
     e.semiC = (e.end1Front.y - e.end2Front.y) * 0.5;
-    const double traceFrontSlope = (e.end2Front.y - e.end1Front.y) / (e.end2Front.x - e.end1Front.x);
-    e.point6FrontY = e.end1Front.y + (ConeAxisX - e.end1Front.x) * traceFrontSlope;
+    const double traceFrontSlope = Slope(e.end1Front, e.end2Front);
+    e.point6FrontY = PointAtX(e.end1Front, traceFrontSlope, ConeAxisX).y;
     e.point7ProfileX = ProfileX + (e.point6FrontY - ApexY) / SlopeGeneratorFront;
     e.point6ProfileX = ProfileX - (e.point6FrontY - ApexY) / SlopeGeneratorFront;
     e.trueA = std::sqrt(e.semiA * e.semiA + e.semiC * e.semiC) + TrueAxisAllowance;
@@ -162,8 +162,8 @@ ConicCut CutThrough(double baseX, Pt vertex) {
     c.base2Front = {baseX, ProjectionAxisY};
     c.vertex1Front = vertex;
     c.halfChord = HalfChordAt(baseX);
-    c.slopeOfTrace = (vertex.y - ProjectionAxisY) / (vertex.x - baseX);
-    c.parallel45Y = vertex.y + (ConeAxisX - vertex.x) * c.slopeOfTrace;
+    c.slopeOfTrace = Slope(c.base2Front, vertex);
+    c.parallel45Y = PointAtX(vertex, c.slopeOfTrace, ConeAxisX).y;
     c.radiusOfParallel45 = (ApexY - c.parallel45Y) / SlopeGeneratorFront;
     return c;
 }

@@ -50,8 +50,8 @@ constexpr Pt3 Given3 = {AxisX, PlanCentreY + RadiusOfGeneratingCircle, Generatin
 const double Slope12Front = (Given2.z - Given1.z) / (Given2.x - Given1.x);
 const double Slope23Front = (Given2.z - GeneratingCentreY) / (Given2.x - AxisX);
 // The points on the pieces 1''2'' and 2''3'' at the level z.
-double OnOuter(double z) { return Given1.x + (z - Given1.z) / Slope12Front; }
-double OnInner(double z) { return Given2.x + (z - Given2.z) / Slope23Front; }
+double OnOuter(double z) { return PointAtY({Given1.x, Given1.z}, Slope12Front, z).x; }
+double OnInner(double z) { return PointAtY({Given2.x, Given2.z}, Slope23Front, z).x; }
 // The curve's point at the level z on 1''2'' (its parallel of radius rho
 // about the axis) or on 2''3''.
 Pt3 OuterAt(double z, double rho) {

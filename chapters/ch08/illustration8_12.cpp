@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -107,13 +108,42 @@ HelicalSurface BuildHelicalSurface() {
 }
 const HelicalSurface H = BuildHelicalSurface();
 
+// ------------------------------------------------------------------ names
+// The leaders to F's names: from F's middle point up to the left, and from
+// F's point FTurnedLeader turned by phi up to the right; each name stands
+// above its leader's end.
+constexpr Pt FLeaderBend = {-50, -50}, FLeaderEnd = {-99, -50};
+constexpr Pt TurnedLeaderBend = {50, -40}, TurnedLeaderEnd = {99, -40};
+constexpr Pt FNameFromMiddle = {-97, -73}, TurnedFNameFromPoint = {52, -63};
+const Pt FMiddlePoint = FPoint(FMiddle), TurnedLeaderPoint = HelixPoint(H.byPhi, FTurnedLeader);
+
+// Each table in one font: the axes' names (22 units, upright), F's name
+// before and after the turns, the turned F's and its radius's names (21
+// units, italic), the turn's angle (21 units, Greek italic).
+const FreeLabel AxisNames[] = {{XEnd, -5, 3, "X"}, {YEnd, -5, 3, "Y"}, {{0, 0}, 178, 105, "Z"}};
+const FreeLabel GivenFName[] = {{FMiddlePoint, FNameFromMiddle.x, FNameFromMiddle.y, "F (x)"}};
+const FreeLabel FNameAfterTurns[] = {{FMiddlePoint, FNameFromMiddle.x, FNameFromMiddle.y, "F (r)"}};
+const FreeLabel TurnedFNames[] = {{TurnedLeaderPoint, TurnedFNameFromPoint.x, TurnedFNameFromPoint.y, "F (r)"},
+                                  {YEnd, -130, -42, "r"}};
+const FreeLabel TurnAngleName[] = {{O, -10, 17, "j"}};
+// The pitch's formula h phi / 2 pi beside its dimension line: h over the
+// bar, phi after it, 2 pi under it (21 units: italic, Greek italic, Greek).
+const FreeLabel PitchH[] = {{{0, 0}, 128, 157, "h"}};
+const FreeLabel PitchPhi[] = {{{0, 0}, 149, 163, "j"}};
+const FreeLabel PitchTwoPi[] = {{{0, 0}, 120, 176, "2 p"}};
+constexpr Pt PitchBarLeft = {119, 177}, PitchBarRight = {145, 177};
+
+// One table of names in one font.
+void Names(double h, FontFace face, FontStyle style, std::span<const FreeLabel> names) {
+    for (const FreeLabel& name : names) d.Labels(h, face, style, {name});
+}
+
 void AxesAndLeader() {
     Select(ThinPen(Black));
     d.Line(O, XEnd);
     d.Line(O, YEnd);
     d.Line(O, ZEnd);
-    const Pt fMiddle = FPoint(FMiddle);
-    d.Path({fMiddle, fMiddle + Pt{-50, -50}, fMiddle + Pt{-99, -50}});
+    d.Path({FMiddlePoint, FMiddlePoint + FLeaderBend, FMiddlePoint + FLeaderEnd});
 }
 
 void DrawF() { d.PointPath(&ProfileEllipse[FFirst], FLast - FFirst + 1); }
@@ -136,8 +166,8 @@ void GivenAxesAndCurve() {
     Select(ThickPen(DarkBlue));
     DrawF();
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Regular, {{XEnd, -5, 3, "X"}, {YEnd, -5, 3, "Y"}, {{0, 0}, 178, 105, "Z"}});
-    d.Labels(21, Times, Italic, {{FPoint(FMiddle), -97, -73, "F (x)"}});
+    Names(22, Times, Regular, AxisNames);
+    Names(21, Times, Italic, GivenFName);
     Text8_12Page1();
 }
 
@@ -157,14 +187,13 @@ void TurnByPhi() {
     d.Line(first.axis, FPoint(PathPoints[0]));
     Select(ThinPen(Black));
     d.Arc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
-    const Pt fRLeader = HelixPoint(turned, FTurnedLeader);
-    d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
+    d.Path({TurnedLeaderPoint, TurnedLeaderPoint + TurnedLeaderBend, TurnedLeaderPoint + TurnedLeaderEnd});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.PointPath(turned);
     d.Dots({end, HelixPoint(turned, FFirst), FPoint(FLast)}, 2);
-    d.Labels(21, Symbol, Italic, {{O, -10, 17, "j"}});
-    d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F (r)"}, {YEnd, -130, -42, "r"}});
+    Names(21, Symbol, Italic, TurnAngleName);
+    Names(21, Times, Italic, TurnedFNames);
 }
 
 void ShiftAlongAxis() {
@@ -177,18 +206,18 @@ void ShiftAlongAxis() {
     // The pitch's dimension, 65 units high: its extension lines from F's
     // start and the line between them 30 units left of it, the start's
     // rise one unit left of it.
-    const Pt fStart = FPoint(25);
+    const Pt fStart = FPoint(FFirst);
     constexpr double pitch = 65;
     d.Line(fStart - Pt{1, 0}, fStart - Pt{1, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.PointPath(raised);
     d.Dots({HelixPoint(raised, FFirst) + Pt{0, 5}}, 2);
-    d.Labels(21, Times, Italic, {{{0, 0}, 128, 157, "h"}});
-    d.Labels(21, Symbol, Italic, {{{0, 0}, 149, 163, "j"}});
-    d.Labels(21, Symbol, Regular, {{{0, 0}, 120, 176, "2 p"}});
+    Names(21, Times, Italic, PitchH);
+    Names(21, Symbol, Italic, PitchPhi);
+    Names(21, Symbol, Regular, PitchTwoPi);
     Select(ThinPen(Black));
-    d.Line(Pt{119, 177}, Pt{145, 177});
+    d.Line(PitchBarLeft, PitchBarRight);
     d.Line(fStart - Pt{0, pitch}, fStart - Pt{38, pitch});
     d.Line(fStart, fStart - Pt{38, 0});
     d.Line(fStart - Pt{30, 0}, fStart - Pt{30, pitch});
@@ -198,7 +227,7 @@ void TurnsAndHelix() {
     WhiteToBottomEdge(0, 100, 450);
     AxesAndLeader();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{FPoint(FMiddle), -97, -73, "F (r)"}});
+    Names(21, Times, Italic, FNameAfterTurns);
     Select(ThinPen(DarkBlue));
     DrawF();
     // F after each small turn, then the path of its end point.

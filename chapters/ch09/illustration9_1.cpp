@@ -89,8 +89,8 @@ void Construct() {
     Plan.Set(M, Meet(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
     Plan.Set(N, Meet(Plan.Stored(NewN), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
     const double mFrontSlope = MFrontSlope();
-    P[M].z = P[End1].z + (P[M].x - P[End1].x) * mFrontSlope;
-    P[N].z = P[End1].z + (P[N].x - P[End1].x) * mFrontSlope;
+    P[M].z = PointAtX(Front.Stored(End1), mFrontSlope, P[M].x).y;
+    P[N].z = PointAtX(Front.Stored(End1), mFrontSlope, P[N].x).y;
 }
 
 const TextLine PageLines[] = {

@@ -8,6 +8,7 @@
 #include "kit/space.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -56,25 +57,42 @@ enum : int { Apex, A, K, S, HPlanEnd, TEnd, PointCount };
     t[A] = Pt3{AX, APlanY, AFrontY};
     const Crossings tangentPoints = CircleTangentsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
     t[K] = Pt3{tangentPoints.a.x, tangentPoints.a.y, AFrontY};
-    const double hSlope = (t[K].y - APlanY) / (t[K].x - AX);
-    double hEndX = AxisX + BaseRadius + HPlanRunOut;
-    double hEndY = APlanY + (hEndX - AX) * hSlope;
-    if (hEndY < ArcCentresY) {
-        hEndY = ArcCentresY;
-        hEndX = AX + (hEndY - APlanY) / hSlope;
-    }
-    t[HPlanEnd] = Pt3{hEndX, hEndY, AFrontY};
+    const Pt aPlan = {AX, APlanY}, kPlan = tangentPoints.a, planCentre = {AxisX, PlanCentreY};
+    const double hSlope = Slope(aPlan, kPlan);
+    Pt hEnd = PointAtX(aPlan, hSlope, AxisX + BaseRadius + HPlanRunOut);
+    if (hEnd.y < ArcCentresY) hEnd = PointAtY(aPlan, hSlope, ArcCentresY);
+    t[HPlanEnd] = Pt3{hEnd.x, hEnd.y, AFrontY};
+    // The meridian's tangent at the parallel is square to the arc's radius
+    // there.
     const double tangentSlope = (ParallelFrontX - RightArcCentreX) / (ArcCentresY - AFrontY);
-    t[S] = Pt3{AxisX, PlanCentreY, AFrontY + (AxisX - ParallelFrontX) * tangentSlope};
-    const double tPlanSlope = (PlanCentreY - t[K].y) / (AxisX - t[K].x);
-    const double tEndX = AxisX + (TPlanEndY - PlanCentreY) / tPlanSlope;
-    const double tFrontSlope = (t[S].z - AFrontY) / (AxisX - t[K].x);
-    t[TEnd] = Pt3{tEndX, TPlanEndY, t[S].z + (tEndX - AxisX) * tFrontSlope};
+    const Pt sFront = PointAtX({ParallelFrontX, AFrontY}, tangentSlope, AxisX);
+    t[S] = Pt3{AxisX, PlanCentreY, sFront.y};
+    const Pt tEndPlan = PointAtY(planCentre, Slope(kPlan, planCentre), TPlanEndY);
+    const Pt tEndFront = PointAtX(sFront, Slope({kPlan.x, AFrontY}, sFront), tEndPlan.x);
+    t[TEnd] = Pt3{tEndPlan.x, TPlanEndY, tEndFront.y};
     return t;
 }
 PointTable<PointCount> P = Construct();
 // Both views share one scale: free points are drawn through the plan.
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// ------------------------------------------------------------------ names
+// Each point's names, once per view (the plan d, the front view), in 21
+// units italic but K's (20 units).  h'' stands right of the base's
+// meridian end, the parallel's ends 1 and 2 (16 units, upright) over
+// their points in both views.
+const TableLabel PlanNameOfA[] = {{A, -15, -24, "A'"}}, FrontNameOfA[] = {{A, -5, -24, "A''"}};
+const TableLabel PlanNameOfK[] = {{K, -25, 0, "K'"}}, FrontNameOfK[] = {{K, -23, -22, "K''"}};
+const TableLabel PlanNameOfH[] = {{HPlanEnd, -15, -25, "h'"}};
+const TableLabel PlanNameOfT[] = {{TEnd, -20, -15, "t'"}}, FrontNameOfT[] = {{TEnd, -15, -30, "t''"}};
+const TableLabel PlanNameOfS[] = {{S, 5, -20, "S'"}}, FrontNameOfS[] = {{S, 12, -6, "S''"}};
+const FreeLabel FrontNameOfH = {{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"};
+const FreeLabel ParallelEndNames[] = {{{AxisX + ParallelRadius, AFrontY}, 0, -20, "1''"},
+                                      {{AxisX + ParallelRadius, PlanCentreY}, 5, -18, "1'"},
+                                      {{AxisX - ParallelRadius, AFrontY}, -12, -20, "2''"},
+                                      {{AxisX - ParallelRadius, PlanCentreY}, -15, -18, "2'"}};
+void Names(const View& v, std::span<const TableLabel> names) { v.Labels(21, Times, Italic, names); }
+void NamesOfK(const View& v, std::span<const TableLabel> names) { v.Labels(20, Times, Italic, names); }
 
 // The slope of the left meridian arc's radius to the apex.
 double ApexArcSlope() { return (P[Apex].z - ArcCentresY) / (P[Apex].x - LeftArcCentreX); }
@@ -136,7 +154,8 @@ void TLines() {
     d.Line(front.Stored(S), front.Stored(TEnd));
 }
 void ALabels() {
-    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(A), -15, -24, "A'"}, {front.Stored(A), -5, -24, "A''"}});
+    Names(d, PlanNameOfA);
+    Names(front, FrontNameOfA);
 }
 void ADots() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A)}, 3);
@@ -176,7 +195,7 @@ void GivenDomeAndPoint() {
 void HorizontalFront() {
     d.Line(ThickPen(Red), Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + HFrontRunOut, AFrontY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A)}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"}});
+    d.Labels(21, Times, Italic, {FrontNameOfH});
     Text9_10Page2();
 }
 
@@ -192,11 +211,7 @@ void ParallelOfA() {
         d.Dots({Pt{AxisX + side * (ParallelRadius - RingInset), PlanCentreY}}, 3);
         d.Dots({Pt{AxisX + side * (ParallelRadius - RingInset), AFrontY}}, 3);
     }
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{AxisX + ParallelRadius, AFrontY}, 0, -20, "1''"},
-              {{AxisX + ParallelRadius, PlanCentreY}, 5, -18, "1'"},
-              {{AxisX - ParallelRadius, AFrontY}, -12, -20, "2''"},
-              {{AxisX - ParallelRadius, PlanCentreY}, -15, -18, "2'"}});
+    for (const FreeLabel& name : ParallelEndNames) d.Labels(16, Times, Regular, {name});
 }
 
 void HorizontalPlanAndK() {
@@ -204,22 +219,22 @@ void HorizontalPlanAndK() {
     Select(ThinPen(Red));
     d.Dots({d.Stored(K)}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(A)}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(HPlanEnd), -15, -25, "h'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), -25, 0, "K'"}});
+    Names(d, PlanNameOfH);
+    NamesOfK(d, PlanNameOfK);
 }
 
 void TangencyPointFront() {
     d.Line(EmeraldPen, d.Stored(K), front.Stored(K));
     d.Dots(ThinPen(Red), ColorBrush(White), {d.Stored(K)}, 3);
     d.Dots({front.Stored(K)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{front.Stored(K), -23, -22, "K''"}});
+    NamesOfK(front, FrontNameOfK);
 }
 
 void GeneratorPlan() {
     d.Line(ThickPen(Red), d.Stored(S), d.Stored(TEnd));
     Select(ThinPen(Red));
     d.Dots({d.Stored(K)}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(TEnd), -20, -15, "t'"}});
+    Names(d, PlanNameOfT);
     Text9_10Page3();
 }
 
@@ -231,7 +246,7 @@ void EnvelopingConeFront() {
     d.Dots({Pt{AxisX - (ParallelRadius - RingInset), AFrontY}}, 3);
     d.Dots({Pt{AxisX + (ParallelRadius - RingInset), AFrontY}}, 3);
     d.Dots({front.Stored(S)}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{front.Stored(S), 12, -6, "S''"}});
+    Names(front, FrontNameOfS);
 }
 
 void EnvelopingConePlan() {
@@ -243,7 +258,7 @@ void EnvelopingConePlan() {
     Select(ThinPen(DarkBlue));
     d.Dots({Pt{AxisX - (ParallelRadius - RingInset), PlanCentreY}}, 3);
     d.Dots({Pt{AxisX + (ParallelRadius - RingInset), PlanCentreY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{AxisX, PlanCentreY}, 5, -20, "S'"}});
+    Names(d, PlanNameOfS);
 }
 
 void GeneratorFront() {
@@ -251,7 +266,7 @@ void GeneratorFront() {
     Select(ThinPen(Red));
     d.Dots({front.Stored(S)}, 3);
     d.Dots({front.Stored(K)}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{front.Stored(TEnd), -15, -30, "t''"}});
+    Names(front, FrontNameOfT);
 }
 
 void TangentPlanePage() { Text9_10Page4(); }
@@ -266,12 +281,12 @@ void CleanResult() {
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    d.Labels(21, Times, Italic,
-             {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"},
-              {d.Stored(HPlanEnd), -15, -25, "h'"},
-              {front.Stored(TEnd), -15, -30, "t''"},
-              {d.Stored(TEnd), -20, -15, "t'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), -25, 0, "K'"}, {front.Stored(K), -23, -22, "K''"}});
+    d.Labels(21, Times, Italic, {FrontNameOfH});
+    Names(d, PlanNameOfH);
+    Names(front, FrontNameOfT);
+    Names(d, PlanNameOfT);
+    NamesOfK(d, PlanNameOfK);
+    NamesOfK(front, FrontNameOfK);
 }
 
 const StepRoutine Steps[] = {GivenDomeAndPoint,  HorizontalFront,  ParallelOfA,         HorizontalPlanAndK,

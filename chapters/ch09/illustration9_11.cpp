@@ -316,9 +316,10 @@ void ConstructProjectionsOfA() {
     P[ProfileParallelRight].y = e.planCentreY - (e.profileCentreX - P[ProfileParallelRight].x);
     const double slope = CarrySlope();
     P[CarryLineStart].x = P[ProfileParallelRight].x - CarryLineRunOn;
-    P[CarryLineStart].y = P[ProfileParallelRight].y + (P[CarryLineStart].x - P[ProfileParallelRight].x) * slope;
+    P[CarryLineStart].y =
+        PointAtX({P[ProfileParallelRight].x, P[ProfileParallelRight].y}, slope, P[CarryLineStart].x).y;
     P[CarryLineEnd].x = P[ProfileParallelLeft].x + CarryLineRunOn;
-    P[CarryLineEnd].y = P[ProfileParallelLeft].y + (P[CarryLineEnd].x - P[ProfileParallelLeft].x) * slope;
+    P[CarryLineEnd].y = PointAtX({P[ProfileParallelLeft].x, P[ProfileParallelLeft].y}, slope, P[CarryLineEnd].x).y;
     P[A].y = PointOnParallel(e, P[A].x, ParallelSemiX(e), ParallelSemiY(e));
     P[AProfile].x = (P[A].y - P[CarryLineStart].y) / slope + P[CarryLineStart].x;
 }

@@ -147,7 +147,7 @@ double TrueX(const PointTable<PointCount>& t, double x) {
     t[Point3] = Pt3{AxisX, PlanCentreY + radius3, z3};
     t[Point3Back] = Pt3{AxisX, PlanCentreY - radius3, 0};
 
-    const double x4 = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    const double x4 = PointAtY({TraceLowX, TraceLowY}, TraceSlope, FrontCentreY).x;
     const double halfChord4 = HalfChordAt(OuterRadius, AxisX - x4);
     t[Point4] = Pt3{x4, PlanCentreY + halfChord4, FrontCentreY};
     t[Point4Back] = Pt3{x4, PlanCentreY - halfChord4, 0};

@@ -50,10 +50,10 @@ double MPlanSlope() { return plan.Slope(MStart, MEnd); }
 // trace t (2 or 4), the upper end e of its frontal view at design y top,
 // and the start s of its first horizontal drawing, back units left of t'.
 void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    P[t].x = P[p].x + (AxisY - P[p].z) / GeneratorFrontSlope;
+    P[t].x = PointAtY(front.Stored(p), GeneratorFrontSlope, AxisY).x;
     P[t].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[t].x) + TraceDrop;
     P[e].z = top;
-    P[e].x = P[p].x + (P[e].z - P[p].z) / GeneratorFrontSlope;
+    P[e].x = PointAtY(front.Stored(p), GeneratorFrontSlope, top).x;
     P[e].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[e].x);
     P[s].x = P[t].x - back;
     P[s].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[s].x);

@@ -94,7 +94,7 @@ void Construct() {
         const Crossings kAtLevel = LineMeetsEllipse({KFrontX, KFrontY}, KFrontA, KFrontB, {0, P[EndOnN(i)].z}, 0);
         P[j].x = kAtLevel.b.x + CutShift;
         P[j].z = kAtLevel.b.y;
-        P[j].y = P[EndOnN(i)].y + GeneratorPlanSlope(i) * (P[j].x - P[EndOnN(i)].x);
+        P[j].y = PointAtX(d.Stored(EndOnN(i)), GeneratorPlanSlope(i), P[j].x).y;
     }
     const double chordA = (P[Cut(ACutTo)].y - P[Cut(ACutFrom)].y) / (P[Cut(ACutTo)].x - P[Cut(ACutFrom)].x);
     const double chordB = (P[Cut(BCutTo)].y - P[Cut(BCutFrom)].y) / (P[Cut(BCutTo)].x - P[Cut(BCutFrom)].x);

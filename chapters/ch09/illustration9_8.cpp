@@ -36,12 +36,12 @@ constexpr double GeneratorSpacing = ConoidDirectrix.a / 4;
 constexpr Pt TracesMeet{35, AxisY}, PlanTraceEnd{235, 530}, FrontTraceEnd{390, -5};
 const double PlanTraceSlope = Slope(TracesMeet, PlanTraceEnd);
 const double FrontTraceSlope = Slope(TracesMeet, FrontTraceEnd);
-const Pt FrontTraceLeft{LeftX, (LeftX - FrontTraceEnd.x) * FrontTraceSlope + FrontTraceEnd.y};
-const Pt FrontTraceTop{(DirectrixFrontY - FrontTraceEnd.y) / FrontTraceSlope + FrontTraceEnd.x, DirectrixFrontY};
+const Pt FrontTraceLeft = PointAtX(FrontTraceEnd, FrontTraceSlope, LeftX);
+const Pt FrontTraceTop = PointAtY(FrontTraceEnd, FrontTraceSlope, DirectrixFrontY);
 // Point 1 of f'' in the frontal view, Point1Across right of the traces'
 // meeting point.
 constexpr double Point1Across = 62;
-const Pt Point1{TracesMeet.x + Point1Across, Point1Across* FrontTraceSlope + AxisY};
+const Pt Point1 = PointAtX(TracesMeet, FrontTraceSlope, TracesMeet.x + Point1Across);
 // The new axis X1, perpendicular to h': X1Clearance beyond the ellipse
 // along h', drawn X1Reach on from the foot of the traces' meeting point and
 // X1Back behind it.
@@ -122,11 +122,10 @@ Pt OnNewDirectrix(const Construction& c, Pt p) {
 }
 
 // A section point p of the new view carried back to the upright at x: its
-// horizontal y; its foot on X1, and its height over the axis (the
-// distance from p to X1).
-double BackY(Pt p, double x) { return p.y + (x - p.x) * PlanTraceSlope; }
-Pt FootOnX1(const Construction& c, Pt p) { return Meet(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
-double BackHeight(const Construction& c, Pt p) { return AxisY - Distance(p, FootOnX1(c, p)); }
+// horizontal y along its link, and its height over the axis (the distance
+// from p to its foot on X1).
+double BackY(Pt p, double x) { return PointAtX(p, PlanTraceSlope, x).y; }
+double BackHeight(const Construction& c, Pt p) { return AxisY - Distance(p, OnAxis1(c, p)); }
 // The column at x of the section points p and q: the horizontal view's
 // outward half from p, its back half from q; the frontal view's outward
 // half from q, its back half from p.
@@ -174,13 +173,13 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
 
     const Crossings touching = EllipsePointsWithSlope({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
-    c.contourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
-    c.contourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};
+    c.contourLeft = {MirrorInLevel(touching.b, ConoidDirectrix.y), touching.b};
+    c.contourRight = {touching.a, MirrorInLevel(touching.a, ConoidDirectrix.y)};
     c.contourLeftNew.farFoot = OnAxis1(c, c.contourLeft.far);
     c.contourLeftNew.nearFoot = OnAxis1(c, c.contourLeft.near);
     c.contourRightNew.farFoot = OnAxis1(c, c.contourRight.far);
     c.contourRightNew.nearFoot = OnAxis1(c, c.contourRight.near);
-    const Pt foot = Meet(OnMajorAxis(c.contourLeft.far.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    const Pt foot = OnAxis1(c, OnMajorAxis(c.contourLeft.far.x));
     c.contourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
     c.contourRightNew.onDirectrix = OnNewDirectrix(c, OnMajorAxis(c.contourRight.far.x));
     c.leftOnX1 = OnAxis1(c, OnMajorAxis(LeftX));
@@ -198,7 +197,7 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
         c.innerNew[i] = {OnAxis1(c, g.far), OnNewDirectrix(c, OnMajorAxis(g.far.x)), OnAxis1(c, g.near)};
     }
 
-    const Pt point1Foot = Meet(OnAxisX(Point1.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    const Pt point1Foot = OnAxis1(c, OnAxisX(Point1.x));
     c.newPoint1 = PointsAlong(point1Foot, PlanTraceSlope, AxisY - Point1.y).b;
     c.newTraceSlope = Slope(c.tracesMeetOnX1, c.newPoint1);
     const Pt reach = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.x1End, PlanTraceSlope);
@@ -641,7 +640,7 @@ void LeftContourBackLinks() {
 // The links of the left end's section point carried back.
 void LeftEndBackLinks() {
     const SectionColumn& c = Figure.leftEndBack;
-    plan.Line(FootOnX1(Figure, Figure.sectionLeft), Pt{c.x, c.planBack});
+    plan.Line(OnAxis1(Figure, Figure.sectionLeft), Pt{c.x, c.planBack});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontOut});
 }
 
