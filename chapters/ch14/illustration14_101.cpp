@@ -87,7 +87,7 @@ void Construct() {
     P[M4] = 0.5 * (P[B] + P[L]);
     const double fromB = (TickWhole - TickParts) / TickWhole, fromFour = TickParts / TickWhole;
     v.Set(T1, fromB * P[B].x + fromFour * P[M4].x, fromB * P[B].z + fromFour * P[M4].z);
-    v.Set(T2, (P[M4].x + P[L].x) / 2, (P[M4].z + P[L].z) / 2);
+    v.Set(T2, Midpoint(v.Stored(M4), v.Stored(L)));
     const double frontSlopeBL = v.Slope(B, L), frontSlopeSA = v.Slope(S, A), planSlopeSA = h.Slope(S, A);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / planSlopeBL, H1Reach, SmallerX));
     v.Set(F1e, PointAlong(v.Stored(M4), -1 / frontSlopeBL, F1Reach, SmallerX));

@@ -46,9 +46,9 @@ constexpr double CentreOverhang = 5, HeightLineRight = 5, HeightLineLeft = 10;
 // arcs that mark α (one) and β (two) about O.
 constexpr double FPlanStart = 20, HFrontOverhang = 10, PlanShelf = 50, FrontShelf = 57;
 constexpr double AlphaArc = 25, BetaArcs[] = {30, 37};
-// The arrowheads of the leaders and of Δz, the latter on the upright
-// (a slope near upright), and the right-angle signs' sides.
-constexpr double ArrowLength = 9, UprightTangent = 200, SignSide = 11;
+// The arrowheads of the leaders and of Δz (the latter on the upright, at
+// the kit's UprightSlope), and the right-angle signs' sides.
+constexpr double ArrowLength = 9, SignSide = 11;
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the triangles
@@ -95,6 +95,8 @@ void Construct() {
 
     // n = AO carried past O to its end, its names nearer A.
     const double frontSlopeN = v.Slope(A, O);
+    // The end is A mirrored in O and carried on by NBeyond of the mirror's
+    // distance from A: the figure is drawn from this blend of the two.
     P[NEnd].x = (1 + NBeyond) * (2 * P[O].x - P[A].x) - NBeyond * P[A].x;
     P[NEnd].y = (1 + NBeyond) * (2 * P[O].y - P[A].y) - NBeyond * P[A].y;
     P[NEnd].z = PointAtX(v.Stored(O), frontSlopeN, P[NEnd].x).y;
@@ -195,8 +197,8 @@ void ProjectionCircles() {
 void PointA() {
     const double lambda2 = FrontLength();
     Select(ThinPen(Black));
-    v.ArrowHead(Pt{P[O].x, P[A].z}, UprightTangent, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    v.ArrowHead(Pt{P[O].x, P[ALower].z}, UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    v.ArrowHead(Pt{P[O].x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    v.ArrowHead(Pt{P[O].x, P[ALower].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     Select(ThickPen(Teal));
     for (double z : {P[A].z, P[ALower].z})
         v.Line(Pt{P[O].x - lambda2 - HeightLineLeft, z}, Pt{P[O].x + HeightLineRight, z});

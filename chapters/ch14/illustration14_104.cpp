@@ -80,7 +80,7 @@ void Construct() {
     h.Meet(M4, M, -1 / planSlopeN, One4, planSlopeN);
     h.Set(SigmaArcEnd, PointAlong(h.Stored(One4), h.Slope(HStart, One4), AngleArc, LargerX));
     h.Set(GammaArcEnd, PointAlong(h.Stored(One4), planSlopeN, AngleArc, LargerX));
-    h.Set(BisectorMark, (P[SigmaArcEnd].x + P[GammaArcEnd].x) / 2, (P[SigmaArcEnd].y + P[GammaArcEnd].y) / 2);
+    h.Set(BisectorMark, Midpoint(h.Stored(SigmaArcEnd), h.Stored(GammaArcEnd)));
     h.Meet(O4, One4, h.Slope(BisectorMark, One4), M, -1 / planSlopeN);
     h.Set(LambdaEnd, (1 + LambdaPast) * P[O4].x - LambdaPast * P[One4].x,
           (1 + LambdaPast) * P[O4].y - LambdaPast * P[One4].y);

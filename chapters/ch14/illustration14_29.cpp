@@ -28,6 +28,12 @@ constexpr Pt GammaStartFrom = {30, 60}, GammaAlong = {150, -60};
 // X12 drawn from AxisFrom to AxisTo; X14 ∥ Γ' at this distance from C', drawn
 // this far each way from C's link and on past its start by this share.
 constexpr double AxisFrom = 25, AxisTo = 290, X14FromC = 50, X14Reach = 120, X14StartBeyond = 0.3;
+// The figure turns X14's name and index 23.2° (X14 itself rises at the
+// slope of Γ', 21.8°).
+constexpr double X14NameTurn = 23.2;
+// The thick links of A and C below their fronts are painted over in this
+// pen before they are drawn again as heights.
+constexpr Pen LinkEraser = ThickPen(White);
 // The right-angle sign at O4: its side and dot.
 constexpr double SignSide = 13, SignDot = 2;
 
@@ -54,8 +60,7 @@ void Construct() {
     h.Set(CLinkOnX14, PointAlong(h.Stored(C), -1 / kG, X14FromC, LargerX));
     const Crossings axisX14Ends = PointsAlong(h.Stored(CLinkOnX14), kG, X14Reach);
     h.Set(X14End, axisX14Ends.b);
-    h.Set(X14Start, (1 + X14StartBeyond) * axisX14Ends.a.x - X14StartBeyond * P[X14End].x,
-          (1 + X14StartBeyond) * axisX14Ends.a.y - X14StartBeyond * P[X14End].y);
+    h.Set(X14Start, PointAt(axisX14Ends.b, axisX14Ends.a, 1 + X14StartBeyond));
     h.Meet(ALinkOnX14, A, -1 / kG, X14End, kG);
     // The signed heights: the solver squares the radius.
     h.Set(A4, PointAlong(h.Stored(ALinkOnX14), -1 / kG, P[A].z - AxisY, LargerX));
@@ -64,7 +69,7 @@ void Construct() {
     h.Midpoint(TickOnA4O4, A4, O4);
     h.Midpoint(TickOnC4O4, C4, O4);
     h.Meet(B4, O4, -1 / h.Slope(A4, C4), X14End, kG);
-    h.Set(D4, 2 * P[O4].x - P[B4].x, 2 * P[O4].y - P[B4].y);
+    h.PointAt(D4, B4, O4, 2);
     h.Meet(O, O4, -1 / kG, A, h.Slope(A, C));
     h.Meet(B, B4, -1 / kG, O, kG);
     h.Meet(D, D4, -1 / kG, O, kG);
@@ -131,7 +136,7 @@ MORLIN_PAGE("14.29", Page3);
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    h.Line(ThinPen(Black), Pt{P[i].x + b0, P[i].y + dy}, Pt{P[i].x + b1, P[i].y + dy});
+    h.LabelBar(i, b0, b1, dy);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
@@ -157,16 +162,16 @@ void Given() {
 
 void Idea() {
     h.Line(ThinPen(Black), X14Start, X14End);
-    h.TurnedLabel(20, Symbol, Regular, 23.2, X14Start, -5, -25, "Х");
-    h.TurnedLabel(20, Symbol, Regular, 23.2, X14Start, 7, 0, "Х");
-    h.TurnedLabel(15, Times, Regular, 23.2, X14Start, 12, -23, "1");
-    h.TurnedLabel(15, Times, Regular, 23.2, X14Start, 24, 2, "4");
+    h.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, -5, -25, "Х");
+    h.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, 7, 0, "Х");
+    h.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 12, -23, "1");
+    h.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 24, 2, "4");
     Text14_29Page2();
 }
 
 void ImagesOnPi4() {
-    f.Line(ThickPen(White), f.Stored(C), Pt{P[C].x, AxisY});
-    f.Line(ThickPen(White), f.Stored(A), Pt{P[A].x, AxisY});
+    f.Line(LinkEraser, f.Stored(C), Pt{P[C].x, AxisY});
+    f.Line(LinkEraser, f.Stored(A), Pt{P[A].x, AxisY});
     h.Line(ThickLinkPen, A, ALinkOnX14);
     h.Line(ThickLinkPen, C, CLinkOnX14);
     h.Line(PurpleHeightPen, ALinkOnX14, A4);

@@ -54,7 +54,7 @@ void Construct() {
     h.Midpoint(O, A, C);
     f.Midpoint(TickAO, A, O);
     f.Midpoint(TickOC, C, O);
-    f.Set(D, 2 * P[O].x - P[B].x, 2 * P[O].z - P[B].z);
+    f.Set(D, PointAt(f.Stored(B), f.Stored(O), 2));
     f.Set(TicksBO, TickRest * P[B].x + TickShare * P[O].x, TickRest * P[B].z + TickShare * P[O].z);
     f.Set(TicksOD, TickShare * P[D].x + TickRest * P[O].x, TickShare * P[D].z + TickRest * P[O].z);
     h.Set(X12Start, P[A].x - X12Past * Unit, AxisY);

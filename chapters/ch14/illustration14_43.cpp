@@ -152,10 +152,10 @@ void Construct() {
     P[B] = {PointAtY(F.Stored(FStart), slopeF, P[A].z).x, P[FStart].y, P[A].z};
     // h' and h1' drawn from as far beyond A' as B' lies before it to as far
     // beyond B'.
-    H.Set(HStart, 2 * P[A].x - P[B].x, 2 * P[A].y - P[B].y);
-    H.Set(HEnd, 2 * P[B].x - P[A].x, 2 * P[B].y - P[A].y);
-    H.Set(H1Start, 2 * P[A1].x - P[B1].x, 2 * P[A1].y - P[B1].y);
-    H.Set(H1End, 2 * P[B1].x - P[A1].x, 2 * P[B1].y - P[A1].y);
+    H.Set(HStart, PointAt(H.Stored(B), H.Stored(A), 2));
+    H.Set(HEnd, PointAt(H.Stored(A), H.Stored(B), 2));
+    H.Set(H1Start, PointAt(H.Stored(B1), H.Stored(A1), 2));
+    H.Set(H1End, PointAt(H.Stored(A1), H.Stored(B1), 2));
 }
 
 // ---------------------------------------------------------------- steps

@@ -81,9 +81,9 @@ void Construct() {
                      GroundY + AStartFromGround.z * Unit};
     P[LineAEnd] = P[LineAStart] + Unit * AStartToEnd;
     // C, the midpoint of AB, and the midpoints of its halves.
-    F.Set(C, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
-    F.Set(MidAC, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
-    F.Set(MidCB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
+    F.Set(C, Midpoint(F.Stored(A), F.Stored(B)));
+    F.Set(MidAC, Midpoint(F.Stored(A), F.Stored(C)));
+    F.Set(MidCB, Midpoint(F.Stored(B), F.Stored(C)));
     const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = F.Slope(LineAStart, LineAEnd);
     const double planSlopeA = H.Slope(LineAStart, LineAEnd);
     // The plane through C perpendicular to AB: its frontal f (f'' ⊥ A''B'')

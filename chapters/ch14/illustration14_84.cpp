@@ -89,10 +89,10 @@ void Construct() {
     const double back = 1 + GeneratorBack;
     front.Set(T1, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[A].x, P[A].z}).b);
     front.Set(Gen1Start, back * P[A].x - GeneratorBack * P[T1].x, back * P[A].z - GeneratorBack * P[T1].z);
-    front.Set(Gen1End, 2 * P[T1].x - P[Gen1Start].x, 2 * P[T1].z - P[Gen1Start].z);
+    front.Set(Gen1End, PointAt(front.Stored(Gen1Start), front.Stored(T1), 2));
     front.Set(T2, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[C].x, P[C].z}).a);
     front.Set(Gen2Start, back * P[C].x - GeneratorBack * P[T2].x, back * P[C].z - GeneratorBack * P[T2].z);
-    front.Set(Gen2End, 2 * P[T2].x - P[Gen2Start].x, 2 * P[T2].z - P[Gen2Start].z);
+    front.Set(Gen2End, PointAt(front.Stored(Gen2Start), front.Stored(T2), 2));
 
     // The axis through O, parallel to the outline generators.
     const double frontSlopeAxis = front.Slope(Gen1Start, Gen1End);

@@ -144,7 +144,7 @@ void Construct() {
     front.Meet(NRight, S, frontSlopeM, GenAStart, frontSlopeN);
     front.Meet(NLeft, S, generator, GenBEnd, frontSlopeN);
     // The horizontal section of the cone through the centre of n.
-    front.Set(NCentre, (P[NRight].x + P[NLeft].x) / 2, (P[NRight].z + P[NLeft].z) / 2);
+    front.Set(NCentre, Midpoint(front.Stored(NRight), front.Stored(NLeft)));
     P[NSectionEnd].x = (P[NCentre].z - P[S].z) / frontSlopeM + P[S].x;
     // The minor axis of n'.
     const double minorN = MinorN();

@@ -127,15 +127,15 @@ void Construct() {
     // The base in the new view: a segment on X1.
     plan.Set(AxisFootNew, Meet({P[S].x, PlanAxisY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
     plan.Set(Opposite, 2 * P[S].x - P[A].x, 2 * PlanAxisY - P[A].y);
-    plan.Set(OppositeNew, 2 * P[AxisFootNew].x - P[ANew].x, 2 * P[AxisFootNew].y - P[ANew].y);
+    plan.Set(OppositeNew, PointAt(plan.Stored(ANew), plan.Stored(AxisFootNew), 2));
     // The outline of the cone in the new view.
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / planSlopeSA, P[BaseLeft].z - P[S].z, LargerX));
     // K, the point of the axis below S: its new view on X1.
     plan.Set(KNew, Meet({P[S].x, KPlanY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
     // Equal segments ĀK̄ and K̄1 on X1.
-    plan.Set(One, 2 * P[KNew].x - P[ANew].x, 2 * P[KNew].y - P[ANew].y);
-    plan.Set(TickAK, (P[KNew].x + P[ANew].x) / 2, (P[KNew].y + P[ANew].y) / 2);
-    plan.Set(TickKOne, (P[One].x + P[KNew].x) / 2, (P[One].y + P[KNew].y) / 2);
+    plan.Set(One, PointAt(plan.Stored(ANew), plan.Stored(KNew), 2));
+    plan.Set(TickAK, Midpoint(plan.Stored(KNew), plan.Stored(ANew)));
+    plan.Set(TickKOne, Midpoint(plan.Stored(One), plan.Stored(KNew)));
     // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
     const double newSlopeA = plan.Slope(KNew, SNew);
     const double newSlopeOutline = plan.Slope(OppositeNew, SNew);

@@ -115,7 +115,7 @@ void Construct() {
 
     // A back on m, A1 symmetric about O.
     plan.Meet(A, ANew, -1 / planSlopeN, O, planSlopeN);
-    plan.Set(A1, 2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y);
+    plan.Set(A1, PointAt(plan.Stored(A), plan.Stored(O), 2));
     front.PointAtX(A, O, frontSlopeN, P[A].x);
     front.PointAtX(A1, O, frontSlopeN, P[A1].x);
 

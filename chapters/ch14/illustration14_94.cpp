@@ -123,7 +123,7 @@ void Construct() {
     plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), normal, P[O].z - P[K].z, LargerX));
     plan.Set(Q, LineMeetsCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, planSlopeAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), normal, plan.Stored(ONew), planSlopeAB));
-    plan.Set(MNewEnd, 2 * P[ONew].x - P[MNewStart].x, 2 * P[ONew].y - P[MNewStart].y);
+    plan.Set(MNewEnd, PointAt(plan.Stored(MNewStart), plan.Stored(ONew), 2));
 
     // T̄, where m̄'s tangent is parallel to k̄; B̄ on it below B', and B'' at
     // B̄'s height above x1; A'' on the line through B'' parallel to k''.

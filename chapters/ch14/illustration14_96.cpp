@@ -51,7 +51,7 @@ void Construct() {
     front.Set(Contact, EllipseTangentsFromPoint({P[O].x, P[O].z}, n, n, {P[A].x, P[A].z}).b);
     P[Contact].y = P[A].y;
     front.PointAt(FStart, A, Contact, -FBack);
-    front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
+    front.Set(FEnd, PointAt(front.Stored(A), front.Stored(Contact), 2));
 }
 
 // --------------------------------------------------------------- pages

@@ -60,9 +60,9 @@ void Construct() {
     P[D].z = trueABOnAC.b.y;
 
     // 1 midway between B and D; the bisector b through A and 1.
-    h.Set(One, (P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2);
+    h.Set(One, Midpoint(h.Stored(B), h.Stored(D)));
     P[One].z = (P[B].z + P[D].z) / 2;
-    h.Set(BisectorEnd, 2 * P[One].x - P[A].x, 2 * P[One].y - P[A].y);
+    h.Set(BisectorEnd, PointAt(h.Stored(A), h.Stored(One), 2));
     P[BisectorEnd].z = 2 * P[One].z - P[A].z;
 
     // The horizontal h through A meets BD at 2.

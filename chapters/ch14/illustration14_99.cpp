@@ -82,7 +82,7 @@ void Construct() {
     h.Set(D2, PointAlong(h.Stored(D1), -1 / frontSlopeF, DepthLength, LargerX));
     h.Set(T1, PointAlong(h.Stored(D1), -1 / frontSlopeF, DepthTick, LargerX));
     h.Set(T2, PointAlong(h.Stored(S1), -1 / frontSlopeF, DepthTick, LargerX));
-    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
+    h.Set(T3, Midpoint(h.Stored(T1), h.Stored(T2)));
 
     // Ō at R from the edge and at O's depth: the parallel R1 R2 to the edge,
     // R's arrow M1 M2 across; O'' back at Ō's height over x1.
