@@ -194,17 +194,17 @@ void ComputePlanOfAB() {
     d.Set(P, Points[PictureP1].x, Points[PictureP1].y - HorizonAboveK2);
     d.Set(A, Points[PlanP1].x + AFromP1.x, Points[PictureP1].y + AFromP1.y);
     const double carry = Points[PictureP1].x - Points[S1].x;
-    d.Set(Plan1, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, A), Points[PlanBaseLeft].y);
+    d.Set(Plan1, PointAtY(d.Stored(S1), d.Slope(S1, A), Points[PlanBaseLeft].y));
     d.Set(Plan2, Points[A].x, Points[PlanBaseLeft].y);
     d.Set(Picture1, Points[Plan1].x + carry, Points[Plan1].y);
     d.Set(Picture2, Points[Plan2].x + carry, Points[Plan2].y);
-    d.Set(AImage, Points[Picture1].x, Points[P].y + d.Slope(P, Picture2) * (Points[Picture1].x - Points[P].x));
+    d.PointAtX(AImage, P, d.Slope(P, Picture2), Points[Picture1].x);
     d.Set(B1, Points[S1].x - B1LeftOfS1, Points[PlanBaseLeft].y - B1BehindK);
-    d.Set(Plan3, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, B1), Points[PlanBaseLeft].y);
+    d.Set(Plan3, PointAtY(d.Stored(S1), d.Slope(S1, B1), Points[PlanBaseLeft].y));
     d.Set(RaisedBaseEnd, Points[P].x + RaisedBaseBeyondP, Points[PlanBaseLeft].y - RaisedBaseAboveK);
     d.Set(Picture3, Points[Plan3].x + carry, Points[RaisedBaseEnd].y);
     d.Set(Picture4, Points[B1].x + carry, Points[RaisedBaseEnd].y);
-    d.Set(BImage, Points[Picture3].x, Points[P].y + d.Slope(P, Picture4) * (Points[Picture3].x - Points[P].x));
+    d.PointAtX(BImage, P, d.Slope(P, Picture4), Points[Picture3].x);
 }
 
 void PlanAndPictureFrame() {

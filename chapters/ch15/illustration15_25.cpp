@@ -455,8 +455,16 @@ const View d(CentredMarks, P, Projection::Plan);
 constexpr double PlanScale = 0.58;
 constexpr double PlanBaseLineY = 370;
 constexpr double StageBlockHeight = 110, StageEyeHeight = 35;
-// The plan's k and the perspectives' lines end at x 790.
-constexpr double LinesRight = 790;
+// The plan's k and the perspectives' lines run from x 400 (the plan's k
+// from x 5 where the placement stage draws it, the lines of (б) from x 450)
+// to x 790.
+constexpr double LinesLeft = 400, BLinesLeft = 450, LinesRight = 790;
+// The letters k and h of those lines stand 5 right of their left end, 4
+// below a line or 18 above it; the figure places (а)'s k and h at y 269 and
+// 227, about that far from its base line (y 265.6) and horizon (y 245.3),
+// and (б)'s h at y 99, about 18 above its horizon (y 117.7).
+constexpr double LineLetterDx = 5, LetterBelowLine = 4, LetterAboveLine = 18;
+constexpr double ALetterKY = 269, ALetterHY = 227, BLetterHY = 99;
 
 // The line through a of slope k meets the plan's k: its x.
 double OnTrace(Pt a, double k) { return (PlanBaseLineY - a.y) / k + a.x; }
@@ -576,9 +584,9 @@ void AngleLabelsA() {
               {AtLevelOf(d, AK, PlanBaseLineRightEnd), -5, -19, "K"},
               {AtLevelOf(d, AL, PlanBaseLineRightEnd), -3, -19, "L"},
               {AtLevelOf(d, AS1, PlanBaseLineRightEnd), -14, 2, "P"},
-              {Pt{0, 0}, 405, 374, "k"},
-              {Pt{0, 0}, 405, 269, "k"},
-              {Pt{0, 0}, 405, 227, "h"}});
+              {Pt{LinesLeft + LineLetterDx, PlanBaseLineY + LetterBelowLine}, 0, 0, "k"},
+              {Pt{LinesLeft + LineLetterDx, ALetterKY}, 0, 0, "k"},
+              {Pt{LinesLeft + LineLetterDx, ALetterHY}, 0, 0, "h"}});
     d.Labels(12, Times, Regular, {{AS1, 3, 11, "1"}});
 }
 
@@ -586,7 +594,7 @@ void AngleOfView30() {
     ClearScreen();
     ComputeAngleA();
     ComputeAngleB();
-    AnglePlan(400);
+    AnglePlan(LinesLeft);
     PrincipalRayA();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
@@ -672,10 +680,12 @@ void AngleOfView45() {
 }
 
 void AngleBFrontEdge() {
-    d.Line(ThinPen(Black), Pt{450, P[BBaseLine].y}, Pt{LinesRight, P[BBaseLine].y});
-    d.Line(Pt{450, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
+    d.Line(ThinPen(Black), Pt{BLinesLeft, P[BBaseLine].y}, Pt{LinesRight, P[BBaseLine].y});
+    d.Line(Pt{BLinesLeft, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
     FrontEdge(StageB);
-    d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
+    d.Labels(16, Times, Italic,
+             {{Pt{BLinesLeft + LineLetterDx, P[BBaseLine].y + LetterBelowLine}, 0, 0, "k"},
+              {Pt{BLinesLeft + LineLetterDx, BLetterHY}, 0, 0, "h"}});
     CaptionAt(d, 520, 87, "(б)");
 }
 
@@ -837,10 +847,10 @@ Pt HL() { return AtLevelOf(d, AL, HHorizon); }
 void HighHorizonFrame() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
-    WhiteRect(0, 0, 400, 600);
+    WhiteRect(0, 0, LinesLeft, 600);
     WhiteRect(0, 0, 800, 200);
-    d.Line(ThinPen(Black), Pt{400, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
-    d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
+    d.Line(ThinPen(Black), Pt{LinesLeft, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
+    d.Line(Pt{LinesLeft, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
     for (int i : {ARightTrace, ALeftTrace, PlanFront})
         d.Line(OffsetPoint{AtLevelOf(d, i, HFoot), 0, 0}, OffsetPoint{AtLevelOf(d, i, HFoot), 0, 10});
@@ -848,7 +858,9 @@ void HighHorizonFrame() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
     VanishingLetters(HK(), HL(), AtLevelOf(d, AS1, HHorizon), -3);
-    d.Labels(16, Times, Italic, {{Pt{0, 0}, 405, 34, "h"}, {Pt{0, 0}, 405, 162, "k"}});
+    d.Labels(16, Times, Italic,
+             {{Pt{LinesLeft + LineLetterDx, P[HHorizon].y + LetterBelowLine}, 0, 0, "h"},
+              {Pt{LinesLeft + LineLetterDx, P[HFoot].y - LetterAboveLine}, 0, 0, "k"}});
     CaptionAt(d, 520, 120, "(б)");
     Text15_25Page6();
 }

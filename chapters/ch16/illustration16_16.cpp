@@ -352,13 +352,26 @@ void ShadowUpTheBackWall() {
     d.Labels(16, Times, Regular, {{P6, -6, 4, "6"}});
     ParallelSign(StoredXY(LandingBack, CheekBackTop), 25, 20);
 }
-void FlightShadowRight1() {
-    Select(RayPen);
-    d.Line(Right1, P7);
-    d.Line(StoredXY(Right1, RightTop1), d.Stored(P7));
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(P7)});
-    d.Labels(16, Times, Regular, {{P7, -4, 4, "7"}});
+// The shadow of a riser's top right corner: the rays to it (`to`) from the
+// shadow before it (`from`, or the first riser's foot) and from the corner
+// (over the entry foot at the level of top, its mark markBelow lower), and
+// the number of `to` (its place and text).
+struct TopCornerShadow {
+    int from, to, foot, top;
+    double markBelow;
+    TableLabel number;
+};
+constexpr TopCornerShadow FirstTopCorner = {Right1, P7, Right1, RightTop1, 0, {P7, -4, 4, "7"}};
+constexpr TopCornerShadow SecondTopCorner = {P8, P9, Right2, RightTop2, 0, {P9, -4, 4, "9"}};
+constexpr TopCornerShadow ThirdTopCorner = {P10, P11, Right3, RightTop3, ThirdTopMarkBelow, {P11, -6, 4, "11"}};
+void TopCornerRays(const TopCornerShadow& e) {
+    const Pt corner = StoredXY(e.foot, e.top);
+    d.Line(RayPen, e.from, e.to);
+    d.Line(RayPen, corner, d.Stored(e.to));
+    d.Dots(BuildPen, ColorBrush(White), {{e.from, 0, 0}, {e.to, 0, 0}, {corner, 0, e.markBelow}});
+    d.Labels(16, Times, Regular, {e.number});
 }
+void FlightShadowRight1() { TopCornerRays(FirstTopCorner); }
 // The shadow of a riser's right edge on the ground: the ray from its foot
 // to the shadow `to` and the shadow's line on from `from`, the number of
 // `to` (its place and text).
@@ -375,23 +388,9 @@ void RiserEdgeShadowOnGround(const RiserEdgeShadow& e) {
     d.Labels(16, Times, Regular, {e.number});
 }
 void FlightShadowRight2() { RiserEdgeShadowOnGround(SecondRiserEdge); }
-void FlightShadowRightTop2() {
-    Select(RayPen);
-    d.Line(P8, P9);
-    d.Line(StoredXY(Right2, RightTop2), d.Stored(P9));
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(P8), d.Stored(P9), StoredXY(Right2, RightTop2)});
-    d.Labels(16, Times, Regular, {{P9, -4, 4, "9"}});
-}
+void FlightShadowRightTop2() { TopCornerRays(SecondTopCorner); }
 void FlightShadowRight3() { RiserEdgeShadowOnGround(ThirdRiserEdge); }
-void FlightShadowRightTop3() {
-    Select(RayPen);
-    d.Line(P10, P11);
-    d.Line(StoredXY(Right3, RightTop3), d.Stored(P11));
-    const Pt top3 = StoredXY(Right3, RightTop3);
-    d.Dots(BuildPen, ColorBrush(White), {P10, P11});
-    d.Dot({top3, 0, ThirdTopMarkBelow});
-    d.Labels(16, Times, Regular, {{P11, -6, 4, "11"}});
-}
+void FlightShadowRightTop3() { TopCornerRays(ThirdTopCorner); }
 void FlightShadowBack() {
     d.Line(RayPen, RightBack, P12);
     Select(BuildPen);

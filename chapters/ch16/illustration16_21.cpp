@@ -22,6 +22,10 @@ constexpr int StepCount = 56;
 
 const View d(CentredMarks, P, Projection::Plan);
 
+// The letter and the index of B1, written again when the cast shadow's
+// edge has wiped them.
+constexpr TableLabel B1Letter = {B1, -20, -25, "B"}, B1Index = {B1, -10, -16, "1"};
+
 constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The shadow of a point on the ground: where the ray from L through it
@@ -66,8 +70,8 @@ void ComputeTriangle() {
     // The competing points: the ray L-B crossed with the side AC; their
     // secondary projections on the vertical through them.
     d.Meet(P12, L, d.Slope(L, B), A, d.Slope(A, C));
-    d.Set(P1_1, P[P12].x, HorizonY + d.Slope(L1, B1) * (P[P12].x - P[L1].x));
-    d.Set(P2_1, P[P12].x, P[A1].y + d.Slope(A1, C1) * (P[P12].x - P[A1].x));
+    d.PointAtX(P1_1, L1, d.Slope(L1, B1), P[P12].x);
+    d.PointAtX(P2_1, A1, d.Slope(A1, C1), P[P12].x);
 }
 
 void Given() {
@@ -91,9 +95,9 @@ void Given() {
               {B, -15, 3, "B"},
               {C, 8, -8, "C"},
               {A1, -20, -24, "A"},
-              {B1, -20, -25, "B"},
+              B1Letter,
               {C1, -5, 5, "C"}});
-    d.Labels(13, Times, Regular, {{L1, 5, -13, "1"}, {A1, -10, -15, "1"}, {B1, -10, -16, "1"}, {C1, 5, 14, "1"}});
+    d.Labels(13, Times, Regular, {{L1, 5, -13, "1"}, {A1, -10, -15, "1"}, B1Index, {C1, 5, 14, "1"}});
     Text16_21Page1();
 }
 
@@ -126,8 +130,8 @@ void CastShadow() {
     LinkTick(B1, -1);
     d.Dots(ThinPen(DarkBlue), NoBrush, {As, Bs, Cs, A, B1}, 3);
     // The wiped label of B1 again, in the letters' own font.
-    d.Labels(18, Times, Italic, {{B1, -20, -25, "B"}});
-    d.Labels(13, Times, Regular, {{B1, -10, -16, "1"}});
+    d.Labels(18, Times, Italic, {B1Letter});
+    d.Labels(13, Times, Regular, {B1Index});
     Text16_21Page2();
 }
 

@@ -26,7 +26,7 @@ Pt L1() { return {P[L].x, P[Left].y}; }
 
 // The slope of the trace of the ray plane, from L1 through A1, along which
 // TraceOfRayPlane draws its arrowhead.
-double TraceSlope() { return Slope({P[L].x, P[Left].y}, {P[A1].x, P[A1].y}); }
+double TraceSlope() { return Slope(L1(), d.Stored(A1)); }
 
 // The givens (the figure's measures at the scale FigureScale): the
 // horizon's height and its vanishing points, Left and Right; the wall's
@@ -66,16 +66,13 @@ void ComputeBalcony() {
 
     d.Set(L, LX, HorizonY - LAboveHorizon);
     d.PointAtX(A1, Right, d.Slope(Right, K1), P[A].x);
-    // L1 stands on the horizon under L.
-    const double l1x = P[L].x, l1y = P[Left].y;
     const double trace = TraceSlope();
-    const Pt point1 = Meet({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
-    d.Set(Point1, point1.x, point1.y);
+    d.Set(Point1, Meet(L1(), trace, d.Stored(Left), d.Slope(Left, WallNearLow)));
     d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
     d.PointAtX(BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
-    d.Set(Arrow1, TraceArrowX, l1y + trace * (TraceArrowX - l1x));
+    d.Set(Arrow1, PointAtX(L1(), trace, TraceArrowX));
 }
 
 // ------------------------------------------------------------ marks, labels

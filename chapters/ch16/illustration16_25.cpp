@@ -26,8 +26,8 @@ const View d(CentredMarks, P, Projection::Plan);
 // The point of the horizon under (or above) entry i.
 Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
 
-// The x where the line through i and j meets the horizon.
-double HorizonX(int i, int j) { return P[i].x + (P[Horizon].y - P[i].y) / d.Slope(i, j); }
+// The point where the line through i and j meets the horizon.
+Pt HorizonMeet(int i, int j) { return PointAtY(d.Stored(i), d.Slope(i, j), P[Horizon].y); }
 
 // The slopes of the secondary projection's arrow and of the ray's arrow.
 double SecondaryArrowSlope() { return d.Slope(A, Point1); }
@@ -56,8 +56,8 @@ void ComputeAbacus() {
     d.Set(A, HorizonStartX + ARightOfStart, HorizonY - AAboveHorizon);
     d.Set(B, P[A].x + BRightOfA, P[A].y - BAboveA);
     d.Set(RightLow, P[B].x + RightRightOfB, P[A].y + RightBelowA);
-    d.Set(F, HorizonX(A, B), HorizonY);
-    d.Set(E, HorizonX(B, RightLow), HorizonY);
+    d.Set(F, HorizonMeet(A, B));
+    d.Set(E, HorizonMeet(B, RightLow));
     d.Set(NearHigh, P[B].x, P[B].y - AbacusThickness);
     d.PointAtX(LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
     d.PointAtX(RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
@@ -73,7 +73,7 @@ void ComputeAbacus() {
     d.PointAt(Point1, TopLeft, TopNear, Point1Share);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
-    d.Set(L, HorizonX(Point1, A), P[Height].y);
+    d.Set(L, HorizonMeet(Point1, A).x, P[Height].y);
     // The seat of the secondary ray's arrow, beyond A.
     d.PointAt(SecondaryArrow, Point1, A, SecondaryArrowAlong);
     d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
