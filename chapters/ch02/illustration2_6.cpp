@@ -93,9 +93,10 @@ constexpr double ProfilePlansPast = 50, ProfileFrontsPast = 20;
 // trace's end apart, and the pictorial frontals and profile lines
 // FamilyShare of their sides.
 constexpr double LevelShare = 0.2, FamilyShare = 0.22;
-// The lines lettered (from 0): the fourth horizontal and frontal, the
-// third profile line.
-constexpr int LetteredH = 3, LetteredF = 3, LetteredW = 2;
+// The lines lettered, counted from 0:
+constexpr int LetteredH = 3;  // the fourth horizontal
+constexpr int LetteredF = 3;  // the fourth frontal
+constexpr int LetteredW = 2;  // the third profile line
 }  // namespace Plane2Scene
 
 // Plane 3, horizontally projecting: six horizontals, each by its point on
