@@ -17,10 +17,11 @@
 namespace {
 
 // The text colours of this illustration's pages that no other uses: the
-// purple of the note on Monge's book and the crimson rose of the gloss of
+// purple (130, 0, 128) of the note on Monge's book, a shade off the
+// palette's PurpleText, and the crimson rose (190, 0, 90) of the gloss of
 // the word above it.
-constexpr TextColour PurpleText = 8388738;       // (130, 0, 128)
-constexpr TextColour CrimsonRoseText = 5898430;  // (190, 0, 90)
+constexpr TextColour BookNoteText = 8388738;
+constexpr TextColour WordGlossText = 5898430;
 
 // The pens by what they draw in both scenes: the box's edges, the cut along
 // Y and the turning planes' edges from the origin; the box's hidden edges;
@@ -1068,10 +1069,10 @@ const TextLine Page3Lines[] = {
     {570, 255, "статочен."},
 };
 const PageBlock Page3Runs[] = {
-    {.height = FixedHeight(16), .colour = PurpleText, .lines = Page3Lines},
+    {.height = FixedHeight(16), .colour = BookNoteText, .lines = Page3Lines},
 };
 const PageDescription Page3 = {.height = FixedHeight(16),
-                               .colour = CrimsonRoseText,
+                               .colour = WordGlossText,
                                .lines = Page3Word,
                                .blocks = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
