@@ -135,6 +135,10 @@ namespace TestScene {
 enum : int { A, B, C, N, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The names of the triangle's corners and of N in each view.
+constexpr TableLabel PlanNames[] = {{A, -20, -12, "A'"}, {B, -2, 4, "B'"}, {C, 7, -3, "C'"}};
+constexpr TableLabel FrontNames[] = {{A, -26, -12, "A''"}, {B, -4, -25, "B''"}, {C, 7, -3, "C''"}};
+constexpr TableLabel NPlanName[] = {{N, -2, 4, "N'"}}, NFrontName[] = {{N, 3, -22, "N''"}};
 }  // namespace TestScene
 // Λ ∥ П1: its sketch at the height of its point on Z, and
 // its frontal trace.
@@ -699,14 +703,8 @@ void PlaneABC() {
         HollowMark(front, front.Stored(k) + Pt{shift, 0});
     }
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelAtEntry(d, A, -20, -12, "A'");
-    LabelAtEntry(d, B, -2, 4, "B'");
-    LabelAtEntry(d, C, 7, -3, "C'");
-    LabelAtEntry(front, A, -26, -12, "A''");
-    LabelAtEntry(front, B, -4, -25, "B''");
-    LabelAtEntry(front, C, 7, -3, "C''");
-    ReleaseFont();
+    d.Labels(20, Times, Italic, PlanNames);
+    front.Labels(20, Times, Italic, FrontNames);
     DrawingLetters(false);
     Text1_13Page9();
 }
@@ -732,10 +730,8 @@ void PointNOfABC() {
     d.Dot(N, 3);
     front.Dot(N, 3);
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelAtEntry(front, N, 3, -22, "N''");
-    LabelAtEntry(d, N, -2, 4, "N'");
-    ReleaseFont();
+    front.Labels(20, Times, Italic, NFrontName);
+    d.Labels(20, Times, Italic, NPlanName);
 }
 
 // ----------------------------------------------------------------- Λ
