@@ -145,7 +145,7 @@ constexpr TableLabel NPlanName[] = {{N, -2, 4, "N'"}}, NFrontName[] = {{N, 3, -2
 namespace LambdaScene {
 // clang-format off
 enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight,
-             TwoViewFTraceLeft, PointCount };
+             FTraceOnZ, TwoViewFTraceLeft, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
@@ -153,6 +153,8 @@ const Sketch Outline = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
                         {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
                         {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
                         2};
+// The indices of the axis a point of the sketch and of the drawing lies on.
+constexpr TableLabel AxisIndices[] = {{LambdaOnZ, 7, -15, "1"}, {FTraceOnZ, 5, -18, "1"}};
 }  // namespace LambdaScene
 // Γ ∥ П2: its sketch at the depth of its point on Y, its
 // horizontal trace and its profile trace.
@@ -754,6 +756,7 @@ void ComputeLambda() {
     OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
     d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (P[LambdaFarX].y - SketchOrigin.y));
     d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
+    d.Set(FTraceOnZ, DrawingOrigin.x, P[FTraceLeft].y);
     OffsetEntry(d, TwoViewFTraceLeft, FTraceLeft, TwoViewTraceShift, 0);
 }
 
@@ -765,15 +768,11 @@ void LambdaInSketch() {
     Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
-    const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {LambdaOnZ, FTraceOnZ}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
-    SmallLabel(d, 14, LambdaOnZ, 7, -15, "1");
-    LabelFont(14, Times, Regular);
-    d.Label(onZ, 5, -18, "1");
-    ReleaseFont();
+    d.Labels(14, Times, Regular, AxisIndices);
     Text1_13Page10();
 }
 
