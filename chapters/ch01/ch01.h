@@ -30,7 +30,7 @@ void Illustration1_7();
 void Illustration1_8();
 void Illustration1_9();
 
-// The middle of the horizontal trace of 1.13's plane Omega,
+// The middle of the horizontal trace of 1.13's plane Omega on its two-view drawing,
 // design units, from the illustration's own table.
 namespace planes_in_particular_positions {
 Pt OmegaHorizontalTraceMiddle();

@@ -40,13 +40,15 @@ void Score();
 void DrawDrawings(int question);
 // The answer key: entry e of AnswerFlags is a right answer (questions 1..9).
 bool IsRight(int entry);
-// First entry, number of entries and divisor of question q (1..10).
+// First entry in AnswerFlags, number of entries and divisor (the number
+// of right options) of a question.
 struct Question {
     int firstEntry;
     int count;
     int divisor;
 };
-extern const Question Questions[11];  // [1..10]
+// Question q's (q from 1 to 10).
+const Question& QuestionOf(int question);
 // Points of question q from the answer words as they stand; right and
 // wrong receive the counts.
 double Points(int question, int* right, int* wrong);

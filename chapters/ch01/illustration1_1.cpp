@@ -4,6 +4,7 @@
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes,
 // each with its givens, its points in design units in a table of its own
 // and a routine that computes them.
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -70,6 +71,8 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 constexpr Pt GivenS = {320, 100}, GivenAImage = {100, 400}, GivenBImage = {360, 450};
 constexpr double AHeight = 240, BHeight = 310, SweepStep = 0.013;
+// The names of S, A, B, A' and B' in 23-unit italics.
+constexpr TextLine Names[] = {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}};
 }  // namespace SegmentScene
 
 // Scene 3: the centre S, two parallel lines m (through M0 and
@@ -117,7 +120,19 @@ constexpr Pt GivenS = {290, 100}, GivenP1 = {180, 240}, GivenP2 = {255, 240}, Gi
 constexpr double MRatio = 2.1, NRatio = 1.5;
 constexpr double MFromX = 310, MToX = 100, NFromX = 385, NToX = 180, KFromX = 40, KToX = 390;
 constexpr Pt MImagePast2{15, 0}, MImagePast1{-8, 0}, NImagePast4{15, 0}, NImagePast3{-15, 0};
+// The names of S and the lines in 21-unit italics, and the numbers of the
+// points and their images in 16-unit upright letters.
+constexpr TextLine LineNames[] = {{285, 77, "S"}, {120, 218, "m"},  {200, 308, "n"},
+                                  {90, 78, "k"},  {126, 372, "m'"}, {305, 423, "n'"}};
+constexpr TextLine PointNumbers[] = {{172, 221, "1"}, {246, 221, "2"}, {57, 398, "1'"},  {213, 398, "2'"},
+                                     {267, 312, "3"}, {365, 312, "4"}, {243, 449, "3'"}, {393, 449, "4'"}};
 }  // namespace ParallelToPlaneScene
+
+// A scene's names where the figure sets them, in Times of height h in the
+// style given, black.
+void PrintNames(double h, FontStyle style, std::span<const TextLine> names) {
+    for (const TextLine& name : names) PrintTextLines(h, Times, style, BlackText, {name});
+}
 
 // The x of the plane's right corners on its near edge and its far edge:
 // the whole plane, or the plane cut at the left margin of the
@@ -254,18 +269,8 @@ void DrawScene4() {
     for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(ThinPen(DarkBlue), S, image);
     for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
-    PrintTextLines(
-        21, Times, Italic, BlackText,
-        {{285, 77, "S"}, {120, 218, "m"}, {200, 308, "n"}, {90, 78, "k"}, {126, 372, "m'"}, {305, 423, "n'"}});
-    PrintTextLines(16, Times, Regular, BlackText,
-                   {{172, 221, "1"},
-                    {246, 221, "2"},
-                    {57, 398, "1'"},
-                    {213, 398, "2'"},
-                    {267, 312, "3"},
-                    {365, 312, "4"},
-                    {243, 449, "3'"},
-                    {393, 449, "4'"}});
+    PrintNames(21, Italic, LineNames);
+    PrintNames(16, Regular, PointNumbers);
 }
 
 }  // namespace
@@ -362,8 +367,7 @@ void ProjectionOfSegment() {
     d.Line(ProjectingPen, S, AImage);
     d.Line(ProjectingPen, S, BImage);
     SegmentAndImage();
-    PrintTextLines(23, Times, Italic, BlackText,
-                   {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
+    PrintNames(23, Italic, Names);
     Text1_1Page3();
 }
 

@@ -13,7 +13,10 @@
 // Sketch points keep their x and y as x and y; points of two-view figures
 // keep the y of the horizontal projection as y (the plan view) and that of
 // the frontal projection as z (the front view).  The sketch's axes and the drawing's origin are
-// the same in every scene: free design points.
+// the same in every scene: free design points.  A plane's traces on its
+// two-view drawing stand elsewhere than on its three-view drawing: they are
+// entries of their own, computed with the others before the first step of
+// the scene draws.
 #include <initializer_list>
 
 #include "chapters/ch01/ch01.h"
@@ -60,7 +63,8 @@ struct Sketch {
 namespace SigmaScene {
 // clang-format off
 enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, HTraceEnd, TraceOnX,
-             FTraceTop, TraceOnProfileY, PTraceTop, FirstOnSigma, SecondOnSigma, ThirdOnSigma, PointCount };
+             FTraceTop, TraceOnProfileY, PTraceTop, FirstOnSigma, SecondOnSigma, ThirdOnSigma, HatchedHTraceEnd,
+             PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -68,6 +72,11 @@ const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
                         {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
                         {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
                         4};
+// The indices of the axes a point of the sketch and of the drawing lies on.
+constexpr TableLabel SketchIndices[] = {{SigmaOnX, -9, -18, "1"}, {SigmaOnY, 5, -14, "2"}};
+constexpr TableLabel DrawingIndices[] = {{HTraceEnd, -15, -5, "2"},
+                                         {TraceOnX, -12, -21, "1"},
+                                         {TraceOnProfileY, -12, -18, "2"}};
 }  // namespace SigmaScene
 // The plane ABC of TriangleInSigma and TriangleInOmega (one of its views a
 // line).
@@ -82,7 +91,8 @@ const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection
 namespace OmegaScene {
 // clang-format off
 enum : int { OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
-             HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft, DiameterRight, PointCount };
+             HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft, DiameterRight, TwoViewHTraceEnd, TwoViewTraceOnX,
+             TwoViewTraceOnZ, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -91,6 +101,11 @@ const Sketch Outline = {
     {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
     {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY}, {OmegaOnX, BeyondXAlongY}},
     4};
+// The indices of the axes a point of the sketch or the drawing lies on.
+constexpr TableLabel AxisIndices[] = {{OmegaOnZ, -15, -7, "2"},
+                                      {OmegaOnX, -2, -17, "1"},
+                                      {TraceOnZ, 5, 2, "2"},
+                                      {TraceOnX, 5, 4, "1"}};
 }  // namespace OmegaScene
 // Θ ⊥ П3: its sketch from its points on Z and Y along X, its
 // traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
@@ -98,7 +113,8 @@ const Sketch Outline = {
 namespace ThetaScene {
 // clang-format off
 enum : int { ThetaOnZ, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY, FTraceEnd,
-             TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B, PointCount };
+             TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B, TwoViewFTraceEnd, TwoViewHTraceEnd, TwoViewTraceOnZ,
+             TwoViewTraceOnY, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -106,6 +122,12 @@ const Sketch Outline = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                         {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                         {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
                         4};
+// The indices of the axes a point of the sketch or the drawing lies on.
+constexpr TableLabel AxisIndices[] = {{ThetaOnY, 4, -17, "1"},
+                                      {ThetaOnZ, 10, 3, "2"},
+                                      {TraceOnZ, -10, -17, "2"},
+                                      {TraceOnProfileY, -2, 4, "1"},
+                                      {TraceOnY, 5, -6, "1"}};
 }  // namespace ThetaScene
 // The plane ABC tested against Θ, and N, where its frontal
 // through A meets the side BC.
@@ -113,24 +135,33 @@ namespace TestScene {
 enum : int { A, B, C, N, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The names of the triangle's corners and of N in each view.
+constexpr TableLabel PlanNames[] = {{A, -20, -12, "A'"}, {B, -2, 4, "B'"}, {C, 7, -3, "C'"}};
+constexpr TableLabel FrontNames[] = {{A, -26, -12, "A''"}, {B, -4, -25, "B''"}, {C, 7, -3, "C''"}};
+constexpr TableLabel NPlanName[] = {{N, -2, 4, "N'"}}, NFrontName[] = {{N, 3, -22, "N''"}};
 }  // namespace TestScene
 // Λ ∥ П1: its sketch at the height of its point on Z, and
 // its frontal trace.
 namespace LambdaScene {
-enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight, PointCount };
+// clang-format off
+enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight,
+             FTraceOnZ, TwoViewFTraceLeft, PointCount };
+// clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 const Sketch Outline = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
                         {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
                         {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
                         2};
+// The indices of the axis a point of the sketch and of the drawing lies on.
+constexpr TableLabel AxisIndices[] = {{LambdaOnZ, 7, -15, "1"}, {FTraceOnZ, 5, -18, "1"}};
 }  // namespace LambdaScene
 // Γ ∥ П2: its sketch at the depth of its point on Y, its
 // horizontal trace and its profile trace.
 namespace GammaScene {
 // clang-format off
 enum : int { GammaOnY, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight, HTraceLeft, TraceOnProfileY,
-             PTraceTop, PointCount };
+             PTraceTop, TwoViewHTraceRight, TwoViewHTraceLeft, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
@@ -138,6 +169,10 @@ const Sketch Outline = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
                         {GammaTopY, GammaOnY, GammaFarX, -1},
                         {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
                         2};
+// The indices of the axes a point of the sketch or the drawing lies on.
+constexpr TableLabel AxisIndices[] = {{GammaOnY, 5, -18, "1"},
+                                      {HTraceRight, 5, -6, "1"},
+                                      {TraceOnProfileY, -2, 4, "1"}};
 }  // namespace GammaScene
 // Φ ∥ П3: its sketch through its point on X, and its two traces,
 // one line across the axis.
@@ -260,6 +295,8 @@ void TraceName(const View& view, int e, Pt baseOffset, const char* base, Pt zero
 // depth of Σ (scaled), f'' stands FTraceHeight above the axis.
 constexpr double SigmaOnAxes = 0.6, SigmaSketchHeight = 80, SigmaTraceOverhang = 0.25, SigmaEdgeDrop = 20;
 constexpr double HTraceReach = 1.8, FTraceHeight = 150;
+// The hatched figure draws h' HatchedTraceLonger further right.
+constexpr double HatchedTraceLonger = 50;
 
 // Σ's sketch, and its traces on a drawing f times the sketch's size, the
 // horizontal trace `shift` units right of the drawing's origin.
@@ -279,6 +316,7 @@ void ComputeSigma(double f, double shift) {
     d.Set(FTraceTop, P[TraceOnX].x, AxisY - FTraceHeight);
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * f * reach, AxisY);
     d.Set(PTraceTop, P[TraceOnProfileY].x, P[FTraceTop].y);
+    OffsetEntry(d, HatchedHTraceEnd, HTraceEnd, HatchedTraceLonger, 0);
 }
 
 void SigmaRelation(double subDx) {
@@ -292,9 +330,10 @@ void SigmaRightAngle() {
     d.RightAngleSign({{corner.x, AxisY}, corner, {P[TraceOnX].x, corner.y}, dot}, 2);
 }
 
-void SigmaTraceNames() {
+// The names of h' (at its end hEnd) and f''.
+void SigmaTraceNames(int hEnd) {
     using namespace SigmaScene;
-    TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
+    TraceName(d, hEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
     TraceName(d, FTraceTop, {-50, 5}, "f''", {-41, 15}, {-30, 5}, "(S)");
 }
 
@@ -314,11 +353,8 @@ void SigmaInSketch() {
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
-    SmallLabel(d, 14, SigmaOnX, -9, -18, "1");
-    SmallLabel(d, 14, SigmaOnY, 5, -14, "2");
-    SmallLabel(d, 16, HTraceEnd, -15, -5, "2");
-    SmallLabel(d, 16, TraceOnX, -12, -21, "1");
-    SmallLabel(d, 16, TraceOnProfileY, -12, -18, "2");
+    d.Labels(14, Times, Regular, SketchIndices);
+    d.Labels(16, Times, Regular, DrawingIndices);
     SigmaRelation(-19);
     Text1_13Page1();
 }
@@ -338,7 +374,7 @@ void SigmaOnTwoViews() {
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
-    SigmaTraceNames();
+    SigmaTraceNames(HTraceEnd);
     d.Labels(20, Times, Italic, {FreeLabel{leader, -56, 20, "'"}});
     d.Labels(19, Symbol, Regular, {FreeLabel{leader, -67, 20, "S"}});
     Text1_13Page2();
@@ -375,17 +411,16 @@ void PointsOnSigma() {
 
 void SigmaHatched() {
     using namespace SigmaScene;
-    OffsetEntry(d, HTraceEnd, HTraceEnd, 50, 0);
-    const double traceSlope = d.Slope(TraceOnX, HTraceEnd);
+    const double traceSlope = d.Slope(TraceOnX, HatchedHTraceEnd);
     ClearColumn();
     FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({P[HTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
+    d.Rectangle({P[HatchedHTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
-    for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
+    d.Path(ThickPen(DarkBlue), {HatchedHTraceEnd, TraceOnX, FTraceTop});
+    for (double x = P[TraceOnX].x + 11; x < P[HatchedHTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
         d.Line(ThinPen(DarkBlue), Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
         d.Dots(ThinPen(Red), ColorBrush(Red), {Pt{x, AxisY}, onTrace}, 2);
@@ -397,7 +432,7 @@ void SigmaHatched() {
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-20);
-    SigmaTraceNames();
+    SigmaTraceNames(HatchedHTraceEnd);
     Text1_13Page3();
 }
 
@@ -456,7 +491,12 @@ void OmegaLabels(bool leader) {
     IndexedRelation(d, OmegaOnZ, {21, {-100, -30}, "W ^ P"}, {14, {-55 + SubscriptShift(5), -20}, "2"});
 }
 
-void OmegaInSketch() {
+// The two-view drawing moves h' TwoViewHShift from its place on the
+// three-view drawing, its point on X TwoViewXShift and f'''s end on Z
+// TwoViewZShift.
+constexpr Pt TwoViewHShift{50, 20}, TwoViewXShift{50, 0}, TwoViewZShift{100, -35};
+
+void ComputeOmega() {
     using namespace OmegaScene;
     d.Set(OmegaOnZ, SketchZPoint);
     d.Set(OmegaOnX, PointAt(SketchOrigin, SketchXEnd, 0.7));
@@ -470,6 +510,14 @@ void OmegaInSketch() {
     d.Set(TraceOnX, P[HTraceEnd].x, AxisY);
     d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (P[OmegaOnZ].y - SketchOrigin.y));
     d.Set(PTraceEnd, DrawingOrigin.x + 150, P[TraceOnZ].y);
+    OffsetEntry(d, TwoViewHTraceEnd, HTraceEnd, TwoViewHShift.x, TwoViewHShift.y);
+    OffsetEntry(d, TwoViewTraceOnX, TraceOnX, TwoViewXShift.x, TwoViewXShift.y);
+    OffsetEntry(d, TwoViewTraceOnZ, TraceOnZ, TwoViewZShift.x, TwoViewZShift.y);
+}
+
+void OmegaInSketch() {
+    using namespace OmegaScene;
+    ComputeOmega();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -479,53 +527,48 @@ void OmegaInSketch() {
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {d.Stored(OmegaOnZ), d.Stored(OmegaOnX), d.Stored(TraceOnZ), d.Stored(TraceOnX) + Pt{0, 1}}, 2);
     OmegaLabels(false);
-    SmallLabel(d, 14, OmegaOnZ, -15, -7, "2");
-    SmallLabel(d, 14, OmegaOnX, -2, -17, "1");
-    SmallLabel(d, 14, TraceOnZ, 5, 2, "2");
-    SmallLabel(d, 14, TraceOnX, 5, 4, "1");
+    d.Labels(14, Times, Regular, AxisIndices);
     Text1_13Page4();
 }
 
 void OmegaOnTwoViews() {
     using namespace OmegaScene;
-    OffsetEntry(d, HTraceEnd, HTraceEnd, 50, 20);
-    OffsetEntry(d, TraceOnX, TraceOnX, 50, 0);
-    OffsetEntry(d, TraceOnZ, TraceOnZ, 100, -35);
-    const Pt leader = Midpoint(d.Stored(TraceOnX), d.Stored(TraceOnZ));
+    const Pt leader = Midpoint(d.Stored(TwoViewTraceOnX), d.Stored(TwoViewTraceOnZ));
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, TraceOnZ});
+    d.Path(ThickPen(DarkBlue), {TwoViewHTraceEnd, TwoViewTraceOnX, TwoViewTraceOnZ});
     SketchAxes();
     TwoViewAxis();
     // The right angle between h' and the axis.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Path({Pt{P[HTraceEnd].x - 12, AxisY}, Pt{P[HTraceEnd].x - 12, AxisY + 12}, Pt{P[HTraceEnd].x, AxisY + 12}});
-    d.Dots({Pt{P[HTraceEnd].x - 6, AxisY + 6}}, 2);
+    d.Path({Pt{P[TwoViewHTraceEnd].x - 12, AxisY}, Pt{P[TwoViewHTraceEnd].x - 12, AxisY + 12},
+            Pt{P[TwoViewHTraceEnd].x, AxisY + 12}});
+    d.Dots({Pt{P[TwoViewHTraceEnd].x - 6, AxisY + 6}}, 2);
     d.Path({leader, leader + Pt{-50, -30}, leader + Pt{-70, -30}});
     OmegaLabels(true);
     d.Labels(21, Symbol, Regular, {FreeLabel{leader, -67, -50, "W"}});
     d.Labels(20, Times, Italic, {FreeLabel{leader, -53, -50, "''"}});
-    TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
-    TraceName(d, TraceOnZ, {-80, 5}, "f''", {-71, 15}, {-60, 5}, "(W)");
+    TraceName(d, TwoViewHTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
+    TraceName(d, TwoViewTraceOnZ, {-80, 5}, "f''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void CircleInOmega() {
     using namespace OmegaScene;
-    const Pt circleCentre{P[TraceOnX].x + 50, AxisY + 100};
+    const Pt circleCentre{P[TwoViewTraceOnX].x + 50, AxisY + 100};
     constexpr double Radius = 30;
-    const double traceSlope = d.Slope(TraceOnX, TraceOnZ);
+    const double traceSlope = d.Slope(TwoViewTraceOnX, TwoViewTraceOnZ);
     // The diameter's ends on the frontal trace, above the circle's
     // leftmost and rightmost points.
-    front.Set(DiameterLeft, PointAtX(d.Stored(TraceOnX), traceSlope, circleCentre.x - Radius));
-    front.Set(DiameterRight, PointAtX(d.Stored(TraceOnX), traceSlope, circleCentre.x + Radius));
+    front.Set(DiameterLeft, PointAtX(d.Stored(TwoViewTraceOnX), traceSlope, circleCentre.x - Radius));
+    front.Set(DiameterRight, PointAtX(d.Stored(TwoViewTraceOnX), traceSlope, circleCentre.x + Radius));
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({P[TraceOnX].x, AxisY}, {P[TraceOnZ].x, P[HTraceEnd].y});
+    d.Rectangle({P[TwoViewTraceOnX].x, AxisY}, {P[TwoViewTraceOnZ].x, P[TwoViewHTraceEnd].y});
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
-    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnX);
+    d.Line(ThickPen(DarkBlue), TwoViewHTraceEnd, TwoViewTraceOnX);
     Select(ThinPen(Green));
     for (int end : {DiameterLeft, DiameterRight})
         d.Line(ThinPen(Green), Pt{P[end].x, circleCentre.y}, front.Stored(end));
@@ -557,7 +600,12 @@ void ThetaLabels(bool all) {
     IndexedRelation(d, ThetaOnZ, {21, {-120, -40}, "Q ^ P"}, {14, {-75 + SubscriptShift(4), -30}, "3"});
 }
 
-void ThetaInSketch() {
+// The two-view drawing moves f'' and h' TwoViewTracesShift right of their
+// places on the three-view drawing, and their ends on the axes
+// TwoViewAxisEndsShift.
+constexpr double TwoViewTracesShift = 20, TwoViewAxisEndsShift = 150;
+
+void ComputeTheta() {
     using namespace ThetaScene;
     d.Set(ThetaOnZ, SketchZPoint);
     OffsetEntry(d, ThetaFarZ, ThetaOnZ, -90, 0);
@@ -575,6 +623,15 @@ void ThetaInSketch() {
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 1.41 * f * (P[ThetaOnY].x - SketchOrigin.x), AxisY);
     d.Set(HTraceEnd, P[FTraceEnd].x, AxisY + (P[TraceOnProfileY].x - DrawingOrigin.x) - 15);
     d.Set(TraceOnY, DrawingOrigin.x, P[HTraceEnd].y);
+    OffsetEntry(d, TwoViewFTraceEnd, FTraceEnd, TwoViewTracesShift, 0);
+    OffsetEntry(d, TwoViewHTraceEnd, HTraceEnd, TwoViewTracesShift, 0);
+    OffsetEntry(d, TwoViewTraceOnZ, TraceOnZ, TwoViewAxisEndsShift, 0);
+    OffsetEntry(d, TwoViewTraceOnY, TraceOnY, TwoViewAxisEndsShift, 0);
+}
+
+void ThetaInSketch() {
+    using namespace ThetaScene;
+    ComputeTheta();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -583,31 +640,23 @@ void ThetaInSketch() {
     DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
-    SmallLabel(d, 14, ThetaOnY, 4, -17, "1");
-    SmallLabel(d, 14, ThetaOnZ, 10, 3, "2");
-    SmallLabel(d, 14, TraceOnZ, -10, -17, "2");
-    SmallLabel(d, 14, TraceOnProfileY, -2, 4, "1");
-    SmallLabel(d, 14, TraceOnY, 5, -6, "1");
+    d.Labels(14, Times, Regular, AxisIndices);
     Text1_13Page7();
 }
 
 void ThetaOnTwoViews() {
     using namespace ThetaScene;
-    OffsetEntry(d, FTraceEnd, FTraceEnd, 20, 0);
-    OffsetEntry(d, HTraceEnd, HTraceEnd, 20, 0);
-    OffsetEntry(d, TraceOnZ, TraceOnZ, 150, 0);
-    OffsetEntry(d, TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(ThickPen(DarkBlue), FTraceEnd, TraceOnZ);
-    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnY);
+    d.Line(ThickPen(DarkBlue), TwoViewFTraceEnd, TwoViewTraceOnZ);
+    d.Line(ThickPen(DarkBlue), TwoViewHTraceEnd, TwoViewTraceOnY);
     SketchAxes();
     TwoViewAxis();
     ThetaLabels(false);
-    TraceName(d, HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
-    TraceName(d, FTraceEnd, {10, -25}, "f''", {19, -15}, {30, -25}, "(Q)");
-    const Pt onAxis{P[FTraceEnd].x, AxisY};
+    TraceName(d, TwoViewHTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
+    TraceName(d, TwoViewFTraceEnd, {10, -25}, "f''", {19, -15}, {30, -25}, "(Q)");
+    const Pt onAxis{P[TwoViewFTraceEnd].x, AxisY};
     d.Labels(20, Times, Italic, {FreeLabel{onAxis, 10, 5, "f'"}, {onAxis, 56, 5, "= h''"}});
     d.Labels(14, Times, Regular, {FreeLabel{onAxis, 18, 15, "0"}, {onAxis, 83, 15, "0"}});
     d.Labels(19, Symbol, Regular, {FreeLabel{onAxis, 28, 5, "(Q)"}, {onAxis, 93, 5, "(Q)"}});
@@ -627,8 +676,8 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
 
 void PointAOnTheta() {
     using namespace ThetaScene;
-    P[A] = {220, AxisY, P[FTraceEnd].y};
-    P[B] = {280, P[HTraceEnd].y, AxisY};
+    P[A] = {220, AxisY, P[TwoViewFTraceEnd].y};
+    P[B] = {280, P[TwoViewHTraceEnd].y, AxisY};
     ThetaPoint(A, "A''", "A'");
 }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
@@ -656,14 +705,8 @@ void PlaneABC() {
         HollowMark(front, front.Stored(k) + Pt{shift, 0});
     }
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelAtEntry(d, A, -20, -12, "A'");
-    LabelAtEntry(d, B, -2, 4, "B'");
-    LabelAtEntry(d, C, 7, -3, "C'");
-    LabelAtEntry(front, A, -26, -12, "A''");
-    LabelAtEntry(front, B, -4, -25, "B''");
-    LabelAtEntry(front, C, 7, -3, "C''");
-    ReleaseFont();
+    d.Labels(20, Times, Italic, PlanNames);
+    front.Labels(20, Times, Italic, FrontNames);
     DrawingLetters(false);
     Text1_13Page9();
 }
@@ -689,10 +732,8 @@ void PointNOfABC() {
     d.Dot(N, 3);
     front.Dot(N, 3);
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelAtEntry(front, N, 3, -22, "N''");
-    LabelAtEntry(d, N, -2, 4, "N'");
-    ReleaseFont();
+    front.Labels(20, Times, Italic, NFrontName);
+    d.Labels(20, Times, Italic, NPlanName);
 }
 
 // ----------------------------------------------------------------- Λ
@@ -701,7 +742,11 @@ void LambdaRelation() {
     IndexedRelation(d, LambdaFarX, {21, {-40, -35}, "L || P"}, {14, {2 + SubscriptShift(4), -25}, "1"});
 }
 
-void LambdaInSketch() {
+// The two-view drawing starts f'' TwoViewTraceShift right of its start on
+// the three-view drawing.
+constexpr double TwoViewTraceShift = 15;
+
+void ComputeLambda() {
     using namespace LambdaScene;
     d.Set(LambdaFarX, SketchOrigin + Pt{-90, -25});
     d.Set(LambdaOnZ, SketchOrigin.x, P[LambdaFarX].y);
@@ -711,35 +756,37 @@ void LambdaInSketch() {
     OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
     d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (P[LambdaFarX].y - SketchOrigin.y));
     d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
+    d.Set(FTraceOnZ, DrawingOrigin.x, P[FTraceLeft].y);
+    OffsetEntry(d, TwoViewFTraceLeft, FTraceLeft, TwoViewTraceShift, 0);
+}
+
+void LambdaInSketch() {
+    using namespace LambdaScene;
+    ComputeLambda();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
-    const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {LambdaOnZ, FTraceOnZ}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
-    SmallLabel(d, 14, LambdaOnZ, 7, -15, "1");
-    LabelFont(14, Times, Regular);
-    d.Label(onZ, 5, -18, "1");
-    ReleaseFont();
+    d.Labels(14, Times, Regular, AxisIndices);
     Text1_13Page10();
 }
 
 void LambdaOnTwoViews() {
     using namespace LambdaScene;
-    OffsetEntry(d, FTraceLeft, FTraceLeft, 15, 0);
     ClearColumn();
     FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     // The tint from the axis down to ten units above the window's bottom.
-    d.Rectangle({P[FTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
+    d.Rectangle({P[TwoViewFTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(ThickPen(DarkBlue), FTraceLeft, FTraceRight);
+    d.Line(ThickPen(DarkBlue), TwoViewFTraceLeft, FTraceRight);
     d.Line(ThickPen(DarkBlue), Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
     d.Line(ThickPen(DarkBlue), Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
     Dotted(d, Outline);
@@ -748,7 +795,7 @@ void LambdaOnTwoViews() {
     SketchLetters();
     LambdaRelation();
     d.Labels(18, Times, Regular, {FreeLabel{{0, AxisY}, 10, -20, "X"}});
-    TraceName(d, FTraceLeft, {10, -25}, "f''", {19, -15}, {30, -25}, "(L)");
+    TraceName(d, TwoViewFTraceLeft, {10, -25}, "f''", {19, -15}, {30, -25}, "(L)");
     d.Labels(20, Times, Italic, {TableLabel{FTraceRight, -30, -25, "''"}});
     d.Labels(19, Symbol, Regular, {TableLabel{FTraceRight, -40, -25, "L"}});
     Text1_13Page11();
@@ -760,7 +807,11 @@ void GammaRelation() {
     IndexedRelation(d, GammaOnY, {21, {-160, -80}, "G || P"}, {14, {-119 + SubscriptShift(5), -70}, "2"});
 }
 
-void GammaInSketch() {
+// The two-view drawing moves h''s right end TwoViewRightShift and its left
+// end TwoViewLeftShift right of their places on the three-view drawing.
+constexpr double TwoViewRightShift = 170, TwoViewLeftShift = 20;
+
+void ComputeGamma() {
     using namespace GammaScene;
     d.Set(GammaOnY, SketchOrigin + Pt{30, 30});
     OffsetEntry(d, GammaFarX, GammaOnY, -100, 0);
@@ -773,6 +824,13 @@ void GammaInSketch() {
     d.Set(HTraceLeft, DrawingOrigin.x - 155, P[HTraceRight].y);
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 32 * f * 1.41, AxisY);
     d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - 155);
+    OffsetEntry(d, TwoViewHTraceRight, HTraceRight, TwoViewRightShift, 0);
+    OffsetEntry(d, TwoViewHTraceLeft, HTraceLeft, TwoViewLeftShift, 0);
+}
+
+void GammaInSketch() {
+    using namespace GammaScene;
+    ComputeGamma();
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -782,25 +840,21 @@ void GammaInSketch() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
     SketchLetters();
-    SmallLabel(d, 14, GammaOnY, 5, -18, "1");
-    SmallLabel(d, 14, HTraceRight, 5, -6, "1");
-    SmallLabel(d, 14, TraceOnProfileY, -2, 4, "1");
+    d.Labels(14, Times, Regular, AxisIndices);
     GammaRelation();
     Text1_13Page12();
 }
 
 void GammaOnTwoViews() {
     using namespace GammaScene;
-    OffsetEntry(d, HTraceRight, HTraceRight, 170, 0);
-    OffsetEntry(d, HTraceLeft, HTraceLeft, 20, 0);
     ClearColumn();
     FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({P[HTraceLeft].x, AxisY}, {P[HTraceRight].x, AxisY - 150});
+    d.Rectangle({P[TwoViewHTraceLeft].x, AxisY}, {P[TwoViewHTraceRight].x, AxisY - 150});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
-    d.Line(ThickPen(DarkBlue), HTraceRight, HTraceLeft);
+    d.Line(ThickPen(DarkBlue), TwoViewHTraceRight, TwoViewHTraceLeft);
     d.Line(ThickPen(DarkBlue), Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
     d.Path(ThickPen(DarkBlue), {Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
     Dotted(d, Outline);
@@ -809,11 +863,11 @@ void GammaOnTwoViews() {
     SketchLetters();
     GammaRelation();
     d.Labels(18, Times, Regular, {FreeLabel{{0, AxisY}, 10, -22, "X"}});
-    TraceName(d, HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
+    TraceName(d, TwoViewHTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, Times, Italic);
-    LabelAtEntry(d, HTraceRight, -30, 4, "'");
+    LabelAtEntry(d, TwoViewHTraceRight, -30, 4, "'");
     ReleaseFont();
-    Relation(d, 19, HTraceRight, -40, 4, "G");
+    Relation(d, 19, TwoViewHTraceRight, -40, 4, "G");
 }
 
 // ----------------------------------------------------------------- Φ
@@ -852,7 +906,7 @@ const StepRoutine Steps[] = {
 
 Pt planes_in_particular_positions::OmegaHorizontalTraceMiddle() {
     using namespace OmegaScene;
-    return Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX));
+    return Midpoint(d.Stored(TwoViewHTraceEnd), d.Stored(TwoViewTraceOnX));
 }
 
 Pt planes_in_particular_positions::RelationPoint(char plane) {

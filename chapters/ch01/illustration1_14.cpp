@@ -8,6 +8,7 @@
 // after question 10 draws the summary (DrawQuizSummary).  After the page
 // of question q is drawn QuestionOnScreen() is q, which is how the click handler
 // and the score panel know the question on the screen.
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -20,20 +21,31 @@
 short ExerciseMode1_14 = 0;
 short projection_quiz::Selected = 0, projection_quiz::Partner = 0;
 
-// Entries of AnswerFlags per question: statement or box k of question q uses
-// entry firstEntry + k - 1; the divisor is the number of right options.
-// clang-format off
-const projection_quiz::Question projection_quiz::Questions[11] = {
-    {0, 0, 1},
-    {0, 8, 5},  {8, 4, 2},  {12, 4, 3}, {16, 6, 3}, {22, 6, 3},
-    {28, 6, 3}, {34, 6, 3}, {40, 6, 4}, {46, 6, 3}, {52, 4, 4},
-};
-// clang-format on
-
 namespace {
 
-// The last question, the one of places: Questions holds 1..LastQuestion.
-constexpr int LastQuestion = static_cast<int>(std::size(projection_quiz::Questions)) - 1;
+// Each question's number of entries of AnswerFlags (its statements or
+// boxes) and its divisor (the number of its right options), question 1
+// first.  The questions' entries follow one another from entry 0.
+struct QuestionSize {
+    int count, divisor;
+};
+constexpr QuestionSize QuestionSizes[] = {{8, 5}, {4, 2}, {4, 3}, {6, 3}, {6, 3},
+                                          {6, 3}, {6, 3}, {6, 4}, {6, 3}, {4, 4}};
+// The last question, the one of places.
+constexpr int LastQuestion = static_cast<int>(std::size(QuestionSizes));
+
+// The questions laid out one after another in AnswerFlags: statement or
+// box k of question q uses entry firstEntry + k - 1.
+constexpr std::array<projection_quiz::Question, LastQuestion> LaidOut() {
+    std::array<projection_quiz::Question, LastQuestion> laid{};
+    int first = 0;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        laid[i] = {first, QuestionSizes[i].count, QuestionSizes[i].divisor};
+        first += QuestionSizes[i].count;
+    }
+    return laid;
+}
+constexpr std::array<projection_quiz::Question, LastQuestion> Questions = LaidOut();
 
 // The answer key of questions 1 to 9: the right entries.
 // clang-format off
@@ -184,9 +196,13 @@ void DrawQuizSummary() {
 
 bool projection_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
+const projection_quiz::Question& projection_quiz::QuestionOf(int question) {
+    return Questions[static_cast<std::size_t>(question - 1)];
+}
+
 double projection_quiz::Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;
-    const projection_quiz::Question& q = projection_quiz::Questions[question];
+    const projection_quiz::Question& q = QuestionOf(question);
     if (question == LastQuestion) {
         // Question 10's places: entry k of the question holds the picture
         // put in place k, right where it is k.

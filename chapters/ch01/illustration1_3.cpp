@@ -49,6 +49,19 @@ void Construct() {
 // Free design points: the frame, the link lines, the labels.
 const View v(DesignUnits);
 
+// The pens that paint a line or a dot over in white, clearing what a plane
+// turning away leaves behind: a thick line of the trihedral and a thin one
+// (a link, a dot's edge).
+constexpr Pen ThickEraser = ThickPen(White), ThinEraser = ThinPen(White);
+
+// A name beside a point: its design offset from the point, its text; and
+// the label it gives at a point.
+struct NameBeside {
+    Pt offset;
+    const char* text;
+};
+constexpr FreeLabel At(Pt p, const NameBeside& name) { return {p, name.offset.x, name.offset.y, name.text}; }
+
 // The trihedral seen two ways: the oblique picture, in which a point of
 // the unfolding, its feet on the planes and on Y stand (Seen), and Monge's
 // drawing the planes turn into (Unfolded), on which the scaled drawing's
@@ -78,6 +91,16 @@ Pt AOnX() { return PlumbOnXAxis(AFrontSeen()); }
 Pt AOnZ() { return LevelOnZAxis(AFrontSeen()); }
 Pt YEnd() { return Seen(YAxisEnd); }
 double ADepth() { return P[A].y; }
+
+// The names of A's projections and of the ends of Y: each projection's
+// name stands at one offset from it in the trihedral and on Monge's
+// drawing, with its three coordinates there and its two after the turn.
+constexpr Pt APlanNameOffset{5, 5}, AFrontNameOffset{5, -28}, AProfileNameOffset{13, -15};
+constexpr NameBeside APlanInTrihedral{APlanNameOffset, "A' (x, y, 0)"},
+    AFrontInTrihedral{AFrontNameOffset, "A'' (x, 0, z)"}, AProfileInTrihedral{AProfileNameOffset, "A''' (0, y, z)"};
+constexpr NameBeside APlanUnfolded{APlanNameOffset, "A' (x, y)"}, AFrontUnfolded{AFrontNameOffset, "A'' (x, z)"},
+    AProfileUnfolded{AProfileNameOffset, "A''' (y, z)"};
+constexpr NameBeside YTurnedDown{{-22, -23}, "Y"}, YTurnedRight{{-20, -23}, "Y"};
 
 // The three plane letters П with their subscripts at design offsets from a
 // corner of their planes: П2 inside its far corner; П1 and П3 at rest
@@ -142,12 +165,12 @@ void TurnHorizontalPlane() {
         v.Line(ThinPen(Green), m, carried);
         v.Line(ThinPen(Green), m, aOnX);
         Sleep(TurnFrameMs);
-        v.Line(ThickPen(White), Origin, p);
-        v.Dots(ThinPen(White), ColorBrush(White), {m}, 3);
-        v.Line(ThinPen(White), p, Pt{p.x - r, p.y});
-        v.Line(ThinPen(White), Pt{p.x - r, p.y}, Pt{ox - r, oy});
-        v.Line(ThinPen(White), m, carried);
-        v.Line(ThinPen(White), m, aOnX);
+        v.Line(ThickEraser, Origin, p);
+        v.Dots(ThinEraser, ColorBrush(White), {m}, 3);
+        v.Line(ThinEraser, p, Pt{p.x - r, p.y});
+        v.Line(ThinEraser, Pt{p.x - r, p.y}, Pt{ox - r, oy});
+        v.Line(ThinEraser, m, carried);
+        v.Line(ThinEraser, m, aOnX);
     }
     v.Line(ThickPen(Red), Origin, Pt{ox, oy + r});
     Select(ThinPen(Blue));
@@ -174,14 +197,14 @@ void TurnProfilePlane() {
         v.Line(ThinPen(Green), carried, n);
         v.Line(ThinPen(Green), n, aOnZ);
         Sleep(TurnFrameMs);
-        Select(ThinPen(White));
+        Select(ThinEraser);
         Select(ColorBrush(White));
         v.Line(p, Pt{p.x, p.y - r});
         v.Line(Pt{p.x, p.y - r}, Pt{ox, oy - r});
         v.Line(carried, n);
         v.Line(n, aOnZ);
         v.Dots({n}, 3);
-        v.Line(ThickPen(White), Origin, p);
+        v.Line(ThickEraser, Origin, p);
     }
     v.Line(ThickPen(Red), Origin, Pt{ox + r, oy});
     const Pt a3 = Unfolded(A, Projection::Profile);
@@ -279,8 +302,7 @@ void ThreeProjectionsOfA() {
     v.Dots({a3}, 3);
     v.Dots({a1}, 3);
     ProjectingLinesOfA();
-    v.Labels(23, Times, Italic,
-             {{a2, 5, -28, "A'' (x, 0, z)"}, {a3, 13, -15, "A''' (0, y, z)"}, {a1, 5, 5, "A' (x, y, 0)"}});
+    v.Labels(23, Times, Italic, {At(a2, AFrontInTrihedral), At(a3, AProfileInTrihedral), At(a1, APlanInTrihedral)});
     Text1_3Page2();
 }
 
@@ -298,7 +320,7 @@ void CoordinatePolylines() {
 void ProjectionsOnly() {
     const Pt a = ASeen();
     WipeAbout(a, ANameWipe);
-    Select(ThickPen(White));
+    Select(ThickEraser);
     ProjectingLinesOfA();
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
     Select(ThickPen(DarkBlue));
@@ -317,17 +339,17 @@ void HorizontalPlaneTurned() {
     Text1_3Page5();
     WipeAbout({e.x - r, e.y}, PlaneLetter1Wipe);
     WipeAbout(a1, APlanNameWipe);
-    v.Dots(ThinPen(White), ColorBrush(White), {a1});
-    Select(ThickPen(White));
-    v.Line(ThickPen(White), e, Pt{e.x - r, e.y});
-    v.Line(ThickPen(White), Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
-    v.Line(ThickPen(White), a1, AOnY());
-    v.Line(ThickPen(White), a1, AOnX());
+    v.Dots(ThinEraser, ColorBrush(White), {a1});
+    Select(ThickEraser);
+    v.Line(ThickEraser, e, Pt{e.x - r, e.y});
+    v.Line(ThickEraser, Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
+    v.Line(ThickEraser, a1, AOnY());
+    v.Line(ThickEraser, a1, AOnX());
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
     v.Labels(
         23, Times, Italic,
-        {{Unfolded(A, Projection::Plan), 5, 5, "A' (x, y, 0)"}, {Unfolded(YAxisEnd, Projection::Plan), -22, -23, "Y"}});
+        {At(Unfolded(A, Projection::Plan), APlanInTrihedral), At(Unfolded(YAxisEnd, Projection::Plan), YTurnedDown)});
     const PlaneName name = {{Origin.x - r, Origin.y + r}, HorizontalLetterTurned};
     PlaneLetters(&name, 1);
 }
@@ -336,22 +358,22 @@ void ProfilePlaneTurned() {
     const Pt e = YEnd(), a3 = AProfileSeen();
     const double r = PlaneSide;
     Text1_3Page6();
-    Select(ThickPen(White));
-    v.Line(ThickPen(White), Origin, e);
+    Select(ThickEraser);
+    v.Line(ThickEraser, Origin, e);
     WipeAbout({e.x, e.y - r}, PlaneLetter3Wipe);
     WipeAbout(a3, AProfileNameWipe);
     WipeAbout(e, YNameWipe);
-    v.Dots(ThinPen(White), ColorBrush(White), {a3});
-    Select(ThickPen(White));
-    v.Line(ThickPen(White), e, Pt{e.x, e.y - r});
-    v.Line(ThickPen(White), Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
-    v.Line(ThickPen(White), AOnY(), a3);
-    v.Line(ThickPen(White), a3, AOnZ());
+    v.Dots(ThinEraser, ColorBrush(White), {a3});
+    Select(ThickEraser);
+    v.Line(ThickEraser, e, Pt{e.x, e.y - r});
+    v.Line(ThickEraser, Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
+    v.Line(ThickEraser, AOnY(), a3);
+    v.Line(ThickEraser, a3, AOnZ());
     TurnProfilePlane();
     SelectTextColour(BlackText);
     v.Labels(23, Times, Italic,
-             {{Unfolded(A, Projection::Profile), 13, -15, "A''' (0, y, z)"},
-              {Unfolded(YAxisEnd, Projection::Profile), -20, -23, "Y"}});
+             {At(Unfolded(A, Projection::Profile), AProfileInTrihedral),
+              At(Unfolded(YAxisEnd, Projection::Profile), YTurnedRight)});
     const PlaneName name = {{Origin.x + r, Origin.y - r}, ProfileLetterTurned};
     PlaneLetters(&name, 1);
     Text1_3Page7();
@@ -388,7 +410,7 @@ void ArcsOfTheTurn() {
 
 void MongeLine() {
     const double ox = Origin.x, oy = Origin.y, y = ADepth();
-    Select(ThickPen(White));
+    Select(ThickEraser);
     ArcOfTheDepth();
     v.Line(ThickPen(Blue), Origin, Pt{ox + y, oy + y});
     Select(ThinPen(Red));
@@ -411,7 +433,7 @@ void ThreePlaneDrawing() {
     WipeAbout(a1, UnfoldedPlanNameWipe);
     WipeAbout(a2, UnfoldedFrontNameWipe);
     SelectTextColour(BlackText);
-    v.Labels(23, Times, Italic, {{a3, 13, -15, "A''' (y, z)"}, {a1, 5, 5, "A' (x, y)"}, {a2, 5, -28, "A'' (x, z)"}});
+    v.Labels(23, Times, Italic, {At(a3, AProfileUnfolded), At(a1, APlanUnfolded), At(a2, AFrontUnfolded)});
     Text1_3Page10();
 }
 
@@ -424,8 +446,8 @@ void ScaledDrawing() {
              {{Origin, 5, 0, "O"},
               {Pt{ox - r, oy}, 7, -25, "X"},
               {Pt{ox, oy - r}, -20, 3, "Z"},
-              {Pt{ox + r, oy}, -20, -23, "Y"},
-              {Pt{ox, oy + r}, -22, -23, "Y"}});
+              At(Pt{ox + r, oy}, YTurnedRight),
+              At(Pt{ox, oy + r}, YTurnedDown)});
     const PlaneName names[3] = {{{ox - r, oy - r}, FrontalPlaneLetter},
                                 {{ox + r, oy - r}, ProfileLetterTurned},
                                 {{ox - r, oy + r}, HorizontalLetterTurned}};
@@ -452,16 +474,11 @@ void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + Ti
 // The labels of the ends by their coordinates, in the views they stand in,
 // and of C: each a design offset from its point's view and its text.
 constexpr double SegmentLabelHeight = 19;
-struct NameBeside {
-    Pt offset;
-    const char* text;
-};
 constexpr NameBeside APlanName{{-23, 7}, "A'(20, 40)"}, AFrontName{{-35, -23}, "A'' (20, 60)"};
 constexpr NameBeside AProfileName{{-35, -22}, "A''' (40, 60)"};
 constexpr NameBeside BPlanName{{-35, 7}, "B' (80, 70)"}, BFrontName{{5, 3}, "B'' (80, −20)"};
 constexpr NameBeside BProfileName{{11, -16}, "B''' (70, −20)"};
 constexpr NameBeside CPlanName{{2, 0}, "C'"}, CFrontName{{-14, -22}, "C''"}, CProfileName{{0, -22}, "C'''"};
-constexpr FreeLabel At(Pt p, const NameBeside& name) { return {p, name.offset.x, name.offset.y, name.text}; }
 
 void PointAByCoordinates() {
     const Pt a2 = FrontOf(A), a1 = PlanOf(A);
@@ -493,7 +510,7 @@ void SegmentAB() {
 // C'' on X: the front of AB below it is hidden by the horizontal plane.
 void CrossingC() {
     const Pt a2 = FrontOf(A), b2 = FrontOf(B), c2 = FrontOf(C);
-    v.Line(ThickPen(White), b2, a2);
+    v.Line(ThickEraser, b2, a2);
     v.Line(ThickPen(Blue), c2, a2);
     v.Line(DashedPen(Blue), c2, b2);
     v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
@@ -503,7 +520,7 @@ void CrossingC() {
 
 void HiddenPartDashed() {
     const Pt b2 = FrontOf(B), c2 = FrontOf(C), a1 = PlanOf(A), b1 = PlanOf(B), c1 = PlanOf(C);
-    v.Line(ThickPen(White), b1, a1);
+    v.Line(ThickEraser, b1, a1);
     v.Line(ThickPen(Blue), c1, a1);
     v.Line(DashedPen(Blue), c1, b1);
     v.Line(ThickPen(Green), c2, c1);

@@ -17,25 +17,28 @@
 
 namespace {
 
-// The depth of the frontally projecting lines' points 1 and 3,
+// The depth of the frontally projecting lines' starts (FirstStart, SecondStart),
 // whose links turn at 45 degrees from the horizontal view to the profile
 // view past the first lines of the page.
 constexpr double FrontallyProjectingDepth = 210;
 
-// The points 1 to 8 in design units: x, depth y and height z, and their
-// three views.
-PointTable<9> P;
+// A step's points in design units (x, depth y and height z), and their
+// three views: the ends of its four segments, each from its start to its
+// end (a and b in steps 1 and 2, the red pair and the blue pair in steps 3
+// and 4, AB and CD in step 5).
+enum : int { FirstStart, FirstEnd, SecondStart, SecondEnd, ThirdStart, ThirdEnd, FourthStart, FourthEnd, PointCount };
+PointTable<PointCount> P;
 const ThreeViewDrawing Views(P);
 
 // ----------------------------------------------------------------- givens
-// Each step's points 1 to 8 (x, depth y, height z) and how its sketch
+// Each step's points in the order of the table (x, depth y, height z) and how its sketch
 // images them: x' = SketchOrigin.x + kx x + ky y + dx, y' = SketchOrigin.y
 // + ky y + kz z + dy.
 struct SketchMap {
     double kx, ky, kz, dx, dy;
 };
 constexpr Pt SketchAt = ThreeViewDrawing::SketchOrigin;
-// Step 1, two horizontally projecting lines a (1-2) and b (3-4): the sketch
+// Step 1, two horizontally projecting lines a (the first segment) and b (the second): the sketch
 // draws each as an upright from its foot (x halved, the depth at
 // ProjectingDepthFactor) up to a height of its own, a's ATopHeight, b's
 // BTopHeight.
@@ -61,20 +64,21 @@ constexpr Pt3 GeneralSegments[] = {{65, 100, 80}, {200, 170, 120}, {40, 60, 140}
 constexpr SketchMap GeneralSketch = {-0.65, 0.45, -0.5, -10, 5};
 
 
-// The points 1 to n of a step.
+// A step's points, from the table's first entry on.
 template <std::size_t N>
 void SetPoints(const Pt3 (&points)[N]) {
-    for (std::size_t i = 0; i < N; ++i) P[i + 1] = points[i];
+    static_assert(N <= PointCount);
+    for (std::size_t i = 0; i < N; ++i) P[i] = points[i];
 }
 
 // The sketch image of point i at entry i, design units; the sketch's planes
 // and lines are free design points of the same drawing.
-PointTable<9> SketchImages;
+PointTable<PointCount> SketchImages;
 const View Sketch(DesignUnits, SketchImages, Projection::Plan);
 
-// Sketch images of points 1..n by a step's map.
+// Sketch images of a step's first n points by its map.
 void SketchPoints(int n, SketchMap m) {
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 0; i < n; ++i) {
         const double x = P[i].x, y = P[i].y, z = P[i].z;
         SketchImages[i].x = SketchAt.x + m.kx * x + m.ky * y + m.dx;
         SketchImages[i].y = SketchAt.y + m.ky * y + m.kz * z + m.dy;
@@ -88,7 +92,8 @@ struct ProjectingLine {
     int first, second;
     double topHeight, xFactor, zFactor;
 };
-constexpr ProjectingLine LinesAB[] = {{1, 2, ATopHeight, 0.5, 0.5}, {3, 4, BTopHeight, BXFactor, BZFactor}};
+constexpr ProjectingLine LinesAB[] = {{FirstStart, FirstEnd, ATopHeight, 0.5, 0.5},
+                                      {SecondStart, SecondEnd, BTopHeight, BXFactor, BZFactor}};
 
 // Step 1: the lines and their sketch uprights, from the foot (the second
 // point) to the top (the first).
@@ -119,7 +124,7 @@ void BuildPairs(const Pt3 (&points)[N], const SketchMap& sketch) {
     SketchPoints(static_cast<int>(N), sketch);
 }
 
-// Circles of radius r (design) at the three views of points first..last.
+// Circles of radius r (design) at the three views of the entries first to last.
 void ViewCircles(int first, int last, double r) {
     for (int i = first; i <= last; ++i) Views.Design().Dots({Views.Front(i), Views.Top(i), Views.Side(i)}, r);
 }
@@ -207,20 +212,20 @@ constexpr IndexedLabel HorizontalBlueNames[] = {{23, 320, "h'", "1"},    {155, 3
 void TwoPairs() {
     Views.Axes();
     Select(ThickPen(Red));
-    Views.Segment(1, 2);
-    Views.Segment(3, 4);
-    Sketch.Line(ThickPen(Red), 1, 2);
-    Sketch.Line(ThickPen(Red), 3, 4);
+    Views.Segment(FirstStart, FirstEnd);
+    Views.Segment(SecondStart, SecondEnd);
+    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
+    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
     Select(ThickPen(Blue));
-    Views.Segment(5, 6);
-    Views.Segment(7, 8);
-    Sketch.Line(ThickPen(Blue), 5, 6);
-    Sketch.Line(ThickPen(Blue), 7, 8);
+    Views.Segment(ThirdStart, ThirdEnd);
+    Views.Segment(FourthStart, FourthEnd);
+    Sketch.Line(ThickPen(Blue), ThirdStart, ThirdEnd);
+    Sketch.Line(ThickPen(Blue), FourthStart, FourthEnd);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
-    ViewCircles(1, 4, 2);
+    ViewCircles(FirstStart, SecondEnd, 2);
     Select(ThinPen(DarkBlue));
-    ViewCircles(5, 8, 2);
+    ViewCircles(ThirdStart, FourthEnd, 2);
 }
 
 }  // namespace
@@ -231,19 +236,19 @@ void HorizontallyProjectingLines() {
     BuildHorizontallyProjecting();
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
     PlaneAndField(HorizontalPlane);
-    Views.Links(1, 2);
-    Views.Links(3, 4);
+    Views.Links(FirstStart, FirstEnd);
+    Views.Links(SecondStart, SecondEnd);
     WhiteLine(110, 30, 420, 30);
     Views.Axes();
     Select(ThickPen(Red));
-    Views.Segment(1, 2);
-    Views.Segment(3, 4);
-    Sketch.Line(ThickPen(Red), 2, 1);
-    Sketch.Line(ThickPen(Red), 4, 3);
+    Views.Segment(FirstStart, FirstEnd);
+    Views.Segment(SecondStart, SecondEnd);
+    Sketch.Line(ThickPen(Red), FirstEnd, FirstStart);
+    Sketch.Line(ThickPen(Red), SecondEnd, SecondStart);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Views.Design().Dots({Views.Top(2)}, 3);
-    Views.Design().Dots({Views.Top(4)}, 3);
+    Views.Design().Dots({Views.Top(FirstEnd)}, 3);
+    Views.Design().Dots({Views.Top(SecondEnd)}, 3);
     Texts(23, Italic, BlackText, HorizontallyProjectingNames);
     Text1_9Page1();
 }
@@ -251,21 +256,21 @@ void HorizontallyProjectingLines() {
 void FrontallyProjectingLines() {
     BuildFrontallyProjecting();
     PlaneAndField(FrontalPlane);
-    Views.Links(1, 2);
-    Views.Links(3, 4);
+    Views.Links(FirstStart, FirstEnd);
+    Views.Links(SecondStart, SecondEnd);
     Select(ThickPen(Red));
-    Views.Segment(1, 2);
-    Views.Segment(3, 4);
+    Views.Segment(FirstStart, FirstEnd);
+    Views.Segment(SecondStart, SecondEnd);
     WhiteLine(90, 470, 280, 470);
     WhiteLine(490, 80, 490, 260);
     WhiteLine(280, 470, 490, 260);
     Views.Axes();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Views.Design().Dots({Views.Front(1)}, 3);
-    Views.Design().Dots({Views.Front(3)}, 3);
-    Sketch.Line(ThickPen(Red), 1, 2);
-    Sketch.Line(ThickPen(Red), 3, 4);
+    Views.Design().Dots({Views.Front(FirstStart)}, 3);
+    Views.Design().Dots({Views.Front(SecondStart)}, 3);
+    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
+    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
     Texts(23, Italic, BlackText, FrontallyProjectingNames);
     Text1_9Page1();
 }
@@ -296,17 +301,17 @@ void ParallelFrontals() {
 void ParallelSegmentsInGeneralPosition() {
     BuildPairs(GeneralSegments, GeneralSketch);
     Views.Axes();
-    Views.Links(1, 2);
-    Views.Links(3, 4);
+    Views.Links(FirstStart, FirstEnd);
+    Views.Links(SecondStart, SecondEnd);
     Select(ThickPen(Red));
-    Views.Segment(1, 2);
-    Views.Segment(3, 4);
-    Sketch.Line(ThickPen(Red), 1, 2);
-    Sketch.Line(ThickPen(Red), 3, 4);
+    Views.Segment(FirstStart, FirstEnd);
+    Views.Segment(SecondStart, SecondEnd);
+    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
+    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    ViewCircles(1, 4, 3);
-    Sketch.Dots({1, 2, 3, 4}, 2);
+    ViewCircles(FirstStart, SecondEnd, 3);
+    Sketch.Dots({FirstStart, FirstEnd, SecondStart, SecondEnd}, 2);
     Texts(22, Italic, BlackText, SegmentViewNames);
     Texts(18, Italic, BlackText, SegmentSketchNames);
     Text1_9Page5();
