@@ -138,7 +138,7 @@ DevelopedForm Construct() {
     f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);
     f.lastGeneratorTick = PointAt(f.frontRightCorner, quarterEnd, TickShare);
     // Its axis, from the quarter's end through the front side's middle.
-    f.slopeOfFrontAxis = (quarterEnd.y - f.frontSideMiddle.y) / (quarterEnd.x - f.frontSideMiddle.x);
+    f.slopeOfFrontAxis = Slope(f.frontSideMiddle, quarterEnd);
     f.axisA = {quarterEnd.x - 30, f.frontSideMiddle.y + f.slopeOfFrontAxis * (quarterEnd.x - 30 - f.frontSideMiddle.x)};
     f.axisB = {f.frontSideMiddle.x + 20, f.frontSideMiddle.y + f.slopeOfFrontAxis * 20};
     // The rest by mirroring: the front left quarter across the front axis
