@@ -36,9 +36,11 @@ TEST_P(FormSteps11, CyclesTakeTheirPresses) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, FormSteps11,
     testing::Values(
-        // 11.15: cycle A ends on its angle after five passes, so step 7
-        // follows the eighteenth press; the whole run is 58 presses.
-        Run{"open 11.15", 17, 6}, Run{"open 11.15", 18, 7}, Run{"open 11.15", 57, 22}, Run{"open 11.15", 70, 22},
+        // 11.15: its table holds each quarter's group once a division, so
+        // the press after the first quarter's fifteen runs ChordOfRectangle
+        // (step 19); the whole run is 58 presses, and a press past them
+        // runs nothing.
+        Run{"open 11.15", 17, 18}, Run{"open 11.15", 18, 19}, Run{"open 11.15", 57, 58}, Run{"open 11.15", 70, 58},
         // 11.16: its table holds each generator's four steps four times
         // over, about A and about D: 54 presses, and a press past them
         // runs nothing.
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A white erase on the development of 11.15 (compass arcs and ticks at
-// step 8, the front face's axis and a mirror line at step 13) crosses the
+// step 20, the front face's axis and a mirror line at step 33) crosses the
 // lines built before it; they are drawn again, so every point along them
 // stays red.
 bool RedAlong(const Corner& p, const Corner& q) {
@@ -125,7 +127,7 @@ TEST(FormOutline11, ErasedMarksLeaveTheDevelopedLinesWhole) {
              bt::Driver({"open 11.15", "press 20"});
          },
          [] {
-             ASSERT_EQ(StepIndex, 9);
+             ASSERT_EQ(StepIndex, 21);
              const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8};
              EXPECT_TRUE(RedAlong(d, p6));
              EXPECT_TRUE(RedAlong(d, p7));
@@ -133,7 +135,7 @@ TEST(FormOutline11, ErasedMarksLeaveTheDevelopedLinesWhole) {
          },
          [] { bt::Driver({"press 13"}); },
          [] {
-             ASSERT_EQ(StepIndex, 14);
+             ASSERT_EQ(StepIndex, 34);
              const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8}, p16{515.2, 547.5}, p1{580, 255};
              EXPECT_TRUE(RedAlong(d, p7));
              EXPECT_TRUE(RedAlong(p6, p7));

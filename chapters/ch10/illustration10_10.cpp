@@ -70,21 +70,20 @@ Construction Construct() {
     const Pt o = TorusCentreFront();
     f.pointA = LineMeetsCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
     f.pointB = LineMeetsCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
-    const Crossings outerBCrossings = PointsAlong(o, (f.pointB.y - o.y) / (f.pointB.x - o.x), TorusOuterRadius);
-    Pt guideStep = {GuideShare * (f.pointA.x - outerBCrossings.a.x), GuideShare * (f.pointA.y - outerBCrossings.a.y)};
+    const Crossings outerBCrossings = PointsAlong(o, Slope(o, f.pointB), TorusOuterRadius);
+    Pt guideStep = GuideShare * (f.pointA - outerBCrossings.a);
     Pt guide = f.pointA;
     eccentric_spheres::Branches& b = f.branches;
     for (int s = 0; s < Spheres; ++s) {
         Sphere& q = f.spheres[s];
-        if (s == HalfStepSphere) {
-            guideStep.x /= 2;
-            guideStep.y /= 2;
-        }
+        if (s == HalfStepSphere) guideStep = guideStep / 2;
         guide = guide - guideStep;
-        q.sectionSlope = (guide.y - o.y) / (guide.x - o.x);
+        q.sectionSlope = Slope(o, guide);
         q.sectionOuter = PointsAlong(o, q.sectionSlope, TorusOuterRadius).a;
         q.sectionInner = PointsAlong(o, q.sectionSlope, TorusInnerRadius).a;
         q.sectionMid = Midpoint(q.sectionOuter, q.sectionInner);
+        // The sphere's centre: where the section's perpendicular through its
+        // middle meets the cone's axis.
         q.centreY = q.sectionMid.y - (AxisX - q.sectionMid.x) / q.sectionSlope;
         q.radius = std::hypot(q.sectionOuter.x - AxisX, q.sectionOuter.y - q.centreY);
         const Crossings parallels = LineMeetsCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
@@ -92,10 +91,9 @@ Construction Construct() {
         q.parallel2 = parallels.b;
         // Where the section crosses each parallel, if within the section.
         const Pt e = q.sectionOuter, i = q.sectionInner;
-        const double x1 = e.x + (q.parallel1.y - e.y) / q.sectionSlope;
-        const double x2 = e.x + (q.parallel2.y - e.y) / q.sectionSlope;
-        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x1, q.parallel1.y})) b.one[b.count1++] = {x1, q.parallel1.y};
-        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x2, q.parallel2.y})) b.two[b.count2++] = {x2, q.parallel2.y};
+        const Pt on1 = PointAtY(e, q.sectionSlope, q.parallel1.y), on2 = PointAtY(e, q.sectionSlope, q.parallel2.y);
+        if (PointWithinSegmentBox(e, i, on1)) b.one[b.count1++] = on1;
+        if (PointWithinSegmentBox(e, i, on2)) b.two[b.count2++] = on2;
         f.found1[s] = b.count1;
         f.found2[s] = b.count2;
     }

@@ -89,7 +89,7 @@ void StorePoint(Branches& branches, int j, const Pt3& p) {
 // computed: the trace keeps the points it had).
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, bool sortGH) {
-    const double traceSlope = (guide.y - k.y) / (guide.x - k.x);
+    const double traceSlope = Slope(k, guide);
     const Crossings traceOnBase2 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {k.x, k.y}, traceSlope);
     if (traceOnBase2.count == 0) return false;
     const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
@@ -124,8 +124,8 @@ Construction Construct() {
     const Crossings limitingTangents = EllipseTangentsFromPoint({S1X, S1PlanY}, Base1A, Base1B, {f.k.x, f.k.y});
     f.tangent1 = limitingTangents.a;
     f.tangent2 = limitingTangents.b;
-    const double tangentSlope1 = (f.tangent1.y - f.k.y) / (f.tangent1.x - f.k.x);
-    const double tangentSlope2 = (f.tangent2.y - f.k.y) / (f.tangent2.x - f.k.x);
+    const double tangentSlope1 = Slope(f.k, f.tangent1);
+    const double tangentSlope2 = Slope(f.k, f.tangent2);
     f.limit1 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {f.tangent1.x, f.tangent1.y}, tangentSlope1).a;
     f.limit2 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {f.tangent2.x, f.tangent2.y}, tangentSlope2).b;
     f.firstLimit = TangentPoint(f.tangent1.x, f.limit1.x, f.limit1.y);

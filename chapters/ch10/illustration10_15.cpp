@@ -117,7 +117,6 @@ void FindLine(LineRuns& r, Pt a, Pt b) {
     r.last = n;
 }
 
-double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
 
 // A and B on the cylinder's right contour generator; each plane of the
 // cycle from A'' down while it lies above B'' and its auxiliary base meets
@@ -129,8 +128,8 @@ Construction Construct() {
     const Pt a = pointsAB.a, b = pointsAB.b;
     P[PointA] = {a.x, PlanAxisY, a.y};
     P[PointB] = {b.x, PlanAxisY, b.y};
-    f.slopeToB = SlopeFrom(SpheroidCentre, b);
-    f.slopeToA = SlopeFrom(SpheroidCentre, a);
+    f.slopeToB = Slope(SpheroidCentre, b);
+    f.slopeToA = Slope(SpheroidCentre, a);
 
     const double spacing = PlaneSpacingShare * (b.y - a.y);
     double y = a.y + spacing;

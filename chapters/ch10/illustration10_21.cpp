@@ -57,7 +57,6 @@ constexpr double RightGeneratorSlope = (ApexFront.y - AxisY) / (ApexFront.x - Ba
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ----------------------------------------------------------- construction
-double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
 Pt3 Between(Pt3 a, double aShare, Pt3 b, double bShare) {
     return {aShare * a.x + bShare * b.x, a.y, aShare * a.z + bShare * b.z};
 }
@@ -77,7 +76,7 @@ Construction Construct() {
                                                                {ApexFront.x, PlanCentreY});
     P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, AxisY};
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, AxisY};
-    f.tangentSlope = SlopeFrom(plan.Stored(BaseCentre), contourTangents.a);
+    f.tangentSlope = Slope(plan.Stored(BaseCentre), contourTangents.a);
 
     const double share = ParallelShare;
     const Pt o1 = {share * BaseCentreX + (1 - share) * ApexFront.x, share * AxisY + (1 - share) * ApexFront.y};
@@ -107,9 +106,9 @@ Construction Construct() {
                                                              {ApexFront.x, PlanCentreY});
     P[TouchPlan1] = {touchesInPlan.a.x, touchesInPlan.a.y, o1.y};
     P[TouchPlan2] = {touchesInPlan.b.x, touchesInPlan.b.y, o1.y};
-    f.ellipseTangentSlope = SlopeFrom(plan.Stored(SecondCentre), touchesInPlan.a);
+    f.ellipseTangentSlope = Slope(plan.Stored(SecondCentre), touchesInPlan.a);
 
-    f.chordSlope = (p4.y - p3.y) / (p4.x - p3.x);
+    f.chordSlope = Slope(p3, p4);
     P[TraceFoot] = {p3.x + (AxisY - p3.y) / f.chordSlope, TracePlanEnd, AxisY};
     P[TraceEnd] = {p3.x - TraceRunLeft, PlanCentreY, p3.y - TraceRunLeft * f.chordSlope};
     return f;
@@ -357,8 +356,8 @@ void PlaneS2() {
 void FinishedPicture() {
     const Pt o1 = front.Stored(ParallelCentre);
     const double r = Built.parallelRadius;
-    const double chordEndSlope2 = SlopeFrom(o1, front.Stored(Point4));
-    const double chordEndSlope1 = SlopeFrom(o1, front.Stored(Point3));
+    const double chordEndSlope2 = Slope(o1, front.Stored(Point4));
+    const double chordEndSlope1 = Slope(o1, front.Stored(Point3));
     WhiteToBottomEdge(0, 0, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();

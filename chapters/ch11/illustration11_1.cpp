@@ -61,8 +61,7 @@ Pt RadiusLeader(const Pt& centre, double deg, double reach, double r) {
     const Pt direction = {std::cos(Radians(deg)), -std::sin(Radians(deg))};
     const Pt elbow = centre + reach * direction;
     const Pt tip = centre + r * direction;
-    ArrowLeader(centre, elbow, elbow + Pt{-25, 0}, tip, (tip.y - centre.y) / (tip.x - centre.x),
-                View::BackTowardsSmallerX);
+    ArrowLeader(centre, elbow, elbow + Pt{-25, 0}, tip, Slope(centre, tip), View::BackTowardsSmallerX);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
@@ -129,7 +128,7 @@ Cone Construct() {
     const Crossings tangents = EllipseTangentsFromPoint({ConeBase.x, ConeBase.y}, HalfWidthOfBase, HalfDepthOfBase,
                                                         {f.s.x, f.s.y});
     f.t = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
-    f.slopeToT = (f.t.y - ConeBase.y) / (f.t.x - ConeBase.x);
+    f.slopeToT = Slope(ConeBase, f.t);
     for (int i = 1; i <= BasePoints; ++i)
         f.q[i] = {ConeBase.x + HalfWidthOfBase * std::cos(Pi * BasePointStep * (i - 1)),
                   ConeBase.y + HalfDepthOfBase * std::sin(Pi * BasePointStep * (i - 1))};

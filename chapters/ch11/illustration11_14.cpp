@@ -110,7 +110,7 @@ void Construct(const Rolling& r) {
     const Pt lastDeveloped = front.Stored(DevelopedBase(r.divisions));
     front.Set(BDeveloped, lastDeveloped.x + BShareUp * GeneratorShift.x, lastDeveloped.y + BShareUp * GeneratorShift.y);
     const Pt a = front.Stored(A), b = front.Stored(BDeveloped);
-    const double ab = (b.y - a.y) / (b.x - a.x);
+    const double ab = Slope(a, b);
     for (int j = 1; j <= r.LastGeodesicPoint(); ++j) {
         front.Set(DevelopedGeodesic(j), Meet(a, ab, front.Stored(DevelopedBase(j)), SlopeOfGenerators));
         front.Set(Geodesic(j), Meet(front.Stored(Division(j)), SlopeOfGenerators, front.Stored(DevelopedGeodesic(j)),

@@ -36,6 +36,11 @@ constexpr int QuarterPoints = 6;
 constexpr double DivisionAngle = 0.1 * Pi;
 // The tick on a developed generator stands TickShare of the way along it.
 constexpr double TickShare = 0.75;
+// The pens by role: the part's views, the development and the generators
+// being developed, the rotation's arc, the compass arcs and ticks, the fans
+// of the finished development; white whitens what a step takes back.
+constexpr Pen PartPen = ThickPen(DarkBlue), DevelopmentPen = ThickPen(Red), RotationPen = ThickPen(Magenta);
+constexpr Pen CompassPen = ThinPen(Black), FanPen = ThinPen(DarkBlue), ErasePen = ThickPen(White);
 using Quarter = std::array<Pt, QuarterPoints>;
 
 // ---------------------------------------------------------- construction
@@ -133,7 +138,7 @@ DevelopedForm Construct() {
     f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);
     f.lastGeneratorTick = PointAt(f.frontRightCorner, quarterEnd, TickShare);
     // Its axis, from the quarter's end through the front side's middle.
-    f.slopeOfFrontAxis = (quarterEnd.y - f.frontSideMiddle.y) / (quarterEnd.x - f.frontSideMiddle.x);
+    f.slopeOfFrontAxis = Slope(f.frontSideMiddle, quarterEnd);
     f.axisA = {quarterEnd.x - 30, f.frontSideMiddle.y + f.slopeOfFrontAxis * (quarterEnd.x - 30 - f.frontSideMiddle.x)};
     f.axisB = {f.frontSideMiddle.x + 20, f.frontSideMiddle.y + f.slopeOfFrontAxis * 20};
     // The rest by mirroring: the front left quarter across the front axis
@@ -153,16 +158,16 @@ DevelopedForm Construct() {
 const DevelopedForm F = Construct();
 
 // ------------------------------------------------------------- the steps
-// What the presses have built, for the redraws after a white erase: the
-// division of the quarter being developed (1 to 5), the divisions of each
-// quarter developed (0 before it begins), the three faces and the two axes
-// drawn.
-struct State {
-    int division;
-    int frontRightDone, frontLeftDone, backRightDone, backLeftDone;
-    bool frontFace, leftFace, backFace, frontAxis, rightAxis;
-};
-State S;
+// The division the running step of a quarter's group develops (1 to
+// LastDivision): the group runs once a division.
+int Division() { return StepRepeat() + 1; }
+bool LastDivisionOfQuarter() { return Division() == LastDivision; }
+// How many divisions of a quarter are developed, for the redraws after a
+// white erase: none before the quarter's step `next`, the running one
+// while its group runs, all from the step `after` its group on.
+int DivisionsDone(StepRoutine next, StepRoutine after) {
+    return StepReached(after) ? LastDivision : StepReached(next) ? Division() : 0;
+}
 
 // The triangle abc as one path, in the pen in force.
 void Closed(Pt a, Pt b, Pt c) { d.Path({a, b, c, a}); }
@@ -211,41 +216,55 @@ void Fan(const Pt& corner, const Quarter& quarter, int done) {
         d.Line(quarter[j - 1], quarter[j]);
     }
 }
+// The steps that begin each part of the development: the redraws read from
+// them how far it has come.
+void NextPointA();
+void ChordOfRectangle();
+void FrontAxisOfRotation();
+void NextPointAcrossFrontAxis();
+void BackCornerAcrossAxis();
+void FrontAxisRemoved();
+void RightAxisOfRotation();
+void NextPointAcrossRightAxis();
+void CornerAcrossRightAxis();
+void NextPointOfSecondSide();
+void Development();
+
 // The lines of the development built so far, in the selected pen: the
 // redraw after a white erase has crossed them.
 void DevelopmentSoFar() {
     Closed(F.frontRight[0], F.backRightCorner, F.frontRightCorner);
-    Fan(F.frontRightCorner, F.frontRight, S.frontRightDone);
-    if (S.frontFace) {
+    Fan(F.frontRightCorner, F.frontRight, DivisionsDone(NextPointA, ChordOfRectangle));
+    if (StepReached(ChordOfRectangle)) {
         d.Line(F.frontRightCorner, F.frontLeftCorner);
         d.Line(F.frontRight[LastDivision], F.frontLeftCorner);
     }
-    Fan(F.frontLeftCorner, F.frontLeft, S.frontLeftDone);
-    if (S.leftFace) {
+    Fan(F.frontLeftCorner, F.frontLeft, DivisionsDone(NextPointAcrossFrontAxis, BackCornerAcrossAxis));
+    if (StepReached(BackCornerAcrossAxis)) {
         d.Line(F.frontLeft[LastDivision], F.leftFaceBackCorner);
         d.Line(F.frontLeftCorner, F.leftFaceBackCorner);
     }
-    Fan(F.backRightCorner, F.backRight, S.backRightDone);
-    if (S.backFace) {
+    Fan(F.backRightCorner, F.backRight, DivisionsDone(NextPointAcrossRightAxis, CornerAcrossRightAxis));
+    if (StepReached(CornerAcrossRightAxis)) {
         d.Line(F.backRightCorner, F.backFaceLeftCorner);
         d.Line(F.backRight[LastDivision], F.backFaceLeftCorner);
     }
-    Fan(F.backFaceLeftCorner, F.backLeft, S.backLeftDone);
+    Fan(F.backFaceLeftCorner, F.backLeft, DivisionsDone(NextPointOfSecondSide, Development));
 }
 void RightAxis() { d.Line(Pt{RightFaceApex.x - 50, RightFaceApex.y}, Pt{F.frontRightCorner.x + 20, RightFaceApex.y}); }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
     Select(AxisPen);
-    if (S.frontAxis) d.Line(F.axisA, F.axisB);
-    if (S.rightAxis) RightAxis();
-    Select(ThickPen(Red));
+    if (StepReached(FrontAxisOfRotation) && !StepReached(FrontAxisRemoved)) d.Line(F.axisA, F.axisB);
+    if (StepReached(RightAxisOfRotation)) RightAxis();
+    Select(DevelopmentPen);
     DevelopmentSoFar();
 }
 
 // The rotation of the current division's generator, in the pens given
 // (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
-    const Pt q = F.circlePoint[S.division];
+    const Pt q = F.circlePoint[Division()];
     const double planLength = GeneratorPlanLength(q);
     Select(arcPen);
     d.Arc(Pt{RectangleRightX, RectangleFrontY}, planLength, 0, (q.y - RectangleFrontY) / (q.x - RectangleRightX),
@@ -261,7 +280,7 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
 // The compass arcs that find the current division's developed point, and
 // the tick at three quarters of its generator.
 void Compasses() {
-    const int j = S.division;
+    const int j = Division();
     d.Arc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
     d.Circle(F.frontRight[j - 1], F.chordLength);
     d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], TickShare), 0, -6, 0, 6);
@@ -307,86 +326,76 @@ void DrawRightFace() {
 
 void Given() {
     SetCaption("    11.15  Развёртка  технической  формы");
-    S = State{};
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
 }
 
 void ApexOfRightFace() {
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     DrawRightFaceSize();
 }
 
-void RightFaceDrawn() {
-    DrawRightFace();
-    S.division = 1;
-}
+void RightFaceDrawn() { DrawRightFace(); }
 
 void PartInViews() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     DrawRightFaceSize();
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     ViewsOfPart(false);
     CentreLinesOfPart();
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     DrawRightFace();
 }
 
-void RotatedPointA() { RotationOfPoint(ThickPen(Magenta), EmeraldPen, ThickPen(Red)); }
+void RotatedPointA() { RotationOfPoint(RotationPen, EmeraldPen, DevelopmentPen); }
 
 void DevelopedPointA() {
-    Select(ThinPen(Black));
+    Select(CompassPen);
     Compasses();
-    Select(ThickPen(Red));
-    d.Line(F.frontRightCorner, F.frontRight[S.division]);
-    d.Line(F.frontRight[S.division - 1], F.frontRight[S.division]);
+    Select(DevelopmentPen);
+    d.Line(F.frontRightCorner, F.frontRight[Division()]);
+    d.Line(F.frontRight[Division() - 1], F.frontRight[Division()]);
 }
 
 void NextPointA() {
-    RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
+    RotationOfPoint(ErasePen, ErasePen, ErasePen);
     Compasses();
-    S.frontRightDone = S.division;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     ViewsOfPart(false);
     CentreLinesOfPart();
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     DrawRightFace();
-    for (int j = 1; j <= S.division; ++j)
+    for (int j = 1; j <= Division(); ++j)
         d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{F.circlePoint[j].x, F.circlePoint[j].y});
     DevelopmentSoFar();
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
-    ++S.division;
-    if (S.division < QuarterPoints) {
-        GoToStep(RotatedPointA);
-        return;
-    }
-    Select(ThickPen(Red));
+    if (!LastDivisionOfQuarter()) return;
+    Select(DevelopmentPen);
     ArcQuarter(CircleCentreX, CircleCentreY + RadiusOfCircle, CircleCentreX + RadiusOfCircle, CircleCentreY);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX, FrontCircleY});
 }
 
 void ChordOfRectangle() {
-    Select(ThinPen(Black));
+    Select(CompassPen);
     FrontFaceMarks();
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     d.Line(F.frontRightCorner, F.frontLeftCorner);
     d.Line(F.frontRight[LastDivision], F.frontLeftCorner);
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{CircleCentreX, CircleCentreY + RadiusOfCircle});
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{CircleCentreX, FrontCircleY});
-    S.frontFace = true;
 }
 
 void FrontFaceCleared() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     FrontFaceMarks();
     RestoreDevelopment();
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
@@ -395,30 +404,23 @@ void FrontFaceCleared() {
 void FrontAxisOfRotation() {
     Select(AxisPen);
     d.Line(F.axisA, F.axisB);
-    S.frontAxis = true;
-    S.division = 1;
 }
 
 // The point of the front right quarter whose image across the front axis
 // is the current division of the front left one: they run opposite ways.
-const Pt& MirroredOnFrontLeft() { return F.frontRight[LastDivision - S.division]; }
+const Pt& MirroredOnFrontLeft() { return F.frontRight[LastDivision - Division()]; }
 
 void PointAcrossFrontAxis() {
-    d.Line(EmeraldPen, MirroredOnFrontLeft(), F.frontLeft[S.division]);
-    d.Line(ThickPen(Red), F.frontLeftCorner, F.frontLeft[S.division]);
+    d.Line(EmeraldPen, MirroredOnFrontLeft(), F.frontLeft[Division()]);
+    d.Line(DevelopmentPen, F.frontLeftCorner, F.frontLeft[Division()]);
 }
 
 void NextPointAcrossFrontAxis() {
-    Select(ThickPen(White));
-    d.Line(MirroredOnFrontLeft(), F.frontLeft[S.division]);
-    S.frontLeftDone = S.division;
+    Select(ErasePen);
+    d.Line(MirroredOnFrontLeft(), F.frontLeft[Division()]);
     RestoreDevelopment();
-    ++S.division;
-    if (S.division < QuarterPoints) {
-        GoToStep(PointAcrossFrontAxis);
-        return;
-    }
-    Select(ThickPen(Red));
+    if (!LastDivisionOfQuarter()) return;
+    Select(DevelopmentPen);
     d.Path({{RectangleLeftX, FrontRectangleY},
             {CircleCentreX - RadiusOfCircle, FrontCircleY},
             {CircleCentreX, FrontCircleY}});
@@ -428,83 +430,67 @@ void NextPointAcrossFrontAxis() {
 
 void BackCornerAcrossAxis() {
     d.Line(EmeraldPen, F.backRightCorner, F.leftFaceBackCorner);
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     d.Line(F.frontLeft[LastDivision], F.leftFaceBackCorner);
     d.Line(F.frontLeftCorner, F.leftFaceBackCorner);
     d.Path({{RectangleLeftX, RectangleFrontY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX - RadiusOfCircle, CircleCentreY}});
-    S.leftFace = true;
 }
 
 void FrontAxisRemoved() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     d.Line(F.backRightCorner, F.leftFaceBackCorner);
     d.Line(F.axisA, F.axisB);
-    S.frontAxis = false;
     RestoreDevelopment();
 }
 
 void RightAxisOfRotation() {
     Select(AxisPen);
     RightAxis();
-    S.rightAxis = true;
-    S.division = 1;
 }
 
 void PointAcrossRightAxis() {
-    d.Line(EmeraldPen, F.frontRight[S.division], F.backRight[S.division]);
-    d.Line(ThickPen(Red), F.backRightCorner, F.backRight[S.division]);
+    d.Line(EmeraldPen, F.frontRight[Division()], F.backRight[Division()]);
+    d.Line(DevelopmentPen, F.backRightCorner, F.backRight[Division()]);
 }
 
 void NextPointAcrossRightAxis() {
-    Select(ThickPen(White));
-    d.Line(F.frontRight[S.division], F.backRight[S.division]);
-    S.backRightDone = S.division;
+    Select(ErasePen);
+    d.Line(F.frontRight[Division()], F.backRight[Division()]);
     RestoreDevelopment();
-    ++S.division;
-    if (S.division < QuarterPoints) {
-        GoToStep(PointAcrossRightAxis);
-        return;
-    }
-    Select(ThickPen(Red));
+    if (!LastDivisionOfQuarter()) return;
+    Select(DevelopmentPen);
     d.Line(Pt{RectangleRightX, RectangleBackY}, Pt{CircleCentreX, CircleCentreY - RadiusOfCircle});
     ArcQuarter(CircleCentreX + RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY - RadiusOfCircle);
 }
 
 void CornerAcrossRightAxis() {
     d.Line(EmeraldPen, F.frontLeftCorner, F.backFaceLeftCorner);
-    Select(ThickPen(Red));
+    Select(DevelopmentPen);
     d.Line(F.backRightCorner, F.backFaceLeftCorner);
     d.Line(F.backRight[LastDivision], F.backFaceLeftCorner);
     d.Path({{RectangleRightX, RectangleBackY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX, CircleCentreY - RadiusOfCircle}});
-    S.backFace = true;
 }
 
 void SecondSideBegins() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     d.Line(F.frontLeftCorner, F.backFaceLeftCorner);
     RestoreDevelopment();
-    S.division = 1;
 }
 
 void PointOfSecondSide() {
-    d.Line(EmeraldPen, F.frontLeft[S.division], F.backLeft[S.division]);
-    d.Line(ThickPen(Red), F.backFaceLeftCorner, F.backLeft[S.division]);
+    d.Line(EmeraldPen, F.frontLeft[Division()], F.backLeft[Division()]);
+    d.Line(DevelopmentPen, F.backFaceLeftCorner, F.backLeft[Division()]);
 }
 
 void NextPointOfSecondSide() {
-    Select(ThickPen(White));
-    d.Line(F.frontLeft[S.division], F.backLeft[S.division]);
-    S.backLeftDone = S.division;
+    Select(ErasePen);
+    d.Line(F.frontLeft[Division()], F.backLeft[Division()]);
     RestoreDevelopment();
-    ++S.division;
-    if (S.division < QuarterPoints) {
-        GoToStep(PointOfSecondSide);
-        return;
-    }
+    if (!LastDivisionOfQuarter()) return;
     d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
@@ -525,26 +511,37 @@ void Development() {
     add(F.leftFaceBackCorner);
     add(F.frontLeftCorner);
     ClearScreen();
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
-    Select(ThickPen(DarkBlue));
+    Select(PartPen);
     Select(MistBrush);
     d.Polygon(development, n);
-    Select(ThinPen(DarkBlue));
+    Select(FanPen);
     for (const Pt& p : F.frontRight) d.Line(F.frontRightCorner, p);
     for (const Pt& p : F.frontLeft) d.Line(F.frontLeftCorner, p);
     for (int k = LastDivision; k >= 0; --k) d.Line(F.backRightCorner, F.backRight[k]);
     for (int k = LastDivision; k >= 0; --k) d.Line(F.backFaceLeftCorner, F.backLeft[k]);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, ApexOfRightFace, RightFaceDrawn, PartInViews, RotatedPointA, DevelopedPointA, NextPointA, ChordOfRectangle, FrontFaceCleared, FrontAxisOfRotation, PointAcrossFrontAxis, NextPointAcrossFrontAxis, BackCornerAcrossAxis, FrontAxisRemoved, RightAxisOfRotation,
-    PointAcrossRightAxis, NextPointAcrossRightAxis, CornerAcrossRightAxis, SecondSideBegins, PointOfSecondSide, NextPointOfSecondSide, Development,
-};
-// clang-format on
+// The opening, then each quarter's group once a division, between the
+// steps that close one quarter and open the next.
+constexpr StepRoutine Opening[] = {Given, ApexOfRightFace, RightFaceDrawn, PartInViews};
+constexpr StepRoutine EachPointA[] = {RotatedPointA, DevelopedPointA, NextPointA};
+constexpr StepRoutine FrontFace[] = {ChordOfRectangle, FrontFaceCleared, FrontAxisOfRotation};
+constexpr StepRoutine EachPointAcrossFrontAxis[] = {PointAcrossFrontAxis, NextPointAcrossFrontAxis};
+constexpr StepRoutine LeftFace[] = {BackCornerAcrossAxis, FrontAxisRemoved, RightAxisOfRotation};
+constexpr StepRoutine EachPointAcrossRightAxis[] = {PointAcrossRightAxis, NextPointAcrossRightAxis};
+constexpr StepRoutine BackFace[] = {CornerAcrossRightAxis, SecondSideBegins};
+constexpr StepRoutine EachPointOfSecondSide[] = {PointOfSecondSide, NextPointOfSecondSide};
+constexpr StepRoutine Closing[] = {Development};
+constexpr auto FrontRightQuarter = StepsWithRepeatedGroup<LastDivision>(Opening, EachPointA, FrontFace);
+constexpr auto FrontLeftQuarter = StepsWithRepeatedGroup<LastDivision>(FrontRightQuarter, EachPointAcrossFrontAxis,
+                                                                       LeftFace);
+constexpr auto BackRightQuarter = StepsWithRepeatedGroup<LastDivision>(FrontLeftQuarter, EachPointAcrossRightAxis,
+                                                                       BackFace);
+constexpr auto Steps = StepsWithRepeatedGroup<LastDivision>(BackRightQuarter, EachPointOfSecondSide, Closing);
 
 }  // namespace
 

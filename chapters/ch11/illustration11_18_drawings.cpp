@@ -259,7 +259,7 @@ void TruncatedCylinder() {
     const Pt b0 = {AnswerLayout().naming.left[1] + 15, AnswerLayout().top + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
-    const double planeSlope = (top1.y - top0.y) / (top1.x - top0.x);
+    const double planeSlope = Slope(top0, top1);
     const Pt baseCentre = {b0.x + r, b0.y + 60};
     auto planeY = [&](double x) { return top0.y + (x - top0.x) * planeSlope; };
     const double x0 = b0.x + 2 * r + 20;

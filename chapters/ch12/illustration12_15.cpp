@@ -32,6 +32,25 @@ constexpr Pt PlanCentre{170, 320};
 constexpr double FrontBaseY = PlanCentre.y - R - 40;
 // The origin of the isometric picture.
 constexpr double Ox = 500, Oy = 400;
+// The picture's sizes: the axis X drawn AxisXLength at AxisXAngle degrees
+// below the level; a circle of radius r seen as the ellipse of semi-axes
+// IsoMajor r and IsoMinor r; the heights, in h, of the bar (1), of the
+// legs' tops on r4 (LegTop) and on R (RingTop), of the cylinder's foot
+// ellipse where the bar meets it (CylinderFoot), of the cylinder's foot
+// (CylinderBase) and of its top (CylinderTop); the lower bar face's
+// corner LowerFaceDrop under the second edge's lower point; the centre
+// marks end CentreMarkShare of the way along the axis X.
+constexpr double AxisXLength = 130, AxisXAngle = 30, IsoMajor = 1.22, IsoMinor = 0.71;
+constexpr double LegTop = 2.25, RingTop = 3, CylinderFoot = 3.25, CylinderBase = 4, CylinderTop = 5.1;
+constexpr double LowerFaceDrop = 5, CentreMarkShare = 0.1;
+// The white disc that clears the cylinder's foot in the finished picture is
+// drawn with the minor semi-axis 0.72 r2, a little more than its ellipse's,
+// as the figure has it.
+constexpr double FootDiscMinor = 0.72;
+// The pens by role: the cup's outlines, the hatching, the construction's
+// thin lines, the axis dots; white ones whiten what a later step draws over.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), HatchPen = ThinPen(DarkBlue), ThinLinePen = ThinPen(Black);
+constexpr Pen DotPen = ThinPen(Red), WhitePen = ThinPen(White), ThickWhitePen = ThickPen(White);
 
 double Squared(double v) { return v * v; }
 // The x where the bar's edge (w from the plan's centre line) meets the circle
@@ -89,26 +108,26 @@ void HatchViews() {
     OutlineThrough({{RadiusX(R), FrontBaseY},
                     {RadiusX(R), FrontHeightY(4)},
                     {RadiusX(R2), FrontHeightY(4)},
-                    {RadiusX(R2), FrontHeightY(5.1)},
-                    {RadiusX(R3), FrontHeightY(5.1)},
-                    {RadiusX(R3), FrontHeightY(3.25)},
-                    {RadiusX(R4), FrontHeightY(3.25)},
+                    {RadiusX(R2), FrontHeightY(CylinderTop)},
+                    {RadiusX(R3), FrontHeightY(CylinderTop)},
+                    {RadiusX(R3), FrontHeightY(CylinderFoot)},
+                    {RadiusX(R4), FrontHeightY(CylinderFoot)},
                     {RadiusX(R4), FrontHeightY(1)},
                     {RadiusX(R1), FrontHeightY(1)},
                     {RadiusX(R1), FrontBaseY}});
     ClipToPath();
-    Select(ThinPen(DarkBlue));
+    Select(HatchPen);
     for (int i = 0; i < 250; ++i) d.Line(Pt{0, 8.0 * i}, Pt{8.0 * i, 0});
     RemoveClip();
     // The hatching the leg's figure let into the hole of radius r4.
-    Select(ThinPen(White));
+    Select(WhitePen);
     Select(ColorBrush(White));
     d.Chord(PlanCentre, R4, R4, {BarEdgeOnR4X, cy - w}, {BarEdgeOnR4X, cy + w});
 }
 
 void PlanOfGlass() {
     const double w = HalfWidthOfBar, cy = PlanCentre.y;
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(PlanCentre, R);
     d.Arc(PlanCentre, R2, UprightSlope, -UprightSlope, FirstToFirst);
     d.Arc(PlanCentre, R3, UprightSlope, -UprightSlope, FirstToFirst);
@@ -120,33 +139,34 @@ void PlanOfGlass() {
     d.Arc(PlanCentre, R1, -SlopeToBarEdgeOnR1, SlopeToBarEdgeOnR1, FirstToFirst);
 }
 
-// The front view's outline, as segments between two heights or two x.
+// The front view's outline, as segments between two heights (in h) at an x
+// or between two x at a height.
 struct FrontEdge {
     bool vertical;
-    double at;        // x of a vertical (as a radius from the axis), height of a horizontal
-    double from, to;  // heights of a vertical, radii of a horizontal
+    double at;        // x of a vertical, height of a horizontal
+    double from, to;  // heights of a vertical, x of a horizontal
 };
-double FrontXOfRadius(double r) {
-    return r == -1000 ? BarEdgeOnRX : r == -1001 ? BarEdgeOnR4X : r == -1002 ? BarEdgeOnR2X : RadiusX(r);
-}
 
 void FrontViewOfGlass() {
-    Select(ThickPen(DarkBlue));
-    // The radii here are signed (left of the axis negative); the three names
-    // stand for the crossings with the bar's edge.
-    constexpr double xR = -1000, x4 = -1001, x2 = -1002;
+    Select(OutlinePen);
+    // The x of the radii left and right of the axis, and where the bar's edge
+    // crosses the circles R, r4 and r2.
+    const double xR = BarEdgeOnRX, x4 = BarEdgeOnR4X, x2 = BarEdgeOnR2X;
+    const double lR = RadiusX(-R), rR = RadiusX(R), l2 = RadiusX(-R2), r2 = RadiusX(R2);
+    const double r4 = RadiusX(R4), r3 = RadiusX(R3), r1 = RadiusX(R1);
     // clang-format off
     const FrontEdge edges[] = {
-        {true, -R, 0, 4},       {true, R, 0, 4},       {false, 0, -R, R},       {false, 1, xR, R4},
-        {true, xR, 1, 4},       {false, 4, -R, x2},    {false, 4, R2, R},       {true, x4, 1, 3.25},
-        {true, R4, 1, 3.25},    {false, 3.25, x4, R4}, {true, -R2, 4, 5.1},     {true, R2, 4, 5.1},
-        {false, 5.1, -R2, R2},  {true, x2, 3.25, 4},   {true, R3, 3.25, 5.1},   {true, R1, 0, 1},
+        {true, lR, 0, 4},                {true, rR, 0, 4},           {false, 0, lR, rR},
+        {false, 1, xR, r4},              {true, xR, 1, 4},           {false, 4, lR, x2},
+        {false, 4, r2, rR},              {true, x4, 1, CylinderFoot}, {true, r4, 1, CylinderFoot},
+        {false, CylinderFoot, x4, r4},   {true, l2, 4, CylinderTop}, {true, r2, 4, CylinderTop},
+        {false, CylinderTop, l2, r2},    {true, x2, CylinderFoot, 4}, {true, r3, CylinderFoot, CylinderTop},
+        {true, r1, 0, 1},
     };
     // clang-format on
     for (const FrontEdge& e : edges) {
-        if (e.vertical)
-            d.Line(Pt{FrontXOfRadius(e.at), FrontHeightY(e.from)}, Pt{FrontXOfRadius(e.at), FrontHeightY(e.to)});
-        else d.Line(Pt{FrontXOfRadius(e.from), FrontHeightY(e.at)}, Pt{FrontXOfRadius(e.to), FrontHeightY(e.at)});
+        if (e.vertical) d.Line(Pt{e.at, FrontHeightY(e.from)}, Pt{e.at, FrontHeightY(e.to)});
+        else d.Line(Pt{e.from, FrontHeightY(e.at)}, Pt{e.to, FrontHeightY(e.at)});
     }
 }
 
@@ -155,37 +175,27 @@ void GlassCentreLines() {
     Select(AxisPen);
     d.Line(Pt{cx, cy - l}, Pt{cx, cy + l});
     d.Line(Pt{cx - l, cy}, Pt{cx + l, cy});
-    d.Line(Pt{cx, FrontBaseY + 10}, Pt{cx, FrontHeightY(5.1) - 10});
+    d.Line(Pt{cx, FrontBaseY + 10}, Pt{cx, FrontHeightY(CylinderTop) - 10});
 }
 
 // ------------------------------------------------------------ isometry
 // The centre of the image of the horizontal circle at height m h, and the
 // image of the circle of radius rho there.
 Pt EllipseCentre(double m) { return {Ox, Oy - m * HeightOfRing}; }
-// The slopes the steps draw by, from the table: from the origin to where
-// the inner ellipse of the ring's base stops being seen, of the axis X, and
-// from the ellipses' centres to the legs' and the bar's points.
-[[gnu::noinline]] double SlopeToInnerRingBreak() { return Slope(Pt{Ox, Oy}, d.Stored(InnerRingBreak)); }
-[[gnu::noinline]] double XAxisSlope() { return Slope(Pt{Ox, Oy}, d.Stored(XAxisEnd)); }
-[[gnu::noinline]] double SlopeToEdge1OnR4() { return Slope(EllipseCentre(1), d.Stored(Edge1OnR4Upper)); }
-[[gnu::noinline]] double SlopeToEdge2OnR4() { return Slope(EllipseCentre(1), d.Stored(Edge2OnR4Upper)); }
-[[gnu::noinline]] double SlopeToEdge1OnR() { return Slope(EllipseCentre(1), d.Stored(Edge1OnRUpper)); }
-[[gnu::noinline]] double SlopeToEdge2OnR() { return Slope(EllipseCentre(1), d.Stored(Edge2OnRUpper)); }
-[[gnu::noinline]] double SlopeToBarOnCylinderUpper() {
-    return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderUpper));
-}
-[[gnu::noinline]] double SlopeToBarOnCylinderLower() {
-    return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderLower));
-}
+// The slope from the centre of the ellipses at height m h to the table's
+// point n.
+double SlopeTo(int n, double m) { return Slope(EllipseCentre(m), d.Stored(n)); }
+// The slope of the axis X.
+double XAxisSlope() { return SlopeTo(XAxisEnd, 0); }
 void EllipseArcAt(double rho, double m, double k1, double k2, ArcEnds which) {
-    d.Arc(EllipseCentre(m), 1.22 * rho, 0.71 * rho, k1, k2, which);
+    d.Arc(EllipseCentre(m), IsoMajor * rho, IsoMinor * rho, k1, k2, which);
 }
 void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, FirstToFirst); }
 // The line through p of the axis X's slope met by WholeEllipseArc(rho, m):
 // the upper point into entry up, the lower into entry down.
 void MeetEllipseAt(double rho, double m, Pt p, int up, int down) {
     const Pt c = EllipseCentre(m);
-    const Crossings crossings = LineMeetsEllipse({c.x, c.y}, 1.22 * rho, 0.71 * rho, {p.x, p.y}, XAxisSlope());
+    const Crossings crossings = LineMeetsEllipse({c.x, c.y}, IsoMajor * rho, IsoMinor * rho, {p.x, p.y}, XAxisSlope());
     d.Set(up, crossings.a);
     d.Set(down, crossings.b);
 }
@@ -199,59 +209,48 @@ void RaisedSegment(int a, int b, double m) { d.Line(Raised(a, m), Raised(b, m));
 // origin to the window's right edge, the whole height.
 void ClearPicture() { WhiteToBottomRight(Ox - 150, 0); }
 void GlassRing() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     EllipseArcAt(R, 0, 0, 0, SecondToFirst);
-    EllipseArcAt(R1, 0, SlopeToInnerRingBreak(), -SlopeToInnerRingBreak(), FirstToFirst);
+    EllipseArcAt(R1, 0, SlopeTo(InnerRingBreak, 0), -SlopeTo(InnerRingBreak, 0), FirstToFirst);
     Vertical(RingLeft, 1);
     Vertical(RingRight, 1);
 }
 void AxonometricAxes() {
     const Pt o{Ox, Oy};
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     d.Line(o, Pt{Ox, Oy - 130});
     d.Line(o, d.Stored(XAxisEnd));
     d.Line(o, Pt{2 * Ox - P[XAxisEnd].x, P[XAxisEnd].y});
 }
 // Red dots on the axis at the heights m h.
 void AxisDots(std::initializer_list<double> heights) {
-    Select(ThinPen(Red));
+    Select(DotPen);
     Select(ColorBrush(Red));
     for (double m : heights) d.Dots({EllipseCentre(m)}, 2);
 }
-void ZAxis() { d.Line(ThinPen(Black), Pt{Ox, Oy}, EllipseCentre(6.2)); }
+void ZAxis() { d.Line(ThinLinePen, Pt{Ox, Oy}, EllipseCentre(6.2)); }
 void CylinderOutlines() {
-    const double a = 1.22 * R2;
-    d.Line(EllipseCentre(4) - Pt{a, 0}, EllipseCentre(5.1) - Pt{a, 0});
-    d.Line(EllipseCentre(4) + Pt{a, 0}, EllipseCentre(5.1) + Pt{a, 0});
+    const double a = IsoMajor * R2;
+    d.Line(EllipseCentre(4) - Pt{a, 0}, EllipseCentre(CylinderTop) - Pt{a, 0});
+    d.Line(EllipseCentre(4) + Pt{a, 0}, EllipseCentre(CylinderTop) + Pt{a, 0});
 }
 // The cup's two front faces, whited out where later steps draw over them.
 void ErasePolygons() {
-    Select(ThinPen(White));
+    Select(WhitePen);
     Select(ColorBrush(White));
     d.Polygon({d.Stored(LowerFaceCorner), d.Stored(Edge2OnRLower), d.Stored(Edge2OnR4Lower),
-               Raised(Edge2OnR4Lower, 2.25), Raised(Edge2OnR4Upper, 2.25), Raised(Edge1OnRLower, 3)});
-    d.Polygon({d.Stored(Edge2OnR4Upper), d.Stored(Edge1OnR4Upper), Raised(Edge1OnR4Upper, 3), Raised(Edge2OnRUpper, 3),
-               d.Stored(Edge2OnRUpper)});
+               Raised(Edge2OnR4Lower, LegTop), Raised(Edge2OnR4Upper, LegTop), Raised(Edge1OnRLower, RingTop)});
+    d.Polygon({d.Stored(Edge2OnR4Upper), d.Stored(Edge1OnR4Upper), Raised(Edge1OnR4Upper, RingTop),
+               Raised(Edge2OnRUpper, RingTop), d.Stored(Edge2OnRUpper)});
 }
 // The chord of WholeEllipseArc(r2, 3.25h) from BarOnCylinderLower to
 // BarOnCylinderUpper, in the pen and brush in force.
 void BarChord() {
-    d.Chord(EllipseCentre(3.25), 1.22 * R2, 0.71 * R2, d.Stored(BarOnCylinderLower), d.Stored(BarOnCylinderUpper));
+    d.Chord(EllipseCentre(CylinderFoot), IsoMajor * R2, IsoMinor * R2, d.Stored(BarOnCylinderLower),
+            d.Stored(BarOnCylinderUpper));
 }
-
-// The picture's sizes: the axis X drawn AxisXLength at AxisXAngle degrees
-// below the level; a circle of radius r seen as the ellipse of semi-axes
-// IsoMajor r and IsoMinor r; the heights, in h, of the bar (1), of the
-// legs' tops on r4 (LegTop) and on R (RingTop), of the cylinder's foot
-// ellipse where the bar meets it (CylinderFoot), of the cylinder's foot
-// (CylinderBase) and of its top (CylinderTop); the lower bar face's
-// corner LowerFaceDrop under the second edge's lower point; the centre
-// marks end CentreMarkShare of the way along the axis X.
-constexpr double AxisXLength = 130, AxisXAngle = 30, IsoMajor = 1.22, IsoMinor = 0.71;
-constexpr double LegTop = 2.25, RingTop = 3, CylinderFoot = 3.25, CylinderBase = 4, CylinderTop = 5.1;
-constexpr double LowerFaceDrop = 5, CentreMarkShare = 0.1;
 
 // Every point of the picture: the axis X; the ring's outline; the bar's
 // edges and where they meet the ellipses of R and r4 at the bar's height;
@@ -304,7 +303,7 @@ void RingOutline() {
 }
 
 void BarEdges() {
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     d.Line(Edge1OnRUpper, Edge1OnRLower);
     d.Line(Edge2OnRUpper, Edge2OnRLower);
 }
@@ -312,14 +311,14 @@ void BarEdges() {
 void BarMeetsR4() {
     ClearPicture();
     GlassRing();
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), SecondToSecond);
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
+    EllipseArcAt(R4, 1, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), SecondToSecond);
+    EllipseArcAt(R4, 1, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), FirstToFirst);
     d.Line(Edge1OnR4Upper, Edge1OnRUpper);
     d.Line(Edge1OnR4Lower, Edge1OnRLower);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
     d.Line(Edge2OnR4Lower, Edge2OnRLower);
     AxonometricAxes();
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     d.Line(Edge1OnRUpper, Edge1OnRLower);
     d.Line(Edge2OnRUpper, Edge2OnRLower);
     AxisDots({0, 1});
@@ -327,28 +326,28 @@ void BarMeetsR4() {
 }
 
 void Verticals() {
-    Select(ThickPen(DarkBlue));
-    for (int n : {Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
-    for (int n : {Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower}) Vertical(n, 2.25);
+    Select(OutlinePen);
+    for (int n : {Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, RingTop);
+    for (int n : {Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower}) Vertical(n, LegTop);
 }
 
 void RimArcs() {
-    Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), SecondToSecond);
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
-    RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
-    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
-    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
-    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    AxisDots({3.25, 4});
+    Select(OutlinePen);
+    EllipseArcAt(R4, CylinderFoot, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), SecondToSecond);
+    EllipseArcAt(R4, CylinderFoot, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), FirstToFirst);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), FirstToFirst);
+    RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, LegTop);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, LegTop);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, RingTop);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, RingTop);
+    AxisDots({CylinderFoot, 4});
 }
 
 // The bar and the legs as BarFaces leaves them, after the white polygons.
 void LegsAndBar() {
-    Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
+    Select(OutlinePen);
+    EllipseArcAt(R4, 1, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), FirstToFirst);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
     d.Line(Edge2OnR4Lower, Edge2OnRLower);
 }
@@ -358,67 +357,69 @@ void BarFaces() {
     GlassRing();
     ErasePolygons();
     LegsAndBar();
-    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
+    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, RingTop);
     d.Line(Edge1OnR4Upper, Edge1OnR4UpperCut);
-    Vertical(Edge2OnR4Upper, 2.25);
-    Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
-    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
-    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
-    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
+    Vertical(Edge2OnR4Upper, LegTop);
+    Vertical(Edge2OnR4Lower, LegTop);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), FirstToFirst);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, LegTop);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, RingTop);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, RingTop);
     AxonometricAxes();
-    AxisDots({0, 1, 3.25, 4});
+    AxisDots({0, 1, CylinderFoot, 4});
     Text12_15Page1();
 }
 
 void BarMeetsCylinder() {
-    Select(ThickPen(DarkBlue));
-    WholeEllipseArc(R2, 3.25);
+    Select(OutlinePen);
+    WholeEllipseArc(R2, CylinderFoot);
     WholeEllipseArc(R2, 4);
-    WholeEllipseArc(R2, 5.1);
+    WholeEllipseArc(R2, CylinderTop);
     CylinderOutlines();
     d.Line(BarOnCylinderUpper, CylinderFootUpper);
     d.Line(BarOnCylinderLower, CylinderFootLower);
     ZAxis();
-    AxisDots({5.1});
+    AxisDots({CylinderTop});
 }
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
 void GlassCylinder() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     CylinderOutlines();
-    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper(), 0, SecondToFirst);
-    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower(), SecondToSecond);
+    EllipseArcAt(R2, 4, SlopeTo(BarOnCylinderUpper, CylinderFoot), 0, SecondToFirst);
+    EllipseArcAt(R2, 4, 0, SlopeTo(BarOnCylinderLower, CylinderFoot), SecondToSecond);
 }
 
 void CylinderArcs() {
-    Select(ThickPen(White));
+    Select(ThickWhitePen);
     Select(ColorBrush(White));
     d.Line(BarOnCylinderLower, BarOnCylinderUpper);
-    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
-    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper(), SlopeToBarOnCylinderLower(), SecondToSecond);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, RingTop);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, RingTop);
+    EllipseArcAt(R2, CylinderFoot, SlopeTo(BarOnCylinderUpper, CylinderFoot), SlopeTo(BarOnCylinderLower, CylinderFoot),
+                 SecondToSecond);
     WholeEllipseArc(R2, 4);
     BarChord();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(BarOnCylinderUpper, CylinderFootUpper);
-    d.Line(Raised(Edge1OnRUpper, 3), d.Stored(Edge1OnCylinderTop));
-    d.Line(Raised(Edge1OnRLower, 3), d.Stored(Edge1AtCylinderOutline));
+    d.Line(Raised(Edge1OnRUpper, RingTop), d.Stored(Edge1OnCylinderTop));
+    d.Line(Raised(Edge1OnRLower, RingTop), d.Stored(Edge1AtCylinderOutline));
     GlassCylinder();
-    Select(ThickPen(DarkBlue));
-    d.Line(Raised(Edge2OnRUpper, 3), d.Stored(CylinderFootUpper));
-    d.Line(Raised(Edge2OnRLower, 3), d.Stored(CylinderFootLower));
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), SecondToSecond);
-    WholeEllipseArc(R2, 5.1);
+    Select(OutlinePen);
+    d.Line(Raised(Edge2OnRUpper, RingTop), d.Stored(CylinderFootUpper));
+    d.Line(Raised(Edge2OnRLower, RingTop), d.Stored(CylinderFootLower));
+    EllipseArcAt(R2, CylinderFoot, SlopeTo(BarOnCylinderLower, CylinderFoot), SlopeTo(BarOnCylinderUpper, CylinderFoot),
+                 SecondToSecond);
+    WholeEllipseArc(R2, CylinderTop);
     ZAxis();
-    AxisDots({5.1});
+    AxisDots({CylinderTop});
 }
 
 void CentreMarks() {
     const Pt end = d.Stored(CentreMarkEnd);
-    Select(ThinPen(Black));
-    for (double m : {5.1, 0.0, 1.0}) {
+    Select(ThinLinePen);
+    for (double m : {CylinderTop, 0.0, 1.0}) {
         const double lift = m * HeightOfRing;
         d.Line(Pt{end.x, 2 * Oy - end.y - lift}, Pt{2 * Ox - end.x, end.y - lift});
         d.Line(Pt{2 * Ox - end.x, 2 * Oy - end.y - lift}, Pt{end.x, end.y - lift});
@@ -431,32 +432,33 @@ void Finished() {
     ClearPicture();
     GlassRing();
     ErasePolygons();
-    d.FilledEllipse(EllipseCentre(3.25), 1.22 * R2, 0.72 * R2);
-    Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
-    Select(ThinPen(White));
+    d.FilledEllipse(EllipseCentre(CylinderFoot), IsoMajor * R2, FootDiscMinor * R2);
+    Select(OutlinePen);
+    EllipseArcAt(R4, 1, SlopeTo(Edge2OnR4Upper, 1), SlopeTo(Edge1OnR4Upper, 1), FirstToFirst);
+    Select(WhitePen);
     Select(ColorBrush(White));
     BarChord();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
     d.Line(Edge2OnR4Lower, Edge2OnRLower);
-    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
-    Vertical(Edge2OnR4Upper, 2.25);
-    Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
-    d.Line(d.Stored(Edge1OnCylinderTop), Raised(Edge1OnRUpper, 3));
-    d.Line(d.Stored(Edge1AtCylinderOutline), Raised(Edge1OnRLower, 3));
+    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, RingTop);
+    Vertical(Edge2OnR4Upper, LegTop);
+    Vertical(Edge2OnR4Lower, LegTop);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeTo(Edge2OnRUpper, 1), SlopeTo(Edge1OnRUpper, 1), FirstToFirst);
+    d.Line(d.Stored(Edge1OnCylinderTop), Raised(Edge1OnRUpper, RingTop));
+    d.Line(d.Stored(Edge1AtCylinderOutline), Raised(Edge1OnRLower, RingTop));
     d.Line(BarOnCylinderUpper, CylinderFootUpper);
     d.Line(BarOnCylinderLower, CylinderFootLower);
-    d.Line(d.Stored(CylinderFootUpper), Raised(Edge2OnRUpper, 3));
-    d.Line(d.Stored(CylinderFootLower), Raised(Edge2OnRLower, 3));
-    d.Line(d.Stored(BarOnCylinderUpper), Raised(Edge2OnR4Upper, 2.25));
-    d.Line(d.Stored(BarOnCylinderLower), Raised(Edge2OnR4Lower, 2.25));
+    d.Line(d.Stored(CylinderFootUpper), Raised(Edge2OnRUpper, RingTop));
+    d.Line(d.Stored(CylinderFootLower), Raised(Edge2OnRLower, RingTop));
+    d.Line(d.Stored(BarOnCylinderUpper), Raised(Edge2OnR4Upper, LegTop));
+    d.Line(d.Stored(BarOnCylinderLower), Raised(Edge2OnR4Lower, LegTop));
     GlassCylinder();
-    WholeEllipseArc(R2, 5.1);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), SecondToSecond);
-    WholeEllipseArc(R3, 5.1);
+    WholeEllipseArc(R2, CylinderTop);
+    EllipseArcAt(R2, CylinderFoot, SlopeTo(BarOnCylinderLower, CylinderFoot), SlopeTo(BarOnCylinderUpper, CylinderFoot),
+                 SecondToSecond);
+    WholeEllipseArc(R3, CylinderTop);
     CentreMarks();
     Text12_15Page1();
 }
@@ -468,21 +470,21 @@ void Text12_15Page1() { PrintPage(Page); }
 namespace {
 
 void BottomEllipses() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     WholeEllipseArc(R, 0);
     WholeEllipseArc(R1, 0);
     AxisDots({0});
 }
 
 void EllipsesAtHeightOne() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     AxisDots({1});
 }
 
 void EllipseR4() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     WholeEllipseArc(R4, 1);
 }
 

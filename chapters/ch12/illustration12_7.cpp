@@ -29,6 +29,11 @@ constexpr double ViewsDivide = 280, FrontGap = 17, PlanGap = 15;
 constexpr Pt OAt = {200, 150};
 // The centre lines run CentreLineOverhang past the sphere's outline.
 constexpr double CentreLineOverhang = 10;
+// The pens by role: the axes, the sphere's outlines and its envelope, the
+// sections and their diameter (thick where it is the line they slide along),
+// the rims of the numbered points' dots.
+constexpr Pen AxesPen = ThinPen(Black), OutlinePen = ThickPen(DarkBlue), SectionPen = ThinPen(Red);
+constexpr Pen DiameterPen = ThickPen(Red), PointRimPen = ThinPen(DarkBlue);
 
 // ---------------------------------------------------------- construction
 // The sphere in space, seen in the plan (x, depth y) and the frontal view
@@ -75,11 +80,11 @@ void CentreLinesIn(const View& v) {
 void Given() {
     SetCaption("    12.7  Способ  плоских  сечений");
     Construct();
-    Select(ThinPen(Black));
+    Select(AxesPen);
     d.Line(Pt{XAxisEndX, AxesOriginAt.y}, d.Stored(AxesOrigin));
     d.Line(d.Stored(AxesOrigin), Pt{AxesOriginAt.x, ZAxisEndY});
     d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{YAxisRun, YAxisRun});
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Circle(front.Stored(Centre), RadiusOfSphere);
     plan.Circle(plan.Stored(Centre), RadiusOfSphere);
     Select(AxisPen);
@@ -92,12 +97,12 @@ void Given() {
 }
 
 void DiameterOfSections() {
-    Select(ThickPen(Red));
+    Select(DiameterPen);
     plan.Line(End1, End2);
     d.Line(Point1, Point2);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {Centre}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {End1, End2, Centre}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, O}, 3);
+    front.Dots(SectionPen, ColorBrush(Red), {Centre}, 2);
+    plan.Dots(PointRimPen, ColorBrush(White), {End1, End2, Centre}, 3);
+    d.Dots(PointRimPen, ColorBrush(White), {Point1, Point2, O}, 3);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{End1, 5, -18, "1'"}, {End2, 5, 3, "2'"}});
     d.Labels(16, Times, Regular, {{Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
@@ -113,7 +118,7 @@ void SectionCircles() {
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const double slide = 0.5 * t / std::sqrt(2.0);
     const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, planY};
-    Select(ThinPen(Red));
+    Select(SectionPen);
     plan.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
     front.Circle(front.Stored(Centre), r);
     d.Circle(sectionCentre, r);
@@ -127,7 +132,7 @@ void Outline() {
     std::array<Pt, 2 * OutlineHalf + 1> outline;
     EllipsePoints(A[O].x, A[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
                   outline.data());
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.PointPath(outline);
     Text12_7Page2();
 }
