@@ -354,16 +354,16 @@ struct LineBlock {
 // the lines whose heights it sets, and the title's height is its own.
 std::vector<LineBlock> LineBlocksOf(const PageDescription& page, const PageFont& body, const PageHeights& fit,
                                     const PageItems<TextLine>& title = {}) {
-    std::vector<LineBlock> blocks;
+    std::vector<LineBlock> blocks((title.count ? 1 : 0) + (page.heading.count ? 1 : 0) + 1 + page.blocks.count);
+    LineBlock* next = blocks.data();
     if (title.count)
-        blocks.push_back(
-            {LineKind::Title, {FixedHeight(page.title.h).Height(), Times, Bold}, page.title.colour, title, 0});
-    if (page.heading.count) blocks.push_back({LineKind::Heading, body, page.headingColour, page.heading, 0});
-    blocks.push_back({LineKind::Body, body, page.colour, page.lines, page.shift.Pixels()});
+        *next++ = {LineKind::Title, {FixedHeight(page.title.h).Height(), Times, Bold}, page.title.colour, title, 0};
+    if (page.heading.count) *next++ = {LineKind::Heading, body, page.headingColour, page.heading, 0};
+    *next++ = {LineKind::Body, body, page.colour, page.lines, page.shift.Pixels()};
     for (int i = 0; i < page.blocks.count; ++i) {
         const PageBlock& block = page.blocks.items[i];
         const PageFont font = {fit.Of(block.height.Height()), block.face, block.style};
-        blocks.push_back({LineKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()});
+        *next++ = {LineKind::AfterBody, font, block.colour, block.lines, block.shift.Pixels()};
     }
     return blocks;
 }

@@ -184,11 +184,12 @@ struct TitleLine {
 // selected, as PageDescription::colourAfter says; LineColour, a run in its
 // line's colour; PageColour, a set line (or a run) in its page's body
 // colour (one table for a page shown in two colours).
-enum class FoundColour : unsigned char { KeepColour, LineColour, PageColour };
+// (A TableColour that holds none of them, zero, is a palette colour.)
+enum class FoundColour : unsigned char { KeepColour = 1, LineColour, PageColour };
 using enum FoundColour;
 struct TableColour {
-    TextColour rgb = BlackText;        // the palette colour, where it is not found
-    std::optional<FoundColour> found;  // the colour the page finds, where it is one
+    TextColour rgb = BlackText;  // the palette colour, where it is not found
+    FoundColour found = {};      // the colour the page finds, where it is one
     constexpr TableColour() = default;
     constexpr TableColour(TextColour colour) : rgb(colour) {}
     constexpr TableColour(FoundColour which) : found(which) {}
