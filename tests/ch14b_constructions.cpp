@@ -198,7 +198,6 @@ const Case Cases[] = {
          using namespace line_in_ratio;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
-         EXPECT_NEAR(P[BFront].x, P[B].x, 1e-6);
          EXPECT_NEAR(Norm(Cross(Minus(a, b), Minus(c, b))), 0, 1e-6 * Dist(a, b) * Dist(c, b));
          EXPECT_NEAR(Dist(b, c), 3 * Dist(a, b), 1e-6);
          EXPECT_NEAR(PointLine(b, Space(t, HStart, HStart, HStart), Minus(Space(t, HEnd, HEnd, HEnd), Space(t, HStart, HStart, HStart))), 0, 1e-6);

@@ -377,13 +377,14 @@ extern PointTable<PointCount> P;
 // Point 1 of a and a's end, point 2
 // of b and b's end, the ends of f'' (the Y of FEnd, found last, is f''s
 // plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
-// and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
-// of the arc about K on them and the point of the bisector built from them,
-// the ends of the bisectors k1 and k2, and f̄'.
+// and new projections of a's end, 2 and b's end (1's is the point of f''
+// on X1), K where ā' and b̄' meet, the ends of the arc about K on them and
+// the point of the bisector built from them, the ends of the bisectors k1
+// and k2, f̄', and 1₁', the plan of 1 carried onto f'.
 namespace frontal_equidistant_from_lines {
 // clang-format off
-enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
-             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End, K1Start, K2End, K2Start, FNew, PointCount };
+enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, AEndOnX1, AEndNew, TwoOnX1, TwoNew, BEndOnX1,
+             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End, K1Start, K2End, K2Start, FNew, OneOnF, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace frontal_equidistant_from_lines
@@ -394,12 +395,12 @@ extern PointTable<PointCount> P;
 // the feet and new views of k's end and of a second point of k, the end
 // drawn of k̄'', the feet of f's ends and the new view of its end; the foot
 // of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
-// and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
+// and the start drawn of k̄''; C, A, B.
 namespace line_in_ratio {
 // clang-format off
 enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew, KEndFoot, KEndNew,
              KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot, FEndFoot, FEndNew, KFoot, M0, CNew, M0End,
-             M0Start, FNewEnd, ANew, KNewStart, C, A, B, BFront, PointCount };
+             M0Start, FNewEnd, ANew, KNewStart, C, A, B, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace line_in_ratio

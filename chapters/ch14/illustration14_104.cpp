@@ -39,6 +39,19 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 double FrontSlopeN() { return v.Slope(C, D); }
 double PlanSlopeN() { return h.Slope(C, D); }
 
+// A plane's name in a view: its Greek letter (Symbol face) at (dx, dy)
+// from entry i, its two strokes PlaneStrokesRight further on; on П4 under
+// a bar over both.
+constexpr double PlaneStrokesRight = 11, PlaneBarLength = 19;
+void PlaneName(const View& view, int i, double dx, double dy, const char* letter) {
+    view.Labels(20, Symbol, Regular, {{i, dx, dy, letter}});
+    view.Labels(20, Times, Italic, {{i, dx + PlaneStrokesRight, dy, "''"}});
+}
+void PlaneNameOnPi4(int i, double dx, double dy, const char* letter) {
+    h.LabelBar(i, dx, dx + PlaneBarLength, dy);
+    PlaneName(h, i, dx, dy, letter);
+}
+
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
@@ -64,9 +77,9 @@ void Construct() {
     v.Set(NFrontEnd, PointsAlong({P[A].x, P[A].z}, frontSlopeN, NFrontReach).b);
     h.Set(NPlanEnd, PointAlong({P[A].x, P[A].y}, planSlopeN, NPlanReach, LargerX));
     v.Set(FStart, PointAlong(v.Stored(A), -1 / frontSlopeN, FBack, SmallerX));
-    v.Set(FEnd, (1 + FOn) * P[A].x - FOn * P[FStart].x, (1 + FOn) * P[A].z - FOn * P[FStart].z);
+    v.PointAt(FEnd, FStart, A, 1 + FOn);
     h.Set(HStart, PointAlong(h.Stored(A), -1 / planSlopeN, HBack, SmallerX));
-    h.Set(HEnd, (1 + FOn) * P[A].x - FOn * P[HStart].x, (1 + FOn) * P[A].y - FOn * P[HStart].y);
+    h.PointAt(HEnd, HStart, A, 1 + FOn);
     P[One].x = P[A].x - (P[M].z - P[A].z) * frontSlopeN;
     P[One].z = P[M].z;
     P[One].y = P[A].y;
@@ -80,15 +93,14 @@ void Construct() {
     h.Meet(M4, M, -1 / planSlopeN, One4, planSlopeN);
     h.Set(SigmaArcEnd, PointAlong(h.Stored(One4), h.Slope(HStart, One4), AngleArc, LargerX));
     h.Set(GammaArcEnd, PointAlong(h.Stored(One4), planSlopeN, AngleArc, LargerX));
-    h.Set(BisectorMark, Midpoint(h.Stored(SigmaArcEnd), h.Stored(GammaArcEnd)));
+    h.Midpoint(BisectorMark, SigmaArcEnd, GammaArcEnd);
     h.Meet(O4, One4, h.Slope(BisectorMark, One4), M, -1 / planSlopeN);
-    h.Set(LambdaEnd, (1 + LambdaPast) * P[O4].x - LambdaPast * P[One4].x,
-          (1 + LambdaPast) * P[O4].y - LambdaPast * P[One4].y);
+    h.PointAt(LambdaEnd, One4, O4, 1 + LambdaPast);
 
     // O under M at Ō's height above x1.
     h.Meet(O4FootOnX1, O4, -1 / planSlopeN, HStart, planSlopeN);
     h.Set(O, P[M].x, P[M].y);
-    P[O].z = P[A].z - std::hypot(P[O4].x - P[O4FootOnX1].x, P[O4].y - P[O4FootOnX1].y);
+    P[O].z = P[A].z - Distance(h, O4FootOnX1, O4);
 }
 
 // ------------------------------------------------------------- steps
@@ -173,8 +185,7 @@ void PlaneGammaThroughM() {
     v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
     v.Dots(ThinPen(DarkBlue), NoBrush, {One, M}, 3);
     v.Labels(16, Times, Regular, {{One, 4, -19, "1''"}});
-    v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
-    v.Labels(20, Times, Italic, {{M, -69, -21, "''"}});
+    PlaneName(v, M, -80, -21, "G");
     Text14_104Page3();
 }
 
@@ -207,20 +218,16 @@ void Point1OnNewPlane() {
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), One4, HStart);
     h.Dots(ThinPen(DarkBlue), NoBrush, {HStart, One4}, 3);
-    h.LabelBar(One4, 70, 89, -60);
-    h.Labels(20, Symbol, Regular, {{One4, 70, -60, "S"}});
-    h.Labels(20, Times, Italic, {{One4, 81, -60, "''"}});
+    PlaneNameOnPi4(One4, 70, -60, "S");
 }
 
 void GammaAndMOnNewPlane() {
     h.Line(LinkPen, M, M4);
     h.Line(ThickPen(DarkBlue), One4, M4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {M, One4, M4}, 3);
-    h.LabelBar(One4, 65, 84, 65);
+    PlaneNameOnPi4(One4, 65, 65, "G");
     h.LabelBar(M4, 12, 38, -10);
     h.LabelBar(M4, 12, 33, -60);
-    h.Labels(20, Symbol, Regular, {{One4, 65, 65, "G"}});
-    h.Labels(20, Times, Italic, {{One4, 76, 65, "''"}});
     h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
     v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
@@ -235,10 +242,8 @@ void BisectorLambda() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
-    h.LabelBar(One4, 100, 119, -13);
+    PlaneNameOnPi4(One4, 100, -13, "L");
     h.LabelBar(O4, 0, 19, 8);
-    h.Labels(20, Symbol, Regular, {{One4, 100, -13, "L"}});
-    h.Labels(20, Times, Italic, {{One4, 111, -13, "''"}});
     h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
 }
 

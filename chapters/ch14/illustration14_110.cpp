@@ -13,6 +13,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -37,6 +38,13 @@ constexpr double CalloutReach = 30, ThetaTopGap = 5;
 // the offset's arrow from OffsetArrowShare of the way up Θ's left contour.
 constexpr double ConeHeight = 2.2, OAcross = 1.1, OBehind = 0.9, OBelow = 0.81;
 constexpr double CalloutAngle = 30, OffsetArrowShare = 0.15;
+// Θ's contour round the vertex, a Bézier from its low right corner through
+// S'' to its low left corner: two control points off the right corner, two
+// off S'', and one across from S'' (x) and up from the corner (y), in design
+// units, as the figure bends it.
+constexpr Pt ThetaCurveOffLow[] = {{-10, -5}, {-25, -3}};
+constexpr Pt ThetaCurveOffS[] = {{0, 8}, {-10, 0}};
+constexpr Pt ThetaCurveBend = {-25, -10};
 
 // The right contour generator of the cone in the frontal view; the radii
 // of the circle a of the centre's path and of the sphere Σ about C; |S'O1'|;
@@ -77,9 +85,9 @@ void Construct() {
     v.Set(ThetaRightTop,
           Meet({P[OffsetOfBaseR].x, P[OffsetOfBaseR].z}, contourSlope, {0, P[BaseL].z - ThetaTopGap}, 0).x,
           P[BaseL].z - ThetaTopGap);
-    P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
+    v.Set(ThetaLeftTop, MirrorInUpright(v.Stored(ThetaRightTop), P[S].x));
     v.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / contourSlope, RadiusOfSphere, LargerX));
-    P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
+    v.Set(ThetaLeftLow, MirrorInUpright(v.Stored(ThetaRightLow), P[S].x));
     v.Set(OffsetArrowFrom, (1 - OffsetArrowShare) * P[ThetaLeftLow].x + OffsetArrowShare * P[ThetaLeftTop].x,
           (1 - OffsetArrowShare) * P[ThetaRightLow].z + OffsetArrowShare * P[ThetaRightTop].z);
     v.Set(OffsetArrowTo,
@@ -146,17 +154,17 @@ void Given() {
 
 void SurfaceTheta() {
     v.Line(ThickPen(Teal), Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
-    v.Line(ThickPen(Teal), Pt{P[ThetaLeftTop].x, P[BaseL].z}, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].z});
+    v.Line(ThickPen(Teal), Pt{P[ThetaLeftTop].x, P[BaseL].z}, v.Stored(ThetaLeftLow));
     Select(ThinPen(Teal));
     const Pt low = v.Stored(ThetaRightLow), s = v.Stored(S);
     const Pt curve[] = {low,
-                        {low.x - 10, low.y - 5},
-                        {low.x - 25, low.y - 3},
-                        {s.x, s.y + 8},
-                        {s.x - 10, s.y},
-                        {s.x - 25, low.y - 10},
-                        {P[ThetaLeftLow].x, low.y}};
-    h.Bezier(curve, 7);
+                        {low.x + ThetaCurveOffLow[0].x, low.y + ThetaCurveOffLow[0].y},
+                        {low.x + ThetaCurveOffLow[1].x, low.y + ThetaCurveOffLow[1].y},
+                        {s.x + ThetaCurveOffS[0].x, s.y + ThetaCurveOffS[0].y},
+                        {s.x + ThetaCurveOffS[1].x, s.y + ThetaCurveOffS[1].y},
+                        {s.x + ThetaCurveBend.x, low.y + ThetaCurveBend.y},
+                        v.Stored(ThetaLeftLow)};
+    h.Bezier(curve, static_cast<int>(std::size(curve)));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Line(ThinPen(Black), OffsetArrowFrom, OffsetArrowTo);
@@ -172,7 +180,7 @@ void CircleA() {
     const double radiusOfA = RadiusOfA();
     Select(ThickPen(Teal));
     v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
-    h.Line(h.Stored(O), Pt{2 * P[S].x - P[O].x, P[O].y});
+    h.Line(h.Stored(O), MirrorInUpright(h.Stored(O), P[S].x));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
@@ -194,7 +202,7 @@ void SphereSigma() {
 }
 
 void CircleB() {
-    v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * P[S].x - P[BRight].x, P[BRight].z});
+    v.Line(ThickPen(Purple), v.Stored(BRight), MirrorInUpright(v.Stored(BRight), P[S].x));
     v.Labels(19, Times, Italic, {{{P[S].x - 56, P[BRight].z - 19}, 0, 0, "b''"}});
 }
 

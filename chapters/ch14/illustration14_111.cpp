@@ -1,7 +1,8 @@
 // 14.111: the plane equidistant from the skew lines a and b: the plane of
 // parallelism of a and b through the midpoint C of a segment AB joining
 // them.  AB is taken on a frontally projecting line, so A'' = B'' = C'' is
-// where a'' and b'' cross; the plan gives A', B' and the midpoint C', and
+// where a'' and b'' cross; the plan gives B' on a' and A' on b' (so the
+// figure names them) and the midpoint C', and
 // the plane is fixed by the lines a1 and b1 through C parallel to a and b.
 // The point table P is in design units: x, the frontal projection's y as z,
 // the horizontal one's as y.
@@ -11,12 +12,12 @@
 namespace {
 
 
-// The ends of a and b; where a'' and b'' cross (its y the point of a'
-// under it) and of CrossingOnB only the y, the point of b' under it; C';
-// the ends of a1' and b1'; of the ticks on the halves of A'B' only the y.
+// The ends of a and b; B on a and A on b, one over the other where a''
+// and b'' cross; the midpoint C of AB; the ends of a1' and b1'; the
+// midpoints of CB and CA, where the halves of A'B' carry their ticks.
 // clang-format off
 enum {
-    AStart, AEnd, BStart, BEnd, Crossing, CrossingOnB, C, A1Start, A1End, B1Start, B1End, TickOnA, TickOnB,
+    AStart, AEnd, BStart, BEnd, B, A, C, A1Start, A1End, B1Start, B1End, TickOnCB, TickOnCA,
     PointCount,
 };
 // clang-format on
@@ -49,16 +50,16 @@ void Construct() {
     P[BStart] = BStart0;
     P[BEnd] = BEnd0;
 
-    // A'' = B'' where a'' and b'' cross, A' on a' and B' on b' below it,
+    // A'' = B'' where a'' and b'' cross, B' on a' and A' on b' below it,
     // and the midpoint C with the ticks on the halves of A'B'.
-    const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    v.Set(Crossing, Meet({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2));
+    v.Meet(B, AStart, v.Slope(AStart, AEnd), BStart, v.Slope(BStart, BEnd));
+    P[A] = P[B];
     const double slopeA1 = SlopeA1(), slopeB1 = SlopeB1();
-    h.PointAtX(Crossing, AStart, slopeA1, P[Crossing].x);
-    P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * slopeB1;
-    h.Set(C, P[Crossing].x, (P[Crossing].y + P[CrossingOnB].y) / 2);
-    P[TickOnA].y = (P[Crossing].y + P[C].y) / 2;
-    P[TickOnB].y = (P[CrossingOnB].y + P[C].y) / 2;
+    h.PointAtX(B, AStart, slopeA1, P[B].x);
+    h.PointAtX(A, BStart, slopeB1, P[B].x);
+    h.Midpoint(C, B, A);
+    h.Midpoint(TickOnCB, B, C);
+    h.Midpoint(TickOnCA, A, C);
 
     // The plane through C: a1 ∥ a and b1 ∥ b.
     h.Set(A1Start, PointAlong(h.Stored(C), slopeA1, A1Back, SmallerX));
@@ -88,31 +89,28 @@ void Given() {
 }
 
 void FrontalCrossing() {
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
-    v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
+    v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
+    v.Labels(19, Times, Italic, {{B, 13, -8, "A''"}});
     Text14_111Page2();
 }
 
 void LinkToPlan() {
-    LineBetweenViews(LinkPen, v, v.Stored(Crossing), h, Pt{P[Crossing].x, AxisY});
-    h.Line(ThickPen(Red), Pt{P[Crossing].x, AxisY}, Pt{P[Crossing].x, P[CrossingOnB].y + 40});
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
+    LineBetweenViews(LinkPen, v, v.Stored(B), h, Pt{P[B].x, AxisY});
+    h.Line(ThickPen(Red), Pt{P[B].x, AxisY}, Pt{P[B].x, P[A].y + 40});
+    v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
 }
 
 void PlansOfAB() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Crossing), Pt{P[Crossing].x, P[CrossingOnB].y}}, 3);
-    h.Labels(19, Times, Italic,
-             {{{P[Crossing].x - 22, P[Crossing].y - 15}, 0, 0, "B'"},
-              {{P[Crossing].x + 10, P[CrossingOnB].y - 8}, 0, 0, "A'"}});
-    v.Labels(19, Times, Italic, {{{P[Crossing].x + 35, P[Crossing].z - 8}, 0, 0, "= B''"}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(B), h.Stored(A)}, 3);
+    h.Labels(19, Times, Italic, {{{P[B].x - 22, P[B].y - 15}, 0, 0, "B'"}, {{P[A].x + 10, P[A].y - 8}, 0, 0, "A'"}});
+    v.Labels(19, Times, Italic, {{{P[B].x + 35, P[B].z - 8}, 0, 0, "= B''"}});
 }
 
 void MidpointC() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    for (int t : {TickOnA, TickOnB})
-        h.Line(ThinPen(Black), Pt{P[Crossing].x - 6, P[t].y - 2}, Pt{P[Crossing].x + 6, P[t].y + 2});
-    h.Labels(19, Times, Italic, {{{P[Crossing].x - 22, P[C].y - 15}, 0, 0, "C'"}});
-    v.Labels(19, Times, Italic, {{{P[Crossing].x + 70, P[Crossing].z - 8}, 0, 0, "= C''"}});
+    for (int t : {TickOnCB, TickOnCA}) h.Line(ThinPen(Black), Pt{P[t].x - 6, P[t].y - 2}, Pt{P[t].x + 6, P[t].y + 2});
+    h.Labels(19, Times, Italic, {{{P[C].x - 22, P[C].y - 15}, 0, 0, "C'"}});
+    v.Labels(19, Times, Italic, {{{P[B].x + 70, P[B].z - 8}, 0, 0, "= C''"}});
 }
 
 void ParallelsThroughC() {

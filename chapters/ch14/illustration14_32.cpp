@@ -107,9 +107,8 @@ double FrontSlopeOfF() { return f.Slope(One, FStart); }
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
     const double frontSlopeF = FrontSlopeOfF();
-    h.Set(foot, Meet({P[X1Start].x, P[X1Start].y}, -1 / frontSlopeF, {P[i].x, P[i].z}, frontSlopeF));
-    const double d = P[i].y - P[One].y;
-    h.Set(into, PointAlong({P[foot].x, P[foot].y}, frontSlopeF, d, SmallerX));
+    h.Set(foot, Meet(h.Stored(X1Start), -1 / frontSlopeF, f.Stored(i), frontSlopeF));
+    h.PointAlong(into, foot, frontSlopeF, P[i].y - P[One].y, SmallerX);
 }
 
 // -------------------------------------------------------------- construction
@@ -128,25 +127,25 @@ void Construct() {
     f.PointAtX(FEnd, FStart, frontSlopeF, FEndX);
     // X1 across f'' through its point Q left of f's end.
     h.Set(FOnX1, PointAtX(f.Stored(FStart), frontSlopeF, P[FEnd].x - FOnX1Left));
-    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, X1Before, SmallerX));
-    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, X1After, LargerX));
-    NewProjection(AEnd, OneOnX1, OneNew);
+    h.PointAlong(X1Start, FOnX1, -1 / frontSlopeF, X1Before, SmallerX);
+    h.PointAlong(X1End, FOnX1, -1 / frontSlopeF, X1After, LargerX);
+    NewProjection(AEnd, AEndOnX1, AEndNew);
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
-    const double newSlopeA = h.Slope(FOnX1, OneNew);
+    const double newSlopeA = h.Slope(FOnX1, AEndNew);
     const double newSlopeB = h.Slope(TwoNew, BEndNew);
-    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                                 // K4
-    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, newSlopeA, BisectorArc, SmallerX));  // U
-    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, newSlopeB, BisectorArc, SmallerX));  // V
-    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);             // W, on the bisector
-    h.PointAt(K1End, K, OnBisector, K1Reach);                                       // E
+    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                      // K4
+    h.PointAlong(ArcOnA, K, newSlopeA, BisectorArc, SmallerX);           // U
+    h.PointAlong(ArcOnB, K, newSlopeB, BisectorArc, SmallerX);           // V
+    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);  // W, on the bisector
+    h.PointAt(K1End, K, OnBisector, K1Reach);                            // E
     h.PointAt(K1Start, OnBisector, K, 2);
-    const double newSlopeK1 = (P[K1End].y - P[K1Start].y) / (P[K1End].x - P[K1Start].x);
-    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, K2After, SmallerX));  // G
-    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, K2Before, LargerX));
+    const double newSlopeK1 = h.Slope(K1Start, K1End);
+    h.PointAlong(K2End, K, -1 / newSlopeK1, K2After, SmallerX);  // G
+    h.PointAlong(K2Start, K, -1 / newSlopeK1, K2Before, LargerX);
     h.Meet(FNew, FOnX1, frontSlopeF, K1End, newSlopeK1);  // f on П4
-    const double distanceF = std::hypot(P[FNew].x - P[FOnX1].x, P[FNew].y - P[FOnX1].y);
-    P[FEnd].y = P[One].y + distanceF;  // 1₁'
+    P[FEnd].y = P[One].y + Distance(h, FOnX1, FNew);      // f's depth
+    h.Set(OneOnF, Pt{P[One].x, P[FEnd].y});               // 1₁', 1 carried onto f'
 }
 
 // ------------------------------------------------------------------ steps
@@ -185,11 +184,11 @@ void NewAxisX1() {
 }
 
 void ImageOfA() {
-    f.Path(ThinLink, {Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(OneOnX1)});
+    f.Path(ThinLink, {Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(AEndOnX1)});
     f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
-    h.Line(ThickLinkPen, OneOnX1, OneNew);
+    h.Line(ThickLinkPen, AEndOnX1, AEndNew);
     h.Line(ThickLinkPen, h.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
-    h.Line(GivenPen, FOnX1, OneNew);
+    h.Line(GivenPen, FOnX1, AEndNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
     BarredLabelAt(FOnX1, {-3, -45, "a'"}, -3, 14, Italic, 20);
     BarredLabelAt(FOnX1, {-20, 0, "1'"}, -21, -8, Regular, 17);
@@ -210,7 +209,7 @@ void ImagesOfB() {
 }
 
 void CrossingK() {
-    h.Line(GivenPen, OneNew, K);
+    h.Line(GivenPen, AEndNew, K);
     Select(ThinPen(Red));
     h.Dots({K});
     BarredLabelAt(K, {-5, -28, "K'"}, -5, 13, Italic, 20);
@@ -218,7 +217,7 @@ void CrossingK() {
 
 void Bisectors() {
     Select(ThinPen(Black));
-    h.Arc(Pt{P[K].x, P[K].y}, 30, 30, Pt{P[ArcOnB].x, P[ArcOnB].y}, Pt{P[ArcOnA].x, P[ArcOnA].y}, BoxCut::AtDesignSums);
+    h.Arc(h.Stored(K), BisectorArc, BisectorArc, h.Stored(ArcOnB), h.Stored(ArcOnA), BoxCut::AtDesignSums);
     h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
     h.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
     h.Line(ThickPen(Red), K1Start, K1End);
@@ -238,7 +237,7 @@ void FrontalOnPi4() {
 }
 
 void DepthOfF() {
-    const Pt p = Pt{P[One].x, P[FEnd].y};
+    const Pt p = h.Stored(OneOnF);
     h.Line(ThickLinkPen, h.Stored(One), p);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.Stored(One)});
     h.Line(ThinPen(Black), Pt{P[FNew].x - 53, P[FNew].y - 11}, Pt{P[FNew].x - 38, P[FNew].y - 11});
@@ -250,8 +249,8 @@ void DepthOfF() {
 
 void PlanOfF() {
     h.Line(GivenPen, Pt{P[One].x - 30, P[FEnd].y}, Pt{P[BEnd].x - 20, P[FEnd].y});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[FEnd].y}});
-    h.Labels(20, Times, Italic, {{Pt{P[One].x, P[FEnd].y}, 30, 4, "f'"}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneOnF});
+    h.Labels(20, Times, Italic, {{OneOnF, 30, 4, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,

@@ -22,6 +22,27 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 170, LeftX = 55;
 
+// ------------------------------------------------------------------ givens
+// The design units per unit of the construction; the ends of k, h and f
+// in units of the construction (x, depth, height).
+constexpr double Unit = 1.45;
+struct ModelPoint {
+    Point point;
+    double x, y, z;
+};
+// clang-format off
+constexpr ModelPoint Model[] = {{KStart, 0, 120, 100}, {KEnd, 60, 70, 30}, {HStart, 50, 115, 15},
+                                {HEnd, 100, 160, 15}, {FStart, 110, 35, -5}, {FEnd, 175, 35, 20}};
+// clang-format on
+// The point of k carried to П4 with its end, a share of the way from its
+// start; m0 parallel to k̄'' M0Distance times as far from B̄'' as k̄''.
+constexpr double KPointOnK = 0.24, M0Distance = 3;
+// How far lines are drawn: X1 from its point past h' and either side of
+// it, in design units; as shares of the way: k̄'' past its point from its
+// end and back past its end, m0 past C̄'' and back past M0, f̄'' past C̄''.
+constexpr double X1PastH = 40, X1Before = 120, X1Past = 240;
+constexpr double KNewPast = 1.15, KNewBack = 1.3, M0Past = 1.1, M0Back = 1.6, FNewPast = 1.4;
+
 // The axis X runs at the height of f''s start (f'' starts on it).
 
 constexpr Pen BackLink = EmeraldPen;
@@ -135,27 +156,6 @@ void Raise(int into, int foot, int i) {
     h.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
 }
 
-// ------------------------------------------------------------------ givens
-// The design units per unit of the construction; the ends of k, h and f
-// in units of the construction (x, depth, height).
-constexpr double Unit = 1.45;
-struct ModelPoint {
-    Point point;
-    double x, y, z;
-};
-// clang-format off
-constexpr ModelPoint Model[] = {{KStart, 0, 120, 100}, {KEnd, 60, 70, 30}, {HStart, 50, 115, 15},
-                                {HEnd, 100, 160, 15}, {FStart, 110, 35, -5}, {FEnd, 175, 35, 20}};
-// clang-format on
-// The point of k carried to П4 with its end, a share of the way from its
-// start; m0 parallel to k̄'' M0Distance times as far from B̄'' as k̄''.
-constexpr double KPointOnK = 0.24, M0Distance = 3;
-// How far lines are drawn: X1 from its point past h' and either side of
-// it, in design units; as shares of the way: k̄'' past its point from its
-// end and back past its end, m0 past C̄'' and back past M0, f̄'' past C̄''.
-constexpr double X1PastH = 40, X1Before = 120, X1Past = 240;
-constexpr double KNewPast = 1.15, KNewBack = 1.3, M0Past = 1.1, M0Back = 1.6, FNewPast = 1.4;
-
 // -------------------------------------------------------------- construction
 // X1 ⊥ h'; on П4 h projects to the point B̄'', k and f to k̄'' and f̄''; the
 // parallel m0 to k̄'' three times as far from B̄'' meets f̄'' in C̄'', and
@@ -190,14 +190,12 @@ void Construct() {
     h.PointAt(FNewEnd, FEndNew, CNew, FNewPast);
     h.Meet(ANew, CNew, h.Slope(BNew, CNew), KNewEnd, newSlopeK);  // Ā''
     h.PointAt(KNewStart, KPointNew, KEndNew, KNewBack);
-    h.Meet(C, CNew, planSlopeH, FStart, 0);                                 // C'
-    P[C].z = P[FEnd].z + f.Slope(FStart, FEnd) * (P[C].x - P[FEnd].x);      // C''
-    h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));             // A'
-    P[A].z = P[KStart].z + f.Slope(KStart, KEnd) * (P[A].x - P[KStart].x);  // A''
-    h.Meet(B, HStart, planSlopeH, C, h.Slope(C, A));                        // B'
-    const Pt bFront = Meet({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, f.Slope(C, A));
-    P[BFront].x = bFront.x;
-    P[B].z = bFront.y;  // B''
+    h.Meet(C, CNew, planSlopeH, FStart, 0);                      // C'
+    f.PointAtX(C, FEnd, f.Slope(FStart, FEnd), P[C].x);          // C''
+    h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));  // A'
+    f.PointAtX(A, KStart, f.Slope(KStart, KEnd), P[A].x);        // A''
+    h.Meet(B, HStart, planSlopeH, C, h.Slope(C, A));             // B'
+    P[B].z = P[HStart].z;                                        // B'' on the horizontal h'', over B'
 }
 
 // ------------------------------------------------------------------ steps
@@ -280,7 +278,7 @@ void DistanceD() {
     Text14_34Page4();
 }
 
-void ParallelM0() {
+void PointM0() {
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0});
@@ -291,21 +289,21 @@ void ParallelM0() {
     h.Labels(15, Times, Regular, {{M0, 23, -2, "0"}});
 }
 
-void PointCOnPi4() {
+void ParallelM0() {
     h.Line(ThickPen(Red), M0End, M0Start);
     h.Dots(ThinPen(Red), ColorBrush(White), {M0});
     h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
     h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
 }
 
-void FrontalOnPi4() {
+void PointCOnPi4() {
     h.Line(GivenPen, FEndNew, FNewEnd);
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     BarredLabelNear(CNew, -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
 
-void PointAOnPi4() {
+void LineNOnPi4() {
     h.Line(ThickPen(Teal), BNew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     h.Dot(BNew, DarkBlue);
@@ -314,7 +312,7 @@ void PointAOnPi4() {
     Text14_34Page6();
 }
 
-void LineKExtended() {
+void PointAOnPi4() {
     h.Line(GivenPen, KEndNew, KNewStart);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
     BarredLabelNear(ANew, 9, -5, 9, 27, "A''");
@@ -348,7 +346,7 @@ void LineN() {
 }
 
 void PointB() {
-    const Pt b1 = h.Stored(B), b2 = Pt{P[BFront].x, P[B].z};  // B' and B''
+    const Pt b1 = h.Stored(B), b2 = f.Stored(B);  // B' and B''
     h.Line(ThickPen(Teal), b1, h.Stored(A));
     f.Line(ThickPen(Teal), b2, f.Stored(A));
     h.Line(GivenPen, b1, h.Stored(HStart));
@@ -358,9 +356,9 @@ void PointB() {
     h.Labels(20, Times, Italic, {{b2, -22, -15, "B''"}, {b1, -21, -12, "B'"}});
 }
 
-const StepRoutine Steps[] = {Given,     GivenAxis,  NewAxisX1,   HorizontalOnPi4, LineKOnPi4,  LineFOnPi4,
-                             DistanceD, ParallelM0, PointCOnPi4, FrontalOnPi4,    PointAOnPi4, LineKExtended,
-                             PointC,    PointA,     LineN,       PointB};
+const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,  HorizontalOnPi4, LineKOnPi4, LineFOnPi4,
+                             DistanceD, PointM0,   ParallelM0, PointCOnPi4,     LineNOnPi4, PointAOnPi4,
+                             PointC,    PointA,    LineN,      PointB};
 
 }  // namespace
 
