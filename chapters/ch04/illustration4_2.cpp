@@ -300,6 +300,17 @@ void Text4_2Page4() { PrintPage(Page4); }
 namespace {
 
 // ---------------------------------------------------- spatial picture
+// The picture's names: the given angle's, then the projected angle's, set
+// once the plane's colours cover the given A and B.
+namespace Space {
+const TableLabel GivenNames[] = {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}};
+const TableLabel GivenAngleName[] = {{C, -40, 30, "j"}};
+const TableLabel ProjectedNames[] = {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C'"}};
+const TableLabel ProjectedAngleNames[] = {{CPrime, -60, 2, "j"}, {A, 28, -29, "a"}, {B, 25, -50, "b"}};
+// The stroke after the projected angle's j.
+const TableLabel ProjectedAnglePrime[] = {{CPrime, -45, 7, "'"}};
+}  // namespace Space
+
 void AngleInSpace() {
     using namespace Space;
     SetCaption("   4.2  Ортогональная  проекция  угла");
@@ -314,8 +325,8 @@ void AngleInSpace() {
     picture.Arc(picture.Stored(C), 40, SlopeCA(), SlopeCB(), SecondToSecond);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
     SelectTextColour(BlackText);
-    picture.Labels(22, Times, Italic, {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}});
-    picture.Labels(24, Symbol, Italic, {{C, -40, 30, "j"}});
+    picture.Labels(22, Times, Italic, GivenNames);
+    picture.Labels(24, Symbol, Italic, GivenAngleName);
     picture.Labels(32, Times, Regular, {{Pt{0, 0}, PlaneNameAt.x, PlaneNameAt.y, "П"}});
     Text4_2Page1();
 }
@@ -337,9 +348,9 @@ void ProjectedAngle() {
     picture.RectangleAbout(picture.Stored(B), -7, 5, 7, 25);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B, CPrime});
     SelectTextColour(BlackText);
-    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C'"}});
-    picture.Labels(24, Symbol, Italic, {{CPrime, -60, 2, "j"}, {A, 28, -29, "a"}, {B, 25, -50, "b"}});
-    picture.Labels(24, Times, Italic, {{CPrime, -45, 7, "'"}});
+    picture.Labels(22, Times, Italic, ProjectedNames);
+    picture.Labels(24, Symbol, Italic, ProjectedAngleNames);
+    picture.Labels(24, Times, Italic, ProjectedAnglePrime);
     Text4_2Page2();
 }
 

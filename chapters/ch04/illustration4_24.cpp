@@ -183,6 +183,20 @@ void Text4_24Page2() {
 
 namespace {
 
+// The points' names in both views, in the order the steps set them; the
+// given A and B and the reflected point N are named again with the answer.
+constexpr double NameHeight = 21, NumberHeight = 15;
+const LabelInView GivenNames[] = {{&plan, {A, -10, 4, "A'"}},
+                                  {&plan, {B, 7, -22, "B'"}},
+                                  {&front, {A, 5, -24, "A''"}},
+                                  {&front, {B, 7, -22, "B''"}}};
+const TableLabel KLInPlan[] = {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}};
+const TableLabel KLInFront[] = {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}};
+const TableLabel K1InPlan[] = {{K1, -5, 5, "K'"}};
+const TableLabel K1IndexInPlan[] = {{K1, 10, 15, "1"}};
+const LabelInView NameOfNOnPlan[] = {{&plan, {N, -28, -12, "N'"}}};
+const LabelInView NameOfNOnFront[] = {{&front, {N, -32, 2, "N''"}}};
+
 void Given() {
     SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
     Construct();
@@ -193,8 +207,7 @@ void Given() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
-    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}});
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
     Text4_24Page1();
 }
 
@@ -213,7 +226,7 @@ void FeetKLOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(21, Times, Italic, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
+    plan.Labels(NameHeight, Times, Italic, KLInPlan);
 }
 
 void FeetKLOnFrontal() {
@@ -227,7 +240,7 @@ void FeetKLOnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(21, Times, Italic, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
+    front.Labels(NameHeight, Times, Italic, KLInFront);
 }
 
 void ParallelThroughB() {
@@ -241,8 +254,8 @@ void ParallelThroughB() {
         const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
         plan.Line(middle + Pt{-10, 2}, middle + Pt{10, -2});
     }
-    plan.Labels(21, Times, Italic, {{K1, -5, 5, "K'"}});
-    plan.Labels(15, Times, Regular, {{K1, 10, 15, "1"}});
+    plan.Labels(NameHeight, Times, Italic, K1InPlan);
+    plan.Labels(NumberHeight, Times, Regular, K1IndexInPlan);
 }
 
 void LineKK1() {
@@ -257,7 +270,7 @@ void DivisionPointN() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
+    LabelsInViews(NameHeight, Times, Italic, NameOfNOnPlan);
 }
 
 void RayOnPlan() {
@@ -278,7 +291,7 @@ void NOnFrontal() {
     TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(21, Times, Italic, {{N, -32, 2, "N''"}});
+    LabelsInViews(NameHeight, Times, Italic, NameOfNOnFront);
 }
 
 void RayOnFrontal() {
@@ -301,9 +314,9 @@ void FinishedDrawing() {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
-    plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
-    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N''"}});
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
+    LabelsInViews(NameHeight, Times, Italic, NameOfNOnFront);
+    LabelsInViews(NameHeight, Times, Italic, NameOfNOnPlan);
     Text4_24Page1();
     Text4_24Page2();
 }

@@ -10,6 +10,8 @@
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
 
+#include <span>
+
 namespace {
 
 constexpr COLORREF PaleText = 16056565;  // (245, 255, 244): the third page faded
@@ -158,10 +160,20 @@ void PointLabels(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, labels);
 }
-void PointLabels(const View& view, std::initializer_list<TableLabel> labels) {
+void PointLabels(const View& view, std::span<const TableLabel> labels) {
     SelectTextColour(BlackText);
     view.Labels(22, Times, Italic, labels);
 }
+void PointLabels(const View& view, std::initializer_list<TableLabel> labels) {
+    PointLabels(view, std::span<const TableLabel>(labels.begin(), labels.size()));
+}
+
+// The names every plane sets alike: B on the front beside its given C, and
+// the true shape's corners.
+const TableLabel BOnFront[] = {{Construction::B, -65, -17, "B = B''"}};
+const TableLabel ShapeCornerNames[] = {{TrueShape::A, -2, -24, "A"},
+                                       {TrueShape::B, -18, -10, "B"},
+                                       {TrueShape::C, 8, -10, "C"}};
 
 // The drawing's right edge, where the axis ends, and the foot of the
 // rebuilt triangle's corner of the page: a new plane wipes both.
@@ -231,7 +243,7 @@ void PlaneStep(int n, int k) {
         SelectTextColour(BlackText);
         MovedOnScreen(d, {Plane->aFirstPx.dx, Plane->aFirstPx.dy})
             .Labels(22, Times, Italic, {{plan.Stored(A), Plane->aFirst.dx, Plane->aFirst.dy, "A"}});
-        front.Labels(22, Times, Italic, {{B, -65, -17, "B = B''"}});
+        PointLabels(front, BOnFront);
         plan.Labels(22, Times, Italic, {{C, Plane->cLabel.dx, Plane->cLabel.dy, "C = C'"}});
         if (n == 0) Text4_7Page2(0);
         break;
@@ -310,7 +322,7 @@ void PlaneStep(int n, int k) {
         if (n == 0) shape.Dots(ThinPen(Red), ColorBrush(Red), {A, B, C});
         Select(ThinPen(Black));
         d.Arc(shape.Stored(A), Plane->arcR, shape.Slope(A, B), shape.Slope(A, C), SecondToFirst);
-        if (n == 0) PointLabels(shape, {{A, -2, -24, "A"}, {B, -18, -10, "B"}, {C, 8, -10, "C"}});
+        if (n == 0) PointLabels(shape, ShapeCornerNames);
         Sigma({{shape.Stored(A), Plane->alpha.dx, Plane->alpha.dy, "a"}});
         break;
     }

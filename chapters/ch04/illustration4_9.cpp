@@ -9,6 +9,8 @@
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
 
+#include <span>
+
 namespace {
 
 // The drawing is in design units.  Each example's points in space are a
@@ -63,9 +65,16 @@ void PointLabels(double h, std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(h, Times, Italic, labels);
 }
-void PointLabels(const View& view, double h, std::initializer_list<TableLabel> labels) {
+// The names of an example's points in its plan and front, each a table at
+// the example's top; its numbers at the smaller height.
+constexpr double NameHeight = 21, NumberHeight = 16;
+void PointNames(std::span<const LabelInView> names) {
     SelectTextColour(BlackText);
-    view.Labels(h, Times, Italic, labels);
+    LabelsInViews(NameHeight, Times, Italic, names);
+}
+void PointNumbers(std::span<const LabelInView> numbers) {
+    SelectTextColour(BlackText);
+    LabelsInViews(NumberHeight, Times, Regular, numbers);
 }
 
 // A new example: the drawing cleared, past the first example's hypotenuse,
@@ -108,22 +117,22 @@ struct DeltaZLabel {
 };
 constexpr double DeltaZSignSide = 10;
 
-// That sign placed as a label is, its left base corner (dx, dy) from `at`.
-void DeltaZ(Pt at, double dx, double dy, const DeltaZLabel& z) {
-    const Pt corner = {at.x + dx, at.y + dy};
+// That sign placed as a label is, its left base corner `from` away from `at`.
+void DeltaZ(Pt at, Pt from, const DeltaZLabel& z) {
+    const Pt corner = {at.x + from.x, at.y + from.y};
     Select(ThinPen(Black));
     d.TriangleSign(corner, DeltaZSignSide);
     PointLabels(z.height, {{corner, z.zFromSign.x, z.zFromSign.y, "z"}});
 }
 
 // The angle alpha at a vertex: its arc of radius r from the side of slope
-// `from` to the side of slope `to`, in black, and its name (dx, dy) from
-// the vertex at height h.
-void MarkAlpha(Pt vertex, double r, double from, double to, double dx, double dy, double h) {
+// `from` to the side of slope `to`, in black, and its name `nameFrom` the
+// vertex at height h.
+void MarkAlpha(Pt vertex, double r, double from, double to, Pt nameFrom, double h) {
     Select(ThinPen(Black));
     d.Arc(vertex, r, from, to, FirstToFirst);
     SelectTextColour(BlackText);
-    d.Labels(h, Symbol, Italic, {{vertex, dx, dy, "a"}});
+    d.Labels(h, Symbol, Italic, {{vertex, nameFrom.x, nameFrom.y, "a"}});
 }
 
 // A wipe: the segment ab drawn over in a thick white pen.
@@ -242,10 +251,20 @@ constexpr double AxisY = 250;
 constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
 constexpr double GivenAX = 180;
 constexpr DeltaZLabel ZLabel = {21, {16, -15}};
+// Where the height sign stands from B', beside B's link and then beside the
+// leg laid off along h0'.
+constexpr Pt SignBesideLink = {9, -55}, SignBesideLeg = {44, 35};
 constexpr double AlphaArcRadius = 30;
+// Where alpha's name stands from A', and its height.
+constexpr Pt AlphaNameFrom = {30, -35};
+constexpr double AlphaHeight = 22;
 constexpr CornerOffsets CornerAtBOffsets = {1, 0, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The points' names, in the order the steps set them.
+const LabelInView NameOfAOnPlan[] = {{&plan, {A, -25, 0, "A'"}}};
+const LabelInView NameOfBOnPlan[] = {{&plan, {B, 8, -24, "B'"}}};
+const LabelInView NamesOnFront[] = {{&front, {A, -20, -24, "A''"}}, {&front, {B, -10, -27, "B''"}}};
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
 double SlopeF() { return front.Slope(TracesMeet, FrontTraceEnd); }
 
@@ -273,7 +292,7 @@ void Given() {
 
 void PointA() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    PointLabels(plan, 21, {{A, -25, 0, "A'"}});
+    PointNames(NameOfAOnPlan);
     Text4_9Page2();
 }
 
@@ -281,7 +300,7 @@ void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1);
-    PointLabels(plan, 21, {{B, 8, -24, "B'"}});
+    PointNames(NameOfBOnPlan);
 }
 
 void LinksOfAAndB() {
@@ -290,7 +309,7 @@ void LinksOfAAndB() {
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    PointLabels(front, 21, {{A, -20, -24, "A''"}, {B, -10, -27, "B''"}});
+    PointNames(NamesOnFront);
 }
 
 void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
@@ -299,14 +318,14 @@ void HeightOfB() {
     TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ(plan.Stored(B), 9, -55, ZLabel);
+    DeltaZ(plan.Stored(B), SignBesideLink, ZLabel);
 }
 
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, CornerAtBOffsets);
-    DeltaZ(plan.Stored(B), 44, 35, ZLabel);
+    DeltaZ(plan.Stored(B), SignBesideLeg, ZLabel);
 }
 
 // The hypotenuse A'B0 is |AB|: the corner at A' is wiped, and the traces
@@ -320,7 +339,7 @@ void TrueLengthWipingCorner() {
 }
 
 void AngleAlpha() {
-    MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), 30, -35, 22);
+    MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), AlphaNameFrom, AlphaHeight);
 }
 }  // namespace FirstExample
 
@@ -335,7 +354,13 @@ constexpr double AxisY = 250;
 constexpr GivenTraces Traces = {0, {370, AxisY - 180}, {60, AxisY + 250}};
 constexpr double GivenAX = 190;
 constexpr DeltaZLabel ZLabel = {22, {16, -16}};
+// Where the height sign stands from B' beside B's link, and from the leg's
+// end beside the leg.
+constexpr Pt SignBesideLink = {-36, 96}, SignBesideLeg = {-33, 66};
 constexpr double AlphaArcRadius = 25;
+// Where alpha's name stands from its vertex on the axis, and its height.
+constexpr Pt AlphaNameFrom = {30, -10};
+constexpr double AlphaHeight = 23;
 // The axis is wiped this far right of B' for the angle's arc.
 constexpr double AxisWipedRightOfB = 60;
 // B0's mark stands a unit right of the leg's end, clear of h0' drawn again
@@ -343,6 +368,10 @@ constexpr double AxisWipedRightOfB = 60;
 constexpr Pt LegEndMarkShift = {1, 0};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The points' names, in the order the steps set them.
+const LabelInView NameOfAOnPlan[] = {{&plan, {A, 8, -6, "A'"}}};
+const LabelInView NameOfBOnPlan[] = {{&plan, {B, -10, -25, "B'"}}};
+const LabelInView NamesOnFront[] = {{&front, {A, 0, -25, "A''"}}, {&front, {B, -2, 4, "B''"}}};
 double SlopeH() { return Slope(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd)); }
 
 void Construct() {
@@ -364,14 +393,14 @@ void Given() {
 
 void PointA() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    PointLabels(plan, 21, {{A, 8, -6, "A'"}});
+    PointNames(NameOfAOnPlan);
 }
 
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     RightAngleOnH(plan.Stored(A), SlopeH(), -1, -1);
-    PointLabels(plan, 21, {{B, -10, -25, "B'"}});
+    PointNames(NameOfBOnPlan);
 }
 
 void Links() {
@@ -380,7 +409,7 @@ void Links() {
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    PointLabels(front, 21, {{A, 0, -25, "A''"}, {B, -2, 4, "B''"}});
+    PointNames(NamesOnFront);
 }
 
 void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
@@ -402,7 +431,7 @@ void HeightOfB() {
     TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ(plan.Stored(B), -36, 96, ZLabel);
+    DeltaZ(plan.Stored(B), SignBesideLink, ZLabel);
 }
 
 // The leg along h0' from A': the traces' line is wiped and its two parts
@@ -417,7 +446,7 @@ void HeightLegWipingTraces() {
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + LegEndMarkShift}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    DeltaZ(legEnd, -33, 66, ZLabel);
+    DeltaZ(legEnd, SignBesideLeg, ZLabel);
 }
 
 void TrueLength() {
@@ -433,7 +462,7 @@ void AngleAlphaWipingAxis() {
     plan.Line(ThickPen(Red), HeightLegEnd, B);
     plan.Line(DashedPen(Blue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    MarkAlpha(bOnAxis, AlphaArcRadius, -1 / SlopeH(), plan.Slope(B, HeightLegEnd), 30, -10, 23);
+    MarkAlpha(bOnAxis, AlphaArcRadius, -1 / SlopeH(), plan.Slope(B, HeightLegEnd), AlphaNameFrom, AlphaHeight);
 }
 }  // namespace SecondExample
 
@@ -447,10 +476,26 @@ constexpr double GivenAX = 145;
 constexpr double GivenBX = 300;
 constexpr double FrontalEndX = 350;
 constexpr DeltaZLabel ZLabel = {22, {16, -16}};
+// Where the height sign stands from B's foot on the axis, beside B's link
+// and then beside the leg.
+constexpr Pt SignBesideLink = {10, -59}, SignBesideLeg = {-25, 206};
 constexpr double AlphaArcRadius = 30;
+// Where alpha's name stands from A', and its height.
+constexpr Pt AlphaNameFrom = {20, 15};
+constexpr double AlphaHeight = 23;
 constexpr CornerOffsets CornerAtAOffsets = {1, 1, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The names of the points and of the frontal f through B, and the numbers
+// of 1, where f meets h0', in the order the steps set them.
+const LabelInView NameOfAOnPlan[] = {{&plan, {A, -23, -11, "A'"}}};
+const LabelInView NameOfBOnPlan[] = {{&plan, {B, 5, 0, "B'"}}};
+const LabelInView NameOfAOnFront[] = {{&front, {A, -12, -22, "A''"}}};
+const LabelInView FrontalNameOnPlan[] = {{&plan, {B, -100, 3, "f'"}}};
+const LabelInView NumberOfOneOnPlan[] = {{&plan, {One, 2, 5, "1'"}}};
+const LabelInView NumberOfOneOnFront[] = {{&front, {One, -10, -22, "1''"}}};
+const LabelInView FrontalNameOnFront[] = {{&front, {FrontalEnd, -150, 95, "f''"}}};
+const LabelInView NameOfBOnFront[] = {{&front, {B, -20, -20, "B''"}}};
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
 double SlopeF() { return front.Slope(TracesMeet, FrontTraceEnd); }
 
@@ -476,21 +521,21 @@ void Given() {
 
 void PointA() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    PointLabels(plan, 21, {{A, -23, -11, "A'"}});
+    PointNames(NameOfAOnPlan);
 }
 
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, CornerAtAOffsets);
-    PointLabels(plan, 21, {{B, 5, 0, "B'"}});
+    PointNames(NameOfBOnPlan);
 }
 
 void LinkOfA() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    PointLabels(front, 21, {{A, -12, -22, "A''"}});
+    PointNames(NameOfAOnFront);
 }
 
 // The dot at 1' is set a step of the screen right of the point, clear of
@@ -505,28 +550,28 @@ void FrontalThroughBOnPlan() {
     plan.Line(ThickPen(Teal), B, One);
     DotAtOne(plan);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    PointLabels(plan, 21, {{B, -100, 3, "f'"}});
-    plan.Labels(16, Times, Regular, {{One, 2, 5, "1'"}});
+    PointNames(FrontalNameOnPlan);
+    PointNumbers(NumberOfOneOnPlan);
 }
 
 void LinkOfPointOne() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, One);
     DotAtOne(plan);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, {{One, -10, -22, "1''"}});
+    PointNumbers(NumberOfOneOnFront);
 }
 
 void FrontalThroughBOnFrontal() {
     front.Line(ThickPen(Teal), One, FrontalEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    PointLabels(front, 21, {{FrontalEnd, -150, 95, "f''"}});
+    PointNames(FrontalNameOnFront);
 }
 
 void BOnFrontal() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    PointLabels(front, 21, {{B, -20, -20, "B''"}});
+    PointNames(NameOfBOnFront);
 }
 
 void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
@@ -537,13 +582,13 @@ Pt FootOfB() { return {P[B].x, AxisY}; }
 void HeightOfB() {
     front.Line(ThickPen(Magenta), front.Stored(B), FootOfB());
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), FootOfB()});
-    DeltaZ(FootOfB(), 10, -59, ZLabel);
+    DeltaZ(FootOfB(), SignBesideLink, ZLabel);
 }
 
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ(FootOfB(), -25, 206, ZLabel);
+    DeltaZ(FootOfB(), SignBesideLeg, ZLabel);
 }
 
 void TrueLength() {
@@ -551,7 +596,9 @@ void TrueLength() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
-void AngleAlpha() { MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), 20, 15, 23); }
+void AngleAlpha() {
+    MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), AlphaNameFrom, AlphaHeight);
+}
 }  // namespace ThirdExample
 
 // ----------------------------------------------------------- example 4
@@ -561,6 +608,10 @@ namespace ProjectingExample {
 constexpr double AxisY = 240;
 constexpr GivenTraces Traces = {100, {330, AxisY - 210}, {100, AxisY + 250}};
 constexpr double AlphaArcRadius = 32;
+// Where alpha's name stands from the point where the traces meet, and its
+// height.
+constexpr Pt AlphaNameFrom = {35, -28};
+constexpr double AlphaHeight = 23;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -569,7 +620,8 @@ void Given() {
     NewExample(AxisY);
     PlaneTraces(plan, front);
     TraceLabelsFH(plan, front);
-    MarkAlpha(plan.Stored(TracesMeet), AlphaArcRadius, 0, front.Slope(TracesMeet, FrontTraceEnd), 35, -28, 23);
+    MarkAlpha(plan.Stored(TracesMeet), AlphaArcRadius, 0, front.Slope(TracesMeet, FrontTraceEnd), AlphaNameFrom,
+              AlphaHeight);
     Text4_9Page5();
 }
 }  // namespace ProjectingExample

@@ -67,6 +67,9 @@ constexpr double NameHeight = 19, DigitHeight = 16, AngleHeight = 21;
 const TwoViewNames GivenNames[] = {{{A, 10, -12, "A'"}, {A, -3, -20, "A''"}},
                                    {{HEnd, -200, -90, "h'"}, {HEnd, -200, -20, "h''"}}};
 const TwoViewNames SolutionNames[] = {{{B, -22, -1, "B'"}, {B, 6, 3, "B''"}}, {{C, -9, 4, "C'"}, {C, 6, 3, "C''"}}};
+// The numbers of 1, the segment's end on the axis, and the name of its angle.
+const TwoViewNames NumbersOfOne = {{One, 5, 3, "1'"}, {One, 5, 3, "1''"}};
+const TableLabel AngleNameInFront[] = {{One, 28, -20, "a"}};
 void Names(std::span<const TwoViewNames> names) {
     SelectTextColour(BlackText);
     for (const TwoViewNames& n : names) {
@@ -173,9 +176,9 @@ void SegmentAt30Degrees() {
     TwoViewLink(EmeraldPen, plan, front, One);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {One});
     front.Dots({One});
-    plan.Labels(DigitHeight, Times, Regular, {{One, 5, 3, "1'"}});
-    front.Labels(DigitHeight, Times, Regular, {{One, 5, 3, "1''"}});
-    front.Labels(AngleHeight, Symbol, Regular, {{One, 28, -20, "a"}});
+    plan.Labels(DigitHeight, Times, Regular, {NumbersOfOne.inPlan});
+    front.Labels(DigitHeight, Times, Regular, {NumbersOfOne.inFront});
+    front.Labels(AngleHeight, Symbol, Regular, AngleNameInFront);
     Text5_30Page2();
 }
 

@@ -227,16 +227,24 @@ const Scene1Rotation Rotations1[] = {
 // clang-format on
 
 // ------------------------------------------------------------ scene 2
-// Band shading of the cylinder's frontal view.
+// Band shading of the cylinder's frontal view.  Each band spans the turn
+// BandTurn of the base circle, from the outline inwards, up to the turn
+// LastBandTurn just past the quarter turn so that the bands of both sides
+// meet at the axis.  The outermost band has the grey FirstShade, each band
+// further in is ShadeStep lighter, and every band is tinted a little red
+// and blue (ShadeRedTint, ShadeBlueTint).
+constexpr double BandTurn = Pi * 0.0091;
+constexpr double LastBandTurn = 1.58;
+constexpr int FirstShade = 128, ShadeStep = 2, ShadeRedTint = 5, ShadeBlueTint = 4;
+
 void ShadeCylinder() {
     using namespace Cylinder;
-    const double step = Pi * 0.0091;
     double left = CylinderX - CylinderRadius, right = CylinderX + CylinderRadius;
-    int shade = 128;
-    for (int n = 1; n * step < 1.58; ++n) {
-        const double xl = CylinderX - std::cos(n * step) * CylinderRadius;
+    int shade = FirstShade;
+    for (int n = 1; n * BandTurn < LastBandTurn; ++n) {
+        const double xl = CylinderX - std::cos(n * BandTurn) * CylinderRadius;
         const double xr = 2 * CylinderX - xl;
-        const FillColour colour((shade + 5) % 256, shade % 256, (shade + 4) % 256);
+        const FillColour colour((shade + ShadeRedTint) % 256, shade % 256, (shade + ShadeBlueTint) % 256);
         SelectTempBrush(colour);
         SelectTempPen(TemporaryPen, 1, colour);
         sheet.Rectangle({left, AxisY}, {xl, P[One].z});
@@ -245,7 +253,7 @@ void ShadeCylinder() {
         ReleaseTempPen(TemporaryPen, ThinPen(White));
         left = xl;
         right = xr;
-        shade += 2;
+        shade += ShadeStep;
     }
 }
 
