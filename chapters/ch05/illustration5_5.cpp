@@ -230,12 +230,13 @@ const Scene1Rotation Rotations1[] = {
 // Band shading of the cylinder's frontal view.  Each band spans the turn
 // BandTurn of the base circle, from the outline inwards, up to the turn
 // LastBandTurn just past the quarter turn so that the bands of both sides
-// meet at the axis.  The outermost band has the grey FirstShade, each band
-// further in is ShadeStep lighter, and every band is tinted a little red
-// and blue (ShadeRedTint, ShadeBlueTint).
+// meet at the axis.
 constexpr double BandTurn = Pi * 0.0091;
 constexpr double LastBandTurn = 1.58;
-constexpr int FirstShade = 128, ShadeStep = 2, ShadeRedTint = 5, ShadeBlueTint = 4;
+constexpr int FirstShade = 128;   // the outermost band's grey
+constexpr int ShadeStep = 2;      // each band further in is so much lighter
+constexpr int ShadeRedTint = 5;   // every band is tinted a little red
+constexpr int ShadeBlueTint = 4;  // and a little blue
 
 void ShadeCylinder() {
     using namespace Cylinder;
