@@ -22,6 +22,18 @@ using namespace cylinder;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// The horizontally projecting plane: its traces meet on the axis at
+// FirstTracesMeetX; its horizontal trace ends at FirstHTraceEndAt.
+constexpr double FirstTracesMeetX = 70;
+constexpr Pt FirstHTraceEndAt = {350, ProjectionAxisY + 250};
+// The plane in general position: its traces meet where the first plane's
+// do; the frontal trace ends at FTraceEndAt (x, z), the horizontal one at
+// HTraceEndAt (x, y).
+constexpr Pt FTraceEndAt = {380, 70}, HTraceEndAt = {280, 535};
+// The points 5 and 7 of the section lie on the base at this angle from
+// the axis's right, before and behind; 6 mirrors 5 about the axis.
+constexpr double SectionPointAngle = 45;
+
 // The traces of the plane in general position, as slopes in the plan and in
 // the front view.
 double TraceSlopeInPlan() { return plan.Slope(TracesMeet, HTraceEnd); }
@@ -69,7 +81,7 @@ void FirstTraceLabels() {
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the plan's height y.
-double HAt(double y) { return (y - P[HTraceEnd].y) / TraceSlopeInPlan() + P[HTraceEnd].x; }
+double HAt(double y) { return PointAtY(plan.Stored(HTraceEnd), TraceSlopeInPlan(), y).x; }
 
 // The frontal projection of the section, sampled every 5 degrees from 3''
 // on: the front half (sign 1) to 80 degrees, the rear half (sign -1) to 160
@@ -82,7 +94,7 @@ std::array<Pt, N> SectionHalf(double sign) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * Radius + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * Radius;
-        const double traceX = (planY - ProjectionAxisY) / TraceSlopeInPlan() + P[TracesMeet].x;
+        const double traceX = PointAtY(plan.Stored(TracesMeet), TraceSlopeInPlan(), planY).x;
         const double frontY = PointAtX({traceX, ProjectionAxisY}, TraceSlopeInFront(), planX).y;
         half[i] = {planX, frontY};
     }
@@ -180,6 +192,50 @@ void ByFrontal(int k, int onH) {
     P[k].z = PointAtX({P[onH].x, ProjectionAxisY}, TraceSlopeInFront(), P[k].x).y;
 }
 
+// A point of the base circle at `degrees` from the axis's right, in the
+// plan.
+Pt OnBase(double degrees) {
+    return {std::cos(Radians(degrees)) * Radius + AxisX, std::sin(Radians(degrees)) * Radius + PlanCentreY};
+}
+
+// The first plane's traces and the generators 1 and 2 where it cuts the
+// base; the second plane's traces, where its frontal trace crosses the
+// contours, and the points 1 to 7 of its section: 1 and 2 on h', the others
+// each by its frontal line.
+void Construct() {
+    OnAxis(FirstTracesMeet, FirstTracesMeetX);
+    plan.Set(FirstHTraceEnd, FirstHTraceEndAt);
+    const Crossings generators = LineMeetsCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
+                                                 plan.Slope(FirstTracesMeet, FirstHTraceEnd));
+    plan.Set(Generator1, generators.a);
+    plan.Set(Generator2, generators.b);
+    for (int k : {Generator1, Generator2}) P[k].z = ProjectionAxisY;
+
+    OnAxis(TracesMeet, P[FirstTracesMeet].x);
+    front.Set(FTraceEnd, FTraceEndAt);
+    plan.Set(HTraceEnd, HTraceEndAt);
+    const double traceSlopeInFront = TraceSlopeInFront();
+    front.Set(FTraceAtLeftContour, LeftContourX(),
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, LeftContourX()).y);
+    front.Set(FTraceAtRightContour, RightContourX(),
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, RightContourX()).y);
+
+    const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
+                                                TraceSlopeInPlan());
+    P[Point1] = Pt3{points12.a.x, points12.a.y, ProjectionAxisY};
+    P[Point2] = Pt3{points12.b.x, points12.b.y, ProjectionAxisY};
+    plan.Set(Point3, RightContourX(), PlanCentreY);
+    ByFrontal(Point3, FrontalOnH3);
+    plan.Set(Point4, AxisX, PlanCentreY - Radius);
+    ByFrontal(Point4, FrontalOnH4);
+    plan.Set(Point5, OnBase(-SectionPointAngle));
+    ByFrontal(Point5, FrontalOnH56);
+    plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
+    P[Point6].z = PointAtX({P[FrontalOnH56].x, ProjectionAxisY}, TraceSlopeInFront(), P[Point6].x).y;
+    plan.Set(Point7, OnBase(SectionPointAngle));
+    ByFrontal(Point7, FrontalOnH7);
+}
+
 // clang-format off
 const TextLine Page2Lines[] = {
     {439, 20, "Прямой круговой цилиндр пересекается плос-"},
@@ -199,8 +255,7 @@ MORLIN_PAGE("3.15", Page2);
 
 // ------------------------------------ a horizontally projecting plane
 void GivenCylinder() {
-    OnAxis(FirstTracesMeet, 70);
-    plan.Set(FirstHTraceEnd, 350, ProjectionAxisY + 250);
+    Construct();
     ClearScreen();
     FigureProjectionAxis();
     Select(OutlinePen);
@@ -213,19 +268,12 @@ void GivenCylinder() {
 }
 
 void GeneratorsOfProjectingSection() {
-    const Crossings generators = LineMeetsCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
-                                                 plan.Slope(FirstTracesMeet, FirstHTraceEnd));
-    plan.Set(Generator1, generators.a);
-    plan.Set(Generator2, generators.b);
     plan.Dots(ThinPen(Red), NoBrush, {Generator1, Generator2});
     plan.Labels(16, Times, Regular, {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}});
 }
 
 void GeneratorsInFront() {
-    for (int k : {Generator1, Generator2}) {
-        P[k].z = ProjectionAxisY;
-        TwoViewLink(EmeraldPen, plan, front, k);
-    }
+    for (int k : {Generator1, Generator2}) TwoViewLink(EmeraldPen, plan, front, k);
     const Pt top1{P[Generator1].x, TopY}, top2{P[Generator2].x, TopY};
     front.Line(OutlinePen, front.Stored(Generator2), top2);
     front.Line(HiddenPen, front.Stored(Generator1), top1);
@@ -264,14 +312,6 @@ void ProjectingSectionAnswer() {
 
 // ------------------------------------------ a plane in general position
 void PlaneInGeneralPosition() {
-    OnAxis(TracesMeet, P[FirstTracesMeet].x);
-    front.Set(FTraceEnd, 380, 70);
-    plan.Set(HTraceEnd, 280, 535);
-    const double traceSlopeInFront = TraceSlopeInFront();
-    front.Set(FTraceAtLeftContour, LeftContourX(),
-              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, LeftContourX()).y);
-    front.Set(FTraceAtRightContour, RightContourX(),
-              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, RightContourX()).y);
     ClearScreen();
     FigureProjectionAxis();
     FrontAndPlanOfCylinder();
@@ -288,10 +328,6 @@ void FrontalTraceOnCylinder() {
 }
 
 void SectionPointsOneAndTwo() {
-    const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
-                                                TraceSlopeInPlan());
-    P[Point1] = Pt3{points12.a.x, points12.a.y, ProjectionAxisY};
-    P[Point2] = Pt3{points12.b.x, points12.b.y, ProjectionAxisY};
     MarkPoints({Point1, Point2}, PlanView);
     LabelPoints({Point1, Point2}, PlanView);
 }
@@ -305,8 +341,6 @@ void LinksOfPointsOneAndTwo() {
 }
 
 void PointThreeByFrontal() {
-    plan.Set(Point3, RightContourX(), PlanCentreY);
-    ByFrontal(Point3, FrontalOnH3);
     // The frontal line and its linking line as one path.
     plan.Line(ThickPen(Teal), Point3, FrontalOnH3);
     Select(EmeraldPen);
@@ -318,18 +352,12 @@ void PointThreeByFrontal() {
 }
 
 void PointFourByFrontal() {
-    plan.Set(Point4, AxisX, PlanCentreY - Radius);
-    ByFrontal(Point4, FrontalOnH4);
     SecondFrame(false);
     FrontalLine(Point4, FrontalOnH4);
     RedrawFoundPoints({Point4, Point1, Point2, Point3});
 }
 
 void PointsFiveAndSixByFrontal() {
-    plan.Set(Point5, std::cos(Radians(-45)) * Radius + AxisX, std::sin(Radians(-45)) * Radius + PlanCentreY);
-    ByFrontal(Point5, FrontalOnH56);
-    plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
-    P[Point6].z = PointAtX({P[FrontalOnH56].x, ProjectionAxisY}, TraceSlopeInFront(), P[Point6].x).y;
     SecondFrame(false);
     plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
     front.Line(FrontalOnH56, Point5);
@@ -340,8 +368,6 @@ void PointsFiveAndSixByFrontal() {
 }
 
 void PointSevenByFrontal() {
-    plan.Set(Point7, std::cos(Radians(45)) * Radius + AxisX, std::sin(Radians(45)) * Radius + PlanCentreY);
-    ByFrontal(Point7, FrontalOnH7);
     SecondFrame(false);
     plan.Line(ThickPen(Teal), Point7, FrontalOnH7);
     front.Line(FrontalOnH7, Point7);
