@@ -34,6 +34,10 @@ constexpr Pt FTraceEndAt = {380, 70}, HTraceEndAt = {280, 535};
 // the axis's right, before and behind; 6 mirrors 5 about the axis.
 constexpr double SectionPointAngle = 45;
 
+// The points found on the sections, and the frontal lines that find them.
+constexpr Pen SectionPointPen = ThinPen(Red);
+constexpr Pen FrontalPen = ThickPen(Teal);
+
 // The traces of the plane in general position, as slopes in the plan and in
 // the front view.
 double TraceSlopeInPlan() { return plan.Slope(TracesMeet, HTraceEnd); }
@@ -157,17 +161,17 @@ void LabelPoints(std::initializer_list<int> points, Views views) {
 
 void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int k : points) {
-        if (views & PlanView) plan.Dots(ThinPen(Red), NoBrush, {k});
-        if (views & FrontView) front.Dots(ThinPen(Red), NoBrush, {k});
+        if (views & PlanView) plan.Dots(SectionPointPen, NoBrush, {k});
+        if (views & FrontView) front.Dots(SectionPointPen, NoBrush, {k});
     }
 }
 
 // The frontal line through point k: from k' to h' at `onH`, the linking
 // line up to the axis, and on to k''.
 void FrontalLine(int k, int onH) {
-    plan.Line(ThickPen(Teal), k, onH);
+    plan.Line(FrontalPen, k, onH);
     TwoViewLink(EmeraldPen, plan, front, onH);
-    front.Line(ThickPen(Teal), onH, k);
+    front.Line(FrontalPen, onH, k);
 }
 
 void LinkPoint(int k) { TwoViewLink(EmeraldPen, plan, front, k); }
@@ -268,7 +272,7 @@ void GivenCylinder() {
 }
 
 void GeneratorsOfProjectingSection() {
-    plan.Dots(ThinPen(Red), NoBrush, {Generator1, Generator2});
+    plan.Dots(SectionPointPen, NoBrush, {Generator1, Generator2});
     plan.Labels(16, Times, Regular, {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}});
 }
 
@@ -278,8 +282,8 @@ void GeneratorsInFront() {
     front.Line(OutlinePen, front.Stored(Generator2), top2);
     front.Line(HiddenPen, front.Stored(Generator1), top1);
     for (int k : {Generator1, Generator2}) {
-        plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(k)});
-        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
+        plan.Dots(SectionPointPen, NoBrush, {plan.Stored(k)});
+        front.Dots(SectionPointPen, NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
     }
     front.Labels(16, Times, Regular,
                  {FreeLabel{front.Stored(Generator1), 5, 3, "1''"},
@@ -342,10 +346,10 @@ void LinksOfPointsOneAndTwo() {
 
 void PointThreeByFrontal() {
     // The frontal line and its linking line as one path.
-    plan.Line(ThickPen(Teal), Point3, FrontalOnH3);
+    plan.Line(FrontalPen, Point3, FrontalOnH3);
     Select(EmeraldPen);
     front.PathTo(FrontalOnH3);
-    Select(ThickPen(Teal));
+    Select(FrontalPen);
     front.PathTo(Point3);
     MarkPoints({Point3}, BothViews);
     LabelPoints({Point3}, BothViews);
@@ -359,8 +363,8 @@ void PointFourByFrontal() {
 
 void PointsFiveAndSixByFrontal() {
     SecondFrame(false);
-    plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
-    front.Line(FrontalOnH56, Point5);
+    plan.Path(FrontalPen, {Point5, Point6, FrontalOnH56});
+    front.Line(FrontalPen, FrontalOnH56, Point5);
     TwoViewLink(EmeraldPen, plan, front, FrontalOnH56);
     LinkPoint(Point5);
     LinkPoint(Point6);
@@ -369,8 +373,8 @@ void PointsFiveAndSixByFrontal() {
 
 void PointSevenByFrontal() {
     SecondFrame(false);
-    plan.Line(ThickPen(Teal), Point7, FrontalOnH7);
-    front.Line(FrontalOnH7, Point7);
+    plan.Line(FrontalPen, Point7, FrontalOnH7);
+    front.Line(FrontalPen, FrontalOnH7, Point7);
     TwoViewLink(EmeraldPen, plan, front, FrontalOnH7);
     LinkPoint(Point7);
     RedrawFoundPoints({Point7, Point5, Point6, Point4, Point1, Point2, Point3});
