@@ -129,11 +129,14 @@ void SecondFrame(bool withSection) {
     if (withSection) front.PointPath(SectionHalf<33>(-1));
 }
 
+// The second plane's traces f0'' and h0': their names, then their indices.
+const LabelInView SecondTraceNames[] = {{&front, {FTraceEnd, -20, -24, "f''"}}, {&plan, {HTraceEnd, 5, -10, "h'"}}};
+const LabelInView SecondTraceIndices[] = {{&front, {FTraceEnd, -13, -9, "0"}}, {&plan, {HTraceEnd, 17, 3, "0"}}};
+constexpr double TraceNameHeight = 23, TraceIndexHeight = 14;
+
 void SecondTraceLabels() {
-    front.Labels(23, Times, Italic, {{FTraceEnd, -20, -24, "f''"}});
-    plan.Labels(23, Times, Italic, {{HTraceEnd, 5, -10, "h'"}});
-    front.Labels(14, Times, Regular, {{FTraceEnd, -13, -9, "0"}});
-    plan.Labels(14, Times, Regular, {{HTraceEnd, 17, 3, "0"}});
+    LabelsInViews(TraceNameHeight, Times, Italic, SecondTraceNames);
+    LabelsInViews(TraceIndexHeight, Times, Regular, SecondTraceIndices);
 }
 
 // Offsets of the labels of the points 1 to 7: horizontal view, then frontal
@@ -146,11 +149,15 @@ const PointLabel PointLabels[7][2] = {
 };
 // clang-format on
 
+// The generators' names in the plan.
+const TableLabel GeneratorNamesInPlan[] = {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}};
+constexpr double PointNameHeight = 16;
+
 // The views in which points are marked or named.
 enum Views { PlanView = 1 << 0, FrontView = 1 << 1, BothViews = PlanView | FrontView };
 
 void LabelPoints(std::initializer_list<int> points, Views views) {
-    LabelFont(16, Times, Regular);
+    LabelFont(PointNameHeight, Times, Regular);
     for (int k : points) {
         const PointLabel* l = PointLabels[k - Point1];
         if (views & PlanView) plan.Label(plan.Stored(k), l[0].dx, l[0].dy, l[0].text);
@@ -273,7 +280,7 @@ void GivenCylinder() {
 
 void GeneratorsOfProjectingSection() {
     plan.Dots(SectionPointPen, NoBrush, {Generator1, Generator2});
-    plan.Labels(16, Times, Regular, {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}});
+    plan.Labels(PointNameHeight, Times, Regular, GeneratorNamesInPlan);
 }
 
 void GeneratorsInFront() {
@@ -285,7 +292,7 @@ void GeneratorsInFront() {
         plan.Dots(SectionPointPen, NoBrush, {plan.Stored(k)});
         front.Dots(SectionPointPen, NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
     }
-    front.Labels(16, Times, Regular,
+    front.Labels(PointNameHeight, Times, Regular,
                  {FreeLabel{front.Stored(Generator1), 5, 3, "1''"},
                   {front.Stored(Generator2), 5, 3, "2''"},
                   {top1, -3, -23, "1''"},
