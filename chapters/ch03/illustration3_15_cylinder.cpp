@@ -22,6 +22,22 @@ using namespace cylinder;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// The horizontally projecting plane: its traces meet on the axis at
+// FirstTracesMeetX; its horizontal trace ends at FirstHTraceEndAt.
+constexpr double FirstTracesMeetX = 70;
+constexpr Pt FirstHTraceEndAt = {350, ProjectionAxisY + 250};
+// The plane in general position: its traces meet where the first plane's
+// do; the frontal trace ends at FTraceEndAt (x, z), the horizontal one at
+// HTraceEndAt (x, y).
+constexpr Pt FTraceEndAt = {380, 70}, HTraceEndAt = {280, 535};
+// The points 5 and 7 of the section lie on the base at this angle from
+// the axis's right, before and behind; 6 mirrors 5 about the axis.
+constexpr double SectionPointAngle = 45;
+
+// The points found on the sections, and the frontal lines that find them.
+constexpr Pen SectionPointPen = ThinPen(Red);
+constexpr Pen FrontalPen = ThickPen(Teal);
+
 // The traces of the plane in general position, as slopes in the plan and in
 // the front view.
 double TraceSlopeInPlan() { return plan.Slope(TracesMeet, HTraceEnd); }
@@ -69,7 +85,7 @@ void FirstTraceLabels() {
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the plan's height y.
-double HAt(double y) { return (y - P[HTraceEnd].y) / TraceSlopeInPlan() + P[HTraceEnd].x; }
+double HAt(double y) { return PointAtY(plan.Stored(HTraceEnd), TraceSlopeInPlan(), y).x; }
 
 // The frontal projection of the section, sampled every 5 degrees from 3''
 // on: the front half (sign 1) to 80 degrees, the rear half (sign -1) to 160
@@ -82,7 +98,7 @@ std::array<Pt, N> SectionHalf(double sign) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * Radius + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * Radius;
-        const double traceX = (planY - ProjectionAxisY) / TraceSlopeInPlan() + P[TracesMeet].x;
+        const double traceX = PointAtY(plan.Stored(TracesMeet), TraceSlopeInPlan(), planY).x;
         const double frontY = PointAtX({traceX, ProjectionAxisY}, TraceSlopeInFront(), planX).y;
         half[i] = {planX, frontY};
     }
@@ -113,11 +129,14 @@ void SecondFrame(bool withSection) {
     if (withSection) front.PointPath(SectionHalf<33>(-1));
 }
 
+// The second plane's traces f0'' and h0': their names, then their indices.
+const LabelInView SecondTraceNames[] = {{&front, {FTraceEnd, -20, -24, "f''"}}, {&plan, {HTraceEnd, 5, -10, "h'"}}};
+const LabelInView SecondTraceIndices[] = {{&front, {FTraceEnd, -13, -9, "0"}}, {&plan, {HTraceEnd, 17, 3, "0"}}};
+constexpr double TraceNameHeight = 23, TraceIndexHeight = 14;
+
 void SecondTraceLabels() {
-    front.Labels(23, Times, Italic, {{FTraceEnd, -20, -24, "f''"}});
-    plan.Labels(23, Times, Italic, {{HTraceEnd, 5, -10, "h'"}});
-    front.Labels(14, Times, Regular, {{FTraceEnd, -13, -9, "0"}});
-    plan.Labels(14, Times, Regular, {{HTraceEnd, 17, 3, "0"}});
+    LabelsInViews(TraceNameHeight, Times, Italic, SecondTraceNames);
+    LabelsInViews(TraceIndexHeight, Times, Regular, SecondTraceIndices);
 }
 
 // Offsets of the labels of the points 1 to 7: horizontal view, then frontal
@@ -130,11 +149,15 @@ const PointLabel PointLabels[7][2] = {
 };
 // clang-format on
 
+// The generators' names in the plan.
+const TableLabel GeneratorNamesInPlan[] = {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}};
+constexpr double PointNameHeight = 16;
+
 // The views in which points are marked or named.
 enum Views { PlanView = 1 << 0, FrontView = 1 << 1, BothViews = PlanView | FrontView };
 
 void LabelPoints(std::initializer_list<int> points, Views views) {
-    LabelFont(16, Times, Regular);
+    LabelFont(PointNameHeight, Times, Regular);
     for (int k : points) {
         const PointLabel* l = PointLabels[k - Point1];
         if (views & PlanView) plan.Label(plan.Stored(k), l[0].dx, l[0].dy, l[0].text);
@@ -145,17 +168,17 @@ void LabelPoints(std::initializer_list<int> points, Views views) {
 
 void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int k : points) {
-        if (views & PlanView) plan.Dots(ThinPen(Red), NoBrush, {k});
-        if (views & FrontView) front.Dots(ThinPen(Red), NoBrush, {k});
+        if (views & PlanView) plan.Dots(SectionPointPen, NoBrush, {k});
+        if (views & FrontView) front.Dots(SectionPointPen, NoBrush, {k});
     }
 }
 
 // The frontal line through point k: from k' to h' at `onH`, the linking
 // line up to the axis, and on to k''.
 void FrontalLine(int k, int onH) {
-    plan.Line(ThickPen(Teal), k, onH);
+    plan.Line(FrontalPen, k, onH);
     TwoViewLink(EmeraldPen, plan, front, onH);
-    front.Line(ThickPen(Teal), onH, k);
+    front.Line(FrontalPen, onH, k);
 }
 
 void LinkPoint(int k) { TwoViewLink(EmeraldPen, plan, front, k); }
@@ -180,6 +203,50 @@ void ByFrontal(int k, int onH) {
     P[k].z = PointAtX({P[onH].x, ProjectionAxisY}, TraceSlopeInFront(), P[k].x).y;
 }
 
+// A point of the base circle at `degrees` from the axis's right, in the
+// plan.
+Pt OnBase(double degrees) {
+    return {std::cos(Radians(degrees)) * Radius + AxisX, std::sin(Radians(degrees)) * Radius + PlanCentreY};
+}
+
+// The first plane's traces and the generators 1 and 2 where it cuts the
+// base; the second plane's traces, where its frontal trace crosses the
+// contours, and the points 1 to 7 of its section: 1 and 2 on h', the others
+// each by its frontal line.
+void Construct() {
+    OnAxis(FirstTracesMeet, FirstTracesMeetX);
+    plan.Set(FirstHTraceEnd, FirstHTraceEndAt);
+    const Crossings generators = LineMeetsCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
+                                                 plan.Slope(FirstTracesMeet, FirstHTraceEnd));
+    plan.Set(Generator1, generators.a);
+    plan.Set(Generator2, generators.b);
+    for (int k : {Generator1, Generator2}) P[k].z = ProjectionAxisY;
+
+    OnAxis(TracesMeet, P[FirstTracesMeet].x);
+    front.Set(FTraceEnd, FTraceEndAt);
+    plan.Set(HTraceEnd, HTraceEndAt);
+    const double traceSlopeInFront = TraceSlopeInFront();
+    front.Set(FTraceAtLeftContour, LeftContourX(),
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, LeftContourX()).y);
+    front.Set(FTraceAtRightContour, RightContourX(),
+              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, RightContourX()).y);
+
+    const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
+                                                TraceSlopeInPlan());
+    P[Point1] = Pt3{points12.a.x, points12.a.y, ProjectionAxisY};
+    P[Point2] = Pt3{points12.b.x, points12.b.y, ProjectionAxisY};
+    plan.Set(Point3, RightContourX(), PlanCentreY);
+    ByFrontal(Point3, FrontalOnH3);
+    plan.Set(Point4, AxisX, PlanCentreY - Radius);
+    ByFrontal(Point4, FrontalOnH4);
+    plan.Set(Point5, OnBase(-SectionPointAngle));
+    ByFrontal(Point5, FrontalOnH56);
+    plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
+    P[Point6].z = PointAtX({P[FrontalOnH56].x, ProjectionAxisY}, TraceSlopeInFront(), P[Point6].x).y;
+    plan.Set(Point7, OnBase(SectionPointAngle));
+    ByFrontal(Point7, FrontalOnH7);
+}
+
 // clang-format off
 const TextLine Page2Lines[] = {
     {439, 20, "Прямой круговой цилиндр пересекается плос-"},
@@ -199,8 +266,7 @@ MORLIN_PAGE("3.15", Page2);
 
 // ------------------------------------ a horizontally projecting plane
 void GivenCylinder() {
-    OnAxis(FirstTracesMeet, 70);
-    plan.Set(FirstHTraceEnd, 350, ProjectionAxisY + 250);
+    Construct();
     ClearScreen();
     FigureProjectionAxis();
     Select(OutlinePen);
@@ -213,27 +279,20 @@ void GivenCylinder() {
 }
 
 void GeneratorsOfProjectingSection() {
-    const Crossings generators = LineMeetsCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
-                                                 plan.Slope(FirstTracesMeet, FirstHTraceEnd));
-    plan.Set(Generator1, generators.a);
-    plan.Set(Generator2, generators.b);
-    plan.Dots(ThinPen(Red), NoBrush, {Generator1, Generator2});
-    plan.Labels(16, Times, Regular, {{Generator1, -16, -5, "1'"}, {Generator2, -6, 5, "2'"}});
+    plan.Dots(SectionPointPen, NoBrush, {Generator1, Generator2});
+    plan.Labels(PointNameHeight, Times, Regular, GeneratorNamesInPlan);
 }
 
 void GeneratorsInFront() {
-    for (int k : {Generator1, Generator2}) {
-        P[k].z = ProjectionAxisY;
-        TwoViewLink(EmeraldPen, plan, front, k);
-    }
+    for (int k : {Generator1, Generator2}) TwoViewLink(EmeraldPen, plan, front, k);
     const Pt top1{P[Generator1].x, TopY}, top2{P[Generator2].x, TopY};
     front.Line(OutlinePen, front.Stored(Generator2), top2);
     front.Line(HiddenPen, front.Stored(Generator1), top1);
     for (int k : {Generator1, Generator2}) {
-        plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(k)});
-        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
+        plan.Dots(SectionPointPen, NoBrush, {plan.Stored(k)});
+        front.Dots(SectionPointPen, NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
     }
-    front.Labels(16, Times, Regular,
+    front.Labels(PointNameHeight, Times, Regular,
                  {FreeLabel{front.Stored(Generator1), 5, 3, "1''"},
                   {front.Stored(Generator2), 5, 3, "2''"},
                   {top1, -3, -23, "1''"},
@@ -264,14 +323,6 @@ void ProjectingSectionAnswer() {
 
 // ------------------------------------------ a plane in general position
 void PlaneInGeneralPosition() {
-    OnAxis(TracesMeet, P[FirstTracesMeet].x);
-    front.Set(FTraceEnd, 380, 70);
-    plan.Set(HTraceEnd, 280, 535);
-    const double traceSlopeInFront = TraceSlopeInFront();
-    front.Set(FTraceAtLeftContour, LeftContourX(),
-              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, LeftContourX()).y);
-    front.Set(FTraceAtRightContour, RightContourX(),
-              PointAtX(front.Stored(FTraceEnd), traceSlopeInFront, RightContourX()).y);
     ClearScreen();
     FigureProjectionAxis();
     FrontAndPlanOfCylinder();
@@ -288,10 +339,6 @@ void FrontalTraceOnCylinder() {
 }
 
 void SectionPointsOneAndTwo() {
-    const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
-                                                TraceSlopeInPlan());
-    P[Point1] = Pt3{points12.a.x, points12.a.y, ProjectionAxisY};
-    P[Point2] = Pt3{points12.b.x, points12.b.y, ProjectionAxisY};
     MarkPoints({Point1, Point2}, PlanView);
     LabelPoints({Point1, Point2}, PlanView);
 }
@@ -305,34 +352,26 @@ void LinksOfPointsOneAndTwo() {
 }
 
 void PointThreeByFrontal() {
-    plan.Set(Point3, RightContourX(), PlanCentreY);
-    ByFrontal(Point3, FrontalOnH3);
     // The frontal line and its linking line as one path.
-    plan.Line(ThickPen(Teal), Point3, FrontalOnH3);
+    plan.Line(FrontalPen, Point3, FrontalOnH3);
     Select(EmeraldPen);
     front.PathTo(FrontalOnH3);
-    Select(ThickPen(Teal));
+    Select(FrontalPen);
     front.PathTo(Point3);
     MarkPoints({Point3}, BothViews);
     LabelPoints({Point3}, BothViews);
 }
 
 void PointFourByFrontal() {
-    plan.Set(Point4, AxisX, PlanCentreY - Radius);
-    ByFrontal(Point4, FrontalOnH4);
     SecondFrame(false);
     FrontalLine(Point4, FrontalOnH4);
     RedrawFoundPoints({Point4, Point1, Point2, Point3});
 }
 
 void PointsFiveAndSixByFrontal() {
-    plan.Set(Point5, std::cos(Radians(-45)) * Radius + AxisX, std::sin(Radians(-45)) * Radius + PlanCentreY);
-    ByFrontal(Point5, FrontalOnH56);
-    plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
-    P[Point6].z = PointAtX({P[FrontalOnH56].x, ProjectionAxisY}, TraceSlopeInFront(), P[Point6].x).y;
     SecondFrame(false);
-    plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
-    front.Line(FrontalOnH56, Point5);
+    plan.Path(FrontalPen, {Point5, Point6, FrontalOnH56});
+    front.Line(FrontalPen, FrontalOnH56, Point5);
     TwoViewLink(EmeraldPen, plan, front, FrontalOnH56);
     LinkPoint(Point5);
     LinkPoint(Point6);
@@ -340,11 +379,9 @@ void PointsFiveAndSixByFrontal() {
 }
 
 void PointSevenByFrontal() {
-    plan.Set(Point7, std::cos(Radians(45)) * Radius + AxisX, std::sin(Radians(45)) * Radius + PlanCentreY);
-    ByFrontal(Point7, FrontalOnH7);
     SecondFrame(false);
-    plan.Line(ThickPen(Teal), Point7, FrontalOnH7);
-    front.Line(FrontalOnH7, Point7);
+    plan.Line(FrontalPen, Point7, FrontalOnH7);
+    front.Line(FrontalPen, FrontalOnH7, Point7);
     TwoViewLink(EmeraldPen, plan, front, FrontalOnH7);
     LinkPoint(Point7);
     RedrawFoundPoints({Point7, Point5, Point6, Point4, Point1, Point2, Point3});

@@ -3,6 +3,7 @@
 // DF with ABC (point 6), each through a frontally projecting plane.  The
 // common segment NM blinks, visibility follows by skew lines, and the last
 // step fills both triangles.
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,30 @@ constexpr int BlinkOffMs = 70, BlinkOnMs = 180;
 // The two views: x with y for the horizontal projection, with z for the
 // frontal one.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The names of the triangles' vertices, of N and M, and of the numbered
+// points, each in the view that sets it, in the heights below.
+constexpr double NameHeight = 19, SegmentNameHeight = 17, NumberHeight = 16;
+const LabelInView TriangleNameTable[] = {
+    {&front, {A, -23, -10, "A''"}}, {&front, {B, -26, -7, "B''"}},  {&front, {C, -18, 3, "C''"}},
+    {&plan, {A, -23, -10, "A'"}},   {&plan, {B, -22, -14, "B'"}},   {&plan, {C, -8, 3, "C'"}},
+    {&front, {D, -27, -10, "D''"}}, {&front, {E, -26, -10, "E''"}}, {&front, {F, -5, 4, "F''"}},
+    {&plan, {D, -25, -10, "D'"}},   {&plan, {E, -26, -10, "E'"}},   {&plan, {F, 5, -15, "F'"}},
+};
+const LabelInView SegmentNameTable[] = {
+    {&front, {M, 5, 1, "M''"}},
+    {&plan, {M, 5, 7, "M'"}},
+    {&front, {N, 7, -12, "N''"}},
+    {&plan, {N, 7, -12, "N'"}},
+};
+const TableLabel OneAndTwoInFront[] = {{P1, 3, -17, "1''"}, {P2, 12, -5, "2''"}};
+const TableLabel OneAndTwoInPlan[] = {{P1, -3, 4, "1'"}, {P2, 8, -15, "2'"}};
+const TableLabel ThreeInPlan[] = {{N, -6, 5, "3'"}};
+const TableLabel ThreeInFront[] = {{N, -16, 4, "3''"}};
+// 5'' is set after 2'', the two coinciding in the frontal view.
+const TableLabel FourAndFiveInFront[] = {{P2, 31, -5, "= 5''"}, {P4, -6, -20, "4''"}};
+const TableLabel FourAndFiveInPlan[] = {{P5, 5, -17, "5'"}, {P4, -6, 3, "4'"}};
+const TableLabel SixInPlan[] = {{P6, -5, 4, "6'"}};
+const TableLabel SixInFront[] = {{P6, -5, -19, "6''"}};
 // The slopes of the triangles' sides in both views and of the plan of the line
 // through 1 and 2.
 double FrontSlopeOfBC() { return front.Slope(B, C); }
@@ -73,17 +98,11 @@ void SegmentMarks() {
     front.Dots(SoughtPen, NoBrush, {N, M});
 }
 
-void TriangleNames() {
-    front.Labels(19, Times, Italic, {{A, -23, -10, "A''"}, {B, -26, -7, "B''"}, {C, -18, 3, "C''"}});
-    plan.Labels(19, Times, Italic, {{A, -23, -10, "A'"}, {B, -22, -14, "B'"}, {C, -8, 3, "C'"}});
-    front.Labels(19, Times, Italic, {{D, -27, -10, "D''"}, {E, -26, -10, "E''"}, {F, -5, 4, "F''"}});
-    plan.Labels(19, Times, Italic, {{D, -25, -10, "D'"}, {E, -26, -10, "E'"}, {F, 5, -15, "F'"}});
-}
-void SegmentLabels() {
-    front.Labels(17, Times, Italic, {{M, 5, 1, "M''"}});
-    plan.Labels(17, Times, Italic, {{M, 5, 7, "M'"}});
-    front.Labels(17, Times, Italic, {{N, 7, -12, "N''"}});
-    plan.Labels(17, Times, Italic, {{N, 7, -12, "N'"}});
+void TriangleNames() { LabelsInViews(NameHeight, Times, Italic, TriangleNameTable); }
+void SegmentLabels() { LabelsInViews(SegmentNameHeight, Times, Italic, SegmentNameTable); }
+// The numbered points' names in one view, in their font.
+void NumberLabels(const View& view, std::span<const TableLabel> labels) {
+    view.Labels(NumberHeight, Times, Regular, labels);
 }
 void DrawSegment(Pen pen) {
     Select(pen);
@@ -205,7 +224,7 @@ void Given() {
 void AuxiliaryPlaneThroughBCInFront() {
     front.Line(FirstAuxPen, C, P1);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    front.Labels(16, Times, Regular, {{P1, 3, -17, "1''"}, {P2, 12, -5, "2''"}});
+    NumberLabels(front, OneAndTwoInFront);
 }
 
 void PointsOneAndTwoInPlan() {
@@ -214,7 +233,7 @@ void PointsOneAndTwoInPlan() {
     TwoViewLink(front, plan, P2);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    plan.Labels(16, Times, Regular, {{P1, -3, 4, "1'"}, {P2, 8, -15, "2'"}});
+    NumberLabels(plan, OneAndTwoInPlan);
 }
 
 void LineOneTwoInPlan() {
@@ -225,7 +244,7 @@ void LineOneTwoInPlan() {
 void PlanOfN() {
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
-    plan.Labels(16, Times, Regular, {{N, -6, 5, "3'"}});
+    NumberLabels(plan, ThreeInPlan);
 }
 
 void FrontOfN() {
@@ -233,14 +252,14 @@ void FrontOfN() {
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     front.Dots(PointPen, NoBrush, {N});
-    front.Labels(16, Times, Regular, {{N, -16, 4, "3''"}});
+    NumberLabels(front, ThreeInFront);
 }
 
 void AuxiliaryPlaneThroughDFInFront() {
     front.Line(SecondAuxPen, D, F);
     Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    front.Labels(16, Times, Regular, {{P2, 31, -5, "= 5''"}, {P4, -6, -20, "4''"}});
+    NumberLabels(front, FourAndFiveInFront);
 }
 
 void PointsFourAndFiveInPlan() {
@@ -249,7 +268,7 @@ void PointsFourAndFiveInPlan() {
     TwoViewLink(front, plan, P4);
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    plan.Labels(16, Times, Regular, {{P5, 5, -17, "5'"}, {P4, -6, 3, "4'"}});
+    NumberLabels(plan, FourAndFiveInPlan);
 }
 
 void PlanOfPointSix() {
@@ -257,7 +276,7 @@ void PlanOfPointSix() {
     plan.Line(SecondAuxPen, P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     RedViewMark(plan, P6);
-    plan.Labels(16, Times, Regular, {{P6, -5, 4, "6'"}});
+    NumberLabels(plan, SixInPlan);
 }
 
 void FrontOfPointSix() {
@@ -265,7 +284,7 @@ void FrontOfPointSix() {
     TwoViewLink(LinkPen, plan, front, P6);
     RedViewMark(plan, P6);
     RedViewMark(front, P6);
-    front.Labels(16, Times, Regular, {{P6, -5, -19, "6''"}});
+    NumberLabels(front, SixInFront);
 }
 
 constexpr Pen LineNMPen = ThickPen(Red);
