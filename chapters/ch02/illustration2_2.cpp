@@ -207,6 +207,32 @@ void CarryDown(int p, int q) {
     plan.Dots(GivenPointPen, NoBrush, {p, q});
 }
 
+// Problem 7's givens: K on AB lies KRightOfA design units to the right of
+// A, L on CA below it; M on CA lies MRightOfA to the right of A, N on CB
+// below it.  The Monge line runs from the axis at MongeStartX down to the
+// right, MongeRun units in each direction.
+constexpr double KRightOfA = 100, MRightOfA = 180;
+constexpr double MongeStartX = 260, MongeRun = 230;
+
+// ProfileLinesInFront: the triangle ABC, the profile lines KL and MN in
+// both views, the Monge line, and each point's profile projection at the x
+// where the Monge line reaches the level of its plan, at its own height.
+void ComputeProfileLines() {
+    using namespace ProfileScene;
+    SetTriangle(plan, front, SecondTriangle);
+    PointOnSide(plan, front, K, A, B, P[A].x + KRightOfA);
+    PointOnSide(plan, front, L, A, C, P[K].x);
+    PointOnSide(plan, front, M, A, C, P[A].x + MRightOfA);
+    PointOnSide(plan, front, N, B, C, P[M].x);
+    plan.Set(MongeStart, MongeStartX, LowerAxisY);
+    plan.Set(MongeEnd, Pt{MongeStartX, LowerAxisY} + Pt{MongeRun, MongeRun});
+    const double mongeSlope = plan.Slope(MongeStart, MongeEnd);
+    for (const WithProfile& p : Profiles) {
+        plan.Meet(p.profile, p.point, 0, MongeStart, mongeSlope);
+        P[p.profile].z = P[p.point].z;
+    }
+}
+
 }  // namespace
 
 // The card: the axis in the thin pen; the plane's two views and a line of
@@ -521,11 +547,7 @@ void ParallelPlans() {
 // --------------------------------------- problem 7: profile lines
 void ProfileLinesInFront() {
     using namespace ProfileScene;
-    SetTriangle(plan, front, SecondTriangle);
-    PointOnSide(plan, front, K, A, B, P[A].x + 100);
-    PointOnSide(plan, front, L, A, C, P[K].x);
-    PointOnSide(plan, front, M, A, C, P[A].x + 180);
-    PointOnSide(plan, front, N, B, C, P[M].x);
+    ComputeProfileLines();
     ClearScreen();
     plan.ProjectionAxis(LowerAxisY, 430, AxisPen);
     DrawTriangles(plan, front, true);
@@ -562,18 +584,8 @@ void PointsOfProfileLinesInPlan() {
     plan.Labels(18, Times, Italic, {{M, 6, -20, "M'"}, {N, 2, 4, "N'"}});
 }
 
-// The Monge line runs from the axis at x 260 down to the right, 230 units
-// in each direction; each point's profile projection lies at the x where
-// the Monge line reaches the level of its plan.
 void MongeLine() {
     using namespace ProfileScene;
-    plan.Set(MongeStart, 260, LowerAxisY);
-    plan.Set(MongeEnd, 490, LowerAxisY + 230);
-    const double mongeSlope = plan.Slope(MongeStart, MongeEnd);
-    for (const WithProfile& p : Profiles) {
-        plan.Meet(p.profile, p.point, 0, MongeStart, mongeSlope);
-        P[p.profile].z = P[p.point].z;
-    }
     plan.Line(MongePen, MongeStart, MongeEnd);
     plan.Labels(21, Times, Italic, {{MongeEnd, 10, -20, "прямая Монжа"}});
 }
