@@ -118,7 +118,7 @@ void BuildSigmaScene() {
     plan.PointAt(MPlanPastA, A, B, SigmaMPlanFrom);
     plan.PointAt(MPlanPastB, A, B, SigmaMPlanTo);
     plan.Midpoint(MPlanMiddle, A, B);
-    P[B].z = P[FTraceEnd].z + (P[B].x - P[FTraceEnd].x) * front.Slope(TracesMeet, FTraceEnd);
+    front.PointAtX(B, FTraceEnd, front.Slope(TracesMeet, FTraceEnd), P[B].x);
     front.PointAt(MFrontPastA, A, B, SigmaMFrontFrom);
     front.PointAt(MFrontPastB, A, B, SigmaMFrontTo);
     front.Midpoint(MFrontMiddle, A, B);
@@ -147,14 +147,13 @@ void BuildOmegaScene() {
     P[A].y = AxisY;
     front.PointAt(A, TracesMeet, FTraceEnd, OmegaAOnF);
     P[MEnd] = {OmegaMEnd.x, 0, OmegaMEnd.y};
-    P[B].x = P[MEnd].x + (AxisY - P[MEnd].z) / front.Slope(MEnd, A);
-    P[B].z = AxisY;
-    P[B].y = AxisY + (P[B].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
+    front.Set(B, PointAtY(front.Stored(MEnd), front.Slope(MEnd, A), AxisY));
+    plan.PointAtX(B, TracesMeet, plan.Slope(TracesMeet, HTraceEnd), P[B].x);
     front.PointAt(MPastA, A, MEnd, OmegaMFrom);
     front.Midpoint(MMiddle, A, MEnd);
     plan.PointAt(HTracePastB, TracesMeet, B, OmegaHTracePastB);
     const double mPlan = plan.Slope(B, A);
-    for (int end : {MPastA, MEnd}) P[end].y = P[A].y + (P[end].x - P[A].x) * mPlan;
+    for (int end : {MPastA, MEnd}) plan.PointAtX(end, A, mPlan, P[end].x);
 }
 
 // Problem 3: M'' given; the auxiliary line of the plane through it from
@@ -166,10 +165,9 @@ void BuildPointScene() {
     P[M] = {GivenMFront.x, 0, GivenMFront.y};
     P[AuxOnFTrace].y = AxisY;
     front.Midpoint(AuxOnFTrace, FTraceEnd, TracesMeet);
-    P[AuxOnHTrace].z = AxisY;
-    P[AuxOnHTrace].x = P[M].x + (AxisY - P[M].z) / front.Slope(M, AuxOnFTrace);
-    P[AuxOnHTrace].y = AxisY + (P[AuxOnHTrace].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
-    P[M].y = AxisY + (P[M].x - P[AuxOnFTrace].x) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
+    front.Set(AuxOnHTrace, PointAtY(front.Stored(M), front.Slope(M, AuxOnFTrace), AxisY));
+    plan.PointAtX(AuxOnHTrace, TracesMeet, plan.Slope(TracesMeet, HTraceEnd), P[AuxOnHTrace].x);
+    plan.PointAtX(M, AuxOnFTrace, plan.Slope(AuxOnHTrace, AuxOnFTrace), P[M].x);
 }
 
 constexpr Brush PlanesBrush = PaleLavenderBrush;
