@@ -63,6 +63,9 @@ constexpr Pen FigurePen = ThickPen(Purple);
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush FigureBrush = PlaneQuadBrush;
+// The plane of h and f is a field without an outline of its own: its edge
+// is drawn in the paper's white, and the traces over it.
+constexpr Pen FieldEdgePen = ThinPen(White);
 
 // The frontal trace's label offsets for the five cases, in the order of
 // their steps (GivenSquareAndTraces, SecondFrontalTrace,
@@ -182,12 +185,12 @@ void BuildTriangleScene() {
     const double slopeOfHPlan = SlopeOfHPlan();
     front.Set(K, P[FFrontEnd].x - KBeforeF, P[A].z - KBelowA);
     front.Set(L, P[K].x, P[A].z - LBelowA);
-    front.Set(N, P[K].x + (P[L].z - P[K].z) / slopeOfFFront, P[L].z);
+    front.Set(N, PointAtY(front.Stored(K), slopeOfFFront, P[L].z));
     front.Meet(KNOnH, K, slopeOfFFront, A, 0);
     plan.PointAtX(KNOnH, A, slopeOfHPlan, P[KNOnH].x);
     P[K].y = P[KNOnH].y;
     P[N].y = P[KNOnH].y;
-    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;
+    plan.PointAtX(L, N, slopeOfHPlan, P[L].x);
 }
 
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
@@ -315,7 +318,7 @@ void PlaneByHorizontalAndFrontal() {
     using namespace TriangleScene;
     BuildTriangleScene();
     ClearScreen();
-    Select(ThinPen(White));
+    Select(FieldEdgePen);
     Select(FigureBrush);
     plan.Polygon({A, FPlanEnd, HPlanEnd});
     front.Polygon({A, FFrontEnd, HFrontEnd});
