@@ -75,9 +75,12 @@ void Construct() {
 }
 }  // namespace HorizontalScene
 
-// A red disc with the brush that is still selected, about a point of a view.
+constexpr Pen FoundPointPen = ThinPen(Red);
+
+// A found point's disc, red, with the brush that is still selected, about a
+// point of a view.
 void FoundDiscKeepBrush(const View& view, Pt p) {
-    Select(ThinPen(Red));
+    Select(FoundPointPen);
     view.Dot(p, 3);
 }
 

@@ -48,6 +48,7 @@ void Construct() {
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(Purple);
+constexpr Pen PointMPen = ThinPen(DarkBlue);
 
 void TriangleFigure() {
     Select(LinePen);
@@ -129,7 +130,7 @@ void Given() {
     Construct();
     TriangleFigure();
     front.Line(LinePen, front.Stored(M), {P[M].x, AxisY});
-    Select(ThinPen(DarkBlue));
+    Select(PointMPen);
     Select(ColorBrush(DarkBlue));
     plan.Dot(M);
     LabelsABC();
@@ -198,7 +199,7 @@ void Answer() {
     ClearDrawing();
     TriangleFigure();
     LineWithVisibility();
-    Select(ThinPen(DarkBlue));
+    Select(PointMPen);
     Select(ColorBrush(White));
     front.Dot(MFront);
     plan.Dot(M);

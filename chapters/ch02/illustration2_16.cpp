@@ -65,10 +65,12 @@ constexpr Brush LeftFaceFill = BoxFrontBrush;
 constexpr Brush MiddleFaceFill = MistBrush;
 constexpr Brush RightFaceFill = LavenderGreyBrush;
 
+constexpr Pen FaceOutlinePen = ThinPen(DarkBlue);
+
 // A face through entries of a view, filled in a colour at the given
-// light, outlined in ThinPen(DarkBlue).
+// light, outlined in FaceOutlinePen.
 void ShadedFace(const View& view, COLORREF colour, double light, std::initializer_list<int> corners) {
-    Select(ThinPen(DarkBlue));
+    Select(FaceOutlinePen);
     view.FilledFace(Shade(colour, light), corners);
 }
 

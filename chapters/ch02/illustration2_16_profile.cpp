@@ -87,6 +87,9 @@ constexpr double CentreX = 150, CentreY = PrismAxisY + 150;
 constexpr double MongeRightOf5 = 20;
 double MongeX() { return P[Vertex5].x + MongeRightOf5; }
 }  // namespace PrismatoidScene
+
+// The hidden parts of the right end curve, thin and solid.
+constexpr Pen HiddenCurvePen = ThinPen(DarkBlue);
 }  // namespace
 
 void TwoViewsNotEnough() {
@@ -151,7 +154,7 @@ void PossibleSolids() {
     picture.Path(HiddenPen, {SecondWedge1, SecondWedge3});
     for (int k : {BoxLeftBackFoot, BoxRightFrontFoot, BoxRightBack}) picture.Path(HiddenPen, {BoxRightBackFoot, k});
     // The hidden parts of the right end curve.
-    Select(ThinPen(DarkBlue));
+    Select(HiddenCurvePen);
     picture.TiltedEllipse(picture.Stored(BoxRightEnd), a, b, tilt, 200, 120, 21);
     picture.TiltedEllipse(picture.Stored(BoxRightEnd), a, b, tilt, 200, 150, 29);
     Markers(picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1,
