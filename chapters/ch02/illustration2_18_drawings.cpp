@@ -19,6 +19,14 @@ namespace {
 // The boxes' drawings, in design units.
 const View box(DesignUnits);
 
+// The pens of every box: the given lines and traces thick, the links,
+// stubs, dots and construction lines thin, hidden lines dashed, and the
+// white edge of a filled figure, which has no outline of its own.
+constexpr Pen GivenLinePen = ThickPen(Black);
+constexpr Pen ThinLinePen = ThinPen(Black);
+constexpr Pen HiddenLinePen = DashedPen(Black);
+constexpr Pen FieldEdgePen = ThinPen(White);
+
 // The left edge of the box being drawn and its middle (the level of the axis).
 double BoxLeft = 0, BoxMiddleY = 0;
 
@@ -33,12 +41,12 @@ Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
-void TracesFXH(Pt f, Pt x, Pt h) { box.Path(ThickPen(Black), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
+void TracesFXH(Pt f, Pt x, Pt h) { box.Path(GivenLinePen, {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) { box.Polygon(pen, brush, corners); }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
 void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     for (int i = 0; i < n; ++i) {
         box.Line(frontal[i], frontal[i] + Pt{0, len});
         box.Line(horizontal[i], horizontal[i] - Pt{0, len});
@@ -46,7 +54,7 @@ void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
 }
 void VertexDots(const Pt* frontal, const Pt* horizontal, int n) {
     Select(ColorBrush(White));
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     for (int i = 0; i < n; ++i) box.Dots({frontal[i]}, 2);
     for (int i = 0; i < n; ++i) box.Dots({horizontal[i]}, 2);
 }
@@ -99,13 +107,13 @@ void Q3Box1() {
     const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
     const Pt n2 = PointBetween(x, f, 0.6);
     const Pt n1 = {n2.x, BoxMiddleY};
-    box.Line(ThickPen(Black), x, f);
-    box.Line(ThickPen(Black), x, h);
-    box.Line(ThickPen(Black), n2, {BoxPt(168, 0).x, n2.y});
-    box.Line(ThickPen(Black), n1, BoxPt(170, 90));
-    box.Line(ThinPen(Black), BoxPt(10, 0), BoxPt(230, 0));
-    box.Line(ThinPen(Black), n1, n2);
-    box.Dots(ThinPen(Black), ColorBrush(White), {n2 + Pt{1, 0}, n1 + Pt{1, 0}});
+    box.Line(GivenLinePen, x, f);
+    box.Line(GivenLinePen, x, h);
+    box.Line(GivenLinePen, n2, {BoxPt(168, 0).x, n2.y});
+    box.Line(GivenLinePen, n1, BoxPt(170, 90));
+    box.Line(ThinLinePen, BoxPt(10, 0), BoxPt(230, 0));
+    box.Line(ThinLinePen, n1, n2);
+    box.Dots(ThinLinePen, ColorBrush(White), {n2 + Pt{1, 0}, n1 + Pt{1, 0}});
     BoxLabels({{21, It, 175, -45.6, "a''"},
                {21, It, 171, 65, "a'"},
                {21, It, 81, 70, "h"},
@@ -120,21 +128,21 @@ void Q3Box1() {
 void Q3Box2() {
     const Pt fr[3] = {BoxPt(50, -72), BoxPt(122, -24), BoxPt(194, -84)};
     const Pt ho[3] = {BoxPt(50, 12), BoxPt(122, 84), BoxPt(194, 48)};
-    FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
+    FilledFigure(GivenLinePen, ColorBrush(White), {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
-    box.Line(ThickPen(Black), a0, a1);
+    box.Line(GivenLinePen, a0, a1);
     const Pt onABFront = Meet(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {onABFront.x, onABFront.y};
     const Pt onBCFront = Meet(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {onBCFront.x, onBCFront.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
-    box.Line(ThickPen(Black), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
-    box.Line(ThinPen(Black), p1f, p1h);
-    box.Line(ThinPen(Black), p2f, p2h);
+    box.Line(GivenLinePen, PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
+    box.Line(ThinLinePen, p1f, p1h);
+    box.Line(ThinLinePen, p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
-    box.Dots(ThinPen(Black), ColorBrush(White), {p1f + Pt{1, 0}, p1h + Pt{1, 0}, p2f + Pt{1, 0}, p2h + Pt{1, 0}});
+    box.Dots(ThinLinePen, ColorBrush(White), {p1f + Pt{1, 0}, p1h + Pt{1, 0}, p2f + Pt{1, 0}, p2h + Pt{1, 0}});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"},
                {20, It, 129, -26, "B''"},
@@ -151,10 +159,10 @@ void Q3Box2() {
 void Q3Box3() {
     const Pt fr[3] = {BoxPt(50, -85), BoxPt(122, -13), BoxPt(194, -67)};
     const Pt ho[3] = {BoxPt(50, 11), BoxPt(122, 71), BoxPt(194, 23)};
-    FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
-    box.Line(ThickPen(Black), fr[2], BoxPt(38, -55));
-    box.Line(ThickPen(Black), ho[2], BoxPt(38, 83));
+    FilledFigure(GivenLinePen, ColorBrush(White), {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, ColorBrush(White), {ho[0], ho[1], ho[2]});
+    box.Line(GivenLinePen, fr[2], BoxPt(38, -55));
+    box.Line(GivenLinePen, ho[2], BoxPt(38, 83));
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 29, -96, "A''"},
@@ -175,18 +183,18 @@ void Q3Box4() {
     const Pt m2 = {m1.x, BoxMiddleY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxMiddleY};
     const Pt n2 = PointAtX(x, f, n1.x);
-    box.Line(ThickPen(Black), x, f);
-    box.Line(ThickPen(Black), x, h);
-    box.Line(ThickPen(Black), n2, m2);
-    box.Line(ThickPen(Black), m1, n1);
-    box.Line(DashedPen(Black), n2, PastPoint(n2, m2, 0.35));
-    box.Line(DashedPen(Black), n1, PastPoint(n1, m1, 0.35));
-    box.Line(DashedPen(Black), m2, PastPoint(m2, n2, 0.3));
-    box.Line(DashedPen(Black), m1, PastPoint(m1, n1, 0.3));
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(225, 0));
-    box.Line(ThinPen(Black), m1, m2);
-    box.Line(ThinPen(Black), n1, n2);
-    box.Dots(ThinPen(Black), ColorBrush(White), {m1 + Pt{1, 1}, m2 + Pt{1, 0}, n2 + Pt{1, 1}, n1 + Pt{1, 0}});
+    box.Line(GivenLinePen, x, f);
+    box.Line(GivenLinePen, x, h);
+    box.Line(GivenLinePen, n2, m2);
+    box.Line(GivenLinePen, m1, n1);
+    box.Line(HiddenLinePen, n2, PastPoint(n2, m2, 0.35));
+    box.Line(HiddenLinePen, n1, PastPoint(n1, m1, 0.35));
+    box.Line(HiddenLinePen, m2, PastPoint(m2, n2, 0.3));
+    box.Line(HiddenLinePen, m1, PastPoint(m1, n1, 0.3));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(225, 0));
+    box.Line(ThinLinePen, m1, m2);
+    box.Line(ThinLinePen, n1, n2);
+    box.Dots(ThinLinePen, ColorBrush(White), {m1 + Pt{1, 1}, m2 + Pt{1, 0}, n2 + Pt{1, 1}, n1 + Pt{1, 0}});
     BoxLabels({{20, It, 79.6, -28.69, "a''"},
                {20, It, 80.6, 30, "a'"},
                {21, It, 158, 30, "h"},
@@ -208,9 +216,9 @@ void Q4Box1() {
     const Pt a1 = PointBetween(x, h, 0.4);
     const Pt a2 = PointAtX(x, f, a1.x);
     TracesFXH(f, x, h);
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    box.Line(ThinPen(Black), a2, a1);
-    Select(ThinPen(Black));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinLinePen, a2, a1);
+    Select(ThinLinePen);
     box.Dots({a1, a2});
     BoxLabels({{20, It, 175, -60, "f''"},
                {14, Up, 182, -50, "0"},
@@ -227,9 +235,9 @@ void Q4Box2() {
     const Pt a2 = PointBetween(x, f, 0.35);
     const Pt a1 = {a2.x, BoxMiddleY};
     TracesFXH(f, x, h);
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    box.Line(ThinPen(Black), a2, a1);
-    Select(ThinPen(Black));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinLinePen, a2, a1);
+    Select(ThinLinePen);
     box.Dots({a2, a1});
     BoxLabels({{20, It, 21, -70, "f''"},
                {14, Up, 28, -60, "0"},
@@ -245,9 +253,9 @@ void Q4Box3() {
     const Pt a1 = PointBetween(x, h, 0.35);
     const Pt a2 = {a1.x, BoxPt(0, -40).y};
     TracesFXH(f, x, h);
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    box.Line(ThinPen(Black), a2, a1);
-    Select(ThinPen(Black));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinLinePen, a2, a1);
+    Select(ThinLinePen);
     box.Dots({a2, a1});
     BoxLabels({{20, It, 50, -70, "f''"},
                {14, Up, 57, -60, "0"},
@@ -261,14 +269,14 @@ void Q4Box3() {
 void Q4Box4() {
     const Pt fr[3] = {BoxPt(50, -10), BoxPt(110, -57), BoxPt(155, -27)};
     const Pt ho[3] = {BoxPt(50, 25), BoxPt(110, 60), BoxPt(155, 15)};
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt a2 = PointBetween(fr[0], fr[2], 0.35);
     const Pt a1 = {a2.x, ho[0].y + 10};
-    box.Line(ThinPen(Black), a2, a1);
+    box.Line(ThinLinePen, a2, a1);
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     box.Dots({a2, a1});
     BoxLabels({{18, It, 96.25, 27, "A'"},
                {18, It, 108.25, -41.05, "A''"},
@@ -284,20 +292,20 @@ void Q4Box4() {
 void Q4Box5() {
     const Pt fr[3] = {BoxPt(45, -10), BoxPt(85, -65), BoxPt(155, -30)};
     const Pt ho[3] = {BoxPt(45, 20), BoxPt(85, 65), BoxPt(155, 10)};
-    FilledFigure(ThickPen(Black), ButtonBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), ButtonBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(GivenLinePen, ButtonBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, ButtonBrush, {ho[0], ho[1], ho[2]});
     const Pt p1f = PointBetween(fr[1], fr[2], 0.4), p1h = PointBetween(ho[1], ho[2], 0.4);
     const Pt a2 = PointBetween(fr[0], p1f, 0.4), a1 = PointBetween(ho[0], p1h, 0.4);
-    box.Line(ThinPen(Black), fr[0], PastPoint(p1f, fr[0], 0.2));
-    box.Line(ThinPen(Black), ho[0], PastPoint(p1h, ho[0], 0.2));
-    box.Line(ThinPen(Black), fr[0], ho[0]);
-    box.Line(ThinPen(Black), p1f, p1h);
-    box.Line(ThinPen(Black), a2, a1);
+    box.Line(ThinLinePen, fr[0], PastPoint(p1f, fr[0], 0.2));
+    box.Line(ThinLinePen, ho[0], PastPoint(p1h, ho[0], 0.2));
+    box.Line(ThinLinePen, fr[0], ho[0]);
+    box.Line(ThinLinePen, p1f, p1h);
+    box.Line(ThinLinePen, a2, a1);
     VertexStubs(fr + 1, ho + 1, 2, 10);
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
-    Select(ThinPen(Black));
+    Select(ThinLinePen);
     box.Dots({a2, a1});
     BoxLabels({{18, It, 88.2, 30.2, "A'"},
                {18, It, 84.2, -50.4, "A''"},
@@ -319,16 +327,16 @@ void Q4Box6() {
     const double d = 50;
     const Pt bFrontStart = {aFrontStart.x + d, aFrontStart.y}, bFrontEnd = {aFrontEnd.x + d, aFrontEnd.y},
              bPlanStart = {aPlanStart.x + d, aPlanStart.y}, bPlanEnd = {aPlanEnd.x + d, aPlanEnd.y};
-    FilledFigure(ThinPen(White), ButtonBrush, {aFrontStart, aFrontEnd, bFrontEnd, bFrontStart});
-    FilledFigure(ThinPen(White), ButtonBrush, {aPlanStart, aPlanEnd, bPlanEnd, bPlanStart});
-    box.Line(ThickPen(Black), aFrontStart, aFrontEnd);
-    box.Line(ThickPen(Black), aPlanStart, aPlanEnd);
-    box.Line(ThickPen(Black), bFrontStart, bFrontEnd);
-    box.Line(ThickPen(Black), bPlanStart, bPlanEnd);
+    FilledFigure(FieldEdgePen, ButtonBrush, {aFrontStart, aFrontEnd, bFrontEnd, bFrontStart});
+    FilledFigure(FieldEdgePen, ButtonBrush, {aPlanStart, aPlanEnd, bPlanEnd, bPlanStart});
+    box.Line(GivenLinePen, aFrontStart, aFrontEnd);
+    box.Line(GivenLinePen, aPlanStart, aPlanEnd);
+    box.Line(GivenLinePen, bFrontStart, bFrontEnd);
+    box.Line(GivenLinePen, bPlanStart, bPlanEnd);
     const Pt p2 = PointBetween(aFrontEnd, aFrontStart, 0.75);
     const Pt p1 = PointAtX(bPlanStart, bPlanEnd, p2.x);
-    box.Line(ThinPen(Black), p2, p1);
-    box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1});
+    box.Line(ThinLinePen, p2, p1);
+    box.Dots(ThinLinePen, ColorBrush(White), {p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"},
                {20, It, 111.75, 10.95, "A'"},
                {20, It, 48, -45, "a''"},
@@ -346,9 +354,9 @@ void Q5Box1() {
     const Pt s = {x.x + 60, BoxPt(0, 7).y};
     const double endY = h.y + 10;
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
-    box.Line(ThickPen(Black), s, {endX, endY});
-    box.Line(ThickPen(Black), BoxPt(170, -25), BoxPt(25, -25));
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(GivenLinePen, s, {endX, endY});
+    box.Line(GivenLinePen, BoxPt(170, -25), BoxPt(25, -25));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 173, -69, "f"},
                {14, Up, 180, -59, "0"},
                {20, It, 40, 50, "h"},
@@ -363,9 +371,9 @@ void Q5Box2() {
     const Pt h = {f.x - 15, BoxPt(0, 65).y};
     TracesFXH(f, x, h);
     const Pt s2 = BoxPt(110, -62), s1 = BoxPt(110, 65);
-    box.Line(ThickPen(Black), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
-    box.Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(GivenLinePen, s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
+    box.Line(GivenLinePen, s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 175, -44, "f"},
                {14, Up, 182, -34, "0"},
                {20, It, 168, 44, "h"},
@@ -378,11 +386,11 @@ void Q5Box2() {
 void Q5Box3() {
     const Pt fr[3] = {BoxPt(35, 0), BoxPt(125, -50), BoxPt(170, -15)};
     const Pt ho[3] = {BoxPt(35, 40), BoxPt(125, 10), BoxPt(170, 60)};
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(25, -20), s1 = BoxPt(25, 67);
-    box.Line(ThickPen(Black), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
-    box.Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
+    box.Line(GivenLinePen, s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
+    box.Line(GivenLinePen, s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 15, -12, "A''"},
@@ -399,11 +407,11 @@ void Q5Box3() {
 void Q5Box4() {
     const Pt fr[3] = {BoxPt(35, -15), BoxPt(75, -60), BoxPt(165, -15)};
     const Pt ho[3] = {BoxPt(35, 45), BoxPt(75, 10), BoxPt(165, 60)};
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(GivenLinePen, PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(115, -63), s1 = BoxPt(40, 20);
-    box.Line(ThickPen(Black), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
-    box.Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
+    box.Line(GivenLinePen, s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
+    box.Line(GivenLinePen, s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 13, -27, "A''"},
@@ -421,9 +429,9 @@ void Q5Box5() {
     const Pt f = BoxPt(60, -68), x = BoxPt(60, 0), h = BoxPt(170, 45);
     TracesFXH(f, x, h);
     const Pt s1 = BoxPt(40, 20);
-    box.Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
-    box.Line(ThickPen(Black), BoxPt(40, -15), BoxPt(180, -55));
-    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(GivenLinePen, s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
+    box.Line(GivenLinePen, BoxPt(40, -15), BoxPt(180, -55));
+    box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 70, -73, "f"},
                {14, Up, 78, -63, "0"},
                {20, It, 176, 30, "h"},
@@ -442,22 +450,22 @@ void Q5Box6() {
              nPlanEnd = BoxPt(185, 50);
     FilledFigure(WideLightGreyPen, ButtonBrush, {mFrontStart, mFrontEnd, nFrontEnd, nFrontStart});
     FilledFigure(WideLightGreyPen, ButtonBrush, {mPlanStart, mPlanEnd, nPlanEnd, nPlanStart});
-    box.Line(ThickPen(Black), mFrontStart, mFrontEnd);
-    box.Line(ThickPen(Black), mPlanStart, mPlanEnd);
-    box.Line(ThickPen(Black), nFrontStart, nFrontEnd);
-    box.Line(ThickPen(Black), nPlanStart, nPlanEnd);
+    box.Line(GivenLinePen, mFrontStart, mFrontEnd);
+    box.Line(GivenLinePen, mPlanStart, mPlanEnd);
+    box.Line(GivenLinePen, nFrontStart, nFrontEnd);
+    box.Line(GivenLinePen, nPlanStart, nPlanEnd);
     const Pt aFrontStart = BoxPt(20, -40), aFrontEnd = BoxPt(180, -40);
-    box.Line(ThickPen(Black), aFrontStart, aFrontEnd);
-    box.Line(ThickPen(Black), BoxPt(20, 60), BoxPt(180, 5));
+    box.Line(GivenLinePen, aFrontStart, aFrontEnd);
+    box.Line(GivenLinePen, BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
     const double km = (mFrontEnd.y - mFrontStart.y) / (mFrontEnd.x - mFrontStart.x),
                  kn = (nFrontEnd.y - nFrontStart.y) / (nFrontEnd.x - nFrontStart.x);
     const Pt pm2 = {mFrontStart.x + (aFrontStart.y - mFrontStart.y) / km, aFrontStart.y};
     const Pt pn2 = {nFrontStart.x + (aFrontStart.y - nFrontStart.y) / kn, aFrontStart.y};
     const Pt pm1 = PointAtX(mPlanStart, mPlanEnd, pm2.x), pn1 = PointAtX(nPlanStart, nPlanEnd, pn2.x);
-    box.Line(ThinPen(Black), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
-    box.Line(ThinPen(Black), pm2, pm1);
-    box.Line(ThinPen(Black), pn2, pn1);
+    box.Line(ThinLinePen, PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
+    box.Line(ThinLinePen, pm2, pm1);
+    box.Line(ThinLinePen, pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"},
                {19, It, 95, -8, "n''"},
                {19, It, 126, 50, "m'"},
