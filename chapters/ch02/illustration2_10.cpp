@@ -51,6 +51,8 @@ constexpr double TraceNameX = 23, HIndexX = 35, FIndexX = 30;
 constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen Diagonal1Pen = ThickPen(Purple);
 constexpr Pen Diagonal2Pen = ThickPen(Magenta);
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Pen TraceLinkPen = ThinPen(Green);
 
 void DrawRectangles() {
     Select(PlanePen);
@@ -60,7 +62,7 @@ void DrawRectangles() {
 }
 
 void DrawVertexMarks() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C, D});
     front.Dots({A, B, C, D});
 }
 
@@ -171,7 +173,7 @@ void Given() {
 
 void DiagonalMeetsPlanFront() {
     front.Line(Diagonal1Pen, C, HTracePoint);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    front.Dots(PointPen, ColorBrush(White), {C, A});
     front.Dot(HTracePoint, Red);
     NumberLabel(front, PointOneFront);
     Text2_10Page2();
@@ -179,9 +181,9 @@ void DiagonalMeetsPlanFront() {
 
 
 void PointOneInPlan() {
-    TwoViewLink(ThinPen(Green), front, plan, HTracePoint);
+    TwoViewLink(TraceLinkPen, front, plan, HTracePoint);
     plan.Line(Diagonal1Pen, C, HTracePoint);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    plan.Dots(PointPen, ColorBrush(White), {C, A});
     plan.Dot(HTracePoint, Red);
     front.Dots({HTracePoint});
     NumberLabel(plan, PointOnePlan);
@@ -196,15 +198,15 @@ void HorizontalTrace() {
 
 void DiagonalMeetsFrontInPlan() {
     plan.Line(Diagonal2Pen, FTracePoint, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
     plan.Dot(FTracePoint, Red);
     NumberLabel(plan, PointTwoPlan);
 }
 
 void PointTwoInFront() {
-    TwoViewLink(ThinPen(Green), front, plan, FTracePoint);
+    TwoViewLink(TraceLinkPen, front, plan, FTracePoint);
     front.Line(Diagonal2Pen, C, FTracePoint);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(PointPen, ColorBrush(White), {C});
     front.Dot(FTracePoint, Red);
     plan.Dots({FTracePoint});
     NumberLabel(front, PointTwoFront);

@@ -174,6 +174,10 @@ constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
 constexpr Pen SpaceLinePen = ThickPen(Magenta);
 constexpr Pen SpaceLinkPen = ThinPen(Green);
+// A point's open disc; the planes of the space picture have no outline of
+// their own: their edges are drawn in the paper's white.
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Pen PlaneEdgePen = ThinPen(White);
 
 // A trace name of problem 1 at an absolute design position: the base, the
 // subscript "0" subDx further right and 10 units lower and, if any, "(S)"
@@ -201,8 +205,8 @@ const TraceName Sigma[] = {
 // Problem 3's final picture: M'' and M' with their labels.
 void DrawPointM(bool withM1) {
     using namespace PointScene;
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    if (withM1) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Dots(PointPen, ColorBrush(White), {M});
+    if (withM1) plan.Dots(PointPen, ColorBrush(White), {M});
     front.Labels(20, Times, Italic, {{M, 8, -5, "M''"}});
     if (withM1) plan.Labels(20, Times, Italic, {{M, 8, -8, "M'"}});
 }
@@ -268,7 +272,7 @@ void PointsOnTracesInPlan() {
     plan.Line(LinePen, A, B);
     plan.Line(HiddenPen, A, MPlanPastA);
     plan.Line(HiddenPen, MPlanPastB, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     plan.Labels(20, Times, Italic, {{A, -10, 6, "A'"}, {B, -2, 5, "B'"}});
 }
 
@@ -276,7 +280,7 @@ void PointsOnTracesInFront() {
     using namespace SigmaScene;
     Select(ThickLinkPen);
     for (int k : {A, B}) plan.Line(plan.Stored(k), front.Stored(k));
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     front.Dots({A, B});
     front.Labels(20, Times, Italic, {{A, -15, -22, "A''"}, {B, 6, 3, "B''"}});
 }
@@ -286,7 +290,7 @@ void FrontOfM() {
     front.Line(LinePen, A, B);
     front.Line(HiddenPen, A, MFrontPastA);
     front.Line(HiddenPen, MFrontPastB, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     front.Labels(20, Times, Italic, {{MFrontMiddle, 0, 4, "m''"}});
 }
 
@@ -296,7 +300,7 @@ void SpatialPicture() {
     // plane Σ by its traces, and m with its two projections; the depth
     // runs at 45 degrees.
     BuildSpaceScene();
-    Select(ThinPen(White));
+    Select(PlaneEdgePen);
     Select(PlanesBrush);
     space.Rectangle(FrontalPlaneCorners[0], FrontalPlaneCorners[1]);
     space.Polygon(HorizontalPlaneCorners, PolygonOutline::Drawn);
@@ -311,7 +315,7 @@ void SpatialPicture() {
     space.Line(SpaceLinePen, B, A);
     space.Line(SpaceLinkPen, B, BOnAxis);
     space.Line(A, AOnAxis);
-    space.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, AOnAxis, BOnAxis}, 2);
+    space.Dots(PointPen, ColorBrush(White), {B, A, AOnAxis, BOnAxis}, 2);
     space.Labels(20, Times, Italic, {{MMiddle, 75, -62, "m"}, {A, -39, 3, "A' = A"}, {B, -45, -22, "B'' = B"}});
     space.Labels(20, Symbol, Regular, {{SigmaCorner, 150, 25, "S"}});
 }
@@ -345,14 +349,14 @@ void FrontOfMAcrossTheAxis() {
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     front.Line(LinePen, A, MEnd);
     front.Line(HiddenPen, A, MPastA);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(PointPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{A, -2, -32, "A''"}});
 }
 
 void PlanOfA() {
     using namespace OmegaScene;
     plan.Line(ThickLinkPen, front.Stored(A), plan.Stored(A));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(PointPen, ColorBrush(White), {A});
     plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -10, 5, "A'"}});
 }
@@ -368,7 +372,7 @@ void PlanOfB() {
     using namespace OmegaScene;
     plan.Line(ThickLinkPen, front.Stored(B), plan.Stored(B));
     plan.Line(HiddenPen, TracesMeet, HTracePastB);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(PointPen, ColorBrush(White), {B});
     front.Dots({B});
     plan.Labels(20, Times, Italic, {{B, -20, 2, "B'"}});
 }
@@ -378,7 +382,7 @@ void PlanOfM() {
     // m' runs from B' through A', its ends under those of m''.
     plan.Line(LinePen, A, MEnd);
     plan.Line(HiddenPen, A, MPastA);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    plan.Dots(PointPen, ColorBrush(White), {B, A});
     plan.Labels(20, Times, Italic, {{Pt{P[MMiddle].x, P[MEnd].y}, -5, -90, "m'"}});
 }
 
@@ -396,7 +400,7 @@ void ThirdProblem() {
 void AuxiliaryLineInFront() {
     using namespace PointScene;
     front.Line(LinePen, AuxOnFTrace, AuxOnHTrace);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, AuxOnFTrace, AuxOnHTrace});
+    front.Dots(PointPen, ColorBrush(White), {M, AuxOnFTrace, AuxOnHTrace});
     front.Labels(17, Times, Regular, {{AuxOnFTrace, 6, -17, "1''"}, {AuxOnHTrace, -12, -20, "2''"}});
 }
 
@@ -404,7 +408,7 @@ void AuxiliaryLineOnTraces() {
     using namespace PointScene;
     Select(ThickLinkPen);
     for (int k : {AuxOnFTrace, AuxOnHTrace}) plan.Line(front.Stored(k), plan.Stored(k));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
+    front.Dots(PointPen, ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
     plan.Dots({AuxOnFTrace, AuxOnHTrace});
     plan.Labels(17, Times, Regular, {{AuxOnFTrace, 6, -20, "1'"}, {AuxOnHTrace, -5, 5, "2'"}});
 }
@@ -412,7 +416,7 @@ void AuxiliaryLineOnTraces() {
 void AuxiliaryLineInPlan() {
     using namespace PointScene;
     plan.Line(LinePen, AuxOnFTrace, AuxOnHTrace);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
+    plan.Dots(PointPen, ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
 }
 
 void PlanOfPointM() {
