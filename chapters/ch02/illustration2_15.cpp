@@ -32,9 +32,12 @@ void Construct() {
     P[Crossing].z = P[C].z;
 }
 
+constexpr Pen PointPen = ThinPen(DarkBlue);
+
+// The open discs of A, B, C, D in both views.
 void DrawMarks() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
-    front.Dots({A, B, C, D});
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C, D});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C, D});
 }
 
 void LabelsABCD() {
