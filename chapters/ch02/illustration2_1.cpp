@@ -23,6 +23,9 @@ namespace ProjectingLineScene {
 // The givens: m (m' and the top end of m''), n's ends and A.
 constexpr Pt3 GivenM = {70, 400, 40}, GivenNStart = {160, 310, 205}, GivenNEnd = {340, 470, 105},
               GivenA = {410, 330, 190};
+// The figure draws the red disc of the point 1 a design unit off the point
+// itself: to the right of 1' and below 1''.
+constexpr Pt OnePlanDiscOffset = {1, 0}, OneFrontDiscOffset = {0, 1};
 
 enum : int { M, NStart, NEnd, A, AOnN, AOnM, PointCount };
 PointTable<PointCount> P;
@@ -135,7 +138,7 @@ void PlanOfLineA() {
 
 void PointOneOnN() {
     using namespace ProjectingLineScene;
-    plan.Dot(plan.Stored(AOnN) + Pt{1, 0}, Red);
+    plan.Dot(plan.Stored(AOnN) + OnePlanDiscOffset, Red);
     plan.Labels(16, Times, Regular, {{AOnN, 8, -21, "1'"}});
 }
 
@@ -143,8 +146,8 @@ void FrontOfPointOne() {
     using namespace ProjectingLineScene;
     TwoViewLink(ThickLinkPen, plan, front, AOnN);
     // The red brush PointOneOnN's dot left selected is still in force.
-    FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
-    FoundDiscKeepBrush(plan, plan.Stored(AOnN) + Pt{1, 0});
+    FoundDiscKeepBrush(front, front.Stored(AOnN) + OneFrontDiscOffset);
+    FoundDiscKeepBrush(plan, plan.Stored(AOnN) + OnePlanDiscOffset);
     front.Labels(16, Times, Regular, {{AOnN, -2, -21, "1''"}});
 }
 
@@ -153,7 +156,7 @@ void FrontOfLineA() {
     Select(LinePen);
     front.Line(A, AOnM);
     FoundDiscKeepBrush(front, front.Stored(AOnM));
-    FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
+    FoundDiscKeepBrush(front, front.Stored(AOnN) + OneFrontDiscOffset);
     front.Labels(16, Times, Regular, {{AOnM, 5, -20, "2''"}});
     front.Labels(22, Times, Italic, {{AOnM, 75, -15, "a''"}});
 }
