@@ -453,7 +453,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     const View& filled = frontalFilled ? front : d;
     const View& edge = frontalFilled ? d : front;
     filled.Polygon({A, B, C});
-    edge.Line(A, C);
+    edge.Line(ThickPen(DarkBlue), A, C);
     for (int k : {A, B, C}) {
         HollowMark(d, k);
         HollowMark(front, k);
@@ -588,7 +588,7 @@ void CircleInOmega() {
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     d.Dot(circleCentre, Radius);
-    front.Line(DiameterLeft, DiameterRight);
+    front.Line(ThickPen(Red), DiameterLeft, DiameterRight);
     Text1_13Page5();
 }
 
@@ -685,8 +685,7 @@ void ThetaOnTwoViews() {
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     using namespace ThetaScene;
-    Select(ThinPen(Green));
-    TwoViewLink(front, d, e);
+    TwoViewLink(ThinPen(Green), front, d, e);
     HollowMark(front, e);
     HollowMark(d, e);
     SelectTextColour(BlackText);
@@ -752,8 +751,7 @@ void ProfileLineThroughA() {
 
 void LinkOfN() {
     using namespace TestScene;
-    Select(ThinPen(Green));
-    TwoViewLink(front, d, N);
+    TwoViewLink(ThinPen(Green), front, d, N);
 }
 
 void PointNOfABC() {
