@@ -109,9 +109,9 @@ void LevelLine() {
 // plane cuts.
 void BuildConeScene() {
     LevelLine();
-    const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
-    Points[Point1] = {BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY + (PlanCentreY - AxisY),
-                      AxisY - (AxisY - Points[P].z)};
+    const Pt generatorFoot{BaseLeftX, AxisY};
+    const double generatorSlope = Slope(generatorFoot, {TopLeftX, SolidTopY});
+    Points[Point1] = {PointAtY(generatorFoot, generatorSlope, Points[P].z).x, PlanCentreY, Points[P].z};
     CutLineWithEllipse(A, B, SectionRadius());
 }
 
@@ -121,7 +121,7 @@ void BuildConeScene() {
 void BuildSphereScene() {
     LevelLine();
     const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
-    Points[Point1] = {onOutline.a.x, AxisY + (PlanCentreY - AxisY), AxisY - (AxisY - Points[P].z)};
+    Points[Point1] = {onOutline.a.x, PlanCentreY, Points[P].z};
     CutLineWithCircle(A, B, SectionRadius());
     CutLineWithCircle(Equator1, Equator2, SphereRadius);
 }
