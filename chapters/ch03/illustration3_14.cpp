@@ -46,9 +46,8 @@ void SurfaceAxis() {
 // Centre lines of the circle of radius `radius` about (CentreX, cy).
 void CentreLinesAt(double cy, double radius) {
     const double r = radius + CentreLineOverhang;
-    Select(CentrePen);
-    front.Line(Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
-    front.Line(Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
+    front.Line(CentrePen, Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
+    front.Line(CentrePen, Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
 }
 
 void LineNameLabels(double dy) {
@@ -153,9 +152,8 @@ void SphereOutline() {
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
 // from Q'' to B''.
 void VisibleFrontalPieces() {
-    Select(OutlinePen);
-    front.Line(P, Point1);
-    front.Line(Q, B);
+    front.Line(OutlinePen, P, Point1);
+    front.Line(OutlinePen, Q, B);
 }
 
 // clang-format off
