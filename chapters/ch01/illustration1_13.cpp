@@ -39,6 +39,9 @@ constexpr Pt SketchZEnd = SketchOrigin + Pt{0, -80};
 constexpr Pt DrawingOrigin{180, 340};
 constexpr double AxisY = DrawingOrigin.y;
 constexpr double AxisRight = 380;
+// The three-view drawings draw the axis Y oblique: a depth of the sketch
+// lies FoldedDepth (√2 as the figure rounds it) times as far on them.
+constexpr double FoldedDepth = 1.41;
 // A point on the sketch's Z axis a little above its middle (the planes Ω
 // and Θ go through it).
 constexpr Pt SketchZPoint = {SketchOrigin.x, 0.45 * SketchOrigin.y + 0.55 * SketchZEnd.y};
@@ -450,7 +453,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     const View& filled = frontalFilled ? front : d;
     const View& edge = frontalFilled ? d : front;
     filled.Polygon({A, B, C});
-    edge.Line(A, C);
+    edge.Line(ThickPen(DarkBlue), A, C);
     for (int k : {A, B, C}) {
         HollowMark(d, k);
         HollowMark(front, k);
@@ -495,21 +498,31 @@ void OmegaLabels(bool leader) {
 // three-view drawing, its point on X TwoViewXShift and f'''s end on Z
 // TwoViewZShift.
 constexpr Pt TwoViewHShift{50, 20}, TwoViewXShift{50, 0}, TwoViewZShift{100, -35};
+// Ω in the sketch crosses X OmegaOnAxis of its length from the origin and Z
+// at SketchZPoint; its far edges run OmegaDepth units back along Y (down to
+// the right), and its dotted runs go on OmegaOverhang of each edge past the
+// axes.  The three-view drawing is OmegaScale times the sketch: h' stands
+// OmegaHTraceLeft left of the scaled point on X and reaches OmegaHTraceDepth
+// below the axis; the profile trace ends OmegaPTraceReach right of the
+// origin.
+constexpr double OmegaOnAxis = 0.7, OmegaDepth = 55, OmegaOverhang = 0.35;
+constexpr double OmegaScale = 2, OmegaHTraceLeft = 10, OmegaHTraceDepth = 150, OmegaPTraceReach = 150;
 
 void ComputeOmega() {
     using namespace OmegaScene;
     d.Set(OmegaOnZ, SketchZPoint);
-    d.Set(OmegaOnX, PointAt(SketchOrigin, SketchXEnd, 0.7));
-    OffsetEntry(d, OmegaFarX, OmegaOnX, 55, 55);
-    OffsetEntry(d, OmegaFarZ, OmegaOnZ, 55, 55);
-    d.PointAt(BeyondZFromX, OmegaOnZ, OmegaOnX, -0.35);
-    d.PointAt(BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
-    d.PointAt(BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
-    d.PointAt(BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
-    d.Set(HTraceEnd, DrawingOrigin.x + 2 * (P[OmegaOnX].x - SketchOrigin.x) - 10, AxisY + 150);
+    d.Set(OmegaOnX, PointAt(SketchOrigin, SketchXEnd, OmegaOnAxis));
+    OffsetEntry(d, OmegaFarX, OmegaOnX, OmegaDepth, OmegaDepth);
+    OffsetEntry(d, OmegaFarZ, OmegaOnZ, OmegaDepth, OmegaDepth);
+    d.PointAt(BeyondZFromX, OmegaOnZ, OmegaOnX, -OmegaOverhang);
+    d.PointAt(BeyondXFromZ, OmegaOnX, OmegaOnZ, -OmegaOverhang);
+    d.PointAt(BeyondZAlongY, OmegaOnZ, OmegaFarZ, -OmegaOverhang);
+    d.PointAt(BeyondXAlongY, OmegaOnX, OmegaFarX, -OmegaOverhang);
+    d.Set(HTraceEnd, DrawingOrigin.x + OmegaScale * (P[OmegaOnX].x - SketchOrigin.x) - OmegaHTraceLeft,
+          AxisY + OmegaHTraceDepth);
     d.Set(TraceOnX, P[HTraceEnd].x, AxisY);
-    d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (P[OmegaOnZ].y - SketchOrigin.y));
-    d.Set(PTraceEnd, DrawingOrigin.x + 150, P[TraceOnZ].y);
+    d.Set(TraceOnZ, DrawingOrigin.x, AxisY + OmegaScale * (P[OmegaOnZ].y - SketchOrigin.y));
+    d.Set(PTraceEnd, DrawingOrigin.x + OmegaPTraceReach, P[TraceOnZ].y);
     OffsetEntry(d, TwoViewHTraceEnd, HTraceEnd, TwoViewHShift.x, TwoViewHShift.y);
     OffsetEntry(d, TwoViewTraceOnX, TraceOnX, TwoViewXShift.x, TwoViewXShift.y);
     OffsetEntry(d, TwoViewTraceOnZ, TraceOnZ, TwoViewZShift.x, TwoViewZShift.y);
@@ -517,7 +530,6 @@ void ComputeOmega() {
 
 void OmegaInSketch() {
     using namespace OmegaScene;
-    ComputeOmega();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -576,7 +588,7 @@ void CircleInOmega() {
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     d.Dot(circleCentre, Radius);
-    front.Line(DiameterLeft, DiameterRight);
+    front.Line(ThickPen(Red), DiameterLeft, DiameterRight);
     Text1_13Page5();
 }
 
@@ -604,24 +616,32 @@ void ThetaLabels(bool all) {
 // places on the three-view drawing, and their ends on the axes
 // TwoViewAxisEndsShift.
 constexpr double TwoViewTracesShift = 20, TwoViewAxisEndsShift = 150;
+// Θ in the sketch crosses Z at SketchZPoint and Y at ThetaSketchY, its far edges
+// run ThetaLength along X (to the left), its dotted runs go on ThetaOverhang
+// of its edge past the axes and ThetaBeside right of them.  The three-view
+// drawing is ThetaScale times the sketch: f'' starts ThetaTraceStart left of
+// the origin; its depths are FoldedDepth times the sketch's run along X, and h' stands
+// ThetaHTraceRise above the profile trace's depth.
+constexpr Pt ThetaSketchY = SketchOrigin + Pt{35, 35};
+constexpr double ThetaLength = 90, ThetaOverhang = 0.3, ThetaBeside = 20;
+constexpr double ThetaScale = 1.4, ThetaTraceStart = 140, ThetaHTraceRise = 15;
 
 void ComputeTheta() {
     using namespace ThetaScene;
     d.Set(ThetaOnZ, SketchZPoint);
-    OffsetEntry(d, ThetaFarZ, ThetaOnZ, -90, 0);
-    d.Set(ThetaOnY, SketchOrigin + Pt{35, 35});
-    OffsetEntry(d, ThetaFarY, ThetaOnY, -90, 0);
-    d.PointAt(BeyondYFromZ, ThetaOnY, ThetaOnZ, -0.3);
-    d.PointAt(BeyondZFromY, ThetaOnZ, ThetaOnY, -0.3);
-    OffsetEntry(d, BesideZ, ThetaOnZ, 20, 0);
-    OffsetEntry(d, BesideY, ThetaOnY, 20, 0);
-    const double f = 1.4;
-    d.Set(FTraceEnd, DrawingOrigin.x - 140, AxisY + f * (P[ThetaOnZ].y - SketchOrigin.y));
+    OffsetEntry(d, ThetaFarZ, ThetaOnZ, -ThetaLength, 0);
+    d.Set(ThetaOnY, ThetaSketchY);
+    OffsetEntry(d, ThetaFarY, ThetaOnY, -ThetaLength, 0);
+    d.PointAt(BeyondYFromZ, ThetaOnY, ThetaOnZ, -ThetaOverhang);
+    d.PointAt(BeyondZFromY, ThetaOnZ, ThetaOnY, -ThetaOverhang);
+    OffsetEntry(d, BesideZ, ThetaOnZ, ThetaBeside, 0);
+    OffsetEntry(d, BesideY, ThetaOnY, ThetaBeside, 0);
+    d.Set(FTraceEnd, DrawingOrigin.x - ThetaTraceStart, AxisY + ThetaScale * (P[ThetaOnZ].y - SketchOrigin.y));
     d.Set(TraceOnZ, DrawingOrigin.x, P[FTraceEnd].y);
     // The profile trace reaches the folded Y axis as far right of the
-    // origin as h' lies below the axis (less 15 units).
-    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 1.41 * f * (P[ThetaOnY].x - SketchOrigin.x), AxisY);
-    d.Set(HTraceEnd, P[FTraceEnd].x, AxisY + (P[TraceOnProfileY].x - DrawingOrigin.x) - 15);
+    // origin as h' lies below the axis (less ThetaHTraceRise).
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * FoldedDepth * ThetaScale * (P[ThetaOnY].x - SketchOrigin.x), AxisY);
+    d.Set(HTraceEnd, P[FTraceEnd].x, AxisY + (P[TraceOnProfileY].x - DrawingOrigin.x) - ThetaHTraceRise);
     d.Set(TraceOnY, DrawingOrigin.x, P[HTraceEnd].y);
     OffsetEntry(d, TwoViewFTraceEnd, FTraceEnd, TwoViewTracesShift, 0);
     OffsetEntry(d, TwoViewHTraceEnd, HTraceEnd, TwoViewTracesShift, 0);
@@ -631,7 +651,6 @@ void ComputeTheta() {
 
 void ThetaInSketch() {
     using namespace ThetaScene;
-    ComputeTheta();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -666,32 +685,42 @@ void ThetaOnTwoViews() {
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     using namespace ThetaScene;
-    Select(ThinPen(Green));
-    TwoViewLink(front, d, e);
+    TwoViewLink(ThinPen(Green), front, d, e);
     HollowMark(front, e);
     HollowMark(d, e);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {FreeLabel{front.Stored(e), -5, -22, frontal}, {d.Stored(e), -5, 5, horizontal}});
 }
 
-void PointAOnTheta() {
+// A on f'' (its plan on the axis) and B on h' (its front on the axis), at
+// ThetaPointsX.
+constexpr double ThetaPointsX[] = {220, 280};
+void ComputeThetaPoints() {
     using namespace ThetaScene;
-    P[A] = {220, AxisY, P[TwoViewFTraceEnd].y};
-    P[B] = {280, P[TwoViewHTraceEnd].y, AxisY};
-    ThetaPoint(A, "A''", "A'");
+    P[A] = {ThetaPointsX[0], AxisY, P[TwoViewFTraceEnd].y};
+    P[B] = {ThetaPointsX[1], P[TwoViewHTraceEnd].y, AxisY};
 }
+
+void PointAOnTheta() { ThetaPoint(ThetaScene::A, "A''", "A'"); }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
-void PlaneABC() {
+// The plane ABC tested: A and B given in both views, C in the front; its
+// plan follows from N, where the frontal through A meets BC in the front
+// view: the plan of BC runs through N's plan on the plan of that frontal.
+constexpr Pt3 TestA{80, AxisY + 120, AxisY - 65}, TestB{220, AxisY + 190, AxisY - 180};
+constexpr Pt TestCFront{320, AxisY - 30};
+void ComputeTestPlane() {
     using namespace TestScene;
-    P[A] = {80, AxisY + 120, AxisY - 65};
-    P[B] = {220, AxisY + 190, AxisY - 180};
-    front.Set(C, 320, AxisY - 30);
-    // N: where the frontal through A meets BC in the front view; the plan
-    // of BC runs through N's plan on the plan of that frontal.
+    P[A] = TestA;
+    P[B] = TestB;
+    front.Set(C, TestCFront);
     const double frontSlope = front.Slope(C, B);
     P[N] = {P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z};
     d.PointAtX(C, B, d.Slope(B, N), P[C].x);
+}
+
+void PlaneABC() {
+    using namespace TestScene;
     ClearColumn();
     d.Line(ThinPen(Black), DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
     Select(ThickPen(DarkBlue));
@@ -722,8 +751,7 @@ void ProfileLineThroughA() {
 
 void LinkOfN() {
     using namespace TestScene;
-    Select(ThinPen(Green));
-    TwoViewLink(front, d, N);
+    TwoViewLink(ThinPen(Green), front, d, N);
 }
 
 void PointNOfABC() {
@@ -745,24 +773,32 @@ void LambdaRelation() {
 // The two-view drawing starts f'' TwoViewTraceShift right of its start on
 // the three-view drawing.
 constexpr double TwoViewTraceShift = 15;
+// Λ in the sketch: its far corner on the X side LambdaFarXOffset from the
+// origin, its point on Z at that height, its far edges LambdaDepth back along
+// Y and LambdaLength along X; its dotted runs go on LambdaOverhang of its
+// edge past Z and LambdaBeside right of it.  The three-view drawing sets f''
+// LambdaScale times the sketch's height, LambdaTraceHalf to each side of the
+// origin.
+constexpr Pt LambdaFarXOffset{-90, -25};
+constexpr double LambdaDepth = 50, LambdaLength = 90, LambdaOverhang = 0.3, LambdaBeside = 20;
+constexpr double LambdaScale = 1.75, LambdaTraceHalf = 155;
 
 void ComputeLambda() {
     using namespace LambdaScene;
-    d.Set(LambdaFarX, SketchOrigin + Pt{-90, -25});
+    d.Set(LambdaFarX, SketchOrigin + LambdaFarXOffset);
     d.Set(LambdaOnZ, SketchOrigin.x, P[LambdaFarX].y);
-    OffsetEntry(d, LambdaFarZ, LambdaOnZ, 50, 50);
-    OffsetEntry(d, LambdaCorner, LambdaFarZ, -90, 0);
-    d.PointAt(BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
-    OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
-    d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (P[LambdaFarX].y - SketchOrigin.y));
-    d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
+    OffsetEntry(d, LambdaFarZ, LambdaOnZ, LambdaDepth, LambdaDepth);
+    OffsetEntry(d, LambdaCorner, LambdaFarZ, -LambdaLength, 0);
+    d.PointAt(BeyondZ, LambdaOnZ, LambdaFarZ, -LambdaOverhang);
+    OffsetEntry(d, BesideZ, LambdaOnZ, LambdaBeside, 0);
+    d.Set(FTraceLeft, DrawingOrigin.x - LambdaTraceHalf, AxisY + LambdaScale * (P[LambdaFarX].y - SketchOrigin.y));
+    d.Set(FTraceRight, DrawingOrigin.x + LambdaTraceHalf, P[FTraceLeft].y);
     d.Set(FTraceOnZ, DrawingOrigin.x, P[FTraceLeft].y);
     OffsetEntry(d, TwoViewFTraceLeft, FTraceLeft, TwoViewTraceShift, 0);
 }
 
 void LambdaInSketch() {
     using namespace LambdaScene;
-    ComputeLambda();
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -810,27 +846,34 @@ void GammaRelation() {
 // The two-view drawing moves h''s right end TwoViewRightShift and its left
 // end TwoViewLeftShift right of their places on the three-view drawing.
 constexpr double TwoViewRightShift = 170, TwoViewLeftShift = 20;
+// Γ in the sketch: its point on Y GammaDepth along each axis from the
+// origin, its edges GammaLength along X and GammaHeight up, its dotted runs
+// GammaBeside right of and below that point.  The three-view drawing is
+// GammaScale times the sketch, its depths FoldedDepth times the sketch's:
+// h' at twice the scaled depth below the axis from GammaTraceLeft left of
+// the origin, the profile trace GammaTraceHeight high at twice
+// GammaProfileDepth (the figure sets it two units deeper than h').
+constexpr double GammaDepth = 30, GammaLength = 100, GammaHeight = 90, GammaBeside = 20;
+constexpr double GammaScale = 1.3, GammaTraceLeft = 155, GammaProfileDepth = 32, GammaTraceHeight = 155;
 
 void ComputeGamma() {
     using namespace GammaScene;
-    d.Set(GammaOnY, SketchOrigin + Pt{30, 30});
-    OffsetEntry(d, GammaFarX, GammaOnY, -100, 0);
-    OffsetEntry(d, GammaTopX, GammaFarX, 0, -90);
+    d.Set(GammaOnY, SketchOrigin + Pt{GammaDepth, GammaDepth});
+    OffsetEntry(d, GammaFarX, GammaOnY, -GammaLength, 0);
+    OffsetEntry(d, GammaTopX, GammaFarX, 0, -GammaHeight);
     d.Set(GammaTopY, P[GammaOnY].x, P[GammaTopX].y);
-    OffsetEntry(d, BesideY, GammaOnY, 20, 0);
-    OffsetEntry(d, BelowY, GammaOnY, 0, 20);
-    const double f = 1.3;
-    d.Set(HTraceRight, DrawingOrigin.x, AxisY + 2 * 30 * f * 1.41);
-    d.Set(HTraceLeft, DrawingOrigin.x - 155, P[HTraceRight].y);
-    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 32 * f * 1.41, AxisY);
-    d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - 155);
+    OffsetEntry(d, BesideY, GammaOnY, GammaBeside, 0);
+    OffsetEntry(d, BelowY, GammaOnY, 0, GammaBeside);
+    d.Set(HTraceRight, DrawingOrigin.x, AxisY + 2 * GammaDepth * GammaScale * FoldedDepth);
+    d.Set(HTraceLeft, DrawingOrigin.x - GammaTraceLeft, P[HTraceRight].y);
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * GammaProfileDepth * GammaScale * FoldedDepth, AxisY);
+    d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - GammaTraceHeight);
     OffsetEntry(d, TwoViewHTraceRight, HTraceRight, TwoViewRightShift, 0);
     OffsetEntry(d, TwoViewHTraceLeft, HTraceLeft, TwoViewLeftShift, 0);
 }
 
 void GammaInSketch() {
     using namespace GammaScene;
-    ComputeGamma();
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -871,16 +914,27 @@ void GammaOnTwoViews() {
 }
 
 // ----------------------------------------------------------------- Φ
+// Φ in the sketch crosses X PhiOnAxis left of the origin, runs PhiDepth
+// along Y and PhiHeight up; its dotted runs go PhiBeside below and back.
+// Its traces stand PhiTracesLeft left of the drawing's origin, from
+// PhiTracesTop above the axis to PhiTracesBottom below it.
+constexpr double PhiOnAxis = 25, PhiDepth = 60, PhiHeight = 90, PhiBeside = 20;
+constexpr double PhiTracesLeft = 55, PhiTracesTop = 166, PhiTracesBottom = 160;
+
+void ComputePhi() {
+    using namespace PhiScene;
+    d.Set(PhiOnX, SketchOrigin + Pt{-PhiOnAxis, 0});
+    OffsetEntry(d, PhiNearY, PhiOnX, PhiDepth, PhiDepth);
+    OffsetEntry(d, PhiTopY, PhiNearY, 0, -PhiHeight);
+    OffsetEntry(d, PhiTopX, PhiOnX, 0, -PhiHeight);
+    OffsetEntry(d, BelowX, PhiOnX, 0, PhiBeside);
+    OffsetEntry(d, BeyondXAlongY, PhiOnX, -PhiBeside, -PhiBeside);
+    d.Set(TracesTop, DrawingOrigin.x - PhiTracesLeft, AxisY - PhiTracesTop);
+    d.Set(TracesBottom, P[TracesTop].x, AxisY + PhiTracesBottom);
+}
+
 void PhiLevelPlane() {
     using namespace PhiScene;
-    d.Set(PhiOnX, SketchOrigin + Pt{-25, 0});
-    OffsetEntry(d, PhiNearY, PhiOnX, 60, 60);
-    OffsetEntry(d, PhiTopY, PhiNearY, 0, -90);
-    OffsetEntry(d, PhiTopX, PhiOnX, 0, -90);
-    OffsetEntry(d, BelowX, PhiOnX, 0, 20);
-    OffsetEntry(d, BeyondXAlongY, PhiOnX, -20, -20);
-    d.Set(TracesTop, DrawingOrigin.x - 55, AxisY - 166);
-    d.Set(TracesBottom, P[TracesTop].x, AxisY + 160);
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -892,6 +946,22 @@ void PhiLevelPlane() {
     IndexedRelation(d, PhiOnX, {21, {-140, -60}, "F || P"}, {14, {-96 + SubscriptShift(5), -50}, "3"});
     Text1_13Page13();
 }
+
+// The scenes whose figure stays the same through their steps, computed once
+// before the first step draws.  Σ's scene and the triangle ABC are set by
+// their steps: each step draws them at its own scale or with its own
+// corners.
+[[gnu::cold]] bool Construct() {
+    ComputeOmega();
+    ComputeTheta();
+    ComputeThetaPoints();
+    ComputeTestPlane();
+    ComputeLambda();
+    ComputeGamma();
+    ComputePhi();
+    return true;
+}
+[[maybe_unused]] const bool Constructed = Construct();
 
 // clang-format off
 const StepRoutine Steps[] = {

@@ -46,9 +46,8 @@ void SurfaceAxis() {
 // Centre lines of the circle of radius `radius` about (CentreX, cy).
 void CentreLinesAt(double cy, double radius) {
     const double r = radius + CentreLineOverhang;
-    Select(CentrePen);
-    front.Line(Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
-    front.Line(Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
+    front.Line(CentrePen, Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
+    front.Line(CentrePen, Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
 }
 
 void LineNameLabels(double dy) {
@@ -109,9 +108,9 @@ void LevelLine() {
 // plane cuts.
 void BuildConeScene() {
     LevelLine();
-    const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
-    Points[Point1] = {BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY + (PlanCentreY - AxisY),
-                      AxisY - (AxisY - Points[P].z)};
+    const Pt generatorFoot{BaseLeftX, AxisY};
+    const double generatorSlope = Slope(generatorFoot, {TopLeftX, SolidTopY});
+    Points[Point1] = {PointAtY(generatorFoot, generatorSlope, Points[P].z).x, PlanCentreY, Points[P].z};
     CutLineWithEllipse(A, B, SectionRadius());
 }
 
@@ -121,7 +120,7 @@ void BuildConeScene() {
 void BuildSphereScene() {
     LevelLine();
     const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
-    Points[Point1] = {onOutline.a.x, AxisY + (PlanCentreY - AxisY), AxisY - (AxisY - Points[P].z)};
+    Points[Point1] = {onOutline.a.x, PlanCentreY, Points[P].z};
     CutLineWithCircle(A, B, SectionRadius());
     CutLineWithCircle(Equator1, Equator2, SphereRadius);
 }
@@ -153,9 +152,8 @@ void SphereOutline() {
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
 // from Q'' to B''.
 void VisibleFrontalPieces() {
-    Select(OutlinePen);
-    front.Line(P, Point1);
-    front.Line(Q, B);
+    front.Line(OutlinePen, P, Point1);
+    front.Line(OutlinePen, Q, B);
 }
 
 // clang-format off

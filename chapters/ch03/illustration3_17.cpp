@@ -7,6 +7,8 @@
 // then the summary.
 // After the page of question q is drawn QuestionOnScreen() is q, which is how the
 // click handler and the score panel know the question on the screen.
+#include <iterator>
+
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -20,7 +22,19 @@ const int positional_quiz::Divisor[6] = {1, 3, 3, 3, 2, 2};
 
 namespace {
 
-constexpr int StepCount = 6;
+// Questions 2 to 5: each its board of answer slots and its drawings.
+struct DrawingQuestion {
+    SlotBoardOf board;
+    void (*draw)();
+};
+constexpr DrawingQuestion DrawingQuestions[] = {{SlotBoardOf::Six, positional_quiz::DrawQuestion2},
+                                                {SlotBoardOf::Six, positional_quiz::DrawQuestion3},
+                                                {SlotBoardOf::Four, positional_quiz::DrawQuestion4},
+                                                {SlotBoardOf::Four, positional_quiz::DrawQuestion5}};
+// The steps: question 1, the questions of drawings, the summary.
+constexpr int FirstDrawingQuestion = 2;
+constexpr int LastDrawingQuestion = FirstDrawingQuestion + int(std::size(DrawingQuestions)) - 1;
+constexpr int StepCount = LastDrawingQuestion + 1;
 
 // The right entries of the five questions.
 // clang-format off
@@ -101,31 +115,18 @@ void Illustration3_17() {
     // A question drawn while a score panel is shown (a key press in mode 2)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (q >= 2 && q <= 5 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
-    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (q) {
-    case 1: DrawQuestion1(); break;
-    case 2:
+    const bool drawings = q >= FirstDrawingQuestion && q <= LastDrawingQuestion;
+    if (drawings && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    // An exercise keeps its own steps: what a step draws depends on the answering mode the clicks left.
+    if (q == 1) {
+        DrawQuestion1();
+    } else if (drawings) {
+        const DrawingQuestion& question = DrawingQuestions[q - FirstDrawingQuestion];
         ClearScreen();
-        DrawAnswerSlots(SlotBoardOf::Six);
-        positional_quiz::DrawQuestion2();
-        break;
-    case 3:
-        ClearScreen();
-        DrawAnswerSlots(SlotBoardOf::Six);
-        positional_quiz::DrawQuestion3();
-        break;
-    case 4:
-        ClearScreen();
-        DrawAnswerSlots(SlotBoardOf::Four);
-        positional_quiz::DrawQuestion4();
-        break;
-    case 5:
-        ClearScreen();
-        DrawAnswerSlots(SlotBoardOf::Four);
-        positional_quiz::DrawQuestion5();
-        break;
-    case 6: DrawSummary(); break;
+        DrawAnswerSlots(question.board);
+        question.draw();
+    } else if (q == StepCount) {
+        DrawSummary();
     }
     AdvanceStep();
 }

@@ -8,6 +8,8 @@
 // ends when the numbers stand in reading order, or in reading order with the
 // last two numbers exchanged (the arrangement an odd shuffle can reach), and
 // shows the number of moves and the time spent.
+#include <iterator>
+
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -26,9 +28,18 @@ namespace {
 enum Press { SizePage, Board, StepCount };
 constexpr int SecondsPerDay = 24 * 3600;
 
-// The tops of the size buttons for the sizes 3 to 7, design units.
-constexpr double ButtonTop[5] = {100, 185, 270, 355, 440};
-constexpr const char* ButtonDigit[5] = {"3", "4", "5", "6", "7"};
+// The tops of the size buttons for the sizes SmallestBoard and up, design
+// units; each button ButtonWidth by ButtonHeight from ButtonLeft, its digit
+// at DigitLeft.
+constexpr double ButtonTop[] = {100, 185, 270, 355, 440};
+constexpr const char* ButtonDigit[std::size(ButtonTop)] = {"3", "4", "5", "6", "7"};
+constexpr int SmallestBoard = 3;
+constexpr double ButtonLeft = 310, ButtonWidth = 65, ButtonHeight = 60, DigitLeft = 330;
+
+// A tile is TileWidth by TileHeight; the tile of column c and row r stands
+// at BoardLeft + c TilePitchX, BoardTop + r TilePitchY.
+constexpr double TileWidth = 45, TileHeight = 40, TilePitchX = 60, TilePitchY = 55;
+constexpr double BoardLeft = 280, BoardTop = 140;
 
 // The seconds of the time of day of the system clock.
 int ClockSeconds() {
@@ -85,13 +96,13 @@ void DrawSizePage() {
     SetCaption("   3.18  Игра  –  ограниченные  перестановки  нумерованных  ячеек");
     Select(ThickPen(Olive));
     for (double top : ButtonTop) {
-        DrawBox(Frame, {310, top}, 65, 60, 12, 12);
+        DrawBox(Frame, {ButtonLeft, top}, ButtonWidth, ButtonHeight, 12, 12);
     }
     SelectTextColour(BlueText);
     Labels(50, Times, Regular, {{0, 0, 230, 20, "Уровень сложности"}});
     SelectTextColour(RedText);
     LabelFont(60, Times, Regular);
-    for (int i = 0; i < 5; ++i) Label(0, 0, 330, ButtonTop[i], ButtonDigit[i]);
+    for (size_t i = 0; i < std::size(ButtonTop); ++i) Label(0, 0, DigitLeft, ButtonTop[i], ButtonDigit[i]);
     ReleaseFont();
     ExerciseMode3_18 = 1;
 }
@@ -131,9 +142,10 @@ void StartGame(int n) {
 
 void ChooseSize(double x, double y) {
     const Pt p = {DesignX(x), DesignY(y)};
-    for (int i = 0; i < 5; ++i) {
-        if (310 < p.x && p.x < 375 && ButtonTop[i] < p.y && p.y < ButtonTop[i] + 60) {
-            TileBoardSize = (short)(3 + i);
+    for (size_t i = 0; i < std::size(ButtonTop); ++i) {
+        if (ButtonLeft < p.x && p.x < ButtonLeft + ButtonWidth && ButtonTop[i] < p.y &&
+            p.y < ButtonTop[i] + ButtonHeight) {
+            TileBoardSize = (short)(SmallestBoard + i);
             Illustration3_18();
             return;
         }
@@ -168,9 +180,8 @@ void MoveTile(double x, double y) {
     const Pt p = {DesignX(x), DesignY(y)};
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition[k] / n, c = TilePosition[k] % n;
-        if (!(280 + 60 * c < p.x && p.x < 325 + 60 * c && 140 + 55 * r < p.y && p.y < 180 + 55 * r)) {
-            continue;
-        }
+        const double left = BoardLeft + TilePitchX * c, top = BoardTop + TilePitchY * r;
+        if (!(left < p.x && p.x < left + TileWidth && top < p.y && p.y < top + TileHeight)) continue;
         const bool sameRow = r == EmptyCellRow, sameColumn = c == EmptyCellColumn;
         const bool beside = (sameRow && (c + 1 == EmptyCellColumn || c - 1 == EmptyCellColumn)) ||
                             (sameColumn && (r + 1 == EmptyCellRow || r - 1 == EmptyCellRow));
@@ -220,8 +231,8 @@ void DrawTileBoard(int n) {
     LabelFont(40, Times, Regular);
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition[k] / n, c = TilePosition[k] % n;
-        const double left = 280 + 60 * c, top = 140 + 55 * r;
-        DrawBox(Frame, {left, top}, 45, 40, 10, 10);
+        const double left = BoardLeft + TilePitchX * c, top = BoardTop + TilePitchY * r;
+        DrawBox(Frame, {left, top}, TileWidth, TileHeight, 10, 10);
         Frame.Label({left + 4 + NumberShift(k + 1), top}, 0, 0, FormatString("%i", k + 1).c_str());
     }
     ReleaseFont();
@@ -247,7 +258,7 @@ void Illustration3_18() {
     } else {
         // A key on the size page before any size was chosen has no board to
         // start: it is ignored, and the page keeps waiting for a choice.
-        if (TileBoardSize < 3) return;
+        if (TileBoardSize < SmallestBoard) return;
         StartGame(TileBoardSize);
     }
     AdvanceStep();
