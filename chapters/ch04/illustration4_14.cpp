@@ -99,6 +99,11 @@ void Text4_14Page1() { PrintPage(Page1); }
 
 namespace {
 
+// The names of the given line a by its end E1, per view.
+constexpr double LineNameHeight = 22;
+constexpr TableLabel NameOfLineAInPlan[] = {{Construction::E1, -22, -15, "a'"}};
+constexpr TableLabel NameOfLineAInFront[] = {{Construction::E1, -30, -15, "a''"}};
+
 void Given() {
     using namespace Construction;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
@@ -107,8 +112,8 @@ void Given() {
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{E1, -22, -15, "a'"}});
-    front.Labels(22, Times, Italic, {{E1, -30, -15, "a''"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfLineAInPlan);
+    front.Labels(LineNameHeight, Times, Italic, NameOfLineAInFront);
     plan.Labels(22, Times, Italic, {{M, -38, -10, "M'"}});
     front.Labels(22, Times, Italic, {{M, -15, -24, "M''"}});
     Text4_14Page1();
@@ -203,8 +208,8 @@ void SegmentMNAlone() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{E1, -22, -15, "a'"}});
-    front.Labels(22, Times, Italic, {{E1, -30, -15, "a''"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfLineAInPlan);
+    front.Labels(LineNameHeight, Times, Italic, NameOfLineAInFront);
     plan.Labels(20, Times, Italic, {{M, -32, -10, "M'"}});
     front.Labels(20, Times, Italic, {{M, -15, -24, "M''"}});
     plan.Labels(20, Times, Italic, {{N, -10, -24, "N'"}});

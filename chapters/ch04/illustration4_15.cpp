@@ -269,6 +269,11 @@ void HorizontalOnPlan() {
     plan.Labels(22, Times, Italic, {{HEnd, -10, -25, "h'"}});
 }
 
+// The names of the normal n, each by its end in its view.
+constexpr double NormalNameHeight = 22;
+constexpr TableLabel NameOfNormalInPlan[] = {{Gravity::NormalPlanLeft, -10, -30, "n'"}};
+constexpr TableLabel NameOfNormalInFront[] = {{Gravity::NormalFrontRight, 0, 10, "n''"}};
+
 void NormalOnPlan() {
     using namespace Gravity;
     const double h = SlopeH();
@@ -276,7 +281,7 @@ void NormalOnPlan() {
     Select(ColorBrush(White));
     plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    plan.Labels(22, Times, Italic, {{NormalPlanLeft, -10, -30, "n'"}});
+    plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
 }
 
 void FrontalOnPlan() {
@@ -306,7 +311,7 @@ void NormalOnFrontal() {
     Select(ColorBrush(White));
     front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Labels(22, Times, Italic, {{NormalFrontRight, 0, 10, "n''"}});
+    front.Labels(NormalNameHeight, Times, Italic, NameOfNormalInFront);
 }
 
 void NormalThroughN() {
@@ -319,8 +324,8 @@ void NormalThroughN() {
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
     VertexLabels();
-    plan.Labels(22, Times, Italic, {{NormalPlanLeft, -10, -30, "n'"}});
-    front.Labels(22, Times, Italic, {{NormalFrontRight, 0, 10, "n''"}});
+    plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
+    front.Labels(NormalNameHeight, Times, Italic, NameOfNormalInFront);
     front.Labels(21, Times, Italic, {{N, 8, -19, "N''"}});
     plan.Labels(21, Times, Italic, {{N, 10, -7, "N'"}});
 }

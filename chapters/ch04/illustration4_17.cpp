@@ -71,15 +71,18 @@ void GivenLinesMH() {
     plan.Line(H1, H2);
 }
 
+// The names of the given A, m and h in both views, and of the answer a by
+// its ends.
+constexpr double NameHeight = 21;
+constexpr LabelInView GivenNames[] = {{&front, {Pair::A, 12, -15, "A''"}},  {&plan, {Pair::A, 12, -10, "A'"}},
+                                      {&front, {Pair::M1, 0, 0, "m''"}},    {&plan, {Pair::M1, 0, 0, "m'"}},
+                                      {&front, {Pair::H1, 15, -22, "h''"}}, {&plan, {Pair::H1, 15, 5, "h'"}}};
+constexpr TableLabel NameOfAInPlan[] = {{Pair::LineAEnd, 37, 72, "a'"}};
+constexpr TableLabel NameOfAInFront[] = {{Pair::A, -5, 27, "a''"}};
+
 void LabelsOfAAndLinesMH() {
-    using namespace Pair;
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, 12, -15, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, 12, -10, "A'"}});
-    front.Labels(21, Times, Italic, {{M1, 0, 0, "m''"}});
-    plan.Labels(21, Times, Italic, {{M1, 0, 0, "m'"}});
-    front.Labels(21, Times, Italic, {{H1, 15, -22, "h''"}});
-    plan.Labels(21, Times, Italic, {{H1, 15, 5, "h'"}});
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
 }
 
 // ------------------------------------------------------------ text pages
@@ -183,7 +186,7 @@ void PlanProjectionOfLineA() {
     using namespace Pair;
     plan.Line(ThickPen(Red), A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(21, Times, Italic, {{LineAEnd, 37, 72, "a'"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
     Text4_17Page2();
 }
 
@@ -261,7 +264,7 @@ void FrontalProjectionOfLineA() {
     using namespace Pair;
     front.Line(ThickPen(Red), A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}, front.Stored(A)});
-    front.Labels(21, Times, Italic, {{A, -5, 27, "a''"}});
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
 }
 
 void FinishedLineA() {
@@ -274,8 +277,8 @@ void FinishedLineA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsOfAAndLinesMH();
-    plan.Labels(21, Times, Italic, {{LineAEnd, 37, 72, "a'"}});
-    front.Labels(21, Times, Italic, {{A, -5, 27, "a''"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
 }
 
 const StepRoutine Steps[] = {

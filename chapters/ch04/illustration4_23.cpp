@@ -132,6 +132,28 @@ void Construct() {
 
 // ------------------------------------------------------------------- steps
 
+// The names of the constructed points in each view, in the order the steps
+// set them: K and L as each is found, and once more, a size larger and K''
+// and L'' closer in, on the drawing of the bisector alone; the points 1-4
+// by their numbers; the perpendicular a and the answer M.
+constexpr double SmallNameHeight = 20, NameHeight = 21, NumberHeight = 16;
+constexpr TableLabel NameOfKInFront[] = {{K, -2, -24, "K''"}};
+constexpr TableLabel NameOfKInPlan[] = {{K, 5, -20, "K'"}};
+constexpr TableLabel NameOfLInFront[] = {{L, 4, 7, "L''"}};
+constexpr TableLabel NameOfLInPlan[] = {{L, 0, 5, "L'"}};
+constexpr LabelInView NamesOfKLWithBisector[] = {{&plan, NameOfKInPlan[0]},
+                                                 {&front, {K, 0, -24, "K''"}},
+                                                 {&front, {L, -4, 7, "L''"}},
+                                                 {&plan, NameOfLInPlan[0]}};
+constexpr LabelInView NumbersOf1[] = {{&front, {P1, 4, -19, "1''"}}, {&plan, {P1, 4, -20, "1'"}}};
+constexpr LabelInView NumbersOf2[] = {{&front, {P2, 4, -18, "2''"}}, {&plan, {P2, 4, -18, "2'"}}};
+constexpr TableLabel NumbersOf34InPlan[] = {{P3, 5, -18, "3'"}, {P4, -16, -19, "4'"}};
+constexpr TableLabel NumbersOf34InFront[] = {{P3, 8, -10, "3''"}, {P4, 8, -8, "4''"}};
+constexpr TableLabel NameOfAInFront[] = {{LineAFrontEnd, 8, -15, "a''"}};
+constexpr TableLabel NameOfAInPlan[] = {{LineAPlanEnd, 8, -15, "a'"}};
+constexpr TableLabel NameOfMInFront[] = {{M, -28, -21, "M''"}};
+constexpr TableLabel NameOfMInPlan[] = {{M, -15, 4, "M'"}};
+
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
     Select(ThickPen(DarkBlue));
@@ -426,14 +448,14 @@ void PointKOnFrontal() {
     front.Line(ThickPen(Magenta), BOnTrueAC, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{K, -2, -24, "K''"}});
+    front.Labels(SmallNameHeight, Times, Italic, NameOfKInFront);
 }
 
 void PointKOnPlan() {
     TwoViewLink(LinkPen, front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Labels(20, Times, Italic, {{K, 5, -20, "K'"}});
+    plan.Labels(SmallNameHeight, Times, Italic, NameOfKInPlan);
 }
 
 void IsoscelesTriangleABK() {
@@ -444,7 +466,7 @@ void IsoscelesTriangleABK() {
 
 void MidpointLOnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(20, Times, Italic, {{L, 4, 7, "L''"}});
+    front.Labels(SmallNameHeight, Times, Italic, NameOfLInFront);
     Tildes();
 }
 
@@ -452,7 +474,7 @@ void MidpointLOnPlan() {
     TwoViewLink(LinkPen, front, plan, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Labels(20, Times, Italic, {{L, 0, 5, "L'"}});
+    plan.Labels(SmallNameHeight, Times, Italic, NameOfLInPlan);
 }
 
 void Bisector() {
@@ -479,9 +501,7 @@ void BisectorAlone() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     LabelsOfMAndABC(10);
     BisectorLabels(21);
-    plan.Labels(21, Times, Italic, {{K, 5, -20, "K'"}});
-    front.Labels(21, Times, Italic, {{K, 0, -24, "K''"}, {L, -4, 7, "L''"}});
-    plan.Labels(21, Times, Italic, {{L, 0, 5, "L'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfKLWithBisector);
     Tildes();
     Text4_23Page1();
     Text4_23Page2();
@@ -495,8 +515,7 @@ void HorizontalThroughB() {
     plan.Line(ThinPen(DarkBlue), B, H);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
-    front.Labels(16, Times, Regular, {{P1, 4, -19, "1''"}});
-    plan.Labels(16, Times, Regular, {{P1, 4, -20, "1'"}});
+    LabelsInViews(NumberHeight, Times, Regular, NumbersOf1);
     front.Labels(20, Times, Italic, {{Pt{P[H].x - 10, P[B].z}, 0, -22, "h''"}});
     plan.Labels(20, Times, Italic, {{H, -5, 4, "h'"}});
 }
@@ -507,8 +526,7 @@ void FrontalThroughB() {
     front.Line(ThinPen(DarkBlue), B, F);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
-    front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
-    plan.Labels(16, Times, Regular, {{P2, 4, -18, "2'"}});
+    LabelsInViews(NumberHeight, Times, Regular, NumbersOf2);
     plan.Labels(20, Times, Italic, {{Pt{P[F].x - 10, P[B].y}, 0, 4, "f'"}});
     front.Labels(20, Times, Italic, {{F, -10, 3, "f''"}});
 }
@@ -518,7 +536,7 @@ void PerpendicularOnFrontal() {
     front.RightAngleSign(CornersAlong(front.Stored(FootOnFrontal), {-1 / slopeF, 1}, {slopeF, 1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
 }
 
 void PerpendicularOnPlan() {
@@ -527,7 +545,7 @@ void PerpendicularOnPlan() {
     plan.RightAngleSign(
         CornersAlong(plan.Stored(FootOnHorizontal), {-1 / slopeH, 1}, {slopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
 }
 
 void PlaneOfBisectorAndPerpendicular() {
@@ -537,8 +555,8 @@ void PlaneOfBisectorAndPerpendicular() {
     plan.Line(ThickPen(Red), A, BisectorPlanEnd);
     front.Line(ThickPen(Red), A, BisectorFrontEnd);
     GivenTriangleAndM();
-    plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
-    front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
     LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
@@ -549,8 +567,7 @@ void PlaneOfBisectorAndPerpendicular() {
 
 void PointsThreeFourOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
-    plan.Labels(16, Times, Regular, {{P3, 5, -18, "3'"}});
-    plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
+    plan.Labels(NumberHeight, Times, Regular, NumbersOf34InPlan);
 }
 
 void PointsThreeFourOnFrontal() {
@@ -558,21 +575,20 @@ void PointsThreeFourOnFrontal() {
     TwoViewLink(LinkPen, front, plan, P4);
     front.Line(ThickPen(Red), A, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, A});
-    front.Labels(16, Times, Regular, {{P3, 8, -10, "3''"}});
-    front.Labels(16, Times, Regular, {{P4, 8, -8, "4''"}});
+    front.Labels(NumberHeight, Times, Regular, NumbersOf34InFront);
 }
 
 void PointMOnFrontal() {
     front.Line(ThickPen(Magenta), P4, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});
+    front.Labels(SmallNameHeight, Times, Italic, NameOfMInFront);
 }
 
 void PointMOnPlan() {
     TwoViewLink(LinkPen, front, plan, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    plan.Labels(20, Times, Italic, {{M, -15, 4, "M'"}});
+    plan.Labels(SmallNameHeight, Times, Italic, NameOfMInPlan);
 }
 
 void FinishedDrawing() {
@@ -580,8 +596,8 @@ void FinishedDrawing() {
     GivenTriangleAndM();
     plan.Dot(M, Red);
     front.Dot(M, Red);
-    front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});
-    plan.Labels(20, Times, Italic, {{M, -15, 4, "M'"}});
+    front.Labels(SmallNameHeight, Times, Italic, NameOfMInFront);
+    plan.Labels(SmallNameHeight, Times, Italic, NameOfMInPlan);
     LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();

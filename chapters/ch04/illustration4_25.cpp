@@ -217,6 +217,16 @@ namespace {
 
 namespace point_image {
 
+// The names of A and of its image A1 in each view, and A1's index, in the
+// order the steps set them.
+constexpr double NameHeight = 22, IndexHeight = 16;
+const TableLabel NameOfAInFront[] = {{A, -5, -26, "A''"}};
+const TableLabel NameOfAInPlan[] = {{A, -5, 5, "A'"}};
+const TableLabel NameOfA1InFront[] = {{A1, 5, -26, "A''"}};
+const TableLabel NameOfA1InPlan[] = {{A1, -2, 4, "A'"}};
+const TableLabel IndexOfA1InFront[] = {{A1, 18, -16, "1"}};
+const TableLabel IndexOfA1InPlan[] = {{A1, 11, 15, "1"}};
+
 void TracesFXH() { front.Path(ThickPen(DarkBlue), {front.Stored(F), front.Stored(TracesMeet), plan.Stored(H)}); }
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
@@ -239,8 +249,8 @@ void Given() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{A, -5, -26, "A''"}});
-    plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
     NamesOfTracesFH("f''", "h'", -95, -78);
     Text4_25Page1();
 }
@@ -260,16 +270,16 @@ void SymmetricPointOnFrontal() {
     front.Tick(Midpoint(front.Stored(A), front.Stored(K)), -8, 2, 8, -2);
     front.Tick(Midpoint(front.Stored(K), front.Stored(A1)), -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
-    front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
-    front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
+    front.Labels(NameHeight, Times, Italic, NameOfA1InFront);
+    front.Labels(IndexHeight, Times, Regular, IndexOfA1InFront);
 }
 
 void SymmetricPointOnPlan() {
     Connect(front, plan, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
-    plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
-    plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfA1InPlan);
+    plan.Labels(IndexHeight, Times, Regular, IndexOfA1InPlan);
 }
 
 void PointAndItsImage() {
@@ -280,18 +290,43 @@ void PointAndItsImage() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
-    front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
-    plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
-    front.Labels(22, Times, Italic, {{A, -5, -26, "A''"}});
-    plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
-    front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
-    plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
+    front.Labels(NameHeight, Times, Italic, NameOfA1InFront);
+    plan.Labels(NameHeight, Times, Italic, NameOfA1InPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfAInFront);
+    plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
+    front.Labels(IndexHeight, Times, Regular, IndexOfA1InFront);
+    plan.Labels(IndexHeight, Times, Regular, IndexOfA1InPlan);
     NamesOfTracesFH("f", "h", -96, -87);
 }
 
 }  // namespace point_image
 
 namespace triangle_image {
+
+// The points' names in both views, in the order the steps set them: the
+// given triangle and L, the meeting point N, L's image L1 and its index (at
+// one place in both views), the perpendicular n by its far ends and, once
+// n is cut to LN, by L; the points 1-4 by their numbers, and the plan of h
+// and the front of f by their far ends.
+constexpr double NameHeight = 21, LineNameHeight = 22, IndexHeight = 15, NumberHeight = 16;
+const LabelInView GivenNames[] = {{&front, {A, -15, 5, "A''"}},   {&plan, {A, -23, -12, "A'"}},
+                                  {&front, {B, -5, -24, "B''"}},  {&plan, {B, -5, -26, "B'"}},
+                                  {&front, {C, 8, -5, "C''"}},    {&plan, {C, 8, -3, "C'"}},
+                                  {&front, {L, -12, -25, "L''"}}, {&plan, {L, -12, 6, "L'"}}};
+const TableLabel NameOfNInPlan[] = {{N, 10, -11, "N'"}};
+const TableLabel NameOfNInFront[] = {{N, -5, -25, "N''"}};
+const TableLabel NameOfL1InFront[] = {{L1, 10, -11, "L''"}};
+const TableLabel NameOfL1InPlan[] = {{L1, 10, -11, "L'"}};
+const TableLabel IndexOfL1[] = {{L1, 21, -1, "1"}};
+const TableLabel NameOfNormalInPlan[] = {{NormalPlanEnd, -5, 7, "n'"}};
+const TableLabel NameOfNormalInFront[] = {{NormalFrontEnd, -30, -5, "n''"}};
+const LabelInView NamesOfNormalAtL[] = {{&plan, {L, 25, -30, "n'"}}, {&front, {L, 5, 20, "n''"}}};
+const LabelInView NumbersOf1[] = {{&front, {P1, -7, -20, "1''"}}, {&plan, {P1, 5, -18, "1'"}}};
+const LabelInView NumbersOf2[] = {{&front, {P2, 6, 3, "2''"}}, {&plan, {P2, -5, 5, "2'"}}};
+const TableLabel NumbersOf34InFront[] = {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}};
+const TableLabel NumbersOf34InPlan[] = {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}};
+const TableLabel NameOfHInPlan[] = {{P1, 58, 30, "h'"}};
+const TableLabel NameOfFInFront[] = {{P2, 40, -50, "f''"}};
 
 // The triangle's projections A''B''C'' and A'B'C', filled.
 void CornerTriangles() {
@@ -310,24 +345,15 @@ void GivenMarks() {
     }
 }
 
-void LabelsOfABCL() {
-    front.Labels(21, Times, Italic, {{A, -15, 5, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -23, -12, "A'"}});
-    front.Labels(21, Times, Italic, {{B, -5, -24, "B''"}});
-    plan.Labels(21, Times, Italic, {{B, -5, -26, "B'"}});
-    front.Labels(21, Times, Italic, {{C, 8, -5, "C''"}});
-    plan.Labels(21, Times, Italic, {{C, 8, -3, "C'"}});
-    front.Labels(21, Times, Italic, {{L, -12, -25, "L''"}});
-    plan.Labels(21, Times, Italic, {{L, -12, 6, "L'"}});
-}
+void LabelsOfABCL() { LabelsInViews(NameHeight, Times, Italic, GivenNames); }
 
 void Perpendiculars() { plan.Line(ThickPen(Red), L, NormalPlanEnd); }
 
 void L1Labels() {
-    front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
-    plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
-    front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
-    plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
+    front.Labels(NameHeight, Times, Italic, NameOfL1InFront);
+    plan.Labels(NameHeight, Times, Italic, NameOfL1InPlan);
+    front.Labels(IndexHeight, Times, Regular, IndexOfL1);
+    plan.Labels(IndexHeight, Times, Regular, IndexOfL1);
 }
 
 // N's mark in red on both views.
@@ -354,9 +380,8 @@ void HorizontalOfABC() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Labels(22, Times, Italic, {{Pt{Points[A].x - 1, Points[P1].z}, 0, -25, "h''"}});
-    plan.Labels(22, Times, Italic, {{P1, 58, 30, "h'"}});
-    front.Labels(16, Times, Regular, {{P1, -7, -20, "1''"}});
-    plan.Labels(16, Times, Regular, {{P1, 5, -18, "1'"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfHInPlan);
+    LabelsInViews(NumberHeight, Times, Regular, NumbersOf1);
 }
 
 void PerpendicularOnPlan() {
@@ -364,7 +389,7 @@ void PerpendicularOnPlan() {
     const Pt foot = Meet(plan.Stored(L), -1 / h, plan.Stored(C), h);
     plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, 1}, 13), 2);
     Perpendiculars();
-    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfNormalInPlan);
 }
 
 void PerpendicularOnPlanAlone() {
@@ -374,7 +399,7 @@ void PerpendicularOnPlanAlone() {
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
-    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfNormalInPlan);
 }
 
 void FrontalOfABC() {
@@ -384,9 +409,8 @@ void FrontalOfABC() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Labels(21, Times, Italic, {{Pt{Points[A].x - 15, Points[P2].y}, 0, 5, "f'"}});
-    front.Labels(21, Times, Italic, {{P2, 40, -50, "f''"}});
-    front.Labels(16, Times, Regular, {{P2, 6, 3, "2''"}});
-    plan.Labels(16, Times, Regular, {{P2, -5, 5, "2'"}});
+    front.Labels(NameHeight, Times, Italic, NameOfFInFront);
+    LabelsInViews(NumberHeight, Times, Regular, NumbersOf2);
 }
 
 void PerpendicularOnFrontal() {
@@ -395,7 +419,7 @@ void PerpendicularOnFrontal() {
     front.RightAngleSign(CornersAlong(foot, {-1 / f, 1}, {f, -1}, 13), 2);
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
+    front.Labels(LineNameHeight, Times, Italic, NameOfNormalInFront);
 }
 
 void PerpendicularAlone() {
@@ -406,14 +430,14 @@ void PerpendicularAlone() {
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     GivenMarks();
     LabelsOfABCL();
-    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
-    front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
+    plan.Labels(LineNameHeight, Times, Italic, NameOfNormalInPlan);
+    front.Labels(LineNameHeight, Times, Italic, NameOfNormalInFront);
 }
 
 void PointsThreeFourOnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
-    front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
+    front.Labels(NumberHeight, Times, Regular, NumbersOf34InFront);
 }
 
 void PointsThreeFourOnPlan() {
@@ -423,7 +447,7 @@ void PointsThreeFourOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
-    plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
+    plan.Labels(NumberHeight, Times, Regular, NumbersOf34InPlan);
 }
 
 void MeetingPointNOnPlan() {
@@ -431,13 +455,13 @@ void MeetingPointNOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     plan.Dots(ThinPen(Red), ColorBrush(White), {N});
-    plan.Labels(21, Times, Italic, {{N, 10, -11, "N'"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfNInPlan);
 }
 
 void MeetingPointNOnFrontal() {
     Connect(front, plan, N);
     MarksOfN();
-    front.Labels(21, Times, Italic, {{N, -5, -25, "N''"}});
+    front.Labels(NameHeight, Times, Italic, NameOfNInFront);
 }
 
 void SegmentLN() {
@@ -449,10 +473,9 @@ void SegmentLN() {
     GivenMarks();
     MarksOfN();
     LabelsOfABCL();
-    plan.Labels(21, Times, Italic, {{N, 10, -11, "N'"}});
-    front.Labels(21, Times, Italic, {{N, -5, -25, "N''"}});
-    plan.Labels(22, Times, Italic, {{L, 25, -30, "n'"}});
-    front.Labels(22, Times, Italic, {{L, 5, 20, "n''"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfNInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfNInFront);
+    LabelsInViews(LineNameHeight, Times, Italic, NamesOfNormalAtL);
 }
 
 void ImageOfLOnFrontal() {
@@ -462,8 +485,8 @@ void ImageOfLOnFrontal() {
     front.Tick(T2, -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
-    front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
-    front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
+    front.Labels(NameHeight, Times, Italic, NameOfL1InFront);
+    front.Labels(IndexHeight, Times, Regular, IndexOfL1);
 }
 
 void ImageOfLOnPlan() {
@@ -478,8 +501,8 @@ void ImageOfLOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {N});
-    plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
-    plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfL1InPlan);
+    plan.Labels(IndexHeight, Times, Regular, IndexOfL1);
 }
 
 void FinishedDrawing() {

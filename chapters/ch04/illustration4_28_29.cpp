@@ -267,10 +267,15 @@ void MirrorPointsOnFrontal() {
     Text4_28Page2();
 }
 
+// The names of the break points L and K of the ray, per view.
+constexpr double BreakNameHeight = 20;
+constexpr TableLabel NamesOfBreakPointsInFront[] = {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}};
+constexpr TableLabel NamesOfBreakPointsInPlan[] = {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}};
+
 void LineOfMirrorPointsOnFrontal() {
     front.Line(ThickPen(Teal), ABar, BBar);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar, L, K});
-    front.Labels(20, Times, Italic, {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}});
+    front.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInFront);
 }
 
 void RayOnFrontal() {
@@ -304,7 +309,7 @@ void BreakPointsOnPlan() {
     TwoViewLink(front, plan, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
-    plan.Labels(20, Times, Italic, {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}});
+    plan.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInPlan);
 }
 
 void RayOnPlan() {
@@ -323,8 +328,8 @@ void FinishedDrawing() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
-    front.Labels(20, Times, Italic, {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}});
-    plan.Labels(20, Times, Italic, {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}});
+    front.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInFront);
+    plan.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInPlan);
     Text4_28Page1();
     Text4_28Page2();
 }

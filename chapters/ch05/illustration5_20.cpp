@@ -112,11 +112,17 @@ void Perpendiculars() {
     plan.Line(M, PerpPlanEnd);
 }
 // The labels of the perpendicular m and of M in both views.
+// The names of the perpendicular m by its far ends and of M, per view.
+constexpr double NameHeight = 21;
+constexpr TableLabel NameOfPerpendicularInPlan[] = {{PerpPlanEnd, -22, -17, "m'"}};
+constexpr TableLabel NameOfMInPlan[] = {{M, -5, -22, "M'"}};
+constexpr TableLabel NameOfPerpendicularInFront[] = {{PerpFrontEnd, 3, -20, "m''"}};
+constexpr TableLabel NameOfMInFront[] = {{M, -5, 3, "M''"}};
 void PerpendicularLabels() {
-    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}});
-    front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
-    plan.Labels(21, Times, Italic, {{M, -5, -22, "M'"}});
-    front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfPerpendicularInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfPerpendicularInFront);
+    plan.Labels(NameHeight, Times, Italic, NameOfMInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfMInFront);
 }
 
 // ------------------------------------------------------------- text pages
@@ -244,8 +250,9 @@ void PerpendicularInPlan() {
     OpenPoint(plan, M);
     OpenPoint(front, M);
     plan.RightAngleSign(SignAtFoot(foot, slopeH, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
-    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M'"}});
-    front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfPerpendicularInPlan);
+    plan.Labels(NameHeight, Times, Italic, NameOfMInPlan);
+    front.Labels(NameHeight, Times, Italic, NameOfMInFront);
 }
 
 void FrontalOfABC() {
@@ -269,7 +276,7 @@ void PerpendicularInFront() {
     front.Line(ThickPen(Red), M, PerpFrontEnd);
     OpenPoint(front, M);
     front.RightAngleSign(SignAtFoot(foot, slopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), SignDotR);
-    front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
+    front.Labels(NameHeight, Times, Italic, NameOfPerpendicularInFront);
 }
 
 void PerpendicularM() {

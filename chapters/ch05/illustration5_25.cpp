@@ -235,6 +235,12 @@ void Construct() {
     }
 }
 
+// The names of A in both views, and of the answer's B at the same places
+// about its end 1.
+constexpr double NameHeight = 21;
+constexpr LabelInView NamesOfA[] = {{&front, {A, -5, -27, "A''"}}, {&plan, {A, -24, -10, "A'"}}};
+constexpr LabelInView NamesOfAnswerB[] = {{&front, {EndOne, -5, -27, "B''"}}, {&plan, {EndOne, -24, -10, "B'"}}};
+
 void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     Construct();
@@ -252,8 +258,8 @@ void Given() {
     front.Arc(givenA, 42, slopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
-    front.Labels(21, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}, {A, -5, -27, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -24, -10, "A'"}});
+    front.Labels(NameHeight, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
     Text5_25Page1();
 }
 
@@ -341,10 +347,8 @@ void FourSolutions() {
     MarkInBoth(ThinPen(Teal), MirrorOfOne);
     SelectTextColour(BlackText);
     LineLabels();
-    front.Labels(21, Times, Italic, {{A, -5, -27, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -24, -10, "A'"}});
-    front.Labels(21, Times, Italic, {{EndOne, -5, -27, "B''"}});
-    plan.Labels(21, Times, Italic, {{EndOne, -24, -10, "B'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
+    LabelsInViews(NameHeight, Times, Italic, NamesOfAnswerB);
 }
 
 const StepRoutine Steps[] = {

@@ -901,6 +901,12 @@ void TrueLengthAndInclination() {
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
+// The names of L, the horizontal's point on BC, per view; the front's is
+// set again where the erased link crossed it.
+constexpr double NameOfLHeight = 18;
+constexpr TableLabel NameOfLInPlan[] = {{TrueShape::L, 3, 3, "L'"}};
+constexpr TableLabel NameOfLInFront[] = {{TrueShape::L, 3, 3, "L''"}};
+
 void GivenTriangle() {
     using namespace TrueShape;
     Construct();
@@ -920,8 +926,8 @@ void HorizontalOfTriangle() {
     TwoViewLink(ThinPen(Green), front, plan, L);
     plan.Labels(21, Times, Italic, {{HEnd, -20, -24, "h'"}});
     front.Labels(21, Times, Italic, {{HEnd, -24, -24, "h''"}});
-    plan.Labels(18, Times, Italic, {{L, 3, 3, "L'"}});
-    front.Labels(18, Times, Italic, {{L, 3, 3, "L''"}});
+    plan.Labels(NameOfLHeight, Times, Italic, NameOfLInPlan);
+    front.Labels(NameOfLHeight, Times, Italic, NameOfLInFront);
     Text5_3Page5();
     Sleep(800);
     TwoViewLink(ThinPen(White), front, plan, L);
@@ -934,7 +940,7 @@ void HorizontalOfTriangle() {
     front.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThickPen(DarkBlue), C, B);
-    front.Labels(18, Times, Italic, {{L, 3, 3, "L''"}});
+    front.Labels(NameOfLHeight, Times, Italic, NameOfLInFront);
 }
 
 void AxisThroughA() {

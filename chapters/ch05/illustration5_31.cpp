@@ -162,14 +162,17 @@ void Text5_31Page2() { PrintPage(Page2); }
 
 namespace {
 
+// The names of A in both views, set with the given and again with the answer.
+constexpr double NameHeight = 21;
+constexpr LabelInView NamesOfA[] = {{&front, {A, -5, -26, "A''"}}, {&plan, {A, -5, 3, "A'"}}};
+
 void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     Construct();
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
     Text5_31Page1();
 }
 
@@ -256,8 +259,7 @@ void Answer() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     plan.Dots({A, C, B});
     plan.ProjectionAxis(AxisY - AnswerAxisAbove, AnswerAxisRight);
-    front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
     front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});
     plan.Labels(21, Times, Italic, {{B, -5, 3, "B'"}});
     front.Labels(21, Times, Italic, {{C, -5, -26, "C''"}});

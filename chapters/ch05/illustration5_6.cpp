@@ -209,12 +209,21 @@ void Given() {
     Text5_6Page1();
 }
 
+// The first way's names of A in both views, of A coincided with the plan
+// and of the coincided frontal trace f0 by its end, each set as it is found
+// and again on the cleared drawing.
+constexpr double NameHeight = 21;
+constexpr LabelInView NamesOfA[] = {{&FromPointOfTrace::front, {FromPointOfTrace::A, -6, -27, "A''"}},
+                                    {&FromPointOfTrace::plan, {FromPointOfTrace::A, 10, -22, "A'"}}};
+constexpr TableLabel NameOfACoincided[] = {{FromPointOfTrace::ACoincided, -10, -25, "A"}};
+constexpr TableLabel NameOfFTraceCoincided[] = {{FromPointOfTrace::FTraceCoincidedEnd, 10, -7, "f"}};
+
 void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
     TwoViewLink(ThickPen(Green), front, plan, A);
     OpenRed(front, A);
     OpenRed(plan, A);
-    plan.Labels(21, Times, Italic, {{front.Stored(A), -6, -27, "A''"}, {plan.Stored(A), 10, -22, "A'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
 }
 
 void TurnCentreOfA() {
@@ -262,7 +271,7 @@ void CoincidedA() {
     plan.Tick(midRCoincided, 7, 6, -7, -6);
     plan.Tick(midRCoincided, 12, 1, -2, -11);
     plan.Tick(ACoincided, -9, -25, 3, -25);
-    plan.Labels(21, Times, Italic, {{ACoincided, -10, -25, "A"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfACoincided);
 }
 
 void CoincidedFrontalTrace() {
@@ -271,7 +280,7 @@ void CoincidedFrontalTrace() {
     OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
     plan.Tick(FTraceCoincidedEnd, 10, -7, 24, -7);
-    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
+    plan.Labels(NameHeight, Times, Italic, NameOfFTraceCoincided);
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
 
@@ -304,11 +313,9 @@ void CoincidedTraceByArc() {
     OpenRed(plan, ACoincided);
     EqualSigns();
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {{front.Stored(A), -6, -27, "A''"},
-                 {plan.Stored(A), 10, -22, "A'"},
-                 {plan.Stored(ACoincided), -10, -25, "A"},
-                 {plan.Stored(FTraceCoincidedEnd), 10, -7, "f"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfA);
+    plan.Labels(NameHeight, Times, Italic, NameOfACoincided);
+    plan.Labels(NameHeight, Times, Italic, NameOfFTraceCoincided);
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }

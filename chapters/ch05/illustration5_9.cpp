@@ -277,18 +277,22 @@ void DrawGiven2(double axisEnd) {
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{plan.Stored(NStart), 8, -30, "n'"}, {front.Stored(NStart), 8, 21, "n''"}});
 }
+// The names and indices of the turned segment A1B1 in the plan and the
+// front, each set as its view is found and again with the answer.
+constexpr double TurnedNameHeight = 19, TurnedIndexHeight = 14;
+constexpr TableLabel TurnedNamesInFront[] = {{AboutGeneralLine::A1, -22, -9, "A''"},
+                                             {AboutGeneralLine::B1, 5, 4, "B''"}};
+constexpr TableLabel TurnedNamesInPlan[] = {{AboutGeneralLine::A1, -18, -9, "A'"},
+                                            {AboutGeneralLine::B1, 6, -12, "B'"}};
+constexpr TableLabel TurnedIndicesInFront[] = {{AboutGeneralLine::A1, -11, 1, "1"},
+                                               {AboutGeneralLine::B1, 15, 14, "1"}};
+constexpr TableLabel TurnedIndicesInPlan[] = {{AboutGeneralLine::A1, -7, 1, "1"}, {AboutGeneralLine::B1, 16, -2, "1"}};
 void TurnedLabels() {
     using namespace AboutGeneralLine;
-    plan.Labels(19, Times, Italic,
-                {{front.Stored(A1), -22, -9, "A''"},
-                 {front.Stored(B1), 5, 4, "B''"},
-                 {plan.Stored(A1), -18, -9, "A'"},
-                 {plan.Stored(B1), 6, -12, "B'"}});
-    plan.Labels(14, Times, Regular,
-                {{front.Stored(A1), -11, 1, "1"},
-                 {front.Stored(B1), 15, 14, "1"},
-                 {plan.Stored(A1), -7, 1, "1"},
-                 {plan.Stored(B1), 16, -2, "1"}});
+    front.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInFront);
+    plan.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInPlan);
+    front.Labels(TurnedIndexHeight, Times, Regular, TurnedIndicesInFront);
+    plan.Labels(TurnedIndexHeight, Times, Regular, TurnedIndicesInPlan);
 }
 
 }  // namespace
@@ -605,8 +609,8 @@ void PlanOfTurnedSegment() {
     plan.Line(B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1, A1View1, B1View1}, ThinPen(Teal));
-    plan.Labels(19, Times, Italic, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
-    plan.Labels(14, Times, Regular, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
+    plan.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInPlan);
+    plan.Labels(TurnedIndexHeight, Times, Regular, TurnedIndicesInPlan);
 }
 
 void FrontOfTurnedSegment() {
@@ -627,8 +631,8 @@ void FrontOfTurnedSegment() {
     front.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1}, ThinPen(Teal));
     OpenDots(front, {A1, B1}, ThinPen(Teal));
-    front.Labels(19, Times, Italic, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
-    front.Labels(14, Times, Regular, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
+    front.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInFront);
+    front.Labels(TurnedIndexHeight, Times, Regular, TurnedIndicesInFront);
 }
 
 void Answer() {
