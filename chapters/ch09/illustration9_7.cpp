@@ -29,6 +29,8 @@ constexpr double FrontTraceEndY = TopY - 25, PlanTraceEndX = 210;
 constexpr double CentreLineRunOut = 5;
 // The cylinder's outlines, the traces and the visible section.
 constexpr Pen OutlinePen = ThickPen(DarkBlue);
+// What lies behind the cylinder, and the hatching of the section's face.
+constexpr Pen HiddenPen = DashedPen(Blue), HatchPen = ThickPen(DarkRed);
 // The links between the views, and what takes them back.
 // The points' dots.
 constexpr Pen DotPen = ThinPen(Red);
@@ -226,7 +228,7 @@ void PlaneTraces() {
     plan.Line(OutlinePen, Pt{c.frontTraceEndX, FrontTraceEndY}, Pt{c.topCrossX, TopY});
     plan.Path(OutlinePen,
               {{c.baseX + c.baseA, c.outlineCrossY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
-    plan.Line(DashedPen(Blue), Pt{c.topCrossX, TopY}, Pt{c.baseX + c.baseA, c.outlineCrossY});
+    plan.Line(HiddenPen, Pt{c.topCrossX, TopY}, Pt{c.baseX + c.baseA, c.outlineCrossY});
 }
 void WholeTraces() {
     const Cylinder& c = Example();
@@ -329,17 +331,16 @@ SectionOutline Outline() {
 // sample's successor (the first again, or B''), every fourth sample's dot.
 void SectionCurve() {
     const SectionOutline s = Outline();
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     sectionMarks.PointPath(s.points, s.visibleFrom + 1);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     sectionMarks.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
     for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots(DotPen, DotBrush, {s.points[p]});
 }
 // The section's visible face hatched by the plumb lines of its samples.
 void SectionHatching() {
     const SectionOutline s = Outline();
-    Select(ThickPen(DarkRed));
-    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(s.points[p], Pt{s.points[p].x, AxisY});
+    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(HatchPen, s.points[p], Pt{s.points[p].x, AxisY});
 }
 
 // CutSolid, in either example: the cylinder below the plane with the
@@ -349,7 +350,7 @@ void CutSolid() {
     const Cylinder& c = Example();
     ClearUpToPage(AxisRight - 40, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(BlushBrush);
     sectionMarks.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
     if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
@@ -357,11 +358,12 @@ void CutSolid() {
     WholeTraces();
     const Pt v = s.points[s.visibleFrom];
     if (SecondExample()) {
-        sectionMarks.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
+        sectionMarks.Path(OutlinePen, {v, {v.x, AxisY}, {P[B].x, AxisY}});
     } else {
         const Pt first = s.points[0];
-        sectionMarks.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
+        sectionMarks.Path(OutlinePen, {first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
+    Select(OutlinePen);
     sectionMarks.PointPath(s.points, s.count);
     SectionHatching();
     AxisLabel();
