@@ -207,18 +207,25 @@ void GivenLinesHM() {
         front.Line(a, b);
     }
 }
+// The names of the given lines in each view, and the numbers of the two
+// horizontals beside them.
+const LabelInView LineLabels[] = {
+    {&front, {H1Start, 3, 0, "h''"}}, {&front, {H2Start, 7, -30, "h''"}}, {&plan, {H1Start, 0, 2, "h'"}},
+    {&plan, {H2Start, 2, -36, "h'"}}, {&front, {MStart, 14, -10, "m''"}}, {&plan, {MStart, 14, -10, "m'"}},
+};
+const LabelInView HorizontalNumbers[] = {
+    {&front, {H1Start, 13, 10, "1"}},
+    {&front, {H2Start, 17, -20, "2"}},
+    {&plan, {H1Start, 10, 12, "1"}},
+    {&plan, {H2Start, 12, -26, "2"}},
+};
+// The answer's names.
+const LabelInView AnswerNames[] = {{&plan, {M, 12, -10, "M'"}}, {&front, {M, 7, -17, "M''"}}};
 void LabelsOfHMAnd12() {
-    front.Labels(20, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
-    plan.Labels(20, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, 2, -36, "h'"}});
-    front.Labels(20, Times, Italic, {{MStart, 14, -10, "m''"}});
-    plan.Labels(20, Times, Italic, {{MStart, 14, -10, "m'"}});
-    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
-    plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, 12, -26, "2"}});
+    LabelsInViews(20, Times, Italic, LineLabels);
+    LabelsInViews(14, Times, Regular, HorizontalNumbers);
 }
-void AnswerLabels() {
-    plan.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
-    front.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
-}
+void AnswerLabels() { LabelsInViews(20, Times, Italic, AnswerNames); }
 
 }  // namespace
 
