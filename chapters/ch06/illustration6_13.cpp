@@ -75,16 +75,18 @@ const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("6.13", Page1);
 MORLIN_PAGE("6.13", Page2);
 
+// The pens and brushes of the figure's dots: the givens' and N's in dark
+// blue, the construction's in red; a ring is a dot filled white.
+constexpr Pen GivenDotPen = ThinPen(DarkBlue), BuiltDotPen = ThinPen(Red);
+constexpr Brush GivenDotBrush = ColorBrush(DarkBlue), RingBrush = ColorBrush(White);
+
 void GivenLineMAndPoints() {
-    Select(ThickPen(DarkBlue));
-    front.Line(M0, M1);
-    plan.Line(M0, M1);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    front.Dots({A}, 3);
-    plan.Dots({A}, 3);
-    front.Dots({B}, 3);
-    plan.Dots({B}, 3);
+    front.Line(ThickPen(DarkBlue), M0, M1);
+    plan.Line(ThickPen(DarkBlue), M0, M1);
+    front.Dots(GivenDotPen, GivenDotBrush, {A}, 3);
+    plan.Dots(GivenDotPen, GivenDotBrush, {A}, 3);
+    front.Dots(GivenDotPen, GivenDotBrush, {B}, 3);
+    plan.Dots(GivenDotPen, GivenDotBrush, {B}, 3);
 }
 // The names of the givens in each view, in the order the figure names them.
 const LabelInView GivenLabels[] = {
@@ -95,8 +97,14 @@ void LabelsOfABM() {
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic, GivenLabels);
 }
-void NLabelH() { plan.Labels(19, Times, Italic, {{N, -24, -14, "N'"}}); }
-void NLabelF() { front.Labels(19, Times, Italic, {{N, -20, -17, "N''"}}); }
+// The names of the points built, in the steps that build them.
+const LabelInView CLabels[] = {{&front, {C, -28, -12, "C''"}}, {&plan, {C, -21, 2, "C'"}}};
+const LabelInView FrontPointLabels[] = {{&front, {Point1, 5, 2, "1''"}}, {&front, {Point2, 5, 2, "2''"}}};
+const LabelInView PlanPointLabels[] = {{&plan, {Point1, 5, -18, "1'"}}, {&plan, {Point2, 5, -22, "2'"}}};
+const LabelInView NPlanLabel[] = {{&plan, {N, -24, -14, "N'"}}};
+const LabelInView NFrontLabel[] = {{&front, {N, -20, -17, "N''"}}};
+void NLabelH() { LabelsInViews(19, Times, Italic, NPlanLabel); }
+void NLabelF() { LabelsInViews(19, Times, Italic, NFrontLabel); }
 
 }  // namespace
 
@@ -118,14 +126,12 @@ void Method() { Text6_13Page2(); }
 void MidpointOfAB() {
     front.Line(ThickPen(Purple), A, B);
     plan.Line(ThickPen(Purple), A, B);
-    Select(ThinPen(DarkBlue));
-    front.Dots({A, B}, 3);
-    plan.Dots({A, B}, 3);
-    front.Dots(ThinPen(Purple), ColorBrush(White), {C}, 3);
-    plan.Dots({C}, 3);
+    front.Dots(GivenDotPen, GivenDotBrush, {A, B}, 3);
+    plan.Dots(GivenDotPen, GivenDotBrush, {A, B}, 3);
+    front.Dots(ThinPen(Purple), RingBrush, {C}, 3);
+    plan.Dots(ThinPen(Purple), RingBrush, {C}, 3);
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{C, -28, -12, "C''"}});
-    plan.Labels(19, Times, Italic, {{C, -21, 2, "C'"}});
+    LabelsInViews(19, Times, Italic, CLabels);
 }
 
 void LinesOfTheMidPlane() {
@@ -136,38 +142,32 @@ void LinesOfTheMidPlane() {
 }
 
 void PointsInFront() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
-    front.Dots({Point2}, 3);
+    front.Dots(BuiltDotPen, RingBrush, {Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}, {Point2, 5, 2, "2''"}});
+    LabelsInViews(16, Times, Regular, FrontPointLabels);
 }
 
 void PointsInPlan() {
     TwoViewLink(LinkPen, front, plan, Point1);
     TwoViewLink(LinkPen, front, plan, Point2);
-    Select(ThinPen(Red));
-    front.Dots({Point1, Point2}, 3);
-    plan.Dots({Point1, Point2}, 3);
+    front.Dots(BuiltDotPen, RingBrush, {Point1, Point2}, 3);
+    plan.Dots(BuiltDotPen, RingBrush, {Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Point1, 5, -18, "1'"}, {Point2, 5, -22, "2'"}});
+    LabelsInViews(16, Times, Regular, PlanPointLabels);
 }
 
 void NInPlan() {
     plan.Line(ThickPen(Red), Point1, N);
-    Select(ThinPen(Red));
-    plan.Dots({Point1}, 3);
-    plan.Dots({Point2}, 3);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({N}, 3);
+    plan.Dots(BuiltDotPen, RingBrush, {Point1, Point2}, 3);
+    plan.Dots(GivenDotPen, RingBrush, {N}, 3);
     SelectTextColour(BlackText);
     NLabelH();
 }
 
 void NInFront() {
     TwoViewLink(LinkPen, front, plan, N);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({N}, 3);
-    front.Dots({N}, 3);
+    plan.Dots(GivenDotPen, RingBrush, {N}, 3);
+    front.Dots(GivenDotPen, RingBrush, {N}, 3);
     SelectTextColour(BlackText);
     NLabelF();
 }
@@ -175,8 +175,8 @@ void NInFront() {
 void Answer() {
     ClearScreen();
     GivenLineMAndPoints();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, 3);
-    front.Dots({N}, 3);
+    plan.Dots(GivenDotPen, RingBrush, {N}, 3);
+    front.Dots(GivenDotPen, RingBrush, {N}, 3);
     LabelsOfABM();
     NLabelH();
     NLabelF();

@@ -207,18 +207,25 @@ void GivenLinesHM() {
         front.Line(a, b);
     }
 }
+// The names of the given lines in each view, and the numbers of the two
+// horizontals beside them.
+const LabelInView LineLabels[] = {
+    {&front, {H1Start, 3, 0, "h''"}}, {&front, {H2Start, 7, -30, "h''"}}, {&plan, {H1Start, 0, 2, "h'"}},
+    {&plan, {H2Start, 2, -36, "h'"}}, {&front, {MStart, 14, -10, "m''"}}, {&plan, {MStart, 14, -10, "m'"}},
+};
+const LabelInView HorizontalNumbers[] = {
+    {&front, {H1Start, 13, 10, "1"}},
+    {&front, {H2Start, 17, -20, "2"}},
+    {&plan, {H1Start, 10, 12, "1"}},
+    {&plan, {H2Start, 12, -26, "2"}},
+};
+// The answer's names.
+const LabelInView AnswerNames[] = {{&plan, {M, 12, -10, "M'"}}, {&front, {M, 7, -17, "M''"}}};
 void LabelsOfHMAnd12() {
-    front.Labels(20, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
-    plan.Labels(20, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, 2, -36, "h'"}});
-    front.Labels(20, Times, Italic, {{MStart, 14, -10, "m''"}});
-    plan.Labels(20, Times, Italic, {{MStart, 14, -10, "m'"}});
-    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
-    plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, 12, -26, "2"}});
+    LabelsInViews(20, Times, Italic, LineLabels);
+    LabelsInViews(14, Times, Regular, HorizontalNumbers);
 }
-void AnswerLabels() {
-    plan.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
-    front.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
-}
+void AnswerLabels() { LabelsInViews(20, Times, Italic, AnswerNames); }
 
 }  // namespace
 
@@ -254,11 +261,21 @@ void FirstStepStated() {
     Text6_8Page3(0);
 }
 
+// The names of the segment 1-2 of the frontal f, of its middle L and of
+// the horizontal through L, in the steps that draw them.
+const LabelInView SegmentEndsInPlan[] = {{&plan, {H2Start, -17, -8, "1'"}}, {&plan, {Point2, 6, -2, "2'"}}};
+const LabelInView FrontalInPlan[] = {{&plan, {H2Start, 8, 3, "f'"}}};
+const LabelInView SegmentEndsInFront[] = {{&front, {H2Start, -20, -8, "1''"}}, {&front, {Point2, 6, 2, "2''"}}};
+const LabelInView FrontalInFront[] = {{&front, {H2Start, 4, 14, "f''"}}};
+const LabelInView MidpointNames[] = {{&plan, {L, -14, 3, "L'"}}, {&front, {L, -12, 3, "L''"}}};
+const LabelInView HorizontalThroughLNames[] = {{&front, {L, 95, -25, "h''"}}, {&plan, {L, 95, -65, "h'"}}};
+const LabelInView HorizontalThroughLNumbers[] = {{&front, {L, 105, -15, "3"}}, {&plan, {L, 105, -55, "3"}}};
+
 void SegmentInPlan() {
     plan.Line(ThickPen(Olive), H2Start, Point2);
     d.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(H2Start), plan.Stored(Point2)});
-    plan.Labels(16, Times, Regular, {{H2Start, -17, -8, "1'"}, {Point2, 6, -2, "2'"}});
-    plan.Labels(19, Times, Italic, {{H2Start, 8, 3, "f'"}});
+    LabelsInViews(16, Times, Regular, SegmentEndsInPlan);
+    LabelsInViews(19, Times, Italic, FrontalInPlan);
 }
 
 void SegmentInFront() {
@@ -266,8 +283,8 @@ void SegmentInFront() {
     TwoViewLink(LinkPen, plan, front, Point2);
     d.Dots(ThinPen(DarkBlue), NoBrush,
            {plan.Stored(H2Start), plan.Stored(Point2), front.Stored(H2Start), front.Stored(Point2)});
-    front.Labels(16, Times, Regular, {{H2Start, -20, -8, "1''"}, {Point2, 6, 2, "2''"}});
-    front.Labels(19, Times, Italic, {{H2Start, 4, 14, "f''"}});
+    LabelsInViews(16, Times, Regular, SegmentEndsInFront);
+    LabelsInViews(19, Times, Italic, FrontalInFront);
 }
 
 void LinkWiped() {
@@ -280,18 +297,15 @@ void MidpointL() {
     Select(ThinPen(Black));
     d.Tick(PointAt(plan.Stored(H2Start), plan.Stored(Point2), 0.3), -2, 6, 2, -6);
     d.Tick(PointAt(plan.Stored(H2Start), plan.Stored(Point2), 0.75), -2, 6, 2, -6);
-    plan.Labels(19, Times, Italic, {{L, -14, 3, "L'"}});
-    front.Labels(19, Times, Italic, {{L, -12, 3, "L''"}});
+    LabelsInViews(19, Times, Italic, MidpointNames);
 }
 
 void HorizontalThroughL() {
     plan.Line(ThickPen(Teal), L, H3End);
     front.Line(ThickPen(Teal), L, H3End);
     d.Dots(ThinPen(Red), NoBrush, {front.Stored(L), plan.Stored(L)});
-    front.Labels(20, Times, Italic, {{L, 95, -25, "h''"}});
-    plan.Labels(20, Times, Italic, {{L, 95, -65, "h'"}});
-    front.Labels(14, Times, Regular, {{L, 105, -15, "3"}});
-    plan.Labels(14, Times, Regular, {{L, 105, -55, "3"}});
+    LabelsInViews(20, Times, Italic, HorizontalThroughLNames);
+    LabelsInViews(14, Times, Regular, HorizontalThroughLNumbers);
     Text6_8Page3(1);
     Text6_8Page4(0);
 }

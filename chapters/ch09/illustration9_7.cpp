@@ -27,6 +27,15 @@ constexpr double AxisY = 250, AxisRight = 450, TopY = 30;
 constexpr double FrontTraceEndY = TopY - 25, PlanTraceEndX = 210;
 // The centre lines run out past the outlines by this length.
 constexpr double CentreLineRunOut = 5;
+// The cylinder's outlines, the traces and the visible section.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+// What lies behind the cylinder, and the hatching of the section's face.
+constexpr Pen HiddenPen = DashedPen(Blue), HatchPen = ThickPen(DarkRed);
+// The links between the views, and what takes them back.
+// The points' dots.
+constexpr Pen DotPen = ThinPen(Red);
+constexpr Brush DotBrush = ColorBrush(Red);
+constexpr Pen LinkPen = ThinPen(Green), LinkErasingPen = ThinPen(White);
 
 // An example's cylinder, design units: its base curve, an ellipse about
 // (baseX, baseY) of semi-axes baseA and baseB in the horizontal view.  The
@@ -38,10 +47,11 @@ struct Cylinder {
     double frontTraceEndX, tracesMeetX, planTraceEndY;
     double planTraceSlope, frontTraceSlope, outlineCrossY, topCrossX;
 };
-constexpr Cylinder CutCylinder(double baseX, double baseY, double baseA, double baseB, double frontTraceEndX,
-                               double tracesMeetX, double planTraceEndY) {
-    const double planTraceSlope = (planTraceEndY - AxisY) / (PlanTraceEndX - tracesMeetX);
-    const double frontTraceSlope = (FrontTraceEndY - AxisY) / (frontTraceEndX - tracesMeetX);
+Cylinder CutCylinder(double baseX, double baseY, double baseA, double baseB, double frontTraceEndX, double tracesMeetX,
+                     double planTraceEndY) {
+    const Pt tracesMeet = {tracesMeetX, AxisY}, frontTraceEnd = {frontTraceEndX, FrontTraceEndY};
+    const double planTraceSlope = Slope(tracesMeet, {PlanTraceEndX, planTraceEndY});
+    const double frontTraceSlope = Slope(tracesMeet, frontTraceEnd);
     return {baseX,
             baseY,
             baseA,
@@ -51,13 +61,13 @@ constexpr Cylinder CutCylinder(double baseX, double baseY, double baseA, double 
             planTraceEndY,
             planTraceSlope,
             frontTraceSlope,
-            (baseX + baseA - tracesMeetX) * frontTraceSlope + AxisY,
-            (TopY - FrontTraceEndY) / frontTraceSlope + frontTraceEndX};
+            PointAtX(tracesMeet, frontTraceSlope, baseX + baseA).y,
+            PointAtY(frontTraceEnd, frontTraceSlope, TopY).x};
 }
 // The first example, a circular cylinder whose base h' passes by, and the
 // second, an elliptic one whose base it crosses.
-constexpr Cylinder Circular = CutCylinder(180, AxisY + 140, 110, 110, 180 - 110 - 10, 180 + 110 + 150, 560);
-constexpr Cylinder Elliptic = CutCylinder(205, AxisY + 150, 150, 100, 45, 205 + 150 + 75, 550);
+const Cylinder Circular = CutCylinder(180, AxisY + 140, 110, 110, 180 - 110 - 10, 180 + 110 + 150, 560);
+const Cylinder Elliptic = CutCylinder(205, AxisY + 150, 150, 100, 45, 205 + 150 + 75, 550);
 
 // The cycles' points: the first example's from the base's right end on,
 // back round the curve a tenth of a turn a point; the second's from A on
@@ -99,8 +109,8 @@ double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.
 // frontal projection give M''.
 CyclePoint SectionPoint(const Cylinder& c, double angle) {
     const Pt m = {c.baseX + c.baseA * std::cos(angle), c.baseY + c.baseB * std::sin(angle)};
-    const double footX = (m.y - c.planTraceEndY) / c.planTraceSlope + PlanTraceEndX;
-    return {m, footX, {m.x, AxisY + (m.x - footX) * c.frontTraceSlope}};
+    const double footX = PointAtY({PlanTraceEndX, c.planTraceEndY}, c.planTraceSlope, m.y).x;
+    return {m, footX, PointAtX({footX, AxisY}, c.frontTraceSlope, m.x)};
 }
 
 [[gnu::cold]] Sections TraceSections() {
@@ -201,26 +211,28 @@ const CyclePoint* CycleOf() { return SecondExample() ? Traced.ellipticCycle.data
 
 void BaseCurve() {
     const Cylinder& c = Example();
-    plan.Ellipse({c.baseX, c.baseY}, c.baseA, c.baseB);
+    plan.Ellipse(OutlinePen, {c.baseX, c.baseY}, c.baseA, c.baseB);
 }
 void CylinderCentreLines() {
     const Cylinder& c = Example();
-    Select(DashDotPen(Black));
-    plan.Line(Pt{c.baseX, TopY - CentreLineRunOut}, Pt{c.baseX, AxisY + CentreLineRunOut});
-    plan.Line(Pt{c.baseX, c.baseY - c.baseB - CentreLineRunOut}, Pt{c.baseX, c.baseY + c.baseB + CentreLineRunOut});
-    plan.Line(Pt{c.baseX - c.baseA - CentreLineRunOut, c.baseY}, Pt{c.baseX + c.baseA + CentreLineRunOut, c.baseY});
+    constexpr Pen CentreLinePen = DashDotPen(Black);
+    plan.Line(CentreLinePen, Pt{c.baseX, TopY - CentreLineRunOut}, Pt{c.baseX, AxisY + CentreLineRunOut});
+    plan.Line(CentreLinePen, Pt{c.baseX, c.baseY - c.baseB - CentreLineRunOut},
+              Pt{c.baseX, c.baseY + c.baseB + CentreLineRunOut});
+    plan.Line(CentreLinePen, Pt{c.baseX - c.baseA - CentreLineRunOut, c.baseY},
+              Pt{c.baseX + c.baseA + CentreLineRunOut, c.baseY});
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
     const Cylinder& c = Example();
-    Select(ThickPen(DarkBlue));
-    plan.Line(Pt{c.frontTraceEndX, FrontTraceEndY}, Pt{c.topCrossX, TopY});
-    plan.Path({{c.baseX + c.baseA, c.outlineCrossY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
-    plan.Line(DashedPen(Blue), Pt{c.topCrossX, TopY}, Pt{c.baseX + c.baseA, c.outlineCrossY});
+    plan.Line(OutlinePen, Pt{c.frontTraceEndX, FrontTraceEndY}, Pt{c.topCrossX, TopY});
+    plan.Path(OutlinePen,
+              {{c.baseX + c.baseA, c.outlineCrossY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
+    plan.Line(HiddenPen, Pt{c.topCrossX, TopY}, Pt{c.baseX + c.baseA, c.outlineCrossY});
 }
 void WholeTraces() {
     const Cylinder& c = Example();
-    plan.Path(ThickPen(DarkBlue),
+    plan.Path(OutlinePen,
               {{c.frontTraceEndX, FrontTraceEndY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
 }
 
@@ -232,10 +244,8 @@ void AxisLabel() {
 void CylinderAndPlane() {
     const Cylinder& c = Example();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
     BaseCurve();
-    Select(ColorBrush(White));
-    plan.Rectangle({c.baseX - c.baseA, AxisY}, {c.baseX + c.baseA, TopY});
+    plan.Rectangle(OutlinePen, ColorBrush(White), {c.baseX - c.baseA, AxisY}, {c.baseX + c.baseA, TopY});
     PlaneTraces();
     CylinderCentreLines();
     AxisLabel();
@@ -269,15 +279,13 @@ void CyclePointLabel(int k) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(int last, bool labels) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (int k = 0; k <= last; ++k) sectionMarks.Dots({CycleOf()[k].plan, CycleOf()[k].front});
+    for (int k = 0; k <= last; ++k) sectionMarks.Dots(DotPen, DotBrush, {CycleOf()[k].plan, CycleOf()[k].front});
     if (labels)
         for (int k = 0; k <= last; ++k) CyclePointLabel(k);
 }
 
 void MeetingDots() {
-    for (int i : {A, B}) plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(i), front.Stored(i)});
+    for (int i : {A, B}) plan.Dots(DotPen, DotBrush, {plan.Stored(i), front.Stored(i)});
 }
 void MeetingLabels() {
     SelectTextColour(BlackText);
@@ -292,11 +300,11 @@ void ClearPoint(int k) {
     const Cylinder& c = Example();
     PointPath(k, true);
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
     BaseCurve();
     plan.Path(
+        OutlinePen,
         {{c.baseX - c.baseA, TopY}, {c.baseX - c.baseA, AxisY}, {c.baseX + c.baseA, AxisY}, {c.baseX + c.baseA, TopY}});
-    plan.Line(Pt{PlanTraceEndX, c.planTraceEndY}, Pt{c.tracesMeetX, AxisY});
+    plan.Line(OutlinePen, Pt{PlanTraceEndX, c.planTraceEndY}, Pt{c.tracesMeetX, AxisY});
     PlaneTraces();
     CylinderCentreLines();
     if (SecondExample()) {
@@ -323,19 +331,16 @@ SectionOutline Outline() {
 // sample's successor (the first again, or B''), every fourth sample's dot.
 void SectionCurve() {
     const SectionOutline s = Outline();
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     sectionMarks.PointPath(s.points, s.visibleFrom + 1);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     sectionMarks.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots({s.points[p]});
+    for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots(DotPen, DotBrush, {s.points[p]});
 }
 // The section's visible face hatched by the plumb lines of its samples.
 void SectionHatching() {
     const SectionOutline s = Outline();
-    Select(ThickPen(DarkRed));
-    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(s.points[p], Pt{s.points[p].x, AxisY});
+    for (int p = s.visibleFrom; p < s.samples; ++p) sectionMarks.Line(HatchPen, s.points[p], Pt{s.points[p].x, AxisY});
 }
 
 // CutSolid, in either example: the cylinder below the plane with the
@@ -345,7 +350,7 @@ void CutSolid() {
     const Cylinder& c = Example();
     ClearUpToPage(AxisRight - 40, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(BlushBrush);
     sectionMarks.Polygon(s.points, s.count, PolygonOutline::NotDrawn);
     if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
@@ -353,11 +358,12 @@ void CutSolid() {
     WholeTraces();
     const Pt v = s.points[s.visibleFrom];
     if (SecondExample()) {
-        sectionMarks.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
+        sectionMarks.Path(OutlinePen, {v, {v.x, AxisY}, {P[B].x, AxisY}});
     } else {
         const Pt first = s.points[0];
-        sectionMarks.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
+        sectionMarks.Path(OutlinePen, {first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
+    Select(OutlinePen);
     sectionMarks.PointPath(s.points, s.count);
     SectionHatching();
     AxisLabel();
@@ -404,8 +410,8 @@ void NextSectionPoint() {
     const int k = CyclePointDue();
     const CyclePoint& q = CycleOf()[k];
     PointPath(k, false);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {q.plan});
-    sectionMarks.Dots({q.front});
+    plan.Dots(DotPen, DotBrush, {q.plan});
+    sectionMarks.Dots(DotPen, DotBrush, {q.front});
     CyclePointLabel(k);
 }
 
@@ -419,21 +425,18 @@ void GivenEllipticCylinder() {
 }
 
 void BaseMeetsTrace() {
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
     MeetingDots();
     MeetingLabels();
 }
 
 void MeetingPointsFront() {
-    Select(ThinPen(White));
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
+    TwoViewLink(LinkErasingPen, front, plan, A);
+    TwoViewLink(LinkErasingPen, front, plan, B);
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
     BaseCurve();
-    plan.Line(Pt{PlanTraceEndX, Elliptic.planTraceEndY}, Pt{Elliptic.tracesMeetX, AxisY});
+    plan.Line(OutlinePen, Pt{PlanTraceEndX, Elliptic.planTraceEndY}, Pt{Elliptic.tracesMeetX, AxisY});
     MeetingDots();
     MeetingLabels();
 }
